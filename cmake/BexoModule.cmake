@@ -1,0 +1,40 @@
+# Helpers shared by the module CMake files. Sources are found by globbing so
+# that adding a file to a module needs no build edit.
+
+# bexo_glob_sources(<out-var> <dir> [EXCLUDE <subdir>...])
+function(bexo_glob_sources out dir)
+  cmake_parse_arguments(ARG "" "" "EXCLUDE" ${ARGN})
+  file(GLOB_RECURSE found CONFIGURE_DEPENDS "${dir}/*.cpp")
+  list(FILTER found EXCLUDE REGEX "/tests/")
+  foreach(sub IN LISTS ARG_EXCLUDE)
+    list(FILTER found EXCLUDE REGEX "${dir}/${sub}/")
+  endforeach()
+  set(${out} ${found} PARENT_SCOPE)
+endfunction()
+
+# The model layers never see Qt: a Qt include there stops the configure step.
+function(bexo_forbid_qt dir)
+  file(GLOB_RECURSE files CONFIGURE_DEPENDS "${dir}/*.h" "${dir}/*.cpp")
+  foreach(f IN LISTS files)
+    file(STRINGS "${f}" hits REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]Q[A-Za-z]*[>/\"]")
+    if(hits)
+      message(FATAL_ERROR "${f} includes Qt, which this layer must not: ${hits}")
+    endif()
+  endforeach()
+endfunction()
+
+# bexo_add_tests(<name> <dir> <libs...>): one test executable per module.
+function(bexo_add_tests name dir)
+  if(NOT BEXO_BUILD_TESTS)
+    return()
+  endif()
+  file(GLOB_RECURSE test_sources CONFIGURE_DEPENDS "${dir}/tests/*.cpp")
+  if(NOT test_sources)
+    return()
+  endif()
+  add_executable(${name} ${test_sources})
+  target_include_directories(${name} PRIVATE "${dir}/tests")
+  target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gmock GTest::gtest_main)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;BEXO_TEST_TMP=${CMAKE_BINARY_DIR}/test-tmp")
+endfunction()

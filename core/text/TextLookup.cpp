@@ -1,0 +1,87 @@
+#include "core/text/TextLookup.h"
+
+#include <cstdlib>
+#include <mutex>
+#include <vector>
+
+namespace bexo {
+
+namespace {
+
+struct Registry {
+    std::mutex mutex;
+    std::vector<TextTables::Table> app[2];
+    std::vector<TextTables::Table> core[2];
+    TextLanguage current = languageFromEnvironment();
+};
+
+Registry& registry()
+{
+    static Registry r;
+    return r;
+}
+
+std::string_view env(const char* name)
+{
+    const char* value = std::getenv(name);
+    return value ? std::string_view(value) : std::string_view();
+}
+
+int slot(TextLanguage language) { return language == TextLanguage::spanish ? 1 : 0; }
+
+}  // namespace
+
+TextLanguage languageFromCode(std::string_view code)
+{
+    return code.substr(0, 2) == "es" ? TextLanguage::spanish : TextLanguage::english;
+}
+
+TextLanguage languageFrom(std::string_view language, std::string_view lcAll, std::string_view lcMessages,
+                          std::string_view lang)
+{
+    // LANGUAGE is honoured only with a real locale set, as gettext does.
+    std::string_view locale = !lcAll.empty() ? lcAll : (!lcMessages.empty() ? lcMessages : lang);
+    if (!language.empty() && !locale.empty() && locale != "C" && locale != "POSIX")
+        return languageFromCode(language.substr(0, language.find(':')));
+    return languageFromCode(locale);
+}
+
+TextLanguage languageFromEnvironment()
+{
+    return languageFrom(env("LANGUAGE"), env("LC_ALL"), env("LC_MESSAGES"), env("LANG"));
+}
+
+void TextTables::add(TextLanguage language, const Table& table, bool core)
+{
+    Registry& r = registry();
+    std::lock_guard lock(r.mutex);
+    (core ? r.core : r.app)[slot(language)].push_back(table);
+}
+
+TextLanguage TextTables::currentLanguage()
+{
+    Registry& r = registry();
+    std::lock_guard lock(r.mutex);
+    return r.current;
+}
+
+void TextTables::setCurrentLanguage(TextLanguage language)
+{
+    Registry& r = registry();
+    std::lock_guard lock(r.mutex);
+    r.current = language;
+}
+
+std::string TextTables::lookup(std::string_view english, TextLanguage language)
+{
+    Registry& r = registry();
+    std::lock_guard lock(r.mutex);
+    const std::string key(english);
+    for (const auto* tables : {&r.app[slot(language)], &r.core[slot(language)]}) {
+        for (auto it = tables->rbegin(); it != tables->rend(); ++it)
+            if (auto found = it->find(key); found != it->end()) return found->second;
+    }
+    return key;
+}
+
+}  // namespace bexo
