@@ -1,0 +1,13 @@
+#pragma once
+// Where the app keeps its files, after the XDG base-directory rules.
+
+#include <filesystem>
+
+namespace bexo::xdg {
+
+// $XDG_CONFIG_HOME/bexo, default ~/.config/bexo.
+std::filesystem::path configDirectory();
+// $XDG_DATA_HOME/bexo, default ~/.local/share/bexo.
+std::filesystem::path dataDirectory();
+
+}  // namespace bexo::xdg
