@@ -1,1 +1,39 @@
-int main() { return 0; }
+// Bexo: a tray timer for the Linux desktop.
+
+#include <QApplication>
+#include <QSystemTrayIcon>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "app/AppInfo.h"
+#include "core/foundation/Log.h"
+#include "ui/shell/AppIcon.h"
+#include "ui/shell/DisplayCheck.h"
+#include "ui/shell/TrayShell.h"
+
+int main(int argc, char* argv[])
+{
+    if (auto reason = bexo::missingDisplayReason(std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"),
+                                                 std::getenv("QT_QPA_PLATFORM"))) {
+        std::fprintf(stderr, "bexo: %s\n", reason->c_str());
+        return 2;
+    }
+
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QString::fromUtf8(bexo::AppInfo::name));
+    QApplication::setApplicationVersion(QString::fromUtf8(bexo::AppInfo::version()));
+    QApplication::setDesktopFileName(QString::fromUtf8(bexo::AppInfo::identifier));
+    QApplication::setWindowIcon(bexo::appIcon());
+    // A tray app lives on with no window open.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    constexpr bexo::Log log("shell");
+    if (!QSystemTrayIcon::isSystemTrayAvailable())
+        log.info("no tray host answers yet; the icon appears when one starts");
+
+    bexo::TrayShell shell;
+    shell.show();
+    log.info("started");
+    return app.exec();
+}

@@ -1,0 +1,37 @@
+# The two set-up commands of the README:
+#   make run    installs what is missing, builds and starts Bexo
+#   make test   installs what is missing, builds and runs every test
+# Both work on a fresh Debian 12 machine.
+
+JOBS ?= $(shell nproc)
+BUILD_DIR ?= build/release
+TEST_BUILD_DIR ?= build/test
+
+.PHONY: run test deps build bench format clean
+
+deps:
+	./scripts/install-deps.sh
+
+build: deps
+	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBEXO_BUILD_TESTS=OFF
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target bexo
+
+run: build
+	$(BUILD_DIR)/ui/bexo
+
+# Tests run in a sanitizer build (address + undefined behaviour).
+test: deps
+	cmake -S . -B $(TEST_BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Sanitize -DBEXO_BUILD_BENCH=ON
+	cmake --build $(TEST_BUILD_DIR) -j $(JOBS)
+	cd $(TEST_BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) --timeout 600
+
+bench: deps
+	cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DBEXO_BUILD_BENCH=ON -DBEXO_BUILD_TESTS=OFF
+	cmake --build build/bench -j $(JOBS)
+	for b in build/bench/bench/bexo-bench-*; do $$b; done
+
+format:
+	git ls-files '*.h' '*.cpp' | xargs clang-format -i
+
+clean:
+	rm -rf build
