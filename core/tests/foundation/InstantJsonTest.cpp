@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/foundation/Base64.h"
 #include "core/foundation/Json.h"
 
 using namespace bexo;
@@ -98,4 +99,16 @@ TEST(Json, WholeNumbersAreCheckedBeforeNarrowing)
     EXPECT_FALSE(readValue(*parseJson("18446744073709551615"), wide));
     EXPECT_EQ(dumpJson(numberJson(1e300)), "1e+300");
     EXPECT_EQ(dumpJson(numberJson(-0.0)), "0");
+}
+
+TEST(Base64, RoundTripsAndRefusesMalformedText)
+{
+    for (std::string text : {"", "f", "fo", "foo", "foob", "fooba", "foobar"}) {
+        std::vector<std::uint8_t> bytes(text.begin(), text.end());
+        auto decoded = base64Decode(base64Encode(bytes));
+        ASSERT_TRUE(decoded) << text;
+        EXPECT_EQ(*decoded, bytes);
+    }
+    EXPECT_EQ(base64Encode({'f', 'o', 'o', 'b'}), "Zm9vYg==");
+    for (const char* bad : {"Zm9", "Zm9v!===", "Z===", "Zg==Zm9v", "=Zm9"}) EXPECT_FALSE(base64Decode(bad)) << bad;
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/foundation/Clock.h"
 #include "core/timer/PomodoroLengths.h"
 #include "core/timer/TimerPhase.h"
 
@@ -52,4 +53,17 @@ TEST(Phases, ReadOnlyTheirExactText)
     EXPECT_EQ(toText(PomodoroPhase::shortBreak), "shortBreak");
     TimerPhase phase{};
     EXPECT_FALSE(readValue(Json("Idle"), phase));
+}
+
+TEST(TestClock, SharedHoldersSeeOneTime)
+{
+    auto clock = std::make_shared<TestClock>(Instant::sinceReferenceDate(1000));
+    std::shared_ptr<const Clock> other = clock;
+    clock->advance(90);
+    clock->advance(-30);
+    EXPECT_EQ(clock->now(), Instant::sinceReferenceDate(1060));
+    EXPECT_EQ(other->now(), Instant::sinceReferenceDate(1060));
+    EXPECT_GT(SystemClock().now(), Instant::sinceReferenceDate(788918400));  // after 2026
+    MonotonicInstant a = MonotonicClock::system().now();
+    EXPECT_LE(a, MonotonicClock::system().now());
 }
