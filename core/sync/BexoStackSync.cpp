@@ -1,0 +1,55 @@
+#include "core/sync/BexoStackSync.h"
+
+#include <utility>
+
+#include "core/sync/BexoStackSyncMerge.h"
+#include "core/sync/SyncDates.h"
+
+namespace bexo {
+
+BexoStackSync::BexoStackSync(std::vector<BexoSyncedTimer> timers, std::optional<Uuid> focusedID, Instant updatedAt,
+                             std::string origin)
+    : version(kCurrentVersion),
+      timers(std::move(timers)),
+      focusedID(focusedID),
+      updatedAt(BexoStackSyncMerge::millis(updatedAt)),
+      origin(std::move(origin))
+{
+}
+
+BexoStackSync BexoStackSync::empty(std::string origin)
+{
+    BexoStackSync payload;
+    payload.version = kCurrentVersion;
+    payload.updatedAt = BexoStackSyncMerge::unstamped();
+    payload.origin = std::move(origin);
+    return payload;
+}
+
+Json BexoStackSync::toJson(InstantForm form) const
+{
+    Json out = Json::object();
+    out["version"] = version;
+    out["timers"] = syncedTimersJson(timers, form);
+    writeOptional(out, "focusedID", focusedID);
+    out["updatedAt"] = syncDateJson(updatedAt, form);
+    out["origin"] = origin;
+    return out;
+}
+
+std::optional<BexoStackSync> BexoStackSync::fromJson(const Json& json, InstantForm form)
+{
+    if (!json.is_object()) return std::nullopt;
+    BexoStackSync payload;
+    const Json* rows = findKey(json, "timers");
+    if (!readRequired(json, "version", payload.version) || !rows) return std::nullopt;
+    auto timers = syncedTimersFromJson(*rows, form);
+    if (!timers) return std::nullopt;
+    payload.timers = std::move(*timers);
+    if (!readOptional(json, "focusedID", payload.focusedID) ||
+        !readSyncDate(json, "updatedAt", payload.updatedAt, form) || !readRequired(json, "origin", payload.origin))
+        return std::nullopt;
+    return payload;
+}
+
+}  // namespace bexo

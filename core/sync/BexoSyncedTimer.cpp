@@ -1,0 +1,95 @@
+#include "core/sync/BexoSyncedTimer.h"
+
+#include <utility>
+#include <vector>
+
+#include "core/sync/BexoStackSyncMerge.h"
+#include "core/sync/SyncDates.h"
+
+namespace bexo {
+
+BexoSyncedTimer::BexoSyncedTimer(Uuid id, std::string name, double duration, TimerPhase phase,
+                                 std::optional<Instant> endDate, double remaining, Instant createdAt,
+                                 Instant updatedAt, std::string origin, bool removed, std::optional<Uuid> waitsFor,
+                                 bool alarming, std::optional<Uuid> runID, std::optional<std::string> runOrigin)
+    : id(id),
+      name(std::move(name)),
+      duration(BexoStackSyncMerge::millis(duration)),
+      phase(phase),
+      endDate(endDate ? std::optional<Instant>(BexoStackSyncMerge::millis(*endDate)) : std::nullopt),
+      remaining(BexoStackSyncMerge::millis(remaining)),
+      createdAt(BexoStackSyncMerge::millis(createdAt)),
+      updatedAt(BexoStackSyncMerge::millis(updatedAt)),
+      origin(std::move(origin)),
+      removed(removed),
+      waitsFor(waitsFor),
+      alarming(alarming),
+      runID(runID),
+      runOrigin(std::move(runOrigin))
+{
+}
+
+bool BexoSyncedTimer::inRowOrder(const BexoSyncedTimer& a, const BexoSyncedTimer& b)
+{
+    if (a.createdAt != b.createdAt) return a.createdAt < b.createdAt;
+    // Byte order of an identifier is the order of its upper-case text.
+    return a.id < b.id;
+}
+
+Json BexoSyncedTimer::toJson(InstantForm form) const
+{
+    Json out = Json::object();
+    out["id"] = id.text();
+    out["name"] = name;
+    out["duration"] = numberJson(duration);
+    out["phase"] = std::string(toText(phase));
+    writeOptionalSyncDate(out, "endDate", endDate, form);
+    out["remaining"] = numberJson(remaining);
+    out["createdAt"] = syncDateJson(createdAt, form);
+    out["updatedAt"] = syncDateJson(updatedAt, form);
+    out["origin"] = origin;
+    out["removed"] = removed;
+    writeOptional(out, "waitsFor", waitsFor);
+    out["alarming"] = alarming;
+    writeOptional(out, "runID", runID);
+    writeOptional(out, "runOrigin", runOrigin);
+    return out;
+}
+
+std::optional<BexoSyncedTimer> BexoSyncedTimer::fromJson(const Json& json, InstantForm form)
+{
+    if (!json.is_object()) return std::nullopt;
+    BexoSyncedTimer row;
+    if (!readRequired(json, "id", row.id) || !readRequired(json, "name", row.name) ||
+        !readFiniteNumber(json, "duration", row.duration) || !readRequired(json, "phase", row.phase) ||
+        !readOptionalSyncDate(json, "endDate", row.endDate, form) ||
+        !readFiniteNumber(json, "remaining", row.remaining) || !readSyncDate(json, "createdAt", row.createdAt, form) ||
+        !readSyncDate(json, "updatedAt", row.updatedAt, form) || !readRequired(json, "origin", row.origin) ||
+        !readRequired(json, "removed", row.removed) || !readOptional(json, "waitsFor", row.waitsFor) ||
+        !readRequired(json, "alarming", row.alarming) || !readOptional(json, "runID", row.runID) ||
+        !readOptional(json, "runOrigin", row.runOrigin))
+        return std::nullopt;
+    return row;
+}
+
+std::optional<std::vector<BexoSyncedTimer>> syncedTimersFromJson(const Json& json, InstantForm form)
+{
+    if (!json.is_array()) return std::nullopt;
+    std::vector<BexoSyncedTimer> rows;
+    rows.reserve(json.size());
+    for (const auto& element : json) {
+        auto row = BexoSyncedTimer::fromJson(element, form);
+        if (!row) return std::nullopt;
+        rows.push_back(std::move(*row));
+    }
+    return rows;
+}
+
+Json syncedTimersJson(const std::vector<BexoSyncedTimer>& rows, InstantForm form)
+{
+    Json out = Json::array();
+    for (const auto& row : rows) out.push_back(row.toJson(form));
+    return out;
+}
+
+}  // namespace bexo
