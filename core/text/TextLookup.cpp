@@ -84,4 +84,15 @@ std::string TextTables::lookup(std::string_view english, TextLanguage language)
     return key;
 }
 
+std::optional<std::string> TextTables::find(std::string_view english, TextLanguage language, bool core)
+{
+    Registry& r = registry();
+    std::lock_guard lock(r.mutex);
+    const std::string key(english);
+    const auto& tables = (core ? r.core : r.app)[slot(language)];
+    for (auto it = tables.rbegin(); it != tables.rend(); ++it)
+        if (auto found = it->find(key); found != it->end()) return found->second;
+    return std::nullopt;
+}
+
 }  // namespace bexo

@@ -4,6 +4,7 @@
 // to the core's own table, then to the English text itself. Adding a table
 // never touches a caller.
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -34,6 +35,9 @@ public:
 
     // The text in `language`; the English key when no table has it.
     static std::string lookup(std::string_view english, TextLanguage language);
+    // One source only (the app's copy tables, or the core tables), with no
+    // fallback: for texts whose rule names the table it comes from.
+    static std::optional<std::string> find(std::string_view english, TextLanguage language, bool core);
 };
 
 // The text in the current language.

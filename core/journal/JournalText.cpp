@@ -1,0 +1,169 @@
+#include "core/journal/JournalText.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <mutex>
+
+#include "core/foundation/Rounding.h"
+#include "core/foundation/UnicodeText.h"
+#include "core/journal/JournalRules.h"
+
+namespace bexo {
+
+namespace {
+
+constexpr std::string_view kStoppedKey = "Stopped at {m} of {p} min";
+constexpr std::string_view kStreakKey = "{n}-day streak";
+constexpr std::string_view kPomodoroKey = "Pomodoro";
+constexpr std::string_view kMinuteKey = "min";
+constexpr std::string_view kEightGlassesKey = "Eight glasses. I'm proud of you. A little.";
+
+constexpr std::array<std::string_view, 16> kEnglishGlasses = {
+    "One glass",      "Two glasses",      "Three glasses",    "Four glasses",
+    "Five glasses",   "Six glasses",      "Seven glasses",    "Eight glasses",
+    "Nine glasses",   "Ten glasses",      "Eleven glasses",   "Twelve glasses",
+    "Thirteen glasses", "Fourteen glasses", "Fifteen glasses", "Sixteen glasses",
+};
+
+constexpr std::array<std::string_view, 16> kSpanishGlasses = {
+    "Un vaso",     "Dos vasos",   "Tres vasos",  "Cuatro vasos",  "Cinco vasos",   "Seis vasos",
+    "Siete vasos", "Ocho vasos",  "Nueve vasos", "Diez vasos",    "Once vasos",    "Doce vasos",
+    "Trece vasos", "Catorce vasos", "Quince vasos", "Dieciséis vasos",
+};
+
+void replaceAll(std::string& text, std::string_view token, std::string_view value)
+{
+    for (std::size_t at = text.find(token); at != std::string::npos; at = text.find(token, at + value.size()))
+        text.replace(at, token.size(), value);
+}
+
+// Rounded minutes of a length shown in a sentence: at least 1.
+std::int64_t shownMinutes(double seconds) { return std::max<std::int64_t>(1, JournalText::minutes(seconds)); }
+
+// The copy lookup of the app's tables, then the core table, then the key.
+std::string copyThenCore(std::string_view key, TextLanguage language)
+{
+    JournalText::registerTexts();
+    if (auto copy = TextTables::find(key, language, false)) return *copy;
+    if (auto core = TextTables::find(key, language, true)) return *core;
+    return std::string(key);
+}
+
+}  // namespace
+
+void JournalText::registerTexts()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        TextTables::add(TextLanguage::spanish,
+                        {
+                            {std::string(kStoppedKey), "Paraste en {m} de {p} min"},
+                            {std::string(kStreakKey), "Racha de {n} días"},
+                            {std::string(kPomodoroKey), "Pomodoro"},
+                            {std::string(kMinuteKey), "min"},
+                            {std::string(kEightGlassesKey), "Ocho vasos. Estoy orgullosa de ti. Un poquito."},
+                        },
+                        true);
+    });
+}
+
+std::optional<std::string> JournalText::clippedName(const std::optional<std::string>& name)
+{
+    if (!name) return std::nullopt;
+    std::string trimmed = text::trimmed(*name);
+    if (trimmed.empty()) return std::nullopt;
+    return text::prefixCharacters(trimmed, JournalRules::nameLimit);
+}
+
+std::optional<std::string> JournalText::clippedReflection(std::string_view reflection)
+{
+    std::string trimmed = text::trimmed(reflection);
+    if (trimmed.empty()) return std::nullopt;
+    std::replace(trimmed.begin(), trimmed.end(), '\n', ' ');
+    return text::prefixCharacters(trimmed, JournalRules::reflectionLimit);
+}
+
+std::int64_t JournalText::minutes(double seconds)
+{
+    if (std::isnan(seconds)) return 0;
+    return std::max<std::int64_t>(0, roundedInteger<std::int64_t>(seconds / 60.0));
+}
+
+std::string JournalText::focusLabel(double seconds)
+{
+    std::int64_t m = minutes(seconds);
+    if (m < 60) return std::to_string(m) + "m";
+    return std::to_string(m / 60) + "h " + std::to_string(m % 60) + "m";
+}
+
+std::string JournalText::durationLabel(double seconds)
+{
+    std::int64_t m = shownMinutes(seconds);
+    if (m > 59) return focusLabel(seconds);
+    registerTexts();
+    auto unit = TextTables::find(kMinuteKey, TextTables::currentLanguage(), true);
+    return std::to_string(m) + " " + unit.value_or(std::string(kMinuteKey));
+}
+
+std::string JournalText::stoppedLine(double ran, double planned, TextLanguage language)
+{
+    std::string line = copyThenCore(kStoppedKey, language);
+    replaceAll(line, "{m}", std::to_string(shownMinutes(ran)));
+    replaceAll(line, "{p}", std::to_string(shownMinutes(planned)));
+    return line;
+}
+
+std::string JournalText::stoppedLine(double ran, double planned, std::string_view language)
+{
+    return stoppedLine(ran, planned, languageFromCode(language));
+}
+
+std::string JournalText::streakLabel(std::int64_t days, TextLanguage language)
+{
+    std::string label = copyThenCore(kStreakKey, language);
+    replaceAll(label, "{n}", std::to_string(days));
+    return label;
+}
+
+std::string JournalText::streakLabel(std::int64_t days, std::string_view language)
+{
+    return streakLabel(days, languageFromCode(language));
+}
+
+std::string JournalText::contextLine(const std::optional<std::string>& name, double planned, TextLanguage language)
+{
+    // The copy lookup only: this line never falls back to the core table.
+    std::string label = name ? *name : TextTables::find(kPomodoroKey, language, false).value_or("Pomodoro");
+    std::string unit = TextTables::find(kMinuteKey, language, false).value_or("min");
+    return label + " \u00B7 " + std::to_string(shownMinutes(planned)) + " " + unit;
+}
+
+std::string JournalText::contextLine(const std::optional<std::string>& name, double planned,
+                                     std::string_view language)
+{
+    return contextLine(name, planned, languageFromCode(language));
+}
+
+std::string JournalText::waterPraise(std::int64_t goal, TextLanguage language)
+{
+    if (goal == 8) return copyThenCore(kEightGlassesKey, language);
+    std::int64_t n = clampValue<std::int64_t>(goal, 1, 16);
+    std::string phrase = glassPhrase(n, language);
+    if (language == TextLanguage::spanish) return phrase + ". Estoy orgullosa de ti. Un poquito.";
+    return phrase + ". I'm proud of you. A little.";
+}
+
+std::string JournalText::waterPraise(std::int64_t goal, std::string_view language)
+{
+    return waterPraise(goal, languageFromCode(language));
+}
+
+std::string JournalText::glassPhrase(std::int64_t glasses, TextLanguage language)
+{
+    std::size_t row = static_cast<std::size_t>(clampValue<std::int64_t>(glasses, 1, 16) - 1);
+    const auto& table = language == TextLanguage::spanish ? kSpanishGlasses : kEnglishGlasses;
+    return std::string(table[row]);
+}
+
+}  // namespace bexo
