@@ -160,6 +160,25 @@ public:
     // Session adoption and local corrections of the times (declared and
     // built in their own source file; they work on the private fields below).
     // --- session adoption: begin ---
+    // Orders an incoming session against this timer, then adopts it, stops
+    // the local run or ignores it.
+    void applySyncedSession(const BexoSessionSnapshot& remote, const Clock& clock);
+    // Adopts an incoming session without ordering (the live-sync path).
+    void applyLiveSession(const BexoSessionSnapshot& remote, const Clock& clock);
+    // A length set by the user on an idle or paused plain timer; false when
+    // the timer does not take it.
+    bool applyCustomLength(double seconds);
+    // The wall clock or time zone changed: rebuild a running timer's end.
+    void rebaseWallEnd(Instant now);
+    // A running timer restored at launch: no more time left than its run
+    // length, and a fresh monotonic deadline.
+    void adoptRestoredDeadline(Instant now);
+
+private:
+    void adoptPomodoro(const BexoSessionSnapshot& remote, const Clock& clock);
+    void adoptPlain(const BexoSessionSnapshot& remote, const Clock& clock);
+
+public:
     // --- session adoption: end ---
 
     // The monotonic clock the deadline is kept on; the system's boot-time

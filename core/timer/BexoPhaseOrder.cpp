@@ -1,0 +1,57 @@
+#include "core/timer/BexoPhaseOrder.h"
+
+#include "core/timer/BexoTimer.h"
+
+namespace bexo {
+
+BexoPhaseDecision BexoPhaseOrder::decide(const BexoSessionSnapshot& remote, const BexoTimer& local)
+{
+    using D = BexoPhaseDecision;
+    const TimerPhase localPhase = local.phase;
+    if (remote.clearsPomodoro && remote.phase == TimerPhase::idle) return D::stop;
+
+    const bool localLive =
+        local.pomodoroActive && localPhase != TimerPhase::idle && localPhase != TimerPhase::next;
+    if (!remote.pomodoroActive) {
+        if (local.pomodoroActive && localPhase != TimerPhase::idle)
+            return localPhase == TimerPhase::next ? D::adopt : D::ignore;
+        return D::adopt;
+    }
+
+    if (!remote.runID) return localLive ? D::ignore : D::adopt;
+    if (local.runID && *local.runID != *remote.runID) return localLive ? D::ignore : D::adopt;
+    if (!local.runID && localLive) return D::ignore;
+
+    if (remote.phaseIndex > local.phaseIndex()) return D::adopt;
+    if (remote.phaseIndex < local.phaseIndex()) return D::ignore;
+
+    // A missing stamp is the distant past; equal stamps keep the local state.
+    const auto remoteStamp = remote.updatedAt;
+    const auto localStamp = local.revision();
+    if (!remoteStamp) return D::ignore;
+    if (localStamp && !(*remoteStamp > *localStamp)) return D::ignore;
+
+    if (remote.pomodoroPhase != local.pomodoroPhase.get() || remote.pomodoroRound != local.pomodoroRound.get())
+        return D::ignore;
+
+    if (localPhase != TimerPhase::running || remote.phase != TimerPhase::running) return D::adopt;
+
+    const auto localEnd = local.phaseEnd() ? local.phaseEnd() : local.endsAt();
+    if (!localEnd) return D::adopt;
+    const auto remoteEnd = remote.phaseEnd ? remote.phaseEnd : remote.endsAt;
+    if (!remoteEnd) return D::adopt;
+
+    if (*remoteEnd + kEndTolerance < *localEnd) return D::ignore;
+    return D::adopt;
+}
+
+BexoSessionSnapshot BexoAlarmDismissSync::payload(const BexoSessionSnapshot& session, Instant at)
+{
+    BexoSessionSnapshot out = session;
+    out.alarming = false;
+    out.clearsPomodoro = false;
+    out.updatedAt = at;
+    return out;
+}
+
+}  // namespace bexo
