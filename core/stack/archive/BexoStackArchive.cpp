@@ -1,0 +1,106 @@
+#include "core/stack/archive/BexoStackArchive.h"
+
+#include <cmath>
+
+#include "core/sync/BexoSyncRecord.h"
+
+namespace bexo {
+
+namespace {
+
+constexpr InstantForm kArchiveDateForm = InstantForm::millis1970;
+
+// nlohmann writes a NaN or an infinity as null; the archive refuses instead.
+bool allFinite(const Json& json)
+{
+    if (json.is_number_float()) return std::isfinite(json.get<double>());
+    if (json.is_structured())
+        for (const auto& element : json)
+            if (!allFinite(element)) return false;
+    return true;
+}
+
+std::optional<BexoStackArchive::Envelope> currentEnvelope(const Json& json)
+{
+    auto envelope = BexoStackArchive::Envelope::fromJson(json);
+    if (!envelope || envelope->version != BexoStackArchive::version) return std::nullopt;
+    return envelope;
+}
+
+}  // namespace
+
+Json BexoStackArchive::Envelope::toJson() const
+{
+    Json out = Json::object();
+    out["version"] = version;
+    out["stack"] = stack.toJson();
+    if (sync) out["sync"] = syncedTimersJson(*sync, kArchiveDateForm);
+    return out;
+}
+
+std::optional<BexoStackArchive::Envelope> BexoStackArchive::Envelope::fromJson(const Json& json)
+{
+    if (!json.is_object()) return std::nullopt;
+    Envelope envelope;
+    const Json* stack = findKey(json, "stack");
+    if (!readRequired(json, "version", envelope.version) || !stack) return std::nullopt;
+    auto readStack = BexoStack::fromJson(*stack);
+    if (!readStack) return std::nullopt;
+    envelope.stack = std::move(*readStack);
+    if (const Json* sync = findKey(json, "sync"); sync && !sync->is_null()) {
+        envelope.sync = syncedTimersFromJson(*sync, kArchiveDateForm);
+        if (!envelope.sync) return std::nullopt;
+    }
+    return envelope;
+}
+
+std::optional<std::string> BexoStackArchive::encode(const BexoStack& stack,
+                                                    const std::optional<std::vector<BexoSyncedTimer>>& sync)
+{
+    Json json = Envelope(stack, sync).toJson();
+    if (!allFinite(json)) return std::nullopt;
+    return dumpJson(json);
+}
+
+std::optional<BexoStack> BexoStackArchive::decode(std::string_view bytes)
+{
+    auto json = parseJson(bytes);
+    if (!json) return std::nullopt;
+
+    if (auto envelope = currentEnvelope(*json)) return envelope->stack;
+
+    if (findKey(*json, "timers"))
+        if (auto bare = BexoStack::fromJson(*json)) return bare;
+
+    if (auto record = BexoSyncRecord<BexoSessionSnapshot>::fromJson(*json)) {
+        if (!record->value.pomodoroActive) return stack(record->value);
+    }
+
+    // A Pomodoro session is never turned into a stack.
+    if (auto session = BexoSessionSnapshot::fromJson(*json, kArchiveDateForm)) {
+        if (!session->pomodoroActive) return stack(*session);
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::vector<BexoSyncedTimer>> BexoStackArchive::decodeSync(std::string_view bytes)
+{
+    auto json = parseJson(bytes);
+    if (!json) return std::nullopt;
+    auto envelope = currentEnvelope(*json);
+    if (!envelope) return std::nullopt;
+    return envelope->sync;
+}
+
+BexoStack BexoStackArchive::stack(const BexoSessionSnapshot& session)
+{
+    const double armed = session.presetSeconds < 1 ? 1 : session.presetSeconds;
+    const TimerPhase phase = session.phase == TimerPhase::next ? TimerPhase::idle : session.phase;
+    BexoStackTimer row(Uuid::random(), "", armed, phase, session.endsAt, session.remaining, std::nullopt,
+                       session.alarming, std::nullopt, std::nullopt);
+    const Uuid id = row.id;
+    return BexoStack({row}, id);
+}
+
+}  // namespace bexo
