@@ -1,0 +1,32 @@
+#pragma once
+// The root record of the journal file: the snapshot, the runs in progress
+// and the achievements already shown on this device.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/journal/JournalPending.h"
+#include "core/journal/JournalSnapshot.h"
+
+namespace bexo {
+
+struct JournalDisk {
+    JournalSnapshot snapshot;
+    std::vector<JournalPending> pendings;
+    std::vector<std::string> presented;  // raw texts of achievement identifiers
+
+    bool operator==(const JournalDisk&) const = default;
+
+    // Dates as milliseconds since 1970; every key required.
+    Json toJson() const;
+    static std::optional<JournalDisk> fromJson(const Json& json, std::string* failedKey = nullptr);
+
+    // The file's bytes: sorted keys at every level, no spacing, forward
+    // slashes escaped as "\/".
+    std::string encodeFile() const;
+    static std::optional<JournalDisk> decodeFile(std::string_view bytes);
+};
+
+}  // namespace bexo

@@ -1,0 +1,113 @@
+#include "core/journal/store/JournalFileStore.h"
+
+#include <chrono>
+#include <ctime>
+
+#include "core/foundation/Log.h"
+#include "platform/AtomicFile.h"
+#include "platform/SerialQueue.h"
+
+namespace bexo {
+
+namespace {
+
+constexpr Log kLog("journal");
+
+std::string utcStamp()
+{
+    std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    char buffer[32];
+    std::strftime(buffer, sizeof buffer, "%Y%m%dT%H%M%SZ", &utc);
+    return buffer;
+}
+
+}  // namespace
+
+JournalFileStore::JournalFileStore(std::filesystem::path directory)
+    : JournalFileStore(std::move(directory), SerialQueue::journalSaves())
+{
+}
+
+JournalFileStore::JournalFileStore(std::filesystem::path directory, SerialQueue& queue)
+    : state_(std::make_shared<State>()), saves_(queue)
+{
+    state_->directory = std::move(directory);
+}
+
+JournalFileStore::~JournalFileStore()
+{
+    std::lock_guard guard(state_->lock);
+    state_->pending.reset();
+}
+
+void JournalFileStore::setWillWrite(std::function<void(const JournalDisk&)> hook)
+{
+    std::lock_guard guard(state_->lock);
+    state_->willWrite = std::move(hook);
+}
+
+JournalDisk JournalFileStore::load()
+{
+    saves_.sync();
+    std::lock_guard guard(state_->lock);
+    auto bytes = readWholeFile(file());
+    if (!bytes) return {};
+    if (auto disk = JournalDisk::decodeFile(*bytes)) return *disk;
+    state_->keepAsideBeforeWrite = true;
+    return {};
+}
+
+void JournalFileStore::save(const JournalDisk& disk)
+{
+    bool queued = false;
+    {
+        std::lock_guard guard(state_->lock);
+        queued = state_->pending.has_value();
+        state_->pending = disk;
+    }
+    if (!queued) saves_.async([state = state_] { writeStep(*state); });
+}
+
+void JournalFileStore::flush() { saves_.sync(); }
+
+int JournalFileStore::writeCount() const
+{
+    std::lock_guard guard(state_->lock);
+    return state_->writes;
+}
+
+void JournalFileStore::writeStep(State& state)
+{
+    std::optional<JournalDisk> image;
+    bool keepAside = false;
+    std::function<void(const JournalDisk&)> hook;
+    {
+        std::lock_guard guard(state.lock);
+        image = std::move(state.pending);
+        state.pending.reset();
+        keepAside = std::exchange(state.keepAsideBeforeWrite, false);
+        hook = state.willWrite;
+    }
+    if (!image) return;
+    const std::filesystem::path file = state.directory / fileName;
+    ensureDirectory(state.directory);
+    if (keepAside) {
+        if (auto kept = keepDamagedFileAside(file, utcStamp())) {
+            kLog.error("unreadable journal kept aside file=" + kept->filename().string());
+        } else if (std::error_code error; std::filesystem::exists(file, error)) {
+            // Could not move it: never write over it.
+            kLog.error("unreadable journal could not be kept aside; not saving");
+            std::lock_guard guard(state.lock);
+            state.keepAsideBeforeWrite = true;
+            return;
+        }
+    }
+    if (hook) hook(*image);
+    writeFileAtomically(file, image->encodeFile());
+    std::lock_guard guard(state.lock);
+    ++state.writes;
+}
+
+}  // namespace bexo

@@ -1,0 +1,65 @@
+#pragma once
+// Loads "journal.json" once and writes every later image of the journal in
+// the background: bursts of saves coalesce into one write of the newest
+// image, and each write replaces the file in one step. All stores share one
+// serial save queue, so writes of the whole process are ordered.
+//
+// A file that does not read starts the journal empty (the strict read), but
+// it is moved aside next to itself, with a time stamp, before the first
+// write could replace it.
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+
+#include "core/journal/store/JournalDisk.h"
+
+namespace bexo {
+
+class SerialQueue;
+
+class JournalFileStore {
+public:
+    static constexpr const char* fileName = "journal.json";
+
+    explicit JournalFileStore(std::filesystem::path directory);
+    // For tests: a queue of their own.
+    JournalFileStore(std::filesystem::path directory, SerialQueue& queue);
+    // Drops a pending image unwritten; a queued write step then does nothing.
+    ~JournalFileStore();
+
+    const std::filesystem::path& directory() const { return state_->directory; }
+    std::filesystem::path file() const { return state_->directory / fileName; }
+
+    // The image in the file, or the empty image. Waits for queued writes first.
+    JournalDisk load();
+    // Hands over the newest image and returns at once.
+    void save(const JournalDisk& disk);
+    // Returns when every image saved before the call is on disk (or failed).
+    void flush();
+
+    // Called on the save queue right before each write, for tests. Set it
+    // before the first save.
+    void setWillWrite(std::function<void(const JournalDisk&)> hook);
+    // Writes done so far (read after flush()).
+    int writeCount() const;
+
+private:
+    // Shared with queued write steps, which may outlive the store.
+    struct State {
+        std::filesystem::path directory;
+        std::mutex lock;
+        std::optional<JournalDisk> pending;
+        bool keepAsideBeforeWrite = false;
+        int writes = 0;
+        std::function<void(const JournalDisk&)> willWrite;
+    };
+    static void writeStep(State& state);
+
+    std::shared_ptr<State> state_;
+    SerialQueue& saves_;
+};
+
+}  // namespace bexo

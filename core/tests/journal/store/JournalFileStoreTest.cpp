@@ -1,0 +1,198 @@
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <future>
+
+#include "core/journal/store/JournalFileStore.h"
+#include "core/journal/store/JournalFiles.h"
+#include "platform/AtomicFile.h"
+#include "platform/SerialQueue.h"
+#include "platform/memory/InMemoryPreferences.h"
+
+using namespace bexo;
+namespace fs = std::filesystem;
+
+namespace {
+
+class JournalStoreFixture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::string pattern = (fs::temp_directory_path() / "bexo-store-test-XXXXXX").string();
+        root_ = mkdtemp(pattern.data());
+        folder_ = root_ / "Bexo" / "Journal";
+    }
+    void TearDown() override { fs::remove_all(root_); }
+
+    static JournalEntry entry(const char* id, const char* name)
+    {
+        JournalEntry e;
+        e.id = *Uuid::fromText(id);
+        e.kind = JournalKind::timer;
+        e.name = name;
+        e.plannedSeconds = 300;
+        e.durationSeconds = 300;
+        e.startedAt = Instant::fromSecondsSince1970(1700000000);
+        e.endedAt = Instant::fromSecondsSince1970(1700000300.5);
+        e.dayKey = "2023-11-14";
+        return e;
+    }
+    static JournalDisk diskWith(int entries)
+    {
+        JournalDisk disk;
+        for (int i = 0; i < entries; ++i) disk.snapshot.entries.push_back(entry("11111111-2222-4333-8444-555555555555", "tea"));
+        return disk;
+    }
+
+    fs::path root_;
+    fs::path folder_;
+    SerialQueue queue_{"test.saves"};
+};
+
+}  // namespace
+
+TEST_F(JournalStoreFixture, FileBytesOfASmallJournal)
+{
+    JournalDisk disk;
+    disk.snapshot.entries.push_back(entry("11111111-2222-4333-8444-555555555555", "tea/coffee"));
+    disk.presented = {"firstSession"};
+    EXPECT_EQ(disk.encodeFile(),
+              R"({"pendings":[],"presented":["firstSession"],"snapshot":{"achievements":[],"entries":[{)"
+              R"("dayKey":"2023-11-14","device":"mac","durationSeconds":300,"endReason":"finished",)"
+              R"("endedAt":1700000300500,"id":"11111111-2222-4333-8444-555555555555","kind":"timer",)"
+              R"("name":"tea\/coffee","plannedSeconds":300,"startedAt":1700000000000}],"thoughts":[],"water":[]}})");
+    EXPECT_EQ(JournalDisk::decodeFile(disk.encodeFile()), disk);
+}
+
+TEST_F(JournalStoreFixture, RootKeysAreRequiredAndSnapshotListsOptional)
+{
+    EXPECT_FALSE(JournalDisk::decodeFile(R"({"pendings":[],"snapshot":{}})"));
+    auto partial = JournalDisk::decodeFile(R"({"pendings":[],"presented":[],"snapshot":{"entries":[]}})");
+    ASSERT_TRUE(partial);
+    EXPECT_TRUE(partial->snapshot.thoughts.empty());
+}
+
+TEST_F(JournalStoreFixture, BurstOfSavesWritesOnceTheNewestImage)
+{
+    JournalFileStore store(folder_, queue_);
+    std::promise<void> release;
+    std::shared_future<void> gate = release.get_future().share();
+    queue_.async([gate] { gate.wait(); });  // hold the queue
+    for (int i = 1; i <= 10; ++i) store.save(diskWith(i));
+    release.set_value();
+    store.flush();
+    EXPECT_EQ(store.writeCount(), 1);
+    EXPECT_EQ(store.load().snapshot.entries.size(), 10u);
+    struct stat info {};
+    ASSERT_EQ(stat(folder_.c_str(), &info), 0);  // the missing folder was made
+    EXPECT_EQ(info.st_mode & 0777, 0700u);
+    ASSERT_EQ(stat(store.file().c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+}
+
+TEST_F(JournalStoreFixture, SaveDuringAWriteQueuesOneMore)
+{
+    JournalFileStore store(folder_, queue_);
+    std::promise<void> writing, release;
+    std::shared_future<void> gate = release.get_future().share();
+    bool first = true;
+    store.setWillWrite([&](const JournalDisk&) {
+        if (!std::exchange(first, false)) return;
+        writing.set_value();
+        gate.wait();
+    });
+    store.save(diskWith(1));
+    writing.get_future().wait();  // the first write has taken its image
+    store.save(diskWith(2));
+    store.save(diskWith(3));
+    release.set_value();
+    store.flush();
+    EXPECT_EQ(store.writeCount(), 2);
+    EXPECT_EQ(store.load().snapshot.entries.size(), 3u);
+}
+
+TEST_F(JournalStoreFixture, FlushReturnsWithTheLastImageOnDisk)
+{
+    JournalFileStore store(folder_, queue_);
+    store.save(diskWith(2));
+    store.flush();
+    EXPECT_EQ(readWholeFile(store.file()), diskWith(2).encodeFile());
+}
+
+TEST_F(JournalStoreFixture, UnreadableFileIsKeptAsideBeforeTheFirstWrite)
+{
+    ASSERT_TRUE(ensureDirectory(folder_));
+    const std::string damaged = R"({"pendings":[],"presented":[],"snapshot":{"entries":[{"kind":"nap"}]}})";
+    ASSERT_TRUE(writeFileAtomically(folder_ / "journal.json", damaged).ok);
+
+    JournalFileStore store(folder_, queue_);
+    EXPECT_EQ(store.load(), JournalDisk{});
+    EXPECT_EQ(readWholeFile(store.file()), damaged);  // reading alone moves nothing
+    store.save(diskWith(1));
+    store.flush();
+    store.save(diskWith(2));
+    store.flush();
+
+    std::vector<fs::path> kept;
+    for (const auto& item : fs::directory_iterator(folder_))
+        if (item.path().filename().string().starts_with("journal.json.damaged-")) kept.push_back(item.path());
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(readWholeFile(kept[0]), damaged);
+    EXPECT_EQ(store.load().snapshot.entries.size(), 2u);
+}
+
+TEST_F(JournalStoreFixture, DroppedStoreWritesNothingFurther)
+{
+    std::promise<void> release;
+    std::shared_future<void> gate = release.get_future().share();
+    queue_.async([gate] { gate.wait(); });
+    {
+        JournalFileStore store(folder_, queue_);
+        store.save(diskWith(1));
+    }
+    release.set_value();
+    queue_.sync();
+    EXPECT_FALSE(fs::exists(folder_ / "journal.json"));
+}
+
+TEST_F(JournalStoreFixture, KilledWriterLeavesAWholeFile)
+{
+    ASSERT_TRUE(ensureDirectory(folder_));
+    const fs::path file = folder_ / "journal.json";
+    const std::string older = diskWith(1).encodeFile();
+    const std::string newer = diskWith(4000).encodeFile();  // large enough to be caught mid-write
+    ASSERT_TRUE(writeFileAtomically(file, older).ok);
+    for (int round = 0; round < 5; ++round) {
+        pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            for (;;) {
+                writeFileAtomically(file, newer);
+                writeFileAtomically(file, older);
+            }
+        }
+        usleep(static_cast<useconds_t>(3000 + round * 1700));
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        auto now = readWholeFile(file);
+        ASSERT_TRUE(now);
+        EXPECT_TRUE(*now == older || *now == newer) << "round " << round << " size " << now->size();
+    }
+}
+
+TEST(JournalFiles, FolderFollowsThePreferences)
+{
+    InMemoryPreferences standard, other;
+    EXPECT_EQ(JournalFiles::directory(&standard, &standard), JournalFiles::directory(&standard, &standard));
+    EXPECT_EQ(JournalFiles::directory(&standard, &standard).filename(), "Journal");
+    auto a = JournalFiles::directory(&other, &standard);
+    auto b = JournalFiles::directory(&other, &standard);
+    EXPECT_NE(a, b);
+    EXPECT_TRUE(a.filename().string().starts_with("bexo-journal-"));
+    EXPECT_FALSE(fs::exists(a));
+}
