@@ -36,6 +36,11 @@ TextLanguage languageFromCode(std::string_view code)
     return code.substr(0, 2) == "es" ? TextLanguage::spanish : TextLanguage::english;
 }
 
+std::string_view languageCode(TextLanguage language)
+{
+    return language == TextLanguage::spanish ? "es" : "en";
+}
+
 TextLanguage languageFrom(std::string_view language, std::string_view lcAll, std::string_view lcMessages,
                           std::string_view lang)
 {
@@ -74,14 +79,23 @@ void TextTables::setCurrentLanguage(TextLanguage language)
 
 std::string TextTables::lookup(std::string_view english, TextLanguage language)
 {
+    if (auto found = find(english, language, Kind::any)) return *found;
+    return std::string(english);
+}
+
+std::optional<std::string> TextTables::find(std::string_view english, TextLanguage language, Kind kind)
+{
     Registry& r = registry();
     std::lock_guard lock(r.mutex);
     const std::string key(english);
-    for (const auto* tables : {&r.app[slot(language)], &r.core[slot(language)]}) {
+    std::vector<const std::vector<Table>*> order;
+    if (kind != Kind::core) order.push_back(&r.app[slot(language)]);
+    if (kind != Kind::app) order.push_back(&r.core[slot(language)]);
+    for (const auto* tables : order) {
         for (auto it = tables->rbegin(); it != tables->rend(); ++it)
             if (auto found = it->find(key); found != it->end()) return found->second;
     }
-    return key;
+    return std::nullopt;
 }
 
 std::optional<std::string> TextTables::find(std::string_view english, TextLanguage language, bool core)

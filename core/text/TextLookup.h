@@ -5,6 +5,7 @@
 // never touches a caller.
 
 #include <optional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -21,6 +22,8 @@ TextLanguage languageFrom(std::string_view language, std::string_view lcAll, std
                           std::string_view lang);
 // "es..." is Spanish; everything else English.
 TextLanguage languageFromCode(std::string_view code);
+// "en" or "es".
+std::string_view languageCode(TextLanguage language);
 
 class TextTables {
 public:
@@ -35,6 +38,11 @@ public:
 
     // The text in `language`; the English key when no table has it.
     static std::string lookup(std::string_view english, TextLanguage language);
+
+    enum class Kind { any, app, core };
+    // The text in `language` from tables of that kind (app tables before core
+    // ones for `any`), or none when no such table has the key.
+    static std::optional<std::string> find(std::string_view english, TextLanguage language, Kind kind = Kind::any);
     // One source only (the app's copy tables, or the core tables), with no
     // fallback: for texts whose rule names the table it comes from.
     static std::optional<std::string> find(std::string_view english, TextLanguage language, bool core);

@@ -1,0 +1,41 @@
+#pragma once
+// Fixed colours beside the swatches: the app's fixed ink, the tile fills and
+// the scheme-bound colour of a swatch, and the lime flag the phone app keeps
+// in the shared group store.
+
+#include <cstdint>
+#include <string_view>
+
+#include "core/design/BexoSoft.h"
+#include "platform/Preferences.h"
+
+namespace bexo {
+
+struct BexoColor {
+    BexoColor() = delete;
+    // Does not follow the appearance.
+    static constexpr std::uint32_t ink = 0x0C0D10;
+};
+
+struct TileColor {
+    TileColor() = delete;
+    // Adaptive: the notch's timer colour during a short and a long break.
+    static constexpr BexoSoft::Swatch breakFill = BexoSoft::Swatches::mint;
+    static constexpr BexoSoft::Swatch longFill = BexoSoft::Swatches::dusk;
+
+    // A fixed colour for the colour scheme the calling view reads; unlike an
+    // adaptive colour it changes only when the view is rebuilt.
+    static constexpr std::uint32_t soft(const BexoSoft::Swatch& swatch, bool darkScheme)
+    {
+        return swatch.hex(darkScheme);
+    }
+};
+
+struct BexoTheme {
+    BexoTheme() = delete;
+    static constexpr std::string_view limeKey = "bexo.theme.lime";
+    // Read from the store shared with the phone app; false when never written.
+    static bool lime(const Preferences& groupStore) { return groupStore.boolean(limeKey, false); }
+};
+
+}  // namespace bexo

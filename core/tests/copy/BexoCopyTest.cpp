@@ -1,0 +1,91 @@
+#include "core/copy/BexoCopy.h"
+
+#include <gtest/gtest.h>
+
+#include "core/mascot/BexoCue.h"
+#include "core/text/TextLookup.h"
+
+namespace bexo {
+namespace {
+
+class BexoCopyTest : public ::testing::Test {
+protected:
+    void TearDown() override { TextTables::setCurrentLanguage(saved_); }
+    TextLanguage saved_ = TextTables::currentLanguage();
+};
+
+TEST_F(BexoCopyTest, LooksUpExactlyTheLanguageItIsGiven)
+{
+    EXPECT_EQ(BexoCopy::line("Journal", "es"), "Diario");
+    EXPECT_EQ(BexoCopy::line("Journal", "en"), "Journal");
+    EXPECT_EQ(BexoCopy::line("Stopped at {m} of {p} min", "es"), "Detenido en {m} de {p} min");
+    // Only carried language folders answer; a region code is a folder name of its own.
+    for (const char* code : {"fr", "en-GB", "es-ES", "ES", "", "e"}) EXPECT_FALSE(BexoCopy::line("Journal", code)) << code;
+    EXPECT_FALSE(BexoCopy::line("Not a core text", "en"));
+    EXPECT_FALSE(BexoCopy::line("Not a core text", "es"));
+}
+
+TEST_F(BexoCopyTest, ProcessLanguageLookupFallsBackToTheKey)
+{
+    TextTables::setCurrentLanguage(TextLanguage::spanish);
+    EXPECT_EQ(BexoCopy::line("You skipped your break. Rude."), "Te saltaste el descanso. Qué grosería.");
+    EXPECT_EQ(BexoCopy::line("Only {n} of {p}, %@"), "Only {n} of {p}, %@");
+    TextTables::setCurrentLanguage(TextLanguage::english);
+    EXPECT_EQ(BexoCopy::line("You skipped your break. Rude."), "You skipped your break. Rude.");
+    EXPECT_EQ(BexoCopy::line("WATER"), "Water");
+}
+
+TEST_F(BexoCopyTest, EveryMascotLineHasBothTranslations)
+{
+    for (const auto& cue : BexoCue::all()) {
+        EXPECT_EQ(BexoCopy::line(cue.text, "en"), cue.text);
+        auto spanish = BexoCopy::line(cue.text, "es");
+        ASSERT_TRUE(spanish) << cue.text;
+        EXPECT_NE(*spanish, cue.text);
+    }
+}
+
+TEST_F(BexoCopyTest, SeesCoreTablesAddedElsewhereButNotAppTables)
+{
+    TextTables::add(TextLanguage::spanish, {{"Copy test core key", "Clave del núcleo"}, {"Copy test gap", "MISSING"}},
+                    true);
+    TextTables::add(TextLanguage::spanish, {{"Copy test app key", "Clave de la app"}});
+    EXPECT_EQ(BexoCopy::line("Copy test core key", "es"), "Clave del núcleo");
+    EXPECT_FALSE(BexoCopy::line("Copy test gap", "es")) << "the sentinel reads as a missing entry";
+    EXPECT_FALSE(BexoCopy::line("Copy test app key", "es"));
+
+    TextTables::setCurrentLanguage(TextLanguage::spanish);
+    EXPECT_EQ(BexoCopy::line("Copy test app key"), "Copy test app key");
+    // The app's lookup asks the app tables, then the core's, then the key.
+    EXPECT_EQ(localized("Copy test app key"), "Clave de la app");
+    EXPECT_EQ(localized("Journal"), "Diario");
+    EXPECT_EQ(localized("Copy test unknown"), "Copy test unknown");
+}
+
+TEST(TextLanguageTest, SpanishWhenTheSystemLanguageBeginsWithEs)
+{
+    struct Case {
+        const char* language;
+        const char* lcAll;
+        const char* lcMessages;
+        const char* lang;
+        TextLanguage expected;
+    };
+    const Case cases[] = {
+        {"", "", "", "es_ES.UTF-8", TextLanguage::spanish},
+        {"", "", "es_MX.UTF-8", "en_US.UTF-8", TextLanguage::spanish},
+        {"", "en_US.UTF-8", "es_ES.UTF-8", "es_ES.UTF-8", TextLanguage::english},
+        {"es:en", "", "", "en_US.UTF-8", TextLanguage::spanish},
+        {"en:es", "", "", "es_ES.UTF-8", TextLanguage::english},
+        {"", "", "", "", TextLanguage::english},
+        {"", "", "", "C", TextLanguage::english},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(languageFrom(c.language, c.lcAll, c.lcMessages, c.lang), c.expected)
+            << c.language << "/" << c.lcAll << "/" << c.lcMessages << "/" << c.lang;
+    EXPECT_EQ(languageCode(TextLanguage::spanish), "es");
+    EXPECT_EQ(languageCode(TextLanguage::english), "en");
+}
+
+}  // namespace
+}  // namespace bexo

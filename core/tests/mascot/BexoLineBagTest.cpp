@@ -1,0 +1,154 @@
+#include "core/mascot/BexoLineBag.h"
+
+#include <random>
+#include <set>
+
+#include <gtest/gtest.h>
+
+#include "core/mascot/BexoCue.h"
+
+namespace bexo {
+namespace {
+
+using Keys = std::vector<std::string>;
+
+TEST(BexoCueTest, TheTwentyLinesAndTheirFilter)
+{
+    const auto& all = BexoCue::all();
+    ASSERT_EQ(all.size(), 20u);
+    EXPECT_EQ(all[0], (BexoCue{BexoMood::bored, "I've counted the ceiling twice.", BexoSlot::takeABreak, false, false}));
+    EXPECT_EQ(all[4], (BexoCue{BexoMood::bored, "This is the longest 25 minutes ever.", BexoSlot::backToIt, true, false}));
+    EXPECT_EQ(all[19], (BexoCue{BexoMood::pouty, "You skipped your break. Rude.", BexoSlot::backToIt, false, true}));
+    EXPECT_EQ(all[11].text, "I'm not watching. Okay, I'm watching.");
+
+    struct Case {
+        BexoSlot slot;
+        int minutes;
+        bool skipped;
+        std::size_t size;
+        bool hasLine5, hasLine20;
+    };
+    const Case cases[] = {
+        {BexoSlot::takeABreak, 25, true, 9, false, false},
+        {BexoSlot::backToIt, 30, false, 9, false, false},
+        {BexoSlot::backToIt, 25, false, 10, true, false},
+        {BexoSlot::backToIt, 30, true, 10, false, true},
+        {BexoSlot::backToIt, 25, true, 11, true, true},
+    };
+    for (const auto& c : cases) {
+        const auto pool = BexoCue::pool(c.slot, c.minutes, c.skipped);
+        EXPECT_EQ(pool.size(), c.size);
+        auto has = [&](const std::string& text) { return std::find(pool.begin(), pool.end(), text) != pool.end(); };
+        EXPECT_EQ(has(all[4].text), c.hasLine5);
+        EXPECT_EQ(has(all[19].text), c.hasLine20);
+    }
+    // Pool order is list order.
+    EXPECT_EQ(BexoCue::pool(BexoSlot::takeABreak, 25, false).front(), all[0].text);
+    EXPECT_EQ(BexoCue::context("en", BexoSlot::takeABreak, false, 25), "en|takeABreak|false|true");
+    EXPECT_EQ(BexoCue::context("es", BexoSlot::backToIt, true, 30), "es|backToIt|true|false");
+}
+
+TEST(BexoLineBagTest, EmptyAndOneKeyPools)
+{
+    std::mt19937 random(1);
+    BexoLineBag bag;
+    bag.next("a", {"x"}, random);
+    const BexoLineBag before = bag;
+    EXPECT_FALSE(bag.next("a", {}, random));
+    EXPECT_EQ(bag, before);
+
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(bag.next("a", {"x"}, random), "x");
+        if (i == 2) bag.beginRound();
+    }
+}
+
+TEST(BexoLineBagTest, ARoundDealsEveryKeyOnceAndARefillNeverRepeatsTheLastKey)
+{
+    const Keys pool{"a", "b", "c"};
+    for (unsigned seed = 0; seed < 200; ++seed) {
+        std::mt19937 random(seed);
+        BexoLineBag bag;
+        std::set<std::string> firstThree;
+        std::string last;
+        for (int i = 0; i < 3; ++i) {
+            auto key = bag.next("ctx", pool, random);
+            ASSERT_TRUE(key);
+            firstThree.insert(*key);
+            last = *key;
+        }
+        ASSERT_EQ(firstThree.size(), 3u) << "seed " << seed;
+        auto fourth = bag.next("ctx", pool, random);
+        EXPECT_NE(fourth, last) << "seed " << seed;
+        EXPECT_EQ(bag.queues["ctx"].size(), 2u);
+    }
+}
+
+TEST(BexoLineBagTest, NeverTheSameLineTwiceInARowOverManyDraws)
+{
+    const auto pool = BexoCue::pool(BexoSlot::takeABreak, 25, false);
+    for (unsigned seed = 0; seed < 20; ++seed) {
+        std::mt19937_64 random(seed);
+        BexoLineBag bag;
+        std::optional<std::string> previous;
+        std::set<std::string> round;
+        for (int draw = 0; draw < 500; ++draw) {
+            if (draw % 7 == 0) {
+                bag.beginRound();
+                round.clear();
+            }
+            auto key = bag.next("en|takeABreak|false|true", pool, random);
+            ASSERT_TRUE(key);
+            EXPECT_NE(key, previous) << "seed " << seed << " draw " << draw;
+            EXPECT_TRUE(round.insert(*key).second) << "repeat within a round, seed " << seed;
+            previous = key;
+        }
+    }
+}
+
+TEST(BexoLineBagTest, LeftoverQueueIsDrawnFirstInANewRound)
+{
+    std::mt19937 random(7);
+    BexoLineBag bag;
+    bag.next("ctx", {"a", "b", "c"}, random);
+    const Keys left = bag.queues["ctx"];
+    ASSERT_EQ(left.size(), 2u);
+    bag.beginRound();
+    EXPECT_TRUE(bag.roundKeys.empty());
+    EXPECT_EQ(bag.next("ctx", {"a", "b", "c"}, random), left[0]);
+    EXPECT_EQ(bag.next("ctx", {"a", "b", "c"}, random), left[1]);
+}
+
+TEST(BexoLineBagTest, KeysDrawnInOneContextAreUsedForEveryContextOfTheRound)
+{
+    const Keys pool{"a", "b", "c", "d"};
+    for (unsigned seed = 0; seed < 50; ++seed) {
+        std::mt19937 random(seed);
+        BexoLineBag bag;
+        auto drawn = bag.next("en|backToIt|false|false", pool, random);
+        std::set<std::string> other;
+        for (int i = 0; i < 3; ++i) other.insert(*bag.next("en|backToIt|true|false", pool, random));
+        EXPECT_FALSE(other.contains(*drawn)) << "seed " << seed;
+        EXPECT_EQ(other.size(), 3u);
+        // Every key is used now: the first context deals a full shuffle again.
+        auto again = bag.next("en|backToIt|false|false", pool, random);
+        ASSERT_TRUE(again);
+        EXPECT_EQ(bag.roundKeys.size(), 4u);
+    }
+}
+
+TEST(BexoLineBagTest, StaleQueueKeysAreDroppedOnTheNextDraw)
+{
+    // A fixed source: always index 0, so a shuffle keeps pool order.
+    const BexoLineBag::Below first = [](std::size_t) { return std::size_t{0}; };
+    BexoLineBag bag;
+    EXPECT_EQ(bag.next("one", {"a", "b", "c", "d"}, first), "a");
+    EXPECT_EQ(bag.queues["one"], (Keys{"b", "c", "d"}));
+    EXPECT_EQ(bag.next("two", {"b", "c"}, first), "b");
+    // "b" was used this round and "d" left the pool.
+    EXPECT_EQ(bag.next("one", {"a", "b", "c"}, first), "c");
+    EXPECT_TRUE(bag.queues["one"].empty());
+}
+
+}  // namespace
+}  // namespace bexo

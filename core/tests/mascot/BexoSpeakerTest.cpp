@@ -1,0 +1,101 @@
+#include "core/mascot/BexoSpeaker.h"
+
+#include <random>
+
+#include <gtest/gtest.h>
+
+#include "core/mascot/BexoArtFile.h"
+
+namespace bexo {
+namespace {
+
+TEST(BexoSpeakerTest, SlotOfATimerState)
+{
+    using T = TimerPhase;
+    using P = PomodoroPhase;
+    struct Case {
+        T phase;
+        P pomodoro;
+        std::optional<BexoSlot> slot;
+    };
+    const Case cases[] = {
+        {T::running, P::work, BexoSlot::backToIt},      {T::paused, P::work, BexoSlot::backToIt},
+        {T::running, P::shortBreak, BexoSlot::takeABreak}, {T::paused, P::longBreak, BexoSlot::takeABreak},
+        {T::finished, P::work, BexoSlot::takeABreak},   {T::finished, P::shortBreak, BexoSlot::backToIt},
+        {T::finished, P::longBreak, BexoSlot::backToIt}, {T::idle, P::work, std::nullopt},
+        {T::next, P::shortBreak, std::nullopt},
+    };
+    for (const auto& c : cases) EXPECT_EQ(BexoSpeaker::slot(c.phase, c.pomodoro), c.slot);
+}
+
+bool isIn(const std::vector<BexoCue>& cues, const std::string& key)
+{
+    return std::any_of(cues.begin(), cues.end(), [&](const BexoCue& cue) { return cue.text == key; });
+}
+
+TEST(BexoSpeakerTest, HoldsTheLineWhileTheSituationLasts)
+{
+    std::mt19937 random(3);
+    BexoSpeaker speaker;
+    EXPECT_FALSE(speaker.current());
+    speaker.update(true, TimerPhase::finished, PomodoroPhase::work, 25, false, "en", false, random);
+    ASSERT_TRUE(speaker.current());
+    const auto first = *speaker.current();
+    EXPECT_TRUE(isIn(BexoSpeaker::cues(BexoSlot::takeABreak, 25, false), first.key));
+    EXPECT_EQ(first.imageName.rfind("bexoMood", 0), 0u);
+
+    speaker.update(true, TimerPhase::finished, PomodoroPhase::work, 25, false, "en", false, random);
+    EXPECT_EQ(speaker.current(), first);
+    EXPECT_EQ(speaker.bag().roundKeys.size(), 1u) << "nothing drawn the second time";
+
+    speaker.update(true, TimerPhase::finished, PomodoroPhase::work, 25, false, "en", true, random);
+    EXPECT_EQ(speaker.current(), first) << "ending a break keeps the line";
+    EXPECT_TRUE(speaker.bag().roundKeys.empty()) << "but starts a new round";
+
+    speaker.update(true, TimerPhase::running, PomodoroPhase::work, 25, false, "en", false, random);
+    ASSERT_TRUE(speaker.current());
+    EXPECT_TRUE(isIn(BexoSpeaker::cues(BexoSlot::backToIt, 25, false), speaker.current()->key));
+
+    speaker.update(false, TimerPhase::running, PomodoroPhase::work, 25, false, "en", false, random);
+    EXPECT_FALSE(speaker.current());
+    speaker.update(true, TimerPhase::running, PomodoroPhase::work, 25, false, "en", false, random);
+    EXPECT_TRUE(speaker.current()) << "silence forgets the held situation";
+    speaker.update(true, TimerPhase::idle, PomodoroPhase::work, 25, false, "en", false, random);
+    EXPECT_FALSE(speaker.current());
+}
+
+TEST(BexoSpeakerTest, ConditionalLinesNeedTheirConditions)
+{
+    const std::string line5 = BexoCue::all()[4].text;
+    const std::string line20 = BexoCue::all()[19].text;
+    std::mt19937 random(11);
+    BexoSpeaker speaker;
+    for (int i = 0; i < 300; ++i) {
+        // Alternate situations so every update draws.
+        const auto phase = i % 2 ? TimerPhase::running : TimerPhase::paused;
+        speaker.update(true, phase, PomodoroPhase::work, 30, i % 3 == 0, "en", i % 5 == 0, random);
+        ASSERT_TRUE(speaker.current());
+        EXPECT_NE(speaker.current()->key, line5);
+        speaker.update(true, TimerPhase::finished, PomodoroPhase::shortBreak, 25, false, "en", false, random);
+        ASSERT_TRUE(speaker.current());
+        EXPECT_NE(speaker.current()->key, line20);
+    }
+}
+
+TEST(BexoSpeakerTest, MoodPicturesAndArtNames)
+{
+    EXPECT_EQ(moodImageName(BexoMood::bored), BexoArtFile::moodBored);
+    EXPECT_EQ(moodImageName(BexoMood::cocky), BexoArtFile::moodCocky);
+    EXPECT_EQ(moodImageName(BexoMood::nonchalant), BexoArtFile::moodNonchalant);
+    EXPECT_EQ(moodImageName(BexoMood::pouty), BexoArtFile::moodPouty);
+    EXPECT_FALSE(fromText<BexoMood>("Bored"));
+    EXPECT_EQ(fromText<BexoMood>("nonchalant"), BexoMood::nonchalant);
+    const std::string_view poses[] = {BexoArtFile::work, BexoArtFile::shortBreak, BexoArtFile::longBreak,
+                                      BexoArtFile::timers, BexoArtFile::eyesBlink, BexoArtFile::lastThing};
+    const std::string_view expected[] = {"bexo-work", "bexo-break", "bexo-long-break",
+                                         "bexo-eyes-away", "bexo-eyes-blink", "bexo-lastthing"};
+    for (std::size_t i = 0; i < std::size(poses); ++i) EXPECT_EQ(poses[i], expected[i]);
+}
+
+}  // namespace
+}  // namespace bexo
