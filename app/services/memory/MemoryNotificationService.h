@@ -1,0 +1,41 @@
+#pragma once
+// A notification service that records what it was asked to do.
+
+#include <string>
+#include <vector>
+
+#include "app/services/NotificationService.h"
+
+namespace bexo {
+
+class MemoryNotificationService final : public NotificationService {
+public:
+    struct Done {
+        std::string title;
+        Uuid id;
+        bool postsBanner = false;
+        bool startsAlarm = false;
+        bool operator==(const Done&) const = default;
+    };
+
+    void notifyDone(const std::string& title, const Uuid& id, bool postsBanner) override
+    {
+        done.push_back({title, id, postsBanner, startsAlarmOnFinish});
+    }
+    void removeDelivered(const Uuid& id) override { removed.push_back(id); }
+    void bootstrap(bool requestsPermission) override { bootstraps.push_back(requestsPermission); }
+    void postBanner(const std::string& title, const Uuid& id) override { banners.push_back({title, id, true, false}); }
+    void clearStale(const std::set<std::string>& liveIDs) override { staleClears.push_back(liveIDs); }
+    void removeLegacyTimerNotes() override { ++legacyCleanups; }
+    void removeAllNotifications() override { ++removeAllCount; }
+
+    std::vector<Done> done;
+    std::vector<Done> banners;
+    std::vector<Uuid> removed;
+    std::vector<bool> bootstraps;
+    std::vector<std::set<std::string>> staleClears;
+    int legacyCleanups = 0;
+    int removeAllCount = 0;
+};
+
+}  // namespace bexo

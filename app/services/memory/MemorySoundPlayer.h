@@ -1,0 +1,55 @@
+#pragma once
+// A sound player that only tracks whether the loop or the chime would play.
+
+#include <functional>
+
+#include "app/services/SoundPlayer.h"
+
+namespace bexo {
+
+class MemorySoundPlayer final : public SoundPlayer {
+public:
+    bool looping() const override { return looping_; }
+    bool chimeIsPlaying() const override { return chime_; }
+    void playAlarmOnce(bool quietIfIdle, std::function<bool()> resume) override
+    {
+        ++chimes;
+        lastQuietIfIdle = quietIfIdle;
+        chime_ = true;
+        pendingResume = std::move(resume);
+    }
+    void startAlarm(bool restart) override
+    {
+        ++alarmStarts;
+        lastRestart = restart;
+        looping_ = true;
+    }
+    void stopAlarm() override
+    {
+        ++alarmStops;
+        looping_ = false;
+    }
+
+    // Ends the chime as the real player does: the loop follows when the
+    // resume test says so.
+    void finishChime()
+    {
+        chime_ = false;
+        auto resume = std::move(pendingResume);
+        pendingResume = nullptr;
+        if (resume && resume()) startAlarm(false);
+    }
+
+    int chimes = 0;
+    int alarmStarts = 0;
+    int alarmStops = 0;
+    bool lastQuietIfIdle = false;
+    bool lastRestart = false;
+    std::function<bool()> pendingResume;
+
+private:
+    bool looping_ = false;
+    bool chime_ = false;
+};
+
+}  // namespace bexo
