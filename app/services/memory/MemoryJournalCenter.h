@@ -15,7 +15,7 @@ namespace bexo {
 class MemoryJournalCenter final : public JournalCenterService {
 public:
     MemoryJournalCenter(JournalDevice device, std::string deviceID, bool persists)
-        : device_(device), deviceID_(std::move(deviceID)), persists(persists)
+        : persists(persists), device_(device), deviceID_(std::move(deviceID))
     {
     }
 
