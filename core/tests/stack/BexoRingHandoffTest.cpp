@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include "StackTestRows.h"
+#include "core/stack/BexoRingHandoff.h"
+
+using namespace bexo;
+using namespace bexo::stacktest;
+
+namespace {
+
+// A and B finished, C running and focused.
+BexoStack ringingStack()
+{
+    return BexoStack({finishedRow(1), finishedRow(2), runningRow(3, T + 600)}, idOf(3));
+}
+
+}  // namespace
+
+TEST(BexoRingHandoff, RoundTripReturnsToThePreviousFocus)
+{
+    BexoStack stack = ringingStack();
+    BexoRingHandoff handoff;
+    handoff.noteFinished({idOf(1), idOf(2)}, stack);
+    EXPECT_EQ(stack.focusedID, idOf(1));
+    EXPECT_EQ(handoff.returnID, idOf(3));
+    EXPECT_EQ(handoff.takenID, idOf(1));
+
+    handoff.noteDismissed(idOf(2), stack);
+    EXPECT_EQ(stack.focusedID, idOf(1));
+    EXPECT_EQ(handoff.takenID, idOf(1));
+
+    handoff.noteDismissed(idOf(1), stack);
+    EXPECT_EQ(stack.focusedID, idOf(3));
+    EXPECT_EQ(handoff, BexoRingHandoff());
+}
+
+TEST(BexoRingHandoff, ChoosesTheFirstFinishedListedRow)
+{
+    BexoStack stack({finishedRow(2), runningRow(3, T + 600)}, idOf(3));
+    BexoRingHandoff handoff;
+    handoff.noteFinished({idOf(1), idOf(2)}, stack);  // A already removed
+    EXPECT_EQ(handoff.takenID, idOf(2));
+    EXPECT_EQ(stack.focusedID, idOf(2));
+
+    // No listed row exists: the first still becomes the taken one, focus stays.
+    BexoStack other({runningRow(3, T + 600)}, idOf(3));
+    BexoRingHandoff unknown;
+    unknown.noteFinished({idOf(7), idOf(8)}, other);
+    EXPECT_EQ(unknown.takenID, idOf(7));
+    EXPECT_EQ(unknown.returnID, idOf(3));
+    EXPECT_EQ(other.focusedID, idOf(3));
+}
+
+TEST(BexoRingHandoff, NothingChangesWhenTheFocusedRowIsListedOrTheListIsEmpty)
+{
+    BexoStack stack({finishedRow(1), finishedRow(2)}, idOf(2));
+    BexoRingHandoff handoff;
+    handoff.noteFinished({idOf(1), idOf(2)}, stack);
+    handoff.noteFinished({}, stack);
+    EXPECT_EQ(handoff, BexoRingHandoff());
+    EXPECT_EQ(stack.focusedID, idOf(2));
+}
+
+TEST(BexoRingHandoff, SecondFinishKeepsTheFirstReturnTarget)
+{
+    BexoStack stack = ringingStack();
+    BexoRingHandoff handoff;
+    handoff.noteFinished({idOf(1)}, stack);
+    handoff.noteFinished({idOf(2)}, stack);
+    EXPECT_EQ(stack.focusedID, idOf(2));
+    EXPECT_EQ(handoff.returnID, idOf(3));
+    handoff.noteDismissed(idOf(1), stack);
+    EXPECT_EQ(stack.focusedID, idOf(2));
+    handoff.noteDismissed(idOf(2), stack);
+    EXPECT_EQ(stack.focusedID, idOf(3));
+}
+
+TEST(BexoRingHandoff, MissingReturnTargets)
+{
+    // Nothing focused when A finished.
+    BexoStack unfocused({finishedRow(1), runningRow(3, T + 600)}, std::nullopt);
+    BexoRingHandoff handoff;
+    handoff.noteFinished({idOf(1)}, unfocused);
+    EXPECT_EQ(unfocused.focusedID, idOf(1));
+    EXPECT_FALSE(handoff.returnID);
+    handoff.noteDismissed(idOf(1), unfocused);
+    EXPECT_EQ(handoff, BexoRingHandoff());
+    EXPECT_EQ(unfocused.focusedID, idOf(1));
+
+    // C removed before A is dismissed.
+    BexoStack stack = ringingStack();
+    BexoRingHandoff gone;
+    gone.noteFinished({idOf(1)}, stack);
+    stack.timers.pop_back();
+    gone.noteDismissed(idOf(1), stack);
+    EXPECT_EQ(gone, BexoRingHandoff());
+    EXPECT_EQ(stack.focusedID, idOf(1));
+}
+
+TEST(BexoRingHandoff, ChosenPrimaryForgetsTheHandoff)
+{
+    BexoStack stack = ringingStack();
+    BexoRingHandoff handoff;
+    handoff.noteFinished({idOf(1)}, stack);
+    handoff.noteChosenPrimary();
+    EXPECT_EQ(stack.focusedID, idOf(1));
+    handoff.noteDismissed(idOf(1), stack);
+    EXPECT_EQ(stack.focusedID, idOf(1));
+}

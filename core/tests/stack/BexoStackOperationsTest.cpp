@@ -1,0 +1,268 @@
+#include <gtest/gtest.h>
+
+#include "StackTestRows.h"
+#include "core/stack/BexoStack.h"
+
+using namespace bexo;
+using namespace bexo::stacktest;
+
+TEST(BexoStackStart, StartNewAppliesLengthRuleAndRuns)
+{
+    struct Case {
+        double seconds;
+        std::optional<double> armed;
+    } cases[] = {{0.4, std::nullopt}, {0.5, 1}, {43201, std::nullopt}, {90.2, 90}};
+    for (const auto& c : cases) {
+        BexoStack stack;
+        auto started = stack.startNew(" " + std::string(79, 'a') + " b", c.seconds, T, idOf(1));
+        if (!c.armed) {
+            EXPECT_FALSE(started) << c.seconds;
+            EXPECT_TRUE(stack.isEmpty());
+            continue;
+        }
+        EXPECT_EQ(started, idOf(1));
+        ASSERT_EQ(stack.timers.size(), 1u);
+        const BexoStackTimer& row = stack.timers[0];
+        EXPECT_EQ(row.name, std::string(79, 'a'));  // never ends in whitespace
+        EXPECT_EQ(row.armed, *c.armed);
+        EXPECT_EQ(row.remaining, *c.armed);
+        EXPECT_EQ(row.endsAt, T + *c.armed);
+        EXPECT_EQ(row.phase, TimerPhase::running);
+        EXPECT_TRUE(row.runID);
+        EXPECT_EQ(stack.focusedID, idOf(1));
+    }
+}
+
+TEST(BexoStackStart, AddReusesOnlyAnIdleOrPausedCurrentRow)
+{
+    BexoStack running({runningRow(1, T + 60)}, idOf(1));
+    EXPECT_EQ(running.add("b", 120, true, T, idOf(2)), idOf(2));
+    ASSERT_EQ(running.timers.size(), 2u);
+    EXPECT_EQ(running.timers[1].phase, TimerPhase::running);
+    EXPECT_EQ(running.focusedID, idOf(2));
+
+    BexoStackTimer paused = pausedRow(1, 40);
+    paused.runOrigin = "mac";
+    BexoStack reuse({paused}, idOf(1));
+    EXPECT_EQ(reuse.add("  soup ", 500, true, T, idOf(2)), idOf(1));
+    ASSERT_EQ(reuse.timers.size(), 1u);
+    const BexoStackTimer& row = reuse.timers[0];
+    EXPECT_EQ(row.name, "soup");
+    EXPECT_EQ(row.armed, 500);
+    EXPECT_EQ(row.endsAt, T + 500);
+    EXPECT_NE(row.runID, paused.runID);
+    EXPECT_FALSE(row.runOrigin);
+
+    BexoStack idle({idleRow(1)}, idOf(1));
+    EXPECT_EQ(idle.add("tea", 180, false, T, idOf(2)), idOf(2));
+    ASSERT_EQ(idle.timers.size(), 1u);  // the idle row is pruned
+    EXPECT_EQ(idle.timers[0].id, idOf(2));
+    EXPECT_EQ(idle.focusedID, idOf(2));
+
+    BexoStack refused({idleRow(1)}, idOf(1));
+    EXPECT_FALSE(refused.add("tea", 0.2, true, T, idOf(2)));
+    EXPECT_EQ(refused, BexoStack({idleRow(1)}, idOf(1)));
+}
+
+TEST(BexoStackStart, StartFocusedResumesOrStartsAfresh)
+{
+    BexoStackTimer paused = pausedRow(1, 40);
+    BexoStack resume({paused}, idOf(1));
+    EXPECT_TRUE(resume.startFocused(T));
+    EXPECT_EQ(resume.timers[0].endsAt, T + 40);
+    EXPECT_EQ(resume.timers[0].runID, paused.runID);
+
+    BexoStack fresh({paused}, idOf(1));
+    EXPECT_TRUE(fresh.startFocused(T, 90.0));
+    EXPECT_EQ(fresh.timers[0].endsAt, T + 90);
+    EXPECT_NE(fresh.timers[0].runID, paused.runID);
+
+    BexoStack refused({idleRow(1)}, idOf(1));
+    EXPECT_FALSE(refused.startFocused(T, 0.1, std::string(" pasta ")));
+    EXPECT_EQ(refused.timers[0].name, "pasta");  // the name stays
+    EXPECT_EQ(refused.timers[0].phase, TimerPhase::idle);
+
+    BexoStack busy({runningRow(1, T + 60)}, idOf(1));
+    EXPECT_FALSE(busy.startFocused(T));
+    EXPECT_FALSE(BexoStack().startFocused(T));
+}
+
+TEST(BexoStackStart, BeginRunsIdlePausedAndQueuedRows)
+{
+    BexoStackTimer paused = pausedRow(2, 0.3);
+    BexoStack stack({runningRow(1, T + 600), paused, queuedRow(3, idOf(1), 120), finishedRow(4)}, idOf(1));
+    stack.begin(idOf(2), T);
+    EXPECT_EQ(stack.timer(idOf(2))->endsAt, T + 1);  // at least one second
+    EXPECT_EQ(stack.timer(idOf(2))->runID, paused.runID);
+    EXPECT_EQ(stack.focusedID, idOf(2));
+
+    stack.begin(idOf(3), T);
+    auto queued = *stack.timer(idOf(3));
+    EXPECT_EQ(queued.phase, TimerPhase::running);
+    EXPECT_EQ(queued.endsAt, T + 120);
+    EXPECT_FALSE(queued.waitsFor);
+    EXPECT_TRUE(queued.runID);
+    EXPECT_EQ(stack.timer(idOf(1))->phase, TimerPhase::running);
+
+    BexoStack before = stack;
+    stack.begin(idOf(4), T);
+    stack.begin(idOf(99), T);
+    EXPECT_EQ(stack, before);
+}
+
+TEST(BexoStackEdit, SetLengthRenameAndRestart)
+{
+    BexoStack stack({runningRow(1, T + 300, 300), pausedRow(2, 40), idleRow(3)}, idOf(1));
+    BexoStack before = stack;
+    EXPECT_FALSE(stack.setLength(idOf(1), 120));
+    EXPECT_FALSE(stack.setLength(idOf(2), 0.3));
+    EXPECT_FALSE(stack.setLength(idOf(99), 120));
+    EXPECT_EQ(stack, before);
+
+    EXPECT_TRUE(stack.setLength(idOf(2), 120.4));
+    EXPECT_EQ(stack.timer(idOf(2))->armed, 120);
+    EXPECT_EQ(stack.timer(idOf(2))->remaining, 120);
+    EXPECT_EQ(stack.timer(idOf(2))->phase, TimerPhase::paused);
+
+    stack.rename(idOf(1), "  eggs ");
+    EXPECT_EQ(stack.timer(idOf(1))->name, "eggs");
+    stack.rename(idOf(1), " \n");
+    EXPECT_EQ(stack.timer(idOf(1))->name, "");
+
+    auto oldRun = stack.timer(idOf(1))->runID;
+    stack.restart(idOf(1), T + 10, 0.0);
+    auto restarted = *stack.timer(idOf(1));
+    EXPECT_EQ(restarted.armed, 300);
+    EXPECT_EQ(restarted.endsAt, T + 310);
+    EXPECT_NE(restarted.runID, oldRun);
+
+    stack.restart(idOf(2), T, 60.0);
+    EXPECT_EQ(stack.timer(idOf(2))->phase, TimerPhase::running);
+    EXPECT_EQ(stack.timer(idOf(2))->endsAt, T + 60);
+
+    stack.restart(idOf(3), T, 60.0);
+    EXPECT_EQ(stack.timer(idOf(3))->phase, TimerPhase::idle);
+}
+
+TEST(BexoStackPause, OverduePauseResumesToAnEndAtNowThatCatchUpFinishes)
+{
+    BexoStack stack({runningRow(1, T - 10)}, idOf(1));
+    auto run = stack.timers[0].runID;
+    stack.pause(T);
+    EXPECT_EQ(stack.timers[0].phase, TimerPhase::paused);
+    EXPECT_EQ(stack.timers[0].remaining, 0);
+    EXPECT_FALSE(stack.timers[0].endsAt);
+    stack.resume(T);
+    EXPECT_EQ(stack.timers[0].endsAt, T);
+    EXPECT_EQ(stack.timers[0].runID, run);
+    EXPECT_EQ(stack.catchUp(T), std::vector<Uuid>{idOf(1)});
+}
+
+TEST(BexoStackToggle, ActsByPhaseOfCurrent)
+{
+    BexoStack stack({idleRow(1, 200)}, idOf(1));
+    stack.toggle(T);
+    EXPECT_EQ(stack.timers[0].phase, TimerPhase::running);
+    EXPECT_EQ(stack.timers[0].endsAt, T + 200);
+    stack.toggle(T + 50);
+    EXPECT_EQ(stack.timers[0].phase, TimerPhase::paused);
+    EXPECT_EQ(stack.timers[0].remaining, 150);
+    stack.toggle(T + 100);
+    EXPECT_EQ(stack.timers[0].endsAt, T + 250);
+
+    BexoStack queued({finishedRow(1), queuedRow(2, idOf(1), 60)}, idOf(2));
+    BexoStack before = queued;
+    queued.toggle(T);
+    EXPECT_EQ(queued, before);
+
+    BexoStack finished({runningRow(1, T + 60), finishedRow(2)}, idOf(2));
+    finished.toggle(T);
+    ASSERT_EQ(finished.timers.size(), 1u);
+    EXPECT_EQ(finished.timers[0].id, idOf(1));
+}
+
+TEST(BexoStackStop, StopLeavesAnIdleUnnamedRowAndStartsItsFollowers)
+{
+    BexoStackTimer named = runningRow(1, T + 600, 600);
+    named.name = "focus";
+    BexoStack stack({named, queuedRow(2, idOf(1), 300), queuedRow(3, idOf(2), 60)}, idOf(1));
+    stack.stop(idOf(1), T);
+    // Another row is active, so the stopped row is pruned.
+    ASSERT_EQ(stack.timers.size(), 2u);
+    EXPECT_FALSE(stack.timer(idOf(1)));
+    EXPECT_EQ(stack.timer(idOf(2))->phase, TimerPhase::running);
+    EXPECT_EQ(stack.timer(idOf(2))->endsAt, T + 300);
+    EXPECT_EQ(stack.timer(idOf(3))->phase, TimerPhase::next);
+    EXPECT_EQ(stack.focusedID, idOf(3));  // last active row
+
+    BexoStack alone({named}, idOf(1));
+    alone.stop(idOf(1), T);
+    ASSERT_EQ(alone.timers.size(), 1u);
+    const BexoStackTimer& row = alone.timers[0];
+    EXPECT_EQ(row.phase, TimerPhase::idle);
+    EXPECT_EQ(row.name, "");
+    EXPECT_EQ(row.remaining, 600);
+    EXPECT_FALSE(row.endsAt);
+    EXPECT_EQ(row.runID, named.runID);
+
+    BexoStack finished({finishedRow(1)}, idOf(1));
+    finished.remove(idOf(1), T);
+    ASSERT_EQ(finished.timers.size(), 1u);  // emptied, then one fresh idle row
+    EXPECT_NE(finished.timers[0].id, idOf(1));
+    EXPECT_EQ(finished.timers[0].armed, 300);
+}
+
+TEST(BexoStackStop, UnknownIdentifierChangesNothingNotEvenPruning)
+{
+    BexoStack stack({runningRow(1, T + 60), idleRow(2), idleRow(3)}, idOf(9));
+    BexoStack before = stack;
+    stack.stop(idOf(42), T);
+    EXPECT_EQ(stack, before);
+    stack.clear();
+    EXPECT_TRUE(stack.isEmpty());
+    EXPECT_FALSE(stack.focusedID);
+}
+
+TEST(BexoStackCatchUp, FinishesOverdueRowsAndTheirChains)
+{
+    // A ended 5 minutes ago after 10 minutes; B follows A, C follows B.
+    const Instant aEnd = T - 300;
+    struct Case {
+        double bLength;
+        std::vector<Uuid> finished;
+        std::optional<Instant> bEnd;
+        std::optional<Instant> cEnd;
+    } cases[] = {
+        {180, {idOf(1), idOf(2)}, std::nullopt, aEnd + 180 + 600},
+        {1800, {idOf(1)}, aEnd + 1800, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        BexoStack stack({runningRow(1, aEnd, 600), queuedRow(2, idOf(1), c.bLength), queuedRow(3, idOf(2), 600)},
+                        idOf(1));
+        EXPECT_EQ(stack.catchUp(T), c.finished) << c.bLength;
+        auto a = *stack.timer(idOf(1));
+        EXPECT_EQ(a.phase, TimerPhase::finished);
+        EXPECT_TRUE(a.alarming);
+        EXPECT_EQ(a.remaining, 0);
+        auto b = *stack.timer(idOf(2));
+        EXPECT_EQ(b.endsAt, c.bEnd);
+        EXPECT_EQ(b.alarming, !c.bEnd);
+        EXPECT_EQ(stack.timer(idOf(3))->endsAt, c.cEnd);
+    }
+}
+
+TEST(BexoStackCatchUp, OrderAcrossRowsAndBoundaries)
+{
+    BexoStack stack({runningRow(1, T), runningRow(2, T + 1), runningRow(3, T - 50, 100),
+                     queuedRow(4, idOf(3), 10), BexoStackTimer(idOf(5), "", 60, TimerPhase::running)},
+                    std::nullopt);
+    // Rows in stack order, each followed by what its end finished; an end
+    // equal to now is due; a running row without an end never is.
+    EXPECT_EQ(stack.catchUp(T), (std::vector<Uuid>{idOf(1), idOf(3), idOf(4)}));
+    EXPECT_EQ(stack.timer(idOf(2))->phase, TimerPhase::running);
+    EXPECT_EQ(stack.timer(idOf(5))->phase, TimerPhase::running);
+
+    BexoStack before = stack;
+    EXPECT_TRUE(stack.catchUp(T).empty());
+    EXPECT_EQ(stack, before);
+}
