@@ -1,0 +1,83 @@
+// The journal's save path: one save of a large journal, and a burst of
+// changes that must cost a single write.
+
+#include <benchmark/benchmark.h>
+
+#include <stdlib.h>
+
+#include <filesystem>
+#include <future>
+
+#include "core/journal/store/JournalFileStore.h"
+#include "platform/SerialQueue.h"
+
+using namespace bexo;
+namespace fs = std::filesystem;
+
+namespace {
+
+JournalDisk largeJournal(int entries)
+{
+    JournalDisk disk;
+    Instant start = Instant::fromSecondsSince1970(1700000000);
+    for (int i = 0; i < entries; ++i) {
+        JournalEntry e;
+        e.id = Uuid::random();
+        e.kind = i % 3 == 0 ? JournalKind::timer : JournalKind::pomodoro;
+        e.name = i % 3 == 0 ? std::optional<std::string>("tea") : std::nullopt;
+        e.plannedSeconds = 1500;
+        e.durationSeconds = 1500;
+        e.startedAt = start + i * 9000.0;
+        e.endedAt = e.startedAt + 1500;
+        e.dayKey = "2024-01-01";
+        disk.snapshot.entries.push_back(std::move(e));
+    }
+    return disk;
+}
+
+fs::path tempFolder()
+{
+    std::string pattern = (fs::temp_directory_path() / "bexo-bench-XXXXXX").string();
+    return mkdtemp(pattern.data());
+}
+
+void EncodeAndWrite10k(benchmark::State& state)
+{
+    const JournalDisk disk = largeJournal(10000);
+    const fs::path folder = tempFolder();
+    SerialQueue queue("bench.saves");
+    JournalFileStore store(folder, queue);
+    for (auto _ : state) {
+        store.save(disk);
+        store.flush();
+    }
+    state.counters["bytes"] = static_cast<double>(disk.encodeFile().size());
+    fs::remove_all(folder);
+}
+BENCHMARK(EncodeAndWrite10k)->Unit(benchmark::kMillisecond);
+
+void BurstOf100Changes(benchmark::State& state)
+{
+    JournalDisk disk = largeJournal(10000);
+    const fs::path folder = tempFolder();
+    SerialQueue queue("bench.saves");
+    JournalFileStore store(folder, queue);
+    int writesBefore = 0;
+    for (auto _ : state) {
+        writesBefore = store.writeCount();
+        std::promise<void> release;
+        std::shared_future<void> gate = release.get_future().share();
+        queue.async([gate] { gate.wait(); });  // a write in progress while the burst arrives
+        for (int i = 0; i < 100; ++i) {
+            disk.presented.push_back("change");
+            store.save(disk);
+        }
+        release.set_value();
+        store.flush();
+    }
+    state.counters["writes_per_burst"] = store.writeCount() - writesBefore;
+    fs::remove_all(folder);
+}
+BENCHMARK(BurstOf100Changes)->Unit(benchmark::kMillisecond);
+
+}  // namespace
