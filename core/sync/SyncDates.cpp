@@ -6,21 +6,14 @@
 
 namespace bexo {
 
-namespace {
-
-// Below a microsecond the difference is conversion noise of a whole
-// millisecond, not a fraction the date really has.
-constexpr double kMillisecondNoise = 1e-3;
-
-}  // namespace
-
 Json syncDateJson(Instant value, InstantForm form)
 {
     if (form != InstantForm::millis1970) return instantJson(value, form);
+    // An instant since 2001 holds about a tenth of a microsecond; finer digits
+    // are conversion noise, so the fraction is kept to whole microseconds.
     double millis = value.secondsSince1970() * 1000.0;
-    double whole = roundHalfAwayFromZero(millis);
-    if (std::isfinite(millis) && std::fabs(millis - whole) < kMillisecondNoise) return numberJson(whole);
-    return numberJson(millis);
+    if (!std::isfinite(millis)) return numberJson(millis);
+    return numberJson(roundHalfAwayFromZero(millis * 1000.0) / 1000.0);
 }
 
 std::optional<Instant> syncDateFromJson(const Json& value, InstantForm form)

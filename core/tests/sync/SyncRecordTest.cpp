@@ -1,0 +1,268 @@
+#include <gtest/gtest.h>
+
+#include "core/presets/TimerPreset.h"
+#include "core/sync/BexoPresetSnapshot.h"
+#include "core/sync/BexoSessionSnapshot.h"
+#include "core/sync/BexoSyncRecord.h"
+#include "timer/TimerTestSupport.h"
+
+using namespace bexo;
+using namespace bexo::testing_support;
+
+namespace {
+
+Instant s1970(double seconds) { return Instant::fromSecondsSince1970(seconds); }
+
+using SessionRecord = BexoSyncRecord<BexoSessionSnapshot>;
+
+BexoSessionSnapshot plainSession()
+{
+    BexoSessionSnapshot s;
+    s.phase = TimerPhase::running;
+    s.presetSeconds = 300;
+    s.remaining = 120;
+    return s;
+}
+
+}  // namespace
+
+TEST(SyncMerge, DecideTable)
+{
+    const std::string me = "ME";
+    auto record = [](double ms, std::string device, double preset) {
+        BexoSessionSnapshot s = plainSession();
+        s.presetSeconds = preset;
+        return std::optional<SessionRecord>(SessionRecord(Instant::fromMillisecondsSince1970(ms), device, s));
+    };
+    const std::optional<SessionRecord> none;
+    struct Case {
+        const char* what;
+        std::optional<SessionRecord> local;
+        std::optional<SessionRecord> remote;
+        std::optional<SessionRecord> expected;
+    } cases[] = {
+        {"no remote keeps local", record(5, "ME", 1), none, record(5, "ME", 1)},
+        {"nothing at all", none, none, none},
+        {"no local takes remote", none, record(5, "PHONE", 2), record(5, "PHONE", 2)},
+        {"own write ignored", none, record(9, "ME", 2), none},
+        {"own newer write ignored", record(5, "ME", 1), record(9, "ME", 2), record(5, "ME", 1)},
+        {"equal time keeps local", record(5, "ME", 1), record(5, "PHONE", 2), record(5, "ME", 1)},
+        {"one ms later wins", record(5, "ME", 1), record(6, "PHONE", 2), record(6, "PHONE", 2)},
+        {"older remote loses", record(5, "ME", 1), record(4, "PHONE", 2), record(5, "ME", 1)},
+    };
+    for (const auto& c : cases) EXPECT_EQ(BexoSyncMerge::decide(c.local, c.remote, me), c.expected) << c.what;
+}
+
+TEST(SyncRecord, EnvelopeDatesAreMillisecondsWithFraction)
+{
+    BexoSessionSnapshot s = plainSession();
+    s.endsAt = s1970(1700000000.1235);
+    s.updatedAt = s1970(1700000000);
+    SessionRecord record(Instant::fromMillisecondsSince1970(1500.5), "DEVICE", s);
+    Json json = record.toJson();
+    EXPECT_EQ(json["lastModified"], 1500.5);
+    EXPECT_EQ(json["value"]["updatedAt"], 1700000000000);
+    EXPECT_NEAR(json["value"]["endsAt"].get<double>(), 1700000000123.5, 1e-3);
+    auto back = SessionRecord::decode(record.encode());
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->lastModified, record.lastModified);
+    EXPECT_EQ(back->value.updatedAt, s.updatedAt);
+    EXPECT_NEAR(back->value.endsAt->secondsSince1970(), 1700000000.1235, 1e-6);
+}
+
+TEST(SyncRecord, EnvelopeNeedsEveryKeyAndAReadableValue)
+{
+    Json good = SessionRecord(s1970(1), "D", plainSession()).toJson();
+    ASSERT_TRUE(SessionRecord::fromJson(good));
+    for (const char* key : {"lastModified", "deviceID", "value"}) {
+        Json lacking = good;
+        lacking.erase(key);
+        EXPECT_FALSE(SessionRecord::fromJson(lacking)) << key;
+    }
+    Json badValue = good;
+    badValue["value"].erase("presetSeconds");
+    EXPECT_FALSE(SessionRecord::fromJson(badValue));
+    Json wrongType = good;
+    wrongType["deviceID"] = 7;
+    EXPECT_FALSE(SessionRecord::fromJson(wrongType));
+    Json hugeDate = good;
+    hugeDate["lastModified"] = 1e300;
+    EXPECT_FALSE(SessionRecord::fromJson(hugeDate));
+    Json extra = good;
+    extra["other"] = true;
+    EXPECT_TRUE(SessionRecord::fromJson(extra));
+    EXPECT_FALSE(SessionRecord::decode("{\"lastModified\":"));
+}
+
+TEST(PresetSnapshot, RoundTripsAndNeedsBothKeys)
+{
+    BexoPresetSnapshot snapshot;
+    TimerPreset tea{Uuid::random(), "Tea", 180, PresetKind::builtin};
+    snapshot.presets = {tea};
+    snapshot.accents[tea.id.text()] = "coral";
+    BexoSyncRecord<BexoPresetSnapshot> record(s1970(2), "D", snapshot);
+    auto back = BexoSyncRecord<BexoPresetSnapshot>::decode(record.encode());
+    ASSERT_TRUE(back);
+    EXPECT_EQ(*back, record);
+
+    Json json = snapshot.toJson();
+    for (const char* key : {"presets", "accents"}) {
+        Json lacking = json;
+        lacking.erase(key);
+        EXPECT_FALSE(BexoPresetSnapshot::fromJson(lacking)) << key;
+    }
+    Json badAccent = json;
+    badAccent["accents"][tea.id.text()] = 3;
+    EXPECT_FALSE(BexoPresetSnapshot::fromJson(badAccent));
+}
+
+TEST(SessionSnapshot, WritesNineKeysWithoutOptionalsAndReadsDefaults)
+{
+    BexoSessionSnapshot s = plainSession();
+    Json json = s.toJson();
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : json.items()) keys.push_back(key);
+    EXPECT_EQ(keys, (std::vector<std::string>{"phase", "presetSeconds", "pomodoroActive", "pomodoroPhase",
+                                              "pomodoroRound", "remaining", "alarming", "clearsPomodoro",
+                                              "phaseIndex"}));
+
+    Json minimal = *parseJson(
+        R"({"phase":"paused","presetSeconds":60,"pomodoroActive":true,"pomodoroPhase":"longBreak","pomodoroRound":3,"remaining":12.5})");
+    auto read = BexoSessionSnapshot::fromJson(minimal);
+    ASSERT_TRUE(read);
+    EXPECT_FALSE(read->alarming);
+    EXPECT_FALSE(read->clearsPomodoro);
+    EXPECT_EQ(read->phaseIndex, 0);
+    EXPECT_EQ(read->pomodoroPhase, PomodoroPhase::longBreak);
+    EXPECT_FALSE(read->endsAt || read->runID || read->lengths || read->updatedAt);
+
+    for (const char* key : {"phase", "presetSeconds", "pomodoroActive", "pomodoroPhase", "pomodoroRound", "remaining"}) {
+        Json lacking = minimal;
+        lacking.erase(key);
+        EXPECT_FALSE(BexoSessionSnapshot::fromJson(lacking)) << key;
+    }
+    Json badPhase = minimal;
+    badPhase["pomodoroPhase"] = "lunch";
+    EXPECT_FALSE(BexoSessionSnapshot::fromJson(badPhase));
+}
+
+TEST(SessionSnapshot, FullSnapshotRoundTripsAndOutsideNumbersAreBounded)
+{
+    BexoSessionSnapshot s = plainSession();
+    s.pomodoroActive = true;
+    s.endsAt = s1970(2000);
+    s.runID = Uuid::random();
+    s.intention = "write";
+    s.runOrigin = "iphone";
+    s.phaseIndex = 5;
+    s.phaseStart = s1970(1000);
+    s.phaseEnd = s1970(2000);
+    s.updatedAt = s1970(1500);
+    s.lengths = PomodoroLengths(1500, 300, 900, 4);
+    for (InstantForm form : {InstantForm::since2001, InstantForm::millis1970})
+        EXPECT_EQ(BexoSessionSnapshot::fromJson(s.toJson(form), form), s);
+
+    Json json = s.toJson();
+    json["pomodoroRound"] = 9007199254740992LL;
+    json["phaseIndex"] = 9007199254740992LL;
+    auto saturated = BexoSessionSnapshot::fromJson(json);
+    ASSERT_TRUE(saturated);
+    EXPECT_EQ(saturated->pomodoroRound, std::numeric_limits<int>::max());
+    EXPECT_EQ(saturated->phaseIndex, 9007199254740992LL);
+
+    struct Case {
+        const char* key;
+        Json value;
+    } refused[] = {{"phaseIndex", 1e300}, {"phaseIndex", 2.5}, {"pomodoroRound", 1e30}, {"endsAt", 1e300},
+                   {"updatedAt", -1e300}, {"remaining", "12"}};
+    for (const auto& c : refused) {
+        Json bad = s.toJson();
+        bad[c.key] = c.value;
+        EXPECT_FALSE(BexoSessionSnapshot::fromJson(bad)) << c.key;
+    }
+}
+
+TEST(SessionSnapshot, StopSessionKeepsTheRunAndClearsThePomodoro)
+{
+    BexoSessionSnapshot s = plainSession();
+    s.pomodoroActive = true;
+    s.pomodoroPhase = PomodoroPhase::shortBreak;
+    s.pomodoroRound = 3;
+    s.endsAt = s1970(2000);
+    s.alarming = true;
+    s.runID = Uuid::random();
+    s.phaseIndex = 4;
+    s.phaseEnd = s1970(2000);
+    s.lengths = PomodoroLengths(1500, 300, 900, 4);
+    auto stopped = BexoSessionSnapshot::stopSession(s, s1970(1800));
+    EXPECT_EQ(stopped.phase, TimerPhase::idle);
+    EXPECT_FALSE(stopped.pomodoroActive);
+    EXPECT_FALSE(stopped.endsAt);
+    EXPECT_EQ(stopped.remaining, 300);
+    EXPECT_FALSE(stopped.alarming);
+    EXPECT_TRUE(stopped.clearsPomodoro);
+    EXPECT_EQ(stopped.updatedAt, s1970(1800));
+    EXPECT_EQ(stopped.pomodoroPhase, PomodoroPhase::shortBreak);
+    EXPECT_EQ(stopped.pomodoroRound, 3);
+    EXPECT_EQ(stopped.runID, s.runID);
+    EXPECT_EQ(stopped.phaseIndex, 4);
+    EXPECT_EQ(stopped.phaseEnd, s.phaseEnd);
+    EXPECT_EQ(stopped.lengths, s.lengths);
+}
+
+TEST(SessionSnapshot, FromLiveTimerByPhase)
+{
+    TimerRig rig(300);
+    BexoTimer& t = *rig.timer;
+    auto idle = BexoSessionSnapshot::fromTimer(t, rig.clock->now());
+    ASSERT_TRUE(idle);
+    EXPECT_EQ(idle->phase, TimerPhase::idle);
+    EXPECT_EQ(idle->remaining, 300);
+    EXPECT_FALSE(idle->endsAt || idle->phaseEnd || idle->lengths);
+    EXPECT_EQ(idle->updatedAt, rig.clock->now());
+
+    t.start(*rig.clock);
+    rig.advance(100);
+    auto running = BexoSessionSnapshot::fromTimer(t, rig.clock->now());
+    ASSERT_TRUE(running);
+    EXPECT_EQ(running->phase, TimerPhase::running);
+    EXPECT_EQ(running->endsAt, t.endsAt());
+    EXPECT_EQ(running->remaining, 200);
+    EXPECT_EQ(running->presetSeconds, 300);
+    EXPECT_EQ(running->runID, t.runID);
+    EXPECT_FALSE(running->clearsPomodoro);
+
+    // A running timer that keeps no phase end falls back to its wall end.
+    BexoTimer::Restored stored;
+    stored.id = Uuid::random();
+    stored.armed = 300;
+    stored.phase = TimerPhase::running;
+    stored.endsAt = rig.clock->now() + 50;
+    BexoTimer restored(stored);
+    EXPECT_EQ(BexoSessionSnapshot::fromTimer(restored, rig.clock->now())->phaseEnd, stored.endsAt);
+
+    t.pause(*rig.clock);
+    auto paused = BexoSessionSnapshot::fromTimer(t, rig.clock->now() + 40);
+    EXPECT_EQ(paused->remaining, 200);
+    EXPECT_FALSE(paused->endsAt);
+    EXPECT_FALSE(paused->phaseEnd);
+
+    t.resume(*rig.clock);
+    rig.advance(200);
+    t.tick(*rig.clock);
+    auto finished = BexoSessionSnapshot::fromTimer(t, rig.clock->now());
+    EXPECT_EQ(finished->phase, TimerPhase::finished);
+    EXPECT_EQ(finished->remaining, 0);
+    EXPECT_TRUE(finished->alarming);
+
+    TimerRig pomodoro(300);
+    pomodoro.timer->startPomodoro(25, *pomodoro.clock);
+    auto focus = BexoSessionSnapshot::fromTimer(*pomodoro.timer, pomodoro.clock->now());
+    EXPECT_TRUE(focus->pomodoroActive);
+    EXPECT_EQ(focus->lengths, pomodoro.timer->runLengths());
+    EXPECT_EQ(focus->phaseStart, pomodoro.timer->phaseStart());
+
+    TimerRig queued(300);
+    queued.timer->queue(Uuid::random());
+    EXPECT_FALSE(BexoSessionSnapshot::fromTimer(*queued.timer, queued.clock->now()));
+}
