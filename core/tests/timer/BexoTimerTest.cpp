@@ -1,0 +1,493 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <vector>
+
+#include "timer/TimerTestSupport.h"
+
+using namespace bexo;
+using namespace bexo::testing_support;
+
+TEST(BexoTimer, FreshTimerKeepsItsLengthUnclampedUntilItStarts)
+{
+    TimerRig rig(5);
+    BexoTimer& t = *rig.timer;
+    EXPECT_EQ(t.phase, TimerPhase::idle);
+    EXPECT_EQ(t.armed, 5);
+    EXPECT_EQ(t.remaining, 5);
+    EXPECT_FALSE(t.pomodoroActive);
+    EXPECT_EQ(t.pomodoroPhase, PomodoroPhase::work);
+    EXPECT_EQ(t.pomodoroRound, 1);
+    EXPECT_EQ(t.name.get(), "");
+    EXPECT_EQ(t.runLength(), 0);
+    EXPECT_EQ(t.phaseIndex(), 0);
+    EXPECT_FALSE(t.runID || t.endsAt() || t.phaseEnd() || t.revision() || t.waitsFor);
+
+    t.start(*rig.clock);
+    EXPECT_EQ(t.phase, TimerPhase::running);
+    EXPECT_EQ(t.runLength(), 5);  // a phase clamps into 1..86400, not 10..86400
+    EXPECT_EQ(*t.endsAt(), rig.clock->now() + 5);
+    EXPECT_EQ(*t.phaseEnd(), *t.endsAt());
+    EXPECT_EQ(*t.phaseStart(), rig.clock->now());
+    EXPECT_EQ(*t.revision(), rig.clock->now());
+    EXPECT_EQ(BexoTimerInspector::deadline(t)->seconds, rig.monotonic->seconds + 5);
+}
+
+TEST(BexoTimer, ArmClampsAndResetsOnlyAtRest)
+{
+    struct Case {
+        double seconds;
+        double armed;
+    } cases[] = {{5, 10}, {10, 10}, {100000, 86400}, {600, 600}, {-3, 10},
+                 {std::numeric_limits<double>::quiet_NaN(), 10}};
+    for (const auto& c : cases) {
+        TimerRig rig(300);
+        rig.timer->arm(c.seconds);
+        EXPECT_EQ(rig.timer->armed, c.armed) << c.seconds;
+        EXPECT_EQ(rig.timer->remaining, c.armed) << c.seconds;
+        EXPECT_EQ(rig.timer->phase, TimerPhase::idle);
+    }
+
+    TimerRig rig(300);
+    BexoTimer& t = *rig.timer;
+    t.start(*rig.clock);
+    const Instant end = *t.endsAt();
+    t.arm(600);
+    EXPECT_EQ(t.armed, 600);
+    EXPECT_EQ(t.phase, TimerPhase::running);
+    EXPECT_EQ(*t.endsAt(), end);
+    rig.advance(300);
+    t.tick(*rig.clock);
+    EXPECT_EQ(t.phase, TimerPhase::finished);
+
+    // A finished timer goes back to rest with the new length and its ring off.
+    t.arm(120);
+    EXPECT_EQ(t.phase, TimerPhase::idle);
+    EXPECT_EQ(t.remaining, 120);
+    EXPECT_FALSE(t.alarming);
+}
+
+TEST(BexoTimer, FinishReportsTheScheduledEndToTheHostOnce)
+{
+    TimerRig rig(30);
+    BexoTimer& t = *rig.timer;
+    t.start(*rig.clock);
+    const Instant end = *t.endsAt();
+    EXPECT_EQ(t.remainingAt(rig.clock->now()), 30);
+
+    rig.advance(40);
+    t.tick(*rig.clock);
+    EXPECT_EQ(t.phase, TimerPhase::finished);
+    EXPECT_EQ(t.remaining, 0);
+    EXPECT_TRUE(t.alarming);
+    EXPECT_FALSE(t.endsAt());
+    EXPECT_FALSE(BexoTimerInspector::deadline(t));
+    EXPECT_EQ(*t.phaseEnd(), end);
+    EXPECT_EQ(*BexoTimerInspector::boundary(t), end);
+    ASSERT_EQ(rig.host->calls.size(), 1u);
+    EXPECT_EQ(rig.host->calls[0].endedAt, end);  // not the tick's time
+    // The host sees a timer that has finished its own step.
+    EXPECT_EQ(rig.host->calls[0].phaseAtCall, TimerPhase::finished);
+    EXPECT_TRUE(rig.host->calls[0].alarmingAtCall);
+    EXPECT_EQ(rig.host->calls[0].remainingAtCall, 0);
+    EXPECT_FALSE(rig.host->calls[0].endsAtAtCall);
+
+    t.tick(*rig.clock);
+    rig.advance(5);
+    t.tick(*rig.clock);
+    EXPECT_EQ(rig.host->calls.size(), 1u);
+}
+
+TEST(BexoTimer, TickStoresTheTimeLeftEvenWhenUnchanged)
+{
+    TimerRig rig(60);
+    BexoTimer& t = *rig.timer;
+    t.start(*rig.clock);
+    int heard = 0;
+    Subscription s = t.remaining.changed.connect([&](const double&) { ++heard; });
+    t.tick(*rig.clock);
+    t.tick(*rig.clock);
+    EXPECT_EQ(heard, 2);
+    EXPECT_EQ(t.remaining, 60);
+}
+
+TEST(BexoTimer, PauseAndResumeKeepTheRunAndItsProgress)
+{
+    TimerRig rig(100);
+    BexoTimer& t = *rig.timer;
+    t.start(*rig.clock);
+    const Uuid run = *t.runID;
+    rig.advance(10);
+    t.pause(*rig.clock);
+    EXPECT_EQ(t.phase, TimerPhase::paused);
+    EXPECT_EQ(t.remaining, 90);
+    EXPECT_FALSE(t.endsAt() || t.phaseEnd() || BexoTimerInspector::deadline(t));
+    EXPECT_EQ(*t.revision(), rig.clock->now());
+    EXPECT_DOUBLE_EQ(t.countdownProgress(rig.clock->now()), 0.9);
+
+    rig.advance(600);
+    t.resume(*rig.clock);
+    EXPECT_EQ(t.phase, TimerPhase::running);
+    EXPECT_EQ(*t.endsAt(), rig.clock->now() + 90);
+    EXPECT_EQ(*t.phaseEnd(), *t.endsAt());
+    EXPECT_EQ(BexoTimerInspector::deadline(t)->seconds, rig.monotonic->seconds + 90);
+    EXPECT_EQ(*t.runID, run);
+    EXPECT_EQ(t.runLength(), 100);
+    EXPECT_DOUBLE_EQ(t.countdownProgress(rig.clock->now()), 0.9);
+
+    // start on a paused timer resumes the same run.
+    t.pause(*rig.clock);
+    t.start(*rig.clock);
+    EXPECT_EQ(*t.runID, run);
+    EXPECT_EQ(t.phase, TimerPhase::running);
+}
+
+TEST(BexoTimer, PauseWhoseCatchUpTickFinishesTheTimerDoesNothingMore)
+{
+    TimerRig rig(60);
+    BexoTimer& t = *rig.timer;
+    t.start(*rig.clock);
+    rig.advance(61);
+    t.pause(*rig.clock);
+    EXPECT_EQ(t.phase, TimerPhase::finished);
+    EXPECT_TRUE(t.alarming);
+    ASSERT_EQ(rig.host->calls.size(), 1u);
+    // Not paused, so a resume cannot ring it a second time.
+    t.resume(*rig.clock);
+    t.tick(*rig.clock);
+    EXPECT_EQ(rig.host->calls.size(), 1u);
+
+    // In a Pomodoro the host moves on to the break inside that tick; the
+    // pause must not stop the break that just began.
+    TimerRig pomodoro;
+    pomodoro.advanceOnFinish();
+    pomodoro.timer->startPomodoro(25, *pomodoro.clock);
+    pomodoro.advance(25 * 60 + 1);
+    pomodoro.timer->pause(*pomodoro.clock);
+    EXPECT_EQ(pomodoro.timer->phase, TimerPhase::running);
+    EXPECT_EQ(pomodoro.timer->pomodoroPhase, PomodoroPhase::shortBreak);
+    EXPECT_EQ(pomodoro.host->calls.size(), 1u);
+}
+
+TEST(BexoTimer, ExtendAddsTimeOnlyToARunningOrPausedTimer)
+{
+    TimerRig rig(100);
+    BexoTimer& t = *rig.timer;
+    t.start(*rig.clock);
+    rig.advance(10);
+    t.pause(*rig.clock);
+    rig.advance(5);
+    t.extend(60, *rig.clock);
+    EXPECT_EQ(t.remaining, 150);
+    EXPECT_EQ(t.runLength(), 160);
+    EXPECT_EQ(*t.revision(), rig.clock->now());
+    EXPECT_EQ(t.armed, 100);
+
+    t.resume(*rig.clock);
+    rig.advance(50);
+    t.extend(30, *rig.clock);
+    EXPECT_EQ(t.remaining, 130);
+    EXPECT_EQ(*t.endsAt(), rig.clock->now() + 130);
+    EXPECT_EQ(*t.phaseEnd(), *t.endsAt());
+    EXPECT_EQ(BexoTimerInspector::deadline(t)->seconds, rig.monotonic->seconds + 130);
+    EXPECT_EQ(t.runLength(), 190);
+
+    // No amount, or a timer at rest or finished: nothing changes.
+    for (double amount : {0.0, -20.0, std::numeric_limits<double>::quiet_NaN()}) {
+        t.extend(amount, *rig.clock);
+        EXPECT_EQ(t.remaining, 130);
+        EXPECT_EQ(t.runLength(), 190);
+    }
+    TimerRig idle(100);
+    idle.timer->extend(60, *idle.clock);
+    EXPECT_EQ(idle.timer->remaining, 100);
+    EXPECT_EQ(idle.timer->runLength(), 0);
+    EXPECT_FALSE(idle.timer->revision());
+    TimerRig done(10);
+    done.timer->start(*done.clock);
+    done.advance(10);
+    done.timer->tick(*done.clock);
+    done.timer->extend(60, *done.clock);
+    EXPECT_EQ(done.timer->remaining, 0);
+    EXPECT_EQ(done.timer->phase, TimerPhase::finished);
+}
+
+TEST(BexoTimer, StartAndRestartBeginNewRuns)
+{
+    TimerRig rig(100);
+    BexoTimer& t = *rig.timer;
+    t.runOrigin = "iphone";
+    t.waitsFor = Uuid::random();
+    t.start(*rig.clock);
+    const Uuid first = *t.runID;
+    EXPECT_FALSE(t.runOrigin);
+    EXPECT_FALSE(t.waitsFor);
+
+    rig.advance(30);
+    t.start(*rig.clock);  // running: a new run from the armed length
+    EXPECT_NE(*t.runID, first);
+    EXPECT_EQ(t.remaining, 100);
+    EXPECT_EQ(*t.endsAt(), rig.clock->now() + 100);
+
+    const Uuid second = *t.runID;
+    rig.advance(100);
+    t.tick(*rig.clock);
+    ASSERT_EQ(t.phase, TimerPhase::finished);
+    EXPECT_EQ(*t.runID, second);  // finishing keeps the run
+    t.start(*rig.clock);
+    EXPECT_NE(*t.runID, second);
+    EXPECT_FALSE(BexoTimerInspector::boundary(t));
+
+    const Uuid third = *t.runID;
+    rig.advance(40);
+    t.pause(*rig.clock);
+    t.runOrigin = "mac";
+    t.restart(*rig.clock);
+    EXPECT_NE(*t.runID, third);
+    EXPECT_FALSE(t.runOrigin);
+    EXPECT_EQ(t.phase, TimerPhase::running);
+    EXPECT_EQ(t.remaining, 100);
+    EXPECT_EQ(*t.endsAt(), rig.clock->now() + 100);
+
+    // Restart does nothing at rest.
+    TimerRig idle(100);
+    idle.timer->restart(*idle.clock);
+    EXPECT_FALSE(idle.timer->runID);
+    EXPECT_EQ(idle.timer->phase, TimerPhase::idle);
+}
+
+TEST(BexoTimer, ResetEndsEverythingButTheLengthRunAndAccent)
+{
+    TimerRig rig(100);
+    BexoTimer& t = *rig.timer;
+    t.accentOverride = BexoAccent::coral;
+    t.startPomodoro(25, *rig.clock);
+    t.name = "Essay";
+    t.journalIntention = "draft";
+    t.skipPhase(*rig.clock);
+    const Uuid run = *t.runID;
+    rig.advance(12);
+    t.reset();
+    EXPECT_EQ(t.phase, TimerPhase::idle);
+    EXPECT_EQ(t.armed, 300);  // the short break's length stays armed
+    EXPECT_EQ(t.remaining, 300);
+    EXPECT_EQ(*t.runID, run);
+    EXPECT_EQ(t.phaseIndex(), 1);
+    EXPECT_EQ(t.accentOverride.get(), BexoAccent::coral);
+    EXPECT_EQ(t.name.get(), "");
+    EXPECT_FALSE(t.journalIntention);
+    EXPECT_FALSE(t.pomodoroActive);
+    EXPECT_EQ(t.pomodoroPhase, PomodoroPhase::work);
+    EXPECT_EQ(t.pomodoroRound, 1);
+    EXPECT_FALSE(t.runLengths());
+    EXPECT_FALSE(t.endsAt() || t.phaseEnd() || t.phaseStart() || BexoTimerInspector::deadline(t));
+    EXPECT_EQ(t.runLength(), 0);
+    EXPECT_EQ(*t.revision(), rig.clock->now());  // the host's clock
+}
+
+TEST(BexoTimer, DismissFinishedActsOnlyOnAFinishedTimer)
+{
+    TimerRig rig(20);
+    BexoTimer& t = *rig.timer;
+    t.start(*rig.clock);
+    EXPECT_FALSE(t.dismissFinished(*rig.clock));
+    EXPECT_EQ(t.phase, TimerPhase::running);
+    EXPECT_EQ(t.runLength(), 20);
+
+    rig.advance(20);
+    t.tick(*rig.clock);
+    const Instant end = *t.phaseEnd();
+    EXPECT_FALSE(t.dismissFinished(*rig.clock));
+    EXPECT_EQ(t.phase, TimerPhase::idle);
+    EXPECT_FALSE(t.alarming);
+    EXPECT_EQ(t.remaining, 20);
+    EXPECT_EQ(t.runLength(), 0);
+    EXPECT_EQ(*t.phaseEnd(), end);  // kept until a reset
+}
+
+TEST(BexoTimer, NotePublishedNeverMovesRevisionBack)
+{
+    TimerRig rig(100);
+    BexoTimer& t = *rig.timer;
+    t.notePublished(at(9, 0));
+    EXPECT_EQ(*t.revision(), at(9, 0));
+    t.notePublished(at(8, 0));
+    EXPECT_EQ(*t.revision(), at(9, 0));
+    t.notePublished(at(9, 30));
+    EXPECT_EQ(*t.revision(), at(9, 30));
+}
+
+TEST(BexoTimer, ProgressAndDerivedValuesByPhase)
+{
+    TimerRig rig(90);
+    BexoTimer& t = *rig.timer;
+    struct Expect {
+        TimerPhase phase;
+        double progress;
+        double displayed;
+        bool active, showsTime, keepAwake;
+    };
+    auto check = [&](const Expect& e) {
+        ASSERT_EQ(t.phase, e.phase);
+        EXPECT_DOUBLE_EQ(t.countdownProgress(rig.clock->now()), e.progress) << toText(e.phase);
+        EXPECT_EQ(t.displayedSeconds(), e.displayed) << toText(e.phase);
+        EXPECT_EQ(t.isActive(), e.active) << toText(e.phase);
+        EXPECT_EQ(t.menuBarShowsTime(), e.showsTime) << toText(e.phase);
+        EXPECT_EQ(t.holdsKeepAwake(), e.keepAwake) << toText(e.phase);
+    };
+    check({TimerPhase::idle, 1, 90, false, false, false});
+    t.start(*rig.clock);
+    rig.advance(45);
+    t.tick(*rig.clock);
+    check({TimerPhase::running, 0.5, 45, true, true, true});
+    t.pause(*rig.clock);
+    check({TimerPhase::paused, 0.5, 45, true, true, true});
+    t.resume(*rig.clock);
+    rig.advance(50);
+    t.tick(*rig.clock);
+    check({TimerPhase::finished, 0, 0, true, false, false});
+    t.queue(Uuid::random());
+    check({TimerPhase::next, 0, 90, true, false, false});
+
+    // A running phase with no length counts as done; an idle one as full.
+    TimerPhase phase = TimerPhase::running;
+    BexoTimer restored(BexoTimer::Restored{.armed = 90, .phase = phase, .remaining = 30, .endsAt = at(10, 1)});
+    EXPECT_EQ(restored.countdownProgress(at(10, 0)), 0);
+    BexoTimer idle(Uuid::random(), 90);
+    EXPECT_EQ(idle.countdownProgress(at(10, 0)), 1);
+
+    // A finished Pomodoro phase keeps the machine awake for the next one.
+    TimerRig pomodoro;
+    pomodoro.timer->startPomodoro(1, *pomodoro.clock);
+    pomodoro.advance(60);
+    pomodoro.timer->tick(*pomodoro.clock);
+    ASSERT_EQ(pomodoro.timer->phase, TimerPhase::finished);
+    EXPECT_TRUE(pomodoro.timer->holdsKeepAwake());
+}
+
+TEST(BexoTimer, RestoringTakesTheStoredFieldsAsTheyStand)
+{
+    const Uuid id = Uuid::random(), run = Uuid::random(), predecessor = Uuid::random();
+    BexoTimer t(BexoTimer::Restored{
+        .id = id,
+        .name = "Tea",
+        .armed = 180,
+        .phase = TimerPhase::running,
+        .remaining = 100,
+        .endsAt = at(10, 2),
+        .runLength = 180,
+        .pomodoroActive = false,
+        .pomodoroPhase = PomodoroPhase::work,
+        .pomodoroRound = 3,
+        .alarming = false,
+        .accentOverride = BexoAccent::violet,
+        .waitsFor = predecessor,
+        .runID = run,
+        .journalIntention = "focus",
+        .runOrigin = "iphone",
+        .phaseIndex = 5,
+        .phaseStart = at(9, 59),
+        .phaseEnd = std::nullopt,
+        .revision = at(9, 59, 30),
+    });
+    EXPECT_EQ(t.id, id);
+    EXPECT_EQ(t.name.get(), "Tea");
+    EXPECT_EQ(t.remaining, 100);
+    EXPECT_EQ(*t.phaseEnd(), at(10, 2));  // a running timer's phase end is its end
+    EXPECT_EQ(t.pomodoroRound, 3);
+    EXPECT_EQ(*t.waitsFor, predecessor);
+    EXPECT_EQ(*t.runOrigin, "iphone");
+    EXPECT_EQ(t.phaseIndex(), 5);
+    EXPECT_EQ(*t.revision(), at(9, 59, 30));
+    EXPECT_FALSE(BexoTimerInspector::deadline(t));
+    EXPECT_FALSE(t.runLengths());
+    EXPECT_EQ(t.remainingAt(at(10, 1)), 60);
+
+    BexoTimer paused(BexoTimer::Restored{.phase = TimerPhase::paused, .endsAt = at(10, 2)});
+    EXPECT_FALSE(paused.phaseEnd());
+}
+
+TEST(BexoTimer, ObserversOfThePhaseSeeTheEndAndTimeLeftInPlace)
+{
+    TimerRig rig(120);
+    BexoTimer& t = *rig.timer;
+    struct Seen {
+        TimerPhase phase;
+        std::optional<Instant> endsAt;
+        double remaining;
+    };
+    std::vector<Seen> seen;
+    Subscription s = t.phase.changed.connect([&](const TimerPhase& p) { seen.push_back({p, t.endsAt(), t.remaining}); });
+    t.start(*rig.clock);
+    rig.advance(20);
+    t.pause(*rig.clock);
+    t.resume(*rig.clock);
+    rig.advance(100);
+    t.tick(*rig.clock);
+    ASSERT_EQ(seen.size(), 4u);
+    EXPECT_EQ(seen[0].endsAt, at(10, 2));
+    EXPECT_EQ(seen[0].remaining, 120);
+    EXPECT_FALSE(seen[1].endsAt);
+    EXPECT_EQ(seen[1].remaining, 100);
+    EXPECT_EQ(seen[2].endsAt, at(10, 0, 20) + 100);
+    EXPECT_EQ(seen[3].phase, TimerPhase::finished);
+    EXPECT_FALSE(seen[3].endsAt);
+    EXPECT_EQ(seen[3].remaining, 0);
+}
+
+TEST(BexoTimer, HostMayDropTheTimerFromItsFinishCall)
+{
+    TimerRig rig(10);
+    std::weak_ptr<BexoTimer> weak = rig.timer;
+    BexoTimer* raw = rig.timer.get();
+    // The host lets go of its only reference: the tick must not touch the
+    // timer after the call (the sanitizer build catches it).
+    rig.host->onFinish = [&](BexoTimer&, Instant) { rig.timer.reset(); };
+    raw->start(*rig.clock);
+    rig.advance(10);
+    raw->tick(*rig.clock);
+    EXPECT_TRUE(weak.expired());
+    EXPECT_EQ(rig.host->calls.size(), 1u);
+}
+
+TEST(BexoTimer, OutlivesItsHostWithBuiltInValues)
+{
+    TimerRig rig(30);
+    BexoTimer& t = *rig.timer;
+    t.start(*rig.clock);
+    rig.host.reset();
+    EXPECT_EQ(t.roundsPerSet(), 4);
+    rig.advance(31);
+    t.tick(*rig.clock);
+    EXPECT_EQ(t.phase, TimerPhase::finished);
+    EXPECT_TRUE(t.alarming);
+    EXPECT_EQ(*BexoTimerInspector::boundary(t), at(10, 0, 30));
+
+    // Without a host a reset reads the system's clock.
+    const Instant before = SystemClock().now();
+    t.reset();
+    EXPECT_GE(*t.revision(), before);
+
+    // A Pomodoro without a host runs 25/5/15 in sets of 4.
+    t.startPomodoro(25, *rig.clock);
+    ASSERT_TRUE(t.runLengths());
+    EXPECT_EQ(*t.runLengths(), PomodoroLengths(1500, 300, 900, 4));
+    t.skipPhase(*rig.clock);
+    EXPECT_EQ(t.remaining, 300);
+}
+
+TEST(BexoTimer, RoundsPerSetFollowTheHostClampedWithoutRunLengths)
+{
+    struct Case {
+        int hostRounds;
+        int expected;
+    } cases[] = {{0, 1}, {12, 8}, {-2, 1}, {6, 6}};
+    for (const auto& c : cases) {
+        TimerRig rig;
+        rig.host->rounds = c.hostRounds;
+        EXPECT_EQ(rig.timer->roundsPerSet(), c.expected) << c.hostRounds;
+    }
+    BexoTimer orphan(Uuid::random(), 60);
+    EXPECT_EQ(orphan.roundsPerSet(), 4);
+}
