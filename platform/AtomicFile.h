@@ -24,6 +24,9 @@ std::optional<std::string> readWholeFile(const std::filesystem::path& path);
 // Creates the folder and its missing parents; new folders get `mode`.
 bool ensureDirectory(const std::filesystem::path& path, unsigned mode = 0700);
 
+// The current UTC time as "20261231T012233Z", for names of kept-aside files.
+std::string fileTimeStamp();
+
 // Moves a damaged file aside next to itself as "<name>.damaged-<stamp>" and
 // returns the new path. Never overwrites an earlier copy.
 std::optional<std::filesystem::path> keepDamagedFileAside(const std::filesystem::path& path, std::string_view stamp);

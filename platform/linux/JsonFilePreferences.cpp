@@ -1,7 +1,5 @@
 #include "platform/linux/JsonFilePreferences.h"
 
-#include <chrono>
-#include <ctime>
 
 #include "core/foundation/Base64.h"
 #include "core/foundation/Log.h"
@@ -66,15 +64,6 @@ std::optional<PreferenceValue> decodeValue(const PreferenceValue& value)
     return value;
 }
 
-std::string timeStamp()
-{
-    std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-    std::tm utc{};
-    gmtime_r(&now, &utc);
-    char buffer[32];
-    std::strftime(buffer, sizeof buffer, "%Y%m%dT%H%M%SZ", &utc);
-    return buffer;
-}
 
 }  // namespace
 
@@ -102,7 +91,7 @@ void JsonFilePreferences::load()
         }
     }
     if (!readable) {
-        damagedCopy_ = keepDamagedFileAside(file_, timeStamp());
+        damagedCopy_ = keepDamagedFileAside(file_, fileTimeStamp());
         writesBlocked_ = !damagedCopy_;
         kLog.error("unreadable preferences kept aside file=" +
                    (damagedCopy_ ? damagedCopy_->string() : file_.string() + " (could not move)"));

@@ -1,7 +1,5 @@
 #include "core/journal/store/JournalFileStore.h"
 
-#include <chrono>
-#include <ctime>
 
 #include "core/foundation/Log.h"
 #include "platform/AtomicFile.h"
@@ -13,15 +11,6 @@ namespace {
 
 constexpr Log kLog("journal");
 
-std::string utcStamp()
-{
-    std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-    std::tm utc{};
-    gmtime_r(&now, &utc);
-    char buffer[32];
-    std::strftime(buffer, sizeof buffer, "%Y%m%dT%H%M%SZ", &utc);
-    return buffer;
-}
 
 }  // namespace
 
@@ -94,7 +83,7 @@ void JournalFileStore::writeStep(State& state)
     const std::filesystem::path file = state.directory / fileName;
     ensureDirectory(state.directory);
     if (keepAside) {
-        if (auto kept = keepDamagedFileAside(file, utcStamp())) {
+        if (auto kept = keepDamagedFileAside(file, fileTimeStamp())) {
             kLog.error("unreadable journal kept aside file=" + kept->filename().string());
         } else if (std::error_code error; std::filesystem::exists(file, error)) {
             // Could not move it: never write over it.
