@@ -1,0 +1,30 @@
+#pragma once
+// Describes the app model's live timers to the stack's pure rules: each slot
+// as (identifier, phase, waitsFor) for the follower lookup and as
+// (identifier, idle) for pruning. Works on any range of pointers to timers.
+
+#include <vector>
+
+#include "core/stack/BexoDesk.h"
+#include "core/stack/BexoStack.h"
+#include "core/timer/BexoTimer.h"
+
+namespace bexo {
+
+template <class Slots>
+std::vector<BexoQueueSlot> queueSlots(const Slots& slots)
+{
+    std::vector<BexoQueueSlot> described;
+    for (const auto& timer : slots) described.push_back({timer->id, timer->phase.get(), timer->waitsFor});
+    return described;
+}
+
+template <class Slots>
+std::vector<BexoDeskEntry> deskEntries(const Slots& slots)
+{
+    std::vector<BexoDeskEntry> described;
+    for (const auto& timer : slots) described.push_back({timer->id, timer->phase.get() == TimerPhase::idle});
+    return described;
+}
+
+}  // namespace bexo
