@@ -152,10 +152,18 @@ std::vector<JournalAchievement> JournalMath::evaluate(const std::vector<JournalE
     if (runs.reached3) grant(JournalAchievementID::threeInARow, *runs.reached3);
     if (runs.reached7) grant(JournalAchievementID::fullWeek, *runs.reached7);
 
-    // Entries are already in end order, so each week's list is sorted.
+    // Entries are in end order, so each week's list is sorted and a week's
+    // bounds are asked of the calendar only when an entry leaves them.
     Calendar monday = mondayCalendar(calendar);
     std::map<Instant, std::vector<Instant>> weeks;
-    for (const auto* e : pomodoros) weeks[monday.startOfWeek(e->endedAt)].push_back(e->endedAt);
+    std::optional<Instant> weekBegin, weekEnd;
+    for (const auto* e : pomodoros) {
+        if (!weekBegin || e->endedAt < *weekBegin || e->endedAt >= *weekEnd) {
+            weekBegin = monday.startOfWeek(e->endedAt);
+            weekEnd = monday.startOfWeek(monday.addingDays(*weekBegin, 7));
+        }
+        weeks[*weekBegin].push_back(e->endedAt);
+    }
     std::optional<Instant> tenth;
     for (const auto& [start, ends] : weeks)
         if (ends.size() >= kTenInAWeek && (!tenth || ends[kTenInAWeek - 1] < *tenth)) tenth = ends[kTenInAWeek - 1];
