@@ -1,0 +1,140 @@
+#include "ui/design/SoftColors.h"
+
+#include <atomic>
+
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusReply>
+#include <QDBusVariant>
+#include <QGuiApplication>
+#include <QPalette>
+#include <QVariant>
+
+namespace bexo {
+
+namespace {
+
+constexpr const char* kAppearanceProperty = "bexoAppearance";
+constexpr const char* kAccentProperty = "bexoAccent";
+
+// -1 unknown, 0 light, 1 dark.
+std::atomic<int> forced{-1};
+std::atomic<int> portal{-1};
+
+int encode(std::optional<Appearance> appearance)
+{
+    if (!appearance) return -1;
+    return *appearance == Appearance::dark ? 1 : 0;
+}
+
+std::optional<Appearance> decode(int value)
+{
+    if (value < 0) return std::nullopt;
+    return value == 1 ? Appearance::dark : Appearance::light;
+}
+
+// org.freedesktop.appearance color-scheme: 1 prefers dark, 2 prefers light,
+// 0 no preference.
+std::optional<Appearance> readPortal()
+{
+    auto bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected()) return std::nullopt;
+    auto call = QDBusMessage::createMethodCall("org.freedesktop.portal.Desktop", "/org/freedesktop/portal/desktop",
+                                               "org.freedesktop.portal.Settings", "Read");
+    call << QString("org.freedesktop.appearance") << QString("color-scheme");
+    const QDBusMessage reply = bus.call(call, QDBus::Block, 500);
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) return std::nullopt;
+    QVariant value = reply.arguments().first();
+    // The answer is a variant, sometimes wrapped twice.
+    for (int depth = 0; depth < 2 && value.canConvert<QDBusVariant>(); ++depth)
+        value = value.value<QDBusVariant>().variant();
+    bool ok = false;
+    const uint scheme = value.toUInt(&ok);
+    if (!ok) return std::nullopt;
+    if (scheme == 1) return Appearance::dark;
+    if (scheme == 2) return Appearance::light;
+    return std::nullopt;
+}
+
+}  // namespace
+
+QColor SoftColors::fromHex(std::uint32_t hex)
+{
+    return QColor::fromRgb(int((hex >> 16) & 0xFF), int((hex >> 8) & 0xFF), int(hex & 0xFF));
+}
+
+void SoftColors::refreshSystemAppearance() { portal = encode(readPortal()); }
+
+Appearance SoftColors::systemAppearance()
+{
+    if (auto fromPortal = decode(portal)) return *fromPortal;
+    if (!qGuiApp) return Appearance::light;
+    return QGuiApplication::palette().color(QPalette::Window).lightness() < 128 ? Appearance::dark
+                                                                                : Appearance::light;
+}
+
+void SoftColors::forceAppearance(std::optional<Appearance> appearance) { forced = encode(appearance); }
+
+std::optional<Appearance> SoftColors::forcedAppearance() { return decode(forced); }
+
+Appearance SoftColors::appearanceOf(const QWidget* widget)
+{
+    for (const QWidget* w = widget; w; w = w->parentWidget()) {
+        const QVariant value = w->property(kAppearanceProperty);
+        if (!value.isValid()) continue;
+        const QString text = value.toString();
+        if (text == "dark") return Appearance::dark;
+        if (text == "light") return Appearance::light;
+    }
+    if (auto appearance = forcedAppearance()) return *appearance;
+    return systemAppearance();
+}
+
+void SoftColors::setAppearance(QWidget* widget, std::optional<Appearance> appearance)
+{
+    if (!appearance)
+        widget->setProperty(kAppearanceProperty, QVariant());
+    else
+        widget->setProperty(kAppearanceProperty, *appearance == Appearance::dark ? "dark" : "light");
+    widget->update();
+}
+
+QColor SoftColors::color(const BexoSoft::Swatch& swatch, const QWidget* widget)
+{
+    return color(swatch, appearanceOf(widget));
+}
+
+QColor SoftColors::color(const BexoSoft::Swatch& swatch, Appearance appearance)
+{
+    return fromHex(swatch.resolved(appearance));
+}
+
+QColor SoftColors::tileSoft(const BexoSoft::Swatch& swatch, bool darkScheme) { return fromHex(swatch.hex(darkScheme)); }
+
+QColor SoftColors::accent(BexoAccent accent) { return fromHex(accentColor(accent)); }
+
+QColor SoftColors::accentCardInk(BexoAccent accent) { return fromHex(bexo::accentCardInk(accent)); }
+
+QColor SoftColors::accentLiveChipText(BexoAccent accent) { return fromHex(bexo::accentLiveChipText(accent)); }
+
+QColor SoftColors::menuBarColor(BexoAccent accent, bool onDarkBar)
+{
+    return fromHex(accentMenuBarColor(accent, onDarkBar));
+}
+
+QColor SoftColors::accentFor(const QWidget* widget)
+{
+    for (const QWidget* w = widget; w; w = w->parentWidget()) {
+        const QVariant value = w->property(kAccentProperty);
+        if (value.isValid() && value.canConvert<QColor>()) return value.value<QColor>();
+    }
+    return color(BexoSoft::Swatches::coral, widget);
+}
+
+void SoftColors::setAccentFor(QWidget* widget, const QColor& color)
+{
+    widget->setProperty(kAccentProperty, color);
+    widget->update();
+}
+
+}  // namespace bexo

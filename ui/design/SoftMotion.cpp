@@ -1,0 +1,24 @@
+#include "ui/design/SoftMotion.h"
+
+#include <cmath>
+
+namespace bexo {
+
+QEasingCurve SoftMotion::curve(const BexoSoft::Animation& animation)
+{
+    if (animation.kind == BexoSoft::Animation::Kind::easeOut) return QEasingCurve(QEasingCurve::OutCubic);
+    if (animation.dampingFraction >= 1) return QEasingCurve(QEasingCurve::OutCubic);
+    QEasingCurve spring(QEasingCurve::OutBack);
+    // 0.85 damping overshoots about 1%; OutBack's default 1.70158 is ~10%.
+    spring.setOvershoot(1.70158 * (1 - animation.dampingFraction));
+    return spring;
+}
+
+int SoftMotion::durationMs(const BexoSoft::Animation& animation, bool reduceMotion)
+{
+    if (reduceMotion) return 0;
+    const double seconds = animation.kind == BexoSoft::Animation::Kind::easeOut ? animation.duration : animation.response;
+    return int(std::lround(seconds * 1000));
+}
+
+}  // namespace bexo
