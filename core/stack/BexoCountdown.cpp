@@ -8,8 +8,8 @@ BexoQueuedStart BexoCountdown::beginQueued(double armed, Instant start, Instant 
 {
     // NaN must not slip past the clamp.
     double length = std::isnan(armed) || armed <= minimumLength ? minimumLength
-                    : armed > maximumLength                      ? maximumLength
-                                                                 : armed;
+        : armed > maximumLength                                 ? maximumLength
+                                                                : armed;
     Instant end = start + length;
     BexoQueuedStart result;
     result.armed = length;
@@ -27,4 +27,4 @@ BexoQueuedStart BexoCountdown::beginQueued(double armed, Instant start, Instant 
     return result;
 }
 
-}  // namespace bexo
+} // namespace bexo

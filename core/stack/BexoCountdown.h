@@ -9,12 +9,12 @@
 namespace bexo {
 
 struct BexoQueuedStart {
-    double armed = 0;       // length after clamping into 1 to 86400 seconds
-    double runLength = 0;   // always equal to armed
-    std::optional<Instant> endsAt;  // absent when the follower is already over
-    double remaining = 0;   // end minus now at the release; 0 when over
+    double armed = 0; // length after clamping into 1 to 86400 seconds
+    double runLength = 0; // always equal to armed
+    std::optional<Instant> endsAt; // absent when the follower is already over
+    double remaining = 0; // end minus now at the release; 0 when over
     bool finished = false;
-    Instant elapsedEnd;     // start plus length in every case
+    Instant elapsedEnd; // start plus length in every case
 
     bool operator==(const BexoQueuedStart&) const = default;
 };
@@ -29,4 +29,4 @@ struct BexoCountdown {
     static BexoQueuedStart beginQueued(double armed, Instant start, Instant now);
 };
 
-}  // namespace bexo
+} // namespace bexo

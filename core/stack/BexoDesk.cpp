@@ -9,13 +9,16 @@ namespace bexo {
 
 namespace {
 
-bool sameID(const std::optional<Uuid>& a, const Uuid& b) { return a && *a == b; }
+bool sameID(const std::optional<Uuid>& a, const Uuid& b)
+{
+    return a && *a == b;
+}
 
-}  // namespace
+} // namespace
 
 BexoPrunePlan BexoDesk::pruneIdle(const std::vector<BexoDeskEntry>& slots, std::optional<Uuid> focusedID,
-                                  std::optional<Uuid> keepID, std::optional<Uuid> pullID,
-                                  std::optional<Uuid> confirmID, std::optional<Uuid> dictationID)
+    std::optional<Uuid> keepID, std::optional<Uuid> pullID, std::optional<Uuid> confirmID,
+    std::optional<Uuid> dictationID)
 {
     std::optional<Uuid> anchor = keepID ? keepID : (pullID ? pullID : confirmID);
 
@@ -63,8 +66,9 @@ BexoPrunePlan BexoDesk::pruneIdle(const std::vector<BexoDeskEntry>& slots, std::
         return plan;
     }
     plan.insertFreshIdle = false;
-    if (focusedID && std::any_of(remaining.begin(), remaining.end(),
-                                 [&](const BexoDeskEntry* e) { return e->id == *focusedID; })) {
+    if (focusedID && std::any_of(remaining.begin(), remaining.end(), [&](const BexoDeskEntry* e) {
+            return e->id == *focusedID;
+        })) {
         plan.focusedID = focusedID;
         return plan;
     }
@@ -82,7 +86,7 @@ void BexoStack::pruneIdle(std::optional<Uuid> keeping)
 {
     std::vector<BexoDeskEntry> entries;
     entries.reserve(timers.size());
-    for (const auto& row : timers) entries.push_back({row.id, row.phase == TimerPhase::idle});
+    for (const auto& row : timers) entries.push_back({ row.id, row.phase == TimerPhase::idle });
     BexoPrunePlan plan = BexoDesk::pruneIdle(entries, focusedID, keeping);
 
     std::unordered_set<Uuid> dropped(plan.drop.begin(), plan.drop.end());
@@ -93,8 +97,8 @@ void BexoStack::pruneIdle(std::optional<Uuid> keeping)
         return;
     }
     BexoStackTimer fresh(Uuid::random(), "", BexoDesk::freshIdleSeconds, TimerPhase::idle);
-    timers = {fresh};
+    timers = { fresh };
     focusedID = fresh.id;
 }
 
-}  // namespace bexo
+} // namespace bexo

@@ -12,17 +12,19 @@ namespace bexo {
 
 struct BexoDeskEntry {
     Uuid id;
-    bool idle = false;  // only the idle phase counts; queued entries are active
+    bool idle = false; // only the idle phase counts; queued entries are active
 };
 
 struct BexoPrunePlan {
-    std::vector<Uuid> drop;         // in the order of the input list
-    std::optional<Uuid> focusedID;  // absent only when nothing remains
+    std::vector<Uuid> drop; // in the order of the input list
+    std::optional<Uuid> focusedID; // absent only when nothing remains
     bool insertFreshIdle = false;
 
     BexoPrunePlan() = default;
     BexoPrunePlan(std::vector<Uuid> drop, std::optional<Uuid> focusedID, bool insertFreshIdle)
-        : drop(std::move(drop)), focusedID(focusedID), insertFreshIdle(insertFreshIdle)
+        : drop(std::move(drop))
+        , focusedID(focusedID)
+        , insertFreshIdle(insertFreshIdle)
     {
     }
 
@@ -34,10 +36,8 @@ struct BexoDesk {
     static constexpr double freshIdleSeconds = 300;
 
     static BexoPrunePlan pruneIdle(const std::vector<BexoDeskEntry>& slots, std::optional<Uuid> focusedID,
-                                   std::optional<Uuid> keepID = std::nullopt,
-                                   std::optional<Uuid> pullID = std::nullopt,
-                                   std::optional<Uuid> confirmID = std::nullopt,
-                                   std::optional<Uuid> dictationID = std::nullopt);
+        std::optional<Uuid> keepID = std::nullopt, std::optional<Uuid> pullID = std::nullopt,
+        std::optional<Uuid> confirmID = std::nullopt, std::optional<Uuid> dictationID = std::nullopt);
 };
 
-}  // namespace bexo
+} // namespace bexo

@@ -11,20 +11,18 @@
 
 namespace bexo {
 
-template <class Slots>
-std::vector<BexoQueueSlot> queueSlots(const Slots& slots)
+template <class Slots> std::vector<BexoQueueSlot> queueSlots(const Slots& slots)
 {
     std::vector<BexoQueueSlot> described;
-    for (const auto& timer : slots) described.push_back({timer->id, timer->phase.get(), timer->waitsFor});
+    for (const auto& timer : slots) described.push_back({ timer->id, timer->phase.get(), timer->waitsFor });
     return described;
 }
 
-template <class Slots>
-std::vector<BexoDeskEntry> deskEntries(const Slots& slots)
+template <class Slots> std::vector<BexoDeskEntry> deskEntries(const Slots& slots)
 {
     std::vector<BexoDeskEntry> described;
-    for (const auto& timer : slots) described.push_back({timer->id, timer->phase.get() == TimerPhase::idle});
+    for (const auto& timer : slots) described.push_back({ timer->id, timer->phase.get() == TimerPhase::idle });
     return described;
 }
 
-}  // namespace bexo
+} // namespace bexo

@@ -38,4 +38,4 @@ void BexoRingHandoff::noteChosenPrimary()
     takenID.reset();
 }
 
-}  // namespace bexo
+} // namespace bexo

@@ -11,8 +11,8 @@
 namespace bexo {
 
 struct BexoRingHandoff {
-    std::optional<Uuid> returnID;  // focused when a ringing row took the focus
-    std::optional<Uuid> takenID;   // the finished row that took it
+    std::optional<Uuid> returnID; // focused when a ringing row took the focus
+    std::optional<Uuid> takenID; // the finished row that took it
 
     // `finished` in the order the rows finished, as catchUp returns them.
     void noteFinished(const std::vector<Uuid>& finished, BexoStack& stack);
@@ -22,4 +22,4 @@ struct BexoRingHandoff {
     bool operator==(const BexoRingHandoff&) const = default;
 };
 
-}  // namespace bexo
+} // namespace bexo

@@ -90,4 +90,4 @@ std::optional<BexoStack> BexoStack::fromJson(const Json& json)
     return stack;
 }
 
-}  // namespace bexo
+} // namespace bexo

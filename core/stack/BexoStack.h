@@ -45,7 +45,8 @@ struct BexoStack {
 
     BexoStack() = default;
     BexoStack(std::vector<BexoStackTimer> timers, std::optional<Uuid> focusedID)
-        : timers(std::move(timers)), focusedID(focusedID)
+        : timers(std::move(timers))
+        , focusedID(focusedID)
     {
     }
 
@@ -94,8 +95,8 @@ struct BexoStack {
 
     std::optional<Uuid> startNew(std::string_view name, double seconds, Instant now, const Uuid& id);
     std::optional<Uuid> add(std::string_view name, double seconds, bool startNow, Instant now, const Uuid& id);
-    bool startFocused(Instant now, std::optional<double> seconds = std::nullopt,
-                      std::optional<std::string> name = std::nullopt);
+    bool startFocused(
+        Instant now, std::optional<double> seconds = std::nullopt, std::optional<std::string> name = std::nullopt);
     void begin(const Uuid& id, Instant now);
     bool setLength(const Uuid& id, double seconds);
     void rename(const Uuid& id, std::string_view to);
@@ -126,4 +127,4 @@ private:
     std::optional<std::size_t> indexOf(const Uuid& id) const;
 };
 
-}  // namespace bexo
+} // namespace bexo

@@ -24,7 +24,7 @@ void freshRun(BexoStackTimer& row, double length, Instant now)
     runFrom(row, length, now);
 }
 
-}  // namespace
+} // namespace
 
 std::optional<Uuid> BexoStack::startNew(std::string_view name, double seconds, Instant now, const Uuid& id)
 {
@@ -99,8 +99,7 @@ bool BexoStack::setLength(const Uuid& id, double seconds)
     auto index = indexOf(id);
     if (!index) return false;
     BexoStackTimer& row = timers[*index];
-    if (row.phase != TimerPhase::idle && row.phase != TimerPhase::paused && row.phase != TimerPhase::next)
-        return false;
+    if (row.phase != TimerPhase::idle && row.phase != TimerPhase::paused && row.phase != TimerPhase::next) return false;
     row.armed = *length;
     row.remaining = *length;
     if (row.phase == TimerPhase::paused) row.endsAt.reset();
@@ -229,7 +228,8 @@ std::vector<Uuid> BexoStack::catchUp(Instant now)
     for (std::size_t pass = 0; pass < passLimit; ++pass) {
         std::vector<std::pair<Uuid, Instant>> due;
         for (const auto& row : timers)
-            if (row.phase == TimerPhase::running && row.endsAt && *row.endsAt <= now) due.emplace_back(row.id, *row.endsAt);
+            if (row.phase == TimerPhase::running && row.endsAt && *row.endsAt <= now)
+                due.emplace_back(row.id, *row.endsAt);
         if (due.empty()) break;
         for (const auto& [id, end] : due) {
             markFinished(id);
@@ -240,4 +240,4 @@ std::vector<Uuid> BexoStack::catchUp(Instant now)
     return finished;
 }
 
-}  // namespace bexo
+} // namespace bexo

@@ -16,7 +16,7 @@ std::optional<Uuid> BexoStack::queue(std::string_view name, double seconds, cons
     // The row's constructor applies the name rule a second time, so a name
     // cut at the limit never ends in whitespace.
     timers.emplace_back(id, storedName(name), *length, TimerPhase::next, std::nullopt, *length, after, false,
-                        std::nullopt, std::nullopt);
+        std::nullopt, std::nullopt);
     return id;
 }
 
@@ -45,8 +45,7 @@ void BexoStack::releaseFollowers(const Uuid& predecessor, Instant start, Instant
             continue;
         }
         row.phase = TimerPhase::finished;
-        if (std::find(finished.begin(), finished.end(), followerID) == finished.end())
-            finished.push_back(followerID);
+        if (std::find(finished.begin(), finished.end(), followerID) == finished.end()) finished.push_back(followerID);
         // Each step turns a queued row into a finished one before going
         // deeper, so a loop of waitsFor ends.
         releaseFollowers(followerID, q.elapsedEnd, now, finished);
@@ -139,4 +138,4 @@ std::optional<std::size_t> BexoStack::earliestRunningIndex(const std::vector<Bex
     return best;
 }
 
-}  // namespace bexo
+} // namespace bexo

@@ -8,19 +8,18 @@
 namespace bexo {
 
 BexoStackTimer::BexoStackTimer(Uuid id, std::string_view name, double armed, TimerPhase phase,
-                               std::optional<Instant> endsAt, std::optional<double> remaining,
-                               std::optional<Uuid> waitsFor, bool alarming, std::optional<Uuid> runID,
-                               std::optional<std::string> runOrigin)
-    : id(id),
-      name(BexoStack::storedName(name)),
-      armed(armed),
-      phase(phase),
-      endsAt(endsAt),
-      remaining(remaining.value_or(armed)),
-      waitsFor(waitsFor),
-      alarming(alarming),
-      runID(runID),
-      runOrigin(std::move(runOrigin))
+    std::optional<Instant> endsAt, std::optional<double> remaining, std::optional<Uuid> waitsFor, bool alarming,
+    std::optional<Uuid> runID, std::optional<std::string> runOrigin)
+    : id(id)
+    , name(BexoStack::storedName(name))
+    , armed(armed)
+    , phase(phase)
+    , endsAt(endsAt)
+    , remaining(remaining.value_or(armed))
+    , waitsFor(waitsFor)
+    , alarming(alarming)
+    , runID(runID)
+    , runOrigin(std::move(runOrigin))
 {
 }
 
@@ -83,4 +82,4 @@ std::optional<BexoStackTimer> BexoStackTimer::fromJson(const Json& json)
     return row;
 }
 
-}  // namespace bexo
+} // namespace bexo

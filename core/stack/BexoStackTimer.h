@@ -15,23 +15,23 @@ namespace bexo {
 
 struct BexoStackTimer {
     Uuid id;
-    std::string name;  // empty: an unnamed timer
+    std::string name; // empty: an unnamed timer
     double armed = 0;
     TimerPhase phase = TimerPhase::idle;
     std::optional<Instant> endsAt;
-    double remaining = 0;  // frozen rest while paused; read a running row through remainingAt
+    double remaining = 0; // frozen rest while paused; read a running row through remainingAt
     std::optional<Uuid> waitsFor;
     bool alarming = false;
     std::optional<Uuid> runID;
-    std::optional<std::string> runOrigin;  // "mac" or "iphone"
+    std::optional<std::string> runOrigin; // "mac" or "iphone"
 
     BexoStackTimer() = default;
     // The name passes through the name rule; an absent `remaining` becomes
     // `armed`. Nothing else is checked.
     BexoStackTimer(Uuid id, std::string_view name, double armed, TimerPhase phase,
-                   std::optional<Instant> endsAt = std::nullopt, std::optional<double> remaining = std::nullopt,
-                   std::optional<Uuid> waitsFor = std::nullopt, bool alarming = false,
-                   std::optional<Uuid> runID = std::nullopt, std::optional<std::string> runOrigin = std::nullopt);
+        std::optional<Instant> endsAt = std::nullopt, std::optional<double> remaining = std::nullopt,
+        std::optional<Uuid> waitsFor = std::nullopt, bool alarming = false, std::optional<Uuid> runID = std::nullopt,
+        std::optional<std::string> runOrigin = std::nullopt);
 
     // The name trimmed at both ends, without the length cut.
     std::string storedName() const;
@@ -49,4 +49,4 @@ struct BexoStackTimer {
 // The date form of rows inside the archive and the desk record.
 Json stackDateJson(Instant value);
 
-}  // namespace bexo
+} // namespace bexo

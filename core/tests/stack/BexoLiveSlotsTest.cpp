@@ -38,7 +38,7 @@ struct LiveDesk {
     }
 };
 
-}  // namespace
+} // namespace
 
 TEST(BexoLiveSlots, ChainOfLiveFollowersStartsFromReportedEnds)
 {
@@ -51,7 +51,7 @@ TEST(BexoLiveSlots, ChainOfLiveFollowersStartsFromReportedEnds)
     b.queue(a.id);
     c.queue(b.id);
     d.queue(a.id);
-    d.start(*desk.clock);  // started by the user: no longer a follower
+    d.start(*desk.clock); // started by the user: no longer a follower
 
     desk.clock->advance(200);
     desk.monotonic->seconds += 200;
@@ -79,7 +79,7 @@ TEST(BexoLiveSlots, PruneDescribesLiveSlots)
     running.start(*desk.clock);
     queued.queue(running.id);
 
-    BexoPrunePlan plan =
-        BexoDesk::pruneIdle(deskEntries(desk.slots), spare.id, std::nullopt, std::nullopt, std::nullopt, dictation.id);
-    EXPECT_EQ(plan, BexoPrunePlan({spare.id}, queued.id, false));
+    BexoPrunePlan plan = BexoDesk::pruneIdle(
+        deskEntries(desk.slots), spare.id, std::nullopt, std::nullopt, std::nullopt, dictation.id);
+    EXPECT_EQ(plan, BexoPrunePlan({ spare.id }, queued.id, false));
 }

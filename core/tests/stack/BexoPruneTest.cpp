@@ -10,12 +10,21 @@ using namespace bexo::stacktest;
 namespace {
 
 // R = 1 (active), idle entries I1..I3 = 11..13, others active.
-BexoDeskEntry active(std::uint8_t n) { return {idOf(n), false}; }
-BexoDeskEntry idle(std::uint8_t n) { return {idOf(n), true}; }
+BexoDeskEntry active(std::uint8_t n)
+{
+    return { idOf(n), false };
+}
+BexoDeskEntry idle(std::uint8_t n)
+{
+    return { idOf(n), true };
+}
 
-std::optional<Uuid> opt(std::uint8_t n) { return n ? std::optional<Uuid>(idOf(n)) : std::nullopt; }
+std::optional<Uuid> opt(std::uint8_t n)
+{
+    return n ? std::optional<Uuid>(idOf(n)) : std::nullopt;
+}
 
-}  // namespace
+} // namespace
 
 TEST(BexoDeskPrune, PlansByCase)
 {
@@ -26,24 +35,27 @@ TEST(BexoDeskPrune, PlansByCase)
         std::vector<std::uint8_t> drop;
         std::uint8_t expectedFocus;
     } cases[] = {
-        {"active, spares go, focus stays", {active(1), idle(11), idle(12)}, 1, 0, 0, 0, 0, {11, 12}, 1},
-        {"active, focused idle goes", {active(1), idle(11), idle(12)}, 11, 0, 0, 0, 0, {11, 12}, 1},
-        {"active, single focused idle", {active(1), idle(11)}, 11, 0, 0, 0, 0, {11}, 1},
-        {"active, protected entries stay", {active(1), idle(11), idle(12), idle(13)}, 0, 12, 13, 0, 11, {}, 1},
-        {"active, confirm protected", {active(1), idle(11), idle(12)}, 0, 0, 0, 12, 0, {11}, 1},
-        {"idle only, focused survives", {idle(11), idle(12), idle(13)}, 13, 0, 0, 0, 0, {11, 12}, 13},
-        {"idle only, earlier focus beats later keep", {idle(11), idle(12), idle(13)}, 11, 13, 0, 0, 0, {12, 13}, 11},
-        {"idle only, earlier keep beats later focus", {idle(11), idle(12), idle(13)}, 13, 12, 0, 0, 0, {11, 13}, 12},
-        {"idle only, dictation counts for nothing", {idle(11), idle(12)}, 0, 0, 0, 0, 12, {12}, 11},
-        {"idle only, pull is the anchor", {idle(11), idle(12)}, 0, 0, 12, 0, 0, {11}, 12},
-        {"idle only, pull ignored when kept given", {idle(11), idle(12), idle(13)}, 0, 13, 12, 0, 0, {11, 12}, 13},
-        {"single idle never dropped", {idle(11)}, 0, 0, 0, 0, 0, {}, 11},
-        {"active only, last entry focused", {active(1), active(2), active(3)}, 0, 0, 0, 0, 0, {}, 3},
-        {"unknown focus replaced by last active", {active(1), active(2), idle(11)}, 42, 11, 0, 0, 0, {}, 2},
+        { "active, spares go, focus stays", { active(1), idle(11), idle(12) }, 1, 0, 0, 0, 0, { 11, 12 }, 1 },
+        { "active, focused idle goes", { active(1), idle(11), idle(12) }, 11, 0, 0, 0, 0, { 11, 12 }, 1 },
+        { "active, single focused idle", { active(1), idle(11) }, 11, 0, 0, 0, 0, { 11 }, 1 },
+        { "active, protected entries stay", { active(1), idle(11), idle(12), idle(13) }, 0, 12, 13, 0, 11, {}, 1 },
+        { "active, confirm protected", { active(1), idle(11), idle(12) }, 0, 0, 0, 12, 0, { 11 }, 1 },
+        { "idle only, focused survives", { idle(11), idle(12), idle(13) }, 13, 0, 0, 0, 0, { 11, 12 }, 13 },
+        { "idle only, earlier focus beats later keep", { idle(11), idle(12), idle(13) }, 11, 13, 0, 0, 0, { 12, 13 },
+            11 },
+        { "idle only, earlier keep beats later focus", { idle(11), idle(12), idle(13) }, 13, 12, 0, 0, 0, { 11, 13 },
+            12 },
+        { "idle only, dictation counts for nothing", { idle(11), idle(12) }, 0, 0, 0, 0, 12, { 12 }, 11 },
+        { "idle only, pull is the anchor", { idle(11), idle(12) }, 0, 0, 12, 0, 0, { 11 }, 12 },
+        { "idle only, pull ignored when kept given", { idle(11), idle(12), idle(13) }, 0, 13, 12, 0, 0, { 11, 12 },
+            13 },
+        { "single idle never dropped", { idle(11) }, 0, 0, 0, 0, 0, {}, 11 },
+        { "active only, last entry focused", { active(1), active(2), active(3) }, 0, 0, 0, 0, 0, {}, 3 },
+        { "unknown focus replaced by last active", { active(1), active(2), idle(11) }, 42, 11, 0, 0, 0, {}, 2 },
     };
     for (const auto& c : cases) {
-        BexoPrunePlan plan = BexoDesk::pruneIdle(c.slots, opt(c.focused), opt(c.keep), opt(c.pull), opt(c.confirm),
-                                                 opt(c.dictation));
+        BexoPrunePlan plan
+            = BexoDesk::pruneIdle(c.slots, opt(c.focused), opt(c.keep), opt(c.pull), opt(c.confirm), opt(c.dictation));
         std::vector<Uuid> drop;
         for (auto n : c.drop) drop.push_back(idOf(n));
         EXPECT_EQ(plan, BexoPrunePlan(drop, idOf(c.expectedFocus), false)) << c.name;
@@ -68,14 +80,14 @@ TEST(BexoStackPrune, EmptyStackGetsOneFocusedFreshIdleRow)
 
 TEST(BexoStackPrune, RemovesDroppedRowsAndRepairsFocus)
 {
-    BexoStack stack({idleRow(11), runningRow(1, T + 60), idleRow(12), finishedRow(2)}, idOf(12));
+    BexoStack stack({ idleRow(11), runningRow(1, T + 60), idleRow(12), finishedRow(2) }, idOf(12));
     stack.pruneIdle(std::nullopt);
     ASSERT_EQ(stack.timers.size(), 2u);
     EXPECT_EQ(stack.timers[0].id, idOf(1));
     EXPECT_EQ(stack.timers[1].id, idOf(2));
-    EXPECT_EQ(stack.focusedID, idOf(2));  // last active row
+    EXPECT_EQ(stack.focusedID, idOf(2)); // last active row
 
-    BexoStack kept({runningRow(1, T + 60), idleRow(11), idleRow(12)}, idOf(1));
+    BexoStack kept({ runningRow(1, T + 60), idleRow(11), idleRow(12) }, idOf(1));
     kept.pruneIdle(idOf(12));
     ASSERT_EQ(kept.timers.size(), 2u);
     EXPECT_EQ(kept.timers[1].id, idOf(12));
@@ -84,8 +96,8 @@ TEST(BexoStackPrune, RemovesDroppedRowsAndRepairsFocus)
 
 TEST(BexoStackPrune, StoppingTheOnlyRunningRowBesideAnIdleOne)
 {
-    for (bool focusStopped : {true, false}) {
-        BexoStack stack({idleRow(11), runningRow(1, T + 60)}, std::nullopt);
+    for (bool focusStopped : { true, false }) {
+        BexoStack stack({ idleRow(11), runningRow(1, T + 60) }, std::nullopt);
         if (focusStopped) stack.focusedID = idOf(1);
         stack.stop(idOf(1), T);
         ASSERT_EQ(stack.timers.size(), 1u);

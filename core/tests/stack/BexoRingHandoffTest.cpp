@@ -11,16 +11,16 @@ namespace {
 // A and B finished, C running and focused.
 BexoStack ringingStack()
 {
-    return BexoStack({finishedRow(1), finishedRow(2), runningRow(3, T + 600)}, idOf(3));
+    return BexoStack({ finishedRow(1), finishedRow(2), runningRow(3, T + 600) }, idOf(3));
 }
 
-}  // namespace
+} // namespace
 
 TEST(BexoRingHandoff, RoundTripReturnsToThePreviousFocus)
 {
     BexoStack stack = ringingStack();
     BexoRingHandoff handoff;
-    handoff.noteFinished({idOf(1), idOf(2)}, stack);
+    handoff.noteFinished({ idOf(1), idOf(2) }, stack);
     EXPECT_EQ(stack.focusedID, idOf(1));
     EXPECT_EQ(handoff.returnID, idOf(3));
     EXPECT_EQ(handoff.takenID, idOf(1));
@@ -36,16 +36,16 @@ TEST(BexoRingHandoff, RoundTripReturnsToThePreviousFocus)
 
 TEST(BexoRingHandoff, ChoosesTheFirstFinishedListedRow)
 {
-    BexoStack stack({finishedRow(2), runningRow(3, T + 600)}, idOf(3));
+    BexoStack stack({ finishedRow(2), runningRow(3, T + 600) }, idOf(3));
     BexoRingHandoff handoff;
-    handoff.noteFinished({idOf(1), idOf(2)}, stack);  // A already removed
+    handoff.noteFinished({ idOf(1), idOf(2) }, stack); // A already removed
     EXPECT_EQ(handoff.takenID, idOf(2));
     EXPECT_EQ(stack.focusedID, idOf(2));
 
     // No listed row exists: the first still becomes the taken one, focus stays.
-    BexoStack other({runningRow(3, T + 600)}, idOf(3));
+    BexoStack other({ runningRow(3, T + 600) }, idOf(3));
     BexoRingHandoff unknown;
-    unknown.noteFinished({idOf(7), idOf(8)}, other);
+    unknown.noteFinished({ idOf(7), idOf(8) }, other);
     EXPECT_EQ(unknown.takenID, idOf(7));
     EXPECT_EQ(unknown.returnID, idOf(3));
     EXPECT_EQ(other.focusedID, idOf(3));
@@ -53,9 +53,9 @@ TEST(BexoRingHandoff, ChoosesTheFirstFinishedListedRow)
 
 TEST(BexoRingHandoff, NothingChangesWhenTheFocusedRowIsListedOrTheListIsEmpty)
 {
-    BexoStack stack({finishedRow(1), finishedRow(2)}, idOf(2));
+    BexoStack stack({ finishedRow(1), finishedRow(2) }, idOf(2));
     BexoRingHandoff handoff;
-    handoff.noteFinished({idOf(1), idOf(2)}, stack);
+    handoff.noteFinished({ idOf(1), idOf(2) }, stack);
     handoff.noteFinished({}, stack);
     EXPECT_EQ(handoff, BexoRingHandoff());
     EXPECT_EQ(stack.focusedID, idOf(2));
@@ -65,8 +65,8 @@ TEST(BexoRingHandoff, SecondFinishKeepsTheFirstReturnTarget)
 {
     BexoStack stack = ringingStack();
     BexoRingHandoff handoff;
-    handoff.noteFinished({idOf(1)}, stack);
-    handoff.noteFinished({idOf(2)}, stack);
+    handoff.noteFinished({ idOf(1) }, stack);
+    handoff.noteFinished({ idOf(2) }, stack);
     EXPECT_EQ(stack.focusedID, idOf(2));
     EXPECT_EQ(handoff.returnID, idOf(3));
     handoff.noteDismissed(idOf(1), stack);
@@ -78,9 +78,9 @@ TEST(BexoRingHandoff, SecondFinishKeepsTheFirstReturnTarget)
 TEST(BexoRingHandoff, MissingReturnTargets)
 {
     // Nothing focused when A finished.
-    BexoStack unfocused({finishedRow(1), runningRow(3, T + 600)}, std::nullopt);
+    BexoStack unfocused({ finishedRow(1), runningRow(3, T + 600) }, std::nullopt);
     BexoRingHandoff handoff;
-    handoff.noteFinished({idOf(1)}, unfocused);
+    handoff.noteFinished({ idOf(1) }, unfocused);
     EXPECT_EQ(unfocused.focusedID, idOf(1));
     EXPECT_FALSE(handoff.returnID);
     handoff.noteDismissed(idOf(1), unfocused);
@@ -90,7 +90,7 @@ TEST(BexoRingHandoff, MissingReturnTargets)
     // C removed before A is dismissed.
     BexoStack stack = ringingStack();
     BexoRingHandoff gone;
-    gone.noteFinished({idOf(1)}, stack);
+    gone.noteFinished({ idOf(1) }, stack);
     stack.timers.pop_back();
     gone.noteDismissed(idOf(1), stack);
     EXPECT_EQ(gone, BexoRingHandoff());
@@ -101,7 +101,7 @@ TEST(BexoRingHandoff, ChosenPrimaryForgetsTheHandoff)
 {
     BexoStack stack = ringingStack();
     BexoRingHandoff handoff;
-    handoff.noteFinished({idOf(1)}, stack);
+    handoff.noteFinished({ idOf(1) }, stack);
     handoff.noteChosenPrimary();
     EXPECT_EQ(stack.focusedID, idOf(1));
     handoff.noteDismissed(idOf(1), stack);

@@ -11,7 +11,7 @@ TEST(BexoStackStart, StartNewAppliesLengthRuleAndRuns)
     struct Case {
         double seconds;
         std::optional<double> armed;
-    } cases[] = {{0.4, std::nullopt}, {0.5, 1}, {43201, std::nullopt}, {90.2, 90}};
+    } cases[] = { { 0.4, std::nullopt }, { 0.5, 1 }, { 43201, std::nullopt }, { 90.2, 90 } };
     for (const auto& c : cases) {
         BexoStack stack;
         auto started = stack.startNew(" " + std::string(79, 'a') + " b", c.seconds, T, idOf(1));
@@ -23,7 +23,7 @@ TEST(BexoStackStart, StartNewAppliesLengthRuleAndRuns)
         EXPECT_EQ(started, idOf(1));
         ASSERT_EQ(stack.timers.size(), 1u);
         const BexoStackTimer& row = stack.timers[0];
-        EXPECT_EQ(row.name, std::string(79, 'a'));  // never ends in whitespace
+        EXPECT_EQ(row.name, std::string(79, 'a')); // never ends in whitespace
         EXPECT_EQ(row.armed, *c.armed);
         EXPECT_EQ(row.remaining, *c.armed);
         EXPECT_EQ(row.endsAt, T + *c.armed);
@@ -35,7 +35,7 @@ TEST(BexoStackStart, StartNewAppliesLengthRuleAndRuns)
 
 TEST(BexoStackStart, AddReusesOnlyAnIdleOrPausedCurrentRow)
 {
-    BexoStack running({runningRow(1, T + 60)}, idOf(1));
+    BexoStack running({ runningRow(1, T + 60) }, idOf(1));
     EXPECT_EQ(running.add("b", 120, true, T, idOf(2)), idOf(2));
     ASSERT_EQ(running.timers.size(), 2u);
     EXPECT_EQ(running.timers[1].phase, TimerPhase::running);
@@ -43,7 +43,7 @@ TEST(BexoStackStart, AddReusesOnlyAnIdleOrPausedCurrentRow)
 
     BexoStackTimer paused = pausedRow(1, 40);
     paused.runOrigin = "mac";
-    BexoStack reuse({paused}, idOf(1));
+    BexoStack reuse({ paused }, idOf(1));
     EXPECT_EQ(reuse.add("  soup ", 500, true, T, idOf(2)), idOf(1));
     ASSERT_EQ(reuse.timers.size(), 1u);
     const BexoStackTimer& row = reuse.timers[0];
@@ -53,36 +53,36 @@ TEST(BexoStackStart, AddReusesOnlyAnIdleOrPausedCurrentRow)
     EXPECT_NE(row.runID, paused.runID);
     EXPECT_FALSE(row.runOrigin);
 
-    BexoStack idle({idleRow(1)}, idOf(1));
+    BexoStack idle({ idleRow(1) }, idOf(1));
     EXPECT_EQ(idle.add("tea", 180, false, T, idOf(2)), idOf(2));
-    ASSERT_EQ(idle.timers.size(), 1u);  // the idle row is pruned
+    ASSERT_EQ(idle.timers.size(), 1u); // the idle row is pruned
     EXPECT_EQ(idle.timers[0].id, idOf(2));
     EXPECT_EQ(idle.focusedID, idOf(2));
 
-    BexoStack refused({idleRow(1)}, idOf(1));
+    BexoStack refused({ idleRow(1) }, idOf(1));
     EXPECT_FALSE(refused.add("tea", 0.2, true, T, idOf(2)));
-    EXPECT_EQ(refused, BexoStack({idleRow(1)}, idOf(1)));
+    EXPECT_EQ(refused, BexoStack({ idleRow(1) }, idOf(1)));
 }
 
 TEST(BexoStackStart, StartFocusedResumesOrStartsAfresh)
 {
     BexoStackTimer paused = pausedRow(1, 40);
-    BexoStack resume({paused}, idOf(1));
+    BexoStack resume({ paused }, idOf(1));
     EXPECT_TRUE(resume.startFocused(T));
     EXPECT_EQ(resume.timers[0].endsAt, T + 40);
     EXPECT_EQ(resume.timers[0].runID, paused.runID);
 
-    BexoStack fresh({paused}, idOf(1));
+    BexoStack fresh({ paused }, idOf(1));
     EXPECT_TRUE(fresh.startFocused(T, 90.0));
     EXPECT_EQ(fresh.timers[0].endsAt, T + 90);
     EXPECT_NE(fresh.timers[0].runID, paused.runID);
 
-    BexoStack refused({idleRow(1)}, idOf(1));
+    BexoStack refused({ idleRow(1) }, idOf(1));
     EXPECT_FALSE(refused.startFocused(T, 0.1, std::string(" pasta ")));
-    EXPECT_EQ(refused.timers[0].name, "pasta");  // the name stays
+    EXPECT_EQ(refused.timers[0].name, "pasta"); // the name stays
     EXPECT_EQ(refused.timers[0].phase, TimerPhase::idle);
 
-    BexoStack busy({runningRow(1, T + 60)}, idOf(1));
+    BexoStack busy({ runningRow(1, T + 60) }, idOf(1));
     EXPECT_FALSE(busy.startFocused(T));
     EXPECT_FALSE(BexoStack().startFocused(T));
 }
@@ -90,9 +90,9 @@ TEST(BexoStackStart, StartFocusedResumesOrStartsAfresh)
 TEST(BexoStackStart, BeginRunsIdlePausedAndQueuedRows)
 {
     BexoStackTimer paused = pausedRow(2, 0.3);
-    BexoStack stack({runningRow(1, T + 600), paused, queuedRow(3, idOf(1), 120), finishedRow(4)}, idOf(1));
+    BexoStack stack({ runningRow(1, T + 600), paused, queuedRow(3, idOf(1), 120), finishedRow(4) }, idOf(1));
     stack.begin(idOf(2), T);
-    EXPECT_EQ(stack.timer(idOf(2))->endsAt, T + 1);  // at least one second
+    EXPECT_EQ(stack.timer(idOf(2))->endsAt, T + 1); // at least one second
     EXPECT_EQ(stack.timer(idOf(2))->runID, paused.runID);
     EXPECT_EQ(stack.focusedID, idOf(2));
 
@@ -112,7 +112,7 @@ TEST(BexoStackStart, BeginRunsIdlePausedAndQueuedRows)
 
 TEST(BexoStackEdit, SetLengthRenameAndRestart)
 {
-    BexoStack stack({runningRow(1, T + 300, 300), pausedRow(2, 40), idleRow(3)}, idOf(1));
+    BexoStack stack({ runningRow(1, T + 300, 300), pausedRow(2, 40), idleRow(3) }, idOf(1));
     BexoStack before = stack;
     EXPECT_FALSE(stack.setLength(idOf(1), 120));
     EXPECT_FALSE(stack.setLength(idOf(2), 0.3));
@@ -146,7 +146,7 @@ TEST(BexoStackEdit, SetLengthRenameAndRestart)
 
 TEST(BexoStackPause, OverduePauseResumesToAnEndAtNowThatCatchUpFinishes)
 {
-    BexoStack stack({runningRow(1, T - 10)}, idOf(1));
+    BexoStack stack({ runningRow(1, T - 10) }, idOf(1));
     auto run = stack.timers[0].runID;
     stack.pause(T);
     EXPECT_EQ(stack.timers[0].phase, TimerPhase::paused);
@@ -155,12 +155,12 @@ TEST(BexoStackPause, OverduePauseResumesToAnEndAtNowThatCatchUpFinishes)
     stack.resume(T);
     EXPECT_EQ(stack.timers[0].endsAt, T);
     EXPECT_EQ(stack.timers[0].runID, run);
-    EXPECT_EQ(stack.catchUp(T), std::vector<Uuid>{idOf(1)});
+    EXPECT_EQ(stack.catchUp(T), std::vector<Uuid> { idOf(1) });
 }
 
 TEST(BexoStackToggle, ActsByPhaseOfCurrent)
 {
-    BexoStack stack({idleRow(1, 200)}, idOf(1));
+    BexoStack stack({ idleRow(1, 200) }, idOf(1));
     stack.toggle(T);
     EXPECT_EQ(stack.timers[0].phase, TimerPhase::running);
     EXPECT_EQ(stack.timers[0].endsAt, T + 200);
@@ -170,12 +170,12 @@ TEST(BexoStackToggle, ActsByPhaseOfCurrent)
     stack.toggle(T + 100);
     EXPECT_EQ(stack.timers[0].endsAt, T + 250);
 
-    BexoStack queued({finishedRow(1), queuedRow(2, idOf(1), 60)}, idOf(2));
+    BexoStack queued({ finishedRow(1), queuedRow(2, idOf(1), 60) }, idOf(2));
     BexoStack before = queued;
     queued.toggle(T);
     EXPECT_EQ(queued, before);
 
-    BexoStack finished({runningRow(1, T + 60), finishedRow(2)}, idOf(2));
+    BexoStack finished({ runningRow(1, T + 60), finishedRow(2) }, idOf(2));
     finished.toggle(T);
     ASSERT_EQ(finished.timers.size(), 1u);
     EXPECT_EQ(finished.timers[0].id, idOf(1));
@@ -185,7 +185,7 @@ TEST(BexoStackStop, StopLeavesAnIdleUnnamedRowAndStartsItsFollowers)
 {
     BexoStackTimer named = runningRow(1, T + 600, 600);
     named.name = "focus";
-    BexoStack stack({named, queuedRow(2, idOf(1), 300), queuedRow(3, idOf(2), 60)}, idOf(1));
+    BexoStack stack({ named, queuedRow(2, idOf(1), 300), queuedRow(3, idOf(2), 60) }, idOf(1));
     stack.stop(idOf(1), T);
     // Another row is active, so the stopped row is pruned.
     ASSERT_EQ(stack.timers.size(), 2u);
@@ -193,9 +193,9 @@ TEST(BexoStackStop, StopLeavesAnIdleUnnamedRowAndStartsItsFollowers)
     EXPECT_EQ(stack.timer(idOf(2))->phase, TimerPhase::running);
     EXPECT_EQ(stack.timer(idOf(2))->endsAt, T + 300);
     EXPECT_EQ(stack.timer(idOf(3))->phase, TimerPhase::next);
-    EXPECT_EQ(stack.focusedID, idOf(3));  // last active row
+    EXPECT_EQ(stack.focusedID, idOf(3)); // last active row
 
-    BexoStack alone({named}, idOf(1));
+    BexoStack alone({ named }, idOf(1));
     alone.stop(idOf(1), T);
     ASSERT_EQ(alone.timers.size(), 1u);
     const BexoStackTimer& row = alone.timers[0];
@@ -205,16 +205,16 @@ TEST(BexoStackStop, StopLeavesAnIdleUnnamedRowAndStartsItsFollowers)
     EXPECT_FALSE(row.endsAt);
     EXPECT_EQ(row.runID, named.runID);
 
-    BexoStack finished({finishedRow(1)}, idOf(1));
+    BexoStack finished({ finishedRow(1) }, idOf(1));
     finished.remove(idOf(1), T);
-    ASSERT_EQ(finished.timers.size(), 1u);  // emptied, then one fresh idle row
+    ASSERT_EQ(finished.timers.size(), 1u); // emptied, then one fresh idle row
     EXPECT_NE(finished.timers[0].id, idOf(1));
     EXPECT_EQ(finished.timers[0].armed, 300);
 }
 
 TEST(BexoStackStop, UnknownIdentifierChangesNothingNotEvenPruning)
 {
-    BexoStack stack({runningRow(1, T + 60), idleRow(2), idleRow(3)}, idOf(9));
+    BexoStack stack({ runningRow(1, T + 60), idleRow(2), idleRow(3) }, idOf(9));
     BexoStack before = stack;
     stack.stop(idOf(42), T);
     EXPECT_EQ(stack, before);
@@ -233,12 +233,12 @@ TEST(BexoStackCatchUp, FinishesOverdueRowsAndTheirChains)
         std::optional<Instant> bEnd;
         std::optional<Instant> cEnd;
     } cases[] = {
-        {180, {idOf(1), idOf(2)}, std::nullopt, aEnd + 180 + 600},
-        {1800, {idOf(1)}, aEnd + 1800, std::nullopt},
+        { 180, { idOf(1), idOf(2) }, std::nullopt, aEnd + 180 + 600 },
+        { 1800, { idOf(1) }, aEnd + 1800, std::nullopt },
     };
     for (const auto& c : cases) {
-        BexoStack stack({runningRow(1, aEnd, 600), queuedRow(2, idOf(1), c.bLength), queuedRow(3, idOf(2), 600)},
-                        idOf(1));
+        BexoStack stack(
+            { runningRow(1, aEnd, 600), queuedRow(2, idOf(1), c.bLength), queuedRow(3, idOf(2), 600) }, idOf(1));
         EXPECT_EQ(stack.catchUp(T), c.finished) << c.bLength;
         auto a = *stack.timer(idOf(1));
         EXPECT_EQ(a.phase, TimerPhase::finished);
@@ -253,12 +253,12 @@ TEST(BexoStackCatchUp, FinishesOverdueRowsAndTheirChains)
 
 TEST(BexoStackCatchUp, OrderAcrossRowsAndBoundaries)
 {
-    BexoStack stack({runningRow(1, T), runningRow(2, T + 1), runningRow(3, T - 50, 100),
-                     queuedRow(4, idOf(3), 10), BexoStackTimer(idOf(5), "", 60, TimerPhase::running)},
-                    std::nullopt);
+    BexoStack stack({ runningRow(1, T), runningRow(2, T + 1), runningRow(3, T - 50, 100), queuedRow(4, idOf(3), 10),
+                        BexoStackTimer(idOf(5), "", 60, TimerPhase::running) },
+        std::nullopt);
     // Rows in stack order, each followed by what its end finished; an end
     // equal to now is due; a running row without an end never is.
-    EXPECT_EQ(stack.catchUp(T), (std::vector<Uuid>{idOf(1), idOf(3), idOf(4)}));
+    EXPECT_EQ(stack.catchUp(T), (std::vector<Uuid> { idOf(1), idOf(3), idOf(4) }));
     EXPECT_EQ(stack.timer(idOf(2))->phase, TimerPhase::running);
     EXPECT_EQ(stack.timer(idOf(5))->phase, TimerPhase::running);
 

@@ -18,12 +18,11 @@ TEST(BexoCountdown, ReleaseRuleAtTheGivenTimes)
         double elapsedOffset;
         double length;
     } cases[] = {
-        {180, 60, 180, 120, false, 180, 180},
-        {180, 180, std::nullopt, 0, true, 180, 180},  // an end equal to now is over
-        {180, 200, std::nullopt, 0, true, 180, 180},
-        {0.2, 0, 1, 1, false, 1, 1},
-        {100000, 0, 86400, 86400, false, 86400, 86400},
-        {60, -30, 60, 90, false, 60, 60},  // wall clock set back: more time than the length
+        { 180, 60, 180, 120, false, 180, 180 },
+        { 180, 180, std::nullopt, 0, true, 180, 180 }, // an end equal to now is over
+        { 180, 200, std::nullopt, 0, true, 180, 180 }, { 0.2, 0, 1, 1, false, 1, 1 },
+        { 100000, 0, 86400, 86400, false, 86400, 86400 },
+        { 60, -30, 60, 90, false, 60, 60 }, // wall clock set back: more time than the length
     };
     for (const auto& c : cases) {
         BexoQueuedStart q = BexoCountdown::beginQueued(c.armed, T, T + c.nowOffset);
@@ -36,7 +35,7 @@ TEST(BexoCountdown, ReleaseRuleAtTheGivenTimes)
 
 TEST(BexoStackQueue, QueueAppendsBehindAKnownRow)
 {
-    BexoStack stack({runningRow(1, T + 600), idleRow(2)}, idOf(2));
+    BexoStack stack({ runningRow(1, T + 600), idleRow(2) }, idOf(2));
     EXPECT_FALSE(stack.queue("x", 60, idOf(9), idOf(3)));
     EXPECT_FALSE(stack.queue("x", 0.4, idOf(1), idOf(3)));
     EXPECT_EQ(stack.timers.size(), 2u);
@@ -45,23 +44,23 @@ TEST(BexoStackQueue, QueueAppendsBehindAKnownRow)
     ASSERT_EQ(stack.timers.size(), 3u);
     const BexoStackTimer& row = stack.timers.back();
     EXPECT_EQ(row.id, idOf(3));
-    EXPECT_EQ(row.name, std::string(79, 'n'));  // cut, then trimmed again
+    EXPECT_EQ(row.name, std::string(79, 'n')); // cut, then trimmed again
     EXPECT_EQ(row.armed, 43200);
     EXPECT_EQ(row.remaining, 43200);
     EXPECT_EQ(row.phase, TimerPhase::next);
     EXPECT_EQ(row.waitsFor, idOf(1));
     EXPECT_FALSE(row.runID);
-    EXPECT_EQ(stack.focusedID, idOf(2));  // no pruning, focus stays
+    EXPECT_EQ(stack.focusedID, idOf(2)); // no pruning, focus stays
 }
 
 TEST(BexoStackQueue, ChainReleasedFromAPastEndCarriesElapsedEnds)
 {
     // B follows A with 3 minutes, C follows B; A ended 10 minutes ago.
     const Instant aEnd = T - 600;
-    for (double cLength : {120.0, 1200.0}) {
-        BexoStack stack({finishedRow(1), queuedRow(2, idOf(1), 180), queuedRow(3, idOf(2), cLength),
-                         queuedRow(4, idOf(3), 60)},
-                        idOf(1));
+    for (double cLength : { 120.0, 1200.0 }) {
+        BexoStack stack(
+            { finishedRow(1), queuedRow(2, idOf(1), 180), queuedRow(3, idOf(2), cLength), queuedRow(4, idOf(3), 60) },
+            idOf(1));
         std::vector<Uuid> finished;
         stack.releaseFollowers(idOf(1), aEnd, T, finished);
         auto b = *stack.timer(idOf(2));
@@ -71,16 +70,16 @@ TEST(BexoStackQueue, ChainReleasedFromAPastEndCarriesElapsedEnds)
         EXPECT_TRUE(b.runID);
         EXPECT_FALSE(b.waitsFor);
         if (cLength == 120) {
-            EXPECT_EQ(finished, (std::vector<Uuid>{idOf(2), idOf(3), idOf(4)}));
+            EXPECT_EQ(finished, (std::vector<Uuid> { idOf(2), idOf(3), idOf(4) }));
             EXPECT_EQ(c.phase, TimerPhase::finished);
             EXPECT_TRUE(c.alarming);
         } else {
-            EXPECT_EQ(finished, (std::vector<Uuid>{idOf(2)}));
+            EXPECT_EQ(finished, (std::vector<Uuid> { idOf(2) }));
             EXPECT_EQ(c.phase, TimerPhase::running);
-            EXPECT_EQ(c.endsAt, aEnd + 180 + 1200);  // 23 minutes after A's end
+            EXPECT_EQ(c.endsAt, aEnd + 180 + 1200); // 23 minutes after A's end
             EXPECT_EQ(c.remaining, 780);
             EXPECT_FALSE(c.alarming);
-            EXPECT_EQ(stack.timer(idOf(4))->phase, TimerPhase::next);  // waits for C's own end
+            EXPECT_EQ(stack.timer(idOf(4))->phase, TimerPhase::next); // waits for C's own end
         }
         EXPECT_EQ(stack.focusedID, idOf(1));
     }
@@ -89,13 +88,13 @@ TEST(BexoStackQueue, ChainReleasedFromAPastEndCarriesElapsedEnds)
 TEST(BexoStackQueue, ReleaseGoesDepthFirstAndSkipsRowsNoLongerQueued)
 {
     // B and C both follow A; B is over, C is not; D follows B.
-    BexoStack stack({finishedRow(1), queuedRow(2, idOf(1), 60), queuedRow(3, idOf(1), 900),
-                     queuedRow(4, idOf(2), 30), pausedRow(5, 20)},
-                    std::nullopt);
-    stack.timers[4].waitsFor = idOf(1);  // waits for A but is not queued
-    std::vector<Uuid> finished{idOf(2)};  // already listed: not repeated
+    BexoStack stack({ finishedRow(1), queuedRow(2, idOf(1), 60), queuedRow(3, idOf(1), 900), queuedRow(4, idOf(2), 30),
+                        pausedRow(5, 20) },
+        std::nullopt);
+    stack.timers[4].waitsFor = idOf(1); // waits for A but is not queued
+    std::vector<Uuid> finished { idOf(2) }; // already listed: not repeated
     stack.releaseFollowers(idOf(1), T - 300, T, finished);
-    EXPECT_EQ(finished, (std::vector<Uuid>{idOf(2), idOf(4)}));
+    EXPECT_EQ(finished, (std::vector<Uuid> { idOf(2), idOf(4) }));
     EXPECT_EQ(stack.timer(idOf(3))->phase, TimerPhase::running);
     EXPECT_EQ(stack.timer(idOf(3))->endsAt, T + 600);
     EXPECT_EQ(stack.timer(idOf(5))->phase, TimerPhase::paused);
@@ -104,13 +103,12 @@ TEST(BexoStackQueue, ReleaseGoesDepthFirstAndSkipsRowsNoLongerQueued)
 
 TEST(BexoStackQueue, ReleaseTerminatesOnLoops)
 {
-    BexoStack stack({finishedRow(1), queuedRow(2, idOf(3), 10), queuedRow(3, idOf(2), 10),
-                     queuedRow(4, idOf(4), 10)},
-                    std::nullopt);
+    BexoStack stack({ finishedRow(1), queuedRow(2, idOf(3), 10), queuedRow(3, idOf(2), 10), queuedRow(4, idOf(4), 10) },
+        std::nullopt);
     stack.timers[1].waitsFor = idOf(1);
     std::vector<Uuid> finished;
     stack.releaseFollowers(idOf(1), T - 100, T, finished);
-    EXPECT_EQ(finished, (std::vector<Uuid>{idOf(2), idOf(3)}));
+    EXPECT_EQ(finished, (std::vector<Uuid> { idOf(2), idOf(3) }));
     EXPECT_EQ(stack.timer(idOf(4))->phase, TimerPhase::next);
 }
 
@@ -123,7 +121,7 @@ std::vector<Uuid> order(const BexoStack& stack)
     return ids;
 }
 
-}  // namespace
+} // namespace
 
 TEST(BexoStackQueue, MoveQueuedReordersAndRelinks)
 {
@@ -133,18 +131,18 @@ TEST(BexoStackQueue, MoveQueuedReordersAndRelinks)
         int to;
         std::vector<std::uint8_t> expected;
     } cases[] = {
-        {{0}, 3, {3, 4, 2}},  // Y, Z, X
-        {{2}, 0, {4, 2, 3}},
-        {{0, 2}, 1, {3, 2, 4}},
-        {{0, 7, -1}, 9, {3, 4, 2}},  // out-of-range indices ignored, destination clamped
-        {{}, 1, {2, 3, 4}},
+        { { 0 }, 3, { 3, 4, 2 } }, // Y, Z, X
+        { { 2 }, 0, { 4, 2, 3 } },
+        { { 0, 2 }, 1, { 3, 2, 4 } },
+        { { 0, 7, -1 }, 9, { 3, 4, 2 } }, // out-of-range indices ignored, destination clamped
+        { {}, 1, { 2, 3, 4 } },
     };
     for (const auto& c : cases) {
-        BexoStack stack({runningRow(1, T + 60), queuedRow(2, idOf(1), 60), queuedRow(3, idOf(2), 60),
-                         queuedRow(4, idOf(3), 60)},
-                        idOf(1));
+        BexoStack stack(
+            { runningRow(1, T + 60), queuedRow(2, idOf(1), 60), queuedRow(3, idOf(2), 60), queuedRow(4, idOf(3), 60) },
+            idOf(1));
         stack.moveQueued(c.from, c.to);
-        std::vector<Uuid> expected{idOf(1)};
+        std::vector<Uuid> expected { idOf(1) };
         for (auto n : c.expected) expected.push_back(idOf(n));
         EXPECT_EQ(order(stack), expected) << c.to;
         std::optional<Uuid> link = idOf(1);
@@ -158,36 +156,36 @@ TEST(BexoStackQueue, MoveQueuedReordersAndRelinks)
 
 TEST(BexoStackQueue, MoveQueuedPutsQueuedRowsAfterEveryOtherRow)
 {
-    BexoStack stack({runningRow(1, T + 60), queuedRow(2, idOf(1), 60), runningRow(3, T + 90), idleRow(4)},
-                    std::nullopt);
-    stack.moveQueued({0}, 0);
-    EXPECT_EQ(order(stack), (std::vector<Uuid>{idOf(1), idOf(3), idOf(4), idOf(2)}));
-    EXPECT_EQ(stack.timers.back().waitsFor, idOf(3));  // behind the last running row
+    BexoStack stack(
+        { runningRow(1, T + 60), queuedRow(2, idOf(1), 60), runningRow(3, T + 90), idleRow(4) }, std::nullopt);
+    stack.moveQueued({ 0 }, 0);
+    EXPECT_EQ(order(stack), (std::vector<Uuid> { idOf(1), idOf(3), idOf(4), idOf(2) }));
+    EXPECT_EQ(stack.timers.back().waitsFor, idOf(3)); // behind the last running row
 }
 
 TEST(BexoStackQueue, RelinkQueueHeads)
 {
-    BexoStack alone({idleRow(1), queuedRow(2, idOf(1), 60), queuedRow(3, idOf(1), 60)}, std::nullopt);
+    BexoStack alone({ idleRow(1), queuedRow(2, idOf(1), 60), queuedRow(3, idOf(1), 60) }, std::nullopt);
     alone.relinkQueue();
     EXPECT_FALSE(alone.timers[1].waitsFor);
     EXPECT_EQ(alone.timers[2].waitsFor, idOf(2));
 
-    BexoStack two({runningRow(1, T + 60), queuedRow(3, idOf(9), 60), pausedRow(2, 30)}, std::nullopt);
+    BexoStack two({ runningRow(1, T + 60), queuedRow(3, idOf(9), 60), pausedRow(2, 30) }, std::nullopt);
     two.relinkQueue();
     EXPECT_EQ(two.timers[1].waitsFor, idOf(2));
 }
 
 TEST(BexoStackQueue, ProjectedEndFollowsTheChain)
 {
-    BexoStack stack({runningRow(1, T + 600), queuedRow(2, idOf(1), 180), queuedRow(3, idOf(2), 0),
-                     queuedRow(4, idOf(4), 60), queuedRow(5, idOf(6), 60), queuedRow(6, idOf(5), 60),
-                     queuedRow(7, std::nullopt, 60), idleRow(8)},
-                    std::nullopt);
+    BexoStack stack(
+        { runningRow(1, T + 600), queuedRow(2, idOf(1), 180), queuedRow(3, idOf(2), 0), queuedRow(4, idOf(4), 60),
+            queuedRow(5, idOf(6), 60), queuedRow(6, idOf(5), 60), queuedRow(7, std::nullopt, 60), idleRow(8) },
+        std::nullopt);
     EXPECT_EQ(stack.projectedEnd(idOf(1), T), T + 600);
     EXPECT_EQ(stack.projectedEnd(idOf(2), T), T + 780);
     EXPECT_EQ(stack.projectedEnd(idOf(3), T), T + 781);
-    EXPECT_FALSE(stack.projectedEnd(idOf(4), T));  // waits for itself
-    EXPECT_FALSE(stack.projectedEnd(idOf(5), T));  // two rows waiting for each other
+    EXPECT_FALSE(stack.projectedEnd(idOf(4), T)); // waits for itself
+    EXPECT_FALSE(stack.projectedEnd(idOf(5), T)); // two rows waiting for each other
     EXPECT_FALSE(stack.projectedEnd(idOf(7), T));
     EXPECT_FALSE(stack.projectedEnd(idOf(8), T));
     EXPECT_FALSE(stack.projectedEnd(idOf(99), T));
@@ -199,12 +197,14 @@ TEST(BexoStackQueue, ProjectedEndFollowsTheChain)
 
 TEST(BexoStackQueue, FollowerIDsListsOnlyQueuedDirectFollowers)
 {
-    std::vector<BexoQueueSlot> slots{
-        {idOf(1), TimerPhase::running, std::nullopt}, {idOf(2), TimerPhase::next, idOf(1)},
-        {idOf(3), TimerPhase::running, idOf(1)},      {idOf(4), TimerPhase::next, idOf(2)},
-        {idOf(5), TimerPhase::next, idOf(1)},
+    std::vector<BexoQueueSlot> slots {
+        { idOf(1), TimerPhase::running, std::nullopt },
+        { idOf(2), TimerPhase::next, idOf(1) },
+        { idOf(3), TimerPhase::running, idOf(1) },
+        { idOf(4), TimerPhase::next, idOf(2) },
+        { idOf(5), TimerPhase::next, idOf(1) },
     };
-    EXPECT_EQ(BexoStack::followerIDs(idOf(1), slots), (std::vector<Uuid>{idOf(2), idOf(5)}));
+    EXPECT_EQ(BexoStack::followerIDs(idOf(1), slots), (std::vector<Uuid> { idOf(2), idOf(5) }));
     EXPECT_TRUE(BexoStack::followerIDs(idOf(9), slots).empty());
 }
 
@@ -215,11 +215,11 @@ TEST(BexoStackQueue, EarliestRunningIndex)
         Items items;
         std::optional<std::size_t> expected;
     } cases[] = {
-        {{{300, std::nullopt}, {120, 0}, {120, std::nullopt}, {60, std::nullopt}}, 3},
-        {{{60, std::nullopt}, {60, std::nullopt}}, 0},
-        {{{10, 1}, {20, 0}}, std::nullopt},
-        {{}, std::nullopt},
-        {{{5, 1}, {30, std::nullopt}}, 1},
+        { { { 300, std::nullopt }, { 120, 0 }, { 120, std::nullopt }, { 60, std::nullopt } }, 3 },
+        { { { 60, std::nullopt }, { 60, std::nullopt } }, 0 },
+        { { { 10, 1 }, { 20, 0 } }, std::nullopt },
+        { {}, std::nullopt },
+        { { { 5, 1 }, { 30, std::nullopt } }, 1 },
     };
     for (const auto& c : cases) EXPECT_EQ(BexoStack::earliestRunningIndex(c.items), c.expected);
 }

@@ -15,12 +15,12 @@ TEST(BexoStackNames, StoredNameTrimsAndCutsByCharacters)
         std::string input;
         std::string expected;
     } cases[] = {
-        {" \n\t \n", ""},
-        {"  tea  ", "tea"},
-        {eighty + "b", eighty},
-        {family + std::string(79, 'x') + "yz", family + std::string(79, 'x')},
+        { " \n\t \n", "" },
+        { "  tea  ", "tea" },
+        { eighty + "b", eighty },
+        { family + std::string(79, 'x') + "yz", family + std::string(79, 'x') },
         // The cut is not trimmed again.
-        {std::string(79, 'a') + " b", std::string(79, 'a') + " "},
+        { std::string(79, 'a') + " b", std::string(79, 'a') + " " },
     };
     for (const auto& c : cases) EXPECT_EQ(BexoStack::storedName(c.input), c.expected) << c.input;
     EXPECT_EQ(BexoStack::storedName(family), family);
@@ -33,8 +33,14 @@ TEST(BexoStackNames, ClampedLengthRoundsHalfAwayAndBounds)
         double seconds;
         std::optional<double> expected;
     } cases[] = {
-        {0.4, std::nullopt}, {0.5, 1},           {1, 1},          {299.5, 300},
-        {43200.4, 43200},    {43200.5, std::nullopt}, {-5, std::nullopt}, {std::nan(""), std::nullopt},
+        { 0.4, std::nullopt },
+        { 0.5, 1 },
+        { 1, 1 },
+        { 299.5, 300 },
+        { 43200.4, 43200 },
+        { 43200.5, std::nullopt },
+        { -5, std::nullopt },
+        { std::nan(""), std::nullopt },
     };
     for (const auto& c : cases) EXPECT_EQ(BexoStack::clampedLength(c.seconds), c.expected) << c.seconds;
 }
@@ -43,7 +49,7 @@ TEST(BexoStackTimer, InitialiserAppliesNameRuleAndDefaultsRemaining)
 {
     BexoStackTimer row(idOf(1), "  pasta \n", 0.2, TimerPhase::running);
     EXPECT_EQ(row.name, "pasta");
-    EXPECT_EQ(row.armed, 0.2);  // not rounded or bounded
+    EXPECT_EQ(row.armed, 0.2); // not rounded or bounded
     EXPECT_EQ(row.remaining, 0.2);
     EXPECT_FALSE(row.endsAt);
     BexoStackTimer withRest(idOf(2), "", 300, TimerPhase::paused, std::nullopt, 42.0);
@@ -72,12 +78,12 @@ TEST(BexoStackTimer, RemainingAtByPhase)
 
 TEST(BexoStackQueries, CurrentFallsBackToFirstRunningThenFirstRow)
 {
-    BexoStack stack({idleRow(1), pausedRow(2, 10), runningRow(3, T + 60), runningRow(4, T + 30)}, idOf(9));
-    EXPECT_EQ(stack.current()->id, idOf(3));  // focus names a removed row
+    BexoStack stack({ idleRow(1), pausedRow(2, 10), runningRow(3, T + 60), runningRow(4, T + 30) }, idOf(9));
+    EXPECT_EQ(stack.current()->id, idOf(3)); // focus names a removed row
     stack.focusedID = idOf(2);
     EXPECT_EQ(stack.current()->id, idOf(2));
 
-    BexoStack resting({finishedRow(1), idleRow(2)}, std::nullopt);
+    BexoStack resting({ finishedRow(1), idleRow(2) }, std::nullopt);
     EXPECT_EQ(resting.current()->id, idOf(1));
     EXPECT_FALSE(BexoStack().current());
     EXPECT_TRUE(BexoStack().isEmpty());
@@ -85,7 +91,7 @@ TEST(BexoStackQueries, CurrentFallsBackToFirstRunningThenFirstRow)
 
 TEST(BexoStackQueries, OtherActiveCountUpNextTimerAndFocus)
 {
-    BexoStack stack({runningRow(1, T + 60), finishedRow(2), idleRow(3)}, idOf(1));
+    BexoStack stack({ runningRow(1, T + 60), finishedRow(2), idleRow(3) }, idOf(1));
     EXPECT_EQ(stack.otherActiveCount(), 1);
     stack.focus(idOf(2));
     EXPECT_EQ(stack.otherActiveCount(), 1);
@@ -109,20 +115,20 @@ TEST(BexoStackJson, RowsRoundTripAndWriteOnlyPresentOptionals)
 {
     BexoStackTimer bare(idOf(1), "tea", 180, TimerPhase::idle);
     Json bareJson = bare.toJson();
-    for (const char* key : {"endsAt", "waitsFor", "runID", "runOrigin"}) EXPECT_FALSE(bareJson.contains(key)) << key;
+    for (const char* key : { "endsAt", "waitsFor", "runID", "runOrigin" }) EXPECT_FALSE(bareJson.contains(key)) << key;
     EXPECT_EQ(dumpJson(bareJson),
-              R"({"id":"00000000-0000-0000-0000-000000000001","name":"tea","armed":180,"phase":"idle","remaining":180,"alarming":false})");
+        R"({"id":"00000000-0000-0000-0000-000000000001","name":"tea","armed":180,"phase":"idle","remaining":180,"alarming":false})");
     EXPECT_EQ(BexoStackTimer::fromJson(bareJson), bare);
 
-    BexoStackTimer full(idOf(2), "pasta", 660, TimerPhase::running, Instant::fromSecondsSince1970(1.5), 12.25,
-                        idOf(1), true, idOf(3), std::string("iphone"));
+    BexoStackTimer full(idOf(2), "pasta", 660, TimerPhase::running, Instant::fromSecondsSince1970(1.5), 12.25, idOf(1),
+        true, idOf(3), std::string("iphone"));
     Json fullJson = full.toJson();
-    EXPECT_EQ(fullJson["endsAt"], 1500);  // milliseconds since 1970
+    EXPECT_EQ(fullJson["endsAt"], 1500); // milliseconds since 1970
     EXPECT_EQ(BexoStackTimer::fromJson(fullJson), full);
 
-    BexoStack stack({bare, full}, idOf(2));
+    BexoStack stack({ bare, full }, idOf(2));
     EXPECT_EQ(BexoStack::fromJson(*parseJson(dumpJson(stack.toJson()))), stack);
-    BexoStack unfocused({bare}, std::nullopt);
+    BexoStack unfocused({ bare }, std::nullopt);
     EXPECT_FALSE(unfocused.toJson().contains("focusedID"));
     EXPECT_EQ(BexoStack::fromJson(unfocused.toJson()), unfocused);
 }
@@ -139,8 +145,8 @@ TEST(BexoStackJson, ReaderKeepsNameAsReadAndIgnoresExtraKeys)
 
 TEST(BexoStackJson, DamagedRowFailsTheWholeStack)
 {
-    const std::string good =
-        R"({"id":"00000000-0000-0000-0000-000000000001","name":"a","armed":60,"phase":"idle","remaining":60,"alarming":false})";
+    const std::string good
+        = R"({"id":"00000000-0000-0000-0000-000000000001","name":"a","armed":60,"phase":"idle","remaining":60,"alarming":false})";
     const char* damaged[] = {
         R"({"id":"00000000-0000-0000-0000-000000000002","name":"b","armed":60,"phase":"idle","remaining":60})",
         R"({"id":"00000000-0000-0000-0000-000000000002","name":"b","armed":60,"phase":"Running","remaining":60,"alarming":false})",
