@@ -35,14 +35,12 @@ const TextTables::Table& englishTable()
     return table;
 }
 
-}  // namespace
+} // namespace
 
 void registerCoreTextTables()
 {
     static std::once_flag once;
-    std::call_once(once, [] {
-        TextTables::add(TextLanguage::english, englishTable(), /*core=*/true);
-    });
+    std::call_once(once, [] { TextTables::add(TextLanguage::english, englishTable(), /*core=*/true); });
 }
 
 std::string coreText(std::string_view english)
@@ -95,4 +93,4 @@ std::string fillPlaceholders(std::string_view format, std::initializer_list<std:
     return out;
 }
 
-}  // namespace bexo
+} // namespace bexo

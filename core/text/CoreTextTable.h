@@ -24,4 +24,4 @@ std::string coreText(std::string_view english);
 // them. A placeholder without a value is left as it stands.
 std::string fillPlaceholders(std::string_view format, std::initializer_list<std::string> values);
 
-}  // namespace bexo
+} // namespace bexo

@@ -13,4 +13,4 @@ Uuid BexoFocusIdentity::entryID(const Uuid& runID, std::int64_t phaseIndex)
     return Uuid(bytes);
 }
 
-}  // namespace bexo
+} // namespace bexo

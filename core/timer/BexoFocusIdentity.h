@@ -17,4 +17,4 @@ struct BexoFocusIdentity {
     static Uuid entryID(const Uuid& runID, std::int64_t phaseIndex);
 };
 
-}  // namespace bexo
+} // namespace bexo

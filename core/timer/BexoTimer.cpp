@@ -9,34 +9,42 @@
 
 namespace bexo {
 
-BexoTimer::BexoTimer(Uuid id, double armed) : id(id), remaining(armed), armed(armed) {}
+BexoTimer::BexoTimer(Uuid id, double armed)
+    : id(id)
+    , remaining(armed)
+    , armed(armed)
+{
+}
 
 BexoTimer::BexoTimer(const Restored& stored)
-    : id(stored.id),
-      phase(stored.phase),
-      remaining(stored.remaining),
-      armed(stored.armed),
-      pomodoroActive(stored.pomodoroActive),
-      pomodoroPhase(stored.pomodoroPhase),
-      pomodoroRound(stored.pomodoroRound),
-      alarming(stored.alarming),
-      name(stored.name),
-      accentOverride(stored.accentOverride),
-      waitsFor(stored.waitsFor),
-      runID(stored.runID),
-      runOrigin(stored.runOrigin),
-      journalIntention(stored.journalIntention),
-      endsAt_(stored.endsAt),
-      runLength_(stored.runLength),
-      phaseIndex_(stored.phaseIndex),
-      phaseStart_(stored.phaseStart),
-      phaseEnd_(stored.phaseEnd),
-      revision_(stored.revision)
+    : id(stored.id)
+    , phase(stored.phase)
+    , remaining(stored.remaining)
+    , armed(stored.armed)
+    , pomodoroActive(stored.pomodoroActive)
+    , pomodoroPhase(stored.pomodoroPhase)
+    , pomodoroRound(stored.pomodoroRound)
+    , alarming(stored.alarming)
+    , name(stored.name)
+    , accentOverride(stored.accentOverride)
+    , waitsFor(stored.waitsFor)
+    , runID(stored.runID)
+    , runOrigin(stored.runOrigin)
+    , journalIntention(stored.journalIntention)
+    , endsAt_(stored.endsAt)
+    , runLength_(stored.runLength)
+    , phaseIndex_(stored.phaseIndex)
+    , phaseStart_(stored.phaseStart)
+    , phaseEnd_(stored.phaseEnd)
+    , revision_(stored.revision)
 {
     if (!phaseEnd_ && stored.phase == TimerPhase::running) phaseEnd_ = endsAt_;
 }
 
-void BexoTimer::useMonotonicClock(std::shared_ptr<const MonotonicClock> clock) { monotonic_ = std::move(clock); }
+void BexoTimer::useMonotonicClock(std::shared_ptr<const MonotonicClock> clock)
+{
+    monotonic_ = std::move(clock);
+}
 
 MonotonicInstant BexoTimer::monotonicNow() const
 {
@@ -70,7 +78,7 @@ void BexoTimer::beginPhase(Instant start, const Clock& clock)
     alarming = false;
     const Instant now = clock.now();
     revision_ = now;
-    runDeadline_ = MonotonicInstant{monotonicNow().seconds + std::max(0.0, (start + length) - now)};
+    runDeadline_ = MonotonicInstant { monotonicNow().seconds + std::max(0.0, (start + length) - now) };
     phase = TimerPhase::running;
 }
 
@@ -120,7 +128,10 @@ void BexoTimer::start(const Clock& clock)
     beginPhase(clock.now(), clock);
 }
 
-void BexoTimer::start(const Clock& clock, bool /*logging*/) { start(clock); }
+void BexoTimer::start(const Clock& clock, bool /*logging*/)
+{
+    start(clock);
+}
 
 bool BexoTimer::tickFinishing(const Clock& clock)
 {
@@ -132,7 +143,10 @@ bool BexoTimer::tickFinishing(const Clock& clock)
     return true;
 }
 
-void BexoTimer::tick(const Clock& clock) { tickFinishing(clock); }
+void BexoTimer::tick(const Clock& clock)
+{
+    tickFinishing(clock);
+}
 
 double BexoTimer::remainingAt(Instant at) const
 {
@@ -171,7 +185,7 @@ void BexoTimer::resume(const Clock& clock)
     const Instant now = clock.now();
     endsAt_ = phaseEnd_ = now + left;
     revision_ = now;
-    runDeadline_ = MonotonicInstant{monotonicNow().seconds + left};
+    runDeadline_ = MonotonicInstant { monotonicNow().seconds + left };
     phase = TimerPhase::running;
 }
 
@@ -184,7 +198,7 @@ void BexoTimer::extend(double seconds, const Clock& clock)
         const double left = seconds + remainingAt(now);
         endsAt_ = phaseEnd_ = now + left;
         remaining = left;
-        runDeadline_ = MonotonicInstant{monotonicNow().seconds + std::max(0.0, left)};
+        runDeadline_ = MonotonicInstant { monotonicNow().seconds + std::max(0.0, left) };
     } else {
         remaining = remaining + seconds;
     }
@@ -269,7 +283,10 @@ double BexoTimer::countdownProgress(Instant at) const
     return clampValue(fraction, 0.0, 1.0);
 }
 
-bool BexoTimer::isActive() const { return phase != TimerPhase::idle; }
+bool BexoTimer::isActive() const
+{
+    return phase != TimerPhase::idle;
+}
 
 double BexoTimer::displayedSeconds() const
 {
@@ -285,7 +302,10 @@ double BexoTimer::displayedSeconds() const
     return armed;
 }
 
-bool BexoTimer::menuBarShowsTime() const { return phase == TimerPhase::running || phase == TimerPhase::paused; }
+bool BexoTimer::menuBarShowsTime() const
+{
+    return phase == TimerPhase::running || phase == TimerPhase::paused;
+}
 
 bool BexoTimer::holdsKeepAwake() const
 {
@@ -317,4 +337,4 @@ std::optional<Uuid> BexoTimer::journalEntryID() const
     return runID;
 }
 
-}  // namespace bexo
+} // namespace bexo

@@ -13,4 +13,4 @@ inline double clamp(double seconds, double low, double high)
     return seconds;
 }
 
-}  // namespace bexo::timerlengths
+} // namespace bexo::timerlengths

@@ -14,9 +14,12 @@ namespace bexo {
 namespace {
 
 // Minutes to seconds in floating point, so no setting can overflow an int.
-double minutesToSeconds(int minutes) { return static_cast<double>(std::max(1, minutes)) * 60.0; }
+double minutesToSeconds(int minutes)
+{
+    return static_cast<double>(std::max(1, minutes)) * 60.0;
+}
 
-}  // namespace
+} // namespace
 
 PomodoroLengths BexoTimer::lengthsFromHost(int workMinutes) const
 {
@@ -25,7 +28,7 @@ PomodoroLengths BexoTimer::lengthsFromHost(int workMinutes) const
     const double shortBreak = host ? minutesToSeconds(host->breakMinutes()) : kDefaultBreakMinutes * 60.0;
     const double longBreak = host ? minutesToSeconds(host->longBreakMinutes()) : kDefaultLongBreakMinutes * 60.0;
     const int rounds = host ? host->pomodoroRounds() : BexoPomodoroDefaults::roundsPerSet;
-    return PomodoroLengths(work, shortBreak, longBreak, rounds);  // clamps the rounds
+    return PomodoroLengths(work, shortBreak, longBreak, rounds); // clamps the rounds
 }
 
 PomodoroLengths BexoTimer::currentRunLengths() const
@@ -137,15 +140,15 @@ std::optional<BexoFollowingPhase> BexoTimer::followingPhase() const
     case PomodoroPhase::longBreak:
         return std::nullopt;
     case PomodoroPhase::shortBreak:
-        following = {PomodoroPhase::work, lengths.work};
+        following = { PomodoroPhase::work, lengths.work };
         break;
     case PomodoroPhase::work:
-        following = pomodoroRound < rounds ? BexoFollowingPhase{PomodoroPhase::shortBreak, lengths.shortBreak}
-                                           : BexoFollowingPhase{PomodoroPhase::longBreak, lengths.longBreak};
+        following = pomodoroRound < rounds ? BexoFollowingPhase { PomodoroPhase::shortBreak, lengths.shortBreak }
+                                           : BexoFollowingPhase { PomodoroPhase::longBreak, lengths.longBreak };
         break;
     }
     following.seconds = timerlengths::clamp(following.seconds, kMinimumPhase, kMaximumLength);
     return following;
 }
 
-}  // namespace bexo
+} // namespace bexo

@@ -43,8 +43,8 @@ void BexoTimer::beginQueued(Instant start, const Clock& clock)
         finish();
         return;
     }
-    runDeadline_ = MonotonicInstant{monotonicNow().seconds + std::max(0.0, queued.remaining)};
+    runDeadline_ = MonotonicInstant { monotonicNow().seconds + std::max(0.0, queued.remaining) };
     phase = TimerPhase::running;
 }
 
-}  // namespace bexo
+} // namespace bexo

@@ -16,11 +16,11 @@ std::optional<std::string> BexoTimer::pomodoroStatusText() const
     const long long round = std::min<long long>(pomodoroRound.get(), rounds);
     switch (pomodoroPhase.get()) {
     case PomodoroPhase::work:
-        return fillPlaceholders(coreText("Work · %lld/%lld"), {std::to_string(round), std::to_string(rounds)});
+        return fillPlaceholders(coreText("Work · %lld/%lld"), { std::to_string(round), std::to_string(rounds) });
     case PomodoroPhase::shortBreak:
-        return fillPlaceholders(coreText("Break · %lld/%lld"), {std::to_string(round), std::to_string(rounds)});
+        return fillPlaceholders(coreText("Break · %lld/%lld"), { std::to_string(round), std::to_string(rounds) });
     case PomodoroPhase::longBreak:
-        return fillPlaceholders(coreText("Long · %lld/%lld"), {std::to_string(rounds), std::to_string(rounds)});
+        return fillPlaceholders(coreText("Long · %lld/%lld"), { std::to_string(rounds), std::to_string(rounds) });
     }
     return std::nullopt;
 }
@@ -28,8 +28,8 @@ std::optional<std::string> BexoTimer::pomodoroStatusText() const
 std::string BexoTimer::statusLabel() const
 {
     if (auto status = pomodoroStatusText()) {
-        if (phase == TimerPhase::paused) return fillPlaceholders(coreText("%@ · Pause"), {*status});
-        if (phase == TimerPhase::finished) return fillPlaceholders(coreText("%@ · Done"), {*status});
+        if (phase == TimerPhase::paused) return fillPlaceholders(coreText("%@ · Pause"), { *status });
+        if (phase == TimerPhase::finished) return fillPlaceholders(coreText("%@ · Done"), { *status });
         return *status;
     }
     switch (phase.get()) {
@@ -65,4 +65,4 @@ std::string BexoTimer::notificationTitle() const
     return coreText("Bexo");
 }
 
-}  // namespace bexo
+} // namespace bexo

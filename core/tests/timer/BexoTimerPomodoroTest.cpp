@@ -24,14 +24,14 @@ std::vector<PhaseSeen> runWholeSession(TimerRig& rig, int workMinutes)
     rig.advanceOnFinish();
     t.startPomodoro(workMinutes, *rig.clock);
     while (t.pomodoroActive && seen.size() < 40) {
-        seen.push_back({t.pomodoroPhase, t.pomodoroRound, t.phaseIndex(), t.runLength()});
+        seen.push_back({ t.pomodoroPhase, t.pomodoroRound, t.phaseIndex(), t.runLength() });
         rig.advance(t.remaining);
         t.tick(*rig.clock);
     }
     return seen;
 }
 
-}  // namespace
+} // namespace
 
 TEST(BexoTimerPomodoro, FullCycleRunsEightPhasesInOneRunThenRestsArmed)
 {
@@ -40,9 +40,14 @@ TEST(BexoTimerPomodoro, FullCycleRunsEightPhasesInOneRunThenRestsArmed)
     rig.timer->name = "Essay";
     const auto seen = runWholeSession(rig, 25);
     const std::vector<std::tuple<PomodoroPhase, int, double>> expected = {
-        {PomodoroPhase::work, 1, 1500},      {PomodoroPhase::shortBreak, 1, 300}, {PomodoroPhase::work, 2, 1500},
-        {PomodoroPhase::shortBreak, 2, 300}, {PomodoroPhase::work, 3, 1500},      {PomodoroPhase::shortBreak, 3, 300},
-        {PomodoroPhase::work, 4, 1500},      {PomodoroPhase::longBreak, 4, 900},
+        { PomodoroPhase::work, 1, 1500 },
+        { PomodoroPhase::shortBreak, 1, 300 },
+        { PomodoroPhase::work, 2, 1500 },
+        { PomodoroPhase::shortBreak, 2, 300 },
+        { PomodoroPhase::work, 3, 1500 },
+        { PomodoroPhase::shortBreak, 3, 300 },
+        { PomodoroPhase::work, 4, 1500 },
+        { PomodoroPhase::longBreak, 4, 900 },
     };
     ASSERT_EQ(seen.size(), expected.size());
     for (std::size_t i = 0; i < seen.size(); ++i) {
@@ -201,7 +206,7 @@ TEST(BexoTimerPomodoro, CatchUpOnAFinishedPhaseStartsFromItsEnd)
     BexoTimer& t = *rig.timer;
     t.startPomodoro(25, *rig.clock);
     rig.clock->date = at(10, 26);
-    t.tick(*rig.clock);  // the host does not advance here
+    t.tick(*rig.clock); // the host does not advance here
     ASSERT_EQ(t.phase, TimerPhase::finished);
     EXPECT_EQ(t.catchUpPomodoro(*rig.clock), 1);
     EXPECT_EQ(t.pomodoroPhase, PomodoroPhase::shortBreak);
@@ -219,8 +224,8 @@ TEST(BexoTimerPomodoro, SkipStartsTheNextPhaseNow)
     TimerRig rig(300, at(10, 0));
     BexoTimer& t = *rig.timer;
     t.startPomodoro(25, *rig.clock);
-    t.skipPhase(*rig.clock);  // short break 1
-    t.skipPhase(*rig.clock);  // work 2
+    t.skipPhase(*rig.clock); // short break 1
+    t.skipPhase(*rig.clock); // work 2
     ASSERT_EQ(t.pomodoroRound, 2);
     rig.clock->date = at(10, 7);
     t.skipPhase(*rig.clock);
@@ -239,7 +244,7 @@ TEST(BexoTimerPomodoro, SkipStartsTheNextPhaseNow)
 
     const std::optional<Instant> revision = t.revision();
     rig.clock->date = at(11, 0);
-    t.skipPhase(*rig.clock);  // a plain timer: nothing
+    t.skipPhase(*rig.clock); // a plain timer: nothing
     EXPECT_EQ(t.phase, TimerPhase::idle);
     EXPECT_EQ(t.revision(), revision);
 }
@@ -250,7 +255,7 @@ TEST(BexoTimerPomodoro, SkipIgnoresAPendingPhaseBoundary)
     BexoTimer& t = *rig.timer;
     t.startPomodoro(25, *rig.clock);
     rig.clock->date = at(10, 27);
-    t.tick(*rig.clock);  // finished at 10:25, host does not advance
+    t.tick(*rig.clock); // finished at 10:25, host does not advance
     t.skipPhase(*rig.clock);
     EXPECT_EQ(*t.phaseStart(), at(10, 27));
     EXPECT_FALSE(t.alarming);
@@ -282,11 +287,11 @@ TEST(BexoTimerPomodoro, FollowingPhasePreviewsTheNextPhase)
     BexoTimer& t = *rig.timer;
     EXPECT_FALSE(t.followingPhase());
     t.startPomodoro(25, *rig.clock);
-    EXPECT_EQ(t.followingPhase(), (BexoFollowingPhase{PomodoroPhase::shortBreak, 300}));
+    EXPECT_EQ(t.followingPhase(), (BexoFollowingPhase { PomodoroPhase::shortBreak, 300 }));
     t.skipPhase(*rig.clock);
-    EXPECT_EQ(t.followingPhase(), (BexoFollowingPhase{PomodoroPhase::work, 1500}));
+    EXPECT_EQ(t.followingPhase(), (BexoFollowingPhase { PomodoroPhase::work, 1500 }));
     while (t.pomodoroRound < 4) t.skipPhase(*rig.clock);
-    EXPECT_EQ(t.followingPhase(), (BexoFollowingPhase{PomodoroPhase::longBreak, 900}));
+    EXPECT_EQ(t.followingPhase(), (BexoFollowingPhase { PomodoroPhase::longBreak, 900 }));
     t.skipPhase(*rig.clock);
     EXPECT_FALSE(t.followingPhase());
 }
@@ -317,15 +322,15 @@ TEST(BexoTimerPomodoro, HostOfZeroMinutesGivesOneMinutePhases)
     EXPECT_EQ(t.runLength(), 60);
 
     // A restored session without run lengths reads the host at each change.
-    BexoTimer restored(BexoTimer::Restored{.armed = 1500,
-                                           .phase = TimerPhase::running,
-                                           .remaining = 10,
-                                           .endsAt = at(10, 0, 10),
-                                           .pomodoroActive = true,
-                                           .pomodoroPhase = PomodoroPhase::shortBreak,
-                                           .runID = Uuid::random()});
+    BexoTimer restored(BexoTimer::Restored { .armed = 1500,
+        .phase = TimerPhase::running,
+        .remaining = 10,
+        .endsAt = at(10, 0, 10),
+        .pomodoroActive = true,
+        .pomodoroPhase = PomodoroPhase::shortBreak,
+        .runID = Uuid::random() });
     restored.owner = rig.host;
     restored.skipPhase(*rig.clock);
     EXPECT_EQ(restored.pomodoroPhase, PomodoroPhase::work);
-    EXPECT_EQ(restored.runLength(), 60);  // the host's work minutes, raised to 1
+    EXPECT_EQ(restored.runLength(), 60); // the host's work minutes, raised to 1
 }

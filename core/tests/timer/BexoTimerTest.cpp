@@ -26,7 +26,7 @@ TEST(BexoTimer, FreshTimerKeepsItsLengthUnclampedUntilItStarts)
 
     t.start(*rig.clock);
     EXPECT_EQ(t.phase, TimerPhase::running);
-    EXPECT_EQ(t.runLength(), 5);  // a phase clamps into 1..86400, not 10..86400
+    EXPECT_EQ(t.runLength(), 5); // a phase clamps into 1..86400, not 10..86400
     EXPECT_EQ(*t.endsAt(), rig.clock->now() + 5);
     EXPECT_EQ(*t.phaseEnd(), *t.endsAt());
     EXPECT_EQ(*t.phaseStart(), rig.clock->now());
@@ -39,8 +39,8 @@ TEST(BexoTimer, ArmClampsAndResetsOnlyAtRest)
     struct Case {
         double seconds;
         double armed;
-    } cases[] = {{5, 10}, {10, 10}, {100000, 86400}, {600, 600}, {-3, 10},
-                 {std::numeric_limits<double>::quiet_NaN(), 10}};
+    } cases[] = { { 5, 10 }, { 10, 10 }, { 100000, 86400 }, { 600, 600 }, { -3, 10 },
+        { std::numeric_limits<double>::quiet_NaN(), 10 } };
     for (const auto& c : cases) {
         TimerRig rig(300);
         rig.timer->arm(c.seconds);
@@ -86,7 +86,7 @@ TEST(BexoTimer, FinishReportsTheScheduledEndToTheHostOnce)
     EXPECT_EQ(*t.phaseEnd(), end);
     EXPECT_EQ(*BexoTimerInspector::boundary(t), end);
     ASSERT_EQ(rig.host->calls.size(), 1u);
-    EXPECT_EQ(rig.host->calls[0].endedAt, end);  // not the tick's time
+    EXPECT_EQ(rig.host->calls[0].endedAt, end); // not the tick's time
     // The host sees a timer that has finished its own step.
     EXPECT_EQ(rig.host->calls[0].phaseAtCall, TimerPhase::finished);
     EXPECT_TRUE(rig.host->calls[0].alarmingAtCall);
@@ -194,7 +194,7 @@ TEST(BexoTimer, ExtendAddsTimeOnlyToARunningOrPausedTimer)
     EXPECT_EQ(t.runLength(), 190);
 
     // No amount, or a timer at rest or finished: nothing changes.
-    for (double amount : {0.0, -20.0, std::numeric_limits<double>::quiet_NaN()}) {
+    for (double amount : { 0.0, -20.0, std::numeric_limits<double>::quiet_NaN() }) {
         t.extend(amount, *rig.clock);
         EXPECT_EQ(t.remaining, 130);
         EXPECT_EQ(t.runLength(), 190);
@@ -225,7 +225,7 @@ TEST(BexoTimer, StartAndRestartBeginNewRuns)
     EXPECT_FALSE(t.waitsFor);
 
     rig.advance(30);
-    t.start(*rig.clock);  // running: a new run from the armed length
+    t.start(*rig.clock); // running: a new run from the armed length
     EXPECT_NE(*t.runID, first);
     EXPECT_EQ(t.remaining, 100);
     EXPECT_EQ(*t.endsAt(), rig.clock->now() + 100);
@@ -234,7 +234,7 @@ TEST(BexoTimer, StartAndRestartBeginNewRuns)
     rig.advance(100);
     t.tick(*rig.clock);
     ASSERT_EQ(t.phase, TimerPhase::finished);
-    EXPECT_EQ(*t.runID, second);  // finishing keeps the run
+    EXPECT_EQ(*t.runID, second); // finishing keeps the run
     t.start(*rig.clock);
     EXPECT_NE(*t.runID, second);
     EXPECT_FALSE(BexoTimerInspector::boundary(t));
@@ -270,7 +270,7 @@ TEST(BexoTimer, ResetEndsEverythingButTheLengthRunAndAccent)
     rig.advance(12);
     t.reset();
     EXPECT_EQ(t.phase, TimerPhase::idle);
-    EXPECT_EQ(t.armed, 300);  // the short break's length stays armed
+    EXPECT_EQ(t.armed, 300); // the short break's length stays armed
     EXPECT_EQ(t.remaining, 300);
     EXPECT_EQ(*t.runID, run);
     EXPECT_EQ(t.phaseIndex(), 1);
@@ -283,7 +283,7 @@ TEST(BexoTimer, ResetEndsEverythingButTheLengthRunAndAccent)
     EXPECT_FALSE(t.runLengths());
     EXPECT_FALSE(t.endsAt() || t.phaseEnd() || t.phaseStart() || BexoTimerInspector::deadline(t));
     EXPECT_EQ(t.runLength(), 0);
-    EXPECT_EQ(*t.revision(), rig.clock->now());  // the host's clock
+    EXPECT_EQ(*t.revision(), rig.clock->now()); // the host's clock
 }
 
 TEST(BexoTimer, DismissFinishedActsOnlyOnAFinishedTimer)
@@ -303,7 +303,7 @@ TEST(BexoTimer, DismissFinishedActsOnlyOnAFinishedTimer)
     EXPECT_FALSE(t.alarming);
     EXPECT_EQ(t.remaining, 20);
     EXPECT_EQ(t.runLength(), 0);
-    EXPECT_EQ(*t.phaseEnd(), end);  // kept until a reset
+    EXPECT_EQ(*t.phaseEnd(), end); // kept until a reset
 }
 
 TEST(BexoTimer, NotePublishedNeverMovesRevisionBack)
@@ -336,23 +336,23 @@ TEST(BexoTimer, ProgressAndDerivedValuesByPhase)
         EXPECT_EQ(t.menuBarShowsTime(), e.showsTime) << toText(e.phase);
         EXPECT_EQ(t.holdsKeepAwake(), e.keepAwake) << toText(e.phase);
     };
-    check({TimerPhase::idle, 1, 90, false, false, false});
+    check({ TimerPhase::idle, 1, 90, false, false, false });
     t.start(*rig.clock);
     rig.advance(45);
     t.tick(*rig.clock);
-    check({TimerPhase::running, 0.5, 45, true, true, true});
+    check({ TimerPhase::running, 0.5, 45, true, true, true });
     t.pause(*rig.clock);
-    check({TimerPhase::paused, 0.5, 45, true, true, true});
+    check({ TimerPhase::paused, 0.5, 45, true, true, true });
     t.resume(*rig.clock);
     rig.advance(50);
     t.tick(*rig.clock);
-    check({TimerPhase::finished, 0, 0, true, false, false});
+    check({ TimerPhase::finished, 0, 0, true, false, false });
     t.queue(Uuid::random());
-    check({TimerPhase::next, 0, 90, true, false, false});
+    check({ TimerPhase::next, 0, 90, true, false, false });
 
     // A running phase with no length counts as done; an idle one as full.
     TimerPhase phase = TimerPhase::running;
-    BexoTimer restored(BexoTimer::Restored{.armed = 90, .phase = phase, .remaining = 30, .endsAt = at(10, 1)});
+    BexoTimer restored(BexoTimer::Restored { .armed = 90, .phase = phase, .remaining = 30, .endsAt = at(10, 1) });
     EXPECT_EQ(restored.countdownProgress(at(10, 0)), 0);
     BexoTimer idle(Uuid::random(), 90);
     EXPECT_EQ(idle.countdownProgress(at(10, 0)), 1);
@@ -369,7 +369,7 @@ TEST(BexoTimer, ProgressAndDerivedValuesByPhase)
 TEST(BexoTimer, RestoringTakesTheStoredFieldsAsTheyStand)
 {
     const Uuid id = Uuid::random(), run = Uuid::random(), predecessor = Uuid::random();
-    BexoTimer t(BexoTimer::Restored{
+    BexoTimer t(BexoTimer::Restored {
         .id = id,
         .name = "Tea",
         .armed = 180,
@@ -394,7 +394,7 @@ TEST(BexoTimer, RestoringTakesTheStoredFieldsAsTheyStand)
     EXPECT_EQ(t.id, id);
     EXPECT_EQ(t.name.get(), "Tea");
     EXPECT_EQ(t.remaining, 100);
-    EXPECT_EQ(*t.phaseEnd(), at(10, 2));  // a running timer's phase end is its end
+    EXPECT_EQ(*t.phaseEnd(), at(10, 2)); // a running timer's phase end is its end
     EXPECT_EQ(t.pomodoroRound, 3);
     EXPECT_EQ(*t.waitsFor, predecessor);
     EXPECT_EQ(*t.runOrigin, "iphone");
@@ -404,7 +404,7 @@ TEST(BexoTimer, RestoringTakesTheStoredFieldsAsTheyStand)
     EXPECT_FALSE(t.runLengths());
     EXPECT_EQ(t.remainingAt(at(10, 1)), 60);
 
-    BexoTimer paused(BexoTimer::Restored{.phase = TimerPhase::paused, .endsAt = at(10, 2)});
+    BexoTimer paused(BexoTimer::Restored { .phase = TimerPhase::paused, .endsAt = at(10, 2) });
     EXPECT_FALSE(paused.phaseEnd());
 }
 
@@ -418,7 +418,9 @@ TEST(BexoTimer, ObserversOfThePhaseSeeTheEndAndTimeLeftInPlace)
         double remaining;
     };
     std::vector<Seen> seen;
-    Subscription s = t.phase.changed.connect([&](const TimerPhase& p) { seen.push_back({p, t.endsAt(), t.remaining}); });
+    Subscription s = t.phase.changed.connect([&](const TimerPhase& p) {
+        seen.push_back({ p, t.endsAt(), t.remaining });
+    });
     t.start(*rig.clock);
     rig.advance(20);
     t.pause(*rig.clock);
@@ -482,7 +484,7 @@ TEST(BexoTimer, RoundsPerSetFollowTheHostClampedWithoutRunLengths)
     struct Case {
         int hostRounds;
         int expected;
-    } cases[] = {{0, 1}, {12, 8}, {-2, 1}, {6, 6}};
+    } cases[] = { { 0, 1 }, { 12, 8 }, { -2, 1 }, { 6, 6 } };
     for (const auto& c : cases) {
         TimerRig rig;
         rig.host->rounds = c.hostRounds;

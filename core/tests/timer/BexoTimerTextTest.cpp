@@ -19,7 +19,7 @@ TEST(BexoTimerTexts, PomodoroStatusAndLabels)
     EXPECT_EQ(t.statusLabel(), "Work · 1/4");
     t.skipPhase(*rig.clock);
     t.skipPhase(*rig.clock);
-    t.skipPhase(*rig.clock);  // short break, round 2
+    t.skipPhase(*rig.clock); // short break, round 2
     t.pause(*rig.clock);
     EXPECT_EQ(t.statusLabel(), "Break · 2/4 · Pause");
     t.resume(*rig.clock);
@@ -30,22 +30,18 @@ TEST(BexoTimerTexts, PomodoroStatusAndLabels)
     EXPECT_EQ(t.statusLabel(), "Long · 4/4 · Done");
 
     // The round is shown no higher than the set.
-    BexoTimer restored(BexoTimer::Restored{.phase = TimerPhase::running,
-                                           .pomodoroActive = true,
-                                           .pomodoroPhase = PomodoroPhase::work,
-                                           .pomodoroRound = 6});
+    BexoTimer restored(BexoTimer::Restored { .phase = TimerPhase::running,
+        .pomodoroActive = true,
+        .pomodoroPhase = PomodoroPhase::work,
+        .pomodoroRound = 6 });
     EXPECT_EQ(*restored.pomodoroStatusText(), "Work · 4/4");
 
     struct Case {
         TimerPhase phase;
         const char* label;
-    } plain[] = {{TimerPhase::idle, "Idle"},
-                 {TimerPhase::running, "Live"},
-                 {TimerPhase::paused, "Pause"},
-                 {TimerPhase::finished, "Done"},
-                 {TimerPhase::next, "Next"}};
-    for (const auto& c : plain)
-        EXPECT_EQ(BexoTimer(BexoTimer::Restored{.phase = c.phase}).statusLabel(), c.label);
+    } plain[] = { { TimerPhase::idle, "Idle" }, { TimerPhase::running, "Live" }, { TimerPhase::paused, "Pause" },
+        { TimerPhase::finished, "Done" }, { TimerPhase::next, "Next" } };
+    for (const auto& c : plain) EXPECT_EQ(BexoTimer(BexoTimer::Restored { .phase = c.phase }).statusLabel(), c.label);
 }
 
 TEST(BexoTimerTexts, NotificationTitle)
@@ -64,7 +60,7 @@ TEST(BexoTimerTexts, NotificationTitle)
     EXPECT_EQ(t.notificationTitle(), "Break");
     while (t.pomodoroPhase != PomodoroPhase::longBreak) t.skipPhase(*rig.clock);
     EXPECT_EQ(t.notificationTitle(), "Long break");
-    t.name = "Idle";  // a user's name is never looked up
+    t.name = "Idle"; // a user's name is never looked up
     EXPECT_EQ(t.notificationTitle(), "Idle");
 }
 
@@ -72,8 +68,8 @@ TEST(BexoTimerTexts, AnotherLanguageTableReachesTheTimerWithoutChangingIt)
 {
     registerCoreTextTables();
     TextTables::add(TextLanguage::spanish,
-                    {{"Break · %lld/%lld", "Descanso · %lld/%lld"}, {"%@ · Pause", "%@ · Pausa"}, {"Idle", "Inactivo"}},
-                    /*core=*/true);
+        { { "Break · %lld/%lld", "Descanso · %lld/%lld" }, { "%@ · Pause", "%@ · Pausa" }, { "Idle", "Inactivo" } },
+        /*core=*/true);
     const TextLanguage before = TextTables::currentLanguage();
     TextTables::setCurrentLanguage(TextLanguage::spanish);
     TimerRig rig;
@@ -95,13 +91,13 @@ TEST(CoreTextTable, FillPlaceholders)
         std::initializer_list<std::string> values;
         const char* expected;
     } cases[] = {
-        {"Work · %lld/%lld", {"2", "4"}, "Work · 2/4"},
-        {"%@ · Done", {"Work · 1/4"}, "Work · 1/4 · Done"},
-        {"%2$lld de %1$lld", {"4", "2"}, "2 de 4"},
-        {"100%% %@", {"x"}, "100% x"},
-        {"%@ and %@", {"one"}, "one and %@"},
-        {"plain", {}, "plain"},
-        {"50%", {}, "50%"},
+        { "Work · %lld/%lld", { "2", "4" }, "Work · 2/4" },
+        { "%@ · Done", { "Work · 1/4" }, "Work · 1/4 · Done" },
+        { "%2$lld de %1$lld", { "4", "2" }, "2 de 4" },
+        { "100%% %@", { "x" }, "100% x" },
+        { "%@ and %@", { "one" }, "one and %@" },
+        { "plain", {}, "plain" },
+        { "50%", {}, "50%" },
     };
     for (const auto& c : cases) EXPECT_EQ(fillPlaceholders(c.format, c.values), c.expected) << c.format;
 }
@@ -113,12 +109,12 @@ TEST(BexoFocusIdentity, MixesTheLow32BitsOfThePhaseIndexIntoTheLastFourBytes)
         std::int64_t index;
         std::array<std::uint8_t, 4> mask;
     } cases[] = {
-        {0, {0, 0, 0, 0}},
-        {-7, {0, 0, 0, 0}},
-        {1, {1, 0, 0, 0}},
-        {0x01020304, {0x04, 0x03, 0x02, 0x01}},
-        {(std::int64_t{1} << 32) + 1, {1, 0, 0, 0}},
-        {std::numeric_limits<std::int64_t>::max(), {0xFF, 0xFF, 0xFF, 0xFF}},
+        { 0, { 0, 0, 0, 0 } },
+        { -7, { 0, 0, 0, 0 } },
+        { 1, { 1, 0, 0, 0 } },
+        { 0x01020304, { 0x04, 0x03, 0x02, 0x01 } },
+        { (std::int64_t { 1 } << 32) + 1, { 1, 0, 0, 0 } },
+        { std::numeric_limits<std::int64_t>::max(), { 0xFF, 0xFF, 0xFF, 0xFF } },
     };
     for (const auto& c : cases) {
         const Uuid entry = BexoFocusIdentity::entryID(run, c.index);

@@ -22,7 +22,7 @@ namespace testing_support {
 
 class ManualMonotonicClock final : public MonotonicClock {
 public:
-    MonotonicInstant now() const override { return {seconds}; }
+    MonotonicInstant now() const override { return { seconds }; }
     double seconds = 1000;
 };
 
@@ -37,7 +37,10 @@ struct FinishCall {
 
 class RecordingHost final : public BexoTimerHost {
 public:
-    explicit RecordingHost(std::shared_ptr<TestClock> clock) : testClock(std::move(clock)) {}
+    explicit RecordingHost(std::shared_ptr<TestClock> clock)
+        : testClock(std::move(clock))
+    {
+    }
 
     int workMinutes() const override { return work; }
     int breakMinutes() const override { return shortBreak; }
@@ -46,7 +49,7 @@ public:
     const Clock& clock() const override { return *testClock; }
     void timerDidFinish(BexoTimer& timer, Instant endedAt) override
     {
-        calls.push_back({timer.id, endedAt, timer.phase, timer.alarming, timer.remaining, timer.endsAt()});
+        calls.push_back({ timer.id, endedAt, timer.phase, timer.alarming, timer.remaining, timer.endsAt() });
         if (onFinish) onFinish(timer, endedAt);
     }
 
@@ -68,10 +71,10 @@ inline Instant at(int hour, int minute, double second = 0)
 // A timer with its own monotonic clock, a host and a test clock.
 struct TimerRig {
     explicit TimerRig(double armed = 300, Instant start = at(10, 0))
-        : clock(std::make_shared<TestClock>(start)),
-          monotonic(std::make_shared<ManualMonotonicClock>()),
-          host(std::make_shared<RecordingHost>(clock)),
-          timer(std::make_shared<BexoTimer>(Uuid::random(), armed))
+        : clock(std::make_shared<TestClock>(start))
+        , monotonic(std::make_shared<ManualMonotonicClock>())
+        , host(std::make_shared<RecordingHost>(clock))
+        , timer(std::make_shared<BexoTimer>(Uuid::random(), armed))
     {
         timer->owner = host;
         timer->useMonotonicClock(monotonic);
@@ -98,5 +101,5 @@ struct TimerRig {
     std::shared_ptr<BexoTimer> timer;
 };
 
-}  // namespace testing_support
-}  // namespace bexo
+} // namespace testing_support
+} // namespace bexo
