@@ -1,19 +1,11 @@
 #include "core/copy/BexoCopy.h"
 
-#include <mutex>
-
-#include "core/copy/CoreCopyTables.h"
-
 namespace bexo {
 
 void BexoCopy::installTables()
 {
-    static std::once_flag once;
-    std::call_once(once, [] {
-        TextTables::add(TextLanguage::english, coreCopyTable(TextLanguage::english), true);
-        TextTables::add(TextLanguage::spanish, coreCopyTable(TextLanguage::spanish), true);
-        TextTables::add(TextLanguage::spanish, designCopyTable(TextLanguage::spanish));
-    });
+    // The text registry seeds itself with the core's tables on first use.
+    TextTables::currentLanguage();
 }
 
 std::optional<TextLanguage> BexoCopy::carriedLanguage(std::string_view code)
@@ -25,14 +17,12 @@ std::optional<TextLanguage> BexoCopy::carriedLanguage(std::string_view code)
 
 std::string BexoCopy::line(std::string_view key)
 {
-    installTables();
     if (auto found = TextTables::find(key, TextTables::currentLanguage(), TextTables::Kind::core)) return *found;
     return std::string(key);
 }
 
 std::optional<std::string> BexoCopy::line(std::string_view key, std::string_view language)
 {
-    installTables();
     auto carried = carriedLanguage(language);
     if (!carried) return std::nullopt;
     auto found = TextTables::find(key, *carried, TextTables::Kind::core);

@@ -33,8 +33,8 @@ struct BexoCopy {
     // The language a code names, when the core carries a table for it.
     static std::optional<TextLanguage> carriedLanguage(std::string_view code);
 
-    // Registers the core's own tables once; every lookup calls it, and the
-    // app calls it at start so `localized()` sees them too.
+    // The core's tables are part of the text registry from its first use;
+    // kept so callers can make that happen at a time of their choosing.
     static void installTables();
 };
 

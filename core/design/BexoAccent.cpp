@@ -2,7 +2,6 @@
 
 #include <atomic>
 
-#include "core/copy/BexoCopy.h"
 #include "core/design/BexoSoft.h"
 #include "core/text/TextLookup.h"
 
@@ -24,7 +23,6 @@ void setAccentSoftCoral(bool soft) { softCoral.store(soft, std::memory_order_rel
 
 std::string accentTitle(BexoAccent accent)
 {
-    BexoCopy::installTables();
     return localized(accentTitleKey(accent));
 }
 

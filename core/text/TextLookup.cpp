@@ -4,11 +4,22 @@
 #include <mutex>
 #include <vector>
 
+#include "core/copy/CoreCopyTables.h"
+
 namespace bexo {
 
 namespace {
 
 struct Registry {
+    // The core's own tables are there from the first lookup, below anything
+    // added later.
+    Registry()
+    {
+        core[0].push_back(coreCopyTable(TextLanguage::english));
+        core[1].push_back(coreCopyTable(TextLanguage::spanish));
+        app[1].push_back(designCopyTable(TextLanguage::spanish));
+    }
+
     std::mutex mutex;
     std::vector<TextTables::Table> app[2];
     std::vector<TextTables::Table> core[2];
