@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+
+#include "core/stack/archive/BexoStackArchive.h"
+#include "core/stack/archive/BexoStackUndo.h"
+#include "core/sync/BexoSyncRecord.h"
+#include "core/sync/BexoSyncedDesk.h"
+
+using namespace bexo;
+
+namespace {
+
+Instant s1970(double seconds) { return Instant::fromSecondsSince1970(seconds); }
+
+BexoStack sampleStack(std::optional<Instant> end = std::nullopt)
+{
+    BexoStackTimer tea(*Uuid::fromText("AAAAAAAA-0000-4000-8000-000000000001"), "Tea", 180,
+                       end ? TimerPhase::running : TimerPhase::idle, end);
+    BexoStackTimer pasta(*Uuid::fromText("AAAAAAAA-0000-4000-8000-000000000002"), "Pasta", 660, TimerPhase::idle);
+    return BexoStack({tea, pasta}, tea.id);
+}
+
+BexoSyncedTimer syncRow()
+{
+    return BexoSyncedTimer(*Uuid::fromText("AAAAAAAA-0000-4000-8000-000000000001"), "Tea", 180, TimerPhase::idle,
+                           std::nullopt, 180, s1970(1700000000), s1970(1700000001.5), "mac", false, std::nullopt,
+                           false, std::nullopt, std::nullopt);
+}
+
+std::string envelopeText(const std::string& version, const std::string& syncPart)
+{
+    return R"({"version":)" + version + R"(,"stack":)" + dumpJson(sampleStack().toJson()) + syncPart + "}";
+}
+
+const char* kLegacySession =
+    R"({"phase":"next","presetSeconds":0,"pomodoroActive":false,"pomodoroPhase":"work","pomodoroRound":1,"remaining":30,"runID":"11111111-2222-4333-8444-555555555555","alarming":true})";
+
+}  // namespace
+
+TEST(StackArchive, EnvelopeVersionAndTheThreeSyncAnswers)
+{
+    struct Case {
+        const char* what;
+        std::string bytes;
+        bool stack;
+        std::optional<std::size_t> syncRows;
+    } cases[] = {
+        {"no sync key", envelopeText("2", ""), true, std::nullopt},
+        {"empty sync", envelopeText("2", R"(,"sync":[])"), true, 0},
+        {"null sync", envelopeText("2", R"(,"sync":null)"), true, std::nullopt},
+        {"one row", envelopeText("2", R"(,"sync":[)" + dumpJson(syncRow().toJson(InstantForm::millis1970)) + "]"),
+         true, 1},
+        {"version 1", envelopeText("1", R"(,"sync":[])"), false, std::nullopt},
+        {"version 3", envelopeText("3", R"(,"sync":[])"), false, std::nullopt},
+        {"bad sync row fails the envelope", envelopeText("2", R"(,"sync":[{"id":"x"}])"), false, std::nullopt},
+        {"stack without timers", R"({"version":2,"stack":{"focusedID":null}})", false, std::nullopt},
+        {"empty object", "{}", false, std::nullopt},
+        {"only focus", R"({"focusedID":"AAAAAAAA-0000-4000-8000-000000000001"})", false, std::nullopt},
+        {"not JSON", "{\"version\":2,", false, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        auto stack = BexoStackArchive::decode(c.bytes);
+        EXPECT_EQ(stack.has_value(), c.stack) << c.what;
+        if (stack) EXPECT_EQ(*stack, sampleStack()) << c.what;
+        auto sync = BexoStackArchive::decodeSync(c.bytes);
+        EXPECT_EQ(sync.has_value(), c.syncRows.has_value()) << c.what;
+        if (sync && c.syncRows) EXPECT_EQ(sync->size(), *c.syncRows) << c.what;
+    }
+}
+
+TEST(StackArchive, WritesMillisecondDatesAndReadsThemBack)
+{
+    auto bytes = BexoStackArchive::encode(sampleStack(), std::nullopt);
+    ASSERT_TRUE(bytes);
+    auto json = *parseJson(*bytes);
+    EXPECT_FALSE(json.contains("sync"));
+    EXPECT_EQ(json["version"], 2);
+    EXPECT_EQ(BexoStackArchive::decode(*bytes), sampleStack());
+    EXPECT_FALSE(BexoStackArchive::decodeSync(*bytes));
+
+    const BexoStack ending = sampleStack(s1970(1.5));
+    auto withEnd = BexoStackArchive::encode(ending, std::vector<BexoSyncedTimer>{syncRow()});
+    ASSERT_TRUE(withEnd);
+    auto endJson = *parseJson(*withEnd);
+    EXPECT_EQ(endJson["stack"]["timers"][0]["endsAt"], 1500);
+    EXPECT_EQ(endJson["sync"][0]["updatedAt"], 1700000001500);
+    EXPECT_EQ(BexoStackArchive::decode(*withEnd), ending);
+    EXPECT_EQ(BexoStackArchive::decodeSync(*withEnd), std::vector<BexoSyncedTimer>{syncRow()});
+
+    BexoStack broken = sampleStack();
+    broken.timers[0].armed = std::numeric_limits<double>::infinity();
+    EXPECT_FALSE(BexoStackArchive::encode(broken, std::nullopt));
+}
+
+TEST(StackArchive, ReadsTheOlderForms)
+{
+    const std::string bare = dumpJson(sampleStack().toJson());
+    EXPECT_EQ(BexoStackArchive::decode(bare), sampleStack());
+    EXPECT_FALSE(BexoStackArchive::decodeSync(bare));
+
+    auto first = BexoStackArchive::decode(kLegacySession);
+    ASSERT_TRUE(first);
+    ASSERT_EQ(first->timers.size(), 1u);
+    const auto& row = first->timers[0];
+    EXPECT_EQ(first->focusedID, row.id);
+    EXPECT_EQ(row.name, "");
+    EXPECT_EQ(row.phase, TimerPhase::idle);
+    EXPECT_EQ(row.armed, 1);
+    EXPECT_EQ(row.remaining, 30);
+    EXPECT_TRUE(row.alarming);
+    EXPECT_FALSE(row.runID || row.runOrigin || row.waitsFor);
+    EXPECT_FALSE(BexoStackArchive::decodeSync(kLegacySession));
+
+    auto second = BexoStackArchive::decode(kLegacySession);
+    EXPECT_NE(second->timers[0].id, row.id);
+
+    // The same session inside its sync envelope, with a millisecond date.
+    auto session = *BexoSessionSnapshot::fromJson(*parseJson(kLegacySession));
+    session.phase = TimerPhase::running;
+    session.endsAt = s1970(2.25);
+    const std::string record = BexoSyncRecord<BexoSessionSnapshot>(s1970(1), "PHONE", session).encode();
+    auto wrapped = BexoStackArchive::decode(record);
+    ASSERT_TRUE(wrapped);
+    EXPECT_EQ(wrapped->timers[0].phase, TimerPhase::running);
+    EXPECT_EQ(wrapped->timers[0].endsAt, s1970(2.25));
+
+    // A Pomodoro session is never a stack, bare or wrapped.
+    session.pomodoroActive = true;
+    EXPECT_FALSE(BexoStackArchive::decode(dumpJson(session.toJson(InstantForm::millis1970))));
+    EXPECT_FALSE(BexoStackArchive::decode(BexoSyncRecord<BexoSessionSnapshot>(s1970(1), "PHONE", session).encode()));
+}
+
+TEST(SyncedDesk, RequiredKeysAndOptionalFocus)
+{
+    BexoSyncedDesk desk(sampleStack(s1970(1.5)).timers, std::nullopt, 25, 5, 15, 4, true, "mac");
+    Json json = desk.toJson();
+    EXPECT_FALSE(json.contains("focusedID"));
+    EXPECT_EQ(json["timers"][0]["endsAt"], 1500);
+    EXPECT_EQ(BexoSyncedDesk::fromJson(json), desk);
+    EXPECT_EQ(desk.stack(), BexoStack(desk.timers, std::nullopt));
+
+    Json lacksPlatform = json;
+    lacksPlatform.erase("platform");
+    EXPECT_FALSE(BexoSyncedDesk::fromJson(lacksPlatform));
+    Json textRounds = json;
+    textRounds["rounds"] = "4";
+    EXPECT_FALSE(BexoSyncedDesk::fromJson(textRounds));
+    Json hugeRounds = json;
+    hugeRounds["rounds"] = 1e12;
+    EXPECT_FALSE(BexoSyncedDesk::fromJson(hugeRounds));
+    Json badRow = json;
+    badRow["timers"][1].erase("phase");
+    EXPECT_FALSE(BexoSyncedDesk::fromJson(badRow));
+    Json nullFocus = json;
+    nullFocus["focusedID"] = nullptr;
+    EXPECT_EQ(BexoSyncedDesk::fromJson(nullFocus)->focusedID, std::nullopt);
+
+    // In its sync envelope the desk keeps every field.
+    BexoSyncRecord<BexoSyncedDesk> record(s1970(3), "MAC", desk);
+    EXPECT_EQ(BexoSyncRecord<BexoSyncedDesk>::decode(record.encode()), record);
+}
+
+TEST(StackUndo, RestoresStrictlyBeforeItExpires)
+{
+    const Instant made = s1970(1000);
+    BexoStackUndo undo(sampleStack(), "Removed Tea", made, 5);
+    EXPECT_EQ(undo.expires, made + 5);
+    EXPECT_EQ(undo.restored(made), sampleStack());
+    EXPECT_EQ(undo.restored(made + 4.999), sampleStack());
+    EXPECT_FALSE(undo.restored(made + 5));
+    EXPECT_EQ(undo.restored(made + 1), sampleStack());  // asking again changes nothing
+    EXPECT_FALSE(BexoStackUndo(sampleStack(), "", made, 0).restored(made));
+    EXPECT_FALSE(BexoStackUndo(sampleStack(), "", made, -3).restored(made));
+}
