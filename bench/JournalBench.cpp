@@ -18,7 +18,7 @@ constexpr int kEntries = 10000;
 constexpr int kDays = 3 * 365;
 
 struct Fixture {
-    Calendar calendar{"Europe/Madrid"};
+    Calendar calendar { "Europe/Madrid" };
     JournalSnapshot local;
     JournalSnapshot remote;
     JournalSnapshot all;
@@ -59,16 +59,15 @@ struct Fixture {
         for (int day = 0; day < kDays; ++day) {
             Instant noon = calendar.addingDays(first, day) + 12 * 3600.0;
             std::string key = JournalDay::key(noon, calendar);
-            JournalWaterShare mac{key, "MAC-1", day % 9, 8, noon, std::nullopt};
-            JournalWaterShare phone{key, "PHONE-1", day % 4, 8, noon + 60, std::nullopt};
+            JournalWaterShare mac { key, "MAC-1", day % 9, 8, noon, std::nullopt };
+            JournalWaterShare phone { key, "PHONE-1", day % 4, 8, noon + 60, std::nullopt };
             all.water.push_back(mac);
             all.water.push_back(phone);
             local.water.push_back(mac);
             remote.water.push_back(phone);
             if (day % 2 == 0) remote.water.push_back(mac);
             JournalThought thought(Uuid::random(), "call the bank", noon, key, "Pomodoro", std::nullopt,
-                                   day % 5 == 0 ? std::optional<Instant>(noon + 30) : std::nullopt, noon + 30,
-                                   JournalDevice::mac);
+                day % 5 == 0 ? std::optional<Instant>(noon + 30) : std::nullopt, noon + 30, JournalDevice::mac);
             all.thoughts.push_back(thought);
             (day % 2 ? local : remote).thoughts.push_back(thought);
         }
@@ -125,7 +124,7 @@ void BM_MergeEntriesOnly(benchmark::State& state)
     for (auto _ : state) benchmark::DoNotOptimize(JournalMerge::entries(f.local.entries, f.remote.entries));
 }
 
-}  // namespace
+} // namespace
 
 BENCHMARK(BM_Totals)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Streak)->Unit(benchmark::kMicrosecond);

@@ -13,18 +13,18 @@ Json JournalAchievement::toJson(InstantForm form) const
     return out;
 }
 
-std::optional<JournalAchievement> JournalAchievement::fromJson(const Json& json, InstantForm form,
-                                                               std::string* failedKey)
+std::optional<JournalAchievement> JournalAchievement::fromJson(
+    const Json& json, InstantForm form, std::string* failedKey)
 {
     if (!json.is_object()) {
         fail(failedKey, "");
         return std::nullopt;
     }
     JournalAchievement a;
-    if (!required(json, "id", a.id, failedKey) || !required(json, "earnedAt", a.earnedAt, form, failedKey) ||
-        !required(json, "device", a.device, failedKey))
+    if (!required(json, "id", a.id, failedKey) || !required(json, "earnedAt", a.earnedAt, form, failedKey)
+        || !required(json, "device", a.device, failedKey))
         return std::nullopt;
     return a;
 }
 
-}  // namespace bexo
+} // namespace bexo

@@ -17,10 +17,10 @@ struct JournalAchievement {
     JournalDevice device = JournalDevice::mac;
 
     Json toJson(InstantForm form = kJournalDefaultDateForm) const;
-    static std::optional<JournalAchievement> fromJson(const Json& json, InstantForm form = kJournalDefaultDateForm,
-                                                      std::string* failedKey = nullptr);
+    static std::optional<JournalAchievement> fromJson(
+        const Json& json, InstantForm form = kJournalDefaultDateForm, std::string* failedKey = nullptr);
 
     bool operator==(const JournalAchievement&) const = default;
 };
 
-}  // namespace bexo
+} // namespace bexo

@@ -13,12 +13,18 @@ struct JournalArtName {
     static constexpr std::string_view achievement(JournalAchievementID id)
     {
         switch (id) {
-        case JournalAchievementID::firstPomodoro: return "journal-cocky";
-        case JournalAchievementID::threeInARow: return "journal-tricks";
-        case JournalAchievementID::fullWeek: return "journal-pouty";
-        case JournalAchievementID::fullWaterDay: return "journal-thumbs";
-        case JournalAchievementID::tenInAWeek: return "journal-nonchalant";
-        case JournalAchievementID::firstThing: return "journal-bored";
+        case JournalAchievementID::firstPomodoro:
+            return "journal-cocky";
+        case JournalAchievementID::threeInARow:
+            return "journal-tricks";
+        case JournalAchievementID::fullWeek:
+            return "journal-pouty";
+        case JournalAchievementID::fullWaterDay:
+            return "journal-thumbs";
+        case JournalAchievementID::tenInAWeek:
+            return "journal-nonchalant";
+        case JournalAchievementID::firstThing:
+            return "journal-bored";
         }
         return "journal-bored";
     }
@@ -27,4 +33,4 @@ struct JournalArtName {
     static constexpr std::string_view breakPose = "journal-break";
 };
 
-}  // namespace bexo
+} // namespace bexo

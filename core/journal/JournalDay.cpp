@@ -5,7 +5,10 @@
 
 namespace bexo {
 
-std::string JournalDay::key(Instant date, const Calendar& calendar) { return calendar.dayKey(date); }
+std::string JournalDay::key(Instant date, const Calendar& calendar)
+{
+    return calendar.dayKey(date);
+}
 
 std::optional<Instant> JournalDay::date(std::string_view key, const Calendar& calendar)
 {
@@ -30,4 +33,4 @@ std::optional<Instant> JournalDay::date(std::string_view key, const Calendar& ca
     return calendar.date(numbers[0], numbers[1], numbers[2]);
 }
 
-}  // namespace bexo
+} // namespace bexo

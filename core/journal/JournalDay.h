@@ -22,4 +22,4 @@ struct JournalDay {
     static std::optional<Instant> date(std::string_view key, const Calendar& calendar);
 };
 
-}  // namespace bexo
+} // namespace bexo

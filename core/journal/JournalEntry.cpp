@@ -29,18 +29,17 @@ std::optional<JournalEntry> JournalEntry::fromJson(const Json& json, InstantForm
         return std::nullopt;
     }
     JournalEntry e;
-    if (!required(json, "id", e.id, failedKey) || !required(json, "kind", e.kind, failedKey) ||
-        !optional(json, "name", e.name, failedKey) ||
-        !required(json, "plannedSeconds", e.plannedSeconds, failedKey) ||
-        !required(json, "durationSeconds", e.durationSeconds, failedKey) ||
-        !required(json, "endReason", e.endReason, failedKey) ||
-        !required(json, "startedAt", e.startedAt, form, failedKey) ||
-        !required(json, "endedAt", e.endedAt, form, failedKey) ||
-        !optional(json, "reflection", e.reflection, failedKey) ||
-        !optional(json, "reflectionUpdatedAt", e.reflectionUpdatedAt, form, failedKey) ||
-        !required(json, "device", e.device, failedKey) || !required(json, "dayKey", e.dayKey, failedKey))
+    if (!required(json, "id", e.id, failedKey) || !required(json, "kind", e.kind, failedKey)
+        || !optional(json, "name", e.name, failedKey) || !required(json, "plannedSeconds", e.plannedSeconds, failedKey)
+        || !required(json, "durationSeconds", e.durationSeconds, failedKey)
+        || !required(json, "endReason", e.endReason, failedKey)
+        || !required(json, "startedAt", e.startedAt, form, failedKey)
+        || !required(json, "endedAt", e.endedAt, form, failedKey)
+        || !optional(json, "reflection", e.reflection, failedKey)
+        || !optional(json, "reflectionUpdatedAt", e.reflectionUpdatedAt, form, failedKey)
+        || !required(json, "device", e.device, failedKey) || !required(json, "dayKey", e.dayKey, failedKey))
         return std::nullopt;
     return e;
 }
 
-}  // namespace bexo
+} // namespace bexo

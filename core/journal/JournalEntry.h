@@ -29,10 +29,10 @@ struct JournalEntry {
     std::string dayKey;
 
     Json toJson(InstantForm form = kJournalDefaultDateForm) const;
-    static std::optional<JournalEntry> fromJson(const Json& json, InstantForm form = kJournalDefaultDateForm,
-                                                std::string* failedKey = nullptr);
+    static std::optional<JournalEntry> fromJson(
+        const Json& json, InstantForm form = kJournalDefaultDateForm, std::string* failedKey = nullptr);
 
     bool operator==(const JournalEntry&) const = default;
 };
 
-}  // namespace bexo
+} // namespace bexo

@@ -24,14 +24,12 @@ inline bool fail(std::string* failedKey, std::string_view key)
     return false;
 }
 
-template <class T>
-bool required(const Json& object, std::string_view key, T& out, std::string* failedKey)
+template <class T> bool required(const Json& object, std::string_view key, T& out, std::string* failedKey)
 {
     return readRequired(object, key, out) || fail(failedKey, key);
 }
 
-inline bool required(const Json& object, std::string_view key, Instant& out, InstantForm form,
-                     std::string* failedKey)
+inline bool required(const Json& object, std::string_view key, Instant& out, InstantForm form, std::string* failedKey)
 {
     return readRequired(object, key, out, form) || fail(failedKey, key);
 }
@@ -42,8 +40,8 @@ bool optional(const Json& object, std::string_view key, std::optional<T>& out, s
     return readOptional(object, key, out) || fail(failedKey, key);
 }
 
-inline bool optional(const Json& object, std::string_view key, std::optional<Instant>& out, InstantForm form,
-                     std::string* failedKey)
+inline bool optional(
+    const Json& object, std::string_view key, std::optional<Instant>& out, InstantForm form, std::string* failedKey)
 {
     return readOptional(object, key, out, form) || fail(failedKey, key);
 }
@@ -52,7 +50,7 @@ inline bool optional(const Json& object, std::string_view key, std::optional<Ins
 // With `missingIsEmpty` an absent or null key reads as an empty list.
 template <class T>
 bool list(const Json& object, std::string_view key, std::vector<T>& out, InstantForm form, std::string* failedKey,
-          bool missingIsEmpty)
+    bool missingIsEmpty)
 {
     const Json* value = findKey(object, key);
     if (!value || value->is_null()) {
@@ -67,8 +65,8 @@ bool list(const Json& object, std::string_view key, std::vector<T>& out, Instant
         std::string inner;
         auto item = T::fromJson(element, form, failedKey ? &inner : nullptr);
         if (!item) {
-            return fail(failedKey, std::string(key) + "[" + std::to_string(index) + "]" +
-                                       (inner.empty() ? "" : "." + inner));
+            return fail(
+                failedKey, std::string(key) + "[" + std::to_string(index) + "]" + (inner.empty() ? "" : "." + inner));
         }
         items.push_back(std::move(*item));
         ++index;
@@ -77,14 +75,13 @@ bool list(const Json& object, std::string_view key, std::vector<T>& out, Instant
     return true;
 }
 
-template <class T>
-Json list(const std::vector<T>& items, InstantForm form)
+template <class T> Json list(const std::vector<T>& items, InstantForm form)
 {
     Json out = Json::array();
     for (const auto& item : items) out.push_back(item.toJson(form));
     return out;
 }
 
-}  // namespace journaljson
+} // namespace journaljson
 
-}  // namespace bexo
+} // namespace bexo

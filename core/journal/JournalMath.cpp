@@ -16,7 +16,10 @@ constexpr std::int64_t kDefaultWaterGoal = 8;
 constexpr std::size_t kTenInAWeek = 10;
 constexpr int kFirstThingHourLimit = 8;
 
-bool isPomodoro(const JournalEntry& e) { return e.kind == JournalKind::pomodoro; }
+bool isPomodoro(const JournalEntry& e)
+{
+    return e.kind == JournalKind::pomodoro;
+}
 
 std::int64_t saturatingAdd(std::int64_t a, std::int64_t b)
 {
@@ -28,14 +31,14 @@ std::int64_t saturatingAdd(std::int64_t a, std::int64_t b)
 // The water of one day from its shares, in list order.
 JournalWaterDay waterOf(std::string_view dayKey, const std::vector<const JournalWaterShare*>& shares)
 {
-    if (shares.empty()) return {std::string(dayKey), 0, kDefaultWaterGoal};
+    if (shares.empty()) return { std::string(dayKey), 0, kDefaultWaterGoal };
     std::int64_t glasses = 0;
     const JournalWaterShare* latest = nullptr;
     for (const auto* share : shares) {
         glasses = saturatingAdd(glasses, std::max<std::int64_t>(0, share->glasses));
         if (!latest || share->updatedAt > latest->updatedAt) latest = share;
     }
-    return {std::string(dayKey), glasses, std::max<std::int64_t>(1, latest->goal)};
+    return { std::string(dayKey), glasses, std::max<std::int64_t>(1, latest->goal) };
 }
 
 // A calendar whose weeks start on Monday, sharing the argument's zone.
@@ -45,7 +48,7 @@ Calendar mondayCalendar(const Calendar& calendar)
     return Calendar(calendar.timeZoneID(), Weekday::monday);
 }
 
-}  // namespace
+} // namespace
 
 double JournalMath::focusSeconds(const std::vector<JournalEntry>& entries)
 {
@@ -62,8 +65,8 @@ std::int64_t JournalMath::sessionCount(const std::vector<JournalEntry>& entries)
 
 std::int64_t JournalMath::timerCount(const std::vector<JournalEntry>& entries)
 {
-    return std::count_if(entries.begin(), entries.end(),
-                         [](const JournalEntry& e) { return e.kind == JournalKind::timer; });
+    return std::count_if(
+        entries.begin(), entries.end(), [](const JournalEntry& e) { return e.kind == JournalKind::timer; });
 }
 
 JournalWaterDay JournalMath::water(std::string_view dayKey, const std::vector<JournalWaterShare>& shares)
@@ -108,8 +111,7 @@ JournalMath::Runs JournalMath::longestRun(const std::vector<std::string>& days, 
     int run = 0;
     std::optional<Instant> previous;
     for (Instant date : dates) {
-        bool follows =
-            previous && calendar.isSameDay(date, calendar.addingDays(calendar.startOfDay(*previous), 1));
+        bool follows = previous && calendar.isSameDay(date, calendar.addingDays(calendar.startOfDay(*previous), 1));
         run = follows ? run + 1 : 1;
         if (run == 3 && !runs.reached3) runs.reached3 = date;
         if (run == 7 && !runs.reached7) runs.reached7 = date;
@@ -119,23 +121,22 @@ JournalMath::Runs JournalMath::longestRun(const std::vector<std::string>& days, 
 }
 
 std::vector<JournalAchievement> JournalMath::evaluate(const std::vector<JournalEntry>& entries,
-                                                      const std::vector<JournalWaterShare>& water,
-                                                      const std::vector<JournalAchievement>& existing,
-                                                      JournalDevice device, Instant now, const Calendar& calendar)
+    const std::vector<JournalWaterShare>& water, const std::vector<JournalAchievement>& existing, JournalDevice device,
+    Instant now, const Calendar& calendar)
 {
     std::vector<JournalAchievement> result = existing;
     auto holds = [&](JournalAchievementID id) {
         return std::any_of(result.begin(), result.end(), [id](const JournalAchievement& a) { return a.id == id; });
     };
     auto grant = [&](JournalAchievementID id, Instant at) {
-        if (!holds(id)) result.push_back({id, at, device});
+        if (!holds(id)) result.push_back({ id, at, device });
     };
 
     std::vector<const JournalEntry*> pomodoros;
     for (const auto& e : entries)
         if (isPomodoro(e)) pomodoros.push_back(&e);
     std::stable_sort(pomodoros.begin(), pomodoros.end(),
-                     [](const JournalEntry* a, const JournalEntry* b) { return a->endedAt < b->endedAt; });
+        [](const JournalEntry* a, const JournalEntry* b) { return a->endedAt < b->endedAt; });
 
     auto finished = [](const JournalEntry* e) { return e->endReason == JournalEndReason::finished; };
     if (auto first = std::find_if(pomodoros.begin(), pomodoros.end(), finished); first != pomodoros.end())
@@ -184,4 +185,4 @@ std::vector<JournalAchievement> JournalMath::evaluate(const std::vector<JournalE
     return result;
 }
 
-}  // namespace bexo
+} // namespace bexo

@@ -41,9 +41,8 @@ struct JournalMath {
     // `existing` unchanged, followed by what the journal newly earns, dated
     // by the moment it was earned and carrying `device`.
     static std::vector<JournalAchievement> evaluate(const std::vector<JournalEntry>& entries,
-                                                    const std::vector<JournalWaterShare>& water,
-                                                    const std::vector<JournalAchievement>& existing,
-                                                    JournalDevice device, Instant now, const Calendar& calendar);
+        const std::vector<JournalWaterShare>& water, const std::vector<JournalAchievement>& existing,
+        JournalDevice device, Instant now, const Calendar& calendar);
 
 private:
     struct Runs {
@@ -55,4 +54,4 @@ private:
     static Runs longestRun(const std::vector<std::string>& days, const Calendar& calendar);
 };
 
-}  // namespace bexo
+} // namespace bexo

@@ -12,8 +12,7 @@ namespace bexo {
 namespace {
 
 // Items by identity in the order first met; a replacement keeps the slot.
-template <class Item>
-struct ByIdentity {
+template <class Item> struct ByIdentity {
     std::vector<Item> items;
     std::unordered_map<Uuid, std::size_t> index;
 
@@ -41,23 +40,22 @@ std::optional<std::string> trimmedReflection(const std::optional<std::string>& t
     return trimmed;
 }
 
-}  // namespace
+} // namespace
 
 JournalSnapshot JournalMerge::snapshot(const JournalSnapshot& local, const JournalSnapshot& remote,
-                                       JournalDevice device, Instant now, const Calendar& calendar)
+    JournalDevice device, Instant now, const Calendar& calendar)
 {
     JournalSnapshot merged;
     merged.entries = entries(local.entries, remote.entries);
     merged.water = water(local.water, remote.water);
-    merged.achievements = JournalMath::evaluate(merged.entries, merged.water,
-                                                achievements(local.achievements, remote.achievements), device, now,
-                                                calendar);
+    merged.achievements = JournalMath::evaluate(
+        merged.entries, merged.water, achievements(local.achievements, remote.achievements), device, now, calendar);
     merged.thoughts = thoughts(local.thoughts, remote.thoughts);
     return merged;
 }
 
-std::vector<JournalEntry> JournalMerge::entries(const std::vector<JournalEntry>& local,
-                                                const std::vector<JournalEntry>& remote)
+std::vector<JournalEntry> JournalMerge::entries(
+    const std::vector<JournalEntry>& local, const std::vector<JournalEntry>& remote)
 {
     ByIdentity<JournalEntry> map;
     map.items.reserve(local.size() + remote.size());
@@ -69,7 +67,7 @@ std::vector<JournalEntry> JournalMerge::entries(const std::vector<JournalEntry>&
             map.put(entry);
     }
     std::stable_sort(map.items.begin(), map.items.end(),
-                     [](const JournalEntry& a, const JournalEntry& b) { return a.endedAt > b.endedAt; });
+        [](const JournalEntry& a, const JournalEntry& b) { return a.endedAt > b.endedAt; });
     return std::move(map.items);
 }
 
@@ -89,14 +87,15 @@ JournalMerge::Reflection JournalMerge::reflectionChoice(const JournalEntry& base
 {
     auto baseText = trimmedReflection(base.reflection);
     auto otherText = trimmedReflection(other.reflection);
-    if (!baseText && !otherText) return {std::nullopt, laterDate(base.reflectionUpdatedAt, other.reflectionUpdatedAt)};
-    if (!otherText) return {baseText, base.reflectionUpdatedAt};
-    if (!baseText) return {otherText, other.reflectionUpdatedAt};
+    if (!baseText && !otherText)
+        return { std::nullopt, laterDate(base.reflectionUpdatedAt, other.reflectionUpdatedAt) };
+    if (!otherText) return { baseText, base.reflectionUpdatedAt };
+    if (!baseText) return { otherText, other.reflectionUpdatedAt };
     // An absent date is the distant past.
-    bool otherIsNewer = other.reflectionUpdatedAt &&
-                        (!base.reflectionUpdatedAt || *other.reflectionUpdatedAt > *base.reflectionUpdatedAt);
-    if (otherIsNewer) return {otherText, other.reflectionUpdatedAt};
-    return {baseText, base.reflectionUpdatedAt};
+    bool otherIsNewer = other.reflectionUpdatedAt
+        && (!base.reflectionUpdatedAt || *other.reflectionUpdatedAt > *base.reflectionUpdatedAt);
+    if (otherIsNewer) return { otherText, other.reflectionUpdatedAt };
+    return { baseText, base.reflectionUpdatedAt };
 }
 
 std::optional<Instant> JournalMerge::laterDate(std::optional<Instant> first, std::optional<Instant> second)
@@ -106,8 +105,8 @@ std::optional<Instant> JournalMerge::laterDate(std::optional<Instant> first, std
     return *second >= *first ? second : first;
 }
 
-std::vector<JournalWaterShare> JournalMerge::water(const std::vector<JournalWaterShare>& local,
-                                                   const std::vector<JournalWaterShare>& remote)
+std::vector<JournalWaterShare> JournalMerge::water(
+    const std::vector<JournalWaterShare>& local, const std::vector<JournalWaterShare>& remote)
 {
     std::map<std::string, JournalWaterShare> byKey;
     auto meet = [&](const JournalWaterShare& share) {
@@ -123,8 +122,8 @@ std::vector<JournalWaterShare> JournalMerge::water(const std::vector<JournalWate
     return result;
 }
 
-std::vector<JournalAchievement> JournalMerge::achievements(const std::vector<JournalAchievement>& local,
-                                                           const std::vector<JournalAchievement>& remote)
+std::vector<JournalAchievement> JournalMerge::achievements(
+    const std::vector<JournalAchievement>& local, const std::vector<JournalAchievement>& remote)
 {
     std::map<JournalAchievementID, JournalAchievement> byID;
     auto meet = [&](const JournalAchievement& achievement) {
@@ -139,8 +138,8 @@ std::vector<JournalAchievement> JournalMerge::achievements(const std::vector<Jou
     return result;
 }
 
-std::vector<JournalThought> JournalMerge::thoughts(const std::vector<JournalThought>& local,
-                                                   const std::vector<JournalThought>& remote)
+std::vector<JournalThought> JournalMerge::thoughts(
+    const std::vector<JournalThought>& local, const std::vector<JournalThought>& remote)
 {
     ByIdentity<JournalThought> map;
     map.items.reserve(local.size() + remote.size());
@@ -153,8 +152,8 @@ std::vector<JournalThought> JournalMerge::thoughts(const std::vector<JournalThou
         }
     }
     std::stable_sort(map.items.begin(), map.items.end(),
-                     [](const JournalThought& a, const JournalThought& b) { return a.createdAt > b.createdAt; });
+        [](const JournalThought& a, const JournalThought& b) { return a.createdAt > b.createdAt; });
     return std::move(map.items);
 }
 
-}  // namespace bexo
+} // namespace bexo

@@ -22,24 +22,24 @@ namespace bexo {
 struct JournalMerge {
     JournalMerge() = delete;
 
-    static JournalSnapshot snapshot(const JournalSnapshot& local, const JournalSnapshot& remote,
-                                    JournalDevice device, Instant now, const Calendar& calendar);
+    static JournalSnapshot snapshot(const JournalSnapshot& local, const JournalSnapshot& remote, JournalDevice device,
+        Instant now, const Calendar& calendar);
 
     // Newest end first.
-    static std::vector<JournalEntry> entries(const std::vector<JournalEntry>& local,
-                                             const std::vector<JournalEntry>& remote);
+    static std::vector<JournalEntry> entries(
+        const std::vector<JournalEntry>& local, const std::vector<JournalEntry>& remote);
     // The earlier-started version (the first on equal starts) with the
     // newer reflection of the two.
     static JournalEntry mergeEntry(const JournalEntry& held, const JournalEntry& incoming);
     // Ascending by "dayKey|deviceID".
-    static std::vector<JournalWaterShare> water(const std::vector<JournalWaterShare>& local,
-                                                const std::vector<JournalWaterShare>& remote);
+    static std::vector<JournalWaterShare> water(
+        const std::vector<JournalWaterShare>& local, const std::vector<JournalWaterShare>& remote);
     // In the fixed identifier order.
-    static std::vector<JournalAchievement> achievements(const std::vector<JournalAchievement>& local,
-                                                        const std::vector<JournalAchievement>& remote);
+    static std::vector<JournalAchievement> achievements(
+        const std::vector<JournalAchievement>& local, const std::vector<JournalAchievement>& remote);
     // Newest created first; deleted thoughts travel as tombstones.
-    static std::vector<JournalThought> thoughts(const std::vector<JournalThought>& local,
-                                                const std::vector<JournalThought>& remote);
+    static std::vector<JournalThought> thoughts(
+        const std::vector<JournalThought>& local, const std::vector<JournalThought>& remote);
 
 private:
     using Reflection = std::pair<std::optional<std::string>, std::optional<Instant>>;
@@ -47,4 +47,4 @@ private:
     static std::optional<Instant> laterDate(std::optional<Instant> first, std::optional<Instant> second);
 };
 
-}  // namespace bexo
+} // namespace bexo

@@ -11,4 +11,4 @@ struct JournalOffer {
     bool operator==(const JournalOffer&) const = default;
 };
 
-}  // namespace bexo
+} // namespace bexo

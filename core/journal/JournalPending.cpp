@@ -9,10 +9,16 @@ namespace bexo {
 using namespace journaljson;
 
 JournalPending::JournalPending(Uuid id, Uuid timerID, JournalKind kind, std::optional<std::string> name,
-                               double plannedSeconds, Instant startedAt, Instant endsAt, bool paused,
-                               JournalDevice device)
-    : id(id), timerID(timerID), kind(kind), name(JournalText::clippedName(name)), plannedSeconds(plannedSeconds),
-      startedAt(startedAt), endsAt(endsAt), paused(paused), device(device)
+    double plannedSeconds, Instant startedAt, Instant endsAt, bool paused, JournalDevice device)
+    : id(id)
+    , timerID(timerID)
+    , kind(kind)
+    , name(JournalText::clippedName(name))
+    , plannedSeconds(plannedSeconds)
+    , startedAt(startedAt)
+    , endsAt(endsAt)
+    , paused(paused)
+    , device(device)
 {
 }
 
@@ -38,14 +44,14 @@ std::optional<JournalPending> JournalPending::fromJson(const Json& json, Instant
         return std::nullopt;
     }
     JournalPending p;
-    if (!required(json, "id", p.id, failedKey) || !required(json, "timerID", p.timerID, failedKey) ||
-        !required(json, "kind", p.kind, failedKey) || !optional(json, "name", p.name, failedKey) ||
-        !required(json, "plannedSeconds", p.plannedSeconds, failedKey) ||
-        !required(json, "startedAt", p.startedAt, form, failedKey) ||
-        !required(json, "endsAt", p.endsAt, form, failedKey) || !required(json, "paused", p.paused, failedKey) ||
-        !required(json, "device", p.device, failedKey))
+    if (!required(json, "id", p.id, failedKey) || !required(json, "timerID", p.timerID, failedKey)
+        || !required(json, "kind", p.kind, failedKey) || !optional(json, "name", p.name, failedKey)
+        || !required(json, "plannedSeconds", p.plannedSeconds, failedKey)
+        || !required(json, "startedAt", p.startedAt, form, failedKey)
+        || !required(json, "endsAt", p.endsAt, form, failedKey) || !required(json, "paused", p.paused, failedKey)
+        || !required(json, "device", p.device, failedKey))
         return std::nullopt;
     return p;
 }
 
-}  // namespace bexo
+} // namespace bexo

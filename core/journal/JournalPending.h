@@ -14,8 +14,8 @@
 namespace bexo {
 
 struct JournalPending {
-    Uuid id;       // later the entry's id
-    Uuid timerID;  // the slot that runs it
+    Uuid id; // later the entry's id
+    Uuid timerID; // the slot that runs it
     JournalKind kind = JournalKind::pomodoro;
     std::optional<std::string> name;
     double plannedSeconds = 0;
@@ -25,16 +25,16 @@ struct JournalPending {
     JournalDevice device = JournalDevice::mac;
 
     JournalPending(Uuid id, Uuid timerID, JournalKind kind, std::optional<std::string> name, double plannedSeconds,
-                   Instant startedAt, Instant endsAt, bool paused, JournalDevice device);
+        Instant startedAt, Instant endsAt, bool paused, JournalDevice device);
 
     Json toJson(InstantForm form = kJournalDefaultDateForm) const;
-    static std::optional<JournalPending> fromJson(const Json& json, InstantForm form = kJournalDefaultDateForm,
-                                                  std::string* failedKey = nullptr);
+    static std::optional<JournalPending> fromJson(
+        const Json& json, InstantForm form = kJournalDefaultDateForm, std::string* failedKey = nullptr);
 
     bool operator==(const JournalPending&) const = default;
 
 private:
-    JournalPending() = default;  // for decoding, which skips the clip
+    JournalPending() = default; // for decoding, which skips the clip
 };
 
-}  // namespace bexo
+} // namespace bexo

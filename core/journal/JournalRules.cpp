@@ -9,9 +9,12 @@ namespace bexo {
 
 namespace {
 
-double nonNegative(double seconds) { return std::isnan(seconds) || seconds < 0 ? 0 : seconds; }
+double nonNegative(double seconds)
+{
+    return std::isnan(seconds) || seconds < 0 ? 0 : seconds;
+}
 
-}  // namespace
+} // namespace
 
 std::optional<JournalEntry> JournalRules::entry(const Request& request, const Calendar& calendar)
 {
@@ -42,4 +45,4 @@ bool JournalRules::offersReflection(const JournalEntry& entry)
     return entry.kind == JournalKind::pomodoro && entry.durationSeconds >= 60;
 }
 
-}  // namespace bexo
+} // namespace bexo

@@ -19,14 +19,14 @@ struct JournalRules {
     // A Pomodoro stopped earlier than this is not journaled, and a shorter
     // entry is offered no reflection.
     static constexpr double minimumStopSeconds = 60;
-    static constexpr std::size_t nameLimit = 60;        // user-perceived characters
-    static constexpr std::size_t reflectionLimit = 80;  // user-perceived characters
+    static constexpr std::size_t nameLimit = 60; // user-perceived characters
+    static constexpr std::size_t reflectionLimit = 80; // user-perceived characters
 
     // What the journal knows of a run when it ends.
     struct Request {
         Uuid id;
         JournalKind kind = JournalKind::pomodoro;
-        std::optional<std::string> name;  // the raw timer name
+        std::optional<std::string> name; // the raw timer name
         double plannedSeconds = 0;
         double elapsedSeconds = 0;
         JournalEndReason endReason = JournalEndReason::finished;
@@ -44,4 +44,4 @@ struct JournalRules {
     static bool offersReflection(const JournalEntry& entry);
 };
 
-}  // namespace bexo
+} // namespace bexo

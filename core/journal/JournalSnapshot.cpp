@@ -19,12 +19,12 @@ std::optional<JournalSnapshot> JournalSnapshot::fromJson(const Json& json, Insta
         return std::nullopt;
     }
     JournalSnapshot s;
-    if (!journaljson::list(json, "entries", s.entries, form, failedKey, true) ||
-        !journaljson::list(json, "water", s.water, form, failedKey, true) ||
-        !journaljson::list(json, "achievements", s.achievements, form, failedKey, true) ||
-        !journaljson::list(json, "thoughts", s.thoughts, form, failedKey, true))
+    if (!journaljson::list(json, "entries", s.entries, form, failedKey, true)
+        || !journaljson::list(json, "water", s.water, form, failedKey, true)
+        || !journaljson::list(json, "achievements", s.achievements, form, failedKey, true)
+        || !journaljson::list(json, "thoughts", s.thoughts, form, failedKey, true))
         return std::nullopt;
     return s;
 }
 
-}  // namespace bexo
+} // namespace bexo

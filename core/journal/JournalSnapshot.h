@@ -24,10 +24,10 @@ struct JournalSnapshot {
     // All four lists are written, empty ones included.
     Json toJson(InstantForm form = kJournalDefaultDateForm) const;
     // A missing list reads as empty; one bad element fails the whole snapshot.
-    static std::optional<JournalSnapshot> fromJson(const Json& json, InstantForm form = kJournalDefaultDateForm,
-                                                   std::string* failedKey = nullptr);
+    static std::optional<JournalSnapshot> fromJson(
+        const Json& json, InstantForm form = kJournalDefaultDateForm, std::string* failedKey = nullptr);
 
     bool operator==(const JournalSnapshot&) const = default;
 };
 
-}  // namespace bexo
+} // namespace bexo

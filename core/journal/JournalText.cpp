@@ -5,6 +5,7 @@
 #include <cmath>
 #include <mutex>
 
+#include "core/copy/BexoCopy.h"
 #include "core/foundation/Rounding.h"
 #include "core/foundation/UnicodeText.h"
 #include "core/journal/JournalRules.h"
@@ -20,16 +21,41 @@ constexpr std::string_view kMinuteKey = "min";
 constexpr std::string_view kEightGlassesKey = "Eight glasses. I'm proud of you. A little.";
 
 constexpr std::array<std::string_view, 16> kEnglishGlasses = {
-    "One glass",      "Two glasses",      "Three glasses",    "Four glasses",
-    "Five glasses",   "Six glasses",      "Seven glasses",    "Eight glasses",
-    "Nine glasses",   "Ten glasses",      "Eleven glasses",   "Twelve glasses",
-    "Thirteen glasses", "Fourteen glasses", "Fifteen glasses", "Sixteen glasses",
+    "One glass",
+    "Two glasses",
+    "Three glasses",
+    "Four glasses",
+    "Five glasses",
+    "Six glasses",
+    "Seven glasses",
+    "Eight glasses",
+    "Nine glasses",
+    "Ten glasses",
+    "Eleven glasses",
+    "Twelve glasses",
+    "Thirteen glasses",
+    "Fourteen glasses",
+    "Fifteen glasses",
+    "Sixteen glasses",
 };
 
 constexpr std::array<std::string_view, 16> kSpanishGlasses = {
-    "Un vaso",     "Dos vasos",   "Tres vasos",  "Cuatro vasos",  "Cinco vasos",   "Seis vasos",
-    "Siete vasos", "Ocho vasos",  "Nueve vasos", "Diez vasos",    "Once vasos",    "Doce vasos",
-    "Trece vasos", "Catorce vasos", "Quince vasos", "Dieciséis vasos",
+    "Un vaso",
+    "Dos vasos",
+    "Tres vasos",
+    "Cuatro vasos",
+    "Cinco vasos",
+    "Seis vasos",
+    "Siete vasos",
+    "Ocho vasos",
+    "Nueve vasos",
+    "Diez vasos",
+    "Once vasos",
+    "Doce vasos",
+    "Trece vasos",
+    "Catorce vasos",
+    "Quince vasos",
+    "Dieciséis vasos",
 };
 
 void replaceAll(std::string& text, std::string_view token, std::string_view value)
@@ -39,32 +65,47 @@ void replaceAll(std::string& text, std::string_view token, std::string_view valu
 }
 
 // Rounded minutes of a length shown in a sentence: at least 1.
-std::int64_t shownMinutes(double seconds) { return std::max<std::int64_t>(1, JournalText::minutes(seconds)); }
+std::int64_t shownMinutes(double seconds)
+{
+    return std::max<std::int64_t>(1, JournalText::minutes(seconds));
+}
 
-// The copy lookup of the app's tables, then the core table, then the key.
-std::string copyThenCore(std::string_view key, TextLanguage language)
+std::string_view codeOf(TextLanguage language)
+{
+    return language == TextLanguage::spanish ? "es" : "en";
+}
+
+// The core table in the user's language, else the key.
+std::string coreText(std::string_view key)
 {
     JournalText::registerTexts();
-    if (auto copy = TextTables::find(key, language, false)) return *copy;
-    if (auto core = TextTables::find(key, language, true)) return *core;
+    if (auto found = TextTables::find(key, TextTables::currentLanguage(), TextTables::Kind::core)) return *found;
     return std::string(key);
 }
 
-}  // namespace
+// The copy lookup for the given language, then the core table.
+std::string copyThenCore(std::string_view key, std::string_view language)
+{
+    JournalText::registerTexts();
+    if (auto copy = BexoCopy::line(key, language)) return *copy;
+    return coreText(key);
+}
+
+} // namespace
 
 void JournalText::registerTexts()
 {
     static std::once_flag once;
     std::call_once(once, [] {
         TextTables::add(TextLanguage::spanish,
-                        {
-                            {std::string(kStoppedKey), "Paraste en {m} de {p} min"},
-                            {std::string(kStreakKey), "Racha de {n} días"},
-                            {std::string(kPomodoroKey), "Pomodoro"},
-                            {std::string(kMinuteKey), "min"},
-                            {std::string(kEightGlassesKey), "Ocho vasos. Estoy orgullosa de ti. Un poquito."},
-                        },
-                        true);
+            {
+                { std::string(kStoppedKey), "Detenido en {m} de {p} min" },
+                { std::string(kStreakKey), "Racha de {n} días" },
+                { std::string(kPomodoroKey), "Pomodoro" },
+                { std::string(kMinuteKey), "min" },
+                { std::string(kEightGlassesKey), "Ocho vasos. Estoy orgullosa de ti. Un poquito." },
+            },
+            true);
     });
 }
 
@@ -101,12 +142,10 @@ std::string JournalText::durationLabel(double seconds)
 {
     std::int64_t m = shownMinutes(seconds);
     if (m > 59) return focusLabel(seconds);
-    registerTexts();
-    auto unit = TextTables::find(kMinuteKey, TextTables::currentLanguage(), true);
-    return std::to_string(m) + " " + unit.value_or(std::string(kMinuteKey));
+    return std::to_string(m) + " " + coreText(kMinuteKey);
 }
 
-std::string JournalText::stoppedLine(double ran, double planned, TextLanguage language)
+std::string JournalText::stoppedLine(double ran, double planned, std::string_view language)
 {
     std::string line = copyThenCore(kStoppedKey, language);
     replaceAll(line, "{m}", std::to_string(shownMinutes(ran)));
@@ -114,49 +153,50 @@ std::string JournalText::stoppedLine(double ran, double planned, TextLanguage la
     return line;
 }
 
-std::string JournalText::stoppedLine(double ran, double planned, std::string_view language)
+std::string JournalText::stoppedLine(double ran, double planned, TextLanguage language)
 {
-    return stoppedLine(ran, planned, languageFromCode(language));
+    return stoppedLine(ran, planned, codeOf(language));
 }
 
-std::string JournalText::streakLabel(std::int64_t days, TextLanguage language)
+std::string JournalText::streakLabel(std::int64_t days, std::string_view language)
 {
     std::string label = copyThenCore(kStreakKey, language);
     replaceAll(label, "{n}", std::to_string(days));
     return label;
 }
 
-std::string JournalText::streakLabel(std::int64_t days, std::string_view language)
+std::string JournalText::streakLabel(std::int64_t days, TextLanguage language)
 {
-    return streakLabel(days, languageFromCode(language));
+    return streakLabel(days, codeOf(language));
+}
+
+std::string JournalText::contextLine(const std::optional<std::string>& name, double planned, std::string_view language)
+{
+    // The copy lookup only: this line never falls back to the core table.
+    registerTexts();
+    std::string label = name ? *name : BexoCopy::line(kPomodoroKey, language).value_or("Pomodoro");
+    std::string unit = BexoCopy::line(kMinuteKey, language).value_or("min");
+    return label + " \u00B7 " + std::to_string(shownMinutes(planned)) + " " + unit;
 }
 
 std::string JournalText::contextLine(const std::optional<std::string>& name, double planned, TextLanguage language)
 {
-    // The copy lookup only: this line never falls back to the core table.
-    std::string label = name ? *name : TextTables::find(kPomodoroKey, language, false).value_or("Pomodoro");
-    std::string unit = TextTables::find(kMinuteKey, language, false).value_or("min");
-    return label + " \u00B7 " + std::to_string(shownMinutes(planned)) + " " + unit;
-}
-
-std::string JournalText::contextLine(const std::optional<std::string>& name, double planned,
-                                     std::string_view language)
-{
-    return contextLine(name, planned, languageFromCode(language));
-}
-
-std::string JournalText::waterPraise(std::int64_t goal, TextLanguage language)
-{
-    if (goal == 8) return copyThenCore(kEightGlassesKey, language);
-    std::int64_t n = clampValue<std::int64_t>(goal, 1, 16);
-    std::string phrase = glassPhrase(n, language);
-    if (language == TextLanguage::spanish) return phrase + ". Estoy orgullosa de ti. Un poquito.";
-    return phrase + ". I'm proud of you. A little.";
+    return contextLine(name, planned, codeOf(language));
 }
 
 std::string JournalText::waterPraise(std::int64_t goal, std::string_view language)
 {
-    return waterPraise(goal, languageFromCode(language));
+    if (goal == 8) return copyThenCore(kEightGlassesKey, language);
+    std::int64_t n = clampValue<std::int64_t>(goal, 1, 16);
+    TextLanguage spoken = languageFromCode(language);
+    std::string phrase = glassPhrase(n, spoken);
+    if (spoken == TextLanguage::spanish) return phrase + ". Estoy orgullosa de ti. Un poquito.";
+    return phrase + ". I'm proud of you. A little.";
+}
+
+std::string JournalText::waterPraise(std::int64_t goal, TextLanguage language)
+{
+    return waterPraise(goal, codeOf(language));
 }
 
 std::string JournalText::glassPhrase(std::int64_t glasses, TextLanguage language)
@@ -166,4 +206,4 @@ std::string JournalText::glassPhrase(std::int64_t glasses, TextLanguage language
     return std::string(table[row]);
 }
 
-}  // namespace bexo
+} // namespace bexo

@@ -2,7 +2,8 @@
 // The journal's short texts: clipping of names and reflections, focus time
 // and duration labels, the stopped line, the streak, a reflection card's
 // context line and the praise for the day's water. Texts are looked up by
-// their English wording; a language argument is a code ("es..." is Spanish).
+// their English wording; a language argument is a code ("en", "es"; the
+// built water praise reads any "es..." code as Spanish).
 
 #include <cstdint>
 #include <optional>
@@ -32,8 +33,7 @@ struct JournalText {
     static std::string stoppedLine(double ran, double planned, TextLanguage language);
     static std::string streakLabel(std::int64_t days, std::string_view language);
     static std::string streakLabel(std::int64_t days, TextLanguage language);
-    static std::string contextLine(const std::optional<std::string>& name, double planned,
-                                   std::string_view language);
+    static std::string contextLine(const std::optional<std::string>& name, double planned, std::string_view language);
     static std::string contextLine(const std::optional<std::string>& name, double planned, TextLanguage language);
     static std::string waterPraise(std::int64_t goal, std::string_view language);
     static std::string waterPraise(std::int64_t goal, TextLanguage language);
@@ -46,4 +46,4 @@ struct JournalText {
     static void registerTexts();
 };
 
-}  // namespace bexo
+} // namespace bexo

@@ -10,19 +10,25 @@ namespace bexo {
 using namespace journaljson;
 
 JournalThought::JournalThought(Uuid id, std::string text, Instant createdAt, std::string dayKey,
-                               std::optional<std::string> during, std::optional<Instant> doneAt,
-                               std::optional<Instant> deletedAt, std::optional<Instant> updatedAt,
-                               JournalDevice device)
-    : id(id), text(std::move(text)), createdAt(createdAt), dayKey(std::move(dayKey)), during(std::move(during)),
-      doneAt(doneAt), deletedAt(deletedAt), updatedAt(updatedAt.value_or(createdAt)), device(device)
+    std::optional<std::string> during, std::optional<Instant> doneAt, std::optional<Instant> deletedAt,
+    std::optional<Instant> updatedAt, JournalDevice device)
+    : id(id)
+    , text(std::move(text))
+    , createdAt(createdAt)
+    , dayKey(std::move(dayKey))
+    , during(std::move(during))
+    , doneAt(doneAt)
+    , deletedAt(deletedAt)
+    , updatedAt(updatedAt.value_or(createdAt))
+    , device(device)
 {
 }
 
 JournalThought::JournalThought(Uuid id, std::string text, Instant createdAt, std::string dayKey,
-                               std::optional<std::string> during, std::optional<Instant> doneAt,
-                               std::optional<Instant> deletedAt, JournalDevice device)
-    : JournalThought(id, std::move(text), createdAt, std::move(dayKey), std::move(during), doneAt, deletedAt,
-                     std::nullopt, device)
+    std::optional<std::string> during, std::optional<Instant> doneAt, std::optional<Instant> deletedAt,
+    JournalDevice device)
+    : JournalThought(
+        id, std::move(text), createdAt, std::move(dayKey), std::move(during), doneAt, deletedAt, std::nullopt, device)
 {
 }
 
@@ -57,15 +63,13 @@ std::optional<JournalThought> JournalThought::fromJson(const Json& json, Instant
         return std::nullopt;
     }
     JournalThought t;
-    if (!required(json, "id", t.id, failedKey) || !required(json, "text", t.text, failedKey) ||
-        !required(json, "createdAt", t.createdAt, form, failedKey) ||
-        !required(json, "dayKey", t.dayKey, failedKey) || !optional(json, "during", t.during, failedKey) ||
-        !optional(json, "doneAt", t.doneAt, form, failedKey) ||
-        !optional(json, "deletedAt", t.deletedAt, form, failedKey) ||
-        !required(json, "updatedAt", t.updatedAt, form, failedKey) ||
-        !required(json, "device", t.device, failedKey))
+    if (!required(json, "id", t.id, failedKey) || !required(json, "text", t.text, failedKey)
+        || !required(json, "createdAt", t.createdAt, form, failedKey) || !required(json, "dayKey", t.dayKey, failedKey)
+        || !optional(json, "during", t.during, failedKey) || !optional(json, "doneAt", t.doneAt, form, failedKey)
+        || !optional(json, "deletedAt", t.deletedAt, form, failedKey)
+        || !required(json, "updatedAt", t.updatedAt, form, failedKey) || !required(json, "device", t.device, failedKey))
         return std::nullopt;
     return t;
 }
 
-}  // namespace bexo
+} // namespace bexo

@@ -16,7 +16,7 @@
 namespace bexo {
 
 struct JournalThought {
-    static constexpr std::size_t kTextLimit = 200;  // user-perceived characters
+    static constexpr std::size_t kTextLimit = 200; // user-perceived characters
 
     Uuid id;
     std::string text;
@@ -25,16 +25,15 @@ struct JournalThought {
     std::optional<std::string> during;
     std::optional<Instant> doneAt;
     std::optional<Instant> deletedAt;
-    Instant updatedAt;  // the merge compares it
+    Instant updatedAt; // the merge compares it
     JournalDevice device = JournalDevice::mac;
 
     // Without `updatedAt` it equals `createdAt`.
-    JournalThought(Uuid id, std::string text, Instant createdAt, std::string dayKey,
-                   std::optional<std::string> during, std::optional<Instant> doneAt,
-                   std::optional<Instant> deletedAt, std::optional<Instant> updatedAt, JournalDevice device);
-    JournalThought(Uuid id, std::string text, Instant createdAt, std::string dayKey,
-                   std::optional<std::string> during, std::optional<Instant> doneAt,
-                   std::optional<Instant> deletedAt, JournalDevice device);
+    JournalThought(Uuid id, std::string text, Instant createdAt, std::string dayKey, std::optional<std::string> during,
+        std::optional<Instant> doneAt, std::optional<Instant> deletedAt, std::optional<Instant> updatedAt,
+        JournalDevice device);
+    JournalThought(Uuid id, std::string text, Instant createdAt, std::string dayKey, std::optional<std::string> during,
+        std::optional<Instant> doneAt, std::optional<Instant> deletedAt, JournalDevice device);
 
     bool isShown() const { return !deletedAt; }
     bool isOpen() const { return !doneAt && !deletedAt; }
@@ -44,13 +43,13 @@ struct JournalThought {
     static std::optional<std::string> clipped(std::string_view raw);
 
     Json toJson(InstantForm form = kJournalDefaultDateForm) const;
-    static std::optional<JournalThought> fromJson(const Json& json, InstantForm form = kJournalDefaultDateForm,
-                                                  std::string* failedKey = nullptr);
+    static std::optional<JournalThought> fromJson(
+        const Json& json, InstantForm form = kJournalDefaultDateForm, std::string* failedKey = nullptr);
 
     bool operator==(const JournalThought&) const = default;
 
 private:
-    JournalThought() = default;  // for decoding
+    JournalThought() = default; // for decoding
 };
 
-}  // namespace bexo
+} // namespace bexo

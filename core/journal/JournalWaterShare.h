@@ -24,8 +24,8 @@ struct JournalWaterShare {
     std::string id() const { return dayKey + "|" + deviceID; }
 
     Json toJson(InstantForm form = kJournalDefaultDateForm) const;
-    static std::optional<JournalWaterShare> fromJson(const Json& json, InstantForm form = kJournalDefaultDateForm,
-                                                     std::string* failedKey = nullptr);
+    static std::optional<JournalWaterShare> fromJson(
+        const Json& json, InstantForm form = kJournalDefaultDateForm, std::string* failedKey = nullptr);
 
     bool operator==(const JournalWaterShare&) const = default;
 };
@@ -38,4 +38,4 @@ struct JournalWaterDay {
     bool operator==(const JournalWaterDay&) const = default;
 };
 
-}  // namespace bexo
+} // namespace bexo

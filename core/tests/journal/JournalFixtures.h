@@ -17,15 +17,14 @@ namespace bexo::journaltest {
 
 inline Uuid idNumber(std::uint8_t n)
 {
-    Uuid::Bytes bytes{};
+    Uuid::Bytes bytes {};
     bytes[15] = n;
     bytes[6] = 0x40;
     return Uuid(bytes);
 }
 
 inline JournalEntry pomodoroEndingAt(Instant end, const Calendar& calendar,
-                                     JournalEndReason reason = JournalEndReason::finished, double seconds = 1500,
-                                     Uuid id = Uuid::random())
+    JournalEndReason reason = JournalEndReason::finished, double seconds = 1500, Uuid id = Uuid::random())
 {
     JournalEntry e;
     e.id = id;
@@ -48,16 +47,16 @@ inline JournalEntry timerEndingAt(Instant end, const Calendar& calendar, double 
     return e;
 }
 
-inline JournalWaterShare share(std::string day, std::string device, std::int64_t glasses, std::int64_t goal,
-                               Instant updatedAt)
+inline JournalWaterShare share(
+    std::string day, std::string device, std::int64_t glasses, std::int64_t goal, Instant updatedAt)
 {
-    return JournalWaterShare{std::move(day), std::move(device), glasses, goal, updatedAt, std::nullopt};
+    return JournalWaterShare { std::move(day), std::move(device), glasses, goal, updatedAt, std::nullopt };
 }
 
 inline JournalThought thought(Uuid id, std::string text, Instant createdAt, Instant updatedAt)
 {
     return JournalThought(id, std::move(text), createdAt, "2025-03-01", std::nullopt, std::nullopt, std::nullopt,
-                          updatedAt, JournalDevice::mac);
+        updatedAt, JournalDevice::mac);
 }
 
-}  // namespace bexo::journaltest
+} // namespace bexo::journaltest

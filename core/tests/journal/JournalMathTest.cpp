@@ -18,14 +18,13 @@ const JournalAchievement* find(const std::vector<JournalAchievement>& list, Jour
 }
 
 std::vector<JournalAchievement> evaluate(const std::vector<JournalEntry>& entries, const Calendar& calendar,
-                                         const std::vector<JournalWaterShare>& water = {},
-                                         const std::vector<JournalAchievement>& existing = {})
+    const std::vector<JournalWaterShare>& water = {}, const std::vector<JournalAchievement>& existing = {})
 {
-    return JournalMath::evaluate(entries, water, existing, JournalDevice::iphone, Instant::sinceReferenceDate(1),
-                                 calendar);
+    return JournalMath::evaluate(
+        entries, water, existing, JournalDevice::iphone, Instant::sinceReferenceDate(1), calendar);
 }
 
-}  // namespace
+} // namespace
 
 TEST(JournalMath, TotalsCountPomodorosWhetherFinishedOrStopped)
 {
@@ -53,14 +52,14 @@ TEST(JournalMath, WaterOfADayJoinsDevices)
         share("2025-03-09", "B2", 4, 7, t + 60),
         share("2025-03-10", "A1", 9, 9, t + 120),
     };
-    EXPECT_EQ(JournalMath::water("2025-03-09", shares), (JournalWaterDay{"2025-03-09", 7, 7}));
-    EXPECT_EQ(JournalMath::water("2025-03-11", shares), (JournalWaterDay{"2025-03-11", 0, 8}));
+    EXPECT_EQ(JournalMath::water("2025-03-09", shares), (JournalWaterDay { "2025-03-09", 7, 7 }));
+    EXPECT_EQ(JournalMath::water("2025-03-11", shares), (JournalWaterDay { "2025-03-11", 0, 8 }));
 
     std::vector<JournalWaterShare> odd = {
-        share("d", "A1", -4, 0, t),  // negative glasses count as 0, a goal of 0 as 1
-        share("d", "B2", 2, 5, t),   // same update time: the first in list order gives the goal
+        share("d", "A1", -4, 0, t), // negative glasses count as 0, a goal of 0 as 1
+        share("d", "B2", 2, 5, t), // same update time: the first in list order gives the goal
     };
-    EXPECT_EQ(JournalMath::water("d", odd), (JournalWaterDay{"d", 2, 1}));
+    EXPECT_EQ(JournalMath::water("d", odd), (JournalWaterDay { "d", 2, 1 }));
 }
 
 TEST(JournalMath, StreakCountsBackFromTodayOrYesterday)
@@ -72,25 +71,25 @@ TEST(JournalMath, StreakCountsBackFromTodayOrYesterday)
         std::vector<JournalEntry> entries;
         std::int64_t streak;
     } cases[] = {
-        {{on(3, 9), on(3, 8)}, 2},                   // none yet today
-        {{on(3, 10), on(3, 9), on(3, 8)}, 3},
-        {{on(3, 8), on(3, 7), on(3, 6)}, 0},         // none today nor yesterday
-        {{on(3, 10), on(3, 8), on(3, 7)}, 1},
-        {{journaltest::timerEndingAt(utc.date(2025, 3, 10, 9), utc)}, 0},
+        { { on(3, 9), on(3, 8) }, 2 }, // none yet today
+        { { on(3, 10), on(3, 9), on(3, 8) }, 3 },
+        { { on(3, 8), on(3, 7), on(3, 6) }, 0 }, // none today nor yesterday
+        { { on(3, 10), on(3, 8), on(3, 7) }, 1 },
+        { { journaltest::timerEndingAt(utc.date(2025, 3, 10, 9), utc) }, 0 },
     };
     for (const auto& c : cases) EXPECT_EQ(JournalMath::streak(c.entries, today, utc), c.streak);
 }
 
 TEST(JournalMath, StreakAcrossDaylightSavingAndYearEnd)
 {
-    Calendar madrid("Europe/Madrid");  // 30 March 2025 has 23 hours
+    Calendar madrid("Europe/Madrid"); // 30 March 2025 has 23 hours
     std::vector<JournalEntry> spring;
-    for (int day : {28, 29, 30, 31}) spring.push_back(pomodoroEndingAt(madrid.date(2025, 3, day, 0, 30), madrid));
+    for (int day : { 28, 29, 30, 31 }) spring.push_back(pomodoroEndingAt(madrid.date(2025, 3, day, 0, 30), madrid));
     EXPECT_EQ(JournalMath::streak(spring, madrid.date(2025, 3, 31, 23, 59), madrid), 4);
     EXPECT_EQ(JournalMath::streak(spring, madrid.date(2025, 4, 1, 0, 1), madrid), 4);
 
     std::vector<JournalEntry> autumn;
-    for (int day : {25, 26, 27}) autumn.push_back(pomodoroEndingAt(madrid.date(2025, 10, day, 23, 30), madrid));
+    for (int day : { 25, 26, 27 }) autumn.push_back(pomodoroEndingAt(madrid.date(2025, 10, day, 23, 30), madrid));
     EXPECT_EQ(JournalMath::streak(autumn, madrid.date(2025, 10, 27, 1), madrid), 3);
 
     Calendar newYork("America/New_York");
@@ -107,17 +106,17 @@ TEST(JournalMath, StreakAcrossDaylightSavingAndYearEnd)
 
 TEST(JournalMath, WeekStartsOnMondayMidnightInTheCalendarsZone)
 {
-    Calendar madrid("Europe/Madrid", Weekday::sunday);  // the week rule ignores the first weekday
+    Calendar madrid("Europe/Madrid", Weekday::sunday); // the week rule ignores the first weekday
     Calendar utc("UTC");
     struct Case {
         Instant date;
         Instant start;
     } cases[] = {
-        {madrid.date(2025, 3, 30, 23, 59), madrid.date(2025, 3, 24)},  // spring change inside the week
-        {madrid.date(2025, 3, 31, 0, 0), madrid.date(2025, 3, 31)},
-        {madrid.date(2025, 10, 26, 12), madrid.date(2025, 10, 20)},
-        {madrid.date(2025, 1, 1, 8), madrid.date(2024, 12, 30)},       // across the year end
-        {madrid.date(2027, 1, 3, 8), madrid.date(2026, 12, 28)},
+        { madrid.date(2025, 3, 30, 23, 59), madrid.date(2025, 3, 24) }, // spring change inside the week
+        { madrid.date(2025, 3, 31, 0, 0), madrid.date(2025, 3, 31) },
+        { madrid.date(2025, 10, 26, 12), madrid.date(2025, 10, 20) },
+        { madrid.date(2025, 1, 1, 8), madrid.date(2024, 12, 30) }, // across the year end
+        { madrid.date(2027, 1, 3, 8), madrid.date(2026, 12, 28) },
     };
     for (const auto& c : cases) EXPECT_EQ(JournalMath::weekStart(c.date, madrid), c.start);
     EXPECT_EQ(JournalMath::weekStart(madrid.date(2025, 3, 31, 0, 30), utc), utc.date(2025, 3, 24));
@@ -136,15 +135,17 @@ TEST(JournalAchievements, FirstPomodoroAndFirstThingNeedAFinishedRun)
     };
     auto earned = evaluate(entries, madrid);
     ASSERT_EQ(earned.size(), 2u);
-    EXPECT_EQ(earned[0], (JournalAchievement{JournalAchievementID::firstPomodoro, finishedAt0759, JournalDevice::iphone}));
-    EXPECT_EQ(earned[1], (JournalAchievement{JournalAchievementID::firstThing, finishedAt0759, JournalDevice::iphone}));
+    EXPECT_EQ(
+        earned[0], (JournalAchievement { JournalAchievementID::firstPomodoro, finishedAt0759, JournalDevice::iphone }));
+    EXPECT_EQ(
+        earned[1], (JournalAchievement { JournalAchievementID::firstThing, finishedAt0759, JournalDevice::iphone }));
 
-    auto atEight = evaluate({pomodoroEndingAt(madrid.date(2025, 3, 4, 8), madrid)}, madrid);
+    auto atEight = evaluate({ pomodoroEndingAt(madrid.date(2025, 3, 4, 8), madrid) }, madrid);
     EXPECT_TRUE(find(atEight, JournalAchievementID::firstPomodoro));
     EXPECT_FALSE(find(atEight, JournalAchievementID::firstThing));
     // 08:00 in Madrid is 07:00 in London: the hour is the calendar's.
-    EXPECT_TRUE(find(evaluate({pomodoroEndingAt(madrid.date(2025, 3, 4, 8), madrid)}, Calendar("Europe/London")),
-                     JournalAchievementID::firstThing));
+    EXPECT_TRUE(find(evaluate({ pomodoroEndingAt(madrid.date(2025, 3, 4, 8), madrid) }, Calendar("Europe/London")),
+        JournalAchievementID::firstThing));
     EXPECT_TRUE(evaluate({}, madrid).empty());
 }
 
@@ -154,20 +155,21 @@ TEST(JournalAchievements, RunsOfDaysAreDatedAtTheirDaysMidnight)
     auto onDays = [&](std::vector<int> days) {
         std::vector<JournalEntry> entries;
         for (int day : days)
-            entries.push_back(pomodoroEndingAt(madrid.date(2025, 3, day, 21), madrid, JournalEndReason::stoppedEarly, 90));
+            entries.push_back(
+                pomodoroEndingAt(madrid.date(2025, 3, day, 21), madrid, JournalEndReason::stoppedEarly, 90));
         return entries;
     };
-    auto three = evaluate(onDays({1, 2, 3, 3}), madrid);
+    auto three = evaluate(onDays({ 1, 2, 3, 3 }), madrid);
     ASSERT_TRUE(find(three, JournalAchievementID::threeInARow));
     EXPECT_EQ(find(three, JournalAchievementID::threeInARow)->earnedAt, madrid.date(2025, 3, 3));
     EXPECT_FALSE(find(three, JournalAchievementID::fullWeek));
     EXPECT_FALSE(find(three, JournalAchievementID::firstPomodoro));
 
-    auto broken = evaluate(onDays({1, 2, 4, 5, 6}), madrid);
+    auto broken = evaluate(onDays({ 1, 2, 4, 5, 6 }), madrid);
     EXPECT_EQ(find(broken, JournalAchievementID::threeInARow)->earnedAt, madrid.date(2025, 3, 6));
 
     // Wednesday to Tuesday across the spring change: seven days, two calendar weeks.
-    std::vector<JournalEntry> crossing = onDays({26, 27, 28, 29, 30, 31});
+    std::vector<JournalEntry> crossing = onDays({ 26, 27, 28, 29, 30, 31 });
     crossing.push_back(pomodoroEndingAt(madrid.date(2025, 4, 1, 21), madrid));
     auto full = evaluate(crossing, madrid);
     ASSERT_TRUE(find(full, JournalAchievementID::fullWeek));
@@ -210,15 +212,17 @@ TEST(JournalAchievements, FullWaterDayJoinsDevices)
 {
     Calendar utc("UTC");
     Instant t = utc.date(2025, 3, 9, 10);
-    std::vector<JournalWaterShare> met = {share("2025-03-09", "A1", 3, 8, t), share("2025-03-09", "B2", 4, 7, t + 60)};
+    std::vector<JournalWaterShare> met
+        = { share("2025-03-09", "A1", 3, 8, t), share("2025-03-09", "B2", 4, 7, t + 60) };
     auto earned = evaluate({}, utc, met);
     ASSERT_EQ(earned.size(), 1u);
-    EXPECT_EQ(earned[0], (JournalAchievement{JournalAchievementID::fullWaterDay, t + 60, JournalDevice::iphone}));
+    EXPECT_EQ(earned[0], (JournalAchievement { JournalAchievementID::fullWaterDay, t + 60, JournalDevice::iphone }));
 
-    std::vector<JournalWaterShare> short_ = {share("2025-03-09", "A1", 3, 8, t + 60), share("2025-03-09", "B2", 4, 7, t)};
+    std::vector<JournalWaterShare> short_
+        = { share("2025-03-09", "A1", 3, 8, t + 60), share("2025-03-09", "B2", 4, 7, t) };
     EXPECT_TRUE(evaluate({}, utc, short_).empty());
-    EXPECT_EQ(evaluate({}, utc, {share("2025-03-09", "A1", 1, 0, t)}).size(), 1u);  // goal 0 counts as 1
-    EXPECT_TRUE(evaluate({}, utc, {share("2025-03-09", "A1", 0, 0, t)}).empty());
+    EXPECT_EQ(evaluate({}, utc, { share("2025-03-09", "A1", 1, 0, t) }).size(), 1u); // goal 0 counts as 1
+    EXPECT_TRUE(evaluate({}, utc, { share("2025-03-09", "A1", 0, 0, t) }).empty());
 }
 
 TEST(JournalAchievements, FullWaterDayIsDatedByTheEarliestQualifyingDayKey)
@@ -231,7 +235,7 @@ TEST(JournalAchievements, FullWaterDayIsDatedByTheEarliestQualifyingDayKey)
         share("2025-03-11", "A1", 9, 8, utc.date(2025, 3, 11, 20)),
     };
     std::vector<JournalWaterShare> reversed(shares.rbegin(), shares.rend());
-    for (const auto& list : {shares, reversed}) {
+    for (const auto& list : { shares, reversed }) {
         auto earned = evaluate({}, utc, list);
         ASSERT_EQ(earned.size(), 1u);
         EXPECT_EQ(earned[0].earnedAt, utc.date(2025, 3, 11, 20));
@@ -244,8 +248,8 @@ TEST(JournalAchievements, HeldAchievementsAreNeverRedated)
     std::vector<JournalEntry> entries;
     for (int day = 1; day <= 7; ++day) entries.push_back(pomodoroEndingAt(utc.date(2025, 3, day, 7), utc));
     std::vector<JournalAchievement> existing = {
-        {JournalAchievementID::fullWeek, utc.date(2026, 1, 1), JournalDevice::mac},
-        {JournalAchievementID::firstPomodoro, utc.date(2026, 1, 2), JournalDevice::mac},
+        { JournalAchievementID::fullWeek, utc.date(2026, 1, 1), JournalDevice::mac },
+        { JournalAchievementID::firstPomodoro, utc.date(2026, 1, 2), JournalDevice::mac },
     };
     auto once = evaluate(entries, utc, {}, existing);
     ASSERT_EQ(once.size(), 4u);

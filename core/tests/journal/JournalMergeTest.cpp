@@ -16,7 +16,10 @@ const Calendar& utc()
     return calendar;
 }
 
-Instant at(int hour, int minute = 0) { return utc().date(2025, 3, 3, hour, minute); }
+Instant at(int hour, int minute = 0)
+{
+    return utc().date(2025, 3, 3, hour, minute);
+}
 
 JournalEntry entry(std::uint8_t id, Instant end)
 {
@@ -37,18 +40,18 @@ std::vector<std::uint8_t> lastBytes(const std::vector<JournalEntry>& entries)
     return out;
 }
 
-}  // namespace
+} // namespace
 
 TEST(JournalMerge, EntriesJoinByIdentityNewestEndFirstAndStableOnTies)
 {
-    std::vector<JournalEntry> local = {entry(1, at(9)), entry(2, at(11)), entry(3, at(10)), entry(1, at(12))};
-    std::vector<JournalEntry> remote = {entry(4, at(10)), entry(5, at(8)), entry(2, at(11))};
+    std::vector<JournalEntry> local = { entry(1, at(9)), entry(2, at(11)), entry(3, at(10)), entry(1, at(12)) };
+    std::vector<JournalEntry> remote = { entry(4, at(10)), entry(5, at(8)), entry(2, at(11)) };
     auto merged = JournalMerge::entries(local, remote);
     // 1 is the later local duplicate; 3 and 4 end together and keep the order met.
-    EXPECT_EQ(lastBytes(merged), (std::vector<std::uint8_t>{1, 2, 3, 4, 5}));
+    EXPECT_EQ(lastBytes(merged), (std::vector<std::uint8_t> { 1, 2, 3, 4, 5 }));
     EXPECT_EQ(merged[0].endedAt, at(12));
     // Swapped sides: 1 merges into its earlier-started version, which ends at 9.
-    EXPECT_EQ(lastBytes(JournalMerge::entries(remote, local)), (std::vector<std::uint8_t>{2, 4, 3, 1, 5}));
+    EXPECT_EQ(lastBytes(JournalMerge::entries(remote, local)), (std::vector<std::uint8_t> { 2, 4, 3, 1, 5 }));
     EXPECT_TRUE(JournalMerge::entries({}, {}).empty());
 }
 
@@ -83,21 +86,21 @@ TEST(JournalMerge, ReflectionChoice)
         std::optional<std::string> text;
         std::optional<Instant> date;
     } cases[] = {
-        {"ten", at(10), "eleven", at(11), "eleven", at(11)},
-        {"eleven", at(11), "ten", at(10), "eleven", at(11)},
-        {"base", at(10), "other", at(10), "base", at(10)},           // equal edits keep the base
-        {"kept", at(10), std::nullopt, at(11), "kept", at(10)},      // a later clear does not erase
-        {"  ", at(12), "other", at(10), "other", at(10)},            // blanks count as none
-        {std::nullopt, at(10), std::nullopt, at(11), std::nullopt, at(11)},
-        {std::nullopt, at(11), "", at(10), std::nullopt, at(11)},
-        {std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt},
-        {"base", std::nullopt, "other", at(1), "other", at(1)},      // an absent date is the distant past
-        {"base", at(1), "other", std::nullopt, "base", at(1)},
-        {" padded \n", at(9), std::nullopt, std::nullopt, "padded", at(9)},
+        { "ten", at(10), "eleven", at(11), "eleven", at(11) },
+        { "eleven", at(11), "ten", at(10), "eleven", at(11) },
+        { "base", at(10), "other", at(10), "base", at(10) }, // equal edits keep the base
+        { "kept", at(10), std::nullopt, at(11), "kept", at(10) }, // a later clear does not erase
+        { "  ", at(12), "other", at(10), "other", at(10) }, // blanks count as none
+        { std::nullopt, at(10), std::nullopt, at(11), std::nullopt, at(11) },
+        { std::nullopt, at(11), "", at(10), std::nullopt, at(11) },
+        { std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt },
+        { "base", std::nullopt, "other", at(1), "other", at(1) }, // an absent date is the distant past
+        { "base", at(1), "other", std::nullopt, "base", at(1) },
+        { " padded \n", at(9), std::nullopt, std::nullopt, "padded", at(9) },
     };
     for (const auto& c : cases) {
-        JournalEntry merged = JournalMerge::mergeEntry(reflected(base, c.baseText, c.baseDate),
-                                                       reflected(base, c.otherText, c.otherDate));
+        JournalEntry merged = JournalMerge::mergeEntry(
+            reflected(base, c.baseText, c.baseDate), reflected(base, c.otherText, c.otherDate));
         EXPECT_EQ(merged.reflection, c.text) << c.baseText.value_or("-") << " / " << c.otherText.value_or("-");
         EXPECT_EQ(merged.reflectionUpdatedAt, c.date) << c.baseText.value_or("-") << " / " << c.otherText.value_or("-");
     }
@@ -109,20 +112,20 @@ TEST(JournalMerge, ReflectionChoice)
 TEST(JournalMerge, WaterKeepsTheNewerShareAndRemoteWinsTies)
 {
     Instant t = at(12);
-    std::vector<JournalWaterShare> local = {share("2025-03-04", "A1", 1, 8, t), share("2025-03-03", "A1", 5, 8, t),
-                                            share("2025-03-03", "B2", 2, 8, t + 10)};
-    std::vector<JournalWaterShare> remote = {share("2025-03-03", "A1", 6, 8, t), share("2025-03-03", "B2", 1, 8, t),
-                                             share("2025-03-03", "C3", 4, 8, t)};
+    std::vector<JournalWaterShare> local = { share("2025-03-04", "A1", 1, 8, t), share("2025-03-03", "A1", 5, 8, t),
+        share("2025-03-03", "B2", 2, 8, t + 10) };
+    std::vector<JournalWaterShare> remote = { share("2025-03-03", "A1", 6, 8, t), share("2025-03-03", "B2", 1, 8, t),
+        share("2025-03-03", "C3", 4, 8, t) };
     auto merged = JournalMerge::water(local, remote);
     ASSERT_EQ(merged.size(), 4u);
     EXPECT_EQ(merged[0].id(), "2025-03-03|A1");
-    EXPECT_EQ(merged[0].glasses, 6);  // equal times: the remote one
-    EXPECT_EQ(merged[1].glasses, 2);  // the local one is newer
+    EXPECT_EQ(merged[0].glasses, 6); // equal times: the remote one
+    EXPECT_EQ(merged[1].glasses, 2); // the local one is newer
     EXPECT_EQ(merged[2].id(), "2025-03-03|C3");
     EXPECT_EQ(merged[3].id(), "2025-03-04|A1");
 
     // Inside one list, the later of two equal-time duplicates wins too.
-    auto duplicates = JournalMerge::water({share("d", "A", 1, 8, t), share("d", "A", 2, 8, t)}, {});
+    auto duplicates = JournalMerge::water({ share("d", "A", 1, 8, t), share("d", "A", 2, 8, t) }, {});
     ASSERT_EQ(duplicates.size(), 1u);
     EXPECT_EQ(duplicates[0].glasses, 2);
 }
@@ -130,17 +133,14 @@ TEST(JournalMerge, WaterKeepsTheNewerShareAndRemoteWinsTies)
 TEST(JournalMerge, AchievementsKeepTheEarlierEarningInIdentifierOrder)
 {
     using ID = JournalAchievementID;
-    std::vector<JournalAchievement> local = {{ID::tenInAWeek, at(9), JournalDevice::mac},
-                                             {ID::firstPomodoro, at(10), JournalDevice::mac},
-                                             {ID::fullWeek, at(8), JournalDevice::mac}};
-    std::vector<JournalAchievement> remote = {{ID::firstPomodoro, at(9), JournalDevice::iphone},
-                                              {ID::fullWeek, at(8), JournalDevice::iphone},
-                                              {ID::firstThing, at(7), JournalDevice::iphone}};
+    std::vector<JournalAchievement> local = { { ID::tenInAWeek, at(9), JournalDevice::mac },
+        { ID::firstPomodoro, at(10), JournalDevice::mac }, { ID::fullWeek, at(8), JournalDevice::mac } };
+    std::vector<JournalAchievement> remote = { { ID::firstPomodoro, at(9), JournalDevice::iphone },
+        { ID::fullWeek, at(8), JournalDevice::iphone }, { ID::firstThing, at(7), JournalDevice::iphone } };
     auto merged = JournalMerge::achievements(local, remote);
-    std::vector<JournalAchievement> expected = {{ID::firstPomodoro, at(9), JournalDevice::iphone},
-                                                {ID::fullWeek, at(8), JournalDevice::mac},
-                                                {ID::tenInAWeek, at(9), JournalDevice::mac},
-                                                {ID::firstThing, at(7), JournalDevice::iphone}};
+    std::vector<JournalAchievement> expected
+        = { { ID::firstPomodoro, at(9), JournalDevice::iphone }, { ID::fullWeek, at(8), JournalDevice::mac },
+              { ID::tenInAWeek, at(9), JournalDevice::mac }, { ID::firstThing, at(7), JournalDevice::iphone } };
     EXPECT_EQ(merged, expected);
 }
 
@@ -156,7 +156,8 @@ TEST(JournalMerge, ThoughtsTravelAsTombstonesAndLocalWinsTies)
     JournalThought newerLocal = thought(idNumber(3), "new local", at(11), at(12));
     JournalThought onlyRemote = thought(idNumber(4), "only remote", at(9), at(9));
 
-    auto merged = JournalMerge::thoughts({edited, tieLocal, newerLocal}, {deleted, tieRemote, olderRemote, onlyRemote});
+    auto merged
+        = JournalMerge::thoughts({ edited, tieLocal, newerLocal }, { deleted, tieRemote, olderRemote, onlyRemote });
     ASSERT_EQ(merged.size(), 4u);
     // Newest created first; ids 1 and 4 share a creation time and keep the order met.
     EXPECT_EQ(merged[0], newerLocal);
@@ -166,7 +167,7 @@ TEST(JournalMerge, ThoughtsTravelAsTombstonesAndLocalWinsTies)
     EXPECT_EQ(merged[3], tieLocal);
 
     // The tombstone also wins when it arrives as the local side.
-    auto back = JournalMerge::thoughts({deleted}, {edited});
+    auto back = JournalMerge::thoughts({ deleted }, { edited });
     ASSERT_EQ(back.size(), 1u);
     EXPECT_EQ(back[0], deleted);
 }
@@ -177,13 +178,13 @@ TEST(JournalMerge, SnapshotReordersAndEarnsWhatTheJoinedHistoryEarns)
     JournalSnapshot local;
     JournalSnapshot remote;
     // Two days here, the third on the other device: only the union earns three in a row.
-    local.entries = {pomodoroEndingAt(calendar.date(2025, 3, 1, 9), calendar, JournalEndReason::stoppedEarly, 90),
-                     pomodoroEndingAt(calendar.date(2025, 3, 2, 9), calendar, JournalEndReason::stoppedEarly, 90)};
-    remote.entries = {pomodoroEndingAt(calendar.date(2025, 3, 3, 9), calendar, JournalEndReason::stoppedEarly, 90)};
-    local.water = {share("2025-03-02", "A1", 1, 8, at(1)), share("2025-03-01", "A1", 1, 8, at(1))};
-    local.achievements = {{JournalAchievementID::fullWeek, at(1), JournalDevice::iphone}};
-    remote.thoughts = {journaltest::thought(idNumber(1), "older", at(1), at(1))};
-    local.thoughts = {journaltest::thought(idNumber(2), "newer", at(2), at(2))};
+    local.entries = { pomodoroEndingAt(calendar.date(2025, 3, 1, 9), calendar, JournalEndReason::stoppedEarly, 90),
+        pomodoroEndingAt(calendar.date(2025, 3, 2, 9), calendar, JournalEndReason::stoppedEarly, 90) };
+    remote.entries = { pomodoroEndingAt(calendar.date(2025, 3, 3, 9), calendar, JournalEndReason::stoppedEarly, 90) };
+    local.water = { share("2025-03-02", "A1", 1, 8, at(1)), share("2025-03-01", "A1", 1, 8, at(1)) };
+    local.achievements = { { JournalAchievementID::fullWeek, at(1), JournalDevice::iphone } };
+    remote.thoughts = { journaltest::thought(idNumber(1), "older", at(1), at(1)) };
+    local.thoughts = { journaltest::thought(idNumber(2), "newer", at(2), at(2)) };
 
     Instant now = at(20);
     auto merged = JournalMerge::snapshot(local, remote, JournalDevice::mac, now, calendar);
@@ -193,7 +194,7 @@ TEST(JournalMerge, SnapshotReordersAndEarnsWhatTheJoinedHistoryEarns)
     ASSERT_EQ(merged.achievements.size(), 2u);
     EXPECT_EQ(merged.achievements[0], local.achievements[0]);
     EXPECT_EQ(merged.achievements[1],
-              (JournalAchievement{JournalAchievementID::threeInARow, calendar.date(2025, 3, 3), JournalDevice::mac}));
+        (JournalAchievement { JournalAchievementID::threeInARow, calendar.date(2025, 3, 3), JournalDevice::mac }));
     EXPECT_EQ(merged.thoughts[0].text, "newer");
 
     // An empty remote gives the local journal reordered, evaluated again.

@@ -20,13 +20,13 @@ Json minimalEntry()
         "device":"mac","dayKey":"2025-03-03"})");
 }
 
-}  // namespace
+} // namespace
 
 TEST(JournalRecords, EnumerationsReadExactRawTextOnly)
 {
     EXPECT_EQ(fromText<JournalEndReason>("stoppedEarly"), JournalEndReason::stoppedEarly);
     EXPECT_EQ(fromText<JournalDevice>("iphone"), JournalDevice::iphone);
-    for (const char* bad : {"FirstPomodoro", "firstpomodoro", " firstPomodoro", ""})
+    for (const char* bad : { "FirstPomodoro", "firstpomodoro", " firstPomodoro", "" })
         EXPECT_FALSE(fromText<JournalAchievementID>(bad)) << bad;
     EXPECT_FALSE(fromText<JournalDevice>("Mac"));
     EXPECT_EQ(kJournalAchievementIDs.size(), 6u);
@@ -41,7 +41,7 @@ TEST(JournalRecords, EntryOptionalKeysAreLeftOutAndReadAsAbsent)
     nulls["name"] = nullptr;
     nulls["reflection"] = nullptr;
     nulls["reflectionUpdatedAt"] = nullptr;
-    for (const Json& json : {missing, nulls}) {
+    for (const Json& json : { missing, nulls }) {
         auto entry = JournalEntry::fromJson(json, InstantForm::millis1970);
         ASSERT_TRUE(entry);
         EXPECT_EQ(entry->id.text(), kEntryID);
@@ -66,7 +66,7 @@ TEST(JournalRecords, EntryRoundTripsEveryField)
     e.reflection = "went well";
     e.reflectionUpdatedAt = utc.date(2025, 3, 3, 10, 0, 0.25);
     e.device = JournalDevice::iphone;
-    for (InstantForm form : {InstantForm::since2001, InstantForm::millis1970}) {
+    for (InstantForm form : { InstantForm::since2001, InstantForm::millis1970 }) {
         auto back = JournalEntry::fromJson(e.toJson(form), form);
         ASSERT_TRUE(back);
         EXPECT_EQ(*back, e);
@@ -80,11 +80,17 @@ TEST(JournalRecords, MissingOrBadFieldFailsAndNamesTheKey)
 {
     struct Case {
         const char* key;
-        Json value;  // null erases the key
+        Json value; // null erases the key
     } cases[] = {
-        {"device", "ipad"}, {"device", "Mac"},         {"kind", "Pomodoro"}, {"endReason", "stopped"},
-        {"dayKey", nullptr}, {"plannedSeconds", "25"}, {"id", "not-a-uuid"}, {"startedAt", nullptr},
-        {"name", 5},
+        { "device", "ipad" },
+        { "device", "Mac" },
+        { "kind", "Pomodoro" },
+        { "endReason", "stopped" },
+        { "dayKey", nullptr },
+        { "plannedSeconds", "25" },
+        { "id", "not-a-uuid" },
+        { "startedAt", nullptr },
+        { "name", 5 },
     };
     for (const auto& c : cases) {
         Json json = minimalEntry();
@@ -104,7 +110,7 @@ TEST(JournalRecords, OneBadElementFailsTheWholeSnapshot)
     Json good = minimalEntry();
     Json bad = minimalEntry();
     bad["device"] = "ipad";
-    snapshot["entries"] = Json::array({good, bad});
+    snapshot["entries"] = Json::array({ good, bad });
     std::string failed;
     EXPECT_FALSE(JournalSnapshot::fromJson(snapshot, InstantForm::millis1970, &failed));
     EXPECT_EQ(failed, "entries[1].device");
@@ -128,11 +134,11 @@ TEST(JournalRecords, EmptyObjectIsAnEmptySnapshotAndEmptyListsAreWritten)
 {
     auto empty = JournalSnapshot::fromJson(*parseJson("{}"));
     ASSERT_TRUE(empty);
-    EXPECT_EQ(*empty, JournalSnapshot{});
+    EXPECT_EQ(*empty, JournalSnapshot {});
     auto nulls = JournalSnapshot::fromJson(*parseJson(R"({"entries":null,"thoughts":[]})"));
     ASSERT_TRUE(nulls);
     EXPECT_TRUE(nulls->entries.empty());
-    EXPECT_EQ(dumpJson(JournalSnapshot{}.toJson()), R"({"entries":[],"water":[],"achievements":[],"thoughts":[]})");
+    EXPECT_EQ(dumpJson(JournalSnapshot {}.toJson()), R"({"entries":[],"water":[],"achievements":[],"thoughts":[]})");
 }
 
 TEST(JournalRecords, SnapshotRoundTripsAllFourLists)
@@ -142,9 +148,9 @@ TEST(JournalRecords, SnapshotRoundTripsAllFourLists)
     s.entries.push_back(journaltest::pomodoroEndingAt(utc.date(2025, 3, 3, 9), utc));
     s.water.push_back(journaltest::share("2025-03-03", "A1", 3, 8, utc.date(2025, 3, 3, 12)));
     s.water.back().healthMilliliters = 750;
-    s.achievements.push_back({JournalAchievementID::fullWeek, utc.date(2025, 3, 3), JournalDevice::iphone});
-    s.thoughts.push_back(journaltest::thought(journaltest::idNumber(1), "call mum", utc.date(2025, 3, 3, 9),
-                                          utc.date(2025, 3, 3, 9, 5)));
+    s.achievements.push_back({ JournalAchievementID::fullWeek, utc.date(2025, 3, 3), JournalDevice::iphone });
+    s.thoughts.push_back(journaltest::thought(
+        journaltest::idNumber(1), "call mum", utc.date(2025, 3, 3, 9), utc.date(2025, 3, 3, 9, 5)));
     auto back = JournalSnapshot::fromJson(s.toJson(InstantForm::millis1970), InstantForm::millis1970);
     ASSERT_TRUE(back);
     EXPECT_EQ(*back, s);
@@ -163,9 +169,8 @@ TEST(JournalRecords, PendingClipsItsNameOnConstructionButNotOnDecoding)
 {
     const std::string seventy(70, 'a');
     auto pending = [](std::optional<std::string> name) {
-        return JournalPending(journaltest::idNumber(1), journaltest::idNumber(2), JournalKind::timer, std::move(name), 300,
-                              Instant::sinceReferenceDate(0), Instant::sinceReferenceDate(300), true,
-                              JournalDevice::mac);
+        return JournalPending(journaltest::idNumber(1), journaltest::idNumber(2), JournalKind::timer, std::move(name),
+            300, Instant::sinceReferenceDate(0), Instant::sinceReferenceDate(300), true, JournalDevice::mac);
     };
     EXPECT_FALSE(pending("   ").name);
     EXPECT_FALSE(pending(std::nullopt).name);
@@ -192,8 +197,8 @@ TEST(JournalDays, KeysFollowTheCalendarsZone)
 {
     Calendar utc("UTC");
     EXPECT_EQ(JournalDay::key(utc.date(2025, 1, 5, 12), utc), "2025-01-05");
-    Calendar berlin("Europe/Berlin");  // UTC+1 in March
-    Calendar athens("Europe/Athens");  // UTC+2 in March: two hours ahead of UTC, one of Berlin
+    Calendar berlin("Europe/Berlin"); // UTC+1 in March
+    Calendar athens("Europe/Athens"); // UTC+2 in March: two hours ahead of UTC, one of Berlin
     Calendar london("Europe/London");
     Instant lateEvening = london.date(2025, 3, 1, 23, 30);
     EXPECT_EQ(JournalDay::key(lateEvening, london), "2025-03-01");
@@ -207,13 +212,13 @@ TEST(JournalDays, KeysReadLeniently)
 {
     Calendar madrid("Europe/Madrid");
     Instant fifth = madrid.date(2025, 1, 5);
-    for (const char* key : {"2025-01-05", "2025-1-5", "2025--01-05", "-2025-01-05-", "+2025-01-05"}) {
+    for (const char* key : { "2025-01-05", "2025-1-5", "2025--01-05", "-2025-01-05-", "+2025-01-05" }) {
         auto date = JournalDay::date(key, madrid);
         ASSERT_TRUE(date) << key;
         EXPECT_EQ(*date, fifth) << key;
     }
-    for (const char* key : {"2025-01", "2025-01-05-1", "abcd-01-05", "2025-01-x", "", "2025-01-05 ", "2025-+-05",
-                            "99999999999-01-01"})
+    for (const char* key :
+        { "2025-01", "2025-01-05-1", "abcd-01-05", "2025-01-x", "", "2025-01-05 ", "2025-+-05", "99999999999-01-01" })
         EXPECT_FALSE(JournalDay::date(key, madrid)) << key;
     // Out-of-range parts roll over, as the calendar does.
     EXPECT_EQ(JournalDay::date("2025-02-30", madrid), madrid.date(2025, 3, 2));

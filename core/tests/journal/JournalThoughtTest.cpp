@@ -9,7 +9,7 @@ TEST(JournalThoughts, UpdatedAtDefaultsToCreatedAtAndFlagsFollowTheDates)
 {
     Instant created = Instant::sinceReferenceDate(1000);
     JournalThought open(journaltest::idNumber(1), "call mum", created, "2025-03-01", std::nullopt, std::nullopt,
-                        std::nullopt, JournalDevice::mac);
+        std::nullopt, JournalDevice::mac);
     EXPECT_EQ(open.updatedAt, created);
     EXPECT_TRUE(open.isOpen());
     EXPECT_TRUE(open.isShown());
@@ -19,7 +19,7 @@ TEST(JournalThoughts, UpdatedAtDefaultsToCreatedAtAndFlagsFollowTheDates)
     EXPECT_FALSE(done.isOpen());
     EXPECT_TRUE(done.isShown());
 
-    for (auto doneAt : {std::optional<Instant>{}, std::optional<Instant>{created + 5}}) {
+    for (auto doneAt : { std::optional<Instant> {}, std::optional<Instant> { created + 5 } }) {
         JournalThought deleted = open;
         deleted.doneAt = doneAt;
         deleted.deletedAt = created + 9;
@@ -34,7 +34,8 @@ TEST(JournalThoughts, UpdatedAtDefaultsToCreatedAtAndFlagsFollowTheDates)
 
 TEST(JournalThoughts, ClippingTrimsJoinsLinesAndCountsGraphemes)
 {
-    const std::string family = "\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA7";  // one character
+    const std::string family
+        = "\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA7"; // one character
     std::string manyFamilies;
     for (int i = 0; i < 201; ++i) manyFamilies += family;
     std::string twoHundredFamilies;
@@ -44,13 +45,13 @@ TEST(JournalThoughts, ClippingTrimsJoinsLinesAndCountsGraphemes)
         std::string raw;
         std::optional<std::string> clipped;
     } cases[] = {
-        {"  \n buy milk \n ", "buy milk"},
-        {"buy\nmilk", "buy milk"},
-        {"buy\r\nmilk", "buy\r milk"},  // a carriage return stays
-        {" \n \n ", std::nullopt},
-        {"", std::nullopt},
-        {std::string(250, 'x'), std::string(200, 'x')},
-        {manyFamilies, twoHundredFamilies},
+        { "  \n buy milk \n ", "buy milk" },
+        { "buy\nmilk", "buy milk" },
+        { "buy\r\nmilk", "buy\r milk" }, // a carriage return stays
+        { " \n \n ", std::nullopt },
+        { "", std::nullopt },
+        { std::string(250, 'x'), std::string(200, 'x') },
+        { manyFamilies, twoHundredFamilies },
     };
     for (const auto& c : cases) EXPECT_EQ(JournalThought::clipped(c.raw), c.clipped) << c.raw;
 }
