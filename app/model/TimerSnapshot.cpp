@@ -1,0 +1,127 @@
+#include "app/model/TimerSnapshot.h"
+
+#include "core/design/BexoAccent.h"
+#include "core/sync/BexoSyncedTimer.h"
+#include "core/sync/SyncDates.h"
+
+namespace bexo {
+
+TimerSnapshot TimerSnapshot::of(const BexoTimer& timer, const BexoSyncedTimer* row, Instant now)
+{
+    TimerSnapshot s;
+    s.id = timer.id;
+    s.name = timer.name.get();
+    s.armed = timer.armed.get();
+    s.phase = timer.phase.get();
+    s.remaining = s.phase == TimerPhase::running ? timer.remainingAt(now) : timer.remaining.get();
+    s.endsAt = timer.endsAt();
+    s.runLength = timer.runLength();
+    s.pomodoroActive = timer.pomodoroActive.get();
+    s.pomodoroPhase = timer.pomodoroPhase.get();
+    s.pomodoroRound = timer.pomodoroRound.get();
+    s.alarming = timer.alarming.get();
+    if (const auto& accent = timer.accentOverride.get()) s.accentOverride = std::string(toText(*accent));
+    if (s.phase == TimerPhase::next) s.waitsFor = timer.waitsFor;
+    if (row) {
+        s.createdAt = row->createdAt;
+        s.updatedAt = row->updatedAt;
+        s.origin = row->origin;
+    }
+    s.runID = timer.runID;
+    s.phaseIndex = timer.phaseIndex();
+    s.phaseStart = timer.phaseStart();
+    s.phaseEnd = timer.phaseEnd();
+    s.revision = timer.revision();
+    return s;
+}
+
+std::optional<BexoAccent> TimerSnapshot::accent() const
+{
+    if (!accentOverride) return std::nullopt;
+    return fromText<BexoAccent>(*accentOverride);
+}
+
+std::optional<Uuid> TimerSnapshot::queuedBehind() const
+{
+    return phase == TimerPhase::next ? waitsFor : std::nullopt;
+}
+
+BexoTimer::Restored TimerSnapshot::restored() const
+{
+    BexoTimer::Restored r;
+    r.id = id;
+    r.name = name;
+    r.armed = armed;
+    r.phase = phase;
+    r.remaining = remaining;
+    r.endsAt = endsAt;
+    r.runLength = runLength;
+    r.pomodoroActive = pomodoroActive;
+    r.pomodoroPhase = pomodoroPhase;
+    r.pomodoroRound = pomodoroRound;
+    r.alarming = alarming;
+    r.accentOverride = accent();
+    r.waitsFor = waitsFor;
+    r.runID = runID;
+    r.phaseIndex = phaseIndex;
+    r.phaseStart = phaseStart;
+    r.phaseEnd = phaseEnd;
+    r.revision = revision;
+    return r;
+}
+
+Json TimerSnapshot::toJson() const
+{
+    constexpr auto form = InstantForm::since2001;
+    Json out = Json::object();
+    out["id"] = toJsonValue(id);
+    out["name"] = name;
+    out["armed"] = numberJson(armed);
+    out["phase"] = toJsonValue(phase);
+    out["remaining"] = numberJson(remaining);
+    writeOptional(out, "endsAt", endsAt, form);
+    out["runLength"] = numberJson(runLength);
+    out["pomodoroActive"] = pomodoroActive;
+    out["pomodoroPhase"] = toJsonValue(pomodoroPhase);
+    out["pomodoroRound"] = pomodoroRound;
+    out["alarming"] = alarming;
+    writeOptional(out, "accentOverride", accentOverride);
+    writeOptional(out, "waitsFor", queuedBehind());
+    writeOptional(out, "createdAt", createdAt, form);
+    writeOptional(out, "updatedAt", updatedAt, form);
+    writeOptional(out, "origin", origin);
+    writeOptional(out, "runID", runID);
+    out["phaseIndex"] = phaseIndex;
+    writeOptional(out, "phaseStart", phaseStart, form);
+    writeOptional(out, "phaseEnd", phaseEnd, form);
+    writeOptional(out, "revision", revision, form);
+    return out;
+}
+
+std::optional<TimerSnapshot> TimerSnapshot::fromJson(const Json& json)
+{
+    constexpr auto form = InstantForm::since2001;
+    if (!json.is_object()) return std::nullopt;
+    TimerSnapshot s;
+    bool ok = readRequired(json, "id", s.id) && readRequired(json, "name", s.name)
+              && readFiniteNumber(json, "armed", s.armed) && readRequired(json, "phase", s.phase)
+              && readFiniteNumber(json, "remaining", s.remaining) && readOptional(json, "endsAt", s.endsAt, form)
+              && readFiniteNumber(json, "runLength", s.runLength)
+              && readRequired(json, "pomodoroActive", s.pomodoroActive)
+              && readRequired(json, "pomodoroPhase", s.pomodoroPhase)
+              && readRequired(json, "pomodoroRound", s.pomodoroRound)
+              && readRequired(json, "alarming", s.alarming)
+              && readOptional(json, "accentOverride", s.accentOverride)
+              && readOptional(json, "waitsFor", s.waitsFor)
+              && readOptional(json, "createdAt", s.createdAt, form)
+              && readOptional(json, "updatedAt", s.updatedAt, form) && readOptional(json, "origin", s.origin)
+              && readOptional(json, "runID", s.runID)
+              && readOr(json, "phaseIndex", s.phaseIndex, std::int64_t{0})
+              && readOptional(json, "phaseStart", s.phaseStart, form)
+              && readOptional(json, "phaseEnd", s.phaseEnd, form)
+              && readOptional(json, "revision", s.revision, form);
+    if (!ok) return std::nullopt;
+    return s;
+}
+
+}  // namespace bexo

@@ -1,0 +1,28 @@
+#include "app/model/TodayCounters.h"
+
+namespace bexo {
+
+TodayRecord TodayCounters::stored(Preferences& defaults, Instant now, const Calendar& calendar)
+{
+    std::optional<TodayRecord> read;
+    if (auto data = defaults.data(TodayRecord::kKey)) read = TodayRecord::decoded(*data);
+    if (!read) return TodayRecord::fresh(now, calendar);
+    if (read->isFor(now, calendar)) return *read;
+    TodayRecord fresh = TodayRecord::fresh(now, calendar);
+    save(defaults, fresh);
+    return fresh;
+}
+
+std::optional<TodayRecord> TodayCounters::rolledOver(const TodayRecord& current, Instant now,
+                                                     const Calendar& calendar)
+{
+    if (current.isFor(now, calendar)) return std::nullopt;
+    return TodayRecord::fresh(now, calendar);
+}
+
+void TodayCounters::save(Preferences& defaults, const TodayRecord& record)
+{
+    defaults.setData(TodayRecord::kKey, record.encoded());
+}
+
+}  // namespace bexo
