@@ -1,0 +1,50 @@
+#pragma once
+// A published field of the model: every assignment first fires the model's
+// change signal, then publishes a real change to the field's own observers,
+// then runs the field's change rule (a setting writes its key there).
+
+#include <functional>
+#include <utility>
+
+#include "core/foundation/Signal.h"
+
+namespace bexo {
+
+template <class T>
+class ModelField {
+public:
+    using Rule = std::function<void(const T&)>;
+
+    explicit ModelField(Signal<>& willChange, T initial = T{}) : willChange_(willChange), value_(std::move(initial)) {}
+    ModelField(const ModelField&) = delete;
+    ModelField& operator=(const ModelField&) = delete;
+
+    const T& get() const { return value_.get(); }
+    operator const T&() const { return value_.get(); }
+    const T* operator->() const { return &value_.get(); }
+
+    void set(T value)
+    {
+        willChange_.emit();
+        value_.set(std::move(value));
+        if (rule_) rule_(value_.get());
+    }
+    ModelField& operator=(T value)
+    {
+        set(std::move(value));
+        return *this;
+    }
+
+    // The value read at construction: announced to nobody, no rule runs.
+    void load(T value) { value_.set(std::move(value)); }
+    void onAssign(Rule rule) { rule_ = std::move(rule); }
+
+    Signal<T>& changed() { return value_.changed; }
+
+private:
+    Signal<>& willChange_;
+    Published<T> value_;
+    Rule rule_;
+};
+
+}  // namespace bexo

@@ -1,0 +1,306 @@
+#include "app/model/TimerModel.h"
+
+#include <algorithm>
+
+#include "app/services/SyncDeviceIdentity.h"
+#include "app/settings/BexoSettings.h"
+#include "core/livesync/SyncTrace.h"
+#include "core/water/BexoWaterStore.h"
+
+namespace bexo {
+
+namespace {
+
+std::weak_ptr<TimerModel>& liveModel()
+{
+    static std::weak_ptr<TimerModel> model;
+    return model;
+}
+
+}  // namespace
+
+// The timers hold their host weakly; this small object is that host and
+// lives exactly as long as the model, so a timer of a released model falls
+// back on its built-in values.
+class TimerModel::Host final : public BexoTimerHost {
+public:
+    explicit Host(TimerModel& model) : model_(model) {}
+
+    int workMinutes() const override { return model_.workMinutes.get(); }
+    int breakMinutes() const override { return model_.breakMinutes.get(); }
+    int longBreakMinutes() const override { return model_.longBreakMinutes.get(); }
+    int pomodoroRounds() const override { return model_.pomodoroRounds.get(); }
+    const Clock& clock() const override { return model_.clock(); }
+    void timerDidFinish(BexoTimer& timer, Instant endedAt) override { model_.timerDidFinish(timer, endedAt); }
+
+private:
+    TimerModel& model_;
+};
+
+std::shared_ptr<TimerModel> TimerModel::make(Dependencies dependencies)
+{
+    auto model = std::make_shared<TimerModel>(Private{}, std::move(dependencies));
+    model->construct();
+    return model;
+}
+
+std::shared_ptr<TimerModel> TimerModel::live() { return liveModel().lock(); }
+
+// Steps 1 and 2: initial values (in the declarations) and the given
+// collaborators.
+TimerModel::TimerModel(Private, Dependencies dependencies)
+    : deps_(std::move(dependencies)),
+      presets_(deps_.presets),
+      notifications_(deps_.notifications),
+      defaults_(deps_.defaults),
+      notifier_(deps_.notifier ? deps_.notifier : std::static_pointer_cast<TimerNotifier>(deps_.notifications)),
+      sleepless_(deps_.sleepless),
+      clock_(deps_.clock),
+      autoTick_(deps_.autoTick),
+      scheduler_(deps_.scheduler),
+      systemEvents_(deps_.systemEvents),
+      appNotifications_(deps_.appNotifications ? deps_.appNotifications : AppNotificationCenter::shared()),
+      calendar_(deps_.calendar ? deps_.calendar : [] { return Calendar::current(); }),
+      host_(std::make_shared<Host>(*this))
+{
+    keepAwakeTick.load(clock_->now());
+    if (deps_.makeToast) toast_ = deps_.makeToast();
+    if (deps_.makeReminders) reminders_ = deps_.makeReminders(*notifications_, *defaults_);
+}
+
+void TimerModel::construct()
+{
+    // 3. Journal records made from here on are written as this Mac's.
+    SyncTrace::setDevice("mac");
+
+    // 4. The journal centre, on the folder that belongs to these preferences.
+    const std::string deviceID = SyncDeviceIdentity::deviceID(*defaults_);
+    journal_ = deps_.makeJournal(*defaults_, JournalDevice::mac, deviceID, true);
+
+    // 5. and 6. The day's counters and the last journal sync.
+    today.load(storedToday(*defaults_, clock_->now(), calendar()));
+    if (auto stored = defaults_->value(SettingsKeys::journalSyncedAt); stored && stored->is_number())
+        journalSyncedAt.load(Instant::sinceReferenceDate(stored->get<double>()));
+
+    // 7. Running it again after the application did changes nothing.
+    BexoSettings::registerDefaults(*defaults_);
+
+    // 8. Every setting, then today's water.
+    readSettings();
+    waterLog.load(BexoWaterStore::load(clock_->now(), calendar(), defaults_.get()).log);
+
+    // 9. The stored timers (this also settles the welcome flags).
+    SyncTrace::begin(SyncTrace::Source::restore);
+    const bool restored = restoreTimers();
+    SyncTrace::end();
+
+    // The change rules go in only now, so reading and restoring wrote
+    // nothing beyond what they say they write.
+    installSettingRules();
+
+    // 10. Banners follow the setting; off also clears what is there.
+    notifications_->bannersEnabled = notificationsEnabled.get();
+    if (!notificationsEnabled.get()) notifications_->removeAllNotifications();
+
+    // 11. to 13. Forwarded change signals and the services' callbacks.
+    forwardChangeSignals();
+    std::weak_ptr<TimerModel> weak = weak_from_this();
+    journal_->onOffer = [weak](const JournalOffer& offer) {
+        auto model = weak.lock();
+        if (!model) return;
+        JournalEntry entry = offer.entry;
+        model->scheduler_->after(0, [weak, entry] {
+            if (auto model = weak.lock()) model->presentJournalReflection(entry);
+        });
+    };
+    notifications_->onDismissAlarm = [weak](std::optional<Uuid> id) {
+        if (auto model = weak.lock()) model->silenceDismissedAlarm(id);
+    };
+
+    // 14.
+    bindSlots();
+
+    // 15. Only the app's own model ticks, asks for permission and listens
+    // to wake, hot keys, shortcuts and the popover.
+    if (autoTick_) {
+        notifications_->bootstrap(notificationsEnabled.get());
+        installObservers();
+        liveModel() = weak;
+    }
+
+    // 16. Every model saves on termination and follows clock changes.
+    installAlwaysObservers();
+
+    // 17.
+    if (restored) {
+        adoptJournalRuns();
+        resumeRestoredTimers();
+    }
+
+    // 18. and 19.
+    installReminderCallbacks();
+    if (autoTick_) reminders_->start();
+}
+
+TimerModel::~TimerModel()
+{
+    // The scheduled items point at the scheduler, which may go with us.
+    ticker.cancel();
+    keepAwakeRefresh.cancel();
+    keepAwakeExpiry.cancel();
+    journalClose.cancel();
+    dictateKeyExpiry.cancel();
+    if (sleepless_ && sleepless_->isHeld()) sleepless_->release();
+
+    wakeObserver.reset();
+    keepAwakeHotkeyObserver.reset();
+    shortcutWillObserver.reset();
+    shortcutDidObserver.reset();
+    popoverHideObserver.reset();
+    terminateObserver.reset();
+    clockChangeObserver.reset();
+    timeZoneObserver.reset();
+    cancellables.clear();
+    slotBags.clear();
+
+    // Pointing at us, the reference has already expired.
+    if (liveModel().expired()) liveModel().reset();
+}
+
+TimerModel::Slot TimerModel::focused() const
+{
+    if (auto found = slot(focusedID.get())) return found;
+    return slots->empty() ? nullptr : slots->front();
+}
+
+TimerModel::Slot TimerModel::slot(const Uuid& id) const
+{
+    for (const auto& s : slots.get())
+        if (s->id == id) return s;
+    return nullptr;
+}
+
+void TimerModel::bindSlots()
+{
+    slotBags.clear();
+    std::weak_ptr<TimerModel> weak = weak_from_this();
+    auto forward = [weak](const auto&) {
+        if (auto model = weak.lock()) model->objectWillChange.emit();
+    };
+    for (const auto& timer : slots.get()) {
+        timer->owner = host_;
+        slotBags.push_back(timer->phase.changed.connect(forward));
+        slotBags.push_back(timer->remaining.changed.connect(forward));
+        slotBags.push_back(timer->armed.changed.connect(forward));
+        slotBags.push_back(timer->pomodoroActive.changed.connect(forward));
+        slotBags.push_back(timer->pomodoroPhase.changed.connect(forward));
+        slotBags.push_back(timer->pomodoroRound.changed.connect(forward));
+        slotBags.push_back(timer->alarming.changed.connect(forward));
+        slotBags.push_back(timer->name.changed.connect(forward));
+        slotBags.push_back(timer->accentOverride.changed.connect(forward));
+    }
+}
+
+void TimerModel::forwardChangeSignals()
+{
+    std::weak_ptr<TimerModel> weak = weak_from_this();
+    auto forward = [weak](const auto&...) {
+        if (auto model = weak.lock()) model->objectWillChange.emit();
+    };
+    cancellables.push_back(presets_->presets.changed.connect(forward));
+    cancellables.push_back(presets_->presetAccents.changed.connect(forward));
+    cancellables.push_back(notifications_->objectWillChange.connect(forward));
+    cancellables.push_back(reminders_->objectWillChange.connect(forward));
+    cancellables.push_back(journal_->objectWillChange.connect(forward));
+}
+
+void TimerModel::installObservers()
+{
+    std::weak_ptr<TimerModel> weak = weak_from_this();
+    wakeObserver = systemEvents_->didWake.connect([weak] {
+        if (auto model = weak.lock()) model->handleWake();
+    });
+    keepAwakeHotkeyObserver =
+        appNotifications_->observe(AppNotificationNames::toggleKeepAwake, [weak](const AppNotification&) {
+            if (auto model = weak.lock()) model->toggleKeepAwakeFromShortcut();
+        });
+    shortcutWillObserver =
+        appNotifications_->observe(AppNotificationNames::shortcutWillPerform, [weak](const AppNotification& n) {
+            if (auto model = weak.lock()) model->handleShortcutWillPerform(n);
+        });
+    shortcutDidObserver =
+        appNotifications_->observe(AppNotificationNames::shortcutDidPerform, [weak](const AppNotification& n) {
+            if (auto model = weak.lock()) model->handleShortcutDidPerform(n);
+        });
+    popoverHideObserver =
+        appNotifications_->observe(AppNotificationNames::popoverWillHide, [weak](const AppNotification&) {
+            if (auto model = weak.lock()) model->handlePopoverWillHide();
+        });
+}
+
+void TimerModel::installAlwaysObservers()
+{
+    std::weak_ptr<TimerModel> weak = weak_from_this();
+    terminateObserver = systemEvents_->willTerminate.connect([weak] {
+        if (auto model = weak.lock()) model->handleTermination();
+    });
+    clockChangeObserver = systemEvents_->clockDidChange.connect([weak] {
+        if (auto model = weak.lock()) model->handleClockChange();
+    });
+    timeZoneObserver = systemEvents_->timeZoneDidChange.connect([weak] {
+        if (auto model = weak.lock()) model->handleClockChange();
+    });
+}
+
+void TimerModel::installReminderCallbacks()
+{
+    std::weak_ptr<TimerModel> weak = weak_from_this();
+    reminders_->pomodoroBusy = [weak] {
+        auto model = weak.lock();
+        if (!model) return false;
+        return std::any_of(model->slots->begin(), model->slots->end(), [](const Slot& s) {
+            const TimerPhase phase = s->phase.get();
+            return s->pomodoroActive.get() && (phase == TimerPhase::running || phase == TimerPhase::paused);
+        });
+    };
+    reminders_->otherBreakScreen = [weak] {
+        auto model = weak.lock();
+        return model && model->isBreakScreenVisible && model->isBreakScreenVisible();
+    };
+    reminders_->onDrank = [weak] {
+        if (auto model = weak.lock()) model->logWater(std::nullopt);
+    };
+}
+
+void TimerModel::enableCloudSync(std::shared_ptr<SyncStore> store, const std::string& deviceID,
+                                 bool startsJournalCloud)
+{
+    if (cloudSync || !deps_.makeSyncLink) return;
+    std::weak_ptr<TimerModel> weak = weak_from_this();
+    auto describedTimer = [weak]() -> Slot {
+        auto model = weak.lock();
+        return model ? model->sessionTimer() : nullptr;
+    };
+    cloudSync = deps_.makeSyncLink(std::move(store), deviceID, *presets_, describedTimer, *clock_);
+    cloudSync->timer = describedTimer;
+    // The link's own callbacks belong to the sync bridge; each holds the
+    // model weakly like these.
+    cloudSync->onExternalChange = [weak] {
+        if (auto model = weak.lock()) model->objectWillChange.emit();
+    };
+    cloudSync->onApplied = [weak] {
+        if (auto model = weak.lock()) model->objectWillChange.emit();
+    };
+    SyncTrace::setDevice("mac");
+    cloudSync->start();
+    if (startsJournalCloud) journal_->startCloud();
+}
+
+TimerModel::Slot TimerModel::sessionTimer() const
+{
+    for (const auto& s : slots.get())
+        if (s->pomodoroActive.get()) return s;
+    return focused();
+}
+
+}  // namespace bexo

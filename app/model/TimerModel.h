@@ -1,0 +1,383 @@
+#pragma once
+// The one observable object at the centre of the app: it owns the timer
+// slots, the journal centre, the reminders, the toast and the stack's sync
+// state, publishes every value a view shows, and is the host of its timers.
+// Main thread only.
+//
+// Built through make(): the callbacks the model hands out hold it weakly.
+// The source files split by concern:
+//   TimerModel.cpp             construction, wiring and tear-down
+//   TimerModelSettings.cpp     settings, welcome and what's-new flags
+//   TimerModelObservers.cpp    what the system and in-app observers do
+//   TimerModelRestore.cpp      persistence and restore, day counters
+//   TimerModelActions.cpp      user actions
+//   TimerModelTick.cpp         tick and finish
+//   TimerModelSlots.cpp        slot creation, removal and pruning
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/focus/FocusSound.h"
+#include "app/hotkeys/HotkeyAction.h"
+#include "app/keepawake/KeepAwakeMode.h"
+#include "app/model/ModelField.h"
+#include "app/model/TodayRecord.h"
+#include "app/services/AppNotificationCenter.h"
+#include "app/services/JournalCenterService.h"
+#include "app/services/KeyValueSyncLink.h"
+#include "app/services/NotificationService.h"
+#include "app/services/ReminderScheduler.h"
+#include "app/services/SoundPlayer.h"
+#include "app/services/ToastController.h"
+#include "app/settings/SettingsOptions.h"
+#include "core/design/BexoAccent.h"
+#include "core/foundation/Calendar.h"
+#include "core/foundation/Clock.h"
+#include "core/foundation/Instant.h"
+#include "core/foundation/Signal.h"
+#include "core/foundation/Uuid.h"
+#include "core/journal/JournalEntry.h"
+#include "core/journal/JournalEnumerations.h"
+#include "core/mascot/BexoLineBag.h"
+#include "core/presets/PresetStore.h"
+#include "core/sync/BexoStackSyncState.h"
+#include "core/timer/BexoTimer.h"
+#include "core/timer/BexoTimerHost.h"
+#include "core/water/BexoWaterLog.h"
+#include "platform/DisplaySleepPreventing.h"
+#include "platform/Preferences.h"
+#include "platform/Scheduler.h"
+#include "platform/SystemEvents.h"
+
+namespace bexo {
+
+class SyncStore;
+
+// The focused slot at one moment, captured when a Shortcuts run begins.
+struct ShortcutSlotShot {
+    Uuid id;
+    std::string name;
+    double fullLength = 0;
+    double remaining = 0;
+    bool running = false;
+    bool paused = false;
+    bool finished = false;
+    bool pomodoroActive = false;
+    bool alarmRinging = false;
+    bool operator==(const ShortcutSlotShot&) const = default;
+};
+
+class TimerModel final : public std::enable_shared_from_this<TimerModel> {
+public:
+    using Slot = std::shared_ptr<BexoTimer>;
+    using Slots = std::vector<Slot>;
+
+    // A fresh slot's armed length.
+    static constexpr double kDefaultSlotSeconds = 300;
+    // The period of the tick while a timer runs.
+    static constexpr double kTickSeconds = 0.25;
+
+    // What the model is built on. The first seven are the app's own
+    // choices; the rest are the platform and the services a later piece
+    // supplies (tests pass fakes).
+    struct Dependencies {
+        std::shared_ptr<PresetStore> presets;
+        std::shared_ptr<NotificationService> notifications;
+        std::shared_ptr<TimerNotifier> notifier;  // none: the notification service
+        std::shared_ptr<const Clock> clock;
+        bool autoTick = false;
+        std::shared_ptr<Preferences> defaults;
+        std::shared_ptr<DisplaySleepPreventing> sleepless;
+
+        std::shared_ptr<Scheduler> scheduler;  // the main queue
+        std::shared_ptr<SystemEvents> systemEvents;
+        std::shared_ptr<AppNotificationCenter> appNotifications = AppNotificationCenter::shared();
+        std::shared_ptr<SoundPlayer> sound;
+        ReminderSchedulerFactory makeReminders;
+        JournalCenterFactory makeJournal;
+        ToastControllerFactory makeToast;
+        KeyValueSyncLinkFactory makeSyncLink;
+        // Whether a built-in display has a camera housing (never on Linux).
+        bool hasNotchedBuiltIn = false;
+        // The calendar of the moment (zone and day boundaries).
+        std::function<Calendar()> calendar = [] { return Calendar::current(); };
+    };
+
+    static std::shared_ptr<TimerModel> make(Dependencies dependencies);
+    ~TimerModel();
+
+    TimerModel(const TimerModel&) = delete;
+    TimerModel& operator=(const TimerModel&) = delete;
+
+    // The model that ticks (the app's own), if it still lives.
+    static std::shared_ptr<TimerModel> live();
+
+    // Fires before any published field changes.
+    Signal<> objectWillChange;
+
+    // ---- Published state, in declaration order ---------------------------
+
+    ModelField<Slots> slots{objectWillChange};
+    ModelField<Uuid> focusedID{objectWillChange};
+
+    // Settings: each is read once at construction and writes its own key
+    // the moment it is assigned.
+    ModelField<bool> confirmOnRelease{objectWillChange};
+    ModelField<int> workMinutes{objectWillChange};
+    ModelField<int> breakMinutes{objectWillChange};
+    ModelField<int> longBreakMinutes{objectWillChange};
+    ModelField<int> pomodoroRounds{objectWillChange};
+    ModelField<bool> pomodoroAutoStart{objectWillChange};
+    ModelField<bool> autostartTimers{objectWillChange};
+    ModelField<bool> pullHaptics{objectWillChange};
+    ModelField<bool> pullSound{objectWillChange};
+    ModelField<bool> notificationsEnabled{objectWillChange};
+    ModelField<FocusSound> focusSound{objectWillChange, FocusSound::playOnce};
+    ModelField<bool> breakScreen{objectWillChange};
+    ModelField<bool> showBexo{objectWillChange};
+    ModelField<bool> bexoTalks{objectWillChange};
+    ModelField<bool> notchTimesUp{objectWillChange};
+    ModelField<bool> floatingPill{objectWillChange};
+    ModelField<bool> pillOnNotchMac{objectWillChange};
+    ModelField<BexoAccent> accent{objectWillChange, BexoAccent::coral};
+    ModelField<MenuBarDisplay> menuBarDisplay{objectWillChange, MenuBarDisplay::icon};
+    ModelField<RunningTimerPlace> runningTimerPlace{objectWillChange, RunningTimerPlace::liveActivity};
+
+    // When present, the answer to whether the notch display is on screen.
+    std::optional<bool> notchOnScreenOverride;
+
+    ModelField<BexoWaterLog> waterLog{objectWillChange, BexoWaterLog::fresh("")};
+    ModelField<std::string> intention{objectWillChange};
+    ModelField<std::optional<std::string>> pomodoroIntention{objectWillChange};
+    ModelField<std::optional<JournalEntry>> journalReflection{objectWillChange};
+    ModelField<bool> journalUsesNotch{objectWillChange};
+    ModelField<std::optional<JournalAchievementID>> journalAchievement{objectWillChange};
+    // Installed by the status-item controller: is the popover on screen?
+    std::function<bool()> journalChromeVisible;
+    bool journalOpenedChrome = false;
+    bool journalEngaged = false;
+    ScheduledWork journalClose;
+
+    // First-run and what's-new flags and the rope switch; each writes its key.
+    ModelField<bool> welcomeSeen{objectWillChange};
+    ModelField<bool> welcomeV2Seen{objectWillChange};
+    ModelField<bool> ropeEnabled{objectWillChange};
+    ModelField<bool> idleOnce{objectWillChange};
+    ModelField<bool> whatsNewSoftSeen{objectWillChange};
+    ModelField<bool> whatsNew021Seen{objectWillChange};
+
+    ModelField<int> keepAwakeOption1Minutes{objectWillChange};
+    ModelField<int> keepAwakeOption2Minutes{objectWillChange};
+    ModelField<KeepAwakeMode> keepAwake{objectWillChange, KeepAwakeMode::off};
+    ModelField<bool> keepAwakeHeld{objectWillChange};
+
+    ModelField<TodayRecord> today{objectWillChange};
+    ModelField<std::optional<Instant>> journalSyncedAt{objectWillChange};
+    ModelField<bool> journalSyncing{objectWillChange};
+    ModelField<bool> journalSyncFailed{objectWillChange};
+
+    // Installed by the status-item controller; false until then.
+    std::function<bool()> isBreakScreenVisible = [] { return false; };
+    ModelField<bool> replayingIntro{objectWillChange};
+    BexoLineBag bexoLineBag;
+    bool bexoSkippedBreak = false;
+    // Installed by the status-item controller: open the break screen, open
+    // time's up in the notch.
+    std::function<void(const Uuid& timerID, PomodoroPhase phase)> onBreakScreen;
+    std::function<void(bool, const Uuid& timerID)> onNotchTimesUp;
+
+    // ---- Constants of the model ------------------------------------------
+
+    PresetStore& presets() const { return *presets_; }
+    NotificationService& notifications() const { return *notifications_; }
+    ReminderScheduler& reminders() const { return *reminders_; }
+    JournalCenterService& journal() const { return *journal_; }
+    Preferences& defaults() const { return *defaults_; }
+    TimerNotifier& notifier() const { return *notifier_; }
+    DisplaySleepPreventing& sleepless() const { return *sleepless_; }
+    const Clock& clock() const { return *clock_; }
+    bool autoTick() const { return autoTick_; }
+    ToastController& toast() const { return *toast_; }
+    BexoStackSyncState& stackSync() { return stackSync_; }
+    // This launch may offer the welcome card; fixed at construction.
+    bool offersWelcome() const { return offersWelcome_; }
+    Scheduler& scheduler() const { return *scheduler_; }
+    Calendar calendar() const { return calendar_(); }
+
+    // ---- Lookups and wiring ----------------------------------------------
+
+    // The focused slot, else the first.
+    Slot focused() const;
+    Slot slot(const Uuid& id) const;
+    // Re-subscribes to every slot and makes the model its host; called
+    // whenever slots are added or removed.
+    void bindSlots();
+    // Turns on key-value sync once; a second call keeps the first link.
+    // `startsJournalCloud` is the launch copy's (the harness passes false).
+    void enableCloudSync(std::shared_ptr<SyncStore> store, const std::string& deviceID,
+                         bool startsJournalCloud = true);
+    KeyValueSyncLink* cloudSyncLink() const { return cloudSync.get(); }
+
+    // ---- Settings questions (TimerModelSettings.cpp) ---------------------
+
+    bool welcomeSlotClear() const;
+    bool showsWelcomeCard() const;
+    bool showsWhatsNew() const;
+    bool introReplayBlocked() const;
+    // Makes sure a plain timer exists for the composer.
+    void preparePlainIdle();
+    // Picks or creates the idle timer that dictation types into.
+    void presentIdleField();
+
+    // ---- Shortcut notifications (TimerModelObservers.cpp) ----------------
+
+    // The hot-key action named by a shortcut notification's "action" entry.
+    static std::optional<HotkeyAction> shortcutActionFrom(const AppNotification& notification);
+    ShortcutSlotShot captureShortcutSlot() const;
+
+    // ---- Journal state (TimerModelObservers.cpp) -------------------------
+
+    void presentJournalReflection(const JournalEntry& entry);
+
+    // ---- user actions (TimerModelActions.cpp) ----------------------------
+
+    // Stops the ringing of a timer whose alarm was dismissed from a banner
+    // or on another device; none: every ringing timer.
+    void silenceDismissedAlarm(std::optional<Uuid> id);
+
+    // ---- tick and finish (TimerModelTick.cpp) ----------------------------
+
+    // Advances every running timer against the clock.
+    void tick();
+    // Told by a timer (through the host) when it reaches zero.
+    void timerDidFinish(BexoTimer& timer, Instant endedAt);
+
+    // ---- slots (TimerModelSlots.cpp) -------------------------------------
+
+    // Appends a new idle slot; its armed length is clamped to 1 to 86400 s.
+    Slot spawnSlot(double armed);
+
+    // ---- persistence and restore (TimerModelRestore.cpp) -----------------
+
+    // Rewrites "vesk.timers" and asks key-value sync to publish.
+    void persistTimers();
+    // Re-bases running timers after a clock or time-zone change.
+    void realignWallClock();
+    // Rolls the day's counters over when the day changed.
+    void refreshToday();
+    static TodayRecord storedToday(Preferences& defaults, Instant now, const Calendar& calendar);
+
+    // ---- keep-awake (TimerModelObservers.cpp until it has its own file) --
+
+    void applyKeepAwake();
+    void rescheduleTimedKeepAwake();
+    void toggleKeepAwakeFromShortcut();
+
+    // ---- water (TimerModelObservers.cpp until it has its own file) -------
+
+    // Logs a drink of the given millilitres, or of the default drink.
+    void logWater(std::optional<int> milliliters = std::nullopt);
+
+    // ---- Fields the behaviour Parts keep --------------------------------
+
+    std::optional<HotkeyAction> shortcutAction;
+    std::optional<ShortcutSlotShot> shortcutShot;
+    std::optional<Instant> dictateKeyAt;
+    ScheduledWork dictateKeyExpiry;
+    std::optional<Uuid> pullSlotID;
+    std::optional<Uuid> dictationIdle;
+    std::optional<Uuid> previousFocusedID;
+    std::optional<Uuid> confirmSlotID;
+    std::optional<Uuid> keepAwakeSlotID;
+    KeepAwakeMode keepAwakeRemembered = KeepAwakeMode::untilOff;
+    std::optional<Instant> keepAwakeDeadline;
+    std::optional<int> keepAwakeStartedMinutes;
+    ScheduledWork keepAwakeExpiry;
+    ScheduledWork keepAwakeRefresh;
+    int keepAwakeGeneration = 0;
+    bool keepAwakeEndNotified = false;
+    ModelField<Instant> keepAwakeTick{objectWillChange};
+    std::map<Uuid, Instant> retiredSlots;
+    std::map<Uuid, std::set<Uuid>> retiredRunIDs;
+
+private:
+    class Host;
+    struct Private {};
+
+public:
+    // Use make(); public only so make_shared can reach it.
+    TimerModel(Private, Dependencies dependencies);
+
+private:
+    // The construction steps that need the model to be shared already.
+    void construct();
+    void readSettings();
+    void installSettingRules();
+    void settleWelcomeFlags(const Slots& restored);
+    void forwardChangeSignals();
+    void installObservers();
+    void installAlwaysObservers();
+    void installReminderCallbacks();
+
+    // Observer bodies (TimerModelObservers.cpp).
+    void handleWake();
+    void handleShortcutWillPerform(const AppNotification& notification);
+    void handleShortcutDidPerform(const AppNotification& notification);
+    void handlePopoverWillHide();
+    void handleTermination();
+    void handleClockChange();
+
+    // Restore hooks (TimerModelRestore.cpp): restoreTimers() fills `slots`
+    // and `focusedID`, settles the welcome flags and answers whether stored
+    // timers were restored.
+    bool restoreTimers();
+    void adoptJournalRuns();
+    void resumeRestoredTimers();
+
+    // The timer whose session key-value sync describes.
+    Slot sessionTimer() const;
+
+    Dependencies deps_;
+    std::shared_ptr<PresetStore> presets_;
+    std::shared_ptr<NotificationService> notifications_;
+    std::unique_ptr<ReminderScheduler> reminders_;
+    std::shared_ptr<Preferences> defaults_;
+    std::shared_ptr<TimerNotifier> notifier_;
+    std::shared_ptr<DisplaySleepPreventing> sleepless_;
+    std::shared_ptr<const Clock> clock_;
+    bool autoTick_ = false;
+    std::shared_ptr<Scheduler> scheduler_;
+    std::shared_ptr<SystemEvents> systemEvents_;
+    std::shared_ptr<AppNotificationCenter> appNotifications_;
+    std::function<Calendar()> calendar_;
+    std::shared_ptr<BexoTimerHost> host_;  // what every slot is given as its owner
+    std::unique_ptr<JournalCenterService> journal_;
+    std::unique_ptr<ToastController> toast_;
+    bool offersWelcome_ = false;
+
+public:
+    // ---- Tick and observer tokens ----------------------------------------
+
+    ScheduledWork ticker;
+    Subscription wakeObserver;
+    Subscription keepAwakeHotkeyObserver;
+    Subscription shortcutWillObserver;
+    Subscription shortcutDidObserver;
+    Subscription popoverHideObserver;
+    Subscription clockChangeObserver;
+    Subscription timeZoneObserver;
+    Subscription terminateObserver;
+    std::vector<Subscription> cancellables;
+    std::vector<Subscription> slotBags;
+    std::unique_ptr<KeyValueSyncLink> cloudSync;
+
+private:
+    BexoStackSyncState stackSync_;
+};
+
+}  // namespace bexo

@@ -1,0 +1,82 @@
+// What the model does when the system or another controller tells it
+// something: wake, termination, clock and zone changes, hot-key shortcuts
+// and the popover closing.
+
+#include "app/model/TimerModel.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace bexo {
+
+void TimerModel::handleWake()
+{
+    refreshToday();
+    tick();
+    reminders_->resetClocks();
+    applyKeepAwake();
+    rescheduleTimedKeepAwake();
+}
+
+void TimerModel::handleTermination() { persistTimers(); }
+
+void TimerModel::handleClockChange() { realignWallClock(); }
+
+std::optional<HotkeyAction> TimerModel::shortcutActionFrom(const AppNotification& notification)
+{
+    const Json* raw = findKey(notification.userInfo, "action");
+    if (!raw || !raw->is_number()) return std::nullopt;
+    if (raw->is_number_unsigned()) return HotkeyActions::fromRawValue(raw->get<std::uint64_t>());
+    if (raw->is_number_integer()) {
+        const auto value = raw->get<std::int64_t>();
+        return value < 0 ? std::nullopt : HotkeyActions::fromRawValue(static_cast<std::uint64_t>(value));
+    }
+    const double value = raw->get<double>();
+    if (!(value >= 0) || value != std::floor(value) || value > 4294967295.0) return std::nullopt;
+    return HotkeyActions::fromRawValue(static_cast<std::uint64_t>(value));
+}
+
+ShortcutSlotShot TimerModel::captureShortcutSlot() const
+{
+    ShortcutSlotShot shot;
+    const Slot current = focused();
+    if (!current) return shot;
+    const TimerPhase phase = current->phase.get();
+    shot.id = current->id;
+    shot.name = current->name.get();
+    shot.fullLength = current->armed.get();
+    shot.remaining = current->remainingAt(clock_->now());
+    shot.running = phase == TimerPhase::running;
+    shot.paused = phase == TimerPhase::paused;
+    shot.finished = phase == TimerPhase::finished;
+    shot.pomodoroActive = current->pomodoroActive.get();
+    shot.alarmRinging = std::any_of(slots->begin(), slots->end(), [](const Slot& s) { return s->alarming.get(); });
+    return shot;
+}
+
+void TimerModel::handleShortcutWillPerform(const AppNotification& notification)
+{
+    const auto action = shortcutActionFrom(notification);
+    if (!action) return;
+    if (*action == HotkeyAction::dictate) {
+        // Arms the dictate shortcut; the dictation rules read the moment.
+        dictateKeyAt = clock_->now();
+        return;
+    }
+    shortcutAction = action;
+    shortcutShot = captureShortcutSlot();
+}
+
+void TimerModel::handleShortcutDidPerform(const AppNotification&)
+{
+    shortcutAction.reset();
+    shortcutShot.reset();
+}
+
+void TimerModel::handlePopoverWillHide()
+{
+    dictateKeyAt.reset();
+    dictateKeyExpiry.cancel();
+}
+
+}  // namespace bexo

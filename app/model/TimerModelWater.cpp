@@ -1,0 +1,17 @@
+// The model's water actions.
+
+#include "app/model/TimerModel.h"
+
+#include "core/water/BexoWaterStore.h"
+
+namespace bexo {
+
+void TimerModel::logWater(std::optional<int> milliliters)
+{
+    const Instant now = clock_->now();
+    const Calendar cal = calendar();
+    waterLog = milliliters ? BexoWaterStore::log(*milliliters, now, cal, Uuid::random(), defaults_.get())
+                           : BexoWaterStore::logDefault(now, cal, defaults_.get());
+}
+
+}  // namespace bexo
