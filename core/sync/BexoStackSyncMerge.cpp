@@ -1,6 +1,7 @@
 #include "core/sync/BexoStackSyncMerge.h"
 
 #include <algorithm>
+#include <cmath>
 #include <unordered_map>
 
 #include "core/foundation/Rounding.h"
@@ -15,7 +16,11 @@ Instant BexoStackSyncMerge::unstamped()
 
 double BexoStackSyncMerge::millis(double seconds)
 {
-    return roundHalfAwayFromZero(seconds * 1000.0) / 1000.0;
+    // A length from outside may be too large to scale; such a number has no
+    // fraction of a millisecond left to round, so it stays as it is.
+    const double scaled = seconds * 1000.0;
+    if (!std::isfinite(scaled)) return seconds;
+    return roundHalfAwayFromZero(scaled) / 1000.0;
 }
 
 Instant BexoStackSyncMerge::millis(Instant date)

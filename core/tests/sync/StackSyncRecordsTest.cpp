@@ -29,6 +29,8 @@ TEST(StackSyncRecords, MillisRoundsHalvesAwayFromZero)
         double expected;
     } cases[] = {{12.3456, 12.346}, {0.0005, 0.001}, {-0.0005, -0.001}, {12.345, 12.345}, {299.9996, 300.0}};
     for (const auto& c : cases) EXPECT_DOUBLE_EQ(BexoStackSyncMerge::millis(c.seconds), c.expected) << c.seconds;
+    // Too large to scale: kept, never turned into an infinity that JSON cannot hold.
+    EXPECT_EQ(BexoStackSyncMerge::millis(1e306), 1e306);
     // A date goes through its seconds since 1970, not since 2001.
     EXPECT_EQ(BexoStackSyncMerge::millis(s1970(1700000000.0004)), s1970(1700000000.0));
     EXPECT_EQ(BexoStackSyncMerge::unstamped().secondsSince1970(), 0);
