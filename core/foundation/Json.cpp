@@ -26,8 +26,13 @@ Json instantJson(Instant value, InstantForm form)
     switch (form) {
     case InstantForm::since2001:
         return numberJson(value.secondsSinceReferenceDate());
-    case InstantForm::millis1970:
-        return numberJson(value.millisecondsSince1970());
+    case InstantForm::millis1970: {
+        // An instant since 2001 holds about a tenth of a microsecond; finer
+        // digits are conversion noise. Records that want whole milliseconds
+        // round the instant itself (Instant::roundedToMilliseconds).
+        const double millis = value.secondsSince1970() * 1000.0;
+        return numberJson(std::isfinite(millis) ? roundHalfAwayFromZero(millis * 1000.0) / 1000.0 : millis);
+    }
     case InstantForm::seconds1970:
         return numberJson(value.secondsSince1970());
     }
@@ -38,15 +43,20 @@ std::optional<Instant> instantFromJson(const Json& value, InstantForm form)
 {
     double number = 0;
     if (!readValue(value, number) || !std::isfinite(number)) return std::nullopt;
+    std::optional<Instant> instant;
     switch (form) {
     case InstantForm::since2001:
-        return Instant::sinceReferenceDate(number);
+        instant = Instant::sinceReferenceDate(number);
+        break;
     case InstantForm::millis1970:
-        return Instant::fromMillisecondsSince1970(number);
+        instant = Instant::fromMillisecondsSince1970(number);
+        break;
     case InstantForm::seconds1970:
-        return Instant::fromSecondsSince1970(number);
+        instant = Instant::fromSecondsSince1970(number);
+        break;
     }
-    return std::nullopt;
+    if (!instant || std::fabs(instant->secondsSince1970()) > kInstantLimitSeconds1970) return std::nullopt;
+    return instant;
 }
 
 std::optional<Json> parseJson(std::string_view text)

@@ -32,12 +32,17 @@ using Json = nlohmann::ordered_json;
 // The three date forms the records use.
 enum class InstantForm {
     since2001,        // double seconds since 2001-01-01 (the default date form)
-    millis1970,       // whole milliseconds since 1970
+    millis1970,       // milliseconds since 1970, the fraction kept to whole microseconds
     seconds1970,      // double seconds since 1970
 };
 
 // A number as JSON, whole values written without a fraction (1500, not 1500.0).
 Json numberJson(double value);
+// Dates further than this from 1970 (about 273,790 years, the range of a
+// JavaScript date) are refused on reading, so an outside number never
+// reaches a timer's arithmetic.
+inline constexpr double kInstantLimitSeconds1970 = 8.64e12;
+
 Json instantJson(Instant value, InstantForm form);
 std::optional<Instant> instantFromJson(const Json& value, InstantForm form);
 

@@ -44,11 +44,6 @@ double BexoStackTimer::remainingAt(Instant now) const
     return remaining;
 }
 
-Json stackDateJson(Instant value)
-{
-    return numberJson(value.secondsSince1970() * 1000.0);
-}
-
 Json BexoStackTimer::toJson() const
 {
     Json out = Json::object();
@@ -56,7 +51,7 @@ Json BexoStackTimer::toJson() const
     out["name"] = name;
     out["armed"] = numberJson(armed);
     out["phase"] = std::string(toText(phase));
-    if (endsAt) out["endsAt"] = stackDateJson(*endsAt);
+    if (endsAt) out["endsAt"] = instantJson(*endsAt, InstantForm::millis1970);
     out["remaining"] = numberJson(remaining);
     writeOptional(out, "waitsFor", waitsFor);
     out["alarming"] = alarming;

@@ -46,7 +46,4 @@ struct BexoStackTimer {
     bool operator==(const BexoStackTimer&) const = default;
 };
 
-// The date form of rows inside the archive and the desk record.
-Json stackDateJson(Instant value);
-
 } // namespace bexo

@@ -39,6 +39,11 @@ TEST(Instant, JsonFormsRoundTrip)
         EXPECT_DOUBLE_EQ(read->secondsSince1970(), c.instant.secondsSince1970());
     }
     EXPECT_FALSE(instantFromJson(Json("1500"), InstantForm::millis1970));
+    // The millisecond form keeps a fraction to whole microseconds.
+    EXPECT_EQ(dumpJson(instantJson(Instant::fromSecondsSince1970(1.0000015), InstantForm::millis1970)), "1000.002");
+    // Dates beyond any calendar are refused, in every form.
+    EXPECT_FALSE(instantFromJson(Json(1e300), InstantForm::since2001));
+    EXPECT_FALSE(instantFromJson(Json(9e18), InstantForm::millis1970));
 }
 
 struct Sample {
