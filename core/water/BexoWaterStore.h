@@ -22,6 +22,8 @@ struct BexoWaterLoad {
 
 class BexoWaterStore {
 public:
+    // The preferences suite shared with the companion apps.
+    static constexpr const char* suiteName = "group.app.bexo";
     static constexpr const char* storageKey = "bexo.water.log";
     // An unreadable document is copied here once before it is first replaced.
     static constexpr const char* damagedKey = "bexo.water.log.damaged";
