@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "app/focus/FocusGate.h"
 #include "app/focus/FocusSound.h"
 #include "app/hotkeys/HotkeyAction.h"
 #include "app/keepawake/KeepAwakeMode.h"
@@ -47,6 +48,7 @@
 #include "core/presets/PresetStore.h"
 #include "core/sync/BexoStackSyncState.h"
 #include "core/timer/BexoTimer.h"
+#include "core/timer/BexoRingSound.h"
 #include "core/timer/BexoTimerHost.h"
 #include "core/water/BexoWaterLog.h"
 #include "platform/DisplaySleepPreventing.h"
@@ -187,9 +189,9 @@ public:
     BexoLineBag bexoLineBag;
     bool bexoSkippedBreak = false;
     // Installed by the status-item controller: open the break screen, open
-    // time's up in the notch.
+    // time's up in the notch (the latter answers whether it did).
     std::function<void(const Uuid& timerID, PomodoroPhase phase)> onBreakScreen;
-    std::function<void(bool, const Uuid& timerID)> onNotchTimesUp;
+    std::function<bool(const Uuid& timerID)> onNotchTimesUp;
 
     // ---- Constants of the model ------------------------------------------
 
@@ -247,8 +249,70 @@ public:
     // ---- user actions (TimerModelActions.cpp) ----------------------------
 
     // Stops the ringing of a timer whose alarm was dismissed from a banner
-    // or on another device; none: every ringing timer.
+    // or on another device; none: the first ringing finished timer.
     void silenceDismissedAlarm(std::optional<Uuid> id);
+
+    // Lookups for the surfaces (no side effects).
+    bool anyRunning() const;
+    bool anyAlarming() const;
+    // The slots in any phase but idle, in slot order.
+    Slots activeTimers() const;
+    // The live slot the notch and the pill show: a running or paused
+    // Pomodoro, else the focused live slot, else the first live one.
+    Slot glanceLive() const;
+    bool notchOnScreen() const;
+    bool menuBarShowsTime() const;
+
+    // A plain timer starts (or a paused Pomodoro continues); a name given
+    // is trimmed and may become empty.
+    void start(const Uuid& id, std::optional<std::string> name = std::nullopt);
+    // Appends and starts a slot of the given length (none: the focused
+    // slot's armed length). Always succeeds.
+    bool startNew(std::optional<double> seconds = std::nullopt);
+    void pause(const Uuid& id);
+    void resume(const Uuid& id);
+    void toggleRun(const Uuid& id);
+    void startOrPauseTopTimer();
+    void stop(const Uuid& id);
+    // Restarts a running or paused run from its full length.
+    void reset(const Uuid& id);
+    void skipPhase(const Uuid& id);
+    // None, or naming no slot: the first finished slot.
+    void dismissFinished(std::optional<Uuid> id);
+    // The focused slot when it is finished, else the first finished slot.
+    void dismissTimesUp();
+    // Rounded to whole seconds and clamped to 1 to 43200 s.
+    void setLength(const Uuid& id, double seconds);
+    void focus(const BexoTimer& timer);
+    void startPomodoro();
+    void extendBreak(const Uuid& id, double seconds);
+
+    // Hooks of the neighbouring services the actions and the finish call.
+    // Installed by the alerts layer: plays the Pomodoro phase pulse.
+    std::function<void(BexoRingSound)> pomodoroPulse;
+    // Installed by the Focus status layer; none reads as "not permitted".
+    std::function<FocusReading()> focusReading;
+    // Installed by the accessibility layer: announces a finished timer.
+    std::function<void(const BexoTimer&)> onAnnounceFinish;
+    // Installed by the Focus layer: asks for the Focus permission and calls
+    // back with the answer.
+    std::function<void(std::function<void(FocusPermission)>)> requestFocusAccess;
+    SoundPlayer* sound() const { return deps_.sound.get(); }
+
+    void reconcileKeepAwake(std::optional<Uuid> started);
+    void noteBexoRound(PomodoroPhase ending);
+    void scheduleFocusPrompt();
+    void considerFocusPrompt();
+    void announceFinish(const BexoTimer& timer);
+    bool timerIsSynced(const BexoTimer& timer) const;
+
+    // The journal runs of the timers.
+    void noteJournalTimer(BexoTimer& timer);
+    void noteJournalPomodoro(BexoTimer& timer, std::optional<std::string> name);
+    void openJournalIfNeeded(BexoTimer& timer, Instant endedAt);
+    void notePomodoroBreak(PomodoroPhase previous, BexoTimer& slot);
+    void dismissJournalReflection(std::optional<std::string> saving);
+    JournalDevice journalDevice(BexoTimer& timer);
 
     // ---- tick and finish (TimerModelTick.cpp) ----------------------------
 
@@ -256,11 +320,35 @@ public:
     void tick();
     // Told by a timer (through the host) when it reaches zero.
     void timerDidFinish(BexoTimer& timer, Instant endedAt);
+    // Starts or stops the 0.25-second tick to match whether a slot runs.
+    void syncTicker();
+    // (Re)creates the tick, so the next one comes a full period from now.
+    void startTickerIfNeeded();
+    // Starts or stops the looping alarm to match the ringing plain timers.
+    void syncAlarms();
 
     // ---- slots (TimerModelSlots.cpp) -------------------------------------
 
     // Appends a new idle slot; its armed length is clamped to 1 to 86400 s.
     Slot spawnSlot(double armed);
+    // Removes every slot with the identifier; the model never holds none.
+    bool removeSlot(const Uuid& id, bool notify);
+    void pruneIdle(std::optional<Uuid> keeping);
+    // Takes back the slots a sentence started at once.
+    void undoAutostart(const std::vector<Uuid>& ids);
+    // Begins the timers queued behind `id` at `endedAt` (none: now).
+    void startFollowers(const Uuid& id, std::optional<Instant> endedAt);
+    void releaseQueuedIfPredecessorGone();
+
+private:
+    Slot makeFreshSlot(double armed) const;
+    // The only slot: a fresh idle 300-second one, focused.
+    void installFallbackSlot();
+    void repairFocusAfterRemoval();
+    bool ticking_ = false;
+    Slots tickBuffer_;  // reused by every tick
+
+public:
 
     // ---- persistence and restore (TimerModelRestore.cpp) -----------------
 

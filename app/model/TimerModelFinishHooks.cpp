@@ -1,0 +1,86 @@
+// The small steps of the neighbouring services that the actions and the
+// finish take: keep-awake following a started timer, the mascot's line
+// rounds, the Focus permission prompt at a calm moment, the spoken finish
+// and whether the phone shows a timer too.
+
+#include "app/model/TimerModel.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/settings/BexoSettings.h"
+
+namespace bexo {
+
+void TimerModel::reconcileKeepAwake(std::optional<Uuid> started)
+{
+    // Starting another timer ends "while this timer runs".
+    if (keepAwake.get() == KeepAwakeMode::whileTimer && started) {
+        if (keepAwakeSlotID && *keepAwakeSlotID != *started) {
+            keepAwake = KeepAwakeMode::off;
+            keepAwakeSlotID.reset();
+        } else if (!keepAwakeSlotID) {
+            keepAwakeSlotID = started;
+        }
+    }
+    applyKeepAwake();
+}
+
+void TimerModel::noteBexoRound(PomodoroPhase ending)
+{
+    // After a break the lines of the last round may come back.
+    if (ending == PomodoroPhase::shortBreak || ending == PomodoroPhase::longBreak) bexoLineBag.beginRound();
+}
+
+void TimerModel::scheduleFocusPrompt()
+{
+    if (!welcomeSeen.get()) return;
+    std::weak_ptr<TimerModel> weak = weak_from_this();
+    scheduler_->after(0, [weak] {
+        if (auto model = weak.lock()) model->considerFocusPrompt();
+    });
+}
+
+void TimerModel::considerFocusPrompt()
+{
+    if (!welcomeSeen.get()) return;
+    const FocusReading reading = focusReading ? focusReading() : FocusReading{};
+    if (reading.permission != FocusPermission::notDetermined) {
+        defaults_->setBool(SettingsKeys::focusAsked, true);
+        return;
+    }
+    // Only at a calm moment: nothing rings and no screen covers the desktop.
+    if (anyAlarming() || (isBreakScreenVisible && isBreakScreenVisible()) || reminders_->reminderScreenVisible())
+        return;
+    if (!requestFocusAccess) return;
+    std::weak_ptr<TimerModel> weak = weak_from_this();
+    requestFocusAccess([weak](FocusPermission answer) {
+        auto model = weak.lock();
+        if (model && answer != FocusPermission::notDetermined)
+            model->defaults_->setBool(SettingsKeys::focusAsked, true);
+    });
+}
+
+void TimerModel::announceFinish(const BexoTimer& timer)
+{
+    if (onAnnounceFinish) onAnnounceFinish(timer);
+}
+
+bool TimerModel::timerIsSynced(const BexoTimer& timer) const
+{
+    if (!cloudSync || timer.pomodoroActive.get()) return false;
+    // The Pomodoro travels as the session; an untouched default timer alone
+    // is not published.
+    Slots plain;
+    for (const auto& s : slots.get())
+        if (!s->pomodoroActive.get()) plain.push_back(s);
+    if (plain.size() == 1) {
+        const Slot& only = plain.front();
+        if (only->phase.get() == TimerPhase::idle && only->name.get().empty() &&
+            std::abs(only->armed.get() - kDefaultSlotSeconds) <= 0.5 && !stackSync_.contains(only->id))
+            return false;
+    }
+    return std::any_of(plain.begin(), plain.end(), [&](const Slot& s) { return s->id == timer.id; });
+}
+
+}  // namespace bexo
