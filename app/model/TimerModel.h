@@ -27,7 +27,9 @@
 #include "app/hotkeys/HotkeyAction.h"
 #include "app/keepawake/KeepAwakeMode.h"
 #include "app/model/ModelField.h"
+#include "app/model/TimerCollectionSnapshot.h"
 #include "app/model/TodayRecord.h"
+#include "app/model/UnreadableDocumentKeeper.h"
 #include "app/services/AppNotificationCenter.h"
 #include "app/services/JournalCenterService.h"
 #include "app/services/KeyValueSyncLink.h"
@@ -359,6 +361,28 @@ public:
     // Rolls the day's counters over when the day changed.
     void refreshToday();
     static TodayRecord storedToday(Preferences& defaults, Instant now, const Calendar& calendar);
+    // Writes `today` to "vesk.today".
+    void saveToday();
+    // The document stored under "vesk.timers"; none when nothing is stored
+    // or it does not read.
+    static std::optional<TimerCollectionSnapshot> loadTimers(const Preferences& defaults);
+    // The stack payload a stored document describes.
+    static BexoStackSync restoredSync(const TimerCollectionSnapshot& document);
+    // Running, with an end at or before the clock's now.
+    bool expiredWhileAway(const BexoTimer& timer) const;
+    // The plain timers as sync rows (none for a lone untouched default slot)
+    // and the stack payload built from them; the payload carries every
+    // tombstone forward.
+    std::vector<BexoStackSyncRow> plainSyncRows() const;
+    BexoStackSync syncedStack();
+    // Where an unreadable "vesk.timers" is kept before it is overwritten.
+    static constexpr std::string_view kUnreadableTimersKey = "vesk.timers.unreadable";
+
+private:
+    UnreadableDocumentKeeper unreadableTimers_{std::string(TimerCollectionSnapshot::kKey),
+                                               std::string(kUnreadableTimersKey), "timers"};
+
+public:
 
     // ---- keep-awake (TimerModelObservers.cpp until it has its own file) --
 

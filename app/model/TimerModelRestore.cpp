@@ -1,54 +1,105 @@
-// Persistence and restore of the timers and the day's counters.
-// Minimal stand-ins: the model starts with one fresh idle slot and stores
-// nothing yet; the stored documents replace these.
+// Restore of the stored timers at construction and their resumption once
+// the model is wired.
 
 #include "app/model/TimerModel.h"
 
-#include "app/settings/BexoSettings.h"
+#include <algorithm>
+#include <memory>
 
 namespace bexo {
 
+std::optional<TimerCollectionSnapshot> TimerModel::loadTimers(const Preferences& defaults)
+{
+    return TimerCollectionSnapshot::load(defaults);
+}
+
+BexoStackSync TimerModel::restoredSync(const TimerCollectionSnapshot& document) { return document.restoredSync(); }
+
 bool TimerModel::restoreTimers()
 {
-    auto fresh = std::make_shared<BexoTimer>(Uuid::random(), kDefaultSlotSeconds);
-    fresh->owner = host_;
-    const Slots restored{fresh};
+    auto document = loadTimers(*defaults_);
+    // Strict reading drops the whole document for one bad slot; hold what
+    // is stored so the next save does not take the user's timers with it.
+    if (!document && defaults_->hasStoredValue(TimerCollectionSnapshot::kKey))
+        unreadableTimers_.noteUnreadable(*defaults_);
+
+    if (!document || document->slots.empty()) {
+        // Nothing is stored until the next save; no sync state is adopted.
+        Slot fresh = makeFreshSlot(kDefaultSlotSeconds);
+        const Slots restored{fresh};
+        settleWelcomeFlags(restored);
+        slots.load(restored);
+        focusedID.load(fresh->id);
+        return false;
+    }
+
+    Slots restored;
+    restored.reserve(document->slots.size());
+    for (const auto& stored : document->slots) {
+        auto timer = std::make_shared<BexoTimer>(stored.restored());
+        timer->owner = host_;
+        restored.push_back(std::move(timer));
+    }
     settleWelcomeFlags(restored);
     slots.load(restored);
-    focusedID.load(fresh->id);
-    return false;
+    focusedID.load(*document->restoredFocus());
+    stackSync_.adopt(restoredSync(*document));
+    return true;
 }
 
-void TimerModel::resumeRestoredTimers() {}
-
-void TimerModel::persistTimers()
+bool TimerModel::expiredWhileAway(const BexoTimer& timer) const
 {
-    if (cloudSync) cloudSync->publishLocal();
-    notifications_->removeLegacyTimerNotes();
+    if (timer.phase.get() != TimerPhase::running) return false;
+    const auto end = timer.endsAt();
+    return end && *end <= clock_->now();
 }
 
-void TimerModel::realignWallClock()
+void TimerModel::resumeRestoredTimers()
 {
-    const Instant now = clock_->now();
-    for (const auto& s : slots.get())
-        if (s->phase.get() == TimerPhase::running) s->rebaseWallEnd(now);
-    refreshToday();
-    persistTimers();
-    applyKeepAwake();
-    rescheduleTimedKeepAwake();
-}
+    releaseQueuedIfPredecessorGone();
 
-void TimerModel::refreshToday()
-{
-    const Instant now = clock_->now();
-    const Calendar cal = calendar();
-    if (cal.isSameDay(today->day, now)) return;
-    today = TodayRecord{cal.startOfDay(now), 0, 0, {}};
-}
+    const Slots list = slots.get();
+    bool anyExpired = false;
+    for (const auto& s : list) {
+        if (s->phase.get() != TimerPhase::running) continue;
+        s->adoptRestoredDeadline(clock_->now());
+        if (expiredWhileAway(*s)) anyExpired = true;
+    }
+    // Expired timers are left for the next main-queue turn: finishing them
+    // here would run the finish path before the status item is wired.
+    for (const auto& s : list)
+        if (s->phase.get() == TimerPhase::running && !expiredWhileAway(*s)) s->tick(*clock_);
 
-TodayRecord TimerModel::storedToday(Preferences&, Instant now, const Calendar& calendar)
-{
-    return TodayRecord{calendar.startOfDay(now), 0, 0, {}};
+    syncTicker();
+
+    const auto stillRunning = [this](const Slot& s) {
+        return s && s->phase.get() == TimerPhase::running && !expiredWhileAway(*s);
+    };
+    std::optional<Uuid> follow;
+    if (Slot f = slot(focusedID.get()); stillRunning(f)) {
+        follow = f->id;
+    } else {
+        for (const auto& s : slots.get())
+            if (stillRunning(s)) {
+                follow = s->id;
+                break;
+            }
+    }
+    reconcileKeepAwake(follow);
+
+    const auto& now = slots.get();
+    if (std::any_of(now.begin(), now.end(), [](const Slot& s) { return s->alarming.get(); })) syncAlarms();
+
+    if (anyExpired) {
+        std::weak_ptr<TimerModel> weak = weak_from_this();
+        scheduler_->after(0, [weak] {
+            auto model = weak.lock();
+            if (!model) return;
+            model->tick();
+            model->syncTicker();
+            model->reconcileKeepAwake(std::nullopt);
+        });
+    }
 }
 
 }  // namespace bexo

@@ -1,0 +1,90 @@
+// Writing the stored timers, the stack rows that travel with them, clock
+// and time-zone changes, and the day's counters.
+
+#include "app/model/TimerModel.h"
+
+#include <cmath>
+
+#include "app/model/TodayCounters.h"
+
+namespace bexo {
+
+std::vector<BexoStackSyncRow> TimerModel::plainSyncRows() const
+{
+    // The Pomodoro travels as the session record instead.
+    Slots plain;
+    for (const auto& s : slots.get())
+        if (!s->pomodoroActive.get()) plain.push_back(s);
+    if (plain.size() == 1) {
+        const Slot& only = plain.front();
+        if (only->phase.get() == TimerPhase::idle && only->name.get().empty() &&
+            std::abs(only->armed.get() - kDefaultSlotSeconds) <= 0.5 && !stackSync_.contains(only->id))
+            return {};
+    }
+    std::vector<BexoStackSyncRow> rows;
+    rows.reserve(plain.size());
+    for (const auto& s : plain) {
+        const TimerPhase phase = s->phase.get();
+        BexoStackSyncRow row;
+        row.id = s->id;
+        row.name = s->name.get();
+        row.duration = s->armed.get();
+        row.phase = phase;
+        if (phase == TimerPhase::running) row.endDate = s->endsAt();
+        row.remaining =
+            phase == TimerPhase::paused || phase == TimerPhase::finished ? s->remaining.get() : s->armed.get();
+        if (phase == TimerPhase::next) row.waitsFor = s->waitsFor;
+        row.alarming = s->alarming.get();
+        row.runID = s->runID;
+        row.runOrigin = s->runOrigin;
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+BexoStackSync TimerModel::syncedStack()
+{
+    const auto rows = plainSyncRows();
+    std::optional<Uuid> focus;
+    for (const auto& row : rows)
+        if (row.id == focusedID.get()) focus = row.id;
+    return stackSync_.snapshot(rows, focus, "mac", clock_->now());
+}
+
+void TimerModel::persistTimers()
+{
+    const BexoStackSync stack = syncedStack();
+    const auto document = TimerCollectionSnapshot::of(slots.get(), focusedID.get(), stack.timers, clock_->now());
+    unreadableTimers_.beforeWrite(*defaults_);
+    defaults_->setData(TimerCollectionSnapshot::kKey, document.encoded());
+    if (cloudSync) cloudSync->publishLocal();
+    notifications_->removeLegacyTimerNotes();
+}
+
+void TimerModel::realignWallClock()
+{
+    const Instant now = clock_->now();
+    for (const auto& s : slots.get())
+        if (s->phase.get() == TimerPhase::running) s->rebaseWallEnd(now);
+    refreshToday();
+    persistTimers();
+    applyKeepAwake();
+    rescheduleTimedKeepAwake();
+}
+
+TodayRecord TimerModel::storedToday(Preferences& defaults, Instant now, const Calendar& calendar)
+{
+    return TodayCounters::stored(defaults, now, calendar);
+}
+
+void TimerModel::refreshToday()
+{
+    auto fresh = TodayCounters::rolledOver(today.get(), clock_->now(), calendar());
+    if (!fresh) return;
+    today = std::move(*fresh);
+    saveToday();
+}
+
+void TimerModel::saveToday() { TodayCounters::save(*defaults_, today.get()); }
+
+}  // namespace bexo
