@@ -94,6 +94,16 @@ TEST(BexoStackPrune, RemovesDroppedRowsAndRepairsFocus)
     EXPECT_EQ(kept.focusedID, idOf(1));
 }
 
+TEST(BexoStackPrune, QueuedRowCountsAsActiveAndTakesTheFocusWhenLast)
+{
+    BexoStack stack(
+        { runningRow(1, T + 60), pausedRow(2, 30), finishedRow(3), queuedRow(4, idOf(1), 60) }, std::nullopt);
+    BexoStack before = stack;
+    stack.pruneIdle(std::nullopt);
+    EXPECT_EQ(stack.timers, before.timers);
+    EXPECT_EQ(stack.focusedID, idOf(4));
+}
+
 TEST(BexoStackPrune, StoppingTheOnlyRunningRowBesideAnIdleOne)
 {
     for (bool focusStopped : { true, false }) {

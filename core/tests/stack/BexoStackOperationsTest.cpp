@@ -266,3 +266,14 @@ TEST(BexoStackCatchUp, OrderAcrossRowsAndBoundaries)
     EXPECT_TRUE(stack.catchUp(T).empty());
     EXPECT_EQ(stack, before);
 }
+
+TEST(BexoStackCatchUp, StopsAtThePassLimitWhenRowsStayDue)
+{
+    // Two rows share an identifier: only the first is ever finished, so the
+    // second stays due on every pass. The limit is max(4, twice the rows).
+    BexoStackTimer twin = runningRow(1, T - 5);
+    BexoStack stack({ runningRow(1, T - 10), twin }, std::nullopt);
+    EXPECT_EQ(stack.catchUp(T), std::vector<Uuid>(5, idOf(1))); // two, then one on each of three passes
+    EXPECT_EQ(stack.timers[0].phase, TimerPhase::finished);
+    EXPECT_EQ(stack.timers[1], twin);
+}
