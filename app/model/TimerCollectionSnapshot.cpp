@@ -21,16 +21,15 @@ BexoSyncedTimer rowOf(const TimerSnapshot& s)
 {
     const bool running = s.phase == TimerPhase::running;
     return BexoSyncedTimer(s.id, s.name, s.armed, s.phase, running ? s.endsAt : std::nullopt, s.remaining,
-                           s.createdAt.value_or(BexoStackSyncMerge::unstamped()),
-                           s.updatedAt.value_or(BexoStackSyncMerge::unstamped()), s.origin.value_or("mac"),
-                           /*removed=*/false, s.queuedBehind(), s.alarming, s.runID, std::nullopt);
+        s.createdAt.value_or(BexoStackSyncMerge::unstamped()), s.updatedAt.value_or(BexoStackSyncMerge::unstamped()),
+        s.origin.value_or("mac"),
+        /*removed=*/false, s.queuedBehind(), s.alarming, s.runID, std::nullopt);
 }
 
-}  // namespace
+} // namespace
 
 TimerCollectionSnapshot TimerCollectionSnapshot::ofTimers(const std::vector<const BexoTimer*>& timers,
-                                                          const Uuid& focusedID,
-                                                          const std::vector<BexoSyncedTimer>& stack, Instant now)
+    const Uuid& focusedID, const std::vector<BexoSyncedTimer>& stack, Instant now)
 {
     // The synced stack holds each identifier once; should one repeat, the
     // first row speaks for it.
@@ -107,7 +106,10 @@ std::optional<TimerCollectionSnapshot> TimerCollectionSnapshot::fromJson(const J
     return doc;
 }
 
-Bytes TimerCollectionSnapshot::encoded() const { return bytesOf(dumpJson(toJson())); }
+Bytes TimerCollectionSnapshot::encoded() const
+{
+    return bytesOf(dumpJson(toJson()));
+}
 
 std::optional<TimerCollectionSnapshot> TimerCollectionSnapshot::decoded(const Bytes& data)
 {
@@ -123,4 +125,4 @@ std::optional<TimerCollectionSnapshot> TimerCollectionSnapshot::load(const Prefe
     return decoded(*data);
 }
 
-}  // namespace bexo
+} // namespace bexo

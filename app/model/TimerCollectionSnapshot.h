@@ -32,15 +32,15 @@ struct TimerCollectionSnapshot {
     // `timers` holds anything that points at a timer (shared_ptr, unique_ptr,
     // raw pointer), in slot order.
     template <class Timers>
-    static TimerCollectionSnapshot of(const Timers& timers, const Uuid& focusedID,
-                                      const std::vector<BexoSyncedTimer>& stack, Instant now)
+    static TimerCollectionSnapshot of(
+        const Timers& timers, const Uuid& focusedID, const std::vector<BexoSyncedTimer>& stack, Instant now)
     {
         std::vector<const BexoTimer*> plain;
         for (const auto& timer : timers) plain.push_back(&*timer);
         return ofTimers(plain, focusedID, stack, now);
     }
     static TimerCollectionSnapshot ofTimers(const std::vector<const BexoTimer*>& timers, const Uuid& focusedID,
-                                            const std::vector<BexoSyncedTimer>& stack, Instant now);
+        const std::vector<BexoSyncedTimer>& stack, Instant now);
 
     // The stack payload a stored document describes: one row per plain slot
     // (none for a lone untouched default timer), then the tombstones not
@@ -64,4 +64,4 @@ struct TimerCollectionSnapshot {
     bool operator==(const TimerCollectionSnapshot&) const = default;
 };
 
-}  // namespace bexo
+} // namespace bexo

@@ -17,8 +17,8 @@ std::vector<BexoStackSyncRow> TimerModel::plainSyncRows() const
         if (!s->pomodoroActive.get()) plain.push_back(s);
     if (plain.size() == 1) {
         const Slot& only = plain.front();
-        if (only->phase.get() == TimerPhase::idle && only->name.get().empty() &&
-            std::abs(only->armed.get() - kDefaultSlotSeconds) <= 0.5 && !stackSync_.contains(only->id))
+        if (only->phase.get() == TimerPhase::idle && only->name.get().empty()
+            && std::abs(only->armed.get() - kDefaultSlotSeconds) <= 0.5 && !stackSync_.contains(only->id))
             return {};
     }
     std::vector<BexoStackSyncRow> rows;
@@ -31,8 +31,8 @@ std::vector<BexoStackSyncRow> TimerModel::plainSyncRows() const
         row.duration = s->armed.get();
         row.phase = phase;
         if (phase == TimerPhase::running) row.endDate = s->endsAt();
-        row.remaining =
-            phase == TimerPhase::paused || phase == TimerPhase::finished ? s->remaining.get() : s->armed.get();
+        row.remaining
+            = phase == TimerPhase::paused || phase == TimerPhase::finished ? s->remaining.get() : s->armed.get();
         if (phase == TimerPhase::next) row.waitsFor = s->waitsFor;
         row.alarming = s->alarming.get();
         row.runID = s->runID;
@@ -85,6 +85,9 @@ void TimerModel::refreshToday()
     saveToday();
 }
 
-void TimerModel::saveToday() { TodayCounters::save(*defaults_, today.get()); }
+void TimerModel::saveToday()
+{
+    TodayCounters::save(*defaults_, today.get());
+}
 
-}  // namespace bexo
+} // namespace bexo

@@ -13,7 +13,10 @@ std::optional<TimerCollectionSnapshot> TimerModel::loadTimers(const Preferences&
     return TimerCollectionSnapshot::load(defaults);
 }
 
-BexoStackSync TimerModel::restoredSync(const TimerCollectionSnapshot& document) { return document.restoredSync(); }
+BexoStackSync TimerModel::restoredSync(const TimerCollectionSnapshot& document)
+{
+    return document.restoredSync();
+}
 
 bool TimerModel::restoreTimers()
 {
@@ -26,7 +29,7 @@ bool TimerModel::restoreTimers()
     if (!document || document->slots.empty()) {
         // Nothing is stored until the next save; no sync state is adopted.
         Slot fresh = makeFreshSlot(kDefaultSlotSeconds);
-        const Slots restored{fresh};
+        const Slots restored { fresh };
         settleWelcomeFlags(restored);
         slots.load(restored);
         focusedID.load(fresh->id);
@@ -72,9 +75,8 @@ void TimerModel::resumeRestoredTimers()
 
     syncTicker();
 
-    const auto stillRunning = [this](const Slot& s) {
-        return s && s->phase.get() == TimerPhase::running && !expiredWhileAway(*s);
-    };
+    const auto stillRunning
+        = [this](const Slot& s) { return s && s->phase.get() == TimerPhase::running && !expiredWhileAway(*s); };
     std::optional<Uuid> follow;
     if (Slot f = slot(focusedID.get()); stillRunning(f)) {
         follow = f->id;
@@ -102,4 +104,4 @@ void TimerModel::resumeRestoredTimers()
     }
 }
 
-}  // namespace bexo
+} // namespace bexo

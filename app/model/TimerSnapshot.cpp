@@ -104,24 +104,18 @@ std::optional<TimerSnapshot> TimerSnapshot::fromJson(const Json& json)
     if (!json.is_object()) return std::nullopt;
     TimerSnapshot s;
     bool ok = readRequired(json, "id", s.id) && readRequired(json, "name", s.name)
-              && readFiniteNumber(json, "armed", s.armed) && readRequired(json, "phase", s.phase)
-              && readFiniteNumber(json, "remaining", s.remaining) && readOptional(json, "endsAt", s.endsAt, form)
-              && readFiniteNumber(json, "runLength", s.runLength)
-              && readRequired(json, "pomodoroActive", s.pomodoroActive)
-              && readRequired(json, "pomodoroPhase", s.pomodoroPhase)
-              && readRequired(json, "pomodoroRound", s.pomodoroRound)
-              && readRequired(json, "alarming", s.alarming)
-              && readOptional(json, "accentOverride", s.accentOverride)
-              && readOptional(json, "waitsFor", s.waitsFor)
-              && readOptional(json, "createdAt", s.createdAt, form)
-              && readOptional(json, "updatedAt", s.updatedAt, form) && readOptional(json, "origin", s.origin)
-              && readOptional(json, "runID", s.runID)
-              && readOr(json, "phaseIndex", s.phaseIndex, std::int64_t{0})
-              && readOptional(json, "phaseStart", s.phaseStart, form)
-              && readOptional(json, "phaseEnd", s.phaseEnd, form)
-              && readOptional(json, "revision", s.revision, form);
+        && readFiniteNumber(json, "armed", s.armed) && readRequired(json, "phase", s.phase)
+        && readFiniteNumber(json, "remaining", s.remaining) && readOptional(json, "endsAt", s.endsAt, form)
+        && readFiniteNumber(json, "runLength", s.runLength) && readRequired(json, "pomodoroActive", s.pomodoroActive)
+        && readRequired(json, "pomodoroPhase", s.pomodoroPhase) && readRequired(json, "pomodoroRound", s.pomodoroRound)
+        && readRequired(json, "alarming", s.alarming) && readOptional(json, "accentOverride", s.accentOverride)
+        && readOptional(json, "waitsFor", s.waitsFor) && readOptional(json, "createdAt", s.createdAt, form)
+        && readOptional(json, "updatedAt", s.updatedAt, form) && readOptional(json, "origin", s.origin)
+        && readOptional(json, "runID", s.runID) && readOr(json, "phaseIndex", s.phaseIndex, std::int64_t { 0 })
+        && readOptional(json, "phaseStart", s.phaseStart, form) && readOptional(json, "phaseEnd", s.phaseEnd, form)
+        && readOptional(json, "revision", s.revision, form);
     if (!ok) return std::nullopt;
     return s;
 }
 
-}  // namespace bexo
+} // namespace bexo

@@ -61,4 +61,4 @@ struct TimerSnapshot {
     bool operator==(const TimerSnapshot&) const = default;
 };
 
-}  // namespace bexo
+} // namespace bexo

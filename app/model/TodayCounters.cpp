@@ -13,8 +13,7 @@ TodayRecord TodayCounters::stored(Preferences& defaults, Instant now, const Cale
     return fresh;
 }
 
-std::optional<TodayRecord> TodayCounters::rolledOver(const TodayRecord& current, Instant now,
-                                                     const Calendar& calendar)
+std::optional<TodayRecord> TodayCounters::rolledOver(const TodayRecord& current, Instant now, const Calendar& calendar)
 {
     if (current.isFor(now, calendar)) return std::nullopt;
     return TodayRecord::fresh(now, calendar);
@@ -25,4 +24,4 @@ void TodayCounters::save(Preferences& defaults, const TodayRecord& record)
     defaults.setData(TodayRecord::kKey, record.encoded());
 }
 
-}  // namespace bexo
+} // namespace bexo

@@ -27,4 +27,4 @@ struct TodayCounters {
     static void save(Preferences& defaults, const TodayRecord& record);
 };
 
-}  // namespace bexo
+} // namespace bexo

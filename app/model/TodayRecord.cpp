@@ -40,14 +40,17 @@ std::optional<TodayRecord> TodayRecord::fromJson(const Json& json)
 {
     if (!json.is_object()) return std::nullopt;
     TodayRecord record;
-    if (!readRequired(json, "day", record.day, InstantForm::since2001) ||
-        !readRequired(json, "pomodoros", record.pomodoros) || !readRequired(json, "timers", record.timers) ||
-        !readRequired(json, "counted", record.counted))
+    if (!readRequired(json, "day", record.day, InstantForm::since2001)
+        || !readRequired(json, "pomodoros", record.pomodoros) || !readRequired(json, "timers", record.timers)
+        || !readRequired(json, "counted", record.counted))
         return std::nullopt;
     return record;
 }
 
-Bytes TodayRecord::encoded() const { return bytesOf(dumpJson(toJson())); }
+Bytes TodayRecord::encoded() const
+{
+    return bytesOf(dumpJson(toJson()));
+}
 
 std::optional<TodayRecord> TodayRecord::decoded(const Bytes& data)
 {
@@ -56,4 +59,4 @@ std::optional<TodayRecord> TodayRecord::decoded(const Bytes& data)
     return fromJson(*json);
 }
 
-}  // namespace bexo
+} // namespace bexo

@@ -38,7 +38,7 @@ struct TodayRecord {
     std::vector<TodayMark> counted;
 
     // The model's value before the stored record is read.
-    static TodayRecord empty() { return TodayRecord{}; }
+    static TodayRecord empty() { return TodayRecord {}; }
     // Nothing counted yet on the day that holds `now`.
     static TodayRecord fresh(Instant now, const Calendar& calendar);
 
@@ -54,14 +54,13 @@ struct TodayRecord {
     bool operator==(const TodayRecord&) const = default;
 };
 
-}  // namespace bexo
+} // namespace bexo
 
-template <>
-struct std::hash<bexo::TodayMark> {
+template <> struct std::hash<bexo::TodayMark> {
     std::size_t operator()(const bexo::TodayMark& mark) const noexcept
     {
-        const std::size_t a = std::hash<bexo::Uuid>{}(mark.id);
-        const std::size_t b = std::hash<double>{}(mark.endedAt.secondsSinceReferenceDate());
+        const std::size_t a = std::hash<bexo::Uuid> {}(mark.id);
+        const std::size_t b = std::hash<double> {}(mark.endedAt.secondsSinceReferenceDate());
         return a ^ (b + 0x9e3779b97f4a7c15ULL + (a << 6) + (a >> 2));
     }
 };

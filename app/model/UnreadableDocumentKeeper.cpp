@@ -6,9 +6,10 @@
 
 namespace bexo {
 
-UnreadableDocumentKeeper::UnreadableDocumentKeeper(std::string key, std::string backupKey,
-                                                   std::string_view logCategory)
-    : key_(std::move(key)), backupKey_(std::move(backupKey)), logCategory_(logCategory)
+UnreadableDocumentKeeper::UnreadableDocumentKeeper(std::string key, std::string backupKey, std::string_view logCategory)
+    : key_(std::move(key))
+    , backupKey_(std::move(backupKey))
+    , logCategory_(logCategory)
 {
 }
 
@@ -31,4 +32,4 @@ void UnreadableDocumentKeeper::beforeWrite(Preferences& defaults)
     log.error("unreadable " + key_ + " kept aside in " + backupKey_);
 }
 
-}  // namespace bexo
+} // namespace bexo

@@ -35,4 +35,4 @@ private:
     std::optional<PreferenceValue> held_;
 };
 
-}  // namespace bexo
+} // namespace bexo

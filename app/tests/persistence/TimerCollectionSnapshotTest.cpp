@@ -32,24 +32,23 @@ TimerSnapshot slot(int n, std::string name = "", double armed = 300, TimerPhase 
 BexoSyncedTimer tomb(int n, double updated, bool removed = true)
 {
     return BexoSyncedTimer(id(n), "gone", 60, TimerPhase::idle, std::nullopt, 60, Instant::sinceReferenceDate(1),
-                           Instant::sinceReferenceDate(updated), "iphone", removed, std::nullopt, false,
-                           std::nullopt, std::nullopt);
+        Instant::sinceReferenceDate(updated), "iphone", removed, std::nullopt, false, std::nullopt, std::nullopt);
 }
 
-}  // namespace
+} // namespace
 
 TEST(TimerCollectionSnapshotTest, RoundTripsThroughItsStoredForm)
 {
     TimerCollectionSnapshot doc;
-    doc.slots = {slot(1, "Tea", 180, TimerPhase::paused), slot(2)};
+    doc.slots = { slot(1, "Tea", 180, TimerPhase::paused), slot(2) };
     doc.slots[1].pomodoroActive = true;
     doc.focusedID = id(2);
-    doc.tombstones = {tomb(9, 500)};
+    doc.tombstones = { tomb(9, 500) };
 
     const Json json = doc.toJson();
     std::vector<std::string> keys;
     for (auto it = json.begin(); it != json.end(); ++it) keys.push_back(it.key());
-    EXPECT_EQ(keys, (std::vector<std::string>{"slots", "focusedID", "tombstones"}));
+    EXPECT_EQ(keys, (std::vector<std::string> { "slots", "focusedID", "tombstones" }));
     EXPECT_EQ(json["focusedID"], "00000000-0000-4000-8000-000000000002");
     EXPECT_EQ(dumpJson(json).find('\n'), std::string::npos);
 
@@ -61,7 +60,7 @@ TEST(TimerCollectionSnapshotTest, RoundTripsThroughItsStoredForm)
 TEST(TimerCollectionSnapshotTest, TombstonesAreOptionalWhenReadAndAlwaysWritten)
 {
     TimerCollectionSnapshot doc;
-    doc.slots = {slot(1)};
+    doc.slots = { slot(1) };
     doc.focusedID = id(1);
     const Json json = doc.toJson();
     ASSERT_TRUE(json.contains("tombstones"));
@@ -78,9 +77,9 @@ TEST(TimerCollectionSnapshotTest, TombstonesAreOptionalWhenReadAndAlwaysWritten)
 TEST(TimerCollectionSnapshotTest, OneUnreadableSlotOrTombstoneFailsTheWholeDocument)
 {
     TimerCollectionSnapshot doc;
-    doc.slots = {slot(1), slot(2)};
+    doc.slots = { slot(1), slot(2) };
     doc.focusedID = id(1);
-    doc.tombstones = {tomb(9, 5)};
+    doc.tombstones = { tomb(9, 5) };
     Json badSlot = doc.toJson();
     badSlot["slots"][1]["phase"] = "ringing";
     EXPECT_FALSE(TimerCollectionSnapshot::fromJson(badSlot));
@@ -101,11 +100,10 @@ TEST(TimerCollectionSnapshotTest, BuildsFromTimersWithTheirRowsAndTheRemovedRows
 {
     auto first = std::make_shared<BexoTimer>(id(1), 60);
     auto second = std::make_shared<BexoTimer>(id(2), 90);
-    const std::vector<std::shared_ptr<BexoTimer>> timers{first, second};
+    const std::vector<std::shared_ptr<BexoTimer>> timers { first, second };
     const BexoSyncedTimer live(id(2), "", 90, TimerPhase::idle, std::nullopt, 90, Instant::sinceReferenceDate(3),
-                               Instant::sinceReferenceDate(4), "mac", false, std::nullopt, false, std::nullopt,
-                               std::nullopt);
-    const std::vector<BexoSyncedTimer> stack{tomb(8, 10), live, tomb(7, 11)};
+        Instant::sinceReferenceDate(4), "mac", false, std::nullopt, false, std::nullopt, std::nullopt);
+    const std::vector<BexoSyncedTimer> stack { tomb(8, 10), live, tomb(7, 11) };
 
     auto doc = TimerCollectionSnapshot::of(timers, id(2), stack, Instant::sinceReferenceDate(100));
     ASSERT_EQ(doc.slots.size(), 2u);
@@ -134,12 +132,16 @@ TEST(TimerCollectionSnapshotTest, RestoredSyncSkipsTheUntouchedDefaultTimerOnly)
     stamped.createdAt = Instant::sinceReferenceDate(5);
     stamped.updatedAt = Instant::sinceReferenceDate(5);
     const Case cases[] = {
-        {"untouched", slot(1), 0},  {"within half a second", nearly, 0}, {"named", named, 1},
-        {"other length", longer, 1}, {"running", running, 1},             {"stamped", stamped, 1},
+        { "untouched", slot(1), 0 },
+        { "within half a second", nearly, 0 },
+        { "named", named, 1 },
+        { "other length", longer, 1 },
+        { "running", running, 1 },
+        { "stamped", stamped, 1 },
     };
     for (const auto& c : cases) {
         TimerCollectionSnapshot doc;
-        doc.slots = {c.only};
+        doc.slots = { c.only };
         doc.focusedID = id(1);
         EXPECT_EQ(doc.restoredSync().timers.size(), c.rows) << c.what;
     }
@@ -149,7 +151,7 @@ TEST(TimerCollectionSnapshotTest, RestoredSyncRowsFromPlainSlotsThenNewTombstone
 {
     TimerSnapshot queued = slot(1, "Pasta", 660, TimerPhase::next);
     queued.waitsFor = id(2);
-    queued.endsAt = Instant::sinceReferenceDate(9999);  // not running: no end date in the row
+    queued.endsAt = Instant::sinceReferenceDate(9999); // not running: no end date in the row
     TimerSnapshot running = slot(2, "Tea", 180, TimerPhase::running);
     running.endsAt = Instant::sinceReferenceDate(1234.5);
     running.remaining = 100;
@@ -161,17 +163,17 @@ TEST(TimerCollectionSnapshotTest, RestoredSyncRowsFromPlainSlotsThenNewTombstone
     TimerSnapshot pomodoro = slot(3, "", 1500, TimerPhase::running);
     pomodoro.pomodoroActive = true;
     TimerSnapshot paused = slot(4, "", 300, TimerPhase::paused);
-    paused.waitsFor = id(2);  // remembered but not queued
+    paused.waitsFor = id(2); // remembered but not queued
 
     TimerCollectionSnapshot doc;
-    doc.slots = {queued, running, pomodoro, paused};
+    doc.slots = { queued, running, pomodoro, paused };
     doc.focusedID = id(2);
-    doc.tombstones = {tomb(2, 900), tomb(9, 70), tomb(10, 80, /*removed=*/false), tomb(9, 90)};
+    doc.tombstones = { tomb(2, 900), tomb(9, 70), tomb(10, 80, /*removed=*/false), tomb(9, 90) };
 
     const BexoStackSync sync = doc.restoredSync();
     EXPECT_EQ(sync.version, 2);
     EXPECT_EQ(sync.origin, "mac");
-    ASSERT_EQ(sync.timers.size(), 4u);  // three plain slots, then tombstone 9 once
+    ASSERT_EQ(sync.timers.size(), 4u); // three plain slots, then tombstone 9 once
     const auto& q = sync.timers[0];
     EXPECT_EQ(q.id, id(1));
     EXPECT_EQ(q.duration, 660);
@@ -200,12 +202,12 @@ TEST(TimerCollectionSnapshotTest, RestoredSyncRowsFromPlainSlotsThenNewTombstone
 TEST(TimerCollectionSnapshotTest, RestoredSyncFocusAndStampWithoutRows)
 {
     TimerCollectionSnapshot doc;
-    doc.slots = {slot(1)};
+    doc.slots = { slot(1) };
     doc.focusedID = id(5);
-    doc.tombstones = {tomb(5, 40)};
+    doc.tombstones = { tomb(5, 40) };
     BexoStackSync sync = doc.restoredSync();
     ASSERT_EQ(sync.timers.size(), 1u);
-    EXPECT_FALSE(sync.focusedID);  // only a tombstone names it
+    EXPECT_FALSE(sync.focusedID); // only a tombstone names it
     EXPECT_EQ(sync.updatedAt, Instant::sinceReferenceDate(40));
 
     doc.tombstones.clear();
@@ -218,7 +220,7 @@ TEST(TimerCollectionSnapshotTest, AFocusThatNamesNoSlotGivesTheFirstSlot)
 {
     TimerCollectionSnapshot doc;
     EXPECT_FALSE(doc.restoredFocus());
-    doc.slots = {slot(1), slot(2)};
+    doc.slots = { slot(1), slot(2) };
     doc.focusedID = id(2);
     EXPECT_EQ(doc.restoredFocus(), id(2));
     doc.focusedID = id(3);

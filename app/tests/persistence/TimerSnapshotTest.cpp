@@ -40,17 +40,16 @@ TimerSnapshot fullSnapshot()
     return s;
 }
 
-}  // namespace
+} // namespace
 
 TEST(TimerSnapshotTest, WritesEveryFieldInOrderWithUpperCaseIdsAndSince2001Dates)
 {
     const Json json = fullSnapshot().toJson();
     std::vector<std::string> keys;
     for (auto it = json.begin(); it != json.end(); ++it) keys.push_back(it.key());
-    const std::vector<std::string> expected{"id", "name", "armed", "phase", "remaining", "endsAt", "runLength",
-                                            "pomodoroActive", "pomodoroPhase", "pomodoroRound", "alarming",
-                                            "accentOverride", "waitsFor", "createdAt", "updatedAt", "origin",
-                                            "runID", "phaseIndex", "phaseStart", "phaseEnd", "revision"};
+    const std::vector<std::string> expected { "id", "name", "armed", "phase", "remaining", "endsAt", "runLength",
+        "pomodoroActive", "pomodoroPhase", "pomodoroRound", "alarming", "accentOverride", "waitsFor", "createdAt",
+        "updatedAt", "origin", "runID", "phaseIndex", "phaseStart", "phaseEnd", "revision" };
     EXPECT_EQ(keys, expected);
     EXPECT_EQ(json["id"], "AAAAAAAA-0000-4000-8000-000000000001");
     EXPECT_EQ(json["waitsFor"], "BBBBBBBB-0000-4000-8000-000000000002");
@@ -68,8 +67,8 @@ TEST(TimerSnapshotTest, AbsentFieldsAreLeftOutAndMissingOrNullOnesReadAsAbsent)
     s.armed = 300;
     s.remaining = 300;
     const Json json = s.toJson();
-    for (const char* key : {"endsAt", "accentOverride", "waitsFor", "createdAt", "updatedAt", "origin", "runID",
-                            "phaseStart", "phaseEnd", "revision"})
+    for (const char* key : { "endsAt", "accentOverride", "waitsFor", "createdAt", "updatedAt", "origin", "runID",
+             "phaseStart", "phaseEnd", "revision" })
         EXPECT_FALSE(json.contains(key)) << key;
     EXPECT_EQ(json["phaseIndex"], 0);
 
@@ -90,17 +89,17 @@ TEST(TimerSnapshotTest, ReadingIsAllOrNothing)
         std::function<void(Json&)> damage;
     };
     const Case cases[] = {
-        {"unknown phase", [](Json& j) { j["phase"] = "ringing"; }},
-        {"upper-case phase", [](Json& j) { j["phase"] = "Running"; }},
-        {"unknown pomodoro phase", [](Json& j) { j["pomodoroPhase"] = "nap"; }},
-        {"missing name", [](Json& j) { j.erase("name"); }},
-        {"missing remaining", [](Json& j) { j.erase("remaining"); }},
-        {"null armed", [](Json& j) { j["armed"] = nullptr; }},
-        {"text armed", [](Json& j) { j["armed"] = "300"; }},
-        {"fractional round", [](Json& j) { j["pomodoroRound"] = 1.5; }},
-        {"bad identifier", [](Json& j) { j["id"] = "not-an-id"; }},
-        {"bad optional date", [](Json& j) { j["endsAt"] = "tomorrow"; }},
-        {"bad optional id", [](Json& j) { j["waitsFor"] = 7; }},
+        { "unknown phase", [](Json& j) { j["phase"] = "ringing"; } },
+        { "upper-case phase", [](Json& j) { j["phase"] = "Running"; } },
+        { "unknown pomodoro phase", [](Json& j) { j["pomodoroPhase"] = "nap"; } },
+        { "missing name", [](Json& j) { j.erase("name"); } },
+        { "missing remaining", [](Json& j) { j.erase("remaining"); } },
+        { "null armed", [](Json& j) { j["armed"] = nullptr; } },
+        { "text armed", [](Json& j) { j["armed"] = "300"; } },
+        { "fractional round", [](Json& j) { j["pomodoroRound"] = 1.5; } },
+        { "bad identifier", [](Json& j) { j["id"] = "not-an-id"; } },
+        { "bad optional date", [](Json& j) { j["endsAt"] = "tomorrow"; } },
+        { "bad optional id", [](Json& j) { j["waitsFor"] = 7; } },
     };
     ASSERT_TRUE(TimerSnapshot::fromJson(good));
     for (const auto& c : cases) {
@@ -113,7 +112,7 @@ TEST(TimerSnapshotTest, ReadingIsAllOrNothing)
 TEST(TimerSnapshotTest, WaitsForIsWrittenOnlyWhileQueued)
 {
     TimerSnapshot s = fullSnapshot();
-    for (TimerPhase phase : {TimerPhase::idle, TimerPhase::running, TimerPhase::paused, TimerPhase::finished}) {
+    for (TimerPhase phase : { TimerPhase::idle, TimerPhase::running, TimerPhase::paused, TimerPhase::finished }) {
         s.phase = phase;
         EXPECT_FALSE(s.toJson().contains("waitsFor")) << toText(phase);
     }
@@ -127,23 +126,22 @@ TEST(TimerSnapshotTest, TakesTheTimerAtTheMomentOfWritingAndStampsFromTheSyncedR
     BexoTimer timer(kA, 600);
     timer.name = "Pasta";
     timer.accentOverride = BexoAccent::violet;
-    timer.waitsFor = kB;  // a remembered predecessor, not queued
+    timer.waitsFor = kB; // a remembered predecessor, not queued
     timer.start(*clock);
     timer.tick(*clock);
 
     const Instant later = clock->now() + 42;
     TimerSnapshot s = TimerSnapshot::of(timer, nullptr, later);
     EXPECT_EQ(s.phase, TimerPhase::running);
-    EXPECT_DOUBLE_EQ(s.remaining, 558);  // not the 600 last published
+    EXPECT_DOUBLE_EQ(s.remaining, 558); // not the 600 last published
     EXPECT_EQ(s.endsAt, timer.endsAt());
     EXPECT_EQ(s.accentOverride, "violet");
     EXPECT_FALSE(s.waitsFor);
     EXPECT_FALSE(s.createdAt);
     EXPECT_FALSE(s.origin);
 
-    BexoSyncedTimer row(kA, "Pasta", 600, TimerPhase::running, std::nullopt, 600,
-                        Instant::sinceReferenceDate(10), Instant::sinceReferenceDate(20), "iphone", false,
-                        std::nullopt, false, std::nullopt, std::nullopt);
+    BexoSyncedTimer row(kA, "Pasta", 600, TimerPhase::running, std::nullopt, 600, Instant::sinceReferenceDate(10),
+        Instant::sinceReferenceDate(20), "iphone", false, std::nullopt, false, std::nullopt, std::nullopt);
     s = TimerSnapshot::of(timer, &row, later);
     EXPECT_EQ(s.createdAt, Instant::sinceReferenceDate(10));
     EXPECT_EQ(s.updatedAt, Instant::sinceReferenceDate(20));
@@ -160,10 +158,10 @@ TEST(TimerSnapshotTest, AnAccentTextThatNamesNoAccentRestoresWithNone)
 {
     TimerSnapshot s = fullSnapshot();
     EXPECT_EQ(s.restored().accentOverride, BexoAccent::cyan);
-    for (const char* text : {"magenta", "Lime", ""}) {
+    for (const char* text : { "magenta", "Lime", "" }) {
         s.accentOverride = text;
         auto read = TimerSnapshot::fromJson(s.toJson());
-        ASSERT_TRUE(read) << text;  // still a readable slot
+        ASSERT_TRUE(read) << text; // still a readable slot
         EXPECT_FALSE(read->restored().accentOverride) << text;
     }
 }

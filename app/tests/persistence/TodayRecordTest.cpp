@@ -18,26 +18,30 @@ TodayRecord counted(Instant day)
     r.day = day;
     r.pomodoros = 3;
     r.timers = 2;
-    r.counted = {{*Uuid::fromText("0D8A5E1C-3F2B-4C6D-9E7F-112233445566"), day + 3600.5}};
+    r.counted = { { *Uuid::fromText("0D8A5E1C-3F2B-4C6D-9E7F-112233445566"), day + 3600.5 } };
     return r;
 }
 
-void store(InMemoryPreferences& prefs, const TodayRecord& r) { prefs.setData("vesk.today", r.encoded()); }
+void store(InMemoryPreferences& prefs, const TodayRecord& r)
+{
+    prefs.setData("vesk.today", r.encoded());
+}
 
-}  // namespace
+} // namespace
 
 TEST(TodayRecordTest, JsonFormAndRoundTrip)
 {
     const Instant day = kBerlin.date(2025, 3, 14);
     const TodayRecord r = counted(day);
     const Json json = r.toJson();
-    EXPECT_EQ(dumpJson(json), "{\"day\":" + dumpJson(numberJson(day.secondsSinceReferenceDate())) +
-                                  ",\"pomodoros\":3,\"timers\":2,\"counted\":[{\"id\":\"0D8A5E1C-3F2B-4C6D-9E7F-"
-                                  "112233445566\",\"endedAt\":" +
-                                  dumpJson(numberJson(day.secondsSinceReferenceDate() + 3600.5)) + "}]}");
+    EXPECT_EQ(dumpJson(json),
+        "{\"day\":" + dumpJson(numberJson(day.secondsSinceReferenceDate()))
+            + ",\"pomodoros\":3,\"timers\":2,\"counted\":[{\"id\":\"0D8A5E1C-3F2B-4C6D-9E7F-"
+              "112233445566\",\"endedAt\":"
+            + dumpJson(numberJson(day.secondsSinceReferenceDate() + 3600.5)) + "}]}");
     EXPECT_EQ(TodayRecord::fromJson(json), r);
 
-    for (const char* key : {"day", "pomodoros", "timers", "counted"}) {
+    for (const char* key : { "day", "pomodoros", "timers", "counted" }) {
         Json missing = json;
         missing.erase(key);
         EXPECT_FALSE(TodayRecord::fromJson(missing)) << key;
@@ -51,14 +55,14 @@ TEST(TodayRecordTest, EmptyIsTheDistantPastAndMarksHashByBothFields)
 {
     const TodayRecord e = TodayRecord::empty();
     EXPECT_EQ(e.day.secondsSinceReferenceDate(), -63114076800.0);
-    EXPECT_EQ(e, TodayRecord{});
+    EXPECT_EQ(e, TodayRecord {});
     EXPECT_EQ(e.pomodoros, 0);
     EXPECT_EQ(e.timers, 0);
     EXPECT_TRUE(e.counted.empty());
 
     const Uuid a = Uuid::random();
-    std::unordered_set<TodayMark> marks{{a, Instant::sinceReferenceDate(1)}, {a, Instant::sinceReferenceDate(2)},
-                                        {a, Instant::sinceReferenceDate(1)}};
+    std::unordered_set<TodayMark> marks { { a, Instant::sinceReferenceDate(1) }, { a, Instant::sinceReferenceDate(2) },
+        { a, Instant::sinceReferenceDate(1) } };
     EXPECT_EQ(marks.size(), 2u);
 }
 
@@ -80,7 +84,7 @@ TEST(TodayRecordTest, StartKeepsTodaysRecordAndReplacesAndWritesAnOlderOne)
         EXPECT_EQ(start.day, kBerlin.date(2025, 3, 14));
         EXPECT_EQ(TodayRecord::decoded(*prefs.data("vesk.today")), start);
     }
-    for (const char* stored : {"", "{\"day\":1}", "not json"}) {
+    for (const char* stored : { "", "{\"day\":1}", "not json" }) {
         InMemoryPreferences prefs;
         if (*stored) prefs.setData("vesk.today", bytesOf(stored));
         const int writes = prefs.writeCount("vesk.today");

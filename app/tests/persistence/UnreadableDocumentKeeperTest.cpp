@@ -23,7 +23,7 @@ struct LogCapture {
     std::vector<std::string> lines;
 };
 
-}  // namespace
+} // namespace
 
 TEST(UnreadableDocumentKeeperTest, KeepsTheFirstDamagedValueAsideOnceAndLogsOnce)
 {
@@ -32,7 +32,7 @@ TEST(UnreadableDocumentKeeperTest, KeepsTheFirstDamagedValueAsideOnceAndLogsOnce
     prefs.setData("doc", bytesOf("damaged one"));
 
     UnreadableDocumentKeeper keeper("doc", "doc.unreadable", "timers");
-    keeper.beforeWrite(prefs);  // nothing noted: nothing kept
+    keeper.beforeWrite(prefs); // nothing noted: nothing kept
     EXPECT_FALSE(prefs.hasStoredValue("doc.unreadable"));
 
     keeper.noteUnreadable(prefs);
