@@ -46,7 +46,10 @@ void registerCoreTextTables()
 std::string coreText(std::string_view english)
 {
     registerCoreTextTables();
-    return localized(english);
+    // The core's own tables only: an app table with the same English key
+    // does not change the timer's texts.
+    if (auto found = TextTables::find(english, TextTables::currentLanguage(), TextTables::Kind::core)) return *found;
+    return std::string(english);
 }
 
 std::string fillPlaceholders(std::string_view format, std::initializer_list<std::string> values)

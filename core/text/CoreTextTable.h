@@ -16,7 +16,8 @@ namespace bexo {
 // of times).
 void registerCoreTextTables();
 
-// The text in the current language, from the core's tables.
+// The text in the current language, from the core's tables only (the
+// English text when they lack it).
 std::string coreText(std::string_view english);
 
 // Fills "%lld" (integers) and "%@" (texts) in order of appearance; "%1$@"

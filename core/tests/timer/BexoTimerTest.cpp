@@ -477,6 +477,33 @@ TEST(BexoTimer, OutlivesItsHostWithBuiltInValues)
     EXPECT_EQ(*t.runLengths(), PomodoroLengths(1500, 300, 900, 4));
     t.skipPhase(*rig.clock);
     EXPECT_EQ(t.remaining, 300);
+
+    // A restored Pomodoro has no run lengths: without a host its phases take
+    // 25, 5 and 15 minutes in sets of 4, and its end is counted all the same.
+    BexoTimer restored(BexoTimer::Restored { .armed = 1500,
+        .phase = TimerPhase::running,
+        .remaining = 10,
+        .endsAt = at(10, 0, 10),
+        .pomodoroActive = true,
+        .pomodoroPhase = PomodoroPhase::work,
+        .pomodoroRound = 3,
+        .runID = Uuid::random() });
+    EXPECT_EQ(restored.followingPhase(), (BexoFollowingPhase { PomodoroPhase::shortBreak, 300 }));
+    EXPECT_EQ(restored.pomodoroStatusText(), "Work · 3/4");
+    TestClock late(at(10, 1));
+    restored.tick(late);
+    EXPECT_EQ(restored.phase, TimerPhase::finished);
+    EXPECT_EQ(restored.dismissFinished(late), PomodoroPhase::work);
+    EXPECT_EQ(restored.pomodoroPhase, PomodoroPhase::shortBreak);
+    EXPECT_EQ(*restored.phaseStart(), at(10, 0, 10));
+    EXPECT_EQ(*restored.endsAt(), at(10, 5, 10));
+    restored.skipPhase(late);
+    restored.skipPhase(late);
+    EXPECT_EQ(restored.pomodoroPhase, PomodoroPhase::longBreak);
+    EXPECT_EQ(restored.runLength(), 900);
+    restored.skipPhase(late);
+    EXPECT_FALSE(restored.pomodoroActive);
+    EXPECT_EQ(restored.armed, 1500);
 }
 
 TEST(BexoTimer, RoundsPerSetFollowTheHostClampedWithoutRunLengths)

@@ -70,17 +70,22 @@ TEST(BexoTimerTexts, AnotherLanguageTableReachesTheTimerWithoutChangingIt)
     TextTables::add(TextLanguage::spanish,
         { { "Break · %lld/%lld", "Descanso · %lld/%lld" }, { "%@ · Pause", "%@ · Pausa" }, { "Idle", "Inactivo" } },
         /*core=*/true);
+    // An app table with the same keys is not the timer's table.
+    TextTables::add(TextLanguage::spanish, { { "Idle", "Parado" }, { "Live", "En marcha" } });
     const TextLanguage before = TextTables::currentLanguage();
     TextTables::setCurrentLanguage(TextLanguage::spanish);
     TimerRig rig;
     BexoTimer& t = *rig.timer;
     const std::string idle = t.statusLabel();
+    t.start(*rig.clock);
+    const std::string live = t.statusLabel();
     t.startPomodoro(25, *rig.clock);
     t.skipPhase(*rig.clock);
     t.pause(*rig.clock);
     const std::string paused = t.statusLabel();
     TextTables::setCurrentLanguage(before);
     EXPECT_EQ(idle, "Inactivo");
+    EXPECT_EQ(live, "Live"); // no core translation: the English text
     EXPECT_EQ(paused, "Descanso · 1/4 · Pausa");
 }
 
