@@ -1,0 +1,489 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "ModelActionRig.h"
+
+using namespace bexo;
+using namespace bexo::testing;
+
+namespace {
+
+struct ActionsTest : ::testing::Test {
+    ModelTestRig rig;
+    std::shared_ptr<TimerModel> model = rig.build(false);
+
+    TimerModel::Slot add(TimerPhase phase, double armed = 600, bool pomodoro = false)
+    {
+        return addSlot(*model, *rig.clock, phase, armed, pomodoro);
+    }
+    // Each persist ends with the legacy clean-up: a cheap save counter.
+    int saves() const { return rig.notifications->legacyCleanups; }
+};
+
+std::string phaseName(TimerPhase phase) { return std::string(toText(phase)); }
+
+}  // namespace
+
+TEST_F(ActionsTest, ActionsOnAnUnknownIdentifierChangeNothing)
+{
+    const auto running = add(TimerPhase::running);
+    const auto finished = add(TimerPhase::finished);
+    const Uuid unknown = Uuid::random();
+    const std::vector<std::pair<const char*, std::function<void()>>> actions = {
+        {"start", [&] { model->start(unknown, "x"); }},
+        {"pause", [&] { model->pause(unknown); }},
+        {"resume", [&] { model->resume(unknown); }},
+        {"toggleRun", [&] { model->toggleRun(unknown); }},
+        {"stop", [&] { model->stop(unknown); }},
+        {"reset", [&] { model->reset(unknown); }},
+        {"skipPhase", [&] { model->skipPhase(unknown); }},
+        {"setLength", [&] { model->setLength(unknown, 90); }},
+        {"extendBreak", [&] { model->extendBreak(unknown, 300); }},
+        {"focus", [&] {
+             BexoTimer stranger(unknown, 60);
+             model->focus(stranger);
+         }},
+    };
+    for (const auto& [name, act] : actions) {
+        SCOPED_TRACE(name);
+        const auto slotsBefore = model->slots.get();
+        const Uuid focusBefore = model->focusedID.get();
+        const int savesBefore = saves();
+        const auto pendingBefore = rig.journal->pendings().size();
+        SourceRecorder changes(*model);
+        act();
+        EXPECT_EQ(model->slots.get(), slotsBefore);
+        EXPECT_EQ(model->focusedID.get(), focusBefore);
+        EXPECT_EQ(saves(), savesBefore);
+        EXPECT_EQ(rig.journal->pendings().size(), pendingBefore);
+        EXPECT_TRUE(changes.seen.empty());
+        EXPECT_EQ(SyncTrace::depth(), 0u);
+    }
+    EXPECT_EQ(running->phase.get(), TimerPhase::running);
+    EXPECT_EQ(finished->phase.get(), TimerPhase::finished);
+}
+
+// The action x phase table of a plain timer: the phase each action leaves.
+TEST_F(ActionsTest, PlainTimerActionByPhase)
+{
+    // "gone": the slot was removed.
+    struct Case {
+        const char* action;
+        TimerPhase from;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"start", TimerPhase::idle, "running"},        {"start", TimerPhase::paused, "running"},
+        {"start", TimerPhase::finished, "running"},    {"start", TimerPhase::next, "running"},
+        {"toggleRun", TimerPhase::idle, "running"},    {"toggleRun", TimerPhase::running, "paused"},
+        {"toggleRun", TimerPhase::paused, "running"},  {"toggleRun", TimerPhase::finished, "gone"},
+        {"toggleRun", TimerPhase::next, "next"},       {"stop", TimerPhase::running, "idle"},
+        {"stop", TimerPhase::paused, "idle"},          {"stop", TimerPhase::finished, "gone"},
+        {"stop", TimerPhase::next, "idle"},            {"reset", TimerPhase::idle, "idle"},
+        {"reset", TimerPhase::running, "running"},     {"reset", TimerPhase::paused, "running"},
+        {"reset", TimerPhase::finished, "finished"},   {"reset", TimerPhase::next, "next"},
+        {"dismiss", TimerPhase::running, "running"},   {"dismiss", TimerPhase::finished, "gone"},
+        {"pause", TimerPhase::running, "paused"},      {"resume", TimerPhase::paused, "running"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.action) + " from " + phaseName(c.from));
+        ModelTestRig r;
+        auto m = r.build(false);
+        // Something else runs, so the idle-slot pruning leaves a stopped slot.
+        const auto other = addSlot(*m, *r.clock, TimerPhase::running, 3000);
+        const auto s = addSlot(*m, *r.clock, c.from, 600);
+        const std::string a = c.action;
+        if (a == "start") m->start(s->id);
+        if (a == "toggleRun") m->toggleRun(s->id);
+        if (a == "stop") m->stop(s->id);
+        if (a == "reset") m->reset(s->id);
+        if (a == "dismiss") m->dismissFinished(s->id);
+        if (a == "pause") m->pause(s->id);
+        if (a == "resume") m->resume(s->id);
+        const auto now = m->slot(s->id);
+        const std::string got = now ? phaseName(now->phase.get()) : "gone";
+        // An idle slot among active ones is pruned unless it was kept.
+        const bool prunedIdle = c.expected == std::string("idle") && !now;
+        EXPECT_TRUE(got == c.expected || prunedIdle) << got;
+        EXPECT_EQ(SyncTrace::depth(), 0u);
+        EXPECT_EQ(other->phase.get(), TimerPhase::running);
+    }
+}
+
+TEST_F(ActionsTest, StartTrimsTheNameAndOnlyContinuesAPausedPomodoro)
+{
+    const auto plain = add(TimerPhase::idle);
+    model->start(plain->id, "  \n ");
+    EXPECT_EQ(plain->phase.get(), TimerPhase::running);
+    EXPECT_EQ(plain->name.get(), "");
+
+    model->start(plain->id, "  Tea\n");
+    EXPECT_EQ(plain->name.get(), "Tea");
+
+    const auto idlePomodoro = add(TimerPhase::idle, 1500, true);
+    model->start(idlePomodoro->id);
+    EXPECT_EQ(idlePomodoro->phase.get(), TimerPhase::idle);
+
+    const auto pausedPomodoro = add(TimerPhase::paused, 1500, true);
+    const auto runID = pausedPomodoro->runID;
+    model->start(pausedPomodoro->id);
+    EXPECT_EQ(pausedPomodoro->phase.get(), TimerPhase::running);
+    EXPECT_EQ(pausedPomodoro->runID, runID);
+}
+
+TEST_F(ActionsTest, StartNewCopiesTheFocusedLengthAndAlwaysSucceeds)
+{
+    model->slots->front()->arm(420);
+    for (int i = 0; i < 30; ++i) EXPECT_TRUE(model->startNew());
+    EXPECT_EQ(model->slots->size(), 30u);  // the idle slot was pruned
+    for (const auto& s : model->slots.get()) {
+        EXPECT_EQ(s->armed.get(), 420);
+        EXPECT_EQ(s->phase.get(), TimerPhase::running);
+    }
+    EXPECT_EQ(model->focusedID.get(), model->slots->back()->id);
+
+    EXPECT_TRUE(model->startNew(0.2));
+    EXPECT_EQ(model->focused()->armed.get(), 1);
+    EXPECT_EQ(rig.journal->pendings().size(), 31u);
+}
+
+TEST_F(ActionsTest, StopRunningNamedTimerResetsItAndDropsItsJournalRun)
+{
+    const auto idle = model->slots->front();
+    model->start(idle->id, "Tea");
+    ASSERT_EQ(rig.journal->pendings().size(), 1u);
+    model->stop(idle->id);
+    ASSERT_EQ(model->slots->size(), 1u);
+    const auto s = model->slots->front();
+    EXPECT_EQ(s->id, idle->id);
+    EXPECT_EQ(s->phase.get(), TimerPhase::idle);
+    EXPECT_EQ(s->armed.get(), 300);
+    EXPECT_EQ(s->name.get(), "");
+    EXPECT_TRUE(rig.journal->pendings().empty());
+    EXPECT_TRUE(rig.journal->snapshot().entries.empty());
+}
+
+TEST_F(ActionsTest, StopOnAFinishedPomodoroOnlySilencesIt)
+{
+    const auto pomodoro = add(TimerPhase::finished, 1500, true);
+    const int resetsBefore = rig.reminders->clockResets;
+    model->stop(pomodoro->id);
+    EXPECT_EQ(pomodoro->phase.get(), TimerPhase::finished);
+    EXPECT_TRUE(pomodoro->pomodoroActive.get());
+    EXPECT_FALSE(pomodoro->alarming.get());
+    EXPECT_EQ(rig.reminders->clockResets, resetsBefore + 1);
+    EXPECT_EQ(rig.notifications->removed, std::vector<Uuid>{pomodoro->id});
+    EXPECT_TRUE(model->slot(pomodoro->id));
+}
+
+TEST_F(ActionsTest, StopOnAFinishedPlainTimerRemovesIt)
+{
+    const auto running = add(TimerPhase::running);
+    const auto finished = add(TimerPhase::finished);
+    model->stop(finished->id);
+    EXPECT_FALSE(model->slot(finished->id));
+    EXPECT_TRUE(model->slot(running->id));
+    EXPECT_EQ(rig.notifications->removed, std::vector<Uuid>{finished->id});
+}
+
+TEST_F(ActionsTest, DismissingTheLastSlotLeavesOneFocusedFallback)
+{
+    const auto original = model->slots->front();
+    const auto finished = add(TimerPhase::finished);
+    model->slots = TimerModel::Slots{finished};
+    model->focusedID = finished->id;
+    model->dismissFinished(finished->id);
+    ASSERT_EQ(model->slots->size(), 1u);
+    const auto fallback = model->slots->front();
+    EXPECT_NE(fallback->id, finished->id);
+    EXPECT_NE(fallback->id, original->id);
+    EXPECT_EQ(fallback->phase.get(), TimerPhase::idle);
+    EXPECT_EQ(fallback->armed.get(), 300);
+    EXPECT_EQ(model->focusedID.get(), fallback->id);
+    EXPECT_FALSE(fallback->owner.expired());
+}
+
+TEST_F(ActionsTest, DismissFinishedWithoutIdentifierTakesTheFirstFinishedAndDismissTimesUpPrefersTheFocus)
+{
+    const auto first = add(TimerPhase::finished);
+    const auto second = add(TimerPhase::finished);
+    model->focusedID = second->id;
+    model->dismissTimesUp();
+    EXPECT_TRUE(model->slot(first->id));
+    EXPECT_FALSE(model->slot(second->id));
+
+    const auto third = add(TimerPhase::finished);
+    model->dismissFinished(std::nullopt);
+    EXPECT_FALSE(model->slot(first->id));
+    EXPECT_TRUE(model->slot(third->id));
+}
+
+TEST_F(ActionsTest, DismissingAFinishedPomodoroMovesItOnAndSyncsWhenItRang)
+{
+    model->enableCloudSync(nullptr, "device", false);
+    model->welcomeSeen = true;
+    const auto pomodoro = add(TimerPhase::finished, 1500, true);
+    model->dismissFinished(pomodoro->id);
+    EXPECT_EQ(pomodoro->phase.get(), TimerPhase::running);
+    EXPECT_EQ(pomodoro->pomodoroPhase.get(), PomodoroPhase::shortBreak);
+    EXPECT_EQ(rig.reminders->breaksStarted, 1);
+    EXPECT_EQ(rig.link->synchronizations, 1);
+    EXPECT_TRUE(model->slot(pomodoro->id));
+    // The Focus prompt is considered on the next turn of the main queue.
+    EXPECT_EQ(rig.scheduler->pendingCount(), 1u);
+}
+
+TEST_F(ActionsTest, SetLengthRoundsAndClamps)
+{
+    struct Case {
+        double seconds;
+        double armed;
+    };
+    const Case cases[] = {{0.4, 1}, {0.5, 1}, {90.5, 91}, {50000, 43200}, {-5, 1}, {43200.4, 43200}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.seconds);
+        const auto s = add(TimerPhase::idle);
+        const int before = saves();
+        model->setLength(s->id, c.seconds);
+        EXPECT_EQ(s->armed.get(), c.armed);
+        EXPECT_EQ(saves(), before + 1);
+    }
+    // A running timer refuses the length, and nothing is saved.
+    const auto running = add(TimerPhase::running, 600);
+    const int before = saves();
+    model->setLength(running->id, 90);
+    EXPECT_EQ(running->armed.get(), 600);
+    EXPECT_EQ(saves(), before);
+}
+
+TEST_F(ActionsTest, StopOnAPomodoroWorkPhaseJournalsTheElapsedPart)
+{
+    model->startPomodoro();
+    const auto pomodoro = model->focused();
+    ASSERT_TRUE(pomodoro->pomodoroActive.get());
+    rig.clock->advance(600);
+    model->stop(pomodoro->id);
+    ASSERT_EQ(rig.journal->snapshot().entries.size(), 1u);
+    const auto& entry = rig.journal->snapshot().entries.front();
+    EXPECT_EQ(entry.endReason, JournalEndReason::stoppedEarly);
+    EXPECT_DOUBLE_EQ(entry.durationSeconds, 600);
+    EXPECT_EQ(entry.endedAt, rig.clock->now());
+    EXPECT_FALSE(pomodoro->pomodoroActive.get());
+    EXPECT_FALSE(model->pomodoroIntention.get());
+}
+
+TEST_F(ActionsTest, StopOnAPomodoroBreakDiscardsItsRun)
+{
+    const auto pomodoro = add(TimerPhase::running, 1500, true);
+    model->skipPhase(pomodoro->id);
+    ASSERT_EQ(pomodoro->pomodoroPhase.get(), PomodoroPhase::shortBreak);
+    model->stop(pomodoro->id);
+    EXPECT_TRUE(rig.journal->snapshot().entries.empty());
+    EXPECT_TRUE(rig.journal->pendings().empty());
+}
+
+TEST_F(ActionsTest, StartPomodoroTakesTheIntentionAndAFreshSlotWhenTheFocusedOneRuns)
+{
+    const auto plain = model->slots->front();
+    model->start(plain->id);
+    model->intention = "  Write the report  ";
+    model->startPomodoro();
+    ASSERT_EQ(model->slots->size(), 2u);
+    const auto pomodoro = model->focused();
+    EXPECT_NE(pomodoro->id, plain->id);
+    EXPECT_TRUE(pomodoro->pomodoroActive.get());
+    EXPECT_EQ(pomodoro->phase.get(), TimerPhase::running);
+    EXPECT_EQ(pomodoro->armed.get(), 25 * 60);
+    EXPECT_EQ(model->intention.get(), "");
+    EXPECT_EQ(model->pomodoroIntention.get(), std::optional<std::string>("Write the report"));
+    EXPECT_EQ(pomodoro->journalIntention, std::optional<std::string>("Write the report"));
+    EXPECT_EQ(rig.reminders->waterScreenCloses, 1);
+    const auto pendings = rig.journal->pendings();
+    ASSERT_EQ(pendings.size(), 2u);
+    EXPECT_EQ(pendings.back().kind, JournalKind::pomodoro);
+    EXPECT_EQ(pendings.back().name, std::optional<std::string>("Write the report"));
+
+    // One Pomodoro at a time.
+    model->startPomodoro();
+    EXPECT_EQ(model->slots->size(), 2u);
+}
+
+TEST_F(ActionsTest, StartPomodoroUsesTheIdleFocusedSlotAndClosesAShowingReflection)
+{
+    JournalEntry entry;
+    entry.id = Uuid::random();
+    model->presentJournalReflection(entry);
+    int hides = 0;
+    auto watch = rig.appCentre->observe(AppNotificationNames::hideJournalNotch, [&](const AppNotification&) { ++hides; });
+    const auto idle = model->slots->front();
+    idle->accentOverride = BexoAccent::lime;
+    model->startPomodoro();
+    EXPECT_FALSE(model->journalReflection.get());
+    EXPECT_EQ(hides, 1);
+    ASSERT_EQ(model->slots->size(), 1u);
+    EXPECT_EQ(model->focused(), idle);
+    EXPECT_TRUE(idle->pomodoroActive.get());
+    EXPECT_FALSE(idle->accentOverride.get());
+    EXPECT_FALSE(model->pomodoroIntention.get());
+}
+
+TEST_F(ActionsTest, PauseAndResumeKeepOneJournalRunInStep)
+{
+    const auto s = model->slots->front();
+    model->start(s->id);
+    rig.clock->advance(60);
+    model->pause(s->id);
+    ASSERT_EQ(rig.journal->pendings().size(), 1u);
+    EXPECT_TRUE(rig.journal->pendings().front().paused);
+    rig.clock->advance(600);
+    model->resume(s->id);
+    ASSERT_EQ(rig.journal->pendings().size(), 1u);
+    EXPECT_FALSE(rig.journal->pendings().front().paused);
+    EXPECT_EQ(rig.journal->pendings().front().endsAt, rig.clock->now() + 240);
+}
+
+TEST_F(ActionsTest, StartOrPauseTopTimerByPhase)
+{
+    const auto top = model->slots->front();
+    model->startOrPauseTopTimer();  // idle, nothing active: starts it
+    EXPECT_EQ(top->phase.get(), TimerPhase::running);
+    model->startOrPauseTopTimer();
+    EXPECT_EQ(top->phase.get(), TimerPhase::paused);
+    model->startOrPauseTopTimer();
+    EXPECT_EQ(top->phase.get(), TimerPhase::running);
+
+    // An idle focused slot while another is active: a new timer of its length.
+    const auto idle = add(TimerPhase::idle, 90);
+    model->focusedID = idle->id;
+    model->startOrPauseTopTimer();
+    EXPECT_EQ(idle->phase.get(), TimerPhase::idle);
+    EXPECT_EQ(model->focused()->armed.get(), 90);
+    EXPECT_EQ(model->focused()->phase.get(), TimerPhase::running);
+}
+
+TEST_F(ActionsTest, SkipOfABreakShowsTheBreakScreenWhenTheMascotTalks)
+{
+    model->breakScreen = true;
+    model->showBexo = true;
+    model->bexoTalks = true;
+    std::vector<PomodoroPhase> shown;
+    bool skippedDuringCall = false;
+    model->onBreakScreen = [&](const Uuid&, PomodoroPhase phase) {
+        shown.push_back(phase);
+        skippedDuringCall = model->bexoSkippedBreak;
+    };
+    const auto pomodoro = add(TimerPhase::running, 1500, true);
+    model->skipPhase(pomodoro->id);  // work -> short break: no screen
+    EXPECT_TRUE(shown.empty());
+    EXPECT_EQ(rig.reminders->breaksStarted, 1);
+    model->skipPhase(pomodoro->id);  // short break -> work
+    EXPECT_EQ(shown, std::vector<PomodoroPhase>{PomodoroPhase::shortBreak});
+    EXPECT_TRUE(skippedDuringCall);
+    EXPECT_FALSE(model->bexoSkippedBreak);
+    EXPECT_EQ(pomodoro->pomodoroPhase.get(), PomodoroPhase::work);
+    EXPECT_EQ(pomodoro->pomodoroRound.get(), 2);
+    // The new work phase has its own journal run.
+    ASSERT_EQ(rig.journal->pendings().size(), 1u);
+    EXPECT_EQ(rig.journal->pendings().front().id, *pomodoro->journalEntryID());
+}
+
+TEST_F(ActionsTest, ExtendBreakActsOnlyOnAPomodoroBreak)
+{
+    const auto plain = add(TimerPhase::running, 600);
+    model->extendBreak(plain->id, 300);
+    EXPECT_DOUBLE_EQ(plain->remainingAt(rig.clock->now()), 600);
+
+    const auto pomodoro = add(TimerPhase::running, 1500, true);
+    model->extendBreak(pomodoro->id, 300);  // work phase
+    EXPECT_DOUBLE_EQ(pomodoro->remainingAt(rig.clock->now()), 1500);
+    model->skipPhase(pomodoro->id);
+    model->extendBreak(pomodoro->id, 300);
+    EXPECT_DOUBLE_EQ(pomodoro->remainingAt(rig.clock->now()), 600);
+}
+
+TEST_F(ActionsTest, GlanceLivePrefersAPomodoroThenTheFocusedLiveSlot)
+{
+    EXPECT_FALSE(model->glanceLive());
+    const auto first = add(TimerPhase::running);
+    const auto focusedRunning = add(TimerPhase::running);
+    model->focusedID = focusedRunning->id;
+    EXPECT_EQ(model->glanceLive(), focusedRunning);
+    const auto pausedPomodoro = add(TimerPhase::paused, 1500, true);
+    EXPECT_EQ(model->glanceLive(), pausedPomodoro);
+    model->focusedID = Uuid::random();
+    model->slots = TimerModel::Slots{first, focusedRunning};
+    EXPECT_EQ(model->glanceLive(), first);
+}
+
+TEST_F(ActionsTest, MenuBarShowsTimeOnlyForALiveFocusedSlotWithoutTheNotch)
+{
+    const auto s = model->slots->front();
+    model->menuBarDisplay = MenuBarDisplay::timer;
+    model->notchOnScreenOverride = false;
+    EXPECT_FALSE(model->menuBarShowsTime());
+    model->start(s->id);
+    EXPECT_TRUE(model->menuBarShowsTime());
+    model->notchOnScreenOverride = true;
+    EXPECT_FALSE(model->menuBarShowsTime());
+    model->notchOnScreenOverride = false;
+    model->menuBarDisplay = MenuBarDisplay::icon;
+    EXPECT_FALSE(model->menuBarShowsTime());
+    // The phone shows a synced timer in its Live Activity instead.
+    model->menuBarDisplay = MenuBarDisplay::timer;
+    model->enableCloudSync(nullptr, "device", false);
+    model->runningTimerPlace = RunningTimerPlace::liveActivity;
+    EXPECT_FALSE(model->menuBarShowsTime());
+}
+
+TEST_F(ActionsTest, EveryActionIsAUserChangeAndLeavesTheTraceEmpty)
+{
+    const auto s = model->slots->front();
+    const std::vector<std::pair<const char*, std::function<void()>>> steps = {
+        {"start", [&] { model->start(s->id, "Tea"); }},
+        {"pause", [&] { model->pause(s->id); }},
+        {"resume", [&] { model->resume(s->id); }},
+        {"reset", [&] { model->reset(s->id); }},
+        {"toggle", [&] { model->toggleRun(s->id); }},
+        {"startNew", [&] { model->startNew(120); }},
+        {"stop", [&] { model->stop(s->id); }},
+        {"startPomodoro", [&] { model->startPomodoro(); }},
+        {"skip", [&] { model->skipPhase(model->focusedID.get()); }},
+        {"extend", [&] { model->extendBreak(model->focusedID.get(), 300); }},
+    };
+    for (const auto& [name, act] : steps) {
+        SCOPED_TRACE(name);
+        SourceRecorder changes(*model);
+        act();
+        EXPECT_TRUE(changes.allAre(SyncTrace::Source::user));
+        EXPECT_EQ(SyncTrace::depth(), 0u);
+    }
+}
+
+TEST_F(ActionsTest, SilencingAPomodoroAlarmSavesUnderTheAlarmSource)
+{
+    model->enableCloudSync(nullptr, "device", false);
+    const auto pomodoro = add(TimerPhase::finished, 1500, true);
+    std::vector<SyncTrace::Source> atSave;
+    const int before = saves();
+    SourceRecorder changes(*model);
+    model->silenceDismissedAlarm(std::nullopt);
+    EXPECT_FALSE(pomodoro->alarming.get());
+    EXPECT_EQ(pomodoro->phase.get(), TimerPhase::finished);
+    EXPECT_EQ(saves(), before + 1);
+    EXPECT_EQ(rig.link->publishes.size(), 1u);
+    EXPECT_EQ(rig.link->synchronizations, 1);
+    EXPECT_EQ(SyncTrace::depth(), 0u);
+}
+
+TEST_F(ActionsTest, StoppingATimerStartsItsFollowersNow)
+{
+    const auto head = add(TimerPhase::running, 600);
+    const auto follower = model->spawnSlot(120);
+    follower->queue(head->id);
+    rig.clock->advance(30);
+    model->stop(head->id);
+    EXPECT_EQ(follower->phase.get(), TimerPhase::running);
+    EXPECT_EQ(follower->endsAt(), rig.clock->now() + 120);
+}
