@@ -74,6 +74,12 @@ TEST(JournalRecords, EntryRoundTripsEveryField)
     JournalEntry other = e;
     other.reflectionUpdatedAt.reset();
     EXPECT_NE(other, e);
+
+    // Milliseconds since 1970 keep a sub-millisecond fraction both ways.
+    e.endedAt = Instant::fromMillisecondsSince1970(1741000000000.5);
+    Json written = e.toJson(InstantForm::millis1970);
+    EXPECT_EQ(written["endedAt"].get<double>(), 1741000000000.5);
+    EXPECT_EQ(JournalEntry::fromJson(written, InstantForm::millis1970)->endedAt, e.endedAt);
 }
 
 TEST(JournalRecords, MissingOrBadFieldFailsAndNamesTheKey)
