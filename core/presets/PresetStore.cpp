@@ -82,11 +82,11 @@ TimerPreset builtin(const char* id, const char* name, double seconds)
 
 }  // namespace
 
-PresetStore::PresetStore(Preferences& defaults, std::string storageKey)
+PresetStore::PresetStore(Preferences& defaults, std::string_view storageKey)
     : presets(loadPresets(defaults, storageKey)),
       presetAccents(loadAccents(defaults)),
       defaults_(defaults),
-      storageKey_(std::move(storageKey))
+      storageKey_(storageKey)
 {
 }
 

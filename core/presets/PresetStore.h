@@ -28,7 +28,7 @@ public:
 
     // The store must not outlive `defaults`. Loading writes and publishes
     // nothing.
-    PresetStore(Preferences& defaults, std::string storageKey = std::string(BexoDefaults::presetsKey));
+    PresetStore(Preferences& defaults, std::string_view storageKey = BexoDefaults::presetsKey);
     PresetStore(const PresetStore&) = delete;
     PresetStore& operator=(const PresetStore&) = delete;
 

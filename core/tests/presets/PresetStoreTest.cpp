@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -308,4 +309,49 @@ TEST(PresetStore, ReplaceSyncedIgnoresInvalidListsWhole)
         EXPECT_FALSE(f.prefs.hasStoredValue(BexoDefaults::presetsKey));
         EXPECT_EQ(f.prefs.writeCount(BexoDefaults::presetAccentsKey), 1);
     }
+}
+
+TEST(PresetStore, EachOperationWritesAndPublishesOnlyItsOwnShare)
+{
+    struct Case {
+        const char* name;
+        std::function<void(PresetStore&)> run;
+        int listWrites, accentWrites, presetChanges, accentChanges, persists;
+    } cases[] = {
+        {"update", [](PresetStore& s) { s.update(kTen, 90); }, 1, 0, 2, 0, 1},
+        {"update unknown", [](PresetStore& s) { s.update(Uuid::random(), 90); }, 0, 0, 0, 0, 0},
+        {"set accent", [](PresetStore& s) { s.setAccent(BexoAccent::lime, kTen); }, 0, 1, 0, 1, 1},
+        {"remove accent", [](PresetStore& s) { s.setAccent(std::nullopt, kFive); }, 0, 1, 0, 1, 1},
+        {"reset", [](PresetStore& s) { s.reset(); }, 1, 0, 1, 0, 1},
+        {"replace synced", [](PresetStore& s) { s.replaceSynced(threeCustom(), {}); }, 1, 1, 1, 1, 0},
+        {"replace synced, two presets",
+         [](PresetStore& s) { s.replaceSynced({threeCustom()[0], threeCustom()[1]}, {}); }, 0, 0, 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        Fixture f;
+        f.open();
+        // The callback comes after the write, so sync publishes what is stored.
+        std::string storedWhenCalled;
+        f.store->onLocalPersist = [&] {
+            ++f.persists;
+            storedWhenCalled = storedList(f.prefs);
+        };
+        c.run(*f.store);
+        EXPECT_EQ(f.prefs.writeCount(BexoDefaults::presetsKey), c.listWrites) << c.name;
+        EXPECT_EQ(f.prefs.writeCount(BexoDefaults::presetAccentsKey), c.accentWrites) << c.name;
+        EXPECT_EQ(f.presetChanges, c.presetChanges) << c.name;
+        EXPECT_EQ(f.accentChanges, c.accentChanges) << c.name;
+        EXPECT_EQ(f.persists, c.persists) << c.name;
+        if (c.persists > 0 && c.listWrites > 0) EXPECT_EQ(storedWhenCalled, storedList(f.prefs)) << c.name;
+    }
+
+    // The list goes under the store's own key; the accents keep theirs.
+    InMemoryPreferences prefs;
+    PresetStore other(prefs, "other.presets");
+    other.update(kFive, 120);
+    other.setAccent(BexoAccent::coral, kFive);
+    EXPECT_TRUE(prefs.hasStoredValue("other.presets"));
+    EXPECT_FALSE(prefs.hasStoredValue(BexoDefaults::presetsKey));
+    EXPECT_EQ(*prefs.dictionary(BexoDefaults::presetAccentsKey), (PreferenceValue{{kFive.text(), "coral"}}));
+    EXPECT_EQ(PresetStore(prefs, "other.presets").presets.get()[0].name, "2 min");
 }
