@@ -128,6 +128,19 @@ TEST(BexoTimerPomodoro, StartTakesTheRunLengthsFromTheHostOnce)
     t.skipPhase(*rig.clock);
     EXPECT_EQ(t.pomodoroPhase, PomodoroPhase::shortBreak);
     EXPECT_EQ(t.runLength(), 60);
+
+    // A paused plain timer is not resumed: the Pomodoro is a new run.
+    TimerRig paused(120);
+    paused.timer->start(*paused.clock);
+    const Uuid plainRun = *paused.timer->runID;
+    paused.advance(30);
+    paused.timer->pause(*paused.clock);
+    paused.timer->startPomodoro(25, *paused.clock);
+    EXPECT_EQ(paused.timer->phase, TimerPhase::running);
+    EXPECT_NE(*paused.timer->runID, plainRun);
+    EXPECT_EQ(paused.timer->remaining, 1500);
+    EXPECT_EQ(*paused.timer->endsAt(), paused.clock->now() + 1500);
+    EXPECT_EQ(paused.timer->phaseIndex(), 0);
 }
 
 TEST(BexoTimerPomodoro, ALateTickStartsTheBreakAtTheScheduledEnd)

@@ -175,11 +175,13 @@ TEST(BexoTimer, ExtendAddsTimeOnlyToARunningOrPausedTimer)
     TimerRig rig(100);
     BexoTimer& t = *rig.timer;
     t.start(*rig.clock);
+    const Uuid run = *t.runID;
     rig.advance(10);
     t.pause(*rig.clock);
     rig.advance(5);
     t.extend(60, *rig.clock);
     EXPECT_EQ(t.remaining, 150);
+    EXPECT_EQ(t.phase, TimerPhase::paused);
     EXPECT_EQ(t.runLength(), 160);
     EXPECT_EQ(*t.revision(), rig.clock->now());
     EXPECT_EQ(t.armed, 100);
@@ -192,6 +194,7 @@ TEST(BexoTimer, ExtendAddsTimeOnlyToARunningOrPausedTimer)
     EXPECT_EQ(*t.phaseEnd(), *t.endsAt());
     EXPECT_EQ(BexoTimerInspector::deadline(t)->seconds, rig.monotonic->seconds + 130);
     EXPECT_EQ(t.runLength(), 190);
+    EXPECT_EQ(*t.runID, run);
 
     // No amount, or a timer at rest or finished: nothing changes.
     for (double amount : { 0.0, -20.0, std::numeric_limits<double>::quiet_NaN() }) {
