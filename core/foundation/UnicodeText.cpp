@@ -50,7 +50,7 @@ icu::Transliterator* diacriticRemover()
 
 bool isWhitespace(char32_t c)
 {
-    return u_isUWhiteSpace(static_cast<UChar32>(c)) || c == 0x200B || c == 0xFEFF;
+    return u_isUWhiteSpace(static_cast<UChar32>(c));
 }
 
 bool isPunctuation(char32_t c) { return u_ispunct(static_cast<UChar32>(c)); }
