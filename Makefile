@@ -7,7 +7,7 @@ JOBS ?= $(shell nproc)
 BUILD_DIR ?= build/release
 TEST_BUILD_DIR ?= build/test
 
-.PHONY: run test deps build bench format clean
+.PHONY: run test fuzz deps build bench format clean
 
 deps:
 	./scripts/install-deps.sh
@@ -19,11 +19,18 @@ build: deps
 run: build
 	$(BUILD_DIR)/ui/bexo
 
-# Tests run in a sanitizer build (address + undefined behaviour).
-test: deps
+# Tests run in a sanitizer build (address + undefined behaviour), after a
+# bounded fuzzing run of the readers of outside data.
+test: deps fuzz
 	cmake -S . -B $(TEST_BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Sanitize -DBEXO_BUILD_BENCH=ON
 	cmake --build $(TEST_BUILD_DIR) -j $(JOBS)
 	cd $(TEST_BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) --timeout 600
+
+# libFuzzer comes with clang: the fuzz targets have a build of their own.
+fuzz: deps
+	CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBEXO_BUILD_UI=OFF
+	cmake --build build/fuzz -j $(JOBS) --target bexo-sync-fuzz
+	cd build/fuzz && ctest -L fuzz --output-on-failure
 
 bench: deps
 	cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DBEXO_BUILD_BENCH=ON -DBEXO_BUILD_TESTS=OFF
