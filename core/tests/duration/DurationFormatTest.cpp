@@ -66,6 +66,9 @@ TEST(DurationFormat, ReadsEveryRuleOfTheTable)
         {"1h30", 5400}, {"1 h 30", 5400}, {"1h5", 3900}, {"1h", 3600}, {"1:5", 65}, {"1:05", 65}, {"0:30", 30},
         {"0:01", 1}, {"12:00:00", 43200}, {"12:00", 720}, {"1:30", 90}, {"100:00", 6000}, {"25", 1500},
         {"90", 5400}, {"720", 43200}, {" 2 5 ", 1500}, {"1:02:03", 3723},
+        // Unicode white space and punctuation, not only ASCII
+        {"\u00A025\u2003", 1500}, {"5\u2003min", 300}, {"\u00AB10\u00BB min\u2026", 600}, {"1\u00A0h\u00A030", 5400},
+        {"1\u3000hora\u300030\u3000minutos", 5400},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(DurationFormat::parse(c.text), std::optional<double>(c.seconds)) << c.text;
