@@ -71,14 +71,16 @@ Calendar::Calendar(std::string_view timeZoneID, Weekday firstWeekday)
 
 Calendar Calendar::current(Weekday firstWeekday) { return Calendar(systemZoneID(), firstWeekday); }
 
-Calendar::Calendar(const Calendar& other)
-    : zoneID_(other.zoneID_), firstWeekday_(other.firstWeekday_), calendar_(other.calendar_->clone())
+Calendar::Calendar(const Calendar& other) : zoneID_(other.zoneID_), firstWeekday_(other.firstWeekday_)
 {
+    std::lock_guard lock(other.mutex_);
+    calendar_.reset(other.calendar_->clone());
 }
 
 Calendar& Calendar::operator=(const Calendar& other)
 {
     if (this != &other) {
+        std::scoped_lock lock(mutex_, other.mutex_);
         zoneID_ = other.zoneID_;
         firstWeekday_ = other.firstWeekday_;
         calendar_.reset(other.calendar_->clone());
@@ -86,12 +88,27 @@ Calendar& Calendar::operator=(const Calendar& other)
     return *this;
 }
 
-Calendar::Calendar(Calendar&&) noexcept = default;
-Calendar& Calendar::operator=(Calendar&&) noexcept = default;
+Calendar::Calendar(Calendar&& other) noexcept
+    : zoneID_(std::move(other.zoneID_)), firstWeekday_(other.firstWeekday_), calendar_(std::move(other.calendar_))
+{
+}
+
+Calendar& Calendar::operator=(Calendar&& other) noexcept
+{
+    if (this != &other) {
+        std::scoped_lock lock(mutex_, other.mutex_);
+        zoneID_ = std::move(other.zoneID_);
+        firstWeekday_ = other.firstWeekday_;
+        calendar_ = std::move(other.calendar_);
+    }
+    return *this;
+}
+
 Calendar::~Calendar() = default;
 
 DateComponents Calendar::components(Instant instant) const
 {
+    std::lock_guard lock(mutex_);
     UErrorCode status = U_ZERO_ERROR;
     calendar_->setTime(toUDate(instant), status);
     DateComponents c;
@@ -107,6 +124,7 @@ DateComponents Calendar::components(Instant instant) const
 
 Instant Calendar::date(int year, int month, int day, int hour, int minute, double second) const
 {
+    std::lock_guard lock(mutex_);
     UErrorCode status = U_ZERO_ERROR;
     calendar_->clear();
     calendar_->set(UCAL_EXTENDED_YEAR, year);
@@ -128,6 +146,7 @@ Instant Calendar::startOfDay(Instant instant) const
 
 Instant Calendar::addingDays(Instant instant, int days) const
 {
+    std::lock_guard lock(mutex_);
     UErrorCode status = U_ZERO_ERROR;
     double fraction = instant.secondsSince1970() - std::floor(instant.secondsSince1970());
     calendar_->setTime(toUDate(instant - fraction), status);
@@ -183,7 +202,8 @@ std::optional<Instant> Calendar::startOfDay(std::string_view key) const
     if (month < 1 || month > 12 || day < 1 || day > 31) return std::nullopt;
     Instant start = date(year, month, day);
     DateComponents check = components(start);
-    if (check.month != month || check.day != day) return std::nullopt;  // 2023-02-30
+    // 2023-02-30, or a year beyond what the calendar holds.
+    if (check.year != year || check.month != month || check.day != day) return std::nullopt;
     return start;
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 // The Gregorian calendar of one time zone, backed by ICU: day keys, starts
 // of days and weeks, components and day arithmetic that keeps the wall time
-// across daylight-saving changes.
+// across daylight-saving changes. One Calendar may be used from several
+// threads (statistics run off the main thread); its ICU scratch is locked.
 
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -70,7 +72,8 @@ public:
 private:
     std::string zoneID_;
     Weekday firstWeekday_;
-    std::unique_ptr<icu::Calendar> calendar_;  // mutable scratch; a Calendar is used on one thread
+    std::unique_ptr<icu::Calendar> calendar_;  // scratch state, guarded by mutex_
+    mutable std::recursive_mutex mutex_;
 };
 
 }  // namespace bexo

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
+
 #include "core/foundation/Calendar.h"
 
 using namespace bexo;
@@ -63,4 +66,21 @@ TEST(Calendar, MalformedKeysAndZones)
     for (const char* bad : {"2024-02-30", "2024-13-01", "24-01-01", "2024/01/01", "2024-01-1x", ""})
         EXPECT_FALSE(utc.startOfDay(std::string_view(bad))) << bad;
     EXPECT_EQ(Calendar("Not/AZone").timeZoneID(), "UTC");
+}
+
+TEST(Calendar, KeysBeyondTheCalendarAndSharedUse)
+{
+    Calendar utc("UTC");
+    EXPECT_FALSE(utc.startOfDay(std::string_view("9999-12-32")));
+    // Lookups from several threads on one calendar agree.
+    Instant day = utc.date(2024, 6, 1, 12);
+    std::vector<std::thread> threads;
+    std::atomic<int> wrong{0};
+    for (int t = 0; t < 4; ++t)
+        threads.emplace_back([&, t] {
+            for (int i = 0; i < 500; ++i)
+                if (utc.dayKey(utc.addingDays(day, t)) != "2024-06-0" + std::to_string(1 + t)) ++wrong;
+        });
+    for (auto& thread : threads) thread.join();
+    EXPECT_EQ(wrong.load(), 0);
 }
