@@ -1,0 +1,323 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "app/model/TimerCollectionSnapshot.h"
+#include "app/model/TodayRecord.h"
+#include "model/ModelTestRig.h"
+
+using namespace bexo;
+using bexo::testing::ModelTestRig;
+
+namespace {
+
+constexpr std::string_view kTimers = "vesk.timers";
+constexpr std::string_view kBackup = "vesk.timers.unreadable";
+constexpr std::string_view kToday = "vesk.today";
+
+Uuid id(int n)
+{
+    char text[40];
+    std::snprintf(text, sizeof text, "00000000-0000-4000-8000-%012d", n);
+    return *Uuid::fromText(text);
+}
+
+TimerSnapshot plain(int n, double armed, TimerPhase phase)
+{
+    TimerSnapshot s;
+    s.id = id(n);
+    s.name = "slot " + std::to_string(n);
+    s.armed = armed;
+    s.remaining = armed;
+    s.runLength = armed;
+    s.phase = phase;
+    return s;
+}
+
+TimerSnapshot running(int n, double armed, Instant endsAt)
+{
+    TimerSnapshot s = plain(n, armed, TimerPhase::running);
+    s.endsAt = endsAt;
+    s.phaseStart = endsAt - armed;
+    s.phaseEnd = endsAt;
+    s.runID = id(100 + n);
+    return s;
+}
+
+void store(
+    ModelTestRig& rig, std::vector<TimerSnapshot> slots, Uuid focus, std::vector<BexoSyncedTimer> tombstones = {})
+{
+    TimerCollectionSnapshot doc;
+    doc.slots = std::move(slots);
+    doc.focusedID = focus;
+    doc.tombstones = std::move(tombstones);
+    rig.prefs->setData(kTimers, doc.encoded());
+}
+
+TimerCollectionSnapshot storedDocument(ModelTestRig& rig)
+{
+    auto doc = TimerCollectionSnapshot::load(*rig.prefs);
+    EXPECT_TRUE(doc);
+    return doc.value_or(TimerCollectionSnapshot {});
+}
+
+BexoSyncedTimer tombstone(int n)
+{
+    return BexoSyncedTimer(id(n), "gone", 60, TimerPhase::idle, std::nullopt, 60, Instant::sinceReferenceDate(1),
+        Instant::sinceReferenceDate(2), "iphone", true, std::nullopt, false, std::nullopt, std::nullopt);
+}
+
+} // namespace
+
+TEST(TimerModelPersistenceTest, FirstLaunchHasOneIdleTimerAndStoresNothingUntilASave)
+{
+    ModelTestRig rig;
+    auto model = rig.build();
+    ASSERT_EQ(model->slots->size(), 1u);
+    const auto& only = model->slots->front();
+    EXPECT_EQ(only->phase.get(), TimerPhase::idle);
+    EXPECT_EQ(only->armed.get(), 300);
+    EXPECT_EQ(model->focusedID.get(), only->id);
+    EXPECT_FALSE(rig.prefs->hasStoredValue(kTimers));
+    EXPECT_TRUE(model->stackSync().known().empty());
+
+    rig.events->terminate();
+    const auto doc = storedDocument(rig);
+    ASSERT_EQ(doc.slots.size(), 1u);
+    EXPECT_EQ(doc.slots[0].id, only->id);
+    EXPECT_TRUE(doc.tombstones.empty());
+    EXPECT_FALSE(doc.slots[0].createdAt); // an untouched default timer has no sync row
+}
+
+TEST(TimerModelPersistenceTest, TheDocumentRoundTripsThroughASecondModel)
+{
+    ModelTestRig rig;
+    const Instant now = ModelTestRig::kStart;
+    TimerSnapshot paused = plain(1, 900, TimerPhase::paused);
+    paused.remaining = 412.5;
+    paused.accentOverride = "lime";
+    TimerSnapshot ahead = running(2, 600, now + 240);
+    TimerSnapshot queued = plain(3, 120, TimerPhase::next);
+    queued.waitsFor = id(2);
+    TimerSnapshot pomodoro = plain(4, 1500, TimerPhase::idle);
+    pomodoro.pomodoroActive = true;
+    pomodoro.pomodoroRound = 2;
+    pomodoro.name = "";
+    store(rig, { paused, ahead, queued, pomodoro }, id(3), { tombstone(9) });
+
+    auto first = rig.build();
+    ASSERT_EQ(first->slots->size(), 4u);
+    EXPECT_EQ(first->focusedID.get(), id(3));
+    EXPECT_EQ(first->slots.get()[0]->accentOverride.get(), BexoAccent::lime);
+    EXPECT_EQ(first->slots.get()[2]->waitsFor, id(2));
+    // The plain slots and the tombstone are known to the stack's sync state,
+    // the Pomodoro is not.
+    EXPECT_TRUE(first->stackSync().contains(id(1)));
+    EXPECT_TRUE(first->stackSync().contains(id(9)));
+    EXPECT_FALSE(first->stackSync().contains(id(4)));
+
+    rig.clock->advance(40);
+    first->persistTimers();
+    const auto written = storedDocument(rig);
+    ASSERT_EQ(written.slots.size(), 4u);
+    EXPECT_EQ(written.focusedID, id(3));
+    EXPECT_DOUBLE_EQ(written.slots[0].remaining, 412.5);
+    EXPECT_DOUBLE_EQ(written.slots[1].remaining, 200); // time left now, not when restored
+    EXPECT_EQ(written.slots[1].endsAt, now + 240);
+    EXPECT_EQ(written.slots[1].runID, id(102));
+    EXPECT_EQ(written.slots[2].waitsFor, id(2));
+    EXPECT_EQ(written.slots[3].pomodoroRound, 2);
+    EXPECT_FALSE(written.slots[3].createdAt); // no sync row for the Pomodoro
+    EXPECT_TRUE(written.slots[0].origin);
+    ASSERT_EQ(written.tombstones.size(), 1u);
+    EXPECT_EQ(written.tombstones[0].id, id(9));
+
+    first.reset();
+    ModelTestRig again;
+    again.clock = rig.clock;
+    again.scheduler = std::make_shared<ManualScheduler>(again.clock);
+    again.prefs = rig.prefs;
+    auto second = again.build();
+    second->persistTimers();
+    const auto rewritten = storedDocument(again);
+    EXPECT_EQ(rewritten, written);
+}
+
+TEST(TimerModelPersistenceTest, AnUnreadableDocumentGivesTheDefaultTimerAndIsKeptAsideAtTheNextSave)
+{
+    ModelTestRig rig;
+    TimerCollectionSnapshot doc;
+    doc.slots = { plain(1, 60, TimerPhase::paused), plain(2, 90, TimerPhase::idle) };
+    doc.focusedID = id(1);
+    doc.tombstones = { tombstone(9) };
+    Json json = doc.toJson();
+    json["slots"][1]["phase"] = "ringing"; // one bad slot
+    const Bytes damaged = bytesOf(dumpJson(json));
+    rig.prefs->setData(kTimers, damaged);
+
+    auto model = rig.build();
+    ASSERT_EQ(model->slots->size(), 1u);
+    EXPECT_EQ(model->slots->front()->armed.get(), 300);
+    EXPECT_EQ(model->slots->front()->phase.get(), TimerPhase::idle);
+    EXPECT_EQ(rig.prefs->data(kTimers), damaged); // untouched until a save
+    EXPECT_FALSE(rig.prefs->hasStoredValue(kBackup));
+
+    model->persistTimers();
+    EXPECT_EQ(rig.prefs->data(kBackup), damaged);
+    EXPECT_EQ(storedDocument(rig).slots.size(), 1u);
+
+    model->persistTimers();
+    EXPECT_EQ(rig.prefs->data(kBackup), damaged);
+    EXPECT_EQ(rig.prefs->writeCount(kBackup), 1);
+}
+
+TEST(TimerModelPersistenceTest, EmptyOrMissingSlotsGiveTheDefaultTimerWithoutSyncState)
+{
+    ModelTestRig rig;
+    store(rig, {}, id(1), { tombstone(9) });
+    auto model = rig.build();
+    ASSERT_EQ(model->slots->size(), 1u);
+    EXPECT_EQ(model->slots->front()->armed.get(), 300);
+    EXPECT_TRUE(model->stackSync().known().empty());
+}
+
+TEST(TimerModelPersistenceTest, AStoredFocusThatNamesNoSlotFocusesTheFirst)
+{
+    ModelTestRig rig;
+    store(rig, { plain(1, 60, TimerPhase::idle), plain(2, 90, TimerPhase::paused) }, id(7));
+    auto model = rig.build();
+    EXPECT_EQ(model->focusedID.get(), id(1));
+}
+
+TEST(TimerModelPersistenceTest, ATimerThatExpiredWhileAwayFinishesOnTheNextTurnWithItsRealEnd)
+{
+    ModelTestRig rig;
+    const Instant end = ModelTestRig::kStart - 7200; // two hours ago
+    TimerSnapshot follower = plain(2, 3 * 3600, TimerPhase::next);
+    follower.waitsFor = id(1);
+    store(rig, { running(1, 600, end), follower }, id(1));
+
+    auto model = rig.build();
+    auto expired = model->slot(id(1));
+    ASSERT_TRUE(expired);
+    // Not finished during construction.
+    EXPECT_EQ(expired->phase.get(), TimerPhase::running);
+    EXPECT_TRUE(rig.notifications->done.empty());
+    EXPECT_EQ(model->slot(id(2))->phase.get(), TimerPhase::next);
+
+    rig.scheduler->runDue();
+    EXPECT_EQ(expired->phase.get(), TimerPhase::finished);
+    EXPECT_EQ(rig.notifications->done.size(), 1u);
+    // The follower began when the timer really ended, two hours ago.
+    auto next = model->slot(id(2));
+    ASSERT_TRUE(next);
+    EXPECT_EQ(next->phase.get(), TimerPhase::running);
+    EXPECT_EQ(next->endsAt(), end + 3 * 3600);
+}
+
+TEST(TimerModelPersistenceTest, ARunningTimerWithTimeLeftKeepsCountingFromTheWallClock)
+{
+    ModelTestRig rig;
+    store(rig, { running(1, 600, ModelTestRig::kStart + 100) }, id(1));
+    auto model = rig.build(/*autoTick=*/true);
+    auto timer = model->slot(id(1));
+    EXPECT_EQ(timer->phase.get(), TimerPhase::running);
+    EXPECT_DOUBLE_EQ(timer->remaining.get(), 100);
+    EXPECT_TRUE(model->ticker.scheduled());
+
+    rig.scheduler->advance(101);
+    EXPECT_EQ(timer->phase.get(), TimerPhase::finished);
+}
+
+TEST(TimerModelPersistenceTest, ClockAndTimeZoneChangesRewriteTheDocument)
+{
+    ModelTestRig rig;
+    store(rig, { running(1, 600, ModelTestRig::kStart + 300) }, id(1));
+    auto model = rig.build();
+    const int before = rig.prefs->writeCount(kTimers);
+
+    rig.clock->advance(60);
+    rig.events->changeTimeZone();
+    EXPECT_EQ(rig.prefs->writeCount(kTimers), before + 1);
+    EXPECT_DOUBLE_EQ(storedDocument(rig).slots[0].remaining, 240);
+
+    rig.events->changeClock();
+    EXPECT_EQ(rig.prefs->writeCount(kTimers), before + 2);
+}
+
+TEST(TimerModelPersistenceTest, YesterdaysCountersAreReplacedAndWrittenTodaysAreKept)
+{
+    const Calendar utc("UTC");
+    TodayRecord counted;
+    counted.pomodoros = 4;
+    counted.timers = 2;
+    counted.counted = { { id(5), ModelTestRig::kStart - 600 } };
+
+    {
+        ModelTestRig rig;
+        counted.day = utc.startOfDay(ModelTestRig::kStart);
+        rig.prefs->setData(kToday, counted.encoded());
+        const int writes = rig.prefs->writeCount(kToday);
+        auto model = rig.build(/*autoTick=*/true);
+        EXPECT_EQ(model->today.get(), counted);
+        EXPECT_EQ(rig.prefs->writeCount(kToday), writes);
+        model->refreshToday(); // same day: nothing written
+        EXPECT_EQ(rig.prefs->writeCount(kToday), writes);
+
+        // Waking on the next day resets the counts and writes them.
+        rig.clock->advance(86400);
+        rig.events->wake();
+        EXPECT_EQ(model->today->day, utc.startOfDay(rig.clock->now()));
+        EXPECT_EQ(model->today->pomodoros, 0);
+        EXPECT_TRUE(model->today->counted.empty());
+        EXPECT_EQ(TodayRecord::decoded(*rig.prefs->data(kToday)), model->today.get());
+    }
+    {
+        ModelTestRig rig;
+        counted.day = utc.startOfDay(ModelTestRig::kStart - 86400);
+        rig.prefs->setData(kToday, counted.encoded());
+        auto model = rig.build();
+        const TodayRecord fresh = TodayRecord::fresh(ModelTestRig::kStart, utc);
+        EXPECT_EQ(model->today.get(), fresh);
+        EXPECT_EQ(TodayRecord::decoded(*rig.prefs->data(kToday)), fresh);
+    }
+    {
+        ModelTestRig rig; // nothing stored: nothing written at start
+        auto model = rig.build();
+        EXPECT_EQ(model->today.get(), TodayRecord::fresh(ModelTestRig::kStart, utc));
+        EXPECT_FALSE(rig.prefs->hasStoredValue(kToday));
+    }
+}
+
+TEST(TimerModelPersistenceTest, AModelDroppedWithoutTerminatingRestoresTheLastWholeDocument)
+{
+    ModelTestRig rig;
+    auto model = rig.build();
+    model->startNew(600);
+    const Bytes afterFirst = *rig.prefs->data(kTimers);
+    rig.clock->advance(30);
+    const Uuid started = model->focusedID.get();
+    model->pause(started);
+    const Bytes afterSecond = *rig.prefs->data(kTimers);
+    ASSERT_NE(afterFirst, afterSecond);
+
+    // Killed: no termination path runs, nothing more is written.
+    const int writes = rig.prefs->writeCount(kTimers);
+    model.reset();
+    EXPECT_EQ(rig.prefs->writeCount(kTimers), writes);
+    EXPECT_EQ(rig.prefs->data(kTimers), afterSecond);
+
+    ModelTestRig relaunch;
+    relaunch.clock = rig.clock;
+    relaunch.scheduler = std::make_shared<ManualScheduler>(relaunch.clock);
+    relaunch.prefs = rig.prefs;
+    rig.clock->advance(3600);
+    auto restored = relaunch.build();
+    const auto last = *TimerCollectionSnapshot::decoded(afterSecond);
+    ASSERT_EQ(restored->slots->size(), last.slots.size());
+    EXPECT_EQ(restored->focusedID.get(), last.focusedID);
+    auto timer = restored->slot(started);
+    ASSERT_TRUE(timer);
+    EXPECT_EQ(timer->phase.get(), TimerPhase::paused);
+    EXPECT_DOUBLE_EQ(timer->remaining.get(), 570);
+}
