@@ -1,0 +1,87 @@
+#pragma once
+// A model on fakes: test clock, manual scheduler, in-memory preferences and
+// recording services. Tests reach every fake through the rig.
+
+#include <memory>
+
+#include "app/model/TimerModel.h"
+#include "app/services/memory/MemoryJournalCenter.h"
+#include "app/services/memory/MemoryKeyValueSyncLink.h"
+#include "app/services/memory/MemoryNotificationService.h"
+#include "app/services/memory/MemoryReminderScheduler.h"
+#include "app/services/memory/MemorySoundPlayer.h"
+#include "app/services/memory/MemoryToastController.h"
+#include "platform/memory/InMemoryPreferences.h"
+#include "platform/memory/ManualScheduler.h"
+#include "platform/memory/MemoryDisplaySleepPreventer.h"
+#include "platform/memory/MemorySystemEvents.h"
+
+namespace bexo::testing {
+
+struct ModelTestRig {
+    // 2023-03-16 10:00:00 UTC.
+    static constexpr Instant kStart = Instant::sinceReferenceDate(700653600.0);
+
+    std::shared_ptr<TestClock> clock = std::make_shared<TestClock>(kStart);
+    std::shared_ptr<ManualScheduler> scheduler = std::make_shared<ManualScheduler>(clock);
+    std::shared_ptr<InMemoryPreferences> prefs = std::make_shared<InMemoryPreferences>();
+    std::shared_ptr<PresetStore> presets;
+    std::shared_ptr<MemoryNotificationService> notifications = std::make_shared<MemoryNotificationService>();
+    std::shared_ptr<MemorySystemEvents> events = std::make_shared<MemorySystemEvents>();
+    std::shared_ptr<AppNotificationCenter> appCentre = std::make_shared<AppNotificationCenter>();
+    std::shared_ptr<MemoryDisplaySleepPreventer> sleepless = std::make_shared<MemoryDisplaySleepPreventer>();
+    std::shared_ptr<MemorySoundPlayer> sound = std::make_shared<MemorySoundPlayer>();
+
+    // Owned by the model; valid while it lives.
+    MemoryReminderScheduler* reminders = nullptr;
+    MemoryJournalCenter* journal = nullptr;
+    MemoryToastController* toast = nullptr;
+    MemoryKeyValueSyncLink* link = nullptr;
+    int journalsMade = 0;
+    int linksMade = 0;
+
+    TimerModel::Dependencies dependencies(bool autoTick)
+    {
+        if (!presets) presets = std::make_shared<PresetStore>(*prefs);
+        TimerModel::Dependencies d;
+        d.presets = presets;
+        d.notifications = notifications;
+        d.clock = clock;
+        d.autoTick = autoTick;
+        d.defaults = prefs;
+        d.sleepless = sleepless;
+        d.scheduler = scheduler;
+        d.systemEvents = events;
+        d.appNotifications = appCentre;
+        d.sound = sound;
+        d.makeReminders = [this](NotificationService&, Preferences&) {
+            auto made = std::make_unique<MemoryReminderScheduler>();
+            reminders = made.get();
+            return made;
+        };
+        d.makeJournal = [this](Preferences&, JournalDevice device, const std::string& deviceID, bool persists) {
+            auto made = std::make_unique<MemoryJournalCenter>(device, deviceID, persists);
+            journal = made.get();
+            ++journalsMade;
+            return made;
+        };
+        d.makeToast = [this] {
+            auto made = std::make_unique<MemoryToastController>();
+            toast = made.get();
+            return made;
+        };
+        d.makeSyncLink = [this](std::shared_ptr<SyncStore> store, const std::string& deviceID, PresetStore&,
+                                std::function<std::shared_ptr<BexoTimer>()>, const Clock&) {
+            auto made = std::make_unique<MemoryKeyValueSyncLink>(std::move(store), deviceID);
+            link = made.get();
+            ++linksMade;
+            return made;
+        };
+        d.calendar = [] { return Calendar("UTC"); };
+        return d;
+    }
+
+    std::shared_ptr<TimerModel> build(bool autoTick = false) { return TimerModel::make(dependencies(autoTick)); }
+};
+
+}  // namespace bexo::testing

@@ -1,0 +1,346 @@
+#include <gtest/gtest.h>
+
+#include "ModelTestRig.h"
+#include "app/settings/BexoSettings.h"
+#include "core/livesync/SyncTrace.h"
+
+using namespace bexo;
+using bexo::testing::ModelTestRig;
+using K = SettingsKeys;
+
+namespace {
+
+const std::string_view kInAppNames[] = {AppNotificationNames::toggleKeepAwake,
+                                         AppNotificationNames::shortcutWillPerform,
+                                         AppNotificationNames::shortcutDidPerform,
+                                         AppNotificationNames::popoverWillHide};
+
+std::size_t inAppObservers(const AppNotificationCenter& centre)
+{
+    std::size_t count = 0;
+    for (auto name : kInAppNames) count += centre.observerCount(name);
+    return count;
+}
+
+}  // namespace
+
+TEST(TimerModelConstructionTest, EmptyPreferencesGiveOneIdleFocusedSlotAndTheDefaults)
+{
+    ModelTestRig rig;
+    auto model = rig.build(false);
+
+    ASSERT_EQ(model->slots->size(), 1u);
+    const auto& only = model->slots->front();
+    EXPECT_EQ(only->phase.get(), TimerPhase::idle);
+    EXPECT_EQ(only->armed.get(), 300);
+    EXPECT_EQ(model->focusedID.get(), only->id);
+    EXPECT_EQ(model->focused(), only);
+    EXPECT_FALSE(only->owner.expired());
+
+    EXPECT_TRUE(model->confirmOnRelease.get());
+    EXPECT_EQ(model->workMinutes.get(), 25);
+    EXPECT_EQ(model->breakMinutes.get(), 5);
+    EXPECT_EQ(model->longBreakMinutes.get(), 15);
+    EXPECT_EQ(model->pomodoroRounds.get(), 4);
+    EXPECT_EQ(model->accent.get(), BexoAccent::coral);
+    EXPECT_EQ(model->focusSound.get(), FocusSound::playOnce);
+    EXPECT_EQ(model->menuBarDisplay.get(), MenuBarDisplay::icon);
+    EXPECT_EQ(model->runningTimerPlace.get(), RunningTimerPlace::liveActivity);  // no notch on Linux
+    EXPECT_TRUE(model->floatingPill.get());
+    EXPECT_FALSE(model->pillOnNotchMac.get());
+    EXPECT_TRUE(model->notificationsEnabled.get());
+    EXPECT_EQ(model->keepAwakeOption1Minutes.get(), 60);
+    EXPECT_EQ(model->keepAwakeOption2Minutes.get(), 120);
+    EXPECT_EQ(model->keepAwake.get(), KeepAwakeMode::off);
+    EXPECT_EQ(model->keepAwakeRemembered, KeepAwakeMode::untilOff);
+    EXPECT_FALSE(model->journalSyncedAt.get());
+    EXPECT_FALSE(model->notchOnScreenOverride);
+    EXPECT_FALSE(model->isBreakScreenVisible());
+
+    // A first launch: nothing new to announce, the rope off, the welcome on offer.
+    EXPECT_FALSE(model->welcomeSeen.get());
+    EXPECT_TRUE(model->whatsNewSoftSeen.get());
+    EXPECT_TRUE(model->whatsNew021Seen.get());
+    EXPECT_FALSE(model->ropeEnabled.get());
+    EXPECT_TRUE(model->offersWelcome());
+    EXPECT_TRUE(model->showsWelcomeCard());
+    EXPECT_FALSE(model->showsWhatsNew());
+    EXPECT_EQ(rig.prefs->storedValue(K::whatsNewSoft), PreferenceValue(true));
+    EXPECT_EQ(rig.prefs->storedValue(K::whatsNew021), PreferenceValue(true));
+    EXPECT_EQ(rig.prefs->storedValue(K::ropeOn), PreferenceValue(false));
+
+    // Construction stores only the migration flag, the device identifier
+    // and the first-launch flags; no setting and no timers yet.
+    EXPECT_EQ(rig.prefs->storedKeys(),
+              (std::vector<std::string>{"bexo.sync.deviceID", "vesk.pomodoro.fixedOneMinuteDefault", "vesk.rope.on",
+                                        "vesk.whatsNew.021", "vesk.whatsNew.soft"}));
+
+    // The journal is this Mac's, with the installation's identifier.
+    EXPECT_EQ(rig.journalsMade, 1);
+    EXPECT_EQ(rig.journal->device(), JournalDevice::mac);
+    EXPECT_EQ(rig.journal->deviceID(), rig.prefs->text("bexo.sync.deviceID"));
+    EXPECT_TRUE(rig.journal->persists);
+    EXPECT_EQ(SyncTrace::device(), "mac");
+    EXPECT_EQ(SyncTrace::depth(), 0u);
+
+    EXPECT_TRUE(rig.notifications->bannersEnabled);
+    EXPECT_EQ(rig.notifications->removeAllCount, 0);
+}
+
+TEST(TimerModelConstructionTest, TickingDecidesWhichObserversAndServicesStart)
+{
+    for (bool autoTick : {false, true}) {
+        SCOPED_TRACE(autoTick ? "ticking" : "not ticking");
+        ModelTestRig rig;
+        auto model = rig.build(autoTick);
+
+        // Termination, clock and zone always; wake only when ticking.
+        EXPECT_EQ(rig.events->willTerminate.connectionCount(), 1u);
+        EXPECT_EQ(rig.events->clockDidChange.connectionCount(), 1u);
+        EXPECT_EQ(rig.events->timeZoneDidChange.connectionCount(), 1u);
+        EXPECT_EQ(rig.events->didWake.connectionCount(), autoTick ? 1u : 0u);
+        for (auto name : kInAppNames) EXPECT_EQ(rig.appCentre->observerCount(name), autoTick ? 1u : 0u) << name;
+
+        EXPECT_EQ(rig.notifications->bootstraps, autoTick ? std::vector<bool>{true} : std::vector<bool>{});
+        EXPECT_EQ(rig.reminders->starts, autoTick ? 1 : 0);
+        EXPECT_EQ(TimerModel::live(), autoTick ? model : nullptr);
+
+        // The reminder callbacks are there either way.
+        ASSERT_TRUE(rig.reminders->pomodoroBusy && rig.reminders->otherBreakScreen && rig.reminders->onDrank);
+        EXPECT_FALSE(rig.reminders->pomodoroBusy());
+        EXPECT_FALSE(rig.reminders->otherBreakScreen());
+        model->isBreakScreenVisible = [] { return true; };
+        EXPECT_TRUE(rig.reminders->otherBreakScreen());
+    }
+}
+
+TEST(TimerModelConstructionTest, ReleasingTheModelRemovesEveryObserverAndReleasesWhatItHolds)
+{
+    ModelTestRig rig;
+    auto model = rig.build(true);
+    model->enableCloudSync(nullptr, "device", false);
+    model->keepAwake = KeepAwakeMode::untilOff;
+    model->applyKeepAwake();
+    ASSERT_TRUE(rig.sleepless->isHeld());
+    std::weak_ptr<TimerModel> weak = model;
+    const auto slot = model->slots->front();
+    auto reminderBusy = rig.reminders->pomodoroBusy;  // a callback that outlives the model
+
+    model.reset();
+
+    EXPECT_TRUE(weak.expired());
+    EXPECT_EQ(rig.events->observerCount(), 0u);
+    EXPECT_EQ(inAppObservers(*rig.appCentre), 0u);
+    EXPECT_EQ(TimerModel::live(), nullptr);
+    EXPECT_FALSE(rig.sleepless->isHeld());
+    EXPECT_EQ(rig.sleepless->releases, 1);
+    EXPECT_EQ(rig.scheduler->pendingCount(), 0u);
+    EXPECT_EQ(rig.presets->presets.changed.connectionCount(), 0u);
+    EXPECT_EQ(rig.presets->presetAccents.changed.connectionCount(), 0u);
+    EXPECT_EQ(rig.notifications->objectWillChange.connectionCount(), 0u);
+    EXPECT_EQ(slot->phase.changed.connectionCount(), 0u);
+    EXPECT_TRUE(slot->owner.expired());
+    // Callbacks handed out do nothing once the model is gone.
+    EXPECT_FALSE(reminderBusy());
+    rig.events->terminate();
+    rig.notifications->onDismissAlarm(std::nullopt);
+}
+
+TEST(TimerModelConstructionTest, ConstructionReadsOnlyTheGivenClock)
+{
+    auto snapshot = [](ModelTestRig& rig) {
+        auto model = rig.build(false);
+        return std::tuple(model->today->day, model->keepAwakeTick.get(), model->waterLog->day,
+                          model->slots->front()->remainingAt(rig.clock->date), model->offersWelcome(),
+                          rig.scheduler->pendingCount());
+    };
+    ModelTestRig first;
+    ModelTestRig second;
+    EXPECT_EQ(snapshot(first), snapshot(second));
+
+    const Calendar utc("UTC");
+    auto model = first.build(false);
+    EXPECT_EQ(model->today->day, utc.startOfDay(ModelTestRig::kStart));
+    EXPECT_EQ(model->keepAwakeTick.get(), ModelTestRig::kStart);
+    EXPECT_EQ(model->waterLog->day, "2023-03-16");
+}
+
+TEST(TimerModelConstructionTest, StoredValuesAreReadThroughTheirRules)
+{
+    ModelTestRig rig;
+    rig.prefs->setInteger(K::workMinutes, 1);  // migrated to 25
+    rig.prefs->setInteger(K::breakMinutes, 0);  // 0 reads as the fallback
+    rig.prefs->setInteger(K::longBreakMinutes, 40);
+    rig.prefs->setInteger(K::pomodoroRounds, 12);
+    rig.prefs->setText(K::accent, "violet");  // not read back by the model
+    rig.prefs->setText(K::focusSound, "silent");
+    rig.prefs->setText(K::runningTimerPlace, "notch");
+    rig.prefs->setBool(K::pillOnNotchMac, true);
+    rig.prefs->setBool(K::notifications, false);
+    rig.prefs->setBool(K::confirmOnRelease, false);
+    rig.prefs->setInteger(K::keepAwakeOption1Minutes, 1000);
+    rig.prefs->setNumber(K::journalSyncedAt, 700000000.5);
+    auto model = rig.build(false);
+
+    EXPECT_EQ(model->workMinutes.get(), 25);
+    EXPECT_EQ(rig.prefs->integer(K::workMinutes), 25);
+    EXPECT_EQ(model->breakMinutes.get(), 5);
+    EXPECT_EQ(model->longBreakMinutes.get(), 40);
+    EXPECT_EQ(model->pomodoroRounds.get(), 8);
+    EXPECT_EQ(model->accent.get(), BexoAccent::coral);
+    EXPECT_EQ(rig.prefs->text(K::accent), "violet");
+    EXPECT_EQ(model->focusSound.get(), FocusSound::silent);
+    EXPECT_EQ(model->runningTimerPlace.get(), RunningTimerPlace::notch);
+    EXPECT_TRUE(model->pillOnNotchMac.get());
+    EXPECT_FALSE(model->confirmOnRelease.get());
+    EXPECT_EQ(model->keepAwakeOption1Minutes.get(), 720);
+    EXPECT_EQ(model->journalSyncedAt.get(), Instant::sinceReferenceDate(700000000.5));
+
+    // Notifications off: the service is told and every notification goes.
+    EXPECT_FALSE(model->notificationsEnabled.get());
+    EXPECT_FALSE(rig.notifications->bannersEnabled);
+    EXPECT_EQ(rig.notifications->removeAllCount, 1);
+}
+
+TEST(TimerModelConstructionTest, ASeenWelcomeTurnsTheRopeOnAndMayShowWhatsNew)
+{
+    ModelTestRig rig;
+    rig.prefs->setBool(K::welcomeSeen, true);
+    rig.prefs->setBool(K::whatsNewSoft, true);
+    rig.prefs->setText(K::journalSyncedAt, "yesterday");  // not a date
+    auto model = rig.build(false);
+
+    EXPECT_TRUE(model->ropeEnabled.get());
+    EXPECT_EQ(rig.prefs->storedValue(K::ropeOn), PreferenceValue(true));
+    EXPECT_TRUE(model->whatsNewSoftSeen.get());
+    EXPECT_FALSE(model->whatsNew021Seen.get());
+    EXPECT_FALSE(rig.prefs->hasStoredValue(K::whatsNew021));
+    EXPECT_FALSE(model->offersWelcome());
+    EXPECT_FALSE(model->showsWelcomeCard());
+    EXPECT_TRUE(model->showsWhatsNew());
+    EXPECT_FALSE(model->journalSyncedAt.get());
+
+    // A stored rope choice is kept.
+    ModelTestRig again;
+    again.prefs->setBool(K::welcomeSeen, true);
+    again.prefs->setBool(K::ropeOn, false);
+    EXPECT_FALSE(again.build(false)->ropeEnabled.get());
+}
+
+TEST(TimerModelConstructionTest, ObserversReachTheModelEvenWithoutTicking)
+{
+    ModelTestRig rig;
+    auto model = rig.build(false);
+    // Termination saves; clock and zone changes re-base and save.
+    rig.events->terminate();
+    EXPECT_EQ(rig.notifications->legacyCleanups, 1);
+    rig.events->changeClock();
+    rig.events->changeTimeZone();
+    EXPECT_EQ(rig.notifications->legacyCleanups, 3);
+    // Not ticking: wake and the hot key are not observed.
+    rig.events->wake();
+    rig.appCentre->post(AppNotificationNames::toggleKeepAwake);
+    EXPECT_EQ(rig.reminders->clockResets, 0);
+    EXPECT_EQ(model->keepAwake.get(), KeepAwakeMode::off);
+
+    ModelTestRig ticking;
+    auto live = ticking.build(true);
+    ticking.events->wake();
+    EXPECT_EQ(ticking.reminders->clockResets, 1);
+    ticking.appCentre->post(AppNotificationNames::toggleKeepAwake);
+    EXPECT_EQ(live->keepAwake.get(), KeepAwakeMode::untilOff);
+    ticking.appCentre->post(AppNotificationNames::shortcutWillPerform, Json{{"action", 2}});
+    EXPECT_EQ(live->shortcutAction, HotkeyAction::toggle);
+    ASSERT_TRUE(live->shortcutShot);
+    EXPECT_EQ(live->shortcutShot->id, live->focusedID.get());
+    EXPECT_EQ(live->shortcutShot->fullLength, 300);
+    ticking.appCentre->post(AppNotificationNames::shortcutWillPerform, Json{{"action", 5}});
+    EXPECT_EQ(live->dictateKeyAt, ModelTestRig::kStart);
+}
+
+TEST(TimerModelConstructionTest, JournalOfferArrivesOnTheNextTurnOfTheQueue)
+{
+    ModelTestRig rig;
+    auto model = rig.build(false);
+    JournalEntry entry;
+    entry.id = Uuid::random();
+    entry.durationSeconds = 1500;
+    int changes = 0;
+    auto sub = model->objectWillChange.connect([&] { ++changes; });
+    model->journalEngaged = true;
+
+    rig.journal->onOffer(JournalOffer{entry});
+    EXPECT_FALSE(model->journalReflection.get());
+    rig.scheduler->runDue();
+    EXPECT_EQ(model->journalReflection.get(), entry);
+    EXPECT_FALSE(model->journalEngaged);
+    EXPECT_GT(changes, 0);
+
+    // An offer for a model that is gone does nothing.
+    rig.journal->onOffer(JournalOffer{entry});
+    model.reset();
+    EXPECT_EQ(rig.scheduler->runDue(), 1);
+}
+
+TEST(TimerModelConstructionTest, ChangeSignalsOfServicesAndSlotsAreForwarded)
+{
+    ModelTestRig rig;
+    auto model = rig.build(false);
+    int changes = 0;
+    auto sub = model->objectWillChange.connect([&] { ++changes; });
+    rig.notifications->objectWillChange.emit();
+    rig.reminders->objectWillChange.emit();
+    rig.journal->objectWillChange.emit();
+    rig.presets->reset();
+    EXPECT_GE(changes, 4);
+    const int before = changes;
+    model->slots->front()->arm(600);
+    EXPECT_GT(changes, before);
+}
+
+TEST(TimerModelConstructionTest, CloudSyncIsTurnedOnOnce)
+{
+    ModelTestRig rig;
+    auto model = rig.build(true);
+    SyncTrace::setDevice("unknown");
+    model->enableCloudSync(nullptr, "DEVICE-1", true);
+    auto* first = rig.link;
+    model->enableCloudSync(nullptr, "DEVICE-2", true);
+    EXPECT_EQ(rig.linksMade, 1);
+    EXPECT_EQ(model->cloudSyncLink(), first);
+    EXPECT_EQ(first->deviceID, "DEVICE-1");
+    EXPECT_EQ(first->starts, 1);
+    EXPECT_EQ(rig.journal->cloudStarts, 1);
+    EXPECT_EQ(SyncTrace::device(), "mac");
+    ASSERT_TRUE(first->timer);
+    EXPECT_EQ(first->timer(), model->focused());
+
+    // The harness copy leaves the journal's cloud off; saving publishes.
+    ModelTestRig harness;
+    auto preview = harness.build(false);
+    preview->enableCloudSync(nullptr, "DEVICE-3", false);
+    EXPECT_EQ(harness.journal->cloudStarts, 0);
+    preview->persistTimers();
+    EXPECT_EQ(harness.link->publishes.size(), 1u);
+}
+
+TEST(TimerModelConstructionTest, ShortcutActionIsReadAsAnUnsignedRawValue)
+{
+    struct Case {
+        Json info;
+        std::optional<HotkeyAction> action;
+    } cases[] = {
+        {Json{{"action", 3}}, HotkeyAction::stopAlarm},
+        {Json{{"action", 6u}}, HotkeyAction::keepAwake},
+        {Json{{"action", 1.0}}, HotkeyAction::open},
+        {Json{{"action", 7}}, std::nullopt},
+        {Json{{"action", 0}}, std::nullopt},
+        {Json{{"action", -1}}, std::nullopt},
+        {Json{{"action", 2.5}}, std::nullopt},
+        {Json{{"action", "3"}}, std::nullopt},
+        {Json::object(), std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TimerModel::shortcutActionFrom(AppNotification{"vesk.shortcutWillPerform", c.info}), c.action)
+            << c.info.dump();
+}

@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include "ModelTestRig.h"
+#include "app/settings/BexoSettings.h"
+
+using namespace bexo;
+using bexo::testing::ModelTestRig;
+using K = SettingsKeys;
+
+TEST(TimerModelSettingsTest, AssigningASettingWritesItsKeyAtOnce)
+{
+    ModelTestRig rig;
+    auto model = rig.build(false);
+
+    struct Case {
+        std::function<void(TimerModel&)> assign;
+        std::string_view key;
+        PreferenceValue stored;
+    } cases[] = {
+        {[](TimerModel& m) { m.confirmOnRelease = false; }, K::confirmOnRelease, false},
+        {[](TimerModel& m) { m.workMinutes = 50; }, K::workMinutes, 50},
+        {[](TimerModel& m) { m.breakMinutes = 0; }, K::breakMinutes, 0},  // lengths are stored unchanged
+        {[](TimerModel& m) { m.longBreakMinutes = 200; }, K::longBreakMinutes, 200},
+        {[](TimerModel& m) { m.pomodoroRounds = 0; }, K::pomodoroRounds, 1},
+        {[](TimerModel& m) { m.pomodoroRounds = 12; }, K::pomodoroRounds, 8},
+        {[](TimerModel& m) { m.pomodoroRounds = 6; }, K::pomodoroRounds, 6},
+        {[](TimerModel& m) { m.pomodoroAutoStart = true; }, K::pomodoroAutoStart, true},
+        {[](TimerModel& m) { m.autostartTimers = true; }, K::autostartTimers, true},
+        {[](TimerModel& m) { m.pullHaptics = false; }, K::pullHaptics, false},
+        {[](TimerModel& m) { m.pullSound = false; }, K::pullSound, false},
+        {[](TimerModel& m) { m.focusSound = FocusSound::ring; }, K::focusSound, "ring"},
+        {[](TimerModel& m) { m.breakScreen = true; }, K::breakScreen, true},
+        {[](TimerModel& m) { m.showBexo = false; }, K::showBexo, false},
+        {[](TimerModel& m) { m.bexoTalks = false; }, K::bexoTalks, false},
+        {[](TimerModel& m) { m.notchTimesUp = true; }, K::notchTimesUp, true},
+        {[](TimerModel& m) { m.floatingPill = false; }, K::pillOn, false},
+        {[](TimerModel& m) { m.pillOnNotchMac = true; }, K::pillOnNotchMac, true},
+        {[](TimerModel& m) { m.accent = BexoAccent::violet; }, K::accent, "violet"},
+        {[](TimerModel& m) { m.menuBarDisplay = MenuBarDisplay::timer; }, K::menuBarDisplay, "timer"},
+        {[](TimerModel& m) { m.runningTimerPlace = RunningTimerPlace::notch; }, K::runningTimerPlace, "notch"},
+        {[](TimerModel& m) { m.welcomeSeen = true; }, K::welcomeSeen, true},
+        {[](TimerModel& m) { m.welcomeV2Seen = true; }, K::welcomeV2Seen, true},
+        {[](TimerModel& m) { m.ropeEnabled = true; }, K::ropeOn, true},
+        {[](TimerModel& m) { m.idleOnce = true; }, K::idleOnce, true},
+        {[](TimerModel& m) { m.whatsNewSoftSeen = false; }, K::whatsNewSoft, false},
+        {[](TimerModel& m) { m.whatsNew021Seen = false; }, K::whatsNew021, false},
+        {[](TimerModel& m) { m.keepAwakeOption1Minutes = 3; }, K::keepAwakeOption1Minutes, 5},
+        {[](TimerModel& m) { m.keepAwakeOption2Minutes = 1000; }, K::keepAwakeOption2Minutes, 720},
+        {[](TimerModel& m) { m.keepAwakeOption2Minutes = 90; }, K::keepAwakeOption2Minutes, 90},
+    };
+    for (const auto& c : cases) {
+        c.assign(*model);
+        EXPECT_EQ(rig.prefs->storedValue(c.key), c.stored) << c.key;
+    }
+    // The published value is the clamped one.
+    model->pomodoroRounds = 12;
+    EXPECT_EQ(model->pomodoroRounds.get(), 8);
+    model->keepAwakeOption1Minutes = 1;
+    EXPECT_EQ(model->keepAwakeOption1Minutes.get(), 5);
+}
+
+TEST(TimerModelSettingsTest, AnAssignmentAnnouncesItselfBeforeTheChange)
+{
+    ModelTestRig rig;
+    auto model = rig.build(false);
+    std::vector<bool> seen;
+    auto sub = model->objectWillChange.connect([&] { seen.push_back(model->bexoTalks.get()); });
+    model->bexoTalks = false;
+    EXPECT_EQ(seen, std::vector<bool>{true});
+}
+
+TEST(TimerModelSettingsTest, TurningNotificationsOffClearsThemAndOnClearsNothing)
+{
+    ModelTestRig rig;
+    auto model = rig.build(false);
+    model->notificationsEnabled = false;
+    EXPECT_FALSE(rig.notifications->bannersEnabled);
+    EXPECT_EQ(rig.notifications->removeAllCount, 1);
+    EXPECT_EQ(rig.prefs->storedValue(K::notifications), PreferenceValue(false));
+    model->notificationsEnabled = true;
+    EXPECT_TRUE(rig.notifications->bannersEnabled);
+    EXPECT_EQ(rig.notifications->removeAllCount, 1);
+}
+
+TEST(TimerModelSettingsTest, ChosenAccentIsStoredButNotReadBack)
+{
+    ModelTestRig rig;
+    rig.build(false)->accent = BexoAccent::violet;
+    auto relaunched = rig.build(false);
+    EXPECT_EQ(relaunched->accent.get(), BexoAccent::coral);
+    EXPECT_EQ(rig.prefs->text(K::accent), "violet");
+}
+
+TEST(TimerModelSettingsTest, WelcomeQuestionsFollowTheSlots)
+{
+    ModelTestRig rig;
+    auto model = rig.build(false);
+    const auto first = model->slots->front();
+    auto queued = std::make_shared<BexoTimer>(Uuid::random(), 120);
+    queued->queue(first->id);
+    model->slots = TimerModel::Slots{first, queued};
+
+    // A queued timer does not block.
+    EXPECT_TRUE(model->welcomeSlotClear());
+    EXPECT_TRUE(model->showsWelcomeCard());
+    EXPECT_FALSE(model->introReplayBlocked());
+
+    first->start(*rig.clock);
+    EXPECT_FALSE(model->welcomeSlotClear());
+    EXPECT_FALSE(model->showsWelcomeCard());
+    model->replayingIntro = true;
+    EXPECT_TRUE(model->showsWelcomeCard());
+
+    first->alarming = true;
+    EXPECT_TRUE(model->introReplayBlocked());
+    model->slots = TimerModel::Slots{};
+    EXPECT_TRUE(model->welcomeSlotClear());
+}
+
+TEST(TimerModelSettingsTest, PlainIdleIsAddedOnlyWhenEverySlotIsAPomodoro)
+{
+    ModelTestRig rig;
+    auto model = rig.build(false);
+    const auto first = model->slots->front();
+
+    // A plain timer, even a finished one, is enough.
+    first->arm(10);
+    first->start(*rig.clock);
+    rig.clock->advance(11);
+    first->tick(*rig.clock);
+    ASSERT_EQ(first->phase.get(), TimerPhase::finished);
+    model->preparePlainIdle();
+    EXPECT_EQ(model->slots->size(), 1u);
+
+    first->reset();
+    first->startPomodoro(25, *rig.clock);
+    const auto focus = model->focusedID.get();
+    model->preparePlainIdle();
+    ASSERT_EQ(model->slots->size(), 2u);
+    const auto added = model->slots->back();
+    EXPECT_FALSE(added->pomodoroActive.get());
+    EXPECT_EQ(added->armed.get(), 300);
+    EXPECT_EQ(added->phase.get(), TimerPhase::idle);
+    EXPECT_FALSE(added->owner.expired());
+    EXPECT_EQ(model->focusedID.get(), focus);
+}
