@@ -109,15 +109,4 @@ std::optional<std::string> TextTables::find(std::string_view english, TextLangua
     return std::nullopt;
 }
 
-std::optional<std::string> TextTables::find(std::string_view english, TextLanguage language, bool core)
-{
-    Registry& r = registry();
-    std::lock_guard lock(r.mutex);
-    const std::string key(english);
-    const auto& tables = (core ? r.core : r.app)[slot(language)];
-    for (auto it = tables.rbegin(); it != tables.rend(); ++it)
-        if (auto found = it->find(key); found != it->end()) return found->second;
-    return std::nullopt;
-}
-
 }  // namespace bexo

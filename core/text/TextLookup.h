@@ -5,7 +5,6 @@
 // never touches a caller.
 
 #include <optional>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -43,9 +42,6 @@ public:
     // The text in `language` from tables of that kind (app tables before core
     // ones for `any`), or none when no such table has the key.
     static std::optional<std::string> find(std::string_view english, TextLanguage language, Kind kind = Kind::any);
-    // One source only (the app's copy tables, or the core tables), with no
-    // fallback: for texts whose rule names the table it comes from.
-    static std::optional<std::string> find(std::string_view english, TextLanguage language, bool core);
 };
 
 // The text in the current language.
