@@ -43,9 +43,11 @@ std::vector<std::filesystem::path> TypefaceRegistry::faceFiles(const std::filesy
                                                                BexoSoft::Face face)
 {
     const std::string_view base = BexoSoft::Typeface::resource(face);
-    auto files = cutsIn(resourceDir / "fonts", base);
-    if (files.empty()) files = cutsIn(resourceDir, base);
-    return files;
+    // The shipped tree spells the folder "fonts"; bundles laid out the other
+    // way call it "Fonts".
+    for (const char* folder : {"fonts", "Fonts"})
+        if (auto files = cutsIn(resourceDir / folder, base); !files.empty()) return files;
+    return cutsIn(resourceDir, base);
 }
 
 bool TypefaceRegistry::registerFiles(const std::vector<std::filesystem::path>& files)

@@ -1,8 +1,9 @@
 #pragma once
 // Registers the two shipped faces for the process, once. The files of a face
-// are looked for in the resources' "fonts" folder, then at the resource root;
-// when either face has no file nothing is registered. A failed attempt leaves
-// the registry unregistered so the next font request tries again.
+// are looked for in the resources' "fonts" (or "Fonts") folder, then at the
+// resource root; when either face has no file nothing is registered. A failed
+// attempt leaves the registry unregistered so the next font request tries
+// again.
 
 #include <filesystem>
 #include <functional>
@@ -26,7 +27,8 @@ public:
     bool isRegistered() const;
 
     // The cuts of a face ("Inter.ttf", "Inter-SemiBold.otf", ...), sorted;
-    // from `fonts/` when it holds any, else from the root; empty when none.
+    // from `fonts/` (or `Fonts/`) when it holds any, else from the root;
+    // empty when none.
     static std::vector<std::filesystem::path> faceFiles(const std::filesystem::path& resourceDir,
                                                         BexoSoft::Face face);
 

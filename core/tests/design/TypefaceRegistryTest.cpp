@@ -73,6 +73,17 @@ TEST_F(TypefaceRegistryTest, RegistersDisplayThenTextAndFallsBackToTheRoot)
     EXPECT_EQ(calls_.size(), 2u) << "a registered registry asks nothing again";
 }
 
+TEST_F(TypefaceRegistryTest, ABundleStyleFontsFolderServesToo)
+{
+    fs::remove_all(root_ / "fonts");
+    touch("Fonts/BricolageGrotesque.ttf");
+    touch("Fonts/Inter.ttf");
+    touch("Inter-Bold.ttf");  // the folder's file wins over the root
+    TypefaceRegistry registry(root_, recorder());
+    EXPECT_TRUE(registry.registerFaces());
+    EXPECT_EQ(calls_, (std::vector<std::string>{"BricolageGrotesque.ttf", "Inter.ttf"}));
+}
+
 TEST_F(TypefaceRegistryTest, AMissingFaceRegistersNothing)
 {
     touch("fonts/BricolageGrotesque.ttf");
