@@ -34,8 +34,19 @@ struct TileColor {
 struct BexoTheme {
     BexoTheme() = delete;
     static constexpr std::string_view limeKey = "bexo.theme.lime";
+    // The application group shared with the phone app (it holds the water log too).
+    static constexpr std::string_view suite = "group.app.bexo";
+
+    // The group's preferences, or the standard ones when the group's could
+    // not be opened (null).
+    static const Preferences& store(const Preferences* group, const Preferences& standard)
+    {
+        return group ? *group : standard;
+    }
+
     // Read from the store shared with the phone app; false when never written.
     static bool lime(const Preferences& groupStore) { return groupStore.boolean(limeKey, false); }
+    static bool lime(const Preferences* group, const Preferences& standard) { return lime(store(group, standard)); }
 };
 
 }  // namespace bexo

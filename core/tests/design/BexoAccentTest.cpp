@@ -5,6 +5,7 @@
 #include "core/design/BexoSoft.h"
 #include "core/design/BexoTheme.h"
 #include "core/text/TextLookup.h"
+#include "core/water/BexoWaterStore.h"
 #include "platform/memory/InMemoryPreferences.h"
 
 namespace bexo {
@@ -84,9 +85,18 @@ TEST_F(BexoAccentTest, TileColoursAndTheLimeFlag)
     EXPECT_EQ(BexoColor::ink, 0x0C0D10u);
 
     InMemoryPreferences group;
+    InMemoryPreferences standard;
+    EXPECT_EQ(BexoTheme::suite, BexoWaterStore::suiteName);
     EXPECT_FALSE(BexoTheme::lime(group));
+    EXPECT_FALSE(BexoTheme::lime(&group, standard));
     group.setBool(BexoTheme::limeKey, true);
     EXPECT_TRUE(BexoTheme::lime(group));
+    EXPECT_TRUE(BexoTheme::lime(&group, standard));
+    // A group that cannot be opened falls back to the standard preferences.
+    EXPECT_EQ(&BexoTheme::store(nullptr, standard), &standard);
+    EXPECT_FALSE(BexoTheme::lime(nullptr, standard));
+    standard.setBool(BexoTheme::limeKey, true);
+    EXPECT_TRUE(BexoTheme::lime(nullptr, standard));
 }
 
 }  // namespace
