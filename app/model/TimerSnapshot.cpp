@@ -2,7 +2,7 @@
 
 #include "core/design/BexoAccent.h"
 #include "core/sync/BexoSyncedTimer.h"
-#include "core/sync/SyncDates.h"
+#include "core/sync/SyncNumbers.h"
 
 namespace bexo {
 

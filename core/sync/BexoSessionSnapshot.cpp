@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "core/foundation/Rounding.h"
-#include "core/sync/SyncDates.h"
+#include "core/sync/SyncNumbers.h"
 
 namespace bexo {
 
@@ -37,7 +37,7 @@ Json BexoSessionSnapshot::toJson(InstantForm form) const
     out["pomodoroActive"] = pomodoroActive;
     out["pomodoroPhase"] = std::string(toText(pomodoroPhase));
     out["pomodoroRound"] = pomodoroRound;
-    writeOptionalSyncDate(out, "endsAt", endsAt, form);
+    writeOptional(out, "endsAt", endsAt, form);
     out["remaining"] = numberJson(remaining);
     out["alarming"] = alarming;
     out["clearsPomodoro"] = clearsPomodoro;
@@ -45,9 +45,9 @@ Json BexoSessionSnapshot::toJson(InstantForm form) const
     writeOptional(out, "intention", intention);
     writeOptional(out, "runOrigin", runOrigin);
     out["phaseIndex"] = phaseIndex;
-    writeOptionalSyncDate(out, "phaseStart", phaseStart, form);
-    writeOptionalSyncDate(out, "phaseEnd", phaseEnd, form);
-    writeOptionalSyncDate(out, "updatedAt", updatedAt, form);
+    writeOptional(out, "phaseStart", phaseStart, form);
+    writeOptional(out, "phaseEnd", phaseEnd, form);
+    writeOptional(out, "updatedAt", updatedAt, form);
     writeOptional(out, "lengths", lengths);
     return out;
 }
@@ -60,14 +60,14 @@ std::optional<BexoSessionSnapshot> BexoSessionSnapshot::fromJson(const Json& jso
     if (!readRequired(json, "phase", s.phase) || !readFiniteNumber(json, "presetSeconds", s.presetSeconds) ||
         !readRequired(json, "pomodoroActive", s.pomodoroActive) ||
         !readRequired(json, "pomodoroPhase", s.pomodoroPhase) || !readRequired(json, "pomodoroRound", round) ||
-        !readOptionalSyncDate(json, "endsAt", s.endsAt, form) || !readFiniteNumber(json, "remaining", s.remaining) ||
+        !readOptional(json, "endsAt", s.endsAt, form) || !readFiniteNumber(json, "remaining", s.remaining) ||
         !readOr(json, "alarming", s.alarming, false) || !readOr(json, "clearsPomodoro", s.clearsPomodoro, false) ||
         !readOptional(json, "runID", s.runID) || !readOptional(json, "intention", s.intention) ||
         !readOptional(json, "runOrigin", s.runOrigin) ||
         !readOr(json, "phaseIndex", s.phaseIndex, std::int64_t{0}) ||
-        !readOptionalSyncDate(json, "phaseStart", s.phaseStart, form) ||
-        !readOptionalSyncDate(json, "phaseEnd", s.phaseEnd, form) ||
-        !readOptionalSyncDate(json, "updatedAt", s.updatedAt, form))
+        !readOptional(json, "phaseStart", s.phaseStart, form) ||
+        !readOptional(json, "phaseEnd", s.phaseEnd, form) ||
+        !readOptional(json, "updatedAt", s.updatedAt, form))
         return std::nullopt;
     if (const Json* lengths = findKey(json, "lengths"); lengths && !lengths->is_null()) {
         s.lengths = PomodoroLengths::fromJson(*lengths);

@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "core/sync/BexoStackSyncMerge.h"
-#include "core/sync/SyncDates.h"
 
 namespace bexo {
 
@@ -32,7 +31,7 @@ Json BexoStackSync::toJson(InstantForm form) const
     out["version"] = version;
     out["timers"] = syncedTimersJson(timers, form);
     writeOptional(out, "focusedID", focusedID);
-    out["updatedAt"] = syncDateJson(updatedAt, form);
+    out["updatedAt"] = instantJson(updatedAt, form);
     out["origin"] = origin;
     return out;
 }
@@ -47,7 +46,7 @@ std::optional<BexoStackSync> BexoStackSync::fromJson(const Json& json, InstantFo
     if (!timers) return std::nullopt;
     payload.timers = std::move(*timers);
     if (!readOptional(json, "focusedID", payload.focusedID) ||
-        !readSyncDate(json, "updatedAt", payload.updatedAt, form) || !readRequired(json, "origin", payload.origin))
+        !readRequired(json, "updatedAt", payload.updatedAt, form) || !readRequired(json, "origin", payload.origin))
         return std::nullopt;
     return payload;
 }

@@ -10,7 +10,6 @@
 
 #include "core/foundation/Instant.h"
 #include "core/foundation/Json.h"
-#include "core/sync/SyncDates.h"
 
 namespace bexo {
 
@@ -53,7 +52,7 @@ struct BexoSyncRecord {
     Json toJson() const
     {
         Json out = Json::object();
-        out["lastModified"] = syncDateJson(lastModified, kSyncRecordDateForm);
+        out["lastModified"] = instantJson(lastModified, kSyncRecordDateForm);
         out["deviceID"] = deviceID;
         out["value"] = sync_detail::valueJson(value);
         return out;
@@ -65,7 +64,7 @@ struct BexoSyncRecord {
         Instant lastModified;
         std::string deviceID;
         const Json* valueJson = findKey(json, "value");
-        if (!readSyncDate(json, "lastModified", lastModified, kSyncRecordDateForm) ||
+        if (!readRequired(json, "lastModified", lastModified, kSyncRecordDateForm) ||
             !readRequired(json, "deviceID", deviceID) || !valueJson)
             return std::nullopt;
         auto value = sync_detail::valueFromJson<Value>(*valueJson);

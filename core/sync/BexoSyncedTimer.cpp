@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/sync/BexoStackSyncMerge.h"
-#include "core/sync/SyncDates.h"
+#include "core/sync/SyncNumbers.h"
 
 namespace bexo {
 
@@ -43,10 +43,10 @@ Json BexoSyncedTimer::toJson(InstantForm form) const
     out["name"] = name;
     out["duration"] = numberJson(duration);
     out["phase"] = std::string(toText(phase));
-    writeOptionalSyncDate(out, "endDate", endDate, form);
+    writeOptional(out, "endDate", endDate, form);
     out["remaining"] = numberJson(remaining);
-    out["createdAt"] = syncDateJson(createdAt, form);
-    out["updatedAt"] = syncDateJson(updatedAt, form);
+    out["createdAt"] = instantJson(createdAt, form);
+    out["updatedAt"] = instantJson(updatedAt, form);
     out["origin"] = origin;
     out["removed"] = removed;
     writeOptional(out, "waitsFor", waitsFor);
@@ -62,9 +62,9 @@ std::optional<BexoSyncedTimer> BexoSyncedTimer::fromJson(const Json& json, Insta
     BexoSyncedTimer row;
     if (!readRequired(json, "id", row.id) || !readRequired(json, "name", row.name) ||
         !readFiniteNumber(json, "duration", row.duration) || !readRequired(json, "phase", row.phase) ||
-        !readOptionalSyncDate(json, "endDate", row.endDate, form) ||
-        !readFiniteNumber(json, "remaining", row.remaining) || !readSyncDate(json, "createdAt", row.createdAt, form) ||
-        !readSyncDate(json, "updatedAt", row.updatedAt, form) || !readRequired(json, "origin", row.origin) ||
+        !readOptional(json, "endDate", row.endDate, form) ||
+        !readFiniteNumber(json, "remaining", row.remaining) || !readRequired(json, "createdAt", row.createdAt, form) ||
+        !readRequired(json, "updatedAt", row.updatedAt, form) || !readRequired(json, "origin", row.origin) ||
         !readRequired(json, "removed", row.removed) || !readOptional(json, "waitsFor", row.waitsFor) ||
         !readRequired(json, "alarming", row.alarming) || !readOptional(json, "runID", row.runID) ||
         !readOptional(json, "runOrigin", row.runOrigin))
