@@ -4,6 +4,14 @@
 
 namespace bexo {
 
+namespace {
+
+// A missing stamp counts as 0001-01-01 00:00:00 UTC: a stamp earlier still
+// never wins against it.
+constexpr Instant kDistantPast = Instant::sinceReferenceDate(-63114076800.0);
+
+}  // namespace
+
 BexoPhaseDecision BexoPhaseOrder::decide(const BexoSessionSnapshot& remote, const BexoTimer& local)
 {
     using D = BexoPhaseDecision;
@@ -26,10 +34,9 @@ BexoPhaseDecision BexoPhaseOrder::decide(const BexoSessionSnapshot& remote, cons
     if (remote.phaseIndex < local.phaseIndex()) return D::ignore;
 
     // A missing stamp is the distant past; equal stamps keep the local state.
-    const auto remoteStamp = remote.updatedAt;
-    const auto localStamp = local.revision();
-    if (!remoteStamp) return D::ignore;
-    if (localStamp && !(*remoteStamp > *localStamp)) return D::ignore;
+    const Instant remoteStamp = remote.updatedAt.value_or(kDistantPast);
+    const Instant localStamp = local.revision().value_or(kDistantPast);
+    if (!(remoteStamp > localStamp)) return D::ignore;
 
     if (remote.pomodoroPhase != local.pomodoroPhase.get() || remote.pomodoroRound != local.pomodoroRound.get())
         return D::ignore;

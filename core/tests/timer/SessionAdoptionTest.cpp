@@ -135,6 +135,8 @@ TEST(PhaseOrder, DecideTable)
          D::ignore},
         {"missing local stamp is the distant past", with(running, [](auto& l) { l.revision.reset(); }),
          remotePomodoro(), D::adopt},
+        {"stamp before the distant past ignores", with(running, [](auto& l) { l.revision.reset(); }),
+         with(remotePomodoro(), [](auto& r) { r.updatedAt = Instant::sinceReferenceDate(-7e10); }), D::ignore},
         {"other Pomodoro phase ignores", running,
          with(remotePomodoro(), [](auto& r) { r.pomodoroPhase = PomodoroPhase::shortBreak; }), D::ignore},
         {"other round ignores", running, with(remotePomodoro(), [](auto& r) { r.pomodoroRound = 2; }), D::ignore},
@@ -257,6 +259,17 @@ TEST(SessionAdoption, PlainSnapshots)
     EXPECT_EQ(over.timer->phase, TimerPhase::finished);
     ASSERT_EQ(over.rig.host->calls.size(), 1u);
     EXPECT_EQ(over.rig.host->calls[0].endedAt, kNow - 10);
+    EXPECT_TRUE(over.timer->alarming);
+
+    // The live path finishes it the same way, then clears the alarm: only a
+    // finished snapshot keeps its alarm there.
+    Slot liveOver(with(localPomodoro(TimerPhase::idle), [](auto& l) { l.pomodoroActive = false; }));
+    liveOver.timer->applyLiveSession(with(remotePlain(TimerPhase::running), [](auto& r) { r.endsAt = kNow - 10; }),
+                                     *liveOver.rig.clock);
+    EXPECT_EQ(liveOver.timer->phase, TimerPhase::finished);
+    EXPECT_FALSE(liveOver.timer->alarming);
+    ASSERT_EQ(liveOver.rig.host->calls.size(), 1u);
+    EXPECT_EQ(liveOver.rig.host->calls[0].endedAt, kNow - 10);
 
     // Running without an end counts from now.
     Slot fresh(with(localPomodoro(TimerPhase::idle), [](auto& l) { l.pomodoroActive = false; }));
