@@ -1,0 +1,325 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ModelActionRig.h"
+
+using namespace bexo;
+using namespace bexo::testing;
+
+namespace {
+
+struct TickFixture {
+    ModelTestRig rig;
+    std::shared_ptr<TimerModel> model;
+    std::vector<SyncTrace::Source> notchSources;
+    std::vector<Uuid> notchCalls;
+    std::vector<std::pair<Uuid, PomodoroPhase>> breakScreens;
+    std::vector<BexoRingSound> pulses;
+    bool notchAnswers = false;
+
+    void build(bool autoTick)
+    {
+        model = rig.build(autoTick);
+        model->onNotchTimesUp = [this](const Uuid& id) {
+            notchCalls.push_back(id);
+            notchSources.push_back(SyncTrace::source());
+            return notchAnswers;
+        };
+        model->onBreakScreen = [this](const Uuid& id, PomodoroPhase phase) { breakScreens.emplace_back(id, phase); };
+        model->pomodoroPulse = [this](BexoRingSound sound) { pulses.push_back(sound); };
+    }
+    TickFixture() { build(false); }
+
+    TimerModel::Slot add(TimerPhase phase, double armed = 600, bool pomodoro = false)
+    {
+        return addSlot(*model, *rig.clock, phase, armed, pomodoro);
+    }
+    // Moves the clock on and ticks once, as a late tick would.
+    void tickAfter(double seconds)
+    {
+        rig.clock->advance(seconds);
+        model->tick();
+    }
+};
+
+struct TickTest : ::testing::Test, TickFixture {};
+
+}  // namespace
+
+TEST_F(TickTest, TheTickerRunsExactlyWhileSomethingRuns)
+{
+    build(true);
+    const auto s = model->slots->front();
+    EXPECT_FALSE(model->ticker.scheduled());
+    model->start(s->id);
+    EXPECT_TRUE(model->ticker.scheduled());
+    EXPECT_EQ(rig.scheduler->pendingCount(), 1u);
+    // Ticks every 0.25 seconds from the action on.
+    EXPECT_EQ(rig.scheduler->advance(1.0), 4);
+    EXPECT_DOUBLE_EQ(s->remaining.get(), 299);
+
+    model->pause(s->id);
+    EXPECT_FALSE(model->ticker.scheduled());
+    model->resume(s->id);
+    EXPECT_TRUE(model->ticker.scheduled());
+
+    // The finish stops the tick when nothing else runs.
+    rig.scheduler->advance(300);
+    EXPECT_EQ(s->phase.get(), TimerPhase::finished);
+    EXPECT_FALSE(model->ticker.scheduled());
+    EXPECT_EQ(rig.scheduler->pendingCount(), 0u);
+}
+
+TEST_F(TickTest, WithoutAutoTickNoTickerButAHandTickStillFinishes)
+{
+    const auto s = model->slots->front();
+    model->start(s->id);
+    EXPECT_FALSE(model->ticker.scheduled());
+    EXPECT_EQ(rig.scheduler->pendingCount(), 0u);
+    tickAfter(300);
+    EXPECT_EQ(s->phase.get(), TimerPhase::finished);
+    EXPECT_EQ(notchCalls, std::vector<Uuid>{s->id});
+}
+
+TEST_F(TickTest, APlainFinishJournalsNotifiesRingsAndSavesAsTheTick)
+{
+    const auto s = model->slots->front();
+    model->start(s->id, "Tea");
+    const int savesBefore = rig.notifications->legacyCleanups;
+    SourceRecorder changes(*model);
+    tickAfter(400);
+    EXPECT_TRUE(changes.allAre(SyncTrace::Source::tick));
+    EXPECT_EQ(notchSources, std::vector<SyncTrace::Source>{SyncTrace::Source::tick});
+
+    ASSERT_EQ(rig.journal->snapshot().entries.size(), 1u);
+    const auto& entry = rig.journal->snapshot().entries.front();
+    EXPECT_EQ(entry.kind, JournalKind::timer);
+    EXPECT_EQ(entry.endedAt, ModelTestRig::kStart + 300);  // the scheduled end, not the tick's time
+
+    ASSERT_EQ(rig.notifications->done.size(), 1u);
+    EXPECT_EQ(rig.notifications->done[0], (MemoryNotificationService::Done{"Tea", s->id, true, true}));
+    EXPECT_EQ(rig.sound->alarmStarts, 1);
+    EXPECT_TRUE(rig.sound->lastRestart);
+    EXPECT_GT(rig.notifications->legacyCleanups, savesBefore);
+    EXPECT_TRUE(breakScreens.empty());
+}
+
+TEST_F(TickTest, TwoPlainTimersFinishingInOneTickUnderPlayOncePlayOneSound)
+{
+    model->focusSound = FocusSound::playOnce;
+    model->focusReading = focusOn;
+    const auto a = add(TimerPhase::running, 60);
+    const auto b = add(TimerPhase::running, 90);
+    tickAfter(120);
+    EXPECT_EQ(a->phase.get(), TimerPhase::finished);
+    EXPECT_EQ(b->phase.get(), TimerPhase::finished);
+    EXPECT_EQ(rig.sound->chimes, 1);
+    EXPECT_EQ(rig.sound->alarmStarts, 0);
+    // Both banners say the alarm may not loop.
+    ASSERT_EQ(rig.notifications->done.size(), 2u);
+    EXPECT_FALSE(rig.notifications->done[0].startsAlarm);
+    EXPECT_FALSE(rig.notifications->done[1].startsAlarm);
+}
+
+TEST_F(TickTest, FocusPlanDecidesTheSoundOfAPlainFinish)
+{
+    struct Case {
+        FocusSound setting;
+        FocusReading reading;
+        int alarmStarts;
+        int chimes;
+        bool didAutoStop;
+    };
+    const Case cases[] = {
+        {FocusSound::silent, focusOn(), 0, 0, true},
+        {FocusSound::silent, FocusReading{FocusPermission::authorized, false}, 1, 0, false},
+        {FocusSound::playOnce, FocusReading{FocusPermission::notDetermined, true}, 1, 0, false},
+        {FocusSound::playOnce, focusOn(), 0, 1, false},
+        {FocusSound::ring, focusOn(), 1, 0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(toText(c.setting)));
+        TickFixture t;
+        t.model->focusSound = c.setting;
+        const FocusReading reading = c.reading;
+        t.model->focusReading = [reading] { return reading; };
+        const auto s = t.add(TimerPhase::running, 60);
+        t.tickAfter(60);
+        EXPECT_EQ(t.rig.sound->alarmStarts, c.alarmStarts);
+        EXPECT_EQ(t.rig.sound->chimes, c.chimes);
+        EXPECT_EQ(t.rig.sound->didAutoStop, c.didAutoStop);
+        // Under the silent plan the alarm stays off even though the slot rings.
+        t.model->syncAlarms();
+        EXPECT_EQ(t.rig.sound->looping(), !c.didAutoStop);
+        EXPECT_TRUE(s->alarming.get());
+    }
+}
+
+TEST_F(TickTest, AChimeThatIsPlayingOwesTheLoopInstead)
+{
+    rig.sound->playAlarmOnce(true, [this] { return rig.sound->loopOwed; });
+    add(TimerPhase::running, 60);
+    tickAfter(60);
+    EXPECT_TRUE(rig.sound->loopOwed);
+    EXPECT_EQ(rig.sound->alarmStarts, 0);
+    rig.sound->finishChime();
+    EXPECT_TRUE(rig.sound->looping());
+}
+
+TEST_F(TickTest, FollowersStartFromThePredecessorsEndEvenWhenTheTickIsLate)
+{
+    const auto head = add(TimerPhase::running, 60);
+    const auto first = model->spawnSlot(120);
+    const auto second = model->spawnSlot(300);
+    first->queue(head->id);
+    second->queue(head->id);
+    tickAfter(100);  // 40 seconds late
+    const Instant end = ModelTestRig::kStart + 60;
+    EXPECT_EQ(first->phase.get(), TimerPhase::running);
+    EXPECT_EQ(first->endsAt(), end + 120);
+    EXPECT_EQ(second->endsAt(), end + 300);
+    EXPECT_DOUBLE_EQ(first->remaining.get(), 80);
+    EXPECT_EQ(rig.journal->pendings().size(), 2u);
+}
+
+TEST_F(TickTest, AFollowerWhoseTimeIsAlsoOverFinishesInTheSameTick)
+{
+    const auto head = add(TimerPhase::running, 60);
+    const auto follower = model->spawnSlot(30);
+    follower->queue(head->id);
+    tickAfter(200);
+    EXPECT_EQ(head->phase.get(), TimerPhase::finished);
+    EXPECT_EQ(follower->phase.get(), TimerPhase::finished);
+    EXPECT_EQ(rig.notifications->done.size(), 2u);
+}
+
+TEST_F(TickTest, APlainFinishHandsTheFocusToARunningPomodoro)
+{
+    const auto pomodoro = add(TimerPhase::running, 1500, true);
+    const auto plain = add(TimerPhase::running, 60);
+    model->focusedID = plain->id;
+    tickAfter(60);
+    EXPECT_EQ(model->focusedID.get(), pomodoro->id);
+}
+
+TEST_F(TickTest, PomodoroFinishJournalsWorkPhasesAndOffersOnlyTheLastRound)
+{
+    model->pomodoroRounds = 2;
+    model->workMinutes = 25;
+    model->breakMinutes = 5;
+    model->startPomodoro();
+    const auto p = model->focused();
+
+    tickAfter(25 * 60);  // work 1 ends
+    EXPECT_EQ(rig.journal->snapshot().entries.size(), 1u);
+    EXPECT_EQ(p->pomodoroPhase.get(), PomodoroPhase::shortBreak);
+    EXPECT_EQ(p->phase.get(), TimerPhase::running);
+    rig.scheduler->runDue();
+    EXPECT_FALSE(model->journalReflection.get());
+    EXPECT_EQ(rig.reminders->breaksStarted, 1);
+    EXPECT_EQ(pulses, std::vector<BexoRingSound>{BexoRingSound::pulseToBreak});
+    ASSERT_EQ(rig.notifications->done.size(), 1u);
+    EXPECT_FALSE(rig.notifications->done[0].postsBanner);
+    EXPECT_FALSE(rig.notifications->done[0].startsAlarm);
+    EXPECT_FALSE(rig.sound->bannerMayStartAlarm);
+
+    tickAfter(5 * 60);  // the break ends: no journal call, round 2 begins
+    EXPECT_EQ(rig.journal->snapshot().entries.size(), 1u);
+    EXPECT_EQ(p->pomodoroRound.get(), 2);
+    EXPECT_EQ(pulses.back(), BexoRingSound::pulseToFocus);
+    ASSERT_EQ(rig.journal->pendings().size(), 1u);
+
+    tickAfter(25 * 60);  // the last work round of the set
+    EXPECT_EQ(rig.journal->snapshot().entries.size(), 2u);
+    rig.scheduler->runDue();
+    EXPECT_TRUE(model->journalReflection.get());
+    EXPECT_EQ(p->pomodoroPhase.get(), PomodoroPhase::longBreak);
+    EXPECT_EQ(rig.sound->alarmStarts, 0);
+}
+
+TEST_F(TickTest, NotchAndBreakScreenAfterAPomodoroPhase)
+{
+    struct Case {
+        const char* name;
+        PomodoroPhase ending;
+        bool autoStart;
+        bool notchAnswers;
+        bool notchAsked;
+        bool breakScreen;
+    };
+    const Case cases[] = {
+        {"work, no auto start, notch shows", PomodoroPhase::work, false, true, true, false},
+        {"work, no auto start, no notch", PomodoroPhase::work, false, false, true, true},
+        {"work, auto start", PomodoroPhase::work, true, true, false, true},
+        {"short break, auto start", PomodoroPhase::shortBreak, true, true, false, true},
+        {"long break, auto start", PomodoroPhase::longBreak, true, true, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TickFixture t;
+        t.model->breakScreen = true;
+        t.model->pomodoroAutoStart = c.autoStart;
+        t.model->pomodoroRounds = 2;
+        t.notchAnswers = c.notchAnswers;
+        t.model->startPomodoro();
+        const auto p = t.model->focused();
+        // Bring the cycle to the phase under test by skipping.
+        for (int i = 0; i < 4 && p->pomodoroPhase.get() != c.ending; ++i) t.model->skipPhase(p->id);
+        ASSERT_EQ(p->pomodoroPhase.get(), c.ending);
+        t.breakScreens.clear();  // a skipped break may show one too
+        t.tickAfter(p->remainingAt(t.rig.clock->now()));
+        EXPECT_EQ(!t.notchCalls.empty(), c.notchAsked);
+        // After the long break the session is over: no break screen.
+        const bool expectScreen = c.breakScreen && p->pomodoroActive.get();
+        EXPECT_EQ(!t.breakScreens.empty(), expectScreen);
+        if (!t.breakScreens.empty()) EXPECT_EQ(t.breakScreens[0].second, c.ending);
+    }
+}
+
+TEST_F(TickTest, SyncAlarmsFollowsOnlyRingingPlainTimers)
+{
+    const auto pomodoro = add(TimerPhase::finished, 1500, true);
+    rig.sound->startAlarm(false);
+    model->syncAlarms();
+    EXPECT_FALSE(rig.sound->looping());
+
+    const auto plain = add(TimerPhase::finished, 60);
+    model->syncAlarms();
+    EXPECT_TRUE(rig.sound->looping());
+    EXPECT_FALSE(rig.sound->lastRestart);
+
+    model->dismissFinished(plain->id);
+    EXPECT_FALSE(rig.sound->looping());
+    EXPECT_TRUE(model->slot(pomodoro->id));
+}
+
+TEST_F(TickTest, TheTickWalksTheSlotsAsTheyWereWhenItBegan)
+{
+    // A finish that drops every other slot: they are still ticked from the
+    // list the tick began with, and nothing dangles.
+    const auto a = add(TimerPhase::running, 60);
+    const auto b = add(TimerPhase::running, 61);
+    model->onNotchTimesUp = [&](const Uuid& id) {
+        if (id == a->id) model->slots = TimerModel::Slots{a};
+        return false;
+    };
+    tickAfter(70);
+    EXPECT_EQ(b->phase.get(), TimerPhase::finished);
+    EXPECT_EQ(b.use_count(), 1);  // the model no longer holds it
+}
+
+TEST_F(TickTest, KeepAwakeWhileATimerRunsEndsWithItsFinish)
+{
+    const auto s = model->slots->front();
+    model->start(s->id);
+    model->keepAwake = KeepAwakeMode::whileTimer;
+    model->keepAwakeSlotID = s->id;
+    model->applyKeepAwake();
+    EXPECT_TRUE(rig.sleepless->isHeld());
+    // Starting another timer ends "while this timer runs".
+    model->startNew(600);
+    EXPECT_EQ(model->keepAwake.get(), KeepAwakeMode::off);
+    EXPECT_FALSE(model->keepAwakeSlotID);
+}
