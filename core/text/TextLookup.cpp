@@ -55,10 +55,10 @@ std::string_view languageCode(TextLanguage language)
 TextLanguage languageFrom(std::string_view language, std::string_view lcAll, std::string_view lcMessages,
                           std::string_view lang)
 {
-    // LANGUAGE is honoured only with a real locale set, as gettext does.
+    // LANGUAGE, the user's ordered list of languages, comes first; then the
+    // locale variables in their usual precedence.
+    if (!language.empty()) return languageFromCode(language.substr(0, language.find(':')));
     std::string_view locale = !lcAll.empty() ? lcAll : (!lcMessages.empty() ? lcMessages : lang);
-    if (!language.empty() && !locale.empty() && locale != "C" && locale != "POSIX")
-        return languageFromCode(language.substr(0, language.find(':')));
     return languageFromCode(locale);
 }
 

@@ -14,7 +14,8 @@ namespace bexo {
 enum class TextLanguage { english, spanish };
 
 // Spanish when the first set of LANGUAGE, LC_ALL, LC_MESSAGES, LANG begins
-// with "es" (LANGUAGE lists several: its first entry counts).
+// with "es" (LANGUAGE lists several: its first entry counts, also when the
+// locale is C).
 TextLanguage languageFromEnvironment();
 // The same rule on given values, for tests.
 TextLanguage languageFrom(std::string_view language, std::string_view lcAll, std::string_view lcMessages,

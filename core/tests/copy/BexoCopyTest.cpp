@@ -79,6 +79,8 @@ TEST(TextLanguageTest, SpanishWhenTheSystemLanguageBeginsWithEs)
         {"en:es", "", "", "es_ES.UTF-8", TextLanguage::english},
         {"", "", "", "", TextLanguage::english},
         {"", "", "", "C", TextLanguage::english},
+        {"es", "", "", "C", TextLanguage::spanish},
+        {"es_ES", "", "", "", TextLanguage::spanish},
     };
     for (const auto& c : cases)
         EXPECT_EQ(languageFrom(c.language, c.lcAll, c.lcMessages, c.lang), c.expected)
