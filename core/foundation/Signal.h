@@ -58,24 +58,30 @@ public:
         slots_->entries.push_back({id, std::make_shared<Slot>(std::move(slot))});
         std::weak_ptr<Slots> weak = slots_;
         return Subscription([weak, id] {
-            if (auto slots = weak.lock())
-                std::erase_if(slots->entries, [id](const Entry& e) { return e.id == id; });
+            if (auto slots = weak.lock()) slots->disconnect(id);
         });
     }
 
     // Slots connected or disconnected during emit take effect for the next one;
-    // a slot disconnected during emit is not called after that.
+    // a slot disconnected during emit is not called after that. Emitting
+    // allocates nothing, so a signal may fire on every tick.
     void emit(const Args&... args) const
     {
-        std::vector<Entry> snapshot = slots_->entries;
-        for (const Entry& entry : snapshot) {
-            bool stillConnected = std::any_of(slots_->entries.begin(), slots_->entries.end(),
-                                              [&](const Entry& e) { return e.id == entry.id; });
-            if (stillConnected) (*entry.slot)(args...);
+        // Keeps the list alive even if a slot destroys this signal.
+        std::shared_ptr<Slots> slots = slots_;
+        const std::size_t count = slots->entries.size();
+        EmitScope scope(*slots);
+        for (std::size_t i = 0; i < count; ++i) {
+            std::shared_ptr<Slot> slot = slots->entries[i].slot;
+            if (slot) (*slot)(args...);
         }
     }
 
-    std::size_t connectionCount() const { return slots_->entries.size(); }
+    std::size_t connectionCount() const
+    {
+        return static_cast<std::size_t>(std::count_if(slots_->entries.begin(), slots_->entries.end(),
+                                                      [](const Entry& e) { return e.slot != nullptr; }));
+    }
 
 private:
     struct Entry {
@@ -85,6 +91,34 @@ private:
     struct Slots {
         std::uint64_t nextID = 0;
         std::vector<Entry> entries;
+        int emitting = 0;
+        bool pendingErase = false;
+
+        // While an emit walks the list, a disconnected entry is only emptied
+        // (indices stay valid) and swept out afterwards.
+        void disconnect(std::uint64_t id)
+        {
+            if (emitting == 0) {
+                std::erase_if(entries, [id](const Entry& e) { return e.id == id; });
+                return;
+            }
+            for (Entry& e : entries)
+                if (e.id == id) e.slot.reset();
+            pendingErase = true;
+        }
+        void sweep()
+        {
+            std::erase_if(entries, [](const Entry& e) { return e.slot == nullptr; });
+            pendingErase = false;
+        }
+    };
+    struct EmitScope {
+        explicit EmitScope(Slots& slots) : slots(slots) { ++slots.emitting; }
+        ~EmitScope()
+        {
+            if (--slots.emitting == 0 && slots.pendingErase) slots.sweep();
+        }
+        Slots& slots;
     };
     std::shared_ptr<Slots> slots_;
 };
