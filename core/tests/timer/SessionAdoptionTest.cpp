@@ -248,6 +248,24 @@ TEST(SessionAdoption, PomodoroPhasesOtherThanRunning)
         EXPECT_EQ(t.alarming, c.phase == TimerPhase::finished) << label;
         EXPECT_TRUE(slot.rig.host->calls.empty()) << label;
     }
+
+    // A queued snapshot takes over the run fields and lengths, but the
+    // phase and the times stay.
+    Slot queued(with(localPomodoro(TimerPhase::running), [](auto& l) { l.waitsFor = Uuid::random(); }));
+    BexoTimer& t = *queued.timer;
+    t.applyLiveSession(with(remotePomodoro(TimerPhase::next), [](auto& r) {
+        r.presetSeconds = 900;
+        r.phaseIndex = 4;
+    }),
+                       *queued.rig.clock);
+    EXPECT_EQ(t.phase, TimerPhase::running);
+    EXPECT_EQ(t.endsAt(), kNow + 600);
+    EXPECT_EQ(t.phaseEnd(), kNow + 600);
+    EXPECT_EQ(t.armed, 900);
+    EXPECT_EQ(t.runLength(), 900);
+    EXPECT_EQ(t.phaseIndex(), 4);
+    EXPECT_EQ(t.revision(), kNow + 1);
+    EXPECT_FALSE(t.waitsFor);
 }
 
 TEST(SessionAdoption, PlainSnapshots)
