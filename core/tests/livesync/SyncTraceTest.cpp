@@ -79,3 +79,12 @@ TEST(LiveRecordGateTest, ListsMissingKeysInOrder)
     };
     for (const auto& c : cases) EXPECT_EQ(LiveRecordGate::missingFields(c.text), c.missing) << c.text;
 }
+
+TEST(SyncTraceTest, DeviceLabelIsUnknownUntilSet)
+{
+    // Nothing in this test program names the device before this test.
+    EXPECT_EQ(SyncTrace::device(), "unknown");
+    SyncTrace::setDevice("mac");
+    EXPECT_EQ(SyncTrace::device(), "mac");
+    SyncTrace::setDevice("unknown");
+}
