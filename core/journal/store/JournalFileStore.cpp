@@ -1,6 +1,5 @@
 #include "core/journal/store/JournalFileStore.h"
 
-
 #include "core/foundation/Log.h"
 #include "platform/AtomicFile.h"
 #include "platform/SerialQueue.h"
@@ -11,6 +10,13 @@ namespace {
 
 constexpr Log kLog("journal");
 
+bool stillUnreadable(const std::filesystem::path& file)
+{
+    std::error_code error;
+    if (!std::filesystem::exists(file, error)) return false;
+    auto bytes = readWholeFile(file);
+    return !bytes || !JournalDisk::decodeFile(*bytes);
+}
 
 }  // namespace
 
@@ -42,9 +48,13 @@ JournalDisk JournalFileStore::load()
     saves_.sync();
     std::lock_guard guard(state_->lock);
     auto bytes = readWholeFile(file());
-    if (!bytes) return {};
-    if (auto disk = JournalDisk::decodeFile(*bytes)) return *disk;
-    state_->keepAsideBeforeWrite = true;
+    if (bytes) {
+        if (auto disk = JournalDisk::decodeFile(*bytes)) return *disk;
+    }
+    // A file that is there but does not read is the user's history: keep it
+    // from the next write. A missing file is simply an empty journal.
+    std::error_code error;
+    if (bytes || std::filesystem::exists(file(), error)) state_->keepAsideBeforeWrite = true;
     return {};
 }
 
@@ -82,13 +92,16 @@ void JournalFileStore::writeStep(State& state)
     if (!image) return;
     const std::filesystem::path file = state.directory / fileName;
     ensureDirectory(state.directory);
-    if (keepAside) {
+    // Another store on the folder may have written a whole journal since the
+    // load; only a file that still does not read is moved.
+    if (keepAside && stillUnreadable(file)) {
         if (auto kept = keepDamagedFileAside(file, fileTimeStamp())) {
             kLog.error("unreadable journal kept aside file=" + kept->filename().string());
         } else if (std::error_code error; std::filesystem::exists(file, error)) {
             // Could not move it: never write over it.
-            kLog.error("unreadable journal could not be kept aside; not saving");
             std::lock_guard guard(state.lock);
+            if (!std::exchange(state.keepAsideFailed, true))
+                kLog.error("unreadable journal could not be kept aside; not saving");
             state.keepAsideBeforeWrite = true;
             return;
         }

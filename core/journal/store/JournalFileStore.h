@@ -53,6 +53,7 @@ private:
         std::mutex lock;
         std::optional<JournalDisk> pending;
         bool keepAsideBeforeWrite = false;
+        bool keepAsideFailed = false;  // logged once
         int writes = 0;
         std::function<void(const JournalDisk&)> willWrite;
     };

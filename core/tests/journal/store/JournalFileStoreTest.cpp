@@ -146,6 +146,42 @@ TEST_F(JournalStoreFixture, UnreadableFileIsKeptAsideBeforeTheFirstWrite)
     EXPECT_EQ(store.load().snapshot.entries.size(), 2u);
 }
 
+TEST_F(JournalStoreFixture, OnlyAFileThatStillDoesNotReadIsKeptAside)
+{
+    ASSERT_TRUE(ensureDirectory(folder_));
+    const std::string damaged = R"({"pendings":[],"snapshot":{}})";
+    ASSERT_TRUE(writeFileAtomically(folder_ / "journal.json", damaged).ok);
+
+    // Two stores on the folder both read the damaged file.
+    JournalFileStore app(folder_, queue_), other(folder_, queue_);
+    EXPECT_EQ(app.load(), JournalDisk{});
+    EXPECT_EQ(other.load(), JournalDisk{});
+    app.save(diskWith(1));
+    app.flush();
+    other.save(diskWith(3));
+    other.flush();
+
+    std::vector<std::string> kept;
+    for (const auto& item : fs::directory_iterator(folder_)) {
+        auto name = item.path().filename().string();
+        if (name.starts_with("journal.json.damaged-")) kept.push_back(*readWholeFile(item.path()));
+    }
+    // The whole journal the first store wrote is replaced, not kept as damaged.
+    EXPECT_EQ(kept, std::vector<std::string>{damaged});
+    EXPECT_EQ(app.load().snapshot.entries.size(), 3u);
+}
+
+TEST_F(JournalStoreFixture, MissingFileKeepsNothingAside)
+{
+    JournalFileStore store(folder_, queue_);
+    EXPECT_EQ(store.load(), JournalDisk{});
+    store.save(diskWith(1));
+    store.flush();
+    std::vector<fs::path> names;
+    for (const auto& item : fs::directory_iterator(folder_)) names.push_back(item.path().filename());
+    EXPECT_EQ(names, std::vector<fs::path>{"journal.json"});
+}
+
 TEST_F(JournalStoreFixture, DroppedStoreWritesNothingFurther)
 {
     std::promise<void> release;
