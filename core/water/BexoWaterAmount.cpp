@@ -14,7 +14,8 @@ namespace bexo {
 namespace {
 
 // The number in the locale's format with the given fraction digits.
-std::string formatNumber(double value, int minFraction, int maxFraction, const std::string& locale)
+std::string formatNumber(double value, int minFraction, int maxFraction, const std::string& locale,
+                         bool grouping = true)
 {
     UErrorCode status = U_ZERO_ERROR;
     std::unique_ptr<icu::NumberFormat> format(
@@ -22,6 +23,7 @@ std::string formatNumber(double value, int minFraction, int maxFraction, const s
     if (U_FAILURE(status) || !format) return std::to_string(static_cast<long long>(roundHalfAwayFromZero(value)));
     format->setMinimumFractionDigits(minFraction);
     format->setMaximumFractionDigits(maxFraction);
+    format->setGroupingUsed(grouping);
     // Halves away from zero, like the rest of the app's figures.
     format->setRoundingMode(icu::NumberFormat::kRoundHalfUp);
     icu::UnicodeString text;
@@ -60,7 +62,8 @@ std::string BexoWaterAmount::total(int ml, bool inOunces, const std::string& loc
 std::string BexoWaterAmount::label(int ml, const std::string& locale)
 {
     if (!usesOunces(locale)) return std::to_string(ml) + " ml";
-    return formatNumber(ounces(ml), 1, 1, locale) + " oz";
+    // A printf-style "%.1f" in the locale: its decimal separator, no grouping.
+    return formatNumber(ounces(ml), 1, 1, locale, false) + " oz";
 }
 
 Instant BexoWaterDay::nextMidnight(Instant after, const Calendar& calendar)

@@ -11,6 +11,7 @@ namespace bexo {
 namespace {
 
 Preferences* sharedSuite = nullptr;
+Preferences* standardPreferences = nullptr;
 
 constexpr int kMinimumGoal = 1, kMaximumGoal = 16;
 constexpr int kMinimumGoalVolume = 250, kMaximumGoalVolume = 8000;
@@ -30,7 +31,13 @@ int addSaturating(int a, int b)
 
 void BexoWaterStore::setSharedSuite(Preferences* suite) { sharedSuite = suite; }
 
-Preferences* BexoWaterStore::resolve(Preferences* defaults) { return defaults ? defaults : sharedSuite; }
+void BexoWaterStore::setStandardPreferences(Preferences* standard) { standardPreferences = standard; }
+
+Preferences* BexoWaterStore::resolve(Preferences* defaults)
+{
+    if (defaults) return defaults;
+    return sharedSuite ? sharedSuite : standardPreferences;
+}
 
 std::optional<BexoWaterLog> BexoWaterStore::read(Preferences* defaults)
 {

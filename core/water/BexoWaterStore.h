@@ -33,6 +33,8 @@ public:
     // The suite used when an operation is given no preferences: the store
     // shared with the companion apps, installed at start-up.
     static void setSharedSuite(Preferences* suite);
+    // The process's standard preferences, used when no shared suite is open.
+    static void setStandardPreferences(Preferences* standard);
 
     static BexoWaterLoad load(Instant now, const Calendar& calendar, Preferences* defaults = nullptr);
     static BexoWaterLog logGlass(Instant now, const Calendar& calendar, const Uuid& id, Preferences* defaults = nullptr);

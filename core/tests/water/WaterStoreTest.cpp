@@ -207,6 +207,39 @@ TEST_F(WaterFixture, JsonFormLeavesAbsentFieldsOut)
     Json optionalNull = log.toJson();
     optionalNull["drunk"] = nullptr;
     EXPECT_TRUE(BexoWaterLog::fromJson(optionalNull));
+    Json wrongType = log.toJson();
+    wrongType["volumeUnit"] = 3;
+    EXPECT_FALSE(BexoWaterLog::fromJson(wrongType));
+
+    // Every optional field present: dates in seconds since 2001, upper-case identifiers, stored order.
+    log.nextReminder = Instant::sinceReferenceDate(800000000.25);
+    log.drunk = 300;
+    log.defaultDrink = id(1);
+    log.volumeUnit = "oz";
+    log.goalVolume = 2000;
+    log.pendingHealth = {{*Uuid::fromText("aaaaaaaa-0000-4000-8000-00000000000b"), Instant::sinceReferenceDate(2), 300}};
+    EXPECT_EQ(dumpJson(log.toJson()),
+              R"({"glasses":0,"goal":8,"lastDrink":1.5,"day":"2026-03-10","glassMilliliters":250,"healthOn":false,)"
+              R"("healthDenied":false,"pendingHealth":[{"id":"AAAAAAAA-0000-4000-8000-00000000000B","date":2,)"
+              R"("milliliters":300}],"nextReminder":800000000.25,"intervalMinutes":60,"accentID":"coral","soundOn":true,)"
+              R"("remindersOn":false,"needsArm":false,"drunk":300,"drinks":[{"id":"00000000-0000-4000-8000-000000000011",)"
+              R"("name":"Mug","milliliters":300}],"defaultDrink":"00000000-0000-4000-8000-000000000011","volumeUnit":"oz",)"
+              R"("goalVolume":2000})");
+    EXPECT_EQ(BexoWaterLog::fromJson(log.toJson()), log);
+}
+
+TEST_F(WaterFixture, WithoutPreferencesTheSharedSuiteThenTheStandardOneIsUsed)
+{
+    InMemoryPreferences suite, standard;
+    BexoWaterStore::setStandardPreferences(&standard);
+    BexoWaterStore::setGoal(5, today, calendar);
+    EXPECT_EQ(BexoWaterStore::read(&standard)->goal, 5);
+    BexoWaterStore::setSharedSuite(&suite);
+    BexoWaterStore::setGoal(6, today, calendar);
+    EXPECT_EQ(BexoWaterStore::read(&suite)->goal, 6);
+    EXPECT_EQ(BexoWaterStore::read(&standard)->goal, 5);
+    BexoWaterStore::setSharedSuite(nullptr);
+    BexoWaterStore::setStandardPreferences(nullptr);
 }
 
 TEST(WaterAmount, TextsAndConversions)
@@ -223,6 +256,10 @@ TEST(WaterAmount, TextsAndConversions)
     EXPECT_EQ(BexoWaterAmount::label(250, "en_US"), "8.5 oz");
     EXPECT_EQ(BexoWaterAmount::label(236, "en_US"), "8.0 oz");
     EXPECT_EQ(BexoWaterAmount::label(250, "de_DE"), "250 ml");
+    // Totals and sizes group thousands; the label is a plain "%.1f".
+    EXPECT_EQ(BexoWaterAmount::total(100000, true, "en_US"), "3,381 oz");
+    EXPECT_EQ(BexoWaterAmount::size(100000, true, "en_US"), "3,381.4 oz");
+    EXPECT_EQ(BexoWaterAmount::label(100000, "en_US"), "3381.4 oz");
     EXPECT_EQ(BexoWaterAmount::milliliters(8), 237);
     EXPECT_NEAR(BexoWaterAmount::ounces(2000), 67.628, 0.001);
 }
