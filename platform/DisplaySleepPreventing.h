@@ -14,4 +14,4 @@ public:
     virtual void release() = 0;
 };
 
-}  // namespace bexo
+} // namespace bexo

@@ -18,4 +18,4 @@ public:
     Signal<> willTerminate;
 };
 
-}  // namespace bexo
+} // namespace bexo

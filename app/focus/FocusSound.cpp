@@ -7,11 +7,14 @@ namespace bexo {
 std::string title(FocusSound value)
 {
     switch (value) {
-    case FocusSound::ring: return localized("Ring");
-    case FocusSound::playOnce: return localized("Play once");
-    case FocusSound::silent: return localized("Silent");
+    case FocusSound::ring:
+        return localized("Ring");
+    case FocusSound::playOnce:
+        return localized("Play once");
+    case FocusSound::silent:
+        return localized("Silent");
     }
     return {};
 }
 
-}  // namespace bexo
+} // namespace bexo

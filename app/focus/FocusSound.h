@@ -13,15 +13,14 @@ namespace bexo {
 
 enum class FocusSound { ring, playOnce, silent };
 
-template <>
-struct EnumTexts<FocusSound> {
-    static constexpr std::array<std::pair<FocusSound, std::string_view>, 3> table{{
-        {FocusSound::ring, "ring"},
-        {FocusSound::playOnce, "playOnce"},
-        {FocusSound::silent, "silent"},
-    }};
+template <> struct EnumTexts<FocusSound> {
+    static constexpr std::array<std::pair<FocusSound, std::string_view>, 3> table { {
+        { FocusSound::ring, "ring" },
+        { FocusSound::playOnce, "playOnce" },
+        { FocusSound::silent, "silent" },
+    } };
 };
 
 std::string title(FocusSound value);
 
-}  // namespace bexo
+} // namespace bexo

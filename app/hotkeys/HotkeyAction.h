@@ -22,9 +22,8 @@ enum class HotkeyAction : std::uint32_t {
 struct HotkeyActions {
     HotkeyActions() = delete;
 
-    static constexpr std::array<HotkeyAction, 6> all{HotkeyAction::open,     HotkeyAction::toggle,
-                                                     HotkeyAction::stopAlarm, HotkeyAction::pomodoro,
-                                                     HotkeyAction::dictate,  HotkeyAction::keepAwake};
+    static constexpr std::array<HotkeyAction, 6> all { HotkeyAction::open, HotkeyAction::toggle,
+        HotkeyAction::stopAlarm, HotkeyAction::pomodoro, HotkeyAction::dictate, HotkeyAction::keepAwake };
 
     static constexpr std::uint32_t rawValue(HotkeyAction action) { return static_cast<std::uint32_t>(action); }
     static constexpr std::optional<HotkeyAction> fromRawValue(std::uint64_t raw)
@@ -40,4 +39,4 @@ struct HotkeyActions {
     static std::string title(HotkeyAction action);
 };
 
-}  // namespace bexo
+} // namespace bexo

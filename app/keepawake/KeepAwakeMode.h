@@ -11,16 +11,15 @@ namespace bexo {
 
 enum class KeepAwakeMode { off, untilOff, timedOption1, timedOption2, whileTimer, duringPomodoro };
 
-template <>
-struct EnumTexts<KeepAwakeMode> {
-    static constexpr std::array<std::pair<KeepAwakeMode, std::string_view>, 6> table{{
-        {KeepAwakeMode::off, "off"},
-        {KeepAwakeMode::untilOff, "untilOff"},
-        {KeepAwakeMode::timedOption1, "timedOption1"},
-        {KeepAwakeMode::timedOption2, "timedOption2"},
-        {KeepAwakeMode::whileTimer, "whileTimer"},
-        {KeepAwakeMode::duringPomodoro, "duringPomodoro"},
-    }};
+template <> struct EnumTexts<KeepAwakeMode> {
+    static constexpr std::array<std::pair<KeepAwakeMode, std::string_view>, 6> table { {
+        { KeepAwakeMode::off, "off" },
+        { KeepAwakeMode::untilOff, "untilOff" },
+        { KeepAwakeMode::timedOption1, "timedOption1" },
+        { KeepAwakeMode::timedOption2, "timedOption2" },
+        { KeepAwakeMode::whileTimer, "whileTimer" },
+        { KeepAwakeMode::duringPomodoro, "duringPomodoro" },
+    } };
 };
 
-}  // namespace bexo
+} // namespace bexo

@@ -10,12 +10,15 @@
 
 namespace bexo {
 
-template <class T>
-class ModelField {
+template <class T> class ModelField {
 public:
     using Rule = std::function<void(const T&)>;
 
-    explicit ModelField(Signal<>& willChange, T initial = T{}) : willChange_(willChange), value_(std::move(initial)) {}
+    explicit ModelField(Signal<>& willChange, T initial = T {})
+        : willChange_(willChange)
+        , value_(std::move(initial))
+    {
+    }
     ModelField(const ModelField&) = delete;
     ModelField& operator=(const ModelField&) = delete;
 
@@ -47,4 +50,4 @@ private:
     Rule rule_;
 };
 
-}  // namespace bexo
+} // namespace bexo

@@ -17,14 +17,17 @@ std::weak_ptr<TimerModel>& liveModel()
     return model;
 }
 
-}  // namespace
+} // namespace
 
 // The timers hold their host weakly; this small object is that host and
 // lives exactly as long as the model, so a timer of a released model falls
 // back on its built-in values.
 class TimerModel::Host final : public BexoTimerHost {
 public:
-    explicit Host(TimerModel& model) : model_(model) {}
+    explicit Host(TimerModel& model)
+        : model_(model)
+    {
+    }
 
     int workMinutes() const override { return model_.workMinutes.get(); }
     int breakMinutes() const override { return model_.breakMinutes.get(); }
@@ -39,29 +42,32 @@ private:
 
 std::shared_ptr<TimerModel> TimerModel::make(Dependencies dependencies)
 {
-    auto model = std::make_shared<TimerModel>(Private{}, std::move(dependencies));
+    auto model = std::make_shared<TimerModel>(Private {}, std::move(dependencies));
     model->construct();
     return model;
 }
 
-std::shared_ptr<TimerModel> TimerModel::live() { return liveModel().lock(); }
+std::shared_ptr<TimerModel> TimerModel::live()
+{
+    return liveModel().lock();
+}
 
 // Steps 1 and 2: initial values (in the declarations) and the given
 // collaborators.
 TimerModel::TimerModel(Private, Dependencies dependencies)
-    : deps_(std::move(dependencies)),
-      presets_(deps_.presets),
-      notifications_(deps_.notifications),
-      defaults_(deps_.defaults),
-      notifier_(deps_.notifier ? deps_.notifier : std::static_pointer_cast<TimerNotifier>(deps_.notifications)),
-      sleepless_(deps_.sleepless),
-      clock_(deps_.clock),
-      autoTick_(deps_.autoTick),
-      scheduler_(deps_.scheduler),
-      systemEvents_(deps_.systemEvents),
-      appNotifications_(deps_.appNotifications ? deps_.appNotifications : AppNotificationCenter::shared()),
-      calendar_(deps_.calendar ? deps_.calendar : [] { return Calendar::current(); }),
-      host_(std::make_shared<Host>(*this))
+    : deps_(std::move(dependencies))
+    , presets_(deps_.presets)
+    , notifications_(deps_.notifications)
+    , defaults_(deps_.defaults)
+    , notifier_(deps_.notifier ? deps_.notifier : std::static_pointer_cast<TimerNotifier>(deps_.notifications))
+    , sleepless_(deps_.sleepless)
+    , clock_(deps_.clock)
+    , autoTick_(deps_.autoTick)
+    , scheduler_(deps_.scheduler)
+    , systemEvents_(deps_.systemEvents)
+    , appNotifications_(deps_.appNotifications ? deps_.appNotifications : AppNotificationCenter::shared())
+    , calendar_(deps_.calendar ? deps_.calendar : [] { return Calendar::current(); })
+    , host_(std::make_shared<Host>(*this))
 {
     keepAwakeTick.load(clock_->now());
     if (deps_.makeToast) toast_ = deps_.makeToast();
@@ -220,22 +226,22 @@ void TimerModel::installObservers()
     wakeObserver = systemEvents_->didWake.connect([weak] {
         if (auto model = weak.lock()) model->handleWake();
     });
-    keepAwakeHotkeyObserver =
-        appNotifications_->observe(AppNotificationNames::toggleKeepAwake, [weak](const AppNotification&) {
-            if (auto model = weak.lock()) model->toggleKeepAwakeFromShortcut();
-        });
-    shortcutWillObserver =
-        appNotifications_->observe(AppNotificationNames::shortcutWillPerform, [weak](const AppNotification& n) {
-            if (auto model = weak.lock()) model->handleShortcutWillPerform(n);
-        });
-    shortcutDidObserver =
-        appNotifications_->observe(AppNotificationNames::shortcutDidPerform, [weak](const AppNotification& n) {
-            if (auto model = weak.lock()) model->handleShortcutDidPerform(n);
-        });
-    popoverHideObserver =
-        appNotifications_->observe(AppNotificationNames::popoverWillHide, [weak](const AppNotification&) {
-            if (auto model = weak.lock()) model->handlePopoverWillHide();
-        });
+    keepAwakeHotkeyObserver
+        = appNotifications_->observe(AppNotificationNames::toggleKeepAwake, [weak](const AppNotification&) {
+              if (auto model = weak.lock()) model->toggleKeepAwakeFromShortcut();
+          });
+    shortcutWillObserver
+        = appNotifications_->observe(AppNotificationNames::shortcutWillPerform, [weak](const AppNotification& n) {
+              if (auto model = weak.lock()) model->handleShortcutWillPerform(n);
+          });
+    shortcutDidObserver
+        = appNotifications_->observe(AppNotificationNames::shortcutDidPerform, [weak](const AppNotification& n) {
+              if (auto model = weak.lock()) model->handleShortcutDidPerform(n);
+          });
+    popoverHideObserver
+        = appNotifications_->observe(AppNotificationNames::popoverWillHide, [weak](const AppNotification&) {
+              if (auto model = weak.lock()) model->handlePopoverWillHide();
+          });
 }
 
 void TimerModel::installAlwaysObservers()
@@ -272,8 +278,7 @@ void TimerModel::installReminderCallbacks()
     };
 }
 
-void TimerModel::enableCloudSync(std::shared_ptr<SyncStore> store, const std::string& deviceID,
-                                 bool startsJournalCloud)
+void TimerModel::enableCloudSync(std::shared_ptr<SyncStore> store, const std::string& deviceID, bool startsJournalCloud)
 {
     if (cloudSync || !deps_.makeSyncLink) return;
     std::weak_ptr<TimerModel> weak = weak_from_this();
@@ -303,4 +308,4 @@ TimerModel::Slot TimerModel::sessionTimer() const
     return focused();
 }
 
-}  // namespace bexo
+} // namespace bexo

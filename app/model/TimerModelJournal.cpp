@@ -17,6 +17,6 @@ void TimerModel::presentJournalReflection(const JournalEntry& entry)
 
 // Minimal stand-in: restored timers keep the pending runs the journal
 // already holds; the journal bridge gives them their own.
-void TimerModel::adoptJournalRuns() {}
+void TimerModel::adoptJournalRuns() { }
 
-}  // namespace bexo
+} // namespace bexo

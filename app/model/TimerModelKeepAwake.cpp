@@ -14,7 +14,7 @@ void TimerModel::applyKeepAwake()
     keepAwakeHeld = sleepless_->isHeld();
 }
 
-void TimerModel::rescheduleTimedKeepAwake() {}
+void TimerModel::rescheduleTimedKeepAwake() { }
 
 void TimerModel::toggleKeepAwakeFromShortcut()
 {
@@ -22,4 +22,4 @@ void TimerModel::toggleKeepAwakeFromShortcut()
     applyKeepAwake();
 }
 
-}  // namespace bexo
+} // namespace bexo

@@ -18,9 +18,15 @@ void TimerModel::handleWake()
     rescheduleTimedKeepAwake();
 }
 
-void TimerModel::handleTermination() { persistTimers(); }
+void TimerModel::handleTermination()
+{
+    persistTimers();
+}
 
-void TimerModel::handleClockChange() { realignWallClock(); }
+void TimerModel::handleClockChange()
+{
+    realignWallClock();
+}
 
 std::optional<HotkeyAction> TimerModel::shortcutActionFrom(const AppNotification& notification)
 {
@@ -79,4 +85,4 @@ void TimerModel::handlePopoverWillHide()
     dictateKeyExpiry.cancel();
 }
 
-}  // namespace bexo
+} // namespace bexo

@@ -25,11 +25,11 @@ int minutesOr(const Preferences& defaults, std::string_view key, int fallback)
 bool busy(const TimerModel::Slot& s)
 {
     const TimerPhase phase = s->phase.get();
-    return phase == TimerPhase::running || phase == TimerPhase::paused || phase == TimerPhase::finished ||
-           s->alarming.get();
+    return phase == TimerPhase::running || phase == TimerPhase::paused || phase == TimerPhase::finished
+        || s->alarming.get();
 }
 
-}  // namespace
+} // namespace
 
 void TimerModel::readSettings()
 {
@@ -81,7 +81,7 @@ void TimerModel::installSettingRules()
     pomodoroRounds.onAssign([this](const int& v) {
         const int clamped = clampValue(v, 1, 8);
         if (clamped != v)
-            pomodoroRounds = clamped;  // runs this rule again with the clamped value
+            pomodoroRounds = clamped; // runs this rule again with the clamped value
         else
             defaults_->setInteger(K::pomodoroRounds, v);
     });
@@ -115,8 +115,8 @@ void TimerModel::installSettingRules()
     // Every keep-awake length is kept within 5 to 720 minutes.
     auto keepAwakeRule = [this](ModelField<int>& field, std::string_view key) {
         field.onAssign([this, &field, key](const int& v) {
-            const int clamped =
-                clampValue(v, BexoSettings::kKeepAwakeMinimumMinutes, BexoSettings::kKeepAwakeMaximumMinutes);
+            const int clamped
+                = clampValue(v, BexoSettings::kKeepAwakeMinimumMinutes, BexoSettings::kKeepAwakeMaximumMinutes);
             if (clamped != v)
                 field = clamped;
             else
@@ -147,13 +147,15 @@ void TimerModel::settleWelcomeFlags(const Slots& restored)
     idleOnce.load(d.boolean(K::idleOnce, false));
 
     // Queued timers count as busy here, unlike in welcomeSlotClear.
-    const bool allIdle = std::all_of(restored.begin(), restored.end(), [](const Slot& s) {
-        return s->phase.get() == TimerPhase::idle && !s->alarming.get();
-    });
+    const bool allIdle = std::all_of(restored.begin(), restored.end(),
+        [](const Slot& s) { return s->phase.get() == TimerPhase::idle && !s->alarming.get(); });
     offersWelcome_ = !seen && allIdle;
 }
 
-bool TimerModel::welcomeSlotClear() const { return std::none_of(slots->begin(), slots->end(), busy); }
+bool TimerModel::welcomeSlotClear() const
+{
+    return std::none_of(slots->begin(), slots->end(), busy);
+}
 
 bool TimerModel::showsWelcomeCard() const
 {
@@ -169,13 +171,13 @@ bool TimerModel::showsWhatsNew() const
 bool TimerModel::introReplayBlocked() const
 {
     return std::any_of(slots->begin(), slots->end(),
-                       [](const Slot& s) { return s->phase.get() == TimerPhase::finished || s->alarming.get(); });
+        [](const Slot& s) { return s->phase.get() == TimerPhase::finished || s->alarming.get(); });
 }
 
 void TimerModel::preparePlainIdle()
 {
-    const bool hasPlain =
-        std::any_of(slots->begin(), slots->end(), [](const Slot& s) { return !s->pomodoroActive.get(); });
+    const bool hasPlain
+        = std::any_of(slots->begin(), slots->end(), [](const Slot& s) { return !s->pomodoroActive.get(); });
     if (hasPlain) return;
     auto timer = std::make_shared<BexoTimer>(Uuid::random(), kDefaultSlotSeconds);
     timer->owner = host_;
@@ -200,4 +202,4 @@ void TimerModel::presentIdleField()
     focusedID = spawned->id;
 }
 
-}  // namespace bexo
+} // namespace bexo

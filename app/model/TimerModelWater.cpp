@@ -14,4 +14,4 @@ void TimerModel::logWater(std::optional<int> milliliters)
                            : BexoWaterStore::logDefault(now, cal, defaults_.get());
 }
 
-}  // namespace bexo
+} // namespace bexo

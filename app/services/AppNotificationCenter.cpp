@@ -20,7 +20,7 @@ void AppNotificationCenter::post(std::string_view name, Json userInfo)
 {
     auto it = signals_.find(name);
     if (it == signals_.end()) return;
-    it->second->emit(AppNotification{std::string(name), std::move(userInfo)});
+    it->second->emit(AppNotification { std::string(name), std::move(userInfo) });
 }
 
 std::size_t AppNotificationCenter::observerCount(std::string_view name) const
@@ -29,4 +29,4 @@ std::size_t AppNotificationCenter::observerCount(std::string_view name) const
     return it == signals_.end() ? 0 : it->second->connectionCount();
 }
 
-}  // namespace bexo
+} // namespace bexo

@@ -49,4 +49,4 @@ private:
     std::map<std::string, std::unique_ptr<Signal<AppNotification>>, std::less<>> signals_;
 };
 
-}  // namespace bexo
+} // namespace bexo

@@ -8,4 +8,4 @@ std::weak_ptr<HotkeyGlyphs>& HotkeyGlyphs::installed()
     return controller;
 }
 
-}  // namespace bexo
+} // namespace bexo

@@ -21,4 +21,4 @@ public:
     static std::weak_ptr<HotkeyGlyphs>& installed();
 };
 
-}  // namespace bexo
+} // namespace bexo

@@ -42,15 +42,17 @@ public:
     virtual void begin(const JournalPending& run) = 0;
     virtual void markPaused(const Uuid& timerID, bool paused, std::optional<Instant> endsAt) = 0;
     virtual void discard(const Uuid& timerID) = 0;
-    virtual std::optional<JournalEntry> finish(const Uuid& timerID, Instant endedAt, const Calendar& calendar,
-                                               bool offer) = 0;
+    virtual std::optional<JournalEntry> finish(
+        const Uuid& timerID, Instant endedAt, const Calendar& calendar, bool offer)
+        = 0;
     virtual std::optional<JournalEntry> finishIfDue(const Uuid& timerID, Instant now, const Calendar& calendar) = 0;
-    virtual std::optional<JournalEntry> stop(const Uuid& timerID, double elapsed, Instant endedAt,
-                                             const Calendar& calendar) = 0;
+    virtual std::optional<JournalEntry> stop(
+        const Uuid& timerID, double elapsed, Instant endedAt, const Calendar& calendar)
+        = 0;
     // Journals runs that ended while the app was away; `live` maps each
     // still-running timer to its run.
-    virtual std::vector<JournalEntry> backfill(Instant now, const std::map<Uuid, Uuid>& live,
-                                               const Calendar& calendar) = 0;
+    virtual std::vector<JournalEntry> backfill(Instant now, const std::map<Uuid, Uuid>& live, const Calendar& calendar)
+        = 0;
     virtual void saveReflection(const Uuid& entryID, const std::string& text, Instant at) = 0;
 
     virtual void startCloud() = 0;
@@ -62,4 +64,4 @@ public:
 using JournalCenterFactory = std::function<std::unique_ptr<JournalCenterService>(
     Preferences& defaults, JournalDevice device, const std::string& deviceID, bool persists)>;
 
-}  // namespace bexo
+} // namespace bexo

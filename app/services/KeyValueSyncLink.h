@@ -34,8 +34,8 @@ public:
     virtual void synchronizeNow() = 0;
 };
 
-using KeyValueSyncLinkFactory = std::function<std::unique_ptr<KeyValueSyncLink>(
-    std::shared_ptr<SyncStore> store, const std::string& deviceID, PresetStore& presets,
-    std::function<std::shared_ptr<BexoTimer>()> timer, const Clock& clock)>;
+using KeyValueSyncLinkFactory
+    = std::function<std::unique_ptr<KeyValueSyncLink>(std::shared_ptr<SyncStore> store, const std::string& deviceID,
+        PresetStore& presets, std::function<std::shared_ptr<BexoTimer>()> timer, const Clock& clock)>;
 
-}  // namespace bexo
+} // namespace bexo

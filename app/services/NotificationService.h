@@ -38,4 +38,4 @@ public:
     virtual void removeAllNotifications() = 0;
 };
 
-}  // namespace bexo
+} // namespace bexo

@@ -36,7 +36,7 @@ public:
 };
 
 // Builds the scheduler over the notification service and the preferences.
-using ReminderSchedulerFactory =
-    std::function<std::unique_ptr<ReminderScheduler>(NotificationService& notifications, Preferences& defaults)>;
+using ReminderSchedulerFactory
+    = std::function<std::unique_ptr<ReminderScheduler>(NotificationService& notifications, Preferences& defaults)>;
 
-}  // namespace bexo
+} // namespace bexo

@@ -29,4 +29,4 @@ public:
     virtual void stopAlarm() = 0;
 };
 
-}  // namespace bexo
+} // namespace bexo

@@ -13,4 +13,4 @@ std::string SyncDeviceIdentity::deviceID(Preferences& defaults)
     return created;
 }
 
-}  // namespace bexo
+} // namespace bexo

@@ -18,4 +18,4 @@ struct SyncDeviceIdentity {
     static std::string deviceID(Preferences& defaults);
 };
 
-}  // namespace bexo
+} // namespace bexo

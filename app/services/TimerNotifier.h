@@ -17,4 +17,4 @@ public:
     virtual void removeDelivered(const Uuid& id) = 0;
 };
 
-}  // namespace bexo
+} // namespace bexo

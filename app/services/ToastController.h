@@ -19,4 +19,4 @@ public:
 
 using ToastControllerFactory = std::function<std::unique_ptr<ToastController>()>;
 
-}  // namespace bexo
+} // namespace bexo

@@ -20,41 +20,41 @@ int clampedOr(const Preferences& preferences, std::string_view key, int fallback
     return static_cast<int>(clampValue<std::int64_t>(stored, low, high));
 }
 
-}  // namespace
+} // namespace
 
 const std::vector<std::pair<std::string_view, PreferenceValue>>& BexoSettings::defaults()
 {
-    static const std::vector<std::pair<std::string_view, PreferenceValue>> table{
-        {K::confirmOnRelease, true},
-        {K::workMinutes, 25},
-        {K::breakMinutes, 5},
-        {K::longBreakMinutes, 15},
-        {K::pomodoroRounds, 4},
-        {K::pomodoroAutoStart, false},
-        {K::autostartTimers, false},
-        {K::pullHaptics, true},
-        {K::pullSound, true},
-        {K::notifications, true},
-        {K::accent, "coral"},
-        {K::breakScreen, false},
-        {K::waterReminder, false},
-        {K::waterReminderMinutes, 60},
-        {K::waterReminderStyle, "nudge"},
-        {K::eyesReminder, false},
-        {K::eyesReminderMinutes, 20},
-        {K::showBexo, true},
-        {K::bexoTalks, true},
-        {K::notchTimesUp, false},
-        {K::pillOn, true},
-        {K::menuBarDisplay, "icon"},
-        {K::welcomeSeen, false},
-        {K::welcomeV2Seen, false},
-        {K::alarmVolume, 0.48},
-        {K::alarmAutoStop, 0},
-        {K::focusSound, "playOnce"},
-        {K::focusAsked, false},
-        {K::keepAwakeOption1Minutes, 60},
-        {K::keepAwakeOption2Minutes, 120},
+    static const std::vector<std::pair<std::string_view, PreferenceValue>> table {
+        { K::confirmOnRelease, true },
+        { K::workMinutes, 25 },
+        { K::breakMinutes, 5 },
+        { K::longBreakMinutes, 15 },
+        { K::pomodoroRounds, 4 },
+        { K::pomodoroAutoStart, false },
+        { K::autostartTimers, false },
+        { K::pullHaptics, true },
+        { K::pullSound, true },
+        { K::notifications, true },
+        { K::accent, "coral" },
+        { K::breakScreen, false },
+        { K::waterReminder, false },
+        { K::waterReminderMinutes, 60 },
+        { K::waterReminderStyle, "nudge" },
+        { K::eyesReminder, false },
+        { K::eyesReminderMinutes, 20 },
+        { K::showBexo, true },
+        { K::bexoTalks, true },
+        { K::notchTimesUp, false },
+        { K::pillOn, true },
+        { K::menuBarDisplay, "icon" },
+        { K::welcomeSeen, false },
+        { K::welcomeV2Seen, false },
+        { K::alarmVolume, 0.48 },
+        { K::alarmAutoStop, 0 },
+        { K::focusSound, "playOnce" },
+        { K::focusAsked, false },
+        { K::keepAwakeOption1Minutes, 60 },
+        { K::keepAwakeOption2Minutes, 120 },
     };
     return table;
 }
@@ -117,4 +117,4 @@ int BexoSettings::keepAwakeOption2Minutes(const Preferences& preferences)
     return clampedOr(preferences, K::keepAwakeOption2Minutes, 120, kKeepAwakeMinimumMinutes, kKeepAwakeMaximumMinutes);
 }
 
-}  // namespace bexo
+} // namespace bexo

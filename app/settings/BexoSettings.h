@@ -64,8 +64,8 @@ struct SettingsKeys {
 struct BexoSettings {
     BexoSettings() = delete;
 
-    static constexpr std::array<int, 4> waterMinuteChoices{30, 45, 60, 90};
-    static constexpr std::array<int, 3> eyesMinuteChoices{15, 20, 30};
+    static constexpr std::array<int, 4> waterMinuteChoices { 30, 45, 60, 90 };
+    static constexpr std::array<int, 3> eyesMinuteChoices { 15, 20, 30 };
 
     // The registered defaults in registration order.
     static const std::vector<std::pair<std::string_view, PreferenceValue>>& defaults();
@@ -89,4 +89,4 @@ private:
     static void migrate(Preferences& preferences);
 };
 
-}  // namespace bexo
+} // namespace bexo

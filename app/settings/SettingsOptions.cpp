@@ -24,4 +24,4 @@ std::string title(WaterReminderStyle value)
     return localized(value == WaterReminderStyle::nudge ? "Quiet nudge" : "Break screen");
 }
 
-}  // namespace bexo
+} // namespace bexo

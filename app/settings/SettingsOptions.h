@@ -14,28 +14,25 @@ enum class MenuBarDisplay { icon, timer };
 enum class RunningTimerPlace { notch, liveActivity };
 enum class WaterReminderStyle { nudge, screen };
 
-template <>
-struct EnumTexts<MenuBarDisplay> {
-    static constexpr std::array<std::pair<MenuBarDisplay, std::string_view>, 2> table{{
-        {MenuBarDisplay::icon, "icon"},
-        {MenuBarDisplay::timer, "timer"},
-    }};
+template <> struct EnumTexts<MenuBarDisplay> {
+    static constexpr std::array<std::pair<MenuBarDisplay, std::string_view>, 2> table { {
+        { MenuBarDisplay::icon, "icon" },
+        { MenuBarDisplay::timer, "timer" },
+    } };
 };
 
-template <>
-struct EnumTexts<RunningTimerPlace> {
-    static constexpr std::array<std::pair<RunningTimerPlace, std::string_view>, 2> table{{
-        {RunningTimerPlace::notch, "notch"},
-        {RunningTimerPlace::liveActivity, "liveActivity"},
-    }};
+template <> struct EnumTexts<RunningTimerPlace> {
+    static constexpr std::array<std::pair<RunningTimerPlace, std::string_view>, 2> table { {
+        { RunningTimerPlace::notch, "notch" },
+        { RunningTimerPlace::liveActivity, "liveActivity" },
+    } };
 };
 
-template <>
-struct EnumTexts<WaterReminderStyle> {
-    static constexpr std::array<std::pair<WaterReminderStyle, std::string_view>, 2> table{{
-        {WaterReminderStyle::nudge, "nudge"},
-        {WaterReminderStyle::screen, "screen"},
-    }};
+template <> struct EnumTexts<WaterReminderStyle> {
+    static constexpr std::array<std::pair<WaterReminderStyle, std::string_view>, 2> table { {
+        { WaterReminderStyle::nudge, "nudge" },
+        { WaterReminderStyle::screen, "screen" },
+    } };
 };
 
 // Titles in the current language.
@@ -45,4 +42,4 @@ std::string title(RunningTimerPlace value);
 std::string pickerTitle(RunningTimerPlace value);
 std::string title(WaterReminderStyle value);
 
-}  // namespace bexo
+} // namespace bexo

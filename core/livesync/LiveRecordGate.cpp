@@ -16,4 +16,4 @@ std::vector<std::string> LiveRecordGate::missingFields(std::string_view recordTe
     return missing;
 }
 
-}  // namespace bexo
+} // namespace bexo

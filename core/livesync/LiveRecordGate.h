@@ -12,8 +12,8 @@ namespace bexo {
 struct LiveRecordGate {
     LiveRecordGate() = delete;
 
-    static constexpr std::array<std::string_view, 8> required{
-        "runID", "kind", "phaseIndex", "phase", "state", "version", "originDevice", "updatedAt"};
+    static constexpr std::array<std::string_view, 8> required { "runID", "kind", "phaseIndex", "phase", "state",
+        "version", "originDevice", "updatedAt" };
 
     // The required keys the record lacks, in the order above. Text that is not
     // a JSON object (or not valid UTF-8) lacks them all; a key holding null
@@ -21,4 +21,4 @@ struct LiveRecordGate {
     static std::vector<std::string> missingFields(std::string_view recordText);
 };
 
-}  // namespace bexo
+} // namespace bexo

@@ -20,9 +20,12 @@ std::string& deviceLabel()
     return label;
 }
 
-}  // namespace
+} // namespace
 
-void SyncTrace::begin(Source source) { sourceStack().push_back(source); }
+void SyncTrace::begin(Source source)
+{
+    sourceStack().push_back(source);
+}
 
 void SyncTrace::end()
 {
@@ -36,12 +39,24 @@ SyncTrace::Source SyncTrace::source()
     return stack.empty() ? Source::tick : stack.back();
 }
 
-bool SyncTrace::allowsStopped(Source source) { return source == Source::user; }
+bool SyncTrace::allowsStopped(Source source)
+{
+    return source == Source::user;
+}
 
-const std::string& SyncTrace::device() { return deviceLabel(); }
+const std::string& SyncTrace::device()
+{
+    return deviceLabel();
+}
 
-void SyncTrace::setDevice(std::string device) { deviceLabel() = std::move(device); }
+void SyncTrace::setDevice(std::string device)
+{
+    deviceLabel() = std::move(device);
+}
 
-std::size_t SyncTrace::depth() { return sourceStack().size(); }
+std::size_t SyncTrace::depth()
+{
+    return sourceStack().size();
+}
 
-}  // namespace bexo
+} // namespace bexo

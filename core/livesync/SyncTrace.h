@@ -35,20 +35,19 @@ struct SyncTrace {
     static std::size_t depth();
 };
 
-template <>
-struct EnumTexts<SyncTrace::Source> {
+template <> struct EnumTexts<SyncTrace::Source> {
     using S = SyncTrace::Source;
-    static constexpr std::array<std::pair<S, std::string_view>, 9> table{{
-        {S::user, "user"},
-        {S::tick, "tick"},
-        {S::kvs, "kvs"},
-        {S::cloud, "cloud"},
-        {S::alarm, "alarm"},
-        {S::activity, "activity"},
-        {S::widget, "widget"},
-        {S::restore, "restore"},
-        {S::notification, "notification"},
-    }};
+    static constexpr std::array<std::pair<S, std::string_view>, 9> table { {
+        { S::user, "user" },
+        { S::tick, "tick" },
+        { S::kvs, "kvs" },
+        { S::cloud, "cloud" },
+        { S::alarm, "alarm" },
+        { S::activity, "activity" },
+        { S::widget, "widget" },
+        { S::restore, "restore" },
+        { S::notification, "notification" },
+    } };
 };
 
 // Pushes a source for the life of the scope.
@@ -60,4 +59,4 @@ public:
     SyncTraceScope& operator=(const SyncTraceScope&) = delete;
 };
 
-}  // namespace bexo
+} // namespace bexo

@@ -31,7 +31,7 @@ namespace {
 const Log kLog("system");
 
 // The write end is used from the signal handler, so it is a plain global.
-int signalPipe[2] = {-1, -1};
+int signalPipe[2] = { -1, -1 };
 
 void onTerminationSignal(int)
 {
@@ -39,7 +39,7 @@ void onTerminationSignal(int)
     [[maybe_unused]] auto written = ::write(signalPipe[0], &byte, 1);
 }
 
-}  // namespace
+} // namespace
 
 // The Qt side: owns the descriptors and watchers and forwards what they see
 // to the events object.
@@ -83,14 +83,17 @@ LinuxSystemEvents::LinuxSystemEvents(std::string zoneFile)
 
 LinuxSystemEvents::~LinuxSystemEvents() = default;
 
-bool LinuxSystemEvents::watchesSleep() const { return watcher_->watchesSleep(); }
+bool LinuxSystemEvents::watchesSleep() const
+{
+    return watcher_->watchesSleep();
+}
 
 LinuxSystemEventsWatcher::LinuxSystemEventsWatcher(SystemEvents& events, std::string zoneFile)
-    : events_(events), zoneFile_(std::move(zoneFile))
+    : events_(events)
+    , zoneFile_(std::move(zoneFile))
 {
-    watchesSleep_ = QDBusConnection::systemBus().connect(
-        "org.freedesktop.login1", "/org/freedesktop/login1", "org.freedesktop.login1.Manager", "PrepareForSleep",
-        this, SLOT(prepareForSleep(bool)));
+    watchesSleep_ = QDBusConnection::systemBus().connect("org.freedesktop.login1", "/org/freedesktop/login1",
+        "org.freedesktop.login1.Manager", "PrepareForSleep", this, SLOT(prepareForSleep(bool)));
     if (!watchesSleep_) kLog.info("no logind on the system bus; wake not observed");
 
     clockFd_ = ::timerfd_create(CLOCK_REALTIME, TFD_NONBLOCK | TFD_CLOEXEC);
@@ -134,7 +137,7 @@ void LinuxSystemEventsWatcher::armClockWatch()
 {
     // An absolute timer far ahead that the kernel cancels whenever the
     // realtime clock is set.
-    itimerspec spec{};
+    itimerspec spec {};
     spec.it_value.tv_sec = std::time(nullptr) + 10L * 365 * 24 * 3600;
     if (::timerfd_settime(clockFd_, TFD_TIMER_ABSTIME | TFD_TIMER_CANCEL_ON_SET, &spec, nullptr) != 0)
         kLog.error("clock watch not armed");
@@ -145,7 +148,7 @@ void LinuxSystemEventsWatcher::clockFired()
     std::uint64_t expirations = 0;
     const auto got = ::read(clockFd_, &expirations, sizeof expirations);
     const bool cancelled = got < 0 && errno == ECANCELED;
-    if (got < 0 && !cancelled) return;  // spurious wake-up
+    if (got < 0 && !cancelled) return; // spurious wake-up
     armClockWatch();
     if (cancelled) events_.clockDidChange.emit();
 }
@@ -191,7 +194,7 @@ void LinuxSystemEventsWatcher::installSignalHandlers()
     signalNotifier_ = std::make_unique<QSocketNotifier>(signalPipe[1], QSocketNotifier::Read);
     QObject::connect(signalNotifier_.get(), &QSocketNotifier::activated, this, [this] { signalArrived(); });
 
-    struct sigaction action {};
+    struct sigaction action { };
     action.sa_handler = onTerminationSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
@@ -202,8 +205,7 @@ void LinuxSystemEventsWatcher::installSignalHandlers()
 void LinuxSystemEventsWatcher::signalArrived()
 {
     char buffer[16];
-    while (::read(signalPipe[1], buffer, sizeof buffer) > 0) {
-    }
+    while (::read(signalPipe[1], buffer, sizeof buffer) > 0) { }
     terminateOnce();
     if (auto* app = QCoreApplication::instance()) app->quit();
 }
@@ -215,6 +217,6 @@ void LinuxSystemEventsWatcher::terminateOnce()
     events_.willTerminate.emit();
 }
 
-}  // namespace bexo
+} // namespace bexo
 
 #include "LinuxSystemEvents.moc"

@@ -27,4 +27,4 @@ private:
     std::unique_ptr<LinuxSystemEventsWatcher> watcher_;
 };
 
-}  // namespace bexo
+} // namespace bexo

@@ -15,9 +15,9 @@ public:
     // Observers currently connected to any of the four events.
     std::size_t observerCount() const
     {
-        return didWake.connectionCount() + clockDidChange.connectionCount() + timeZoneDidChange.connectionCount() +
-               willTerminate.connectionCount();
+        return didWake.connectionCount() + clockDidChange.connectionCount() + timeZoneDidChange.connectionCount()
+            + willTerminate.connectionCount();
     }
 };
 
-}  // namespace bexo
+} // namespace bexo

@@ -38,7 +38,7 @@ struct LocalApplication {
     std::optional<QCoreApplication> app;
 };
 
-}  // namespace
+} // namespace
 
 TEST(SystemEventsTest, MemoryEventsReachTheirObservers)
 {
@@ -82,7 +82,9 @@ TEST(SystemEventsTest, ReplacingTheZoneLinkReportsOneChange)
     EXPECT_EQ(changes, 1);
 
     // Another file in the folder changing is not a zone change.
-    { std::ofstream(folder / "other") << "x"; }
+    {
+        std::ofstream(folder / "other") << "x";
+    }
     spinUntil([] { return false; }, 300);
     EXPECT_EQ(changes, 1);
     fs::remove_all(folder);

@@ -19,4 +19,4 @@ public:
     std::map<HotkeyAction, std::string> table;
 };
 
-}  // namespace bexo
+} // namespace bexo

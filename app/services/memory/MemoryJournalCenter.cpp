@@ -8,7 +8,7 @@ void MemoryJournalCenter::begin(const JournalPending& run)
 {
     objectWillChange.emit();
     auto match = std::find_if(pendings_.begin(), pendings_.end(),
-                              [&](const JournalPending& p) { return p.timerID == run.timerID || p.id == run.id; });
+        [&](const JournalPending& p) { return p.timerID == run.timerID || p.id == run.id; });
     if (match != pendings_.end())
         *match = run;
     else
@@ -32,11 +32,11 @@ void MemoryJournalCenter::discard(const Uuid& timerID)
     if (pendings_.size() != before) objectWillChange.emit();
 }
 
-std::optional<JournalEntry> MemoryJournalCenter::close(const Uuid& timerID, double seconds, Instant endedAt,
-                                                       JournalEndReason reason, const Calendar& calendar, bool offer)
+std::optional<JournalEntry> MemoryJournalCenter::close(
+    const Uuid& timerID, double seconds, Instant endedAt, JournalEndReason reason, const Calendar& calendar, bool offer)
 {
-    auto match = std::find_if(pendings_.begin(), pendings_.end(),
-                              [&](const JournalPending& p) { return p.timerID == timerID; });
+    auto match = std::find_if(
+        pendings_.begin(), pendings_.end(), [&](const JournalPending& p) { return p.timerID == timerID; });
     if (match == pendings_.end()) return std::nullopt;
     const JournalPending run = *match;
     objectWillChange.emit();
@@ -56,36 +56,35 @@ std::optional<JournalEntry> MemoryJournalCenter::close(const Uuid& timerID, doub
     entry.dayKey = calendar.dayKey(endedAt);
     snapshot_.entries.insert(snapshot_.entries.begin(), entry);
     if (offer && entry.kind == JournalKind::pomodoro && entry.durationSeconds >= 60 && onOffer)
-        onOffer(JournalOffer{entry});
+        onOffer(JournalOffer { entry });
     return entry;
 }
 
-std::optional<JournalEntry> MemoryJournalCenter::finish(const Uuid& timerID, Instant endedAt,
-                                                        const Calendar& calendar, bool offer)
+std::optional<JournalEntry> MemoryJournalCenter::finish(
+    const Uuid& timerID, Instant endedAt, const Calendar& calendar, bool offer)
 {
-    auto match = std::find_if(pendings_.begin(), pendings_.end(),
-                              [&](const JournalPending& p) { return p.timerID == timerID; });
+    auto match = std::find_if(
+        pendings_.begin(), pendings_.end(), [&](const JournalPending& p) { return p.timerID == timerID; });
     if (match == pendings_.end()) return std::nullopt;
     return close(timerID, match->plannedSeconds, endedAt, JournalEndReason::finished, calendar, offer);
 }
 
-std::optional<JournalEntry> MemoryJournalCenter::finishIfDue(const Uuid& timerID, Instant now,
-                                                             const Calendar& calendar)
+std::optional<JournalEntry> MemoryJournalCenter::finishIfDue(const Uuid& timerID, Instant now, const Calendar& calendar)
 {
-    auto match = std::find_if(pendings_.begin(), pendings_.end(),
-                              [&](const JournalPending& p) { return p.timerID == timerID; });
+    auto match = std::find_if(
+        pendings_.begin(), pendings_.end(), [&](const JournalPending& p) { return p.timerID == timerID; });
     if (match == pendings_.end() || match->paused || match->endsAt > now) return std::nullopt;
     return close(timerID, match->plannedSeconds, match->endsAt, JournalEndReason::finished, calendar, false);
 }
 
-std::optional<JournalEntry> MemoryJournalCenter::stop(const Uuid& timerID, double elapsed, Instant endedAt,
-                                                      const Calendar& calendar)
+std::optional<JournalEntry> MemoryJournalCenter::stop(
+    const Uuid& timerID, double elapsed, Instant endedAt, const Calendar& calendar)
 {
     return close(timerID, elapsed, endedAt, JournalEndReason::stoppedEarly, calendar, false);
 }
 
-std::vector<JournalEntry> MemoryJournalCenter::backfill(Instant now, const std::map<Uuid, Uuid>& live,
-                                                        const Calendar& calendar)
+std::vector<JournalEntry> MemoryJournalCenter::backfill(
+    Instant now, const std::map<Uuid, Uuid>& live, const Calendar& calendar)
 {
     std::vector<JournalEntry> journaled;
     const auto runs = pendings_;
@@ -108,4 +107,4 @@ void MemoryJournalCenter::saveReflection(const Uuid& entryID, const std::string&
     reflections.emplace_back(entryID, text);
 }
 
-}  // namespace bexo
+} // namespace bexo

@@ -15,7 +15,9 @@ namespace bexo {
 class MemoryJournalCenter final : public JournalCenterService {
 public:
     MemoryJournalCenter(JournalDevice device, std::string deviceID, bool persists)
-        : persists(persists), device_(device), deviceID_(std::move(deviceID))
+        : persists(persists)
+        , device_(device)
+        , deviceID_(std::move(deviceID))
     {
     }
 
@@ -27,13 +29,13 @@ public:
     void begin(const JournalPending& run) override;
     void markPaused(const Uuid& timerID, bool paused, std::optional<Instant> endsAt) override;
     void discard(const Uuid& timerID) override;
-    std::optional<JournalEntry> finish(const Uuid& timerID, Instant endedAt, const Calendar& calendar,
-                                       bool offer) override;
+    std::optional<JournalEntry> finish(
+        const Uuid& timerID, Instant endedAt, const Calendar& calendar, bool offer) override;
     std::optional<JournalEntry> finishIfDue(const Uuid& timerID, Instant now, const Calendar& calendar) override;
-    std::optional<JournalEntry> stop(const Uuid& timerID, double elapsed, Instant endedAt,
-                                     const Calendar& calendar) override;
-    std::vector<JournalEntry> backfill(Instant now, const std::map<Uuid, Uuid>& live,
-                                       const Calendar& calendar) override;
+    std::optional<JournalEntry> stop(
+        const Uuid& timerID, double elapsed, Instant endedAt, const Calendar& calendar) override;
+    std::vector<JournalEntry> backfill(
+        Instant now, const std::map<Uuid, Uuid>& live, const Calendar& calendar) override;
     void saveReflection(const Uuid& entryID, const std::string& text, Instant at) override;
     void startCloud() override { ++cloudStarts; }
     void flushToDisk() override { ++flushes; }
@@ -45,7 +47,7 @@ public:
 
 private:
     std::optional<JournalEntry> close(const Uuid& timerID, double seconds, Instant endedAt, JournalEndReason reason,
-                                      const Calendar& calendar, bool offer);
+        const Calendar& calendar, bool offer);
 
     JournalDevice device_;
     std::string deviceID_;
@@ -53,4 +55,4 @@ private:
     std::vector<JournalPending> pendings_;
 };
 
-}  // namespace bexo
+} // namespace bexo

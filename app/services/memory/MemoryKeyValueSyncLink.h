@@ -13,7 +13,8 @@ namespace bexo {
 class MemoryKeyValueSyncLink final : public KeyValueSyncLink {
 public:
     explicit MemoryKeyValueSyncLink(std::shared_ptr<SyncStore> store = nullptr, std::string deviceID = {})
-        : store(std::move(store)), deviceID(std::move(deviceID))
+        : store(std::move(store))
+        , deviceID(std::move(deviceID))
     {
     }
 
@@ -28,4 +29,4 @@ public:
     std::vector<std::optional<Instant>> publishes;
 };
 
-}  // namespace bexo
+} // namespace bexo

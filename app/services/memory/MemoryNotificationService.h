@@ -20,11 +20,14 @@ public:
 
     void notifyDone(const std::string& title, const Uuid& id, bool postsBanner) override
     {
-        done.push_back({title, id, postsBanner, startsAlarmOnFinish});
+        done.push_back({ title, id, postsBanner, startsAlarmOnFinish });
     }
     void removeDelivered(const Uuid& id) override { removed.push_back(id); }
     void bootstrap(bool requestsPermission) override { bootstraps.push_back(requestsPermission); }
-    void postBanner(const std::string& title, const Uuid& id) override { banners.push_back({title, id, true, false}); }
+    void postBanner(const std::string& title, const Uuid& id) override
+    {
+        banners.push_back({ title, id, true, false });
+    }
     void clearStale(const std::set<std::string>& liveIDs) override { staleClears.push_back(liveIDs); }
     void removeLegacyTimerNotes() override { ++legacyCleanups; }
     void removeAllNotifications() override { ++removeAllCount; }
@@ -38,4 +41,4 @@ public:
     int removeAllCount = 0;
 };
 
-}  // namespace bexo
+} // namespace bexo

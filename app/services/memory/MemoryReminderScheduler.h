@@ -20,4 +20,4 @@ public:
     bool screenVisible = false;
 };
 
-}  // namespace bexo
+} // namespace bexo

@@ -52,4 +52,4 @@ private:
     bool chime_ = false;
 };
 
-}  // namespace bexo
+} // namespace bexo

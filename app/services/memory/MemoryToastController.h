@@ -16,4 +16,4 @@ public:
     std::vector<std::pair<std::string, std::string>> shown;
 };
 
-}  // namespace bexo
+} // namespace bexo

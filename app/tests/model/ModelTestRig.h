@@ -71,7 +71,7 @@ struct ModelTestRig {
             return made;
         };
         d.makeSyncLink = [this](std::shared_ptr<SyncStore> store, const std::string& deviceID, PresetStore&,
-                                std::function<std::shared_ptr<BexoTimer>()>, const Clock&) {
+                             std::function<std::shared_ptr<BexoTimer>()>, const Clock&) {
             auto made = std::make_unique<MemoryKeyValueSyncLink>(std::move(store), deviceID);
             link = made.get();
             ++linksMade;
@@ -84,4 +84,4 @@ struct ModelTestRig {
     std::shared_ptr<TimerModel> build(bool autoTick = false) { return TimerModel::make(dependencies(autoTick)); }
 };
 
-}  // namespace bexo::testing
+} // namespace bexo::testing

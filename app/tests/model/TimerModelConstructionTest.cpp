@@ -10,10 +10,9 @@ using K = SettingsKeys;
 
 namespace {
 
-const std::string_view kInAppNames[] = {AppNotificationNames::toggleKeepAwake,
-                                         AppNotificationNames::shortcutWillPerform,
-                                         AppNotificationNames::shortcutDidPerform,
-                                         AppNotificationNames::popoverWillHide};
+const std::string_view kInAppNames[]
+    = { AppNotificationNames::toggleKeepAwake, AppNotificationNames::shortcutWillPerform,
+          AppNotificationNames::shortcutDidPerform, AppNotificationNames::popoverWillHide };
 
 std::size_t inAppObservers(const AppNotificationCenter& centre)
 {
@@ -22,7 +21,7 @@ std::size_t inAppObservers(const AppNotificationCenter& centre)
     return count;
 }
 
-}  // namespace
+} // namespace
 
 TEST(TimerModelConstructionTest, EmptyPreferencesGiveOneIdleFocusedSlotAndTheDefaults)
 {
@@ -45,7 +44,7 @@ TEST(TimerModelConstructionTest, EmptyPreferencesGiveOneIdleFocusedSlotAndTheDef
     EXPECT_EQ(model->accent.get(), BexoAccent::coral);
     EXPECT_EQ(model->focusSound.get(), FocusSound::playOnce);
     EXPECT_EQ(model->menuBarDisplay.get(), MenuBarDisplay::icon);
-    EXPECT_EQ(model->runningTimerPlace.get(), RunningTimerPlace::liveActivity);  // no notch on Linux
+    EXPECT_EQ(model->runningTimerPlace.get(), RunningTimerPlace::liveActivity); // no notch on Linux
     EXPECT_TRUE(model->floatingPill.get());
     EXPECT_FALSE(model->pillOnNotchMac.get());
     EXPECT_TRUE(model->notificationsEnabled.get());
@@ -72,8 +71,8 @@ TEST(TimerModelConstructionTest, EmptyPreferencesGiveOneIdleFocusedSlotAndTheDef
     // Construction stores only the migration flag, the device identifier
     // and the first-launch flags; no setting and no timers yet.
     EXPECT_EQ(rig.prefs->storedKeys(),
-              (std::vector<std::string>{"bexo.sync.deviceID", "vesk.pomodoro.fixedOneMinuteDefault", "vesk.rope.on",
-                                        "vesk.whatsNew.021", "vesk.whatsNew.soft"}));
+        (std::vector<std::string> { "bexo.sync.deviceID", "vesk.pomodoro.fixedOneMinuteDefault", "vesk.rope.on",
+            "vesk.whatsNew.021", "vesk.whatsNew.soft" }));
 
     // The journal is this Mac's, with the installation's identifier.
     EXPECT_EQ(rig.journalsMade, 1);
@@ -89,7 +88,7 @@ TEST(TimerModelConstructionTest, EmptyPreferencesGiveOneIdleFocusedSlotAndTheDef
 
 TEST(TimerModelConstructionTest, TickingDecidesWhichObserversAndServicesStart)
 {
-    for (bool autoTick : {false, true}) {
+    for (bool autoTick : { false, true }) {
         SCOPED_TRACE(autoTick ? "ticking" : "not ticking");
         ModelTestRig rig;
         auto model = rig.build(autoTick);
@@ -101,7 +100,7 @@ TEST(TimerModelConstructionTest, TickingDecidesWhichObserversAndServicesStart)
         EXPECT_EQ(rig.events->didWake.connectionCount(), autoTick ? 1u : 0u);
         for (auto name : kInAppNames) EXPECT_EQ(rig.appCentre->observerCount(name), autoTick ? 1u : 0u) << name;
 
-        EXPECT_EQ(rig.notifications->bootstraps, autoTick ? std::vector<bool>{true} : std::vector<bool>{});
+        EXPECT_EQ(rig.notifications->bootstraps, autoTick ? std::vector<bool> { true } : std::vector<bool> {});
         EXPECT_EQ(rig.reminders->starts, autoTick ? 1 : 0);
         EXPECT_EQ(TimerModel::live(), autoTick ? model : nullptr);
 
@@ -124,7 +123,7 @@ TEST(TimerModelConstructionTest, ReleasingTheModelRemovesEveryObserverAndRelease
     ASSERT_TRUE(rig.sleepless->isHeld());
     std::weak_ptr<TimerModel> weak = model;
     const auto slot = model->slots->front();
-    auto reminderBusy = rig.reminders->pomodoroBusy;  // a callback that outlives the model
+    auto reminderBusy = rig.reminders->pomodoroBusy; // a callback that outlives the model
 
     model.reset();
 
@@ -151,8 +150,7 @@ TEST(TimerModelConstructionTest, ConstructionReadsOnlyTheGivenClock)
     auto snapshot = [](ModelTestRig& rig) {
         auto model = rig.build(false);
         return std::tuple(model->today->day, model->keepAwakeTick.get(), model->waterLog->day,
-                          model->slots->front()->remainingAt(rig.clock->date), model->offersWelcome(),
-                          rig.scheduler->pendingCount());
+            model->slots->front()->remainingAt(rig.clock->date), model->offersWelcome(), rig.scheduler->pendingCount());
     };
     ModelTestRig first;
     ModelTestRig second;
@@ -168,11 +166,11 @@ TEST(TimerModelConstructionTest, ConstructionReadsOnlyTheGivenClock)
 TEST(TimerModelConstructionTest, StoredValuesAreReadThroughTheirRules)
 {
     ModelTestRig rig;
-    rig.prefs->setInteger(K::workMinutes, 1);  // migrated to 25
-    rig.prefs->setInteger(K::breakMinutes, 0);  // 0 reads as the fallback
+    rig.prefs->setInteger(K::workMinutes, 1); // migrated to 25
+    rig.prefs->setInteger(K::breakMinutes, 0); // 0 reads as the fallback
     rig.prefs->setInteger(K::longBreakMinutes, 40);
     rig.prefs->setInteger(K::pomodoroRounds, 12);
-    rig.prefs->setText(K::accent, "violet");  // not read back by the model
+    rig.prefs->setText(K::accent, "violet"); // not read back by the model
     rig.prefs->setText(K::focusSound, "silent");
     rig.prefs->setText(K::runningTimerPlace, "notch");
     rig.prefs->setBool(K::pillOnNotchMac, true);
@@ -207,7 +205,7 @@ TEST(TimerModelConstructionTest, ASeenWelcomeTurnsTheRopeOnAndMayShowWhatsNew)
     ModelTestRig rig;
     rig.prefs->setBool(K::welcomeSeen, true);
     rig.prefs->setBool(K::whatsNewSoft, true);
-    rig.prefs->setText(K::journalSyncedAt, "yesterday");  // not a date
+    rig.prefs->setText(K::journalSyncedAt, "yesterday"); // not a date
     auto model = rig.build(false);
 
     EXPECT_TRUE(model->ropeEnabled.get());
@@ -249,12 +247,12 @@ TEST(TimerModelConstructionTest, ObserversReachTheModelEvenWithoutTicking)
     EXPECT_EQ(ticking.reminders->clockResets, 1);
     ticking.appCentre->post(AppNotificationNames::toggleKeepAwake);
     EXPECT_EQ(live->keepAwake.get(), KeepAwakeMode::untilOff);
-    ticking.appCentre->post(AppNotificationNames::shortcutWillPerform, Json{{"action", 2}});
+    ticking.appCentre->post(AppNotificationNames::shortcutWillPerform, Json { { "action", 2 } });
     EXPECT_EQ(live->shortcutAction, HotkeyAction::toggle);
     ASSERT_TRUE(live->shortcutShot);
     EXPECT_EQ(live->shortcutShot->id, live->focusedID.get());
     EXPECT_EQ(live->shortcutShot->fullLength, 300);
-    ticking.appCentre->post(AppNotificationNames::shortcutWillPerform, Json{{"action", 5}});
+    ticking.appCentre->post(AppNotificationNames::shortcutWillPerform, Json { { "action", 5 } });
     EXPECT_EQ(live->dictateKeyAt, ModelTestRig::kStart);
 }
 
@@ -269,7 +267,7 @@ TEST(TimerModelConstructionTest, JournalOfferArrivesOnTheNextTurnOfTheQueue)
     auto sub = model->objectWillChange.connect([&] { ++changes; });
     model->journalEngaged = true;
 
-    rig.journal->onOffer(JournalOffer{entry});
+    rig.journal->onOffer(JournalOffer { entry });
     EXPECT_FALSE(model->journalReflection.get());
     rig.scheduler->runDue();
     EXPECT_EQ(model->journalReflection.get(), entry);
@@ -277,7 +275,7 @@ TEST(TimerModelConstructionTest, JournalOfferArrivesOnTheNextTurnOfTheQueue)
     EXPECT_GT(changes, 0);
 
     // An offer for a model that is gone does nothing.
-    rig.journal->onOffer(JournalOffer{entry});
+    rig.journal->onOffer(JournalOffer { entry });
     model.reset();
     EXPECT_EQ(rig.scheduler->runDue(), 1);
 }
@@ -330,17 +328,17 @@ TEST(TimerModelConstructionTest, ShortcutActionIsReadAsAnUnsignedRawValue)
         Json info;
         std::optional<HotkeyAction> action;
     } cases[] = {
-        {Json{{"action", 3}}, HotkeyAction::stopAlarm},
-        {Json{{"action", 6u}}, HotkeyAction::keepAwake},
-        {Json{{"action", 1.0}}, HotkeyAction::open},
-        {Json{{"action", 7}}, std::nullopt},
-        {Json{{"action", 0}}, std::nullopt},
-        {Json{{"action", -1}}, std::nullopt},
-        {Json{{"action", 2.5}}, std::nullopt},
-        {Json{{"action", "3"}}, std::nullopt},
-        {Json::object(), std::nullopt},
+        { Json { { "action", 3 } }, HotkeyAction::stopAlarm },
+        { Json { { "action", 6u } }, HotkeyAction::keepAwake },
+        { Json { { "action", 1.0 } }, HotkeyAction::open },
+        { Json { { "action", 7 } }, std::nullopt },
+        { Json { { "action", 0 } }, std::nullopt },
+        { Json { { "action", -1 } }, std::nullopt },
+        { Json { { "action", 2.5 } }, std::nullopt },
+        { Json { { "action", "3" } }, std::nullopt },
+        { Json::object(), std::nullopt },
     };
     for (const auto& c : cases)
-        EXPECT_EQ(TimerModel::shortcutActionFrom(AppNotification{"vesk.shortcutWillPerform", c.info}), c.action)
+        EXPECT_EQ(TimerModel::shortcutActionFrom(AppNotification { "vesk.shortcutWillPerform", c.info }), c.action)
             << c.info.dump();
 }

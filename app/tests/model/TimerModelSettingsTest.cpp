@@ -17,36 +17,36 @@ TEST(TimerModelSettingsTest, AssigningASettingWritesItsKeyAtOnce)
         std::string_view key;
         PreferenceValue stored;
     } cases[] = {
-        {[](TimerModel& m) { m.confirmOnRelease = false; }, K::confirmOnRelease, false},
-        {[](TimerModel& m) { m.workMinutes = 50; }, K::workMinutes, 50},
-        {[](TimerModel& m) { m.breakMinutes = 0; }, K::breakMinutes, 0},  // lengths are stored unchanged
-        {[](TimerModel& m) { m.longBreakMinutes = 200; }, K::longBreakMinutes, 200},
-        {[](TimerModel& m) { m.pomodoroRounds = 0; }, K::pomodoroRounds, 1},
-        {[](TimerModel& m) { m.pomodoroRounds = 12; }, K::pomodoroRounds, 8},
-        {[](TimerModel& m) { m.pomodoroRounds = 6; }, K::pomodoroRounds, 6},
-        {[](TimerModel& m) { m.pomodoroAutoStart = true; }, K::pomodoroAutoStart, true},
-        {[](TimerModel& m) { m.autostartTimers = true; }, K::autostartTimers, true},
-        {[](TimerModel& m) { m.pullHaptics = false; }, K::pullHaptics, false},
-        {[](TimerModel& m) { m.pullSound = false; }, K::pullSound, false},
-        {[](TimerModel& m) { m.focusSound = FocusSound::ring; }, K::focusSound, "ring"},
-        {[](TimerModel& m) { m.breakScreen = true; }, K::breakScreen, true},
-        {[](TimerModel& m) { m.showBexo = false; }, K::showBexo, false},
-        {[](TimerModel& m) { m.bexoTalks = false; }, K::bexoTalks, false},
-        {[](TimerModel& m) { m.notchTimesUp = true; }, K::notchTimesUp, true},
-        {[](TimerModel& m) { m.floatingPill = false; }, K::pillOn, false},
-        {[](TimerModel& m) { m.pillOnNotchMac = true; }, K::pillOnNotchMac, true},
-        {[](TimerModel& m) { m.accent = BexoAccent::violet; }, K::accent, "violet"},
-        {[](TimerModel& m) { m.menuBarDisplay = MenuBarDisplay::timer; }, K::menuBarDisplay, "timer"},
-        {[](TimerModel& m) { m.runningTimerPlace = RunningTimerPlace::notch; }, K::runningTimerPlace, "notch"},
-        {[](TimerModel& m) { m.welcomeSeen = true; }, K::welcomeSeen, true},
-        {[](TimerModel& m) { m.welcomeV2Seen = true; }, K::welcomeV2Seen, true},
-        {[](TimerModel& m) { m.ropeEnabled = true; }, K::ropeOn, true},
-        {[](TimerModel& m) { m.idleOnce = true; }, K::idleOnce, true},
-        {[](TimerModel& m) { m.whatsNewSoftSeen = false; }, K::whatsNewSoft, false},
-        {[](TimerModel& m) { m.whatsNew021Seen = false; }, K::whatsNew021, false},
-        {[](TimerModel& m) { m.keepAwakeOption1Minutes = 3; }, K::keepAwakeOption1Minutes, 5},
-        {[](TimerModel& m) { m.keepAwakeOption2Minutes = 1000; }, K::keepAwakeOption2Minutes, 720},
-        {[](TimerModel& m) { m.keepAwakeOption2Minutes = 90; }, K::keepAwakeOption2Minutes, 90},
+        { [](TimerModel& m) { m.confirmOnRelease = false; }, K::confirmOnRelease, false },
+        { [](TimerModel& m) { m.workMinutes = 50; }, K::workMinutes, 50 },
+        { [](TimerModel& m) { m.breakMinutes = 0; }, K::breakMinutes, 0 }, // lengths are stored unchanged
+        { [](TimerModel& m) { m.longBreakMinutes = 200; }, K::longBreakMinutes, 200 },
+        { [](TimerModel& m) { m.pomodoroRounds = 0; }, K::pomodoroRounds, 1 },
+        { [](TimerModel& m) { m.pomodoroRounds = 12; }, K::pomodoroRounds, 8 },
+        { [](TimerModel& m) { m.pomodoroRounds = 6; }, K::pomodoroRounds, 6 },
+        { [](TimerModel& m) { m.pomodoroAutoStart = true; }, K::pomodoroAutoStart, true },
+        { [](TimerModel& m) { m.autostartTimers = true; }, K::autostartTimers, true },
+        { [](TimerModel& m) { m.pullHaptics = false; }, K::pullHaptics, false },
+        { [](TimerModel& m) { m.pullSound = false; }, K::pullSound, false },
+        { [](TimerModel& m) { m.focusSound = FocusSound::ring; }, K::focusSound, "ring" },
+        { [](TimerModel& m) { m.breakScreen = true; }, K::breakScreen, true },
+        { [](TimerModel& m) { m.showBexo = false; }, K::showBexo, false },
+        { [](TimerModel& m) { m.bexoTalks = false; }, K::bexoTalks, false },
+        { [](TimerModel& m) { m.notchTimesUp = true; }, K::notchTimesUp, true },
+        { [](TimerModel& m) { m.floatingPill = false; }, K::pillOn, false },
+        { [](TimerModel& m) { m.pillOnNotchMac = true; }, K::pillOnNotchMac, true },
+        { [](TimerModel& m) { m.accent = BexoAccent::violet; }, K::accent, "violet" },
+        { [](TimerModel& m) { m.menuBarDisplay = MenuBarDisplay::timer; }, K::menuBarDisplay, "timer" },
+        { [](TimerModel& m) { m.runningTimerPlace = RunningTimerPlace::notch; }, K::runningTimerPlace, "notch" },
+        { [](TimerModel& m) { m.welcomeSeen = true; }, K::welcomeSeen, true },
+        { [](TimerModel& m) { m.welcomeV2Seen = true; }, K::welcomeV2Seen, true },
+        { [](TimerModel& m) { m.ropeEnabled = true; }, K::ropeOn, true },
+        { [](TimerModel& m) { m.idleOnce = true; }, K::idleOnce, true },
+        { [](TimerModel& m) { m.whatsNewSoftSeen = false; }, K::whatsNewSoft, false },
+        { [](TimerModel& m) { m.whatsNew021Seen = false; }, K::whatsNew021, false },
+        { [](TimerModel& m) { m.keepAwakeOption1Minutes = 3; }, K::keepAwakeOption1Minutes, 5 },
+        { [](TimerModel& m) { m.keepAwakeOption2Minutes = 1000; }, K::keepAwakeOption2Minutes, 720 },
+        { [](TimerModel& m) { m.keepAwakeOption2Minutes = 90; }, K::keepAwakeOption2Minutes, 90 },
     };
     for (const auto& c : cases) {
         c.assign(*model);
@@ -66,7 +66,7 @@ TEST(TimerModelSettingsTest, AnAssignmentAnnouncesItselfBeforeTheChange)
     std::vector<bool> seen;
     auto sub = model->objectWillChange.connect([&] { seen.push_back(model->bexoTalks.get()); });
     model->bexoTalks = false;
-    EXPECT_EQ(seen, std::vector<bool>{true});
+    EXPECT_EQ(seen, std::vector<bool> { true });
 }
 
 TEST(TimerModelSettingsTest, TurningNotificationsOffClearsThemAndOnClearsNothing)
@@ -98,7 +98,7 @@ TEST(TimerModelSettingsTest, WelcomeQuestionsFollowTheSlots)
     const auto first = model->slots->front();
     auto queued = std::make_shared<BexoTimer>(Uuid::random(), 120);
     queued->queue(first->id);
-    model->slots = TimerModel::Slots{first, queued};
+    model->slots = TimerModel::Slots { first, queued };
 
     // A queued timer does not block.
     EXPECT_TRUE(model->welcomeSlotClear());
@@ -113,7 +113,7 @@ TEST(TimerModelSettingsTest, WelcomeQuestionsFollowTheSlots)
 
     first->alarming = true;
     EXPECT_TRUE(model->introReplayBlocked());
-    model->slots = TimerModel::Slots{};
+    model->slots = TimerModel::Slots {};
     EXPECT_TRUE(model->welcomeSlotClear());
 }
 

@@ -16,21 +16,36 @@ TEST(BexoSettingsTest, RegistersTheFullDefaultTableWithoutStoringIt)
         PreferenceValue value;
     };
     const Row expected[] = {
-        {"vesk.confirmOnRelease", true},          {"vesk.pomodoro.workMinutes", 25},
-        {"vesk.pomodoro.breakMinutes", 5},        {"vesk.pomodoro.longBreakMinutes", 15},
-        {"vesk.pomodoro.rounds", 4},              {"vesk.pomodoro.autoStart", false},
-        {"vesk.autostartTimers", false},          {"vesk.pull.haptics", true},
-        {"vesk.pull.sound", true},                {"vesk.notifications", true},
-        {"vesk.accent", "coral"},                 {"vesk.breakScreen", false},
-        {"vesk.waterReminder", false},            {"vesk.waterReminder.minutes", 60},
-        {"vesk.waterReminder.style", "nudge"},    {"vesk.eyesReminder", false},
-        {"vesk.eyesReminder.minutes", 20},        {"vesk.pomodoro.showBexo", true},
-        {"vesk.bexoTalks", true},                 {"vesk.notch.timesUp", false},
-        {"vesk.pill.on", true},                   {"vesk.menuBar.display", "icon"},
-        {"vesk.welcomeSeen", false},              {"vesk.welcomeV2Seen", false},
-        {"vesk.alarmVolume", 0.48},               {"vesk.alarmAutoStop", 0},
-        {"vesk.focusSound", "playOnce"},          {"vesk.focusAsked", false},
-        {"vesk.keepAwake.option1Minutes", 60},    {"vesk.keepAwake.option2Minutes", 120},
+        { "vesk.confirmOnRelease", true },
+        { "vesk.pomodoro.workMinutes", 25 },
+        { "vesk.pomodoro.breakMinutes", 5 },
+        { "vesk.pomodoro.longBreakMinutes", 15 },
+        { "vesk.pomodoro.rounds", 4 },
+        { "vesk.pomodoro.autoStart", false },
+        { "vesk.autostartTimers", false },
+        { "vesk.pull.haptics", true },
+        { "vesk.pull.sound", true },
+        { "vesk.notifications", true },
+        { "vesk.accent", "coral" },
+        { "vesk.breakScreen", false },
+        { "vesk.waterReminder", false },
+        { "vesk.waterReminder.minutes", 60 },
+        { "vesk.waterReminder.style", "nudge" },
+        { "vesk.eyesReminder", false },
+        { "vesk.eyesReminder.minutes", 20 },
+        { "vesk.pomodoro.showBexo", true },
+        { "vesk.bexoTalks", true },
+        { "vesk.notch.timesUp", false },
+        { "vesk.pill.on", true },
+        { "vesk.menuBar.display", "icon" },
+        { "vesk.welcomeSeen", false },
+        { "vesk.welcomeV2Seen", false },
+        { "vesk.alarmVolume", 0.48 },
+        { "vesk.alarmAutoStop", 0 },
+        { "vesk.focusSound", "playOnce" },
+        { "vesk.focusAsked", false },
+        { "vesk.keepAwake.option1Minutes", 60 },
+        { "vesk.keepAwake.option2Minutes", 120 },
     };
     ASSERT_EQ(BexoSettings::defaults().size(), std::size(expected));
     for (std::size_t i = 0; i < std::size(expected); ++i) {
@@ -41,10 +56,10 @@ TEST(BexoSettingsTest, RegistersTheFullDefaultTableWithoutStoringIt)
         EXPECT_EQ(registered->type(), expected[i].value.type()) << expected[i].key;
     }
     // Only the migration flag is stored.
-    EXPECT_EQ(prefs.storedKeys(), std::vector<std::string>{"vesk.pomodoro.fixedOneMinuteDefault"});
+    EXPECT_EQ(prefs.storedKeys(), std::vector<std::string> { "vesk.pomodoro.fixedOneMinuteDefault" });
     EXPECT_TRUE(prefs.boolean(K::fixedOneMinuteDefault));
-    for (std::string_view unregistered : {K::runningTimerPlace, K::pillOnNotchMac, K::ropeOn, K::idleOnce,
-                                          K::whatsNewSoft, K::whatsNew021, K::timers, K::today})
+    for (std::string_view unregistered : { K::runningTimerPlace, K::pillOnNotchMac, K::ropeOn, K::idleOnce,
+             K::whatsNewSoft, K::whatsNew021, K::timers, K::today })
         EXPECT_FALSE(prefs.value(unregistered)) << unregistered;
 }
 
@@ -55,11 +70,11 @@ TEST(BexoSettingsTest, OneMinuteWorkLengthIsMigratedOnce)
         bool flagAlreadySet;
         std::optional<int> after;
     } cases[] = {
-        {1, false, 25},
-        {1, true, 1},
-        {0, false, 0},
-        {2, false, 2},
-        {std::nullopt, false, std::nullopt},
+        { 1, false, 25 },
+        { 1, true, 1 },
+        { 0, false, 0 },
+        { 2, false, 2 },
+        { std::nullopt, false, std::nullopt },
     };
     for (const auto& c : cases) {
         InMemoryPreferences prefs;
@@ -84,18 +99,18 @@ TEST(BexoSettingsTest, IntegerReadersClampAndFallBack)
         int option1;
         int option2;
     } cases[] = {
-        {std::nullopt, 4, 60, 120},
-        {0, 4, 60, 120},
-        {12, 8, 12, 12},
-        {-3, 1, 5, 5},
-        {3, 3, 5, 5},
-        {1000, 8, 720, 720},
-        {"7", 7, 7, 7},
-        {"nonsense", 4, 60, 120},
-        {PreferenceValue::array(), 4, 60, 120},
+        { std::nullopt, 4, 60, 120 },
+        { 0, 4, 60, 120 },
+        { 12, 8, 12, 12 },
+        { -3, 1, 5, 5 },
+        { 3, 3, 5, 5 },
+        { 1000, 8, 720, 720 },
+        { "7", 7, 7, 7 },
+        { "nonsense", 4, 60, 120 },
+        { PreferenceValue::array(), 4, 60, 120 },
     };
     for (const auto& c : cases) {
-        InMemoryPreferences prefs;  // nothing registered: absent is absent
+        InMemoryPreferences prefs; // nothing registered: absent is absent
         if (c.stored) {
             prefs.set(K::pomodoroRounds, *c.stored);
             prefs.set(K::keepAwakeOption1Minutes, *c.stored);
@@ -116,14 +131,14 @@ TEST(BexoSettingsTest, TextReadersMatchExactly)
         MenuBarDisplay menu;
         FocusSound focus;
     } cases[] = {
-        {std::nullopt, WaterReminderStyle::nudge, MenuBarDisplay::icon, FocusSound::playOnce},
-        {"screen", WaterReminderStyle::screen, MenuBarDisplay::icon, FocusSound::playOnce},
-        {"timer", WaterReminderStyle::nudge, MenuBarDisplay::timer, FocusSound::playOnce},
-        {"ring", WaterReminderStyle::nudge, MenuBarDisplay::icon, FocusSound::ring},
-        {"Ring", WaterReminderStyle::nudge, MenuBarDisplay::icon, FocusSound::playOnce},
-        {"silent", WaterReminderStyle::nudge, MenuBarDisplay::icon, FocusSound::silent},
-        {"Screen", WaterReminderStyle::nudge, MenuBarDisplay::icon, FocusSound::playOnce},
-        {3, WaterReminderStyle::nudge, MenuBarDisplay::icon, FocusSound::playOnce},
+        { std::nullopt, WaterReminderStyle::nudge, MenuBarDisplay::icon, FocusSound::playOnce },
+        { "screen", WaterReminderStyle::screen, MenuBarDisplay::icon, FocusSound::playOnce },
+        { "timer", WaterReminderStyle::nudge, MenuBarDisplay::timer, FocusSound::playOnce },
+        { "ring", WaterReminderStyle::nudge, MenuBarDisplay::icon, FocusSound::ring },
+        { "Ring", WaterReminderStyle::nudge, MenuBarDisplay::icon, FocusSound::playOnce },
+        { "silent", WaterReminderStyle::nudge, MenuBarDisplay::icon, FocusSound::silent },
+        { "Screen", WaterReminderStyle::nudge, MenuBarDisplay::icon, FocusSound::playOnce },
+        { 3, WaterReminderStyle::nudge, MenuBarDisplay::icon, FocusSound::playOnce },
     };
     for (const auto& c : cases) {
         InMemoryPreferences prefs;
@@ -146,14 +161,14 @@ TEST(BexoSettingsTest, RunningTimerPlaceFallsBackOnTheNotch)
         bool hasNotch;
         RunningTimerPlace place;
     } cases[] = {
-        {"notch", false, RunningTimerPlace::notch},
-        {"liveActivity", true, RunningTimerPlace::liveActivity},
-        {"pill", false, RunningTimerPlace::liveActivity},
-        {"pill", true, RunningTimerPlace::notch},
-        {std::nullopt, true, RunningTimerPlace::notch},
-        {std::nullopt, false, RunningTimerPlace::liveActivity},
-        {"Notch", true, RunningTimerPlace::notch},
-        {"Notch", false, RunningTimerPlace::liveActivity},
+        { "notch", false, RunningTimerPlace::notch },
+        { "liveActivity", true, RunningTimerPlace::liveActivity },
+        { "pill", false, RunningTimerPlace::liveActivity },
+        { "pill", true, RunningTimerPlace::notch },
+        { std::nullopt, true, RunningTimerPlace::notch },
+        { std::nullopt, false, RunningTimerPlace::liveActivity },
+        { "Notch", true, RunningTimerPlace::notch },
+        { "Notch", false, RunningTimerPlace::liveActivity },
     };
     for (const auto& c : cases) {
         InMemoryPreferences prefs;

@@ -14,7 +14,7 @@ void drain()
     while (SyncTrace::depth() > 0) SyncTrace::end();
 }
 
-}  // namespace
+} // namespace
 
 TEST(SyncTraceTest, NestedBracketsShadowAndRestore)
 {
@@ -67,15 +67,13 @@ TEST(LiveRecordGateTest, ListsMissingKeysInOrder)
         const char* text;
         std::vector<std::string> missing;
     } cases[] = {
-        {R"({"runID":1,"kind":1,"phaseIndex":1,"phase":1,"state":1,"version":1,"originDevice":1,"updatedAt":1})", {}},
-        {R"({"updatedAt":1,"runID":1,"kind":1,"phaseIndex":1,"phase":1,"state":1,"originDevice":1,"extra":2})",
-         {"version"}},
-        {R"({"runID":1,"kind":1,"phaseIndex":1,"phase":1,"state":null,"originDevice":1})", {"version", "updatedAt"}},
-        {R"([{"runID":1}])", all},
-        {"not json", all},
-        {"", all},
-        {"\"runID\"", all},
-        {"{\"runID\":\"\xff\"}", all},  // malformed UTF-8
+        { R"({"runID":1,"kind":1,"phaseIndex":1,"phase":1,"state":1,"version":1,"originDevice":1,"updatedAt":1})", {} },
+        { R"({"updatedAt":1,"runID":1,"kind":1,"phaseIndex":1,"phase":1,"state":1,"originDevice":1,"extra":2})",
+            { "version" } },
+        { R"({"runID":1,"kind":1,"phaseIndex":1,"phase":1,"state":null,"originDevice":1})",
+            { "version", "updatedAt" } },
+        { R"([{"runID":1}])", all }, { "not json", all }, { "", all }, { "\"runID\"", all },
+        { "{\"runID\":\"\xff\"}", all }, // malformed UTF-8
     };
     for (const auto& c : cases) EXPECT_EQ(LiveRecordGate::missingFields(c.text), c.missing) << c.text;
 }
