@@ -75,11 +75,15 @@ void BM_ModelTick(benchmark::State& state)
     long before = allocations.load();
     std::int64_t ticks = 0;
     for (auto _ : state) {
-        rig.clock->advance(0.25);
+        // A microsecond a tick: millions of ticks never reach the end.
+        rig.clock->advance(1e-6);
         rig.model->tick();
         ++ticks;
     }
     const long made = allocations.load() - before;
+    int running = 0;
+    for (const auto& s : rig.model->slots.get()) running += s->phase.get() == TimerPhase::running ? 1 : 0;
+    if (running != state.range(0)) state.SkipWithError("a timer stopped running during the measurement");
     state.counters["timers"] = static_cast<double>(state.range(0));
     state.counters["allocs_per_tick"] = static_cast<double>(made) / static_cast<double>(ticks);
     state.counters["ns_per_timer"] = benchmark::Counter(static_cast<double>(ticks * state.range(0)),

@@ -310,7 +310,7 @@ TEST_F(TickTest, TheTickWalksTheSlotsAsTheyWereWhenItBegan)
     EXPECT_EQ(b.use_count(), 1);  // the model no longer holds it
 }
 
-TEST_F(TickTest, KeepAwakeWhileATimerRunsEndsWithItsFinish)
+TEST_F(TickTest, StartingAnotherTimerEndsKeepAwakeForThisTimer)
 {
     const auto s = model->slots->front();
     model->start(s->id);
