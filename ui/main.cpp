@@ -9,6 +9,7 @@
 #include "app/AppInfo.h"
 #include "core/foundation/Log.h"
 #include "ui/shell/AppIcon.h"
+#include "ui/shell/AppStartup.h"
 #include "ui/shell/DisplayCheck.h"
 #include "ui/shell/TrayShell.h"
 
@@ -32,6 +33,7 @@ int main(int argc, char* argv[])
     if (!QSystemTrayIcon::isSystemTrayAvailable())
         log.info("no tray host answers yet; the icon appears when one starts");
 
+    bexo::AppServices services = bexo::startApp();
     bexo::TrayShell shell;
     shell.show();
     log.info("started");

@@ -1,0 +1,52 @@
+#include "ui/shell/AppStartup.h"
+
+#include "app/model/TimerModel.h"
+#include "app/services/memory/MemoryJournalCenter.h"
+#include "app/services/memory/MemoryKeyValueSyncLink.h"
+#include "app/services/memory/MemoryNotificationService.h"
+#include "app/services/memory/MemoryReminderScheduler.h"
+#include "app/services/memory/MemorySoundPlayer.h"
+#include "app/services/memory/MemoryToastController.h"
+#include "app/settings/BexoSettings.h"
+#include "core/presets/PresetStore.h"
+#include "core/water/BexoWaterStore.h"
+#include "platform/linux/JsonFilePreferences.h"
+#include "platform/linux/LinuxSystemEvents.h"
+#include "platform/linux/QtScheduler.h"
+#include "platform/memory/MemoryDisplaySleepPreventer.h"
+
+namespace bexo {
+
+AppServices startApp()
+{
+    AppServices app;
+    app.preferences = std::make_shared<JsonFilePreferences>(JsonFilePreferences::standardSuitePath());
+    app.groupPreferences = std::make_shared<JsonFilePreferences>(JsonFilePreferences::groupSuitePath());
+    BexoWaterStore::setSharedSuite(app.groupPreferences.get());
+    BexoWaterStore::setStandardPreferences(app.preferences.get());
+    BexoSettings::registerDefaults(*app.preferences);
+
+    TimerModel::Dependencies d;
+    d.presets = std::make_shared<PresetStore>(*app.preferences);
+    d.notifications = std::make_shared<MemoryNotificationService>();
+    d.clock = std::make_shared<SystemClock>();
+    d.autoTick = true;
+    d.defaults = app.preferences;
+    d.sleepless = std::make_shared<MemoryDisplaySleepPreventer>();
+    d.scheduler = std::make_shared<QtScheduler>();
+    d.systemEvents = std::make_shared<LinuxSystemEvents>();
+    d.sound = std::make_shared<MemorySoundPlayer>();
+    d.makeReminders = [](NotificationService&, Preferences&) { return std::make_unique<MemoryReminderScheduler>(); };
+    d.makeJournal = [](Preferences&, JournalDevice device, const std::string& deviceID, bool persists) {
+        return std::make_unique<MemoryJournalCenter>(device, deviceID, persists);
+    };
+    d.makeToast = [] { return std::make_unique<MemoryToastController>(); };
+    d.makeSyncLink = [](std::shared_ptr<SyncStore> store, const std::string& deviceID, PresetStore&,
+                        std::function<std::shared_ptr<BexoTimer>()>, const Clock&) {
+        return std::make_unique<MemoryKeyValueSyncLink>(std::move(store), deviceID);
+    };
+    app.model = TimerModel::make(std::move(d));
+    return app;
+}
+
+}  // namespace bexo
