@@ -4,6 +4,7 @@
 #include <cmath>
 #include <unordered_map>
 
+#include "app/model/StoredJsonText.h"
 #include "core/sync/BexoStackSyncMerge.h"
 
 namespace bexo {
@@ -106,9 +107,9 @@ std::optional<TimerCollectionSnapshot> TimerCollectionSnapshot::fromJson(const J
     return doc;
 }
 
-Bytes TimerCollectionSnapshot::encoded() const
+std::optional<Bytes> TimerCollectionSnapshot::encoded() const
 {
-    return bytesOf(dumpJson(toJson()));
+    return storedJsonText(toJson());
 }
 
 std::optional<TimerCollectionSnapshot> TimerCollectionSnapshot::decoded(const Bytes& data)

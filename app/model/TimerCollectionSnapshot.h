@@ -54,8 +54,9 @@ struct TimerCollectionSnapshot {
     Json toJson() const;
     static std::optional<TimerCollectionSnapshot> fromJson(const Json& json);
 
-    // The stored form: the JSON text held as data.
-    Bytes encoded() const;
+    // The stored form: the JSON text held as data; none when the document
+    // does not encode (a number that is not finite).
+    std::optional<Bytes> encoded() const;
     static std::optional<TimerCollectionSnapshot> decoded(const Bytes& data);
     // The document stored under "vesk.timers", or none when nothing is
     // stored or it does not read.

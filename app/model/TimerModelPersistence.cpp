@@ -55,8 +55,12 @@ void TimerModel::persistTimers()
 {
     const BexoStackSync stack = syncedStack();
     const auto document = TimerCollectionSnapshot::of(slots.get(), focusedID.get(), stack.timers, clock_->now());
+    // A document that does not encode leaves the stored one in place and
+    // publishes nothing.
+    const auto data = document.encoded();
+    if (!data) return;
     unreadableTimers_.beforeWrite(*defaults_);
-    defaults_->setData(TimerCollectionSnapshot::kKey, document.encoded());
+    defaults_->setData(TimerCollectionSnapshot::kKey, *data);
     if (cloudSync) cloudSync->publishLocal();
     notifications_->removeLegacyTimerNotes();
 }

@@ -21,7 +21,8 @@ std::optional<TodayRecord> TodayCounters::rolledOver(const TodayRecord& current,
 
 void TodayCounters::save(Preferences& defaults, const TodayRecord& record)
 {
-    defaults.setData(TodayRecord::kKey, record.encoded());
+    // A record that does not encode leaves the stored one in place.
+    if (auto data = record.encoded()) defaults.setData(TodayRecord::kKey, *data);
 }
 
 } // namespace bexo

@@ -1,5 +1,7 @@
 #include "app/model/TodayRecord.h"
 
+#include "app/model/StoredJsonText.h"
+
 namespace bexo {
 
 Json TodayMark::toJson() const
@@ -47,9 +49,9 @@ std::optional<TodayRecord> TodayRecord::fromJson(const Json& json)
     return record;
 }
 
-Bytes TodayRecord::encoded() const
+std::optional<Bytes> TodayRecord::encoded() const
 {
-    return bytesOf(dumpJson(toJson()));
+    return storedJsonText(toJson());
 }
 
 std::optional<TodayRecord> TodayRecord::decoded(const Bytes& data)

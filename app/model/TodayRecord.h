@@ -48,7 +48,8 @@ struct TodayRecord {
     // All four keys required.
     static std::optional<TodayRecord> fromJson(const Json& json);
 
-    Bytes encoded() const;
+    // None when the record does not encode (a date that is not finite).
+    std::optional<Bytes> encoded() const;
     static std::optional<TodayRecord> decoded(const Bytes& data);
 
     bool operator==(const TodayRecord&) const = default;

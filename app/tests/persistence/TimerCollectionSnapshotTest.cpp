@@ -53,7 +53,7 @@ TEST(TimerCollectionSnapshotTest, RoundTripsThroughItsStoredForm)
     EXPECT_EQ(dumpJson(json).find('\n'), std::string::npos);
 
     InMemoryPreferences prefs;
-    prefs.setData("vesk.timers", doc.encoded());
+    prefs.setData("vesk.timers", *doc.encoded());
     EXPECT_EQ(TimerCollectionSnapshot::load(prefs), doc);
 }
 

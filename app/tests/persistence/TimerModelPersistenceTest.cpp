@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 
 #include "app/model/TimerCollectionSnapshot.h"
@@ -51,7 +52,7 @@ void store(
     doc.slots = std::move(slots);
     doc.focusedID = focus;
     doc.tombstones = std::move(tombstones);
-    rig.prefs->setData(kTimers, doc.encoded());
+    rig.prefs->setData(kTimers, *doc.encoded());
 }
 
 TimerCollectionSnapshot storedDocument(ModelTestRig& rig)
@@ -171,6 +172,30 @@ TEST(TimerModelPersistenceTest, AnUnreadableDocumentGivesTheDefaultTimerAndIsKep
     EXPECT_EQ(rig.prefs->writeCount(kBackup), 1);
 }
 
+TEST(TimerModelPersistenceTest, ADocumentThatDoesNotEncodeLeavesTheStoredOneAndPublishesNothing)
+{
+    ModelTestRig rig;
+    store(rig, { plain(1, 60, TimerPhase::paused), plain(2, 90, TimerPhase::idle) }, id(1));
+    const Bytes before = *rig.prefs->data(kTimers);
+    auto model = rig.build();
+    model->enableCloudSync(nullptr, "device", false);
+    const int writes = rig.prefs->writeCount(kTimers);
+    const int cleanups = rig.notifications->legacyCleanups;
+
+    model->slot(id(2))->armed = std::numeric_limits<double>::quiet_NaN();
+    model->persistTimers();
+    EXPECT_EQ(rig.prefs->writeCount(kTimers), writes);
+    EXPECT_EQ(rig.prefs->data(kTimers), before);
+    EXPECT_TRUE(rig.link->publishes.empty());
+    EXPECT_EQ(rig.notifications->legacyCleanups, cleanups);
+
+    model->slot(id(2))->armed = 90;
+    model->persistTimers();
+    EXPECT_EQ(rig.prefs->writeCount(kTimers), writes + 1);
+    EXPECT_EQ(rig.link->publishes.size(), 1u);
+    EXPECT_EQ(rig.notifications->legacyCleanups, cleanups + 1);
+}
+
 TEST(TimerModelPersistenceTest, EmptyOrMissingSlotsGiveTheDefaultTimerWithoutSyncState)
 {
     ModelTestRig rig;
@@ -256,7 +281,7 @@ TEST(TimerModelPersistenceTest, YesterdaysCountersAreReplacedAndWrittenTodaysAre
     {
         ModelTestRig rig;
         counted.day = utc.startOfDay(ModelTestRig::kStart);
-        rig.prefs->setData(kToday, counted.encoded());
+        rig.prefs->setData(kToday, *counted.encoded());
         const int writes = rig.prefs->writeCount(kToday);
         auto model = rig.build(/*autoTick=*/true);
         EXPECT_EQ(model->today.get(), counted);
@@ -275,7 +300,7 @@ TEST(TimerModelPersistenceTest, YesterdaysCountersAreReplacedAndWrittenTodaysAre
     {
         ModelTestRig rig;
         counted.day = utc.startOfDay(ModelTestRig::kStart - 86400);
-        rig.prefs->setData(kToday, counted.encoded());
+        rig.prefs->setData(kToday, *counted.encoded());
         auto model = rig.build();
         const TodayRecord fresh = TodayRecord::fresh(ModelTestRig::kStart, utc);
         EXPECT_EQ(model->today.get(), fresh);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <unordered_set>
 
 #include "app/model/TodayCounters.h"
@@ -24,7 +25,7 @@ TodayRecord counted(Instant day)
 
 void store(InMemoryPreferences& prefs, const TodayRecord& r)
 {
-    prefs.setData("vesk.today", r.encoded());
+    prefs.setData("vesk.today", *r.encoded());
 }
 
 } // namespace
@@ -104,4 +105,16 @@ TEST(TodayRecordTest, RollsOverOnlyOnAnotherDayOfTheCalendarItIsAsked)
     EXPECT_TRUE(next->counted.empty());
     // 23:30 in Berlin is already the next day in Tokyo.
     EXPECT_TRUE(TodayCounters::rolledOver(r, kBerlin.date(2025, 3, 14, 23, 30), Calendar("Asia/Tokyo")));
+}
+
+TEST(TodayRecordTest, ARecordThatDoesNotEncodeIsNotStored)
+{
+    InMemoryPreferences prefs;
+    const TodayRecord kept = counted(kBerlin.date(2025, 3, 13));
+    store(prefs, kept);
+    TodayRecord broken = kept;
+    broken.counted[0].endedAt = Instant::sinceReferenceDate(std::numeric_limits<double>::infinity());
+    EXPECT_FALSE(broken.encoded());
+    TodayCounters::save(prefs, broken);
+    EXPECT_EQ(TodayRecord::decoded(*prefs.data("vesk.today")), kept);
 }
