@@ -220,13 +220,18 @@ void BexoTimer::restart(const Clock& clock)
 
 void BexoTimer::reset()
 {
-    const Instant now = hostNow();
+    clearRun(hostNow());
+    remaining = armed.get();
+    phase = TimerPhase::idle;
+}
+
+void BexoTimer::clearRun(Instant now)
+{
     endsAt_.reset();
     phaseEnd_.reset();
     phaseStart_.reset();
     phaseBoundary_.reset();
     runDeadline_.reset();
-    remaining = armed.get();
     alarming = false;
     runLength_ = 0;
     name = std::string();
@@ -237,7 +242,6 @@ void BexoTimer::reset()
     pomodoroActive = false;
     pomodoroPhase = PomodoroPhase::work;
     pomodoroRound = 1;
-    phase = TimerPhase::idle;
 }
 
 std::optional<PomodoroPhase> BexoTimer::dismissFinished(const Clock& clock)

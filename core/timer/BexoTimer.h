@@ -200,6 +200,8 @@ private:
     PomodoroLengths lengthsFromHost(int workMinutes) const;
     PomodoroLengths currentRunLengths() const;
     void completeSession(double workLength, const Clock& clock);
+    // Clears every field of the current run, leaving `armed`, `remaining` and `phase`.
+    void clearRun(Instant now);
 
     std::optional<Instant> endsAt_;
     std::optional<MonotonicInstant> runDeadline_;

@@ -84,22 +84,7 @@ void BexoTimer::advancePomodoro(const Clock& clock, std::string_view /*trigger*/
 
 void BexoTimer::completeSession(double workLength, const Clock& clock)
 {
-    const Instant now = clock.now();
-    endsAt_.reset();
-    phaseEnd_.reset();
-    phaseStart_.reset();
-    phaseBoundary_.reset();
-    runDeadline_.reset();
-    alarming = false;
-    runLength_ = 0;
-    name = std::string();
-    waitsFor.reset();
-    journalIntention.reset();
-    revision_ = now;
-    runLengths_.reset();
-    pomodoroActive = false;
-    pomodoroPhase = PomodoroPhase::work;
-    pomodoroRound = 1;
+    clearRun(clock.now());
     const double length = timerlengths::clamp(workLength, kMinimumPhase, kMaximumLength);
     armed = length;
     remaining = length;
