@@ -270,6 +270,28 @@ TEST(TimerModelPersistenceTest, ClockAndTimeZoneChangesRewriteTheDocument)
     EXPECT_EQ(rig.prefs->writeCount(kTimers), before + 2);
 }
 
+TEST(TimerModelPersistenceTest, AZoneChangeIntoTheNextDayRollsTheCountersOver)
+{
+    ModelTestRig rig;
+    auto zone = std::make_shared<std::string>("UTC");
+    TodayRecord counted;
+    counted.day = Calendar("UTC").startOfDay(ModelTestRig::kStart);
+    counted.timers = 3;
+    rig.prefs->setData(kToday, *counted.encoded());
+    auto deps = rig.dependencies(false);
+    deps.calendar = [zone] { return Calendar(*zone); };
+    auto model = TimerModel::make(deps);
+    EXPECT_EQ(model->today.get(), counted);
+
+    // 10:00 UTC is already midnight of the next day at UTC+14.
+    *zone = "Pacific/Kiritimati";
+    rig.events->changeTimeZone();
+    const Calendar kiritimati("Pacific/Kiritimati");
+    EXPECT_EQ(model->today.get(), TodayRecord::fresh(ModelTestRig::kStart, kiritimati));
+    EXPECT_EQ(TodayRecord::decoded(*rig.prefs->data(kToday)), model->today.get());
+    EXPECT_TRUE(rig.prefs->hasStoredValue(kTimers));
+}
+
 TEST(TimerModelPersistenceTest, YesterdaysCountersAreReplacedAndWrittenTodaysAreKept)
 {
     const Calendar utc("UTC");
