@@ -9,6 +9,14 @@
 
 namespace bexo {
 
+namespace {
+
+// The chime of a play-once finish is a sound that plays too: the loop must
+// not start over it, and it may still turn into the loop when it ends.
+bool soundPlays(const SoundPlayer& player) { return player.looping() || player.chimeIsPlaying(); }
+
+}  // namespace
+
 void TimerModel::tick()
 {
     // A finish may add, remove or replace slots: walk the list as it was
@@ -55,7 +63,7 @@ void TimerModel::syncAlarms()
     // Only a plain timer keeps the loop going; Pomodoro phase ends pulse.
     for (const auto& s : slots.get()) {
         if (!s->alarming.get() || s->pomodoroActive.get()) continue;
-        if (!player->looping() && !player->didAutoStop) player->startAlarm(false);
+        if (!soundPlays(*player) && !player->didAutoStop) player->startAlarm(false);
         return;
     }
     player->stopAlarm();
@@ -131,7 +139,7 @@ void TimerModel::timerDidFinish(BexoTimer& timer, Instant endedAt)
                     return p && p->loopOwed;
                 });
             }
-        } else if (!player->looping()) {
+        } else if (!soundPlays(*player)) {
             // Silent: syncAlarms must not start the loop for this finish.
             player->didAutoStop = true;
         }

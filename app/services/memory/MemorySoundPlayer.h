@@ -15,6 +15,8 @@ public:
     {
         ++chimes;
         lastQuietIfIdle = quietIfIdle;
+        didAutoStop = false;
+        looping_ = false;
         chime_ = true;
         pendingResume = std::move(resume);
     }
@@ -22,22 +24,32 @@ public:
     {
         ++alarmStarts;
         lastRestart = restart;
+        didAutoStop = false;
+        loopOwed = false;
+        chime_ = false;
         looping_ = true;
     }
     void stopAlarm() override
     {
         ++alarmStops;
+        didAutoStop = false;
+        loopOwed = false;
+        chime_ = false;
         looping_ = false;
     }
 
     // Ends the chime as the real player does: the loop follows when the
-    // resume test says so.
+    // resume test says so, else a quiet chime keeps the alarm sync off.
     void finishChime()
     {
+        if (!chime_) return;
         chime_ = false;
         auto resume = std::move(pendingResume);
         pendingResume = nullptr;
-        if (resume && resume()) startAlarm(false);
+        if (resume && resume())
+            startAlarm(true);
+        else if (lastQuietIfIdle)
+            didAutoStop = true;
     }
 
     int chimes = 0;

@@ -131,13 +131,15 @@ TEST_F(TickTest, FocusPlanDecidesTheSoundOfAPlainFinish)
         int alarmStarts;
         int chimes;
         bool didAutoStop;
+        bool loopsAfterSync;
     };
     const Case cases[] = {
-        {FocusSound::silent, focusOn(), 0, 0, true},
-        {FocusSound::silent, FocusReading{FocusPermission::authorized, false}, 1, 0, false},
-        {FocusSound::playOnce, FocusReading{FocusPermission::notDetermined, true}, 1, 0, false},
-        {FocusSound::playOnce, focusOn(), 0, 1, false},
-        {FocusSound::ring, focusOn(), 1, 0, false},
+        {FocusSound::silent, focusOn(), 0, 0, true, false},
+        {FocusSound::silent, FocusReading{FocusPermission::authorized, false}, 1, 0, false, true},
+        {FocusSound::playOnce, FocusReading{FocusPermission::notDetermined, true}, 1, 0, false, true},
+        // The chime plays: the alarm sync does not start the loop over it.
+        {FocusSound::playOnce, focusOn(), 0, 1, false, false},
+        {FocusSound::ring, focusOn(), 1, 0, false, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(toText(c.setting)));
@@ -152,9 +154,53 @@ TEST_F(TickTest, FocusPlanDecidesTheSoundOfAPlainFinish)
         EXPECT_EQ(t.rig.sound->didAutoStop, c.didAutoStop);
         // Under the silent plan the alarm stays off even though the slot rings.
         t.model->syncAlarms();
-        EXPECT_EQ(t.rig.sound->looping(), !c.didAutoStop);
+        EXPECT_EQ(t.rig.sound->looping(), c.loopsAfterSync);
+        EXPECT_EQ(t.rig.sound->alarmStarts, c.alarmStarts);
         EXPECT_TRUE(s->alarming.get());
     }
+}
+
+TEST_F(TickTest, APlayOnceChimeThatEndsQuietlyKeepsTheAlarmSyncFromLooping)
+{
+    model->focusSound = FocusSound::playOnce;
+    model->focusReading = focusOn;
+    const auto s = add(TimerPhase::running, 60);
+    const auto other = add(TimerPhase::running, 600);
+    tickAfter(60);
+    ASSERT_EQ(rig.sound->chimes, 1);
+    EXPECT_TRUE(rig.sound->lastQuietIfIdle);
+    model->stop(other->id);  // an action that syncs the alarm while the chime plays
+    EXPECT_EQ(rig.sound->alarmStarts, 0);
+
+    rig.sound->finishChime();  // nothing owed a loop: it falls quiet
+    EXPECT_TRUE(rig.sound->didAutoStop);
+    model->syncAlarms();
+    EXPECT_EQ(rig.sound->alarmStarts, 0);
+    EXPECT_FALSE(rig.sound->looping());
+    EXPECT_TRUE(s->alarming.get());
+
+    model->dismissFinished(s->id);
+    EXPECT_EQ(rig.sound->alarmStops, 1);
+    EXPECT_FALSE(rig.sound->didAutoStop);
+}
+
+TEST_F(TickTest, ARingingFinishDuringAPlayOnceChimeLoopsWhenTheChimeEnds)
+{
+    model->focusSound = FocusSound::playOnce;
+    model->focusReading = focusOn;
+    add(TimerPhase::running, 60);
+    tickAfter(60);
+    ASSERT_EQ(rig.sound->chimes, 1);
+    // Focus ends; the next finish is to ring but a chime plays.
+    model->focusReading = nullptr;
+    add(TimerPhase::running, 30);
+    tickAfter(30);
+    EXPECT_TRUE(rig.sound->loopOwed);
+    model->syncAlarms();
+    EXPECT_EQ(rig.sound->alarmStarts, 0);
+    rig.sound->finishChime();
+    EXPECT_TRUE(rig.sound->looping());
+    EXPECT_TRUE(rig.sound->lastRestart);
 }
 
 TEST_F(TickTest, AChimeThatIsPlayingOwesTheLoopInstead)
@@ -274,7 +320,9 @@ TEST_F(TickTest, NotchAndBreakScreenAfterAPomodoroPhase)
         // After the long break the session is over: no break screen.
         const bool expectScreen = c.breakScreen && p->pomodoroActive.get();
         EXPECT_EQ(!t.breakScreens.empty(), expectScreen);
-        if (!t.breakScreens.empty()) EXPECT_EQ(t.breakScreens[0].second, c.ending);
+        if (!t.breakScreens.empty()) {
+            EXPECT_EQ(t.breakScreens[0].second, c.ending);
+        }
     }
 }
 
