@@ -6,9 +6,9 @@
 
 #include <algorithm>
 
-#include "core/foundation/Rounding.h"
 #include "core/stack/BexoDesk.h"
 #include "core/stack/BexoStack.h"
+#include "core/timer/BexoTimerLengths.h"
 
 namespace bexo {
 
@@ -47,7 +47,8 @@ void TimerModel::repairFocusAfterRemoval()
 
 TimerModel::Slot TimerModel::spawnSlot(double armed)
 {
-    Slot timer = makeFreshSlot(clampValue(armed, 1.0, 86400.0));
+    // A length that is not a number counts as too short, as in the timer core.
+    Slot timer = makeFreshSlot(timerlengths::clamp(armed, 1.0, 86400.0));
     Slots next = slots.get();
     next.push_back(timer);
     slots = std::move(next);

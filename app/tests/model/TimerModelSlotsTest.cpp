@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "ModelActionRig.h"
@@ -36,7 +37,8 @@ TEST_F(SlotsTest, SpawnClampsTheLengthAppendsAndKeepsTheFocus)
         double armed;
         double expected;
     };
-    const Case cases[] = {{0, 1}, {-3, 1}, {1, 1}, {5, 5}, {86400, 86400}, {100000, 86400}};
+    const Case cases[] = {{0, 1},         {-3, 1},          {1, 1}, {5, 5}, {86400, 86400}, {100000, 86400},
+                          {std::nan(""), 1}};
     const Uuid focus = model->focusedID.get();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.armed);
@@ -199,7 +201,9 @@ TEST_F(SlotsTest, QueuedSlotsAtLaunchBeginUnlessTheirPredecessorStillRuns)
         const auto pendingBefore = r.journal->pendings().size();
         m->releaseQueuedIfPredecessorGone();
         EXPECT_EQ(follower->phase.get() == TimerPhase::running, c.begins);
-        if (c.begins) EXPECT_EQ(follower->endsAt(), r.clock->now() + 120);
+        if (c.begins) {
+            EXPECT_EQ(follower->endsAt(), r.clock->now() + 120);
+        }
         EXPECT_EQ(r.journal->pendings().size(), pendingBefore);  // no journal call here
     }
 }
