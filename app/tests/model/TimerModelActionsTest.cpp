@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -23,6 +24,37 @@ struct ActionsTest : ::testing::Test {
 };
 
 std::string phaseName(TimerPhase phase) { return std::string(toText(phase)); }
+
+// A sync link that notes the sync source and the trace depth at each call.
+struct TraceLink final : KeyValueSyncLink {
+    struct Call {
+        const char* what;
+        SyncTrace::Source source;
+        std::size_t depth;
+    };
+    std::vector<Call>* calls;
+    explicit TraceLink(std::vector<Call>* calls) : calls(calls) {}
+    void start() override {}
+    void publishLocal(std::optional<Instant>) override { calls->push_back({"publish", SyncTrace::source(), SyncTrace::depth()}); }
+    void synchronizeNow() override { calls->push_back({"sync", SyncTrace::source(), SyncTrace::depth()}); }
+};
+
+// A model whose key-value sync is on, its link recording into `calls`.
+struct TracedModel {
+    ModelTestRig rig;
+    std::vector<TraceLink::Call> calls;
+    std::shared_ptr<TimerModel> model;
+    TracedModel()
+    {
+        auto d = rig.dependencies(false);
+        d.makeSyncLink = [this](std::shared_ptr<SyncStore>, const std::string&, PresetStore&,
+                                std::function<std::shared_ptr<BexoTimer>()>, const Clock&) {
+            return std::make_unique<TraceLink>(&calls);
+        };
+        model = TimerModel::make(std::move(d));
+        model->enableCloudSync(nullptr, "device", false);
+    }
+};
 
 }  // namespace
 
@@ -486,4 +518,49 @@ TEST_F(ActionsTest, StoppingATimerStartsItsFollowersNow)
     model->stop(head->id);
     EXPECT_EQ(follower->phase.get(), TimerPhase::running);
     EXPECT_EQ(follower->endsAt(), rig.clock->now() + 120);
+}
+
+TEST_F(ActionsTest, EachActionSavesUnderItsOwnSourceAndSyncsAfterTheTraceEnds)
+{
+    struct Case {
+        const char* name;
+        std::function<void(TracedModel&)> act;
+        SyncTrace::Source saved;
+        bool syncs;
+    };
+    const auto plainFinished = [](TracedModel& t) { return addSlot(*t.model, *t.rig.clock, TimerPhase::finished); };
+    const auto pomodoroFinished = [](TracedModel& t) {
+        return addSlot(*t.model, *t.rig.clock, TimerPhase::finished, 1500, true);
+    };
+    const Case cases[] = {
+        {"start", [](TracedModel& t) { t.model->start(t.model->slots->front()->id); }, SyncTrace::Source::user, false},
+        {"startNew", [](TracedModel& t) { t.model->startNew(60); }, SyncTrace::Source::user, false},
+        {"stop of a finished timer", [&](TracedModel& t) { t.model->stop(plainFinished(t)->id); },
+         SyncTrace::Source::user, true},
+        {"dismiss of a ringing Pomodoro", [&](TracedModel& t) { t.model->dismissFinished(pomodoroFinished(t)->id); },
+         SyncTrace::Source::tick, true},
+        {"silence of a ringing Pomodoro", [&](TracedModel& t) { t.model->silenceDismissedAlarm(pomodoroFinished(t)->id); },
+         SyncTrace::Source::alarm, true},
+        {"finish", [](TracedModel& t) {
+             t.model->startNew(60);
+             t.calls.clear();
+             t.rig.clock->advance(60);
+             t.model->tick();
+         }, SyncTrace::Source::tick, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TracedModel t;
+        c.act(t);
+        ASSERT_FALSE(t.calls.empty());
+        EXPECT_STREQ(t.calls.back().what, c.syncs ? "sync" : "publish");
+        if (c.syncs) {
+            EXPECT_EQ(t.calls.back().depth, 0u);  // asked for once the trace has ended
+        }
+        const auto saved = std::find_if(t.calls.rbegin(), t.calls.rend(),
+                                        [](const TraceLink::Call& call) { return std::string(call.what) == "publish"; });
+        ASSERT_NE(saved, t.calls.rend());
+        EXPECT_EQ(saved->source, c.saved);
+        EXPECT_EQ(SyncTrace::depth(), 0u);
+    }
 }
