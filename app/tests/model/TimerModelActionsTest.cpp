@@ -144,6 +144,59 @@ TEST_F(ActionsTest, PlainTimerActionByPhase)
     }
 }
 
+// The same table for a Pomodoro slot: start only continues a paused run,
+// stop on a finished phase only silences it.
+TEST_F(ActionsTest, PomodoroActionByPhase)
+{
+    struct Case {
+        const char* action;
+        TimerPhase from;
+        TimerPhase expected;
+        bool sameRun;  // the run identifier is kept
+    };
+    const Case cases[] = {
+        {"start", TimerPhase::idle, TimerPhase::idle, true},
+        {"start", TimerPhase::running, TimerPhase::running, true},
+        {"start", TimerPhase::paused, TimerPhase::running, true},
+        {"start", TimerPhase::finished, TimerPhase::finished, true},
+        {"toggleRun", TimerPhase::running, TimerPhase::paused, true},
+        {"toggleRun", TimerPhase::paused, TimerPhase::running, true},
+        {"toggleRun", TimerPhase::finished, TimerPhase::running, true},  // dismissed: the break begins
+        {"stop", TimerPhase::running, TimerPhase::idle, true},
+        {"stop", TimerPhase::paused, TimerPhase::idle, true},
+        {"stop", TimerPhase::finished, TimerPhase::finished, true},
+        {"reset", TimerPhase::idle, TimerPhase::idle, true},
+        {"reset", TimerPhase::running, TimerPhase::running, false},
+        {"reset", TimerPhase::paused, TimerPhase::running, false},
+        {"reset", TimerPhase::finished, TimerPhase::finished, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.action) + " from " + phaseName(c.from));
+        ModelTestRig r;
+        auto m = r.build(false);
+        const auto other = addSlot(*m, *r.clock, TimerPhase::running, 3000);
+        const auto s = addSlot(*m, *r.clock, c.from, 1500, true);
+        const auto runID = s->runID;
+        const std::string a = c.action;
+        if (a == "start") m->start(s->id);
+        if (a == "toggleRun") m->toggleRun(s->id);
+        if (a == "stop") m->stop(s->id);
+        if (a == "reset") m->reset(s->id);
+        // A stopped slot is idle, and the idle-slot pruning may take it.
+        EXPECT_TRUE(m->slot(s->id) || c.expected == TimerPhase::idle);
+        EXPECT_EQ(phaseName(s->phase.get()), phaseName(c.expected));
+        if (a == "stop" && c.expected == TimerPhase::idle) {
+            EXPECT_FALSE(s->pomodoroActive.get());  // the cycle ended
+        }
+        EXPECT_EQ(s->runID == runID, c.sameRun);
+        if (c.from == TimerPhase::finished && (a == "stop" || a == "toggleRun")) {
+            EXPECT_FALSE(s->alarming.get());
+        }
+        EXPECT_EQ(SyncTrace::depth(), 0u);
+        EXPECT_EQ(other->phase.get(), TimerPhase::running);
+    }
+}
+
 TEST_F(ActionsTest, StartTrimsTheNameAndOnlyContinuesAPausedPomodoro)
 {
     const auto plain = add(TimerPhase::idle);
