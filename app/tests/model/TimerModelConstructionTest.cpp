@@ -1,8 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <ctime>
+#include <optional>
+#include <string>
+
 #include "ModelTestRig.h"
+#include "app/model/TodayCounters.h"
 #include "app/settings/BexoSettings.h"
 #include "core/livesync/SyncTrace.h"
+#include "core/water/BexoWaterStore.h"
 
 using namespace bexo;
 using bexo::testing::ModelTestRig;
@@ -13,6 +20,30 @@ namespace {
 const std::string_view kInAppNames[]
     = { AppNotificationNames::toggleKeepAwake, AppNotificationNames::shortcutWillPerform,
           AppNotificationNames::shortcutDidPerform, AppNotificationNames::popoverWillHide };
+
+// Sets the zone the system calendar reads for the life of the scope.
+class ScopedSystemZone {
+public:
+    explicit ScopedSystemZone(const char* zone)
+    {
+        if (const char* before = std::getenv("TZ")) before_ = before;
+        ::setenv("TZ", zone, 1);
+        ::tzset();
+    }
+    ~ScopedSystemZone()
+    {
+        if (before_)
+            ::setenv("TZ", before_->c_str(), 1);
+        else
+            ::unsetenv("TZ");
+        ::tzset();
+    }
+    ScopedSystemZone(const ScopedSystemZone&) = delete;
+    ScopedSystemZone& operator=(const ScopedSystemZone&) = delete;
+
+private:
+    std::optional<std::string> before_;
+};
 
 std::size_t inAppObservers(const AppNotificationCenter& centre)
 {
@@ -147,20 +178,52 @@ TEST(TimerModelConstructionTest, ReleasingTheModelRemovesEveryObserverAndRelease
 
 TEST(TimerModelConstructionTest, ConstructionReadsOnlyTheGivenClock)
 {
-    auto snapshot = [](ModelTestRig& rig) {
-        auto model = rig.build(false);
-        return std::tuple(model->today->day, model->keepAwakeTick.get(), model->waterLog->day,
-            model->slots->front()->remainingAt(rig.clock->date), model->offersWelcome(), rig.scheduler->pendingCount());
+    // The given clock is years from the real one and the system's zone is
+    // far from the given calendar's: a day taken from either differs.
+    ScopedSystemZone systemZone("Asia/Kathmandu");
+    struct Case {
+        const char* zone;
+        const char* dayKey;
+    } cases[] = {
+        { "Pacific/Kiritimati", "2023-03-17" }, // UTC+14: midnight of the next day
+        { "Pacific/Pago_Pago", "2023-03-15" }, // UTC-11: still the day before
+        { "UTC", "2023-03-16" },
     };
-    ModelTestRig first;
-    ModelTestRig second;
-    EXPECT_EQ(snapshot(first), snapshot(second));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.zone);
+        const Calendar calendar(c.zone);
+        auto build = [&](ModelTestRig& rig) {
+            // Yesterday's counters and water, to be rolled over to the clock's day.
+            const Instant yesterday = ModelTestRig::kStart - 86400;
+            TodayCounters::save(*rig.prefs, TodayRecord::fresh(yesterday, calendar));
+            rig.prefs->setData(BexoWaterStore::storageKey,
+                bytesOf(dumpJson(BexoWaterLog::fresh(calendar.dayKey(yesterday)).toJson())));
+            auto d = rig.dependencies(false);
+            d.calendar = [zone = std::string(c.zone)] { return Calendar(zone); };
+            return TimerModel::make(std::move(d));
+        };
+        auto snapshot = [&](ModelTestRig& rig) {
+            auto model = build(rig);
+            return std::tuple(model->today->day, model->keepAwakeTick.get(), model->waterLog->day,
+                model->slots->front()->remainingAt(rig.clock->date), model->offersWelcome(),
+                rig.scheduler->pendingCount());
+        };
+        ModelTestRig first;
+        ModelTestRig second;
+        EXPECT_EQ(snapshot(first), snapshot(second));
 
-    const Calendar utc("UTC");
-    auto model = first.build(false);
-    EXPECT_EQ(model->today->day, utc.startOfDay(ModelTestRig::kStart));
-    EXPECT_EQ(model->keepAwakeTick.get(), ModelTestRig::kStart);
-    EXPECT_EQ(model->waterLog->day, "2023-03-16");
+        ModelTestRig rig;
+        auto model = build(rig);
+        EXPECT_EQ(model->today->day, calendar.startOfDay(ModelTestRig::kStart));
+        EXPECT_EQ(model->keepAwakeTick.get(), ModelTestRig::kStart);
+        EXPECT_EQ(model->waterLog->day, c.dayKey);
+        // Both rolled-over records were written back for the clock's day.
+        auto storedToday = TodayRecord::decoded(rig.prefs->data(TodayRecord::kKey).value_or(Bytes {}));
+        auto storedWater = BexoWaterStore::read(rig.prefs.get());
+        ASSERT_TRUE(storedToday && storedWater);
+        EXPECT_EQ(storedToday->day, calendar.startOfDay(ModelTestRig::kStart));
+        EXPECT_EQ(storedWater->day, c.dayKey);
+    }
 }
 
 TEST(TimerModelConstructionTest, StoredValuesAreReadThroughTheirRules)

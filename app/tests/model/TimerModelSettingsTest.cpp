@@ -144,3 +144,81 @@ TEST(TimerModelSettingsTest, PlainIdleIsAddedOnlyWhenEverySlotIsAPomodoro)
     EXPECT_FALSE(added->owner.expired());
     EXPECT_EQ(model->focusedID.get(), focus);
 }
+
+TEST(TimerModelSettingsTest, WelcomeIsOfferedOnlyWhenTheRestoredTimersAreIdle)
+{
+    // A running timer restored at launch: no welcome, even once it is over.
+    {
+        ModelTestRig rig;
+        auto before = rig.build(false);
+        before->setLength(before->focusedID.get(), 60);
+        before->start(before->focusedID.get());
+        before.reset();
+
+        auto model = rig.build(false);
+        ASSERT_EQ(model->slots->front()->phase.get(), TimerPhase::running);
+        EXPECT_FALSE(model->offersWelcome());
+        rig.clock->advance(61);
+        model->tick();
+        model->dismissFinished(std::nullopt);
+        ASSERT_TRUE(model->welcomeSlotClear());
+        EXPECT_FALSE(model->showsWelcomeCard());
+    }
+    // A restored queued timer blocks the offer (it was stored waiting, even
+    // though it begins at once behind its idle predecessor).
+    {
+        ModelTestRig rig;
+        auto before = rig.build(false);
+        const auto first = before->slots->front();
+        auto queued = before->spawnSlot(120);
+        queued->queue(first->id);
+        before->persistTimers();
+        before.reset();
+
+        auto model = rig.build(false);
+        ASSERT_EQ(model->slots->size(), 2u);
+        EXPECT_FALSE(model->offersWelcome());
+        model->stop(model->slots->back()->id);
+        ASSERT_TRUE(model->welcomeSlotClear());
+        EXPECT_FALSE(model->showsWelcomeCard());
+    }
+    // Idle restored timers keep the offer open for a new user.
+    {
+        ModelTestRig rig;
+        auto before = rig.build(false);
+        before->setLength(before->focusedID.get(), 90);
+        before.reset();
+        auto model = rig.build(false);
+        EXPECT_TRUE(model->offersWelcome());
+        EXPECT_TRUE(model->showsWelcomeCard());
+    }
+}
+
+TEST(TimerModelSettingsTest, IdleFieldUsesTheFocusedIdleTimerOrReservesANewOne)
+{
+    ModelTestRig rig;
+    auto model = rig.build(false);
+    const auto first = model->slots->front();
+
+    // The user's own idle timer: nothing is reserved, a stale reservation goes.
+    model->dictationIdle = Uuid::random();
+    model->presentIdleField();
+    EXPECT_EQ(model->slots->size(), 1u);
+    EXPECT_FALSE(model->dictationIdle);
+    // Already reserved for dictation: kept as it is.
+    model->dictationIdle = first->id;
+    model->presentIdleField();
+    EXPECT_EQ(model->dictationIdle, first->id);
+    EXPECT_EQ(model->slots->size(), 1u);
+
+    // A busy focused timer: a fresh 300-second slot is reserved and focused.
+    model->dictationIdle.reset();
+    first->start(*rig.clock);
+    model->presentIdleField();
+    ASSERT_EQ(model->slots->size(), 2u);
+    const auto spawned = model->slots->back();
+    EXPECT_EQ(spawned->armed.get(), 300);
+    EXPECT_EQ(spawned->phase.get(), TimerPhase::idle);
+    EXPECT_EQ(model->dictationIdle, spawned->id);
+    EXPECT_EQ(model->focusedID.get(), spawned->id);
+}
