@@ -1,6 +1,7 @@
 #include "platform/memory/ManualScheduler.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace bexo {
 
@@ -70,6 +71,8 @@ bool ManualScheduler::runOne(Handle handle)
 
 int ManualScheduler::advance(double seconds)
 {
+    // A repeating item would never let an endless advance return.
+    if (!std::isfinite(seconds)) return 0;
     const Instant target = clock_->now() + std::max(0.0, seconds);
     int ran = 0;
     while (auto handle = nextDueBy(target)) ran += runOne(*handle) ? 1 : 0;
