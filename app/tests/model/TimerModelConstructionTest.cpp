@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -115,6 +116,28 @@ TEST(TimerModelConstructionTest, EmptyPreferencesGiveOneIdleFocusedSlotAndTheDef
 
     EXPECT_TRUE(rig.notifications->bannersEnabled);
     EXPECT_EQ(rig.notifications->removeAllCount, 0);
+}
+
+TEST(TimerModelConstructionTest, RestoreWalkIsTracedAsRestore)
+{
+    ModelTestRig rig;
+    std::map<std::string, SyncTrace::Source> sources;
+    auto sub = rig.prefs->changed.connect([&](const std::string& key) { sources[key] = SyncTrace::source(); });
+    SyncTrace::setDevice("unknown");
+    std::string deviceWhenIdentified;
+    auto deviceSub = rig.prefs->changed.connect([&](const std::string& key) {
+        if (key == "bexo.sync.deviceID") deviceWhenIdentified = SyncTrace::device();
+    });
+    auto model = rig.build(false);
+
+    // The identifier is made outside the walk, once the device is named;
+    // the welcome flags are settled inside it.
+    EXPECT_EQ(deviceWhenIdentified, "mac");
+    EXPECT_EQ(sources.at("bexo.sync.deviceID"), SyncTrace::Source::tick);
+    EXPECT_EQ(sources.at(std::string(K::whatsNewSoft)), SyncTrace::Source::restore);
+    EXPECT_EQ(sources.at(std::string(K::ropeOn)), SyncTrace::Source::restore);
+    EXPECT_EQ(SyncTrace::depth(), 0u);
+    EXPECT_EQ(SyncTrace::source(), SyncTrace::Source::tick);
 }
 
 TEST(TimerModelConstructionTest, TickingDecidesWhichObserversAndServicesStart)
