@@ -175,6 +175,8 @@ public:
     void adoptRestoredDeadline(Instant now);
 
 private:
+    // Ends the local run the way the other device ended its own.
+    void stopForRemote(const BexoSessionSnapshot& remote, Instant now);
     void adoptPomodoro(const BexoSessionSnapshot& remote, const Clock& clock);
     void adoptPlain(const BexoSessionSnapshot& remote, const Clock& clock);
 

@@ -50,17 +50,9 @@ void BexoTimer::applySyncedSession(const BexoSessionSnapshot& remote, const Cloc
     case BexoPhaseDecision::adopt:
         adoptPomodoro(remote, clock);
         break;
-    case BexoPhaseDecision::stop: {
-        const double preset = clampedPreset(remote);
-        armed = preset;
-        if (remote.runID) runID = remote.runID;
-        if (remote.runOrigin) runOrigin = remote.runOrigin;
-        phaseIndex_ = remote.phaseIndex;
-        reset();
-        arm(preset);
-        revision_ = remote.updatedAt.value_or(now);
+    case BexoPhaseDecision::stop:
+        stopForRemote(remote, now);
         break;
-    }
     case BexoPhaseDecision::ignore:
         break;
     }
@@ -70,15 +62,8 @@ void BexoTimer::applyLiveSession(const BexoSessionSnapshot& remote, const Clock&
 {
     const Instant now = clock.now();
     if (remote.clearsPomodoro && remote.phase == TimerPhase::idle) {
-        const double preset = clampedPreset(remote);
-        armed = preset;
-        if (remote.runID) runID = remote.runID;
-        if (remote.runOrigin) runOrigin = remote.runOrigin;
-        phaseIndex_ = remote.phaseIndex;
-        reset();
-        arm(preset);
+        stopForRemote(remote, now);
         alarming = false;
-        revision_ = remote.updatedAt.value_or(now);
         return;
     }
     if (remote.pomodoroActive || pomodoroActive)
@@ -86,6 +71,18 @@ void BexoTimer::applyLiveSession(const BexoSessionSnapshot& remote, const Clock&
     else
         adoptPlain(remote, clock);
     if (remote.phase != TimerPhase::finished) alarming = false;
+}
+
+void BexoTimer::stopForRemote(const BexoSessionSnapshot& remote, Instant now)
+{
+    const double preset = clampedPreset(remote);
+    armed = preset;
+    if (remote.runID) runID = remote.runID;
+    if (remote.runOrigin) runOrigin = remote.runOrigin;
+    phaseIndex_ = remote.phaseIndex;
+    reset();
+    arm(preset);
+    revision_ = remote.updatedAt.value_or(now);
 }
 
 void BexoTimer::adoptPomodoro(const BexoSessionSnapshot& remote, const Clock& clock)
