@@ -2,6 +2,9 @@
 
 namespace bexo {
 
-const char* AppInfo::version() { return "0.1.0"; }
+const char* AppInfo::version()
+{
+    return "0.1.0";
+}
 
-}  // namespace bexo
+} // namespace bexo

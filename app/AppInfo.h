@@ -10,4 +10,4 @@ struct AppInfo {
     static const char* version();
 };
 
-}  // namespace bexo
+} // namespace bexo

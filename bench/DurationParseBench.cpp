@@ -18,15 +18,21 @@ void parseTexts(benchmark::State& state, const std::vector<std::string>& texts)
     }
 }
 
-void BM_ParseCompact(benchmark::State& state) { parseTexts(state, {"25", "1:05", "12:00:00", "1h30", "90"}); }
-void BM_ParseUnits(benchmark::State& state) { parseTexts(state, {"45s", "90 min", "2 horas", "10 Min.", "5mins"}); }
+void BM_ParseCompact(benchmark::State& state)
+{
+    parseTexts(state, { "25", "1:05", "12:00:00", "1h30", "90" });
+}
+void BM_ParseUnits(benchmark::State& state)
+{
+    parseTexts(state, { "45s", "90 min", "2 horas", "10 Min.", "5mins" });
+}
 void BM_ParseHoursAndMinutes(benchmark::State& state)
 {
-    parseTexts(state, {"1h30m", "1 hour 30 minutes", "2 horas 15 minutos", "1 HR 15 MIN"});
+    parseTexts(state, { "1h30m", "1 hour 30 minutes", "2 horas 15 minutos", "1 HR 15 MIN" });
 }
 void BM_ParseRefused(benchmark::State& state)
 {
-    parseTexts(state, {"tea 3 and pasta 11", "focus 25 then break 5", "ten minutes", "5 minútos y más"});
+    parseTexts(state, { "tea 3 and pasta 11", "focus 25 then break 5", "ten minutes", "5 minútos y más" });
 }
 void BM_ParseKeystrokes(benchmark::State& state)
 {
@@ -46,7 +52,7 @@ void BM_Chip(benchmark::State& state)
     }
 }
 
-}  // namespace
+} // namespace
 
 BENCHMARK(BM_ParseCompact);
 BENCHMARK(BM_ParseUnits);

@@ -67,7 +67,7 @@ void BurstOf100Changes(benchmark::State& state)
         writesBefore = store.writeCount();
         std::promise<void> release;
         std::shared_future<void> gate = release.get_future().share();
-        queue.async([gate] { gate.wait(); });  // a write in progress while the burst arrives
+        queue.async([gate] { gate.wait(); }); // a write in progress while the burst arrives
         for (int i = 0; i < 100; ++i) {
             disk.presented.push_back("change");
             store.save(disk);
@@ -80,4 +80,4 @@ void BurstOf100Changes(benchmark::State& state)
 }
 BENCHMARK(BurstOf100Changes)->Unit(benchmark::kMillisecond);
 
-}  // namespace
+} // namespace

@@ -19,8 +19,8 @@
 #include "platform/memory/MemorySystemEvents.h"
 
 namespace {
-std::atomic<long> allocations{0};
-}  // namespace
+std::atomic<long> allocations { 0 };
+} // namespace
 
 void* operator new(std::size_t size)
 {
@@ -28,8 +28,14 @@ void* operator new(std::size_t size)
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p) noexcept
+{
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept
+{
+    std::free(p);
+}
 
 namespace {
 
@@ -53,7 +59,8 @@ struct TickRig {
         d.systemEvents = std::make_shared<MemorySystemEvents>();
         d.appNotifications = std::make_shared<AppNotificationCenter>();
         d.sound = std::make_shared<MemorySoundPlayer>();
-        d.makeReminders = [](NotificationService&, Preferences&) { return std::make_unique<MemoryReminderScheduler>(); };
+        d.makeReminders
+            = [](NotificationService&, Preferences&) { return std::make_unique<MemoryReminderScheduler>(); };
         d.makeJournal = [](Preferences&, JournalDevice device, const std::string& id, bool persists) {
             return std::make_unique<MemoryJournalCenter>(device, id, persists);
         };
@@ -71,7 +78,7 @@ struct TickRig {
 void BM_ModelTick(benchmark::State& state)
 {
     TickRig rig(static_cast<int>(state.range(0)));
-    rig.model->tick();  // warm up the buffers
+    rig.model->tick(); // warm up the buffers
     long before = allocations.load();
     std::int64_t ticks = 0;
     for (auto _ : state) {
@@ -86,9 +93,9 @@ void BM_ModelTick(benchmark::State& state)
     if (running != state.range(0)) state.SkipWithError("a timer stopped running during the measurement");
     state.counters["timers"] = static_cast<double>(state.range(0));
     state.counters["allocs_per_tick"] = static_cast<double>(made) / static_cast<double>(ticks);
-    state.counters["ns_per_timer"] = benchmark::Counter(static_cast<double>(ticks * state.range(0)),
-                                                        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["ns_per_timer"] = benchmark::Counter(
+        static_cast<double>(ticks * state.range(0)), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_ModelTick)->Arg(1)->Arg(10)->Arg(100);
 
-}  // namespace
+} // namespace

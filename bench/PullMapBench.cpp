@@ -46,7 +46,7 @@ void BM_PullRulerSeconds(benchmark::State& state)
     }
 }
 
-}  // namespace
+} // namespace
 
 BENCHMARK(BM_PullMapSeconds);
 BENCHMARK(BM_DurationMapPresent);

@@ -22,15 +22,15 @@ namespace bexo::fuzzing {
 
 class FixedMonotonicClock final : public MonotonicClock {
 public:
-    MonotonicInstant now() const override { return {5000}; }
+    MonotonicInstant now() const override { return { 5000 }; }
 };
 
 inline std::vector<BexoStackSyncRow> rowsOf(const std::vector<BexoSyncedTimer>& timers)
 {
     std::vector<BexoStackSyncRow> rows;
     for (const auto& t : timers)
-        rows.push_back({t.id, t.name, t.duration, t.phase, t.endDate, t.remaining, t.waitsFor, t.alarming, t.runID,
-                        t.runOrigin});
+        rows.push_back({ t.id, t.name, t.duration, t.phase, t.endDate, t.remaining, t.waitsFor, t.alarming, t.runID,
+            t.runOrigin });
     return rows;
 }
 
@@ -86,7 +86,7 @@ inline void exerciseSyncReaders(std::string_view bytes)
     auto json = parseJson(bytes);
     if (!json) return;
     if (auto session = BexoSessionSnapshot::fromJson(*json)) exerciseSession(*session, clock);
-    for (InstantForm form : {InstantForm::since2001, InstantForm::millis1970}) {
+    for (InstantForm form : { InstantForm::since2001, InstantForm::millis1970 }) {
         if (auto payload = BexoStackSync::fromJson(*json, form)) {
             (void)BexoStackSyncMerge::merge(*payload, BexoStackSync::empty("mac"));
             exerciseStackRows(payload->timers, clock);
@@ -94,4 +94,4 @@ inline void exerciseSyncReaders(std::string_view bytes)
     }
 }
 
-}  // namespace bexo::fuzzing
+} // namespace bexo::fuzzing

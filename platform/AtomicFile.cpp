@@ -17,7 +17,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string errnoText(const char* what) { return std::string(what) + ": " + std::strerror(errno); }
+std::string errnoText(const char* what)
+{
+    return std::string(what) + ": " + std::strerror(errno);
+}
 
 bool writeAll(int fd, std::string_view bytes)
 {
@@ -44,14 +47,14 @@ void syncDirectory(const fs::path& folder)
     }
 }
 
-}  // namespace
+} // namespace
 
 FileWriteResult writeFileAtomically(const fs::path& path, std::string_view bytes, unsigned mode)
 {
     const fs::path folder = path.parent_path();
     std::string pattern = (folder / ("." + path.filename().string() + ".XXXXXX")).string();
     int fd = ::mkstemp(pattern.data());
-    if (fd < 0) return {false, errnoText("create temporary")};
+    if (fd < 0) return { false, errnoText("create temporary") };
     ::fchmod(fd, static_cast<mode_t>(mode));
     bool wrote = writeAll(fd, bytes) && ::fsync(fd) == 0;
     std::string error = wrote ? std::string() : errnoText("write");
@@ -61,15 +64,15 @@ FileWriteResult writeFileAtomically(const fs::path& path, std::string_view bytes
     }
     if (!wrote) {
         ::unlink(pattern.c_str());
-        return {false, error};
+        return { false, error };
     }
     if (::rename(pattern.c_str(), path.c_str()) != 0) {
         error = errnoText("rename");
         ::unlink(pattern.c_str());
-        return {false, error};
+        return { false, error };
     }
     syncDirectory(folder);
-    return {true, {}};
+    return { true, {} };
 }
 
 std::optional<std::string> readWholeFile(const fs::path& path)
@@ -95,7 +98,7 @@ bool ensureDirectory(const fs::path& path, unsigned mode)
 std::string fileTimeStamp()
 {
     std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-    std::tm utc{};
+    std::tm utc {};
     gmtime_r(&now, &utc);
     char buffer[32];
     std::strftime(buffer, sizeof buffer, "%Y%m%dT%H%M%SZ", &utc);
@@ -123,4 +126,4 @@ std::optional<fs::path> keepDamagedFileAside(const fs::path& path, std::string_v
     return std::nullopt;
 }
 
-}  // namespace bexo
+} // namespace bexo

@@ -12,7 +12,7 @@ namespace bexo {
 
 struct FileWriteResult {
     bool ok = false;
-    std::string error;  // short text for the log when !ok
+    std::string error; // short text for the log when !ok
 };
 
 // Replaces `path` with `bytes` in one step; creates the file with `mode`.
@@ -31,4 +31,4 @@ std::string fileTimeStamp();
 // returns the new path. Never overwrites an earlier copy.
 std::optional<std::filesystem::path> keepDamagedFileAside(const std::filesystem::path& path, std::string_view stamp);
 
-}  // namespace bexo
+} // namespace bexo

@@ -40,7 +40,7 @@ std::optional<double> numberOf(const PreferenceValue& v)
     return std::nullopt;
 }
 
-}  // namespace
+} // namespace
 
 bool Preferences::boolean(std::string_view key, bool fallback) const
 {
@@ -102,9 +102,18 @@ std::optional<PreferenceValue> Preferences::dictionary(std::string_view key) con
     return v;
 }
 
-void Preferences::setData(std::string_view key, const Bytes& bytes) { set(key, PreferenceValue::binary(bytes)); }
+void Preferences::setData(std::string_view key, const Bytes& bytes)
+{
+    set(key, PreferenceValue::binary(bytes));
+}
 
-Bytes bytesOf(std::string_view text) { return Bytes(text.begin(), text.end()); }
-std::string textOf(const Bytes& bytes) { return std::string(bytes.begin(), bytes.end()); }
+Bytes bytesOf(std::string_view text)
+{
+    return Bytes(text.begin(), text.end());
+}
+std::string textOf(const Bytes& bytes)
+{
+    return std::string(bytes.begin(), bytes.end());
+}
 
-}  // namespace bexo
+} // namespace bexo

@@ -69,4 +69,4 @@ private:
 Bytes bytesOf(std::string_view text);
 std::string textOf(const Bytes& bytes);
 
-}  // namespace bexo
+} // namespace bexo

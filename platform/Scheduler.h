@@ -58,4 +58,4 @@ private:
     Scheduler::Handle handle_ = 0;
 };
 
-}  // namespace bexo
+} // namespace bexo

@@ -4,7 +4,11 @@
 
 namespace bexo {
 
-SerialQueue::SerialQueue(std::string label) : label_(std::move(label)), worker_([this] { run(); }) {}
+SerialQueue::SerialQueue(std::string label)
+    : label_(std::move(label))
+    , worker_([this] { run(); })
+{
+}
 
 SerialQueue::~SerialQueue()
 {
@@ -27,7 +31,7 @@ void SerialQueue::async(std::function<void()> task)
 
 void SerialQueue::sync()
 {
-    if (std::this_thread::get_id() == worker_.get_id()) return;  // already in order
+    if (std::this_thread::get_id() == worker_.get_id()) return; // already in order
     std::promise<void> done;
     auto finished = done.get_future();
     async([&done] { done.set_value(); });
@@ -41,7 +45,7 @@ void SerialQueue::run()
         {
             std::unique_lock lock(mutex_);
             wake_.wait(lock, [this] { return stopping_ || !tasks_.empty(); });
-            if (tasks_.empty()) return;  // stopping with nothing left
+            if (tasks_.empty()) return; // stopping with nothing left
             task = std::move(tasks_.front());
             tasks_.pop_front();
         }
@@ -55,4 +59,4 @@ SerialQueue& SerialQueue::journalSaves()
     return queue;
 }
 
-}  // namespace bexo
+} // namespace bexo

@@ -15,7 +15,7 @@ namespace bexo {
 class SerialQueue {
 public:
     explicit SerialQueue(std::string label);
-    ~SerialQueue();  // runs what is queued, then stops the thread
+    ~SerialQueue(); // runs what is queued, then stops the thread
     SerialQueue(const SerialQueue&) = delete;
     SerialQueue& operator=(const SerialQueue&) = delete;
 
@@ -39,4 +39,4 @@ private:
     std::thread worker_;
 };
 
-}  // namespace bexo
+} // namespace bexo

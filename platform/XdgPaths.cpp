@@ -23,9 +23,15 @@ std::filesystem::path base(const char* variable, const char* fallback)
     return home() / fallback;
 }
 
-}  // namespace
+} // namespace
 
-std::filesystem::path configDirectory() { return base("XDG_CONFIG_HOME", ".config") / "bexo"; }
-std::filesystem::path dataDirectory() { return base("XDG_DATA_HOME", ".local/share") / "bexo"; }
+std::filesystem::path configDirectory()
+{
+    return base("XDG_CONFIG_HOME", ".config") / "bexo";
+}
+std::filesystem::path dataDirectory()
+{
+    return base("XDG_DATA_HOME", ".local/share") / "bexo";
+}
 
-}  // namespace bexo::xdg
+} // namespace bexo::xdg

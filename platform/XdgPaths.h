@@ -10,4 +10,4 @@ std::filesystem::path configDirectory();
 // $XDG_DATA_HOME/bexo, default ~/.local/share/bexo.
 std::filesystem::path dataDirectory();
 
-}  // namespace bexo::xdg
+} // namespace bexo::xdg

@@ -15,8 +15,8 @@
 
 int main(int argc, char* argv[])
 {
-    if (auto reason = bexo::missingDisplayReason(std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"),
-                                                 std::getenv("QT_QPA_PLATFORM"))) {
+    if (auto reason = bexo::missingDisplayReason(
+            std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"), std::getenv("QT_QPA_PLATFORM"))) {
         std::fprintf(stderr, "bexo: %s\n", reason->c_str());
         return 2;
     }

@@ -35,4 +35,4 @@ struct FocusGate {
     }
 };
 
-}  // namespace bexo
+} // namespace bexo

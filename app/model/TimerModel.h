@@ -49,8 +49,8 @@
 #include "core/mascot/BexoLineBag.h"
 #include "core/presets/PresetStore.h"
 #include "core/sync/BexoStackSyncState.h"
-#include "core/timer/BexoTimer.h"
 #include "core/timer/BexoRingSound.h"
+#include "core/timer/BexoTimer.h"
 #include "core/timer/BexoTimerHost.h"
 #include "core/water/BexoWaterLog.h"
 #include "platform/DisplaySleepPreventing.h"
@@ -92,13 +92,13 @@ public:
     struct Dependencies {
         std::shared_ptr<PresetStore> presets;
         std::shared_ptr<NotificationService> notifications;
-        std::shared_ptr<TimerNotifier> notifier;  // none: the notification service
+        std::shared_ptr<TimerNotifier> notifier; // none: the notification service
         std::shared_ptr<const Clock> clock;
         bool autoTick = false;
         std::shared_ptr<Preferences> defaults;
         std::shared_ptr<DisplaySleepPreventing> sleepless;
 
-        std::shared_ptr<Scheduler> scheduler;  // the main queue
+        std::shared_ptr<Scheduler> scheduler; // the main queue
         std::shared_ptr<SystemEvents> systemEvents;
         std::shared_ptr<AppNotificationCenter> appNotifications = AppNotificationCenter::shared();
         std::shared_ptr<SoundPlayer> sound;
@@ -126,41 +126,41 @@ public:
 
     // ---- Published state, in declaration order ---------------------------
 
-    ModelField<Slots> slots{objectWillChange};
-    ModelField<Uuid> focusedID{objectWillChange};
+    ModelField<Slots> slots { objectWillChange };
+    ModelField<Uuid> focusedID { objectWillChange };
 
     // Settings: each is read once at construction and writes its own key
     // the moment it is assigned.
-    ModelField<bool> confirmOnRelease{objectWillChange};
-    ModelField<int> workMinutes{objectWillChange};
-    ModelField<int> breakMinutes{objectWillChange};
-    ModelField<int> longBreakMinutes{objectWillChange};
-    ModelField<int> pomodoroRounds{objectWillChange};
-    ModelField<bool> pomodoroAutoStart{objectWillChange};
-    ModelField<bool> autostartTimers{objectWillChange};
-    ModelField<bool> pullHaptics{objectWillChange};
-    ModelField<bool> pullSound{objectWillChange};
-    ModelField<bool> notificationsEnabled{objectWillChange};
-    ModelField<FocusSound> focusSound{objectWillChange, FocusSound::playOnce};
-    ModelField<bool> breakScreen{objectWillChange};
-    ModelField<bool> showBexo{objectWillChange};
-    ModelField<bool> bexoTalks{objectWillChange};
-    ModelField<bool> notchTimesUp{objectWillChange};
-    ModelField<bool> floatingPill{objectWillChange};
-    ModelField<bool> pillOnNotchMac{objectWillChange};
-    ModelField<BexoAccent> accent{objectWillChange, BexoAccent::coral};
-    ModelField<MenuBarDisplay> menuBarDisplay{objectWillChange, MenuBarDisplay::icon};
-    ModelField<RunningTimerPlace> runningTimerPlace{objectWillChange, RunningTimerPlace::liveActivity};
+    ModelField<bool> confirmOnRelease { objectWillChange };
+    ModelField<int> workMinutes { objectWillChange };
+    ModelField<int> breakMinutes { objectWillChange };
+    ModelField<int> longBreakMinutes { objectWillChange };
+    ModelField<int> pomodoroRounds { objectWillChange };
+    ModelField<bool> pomodoroAutoStart { objectWillChange };
+    ModelField<bool> autostartTimers { objectWillChange };
+    ModelField<bool> pullHaptics { objectWillChange };
+    ModelField<bool> pullSound { objectWillChange };
+    ModelField<bool> notificationsEnabled { objectWillChange };
+    ModelField<FocusSound> focusSound { objectWillChange, FocusSound::playOnce };
+    ModelField<bool> breakScreen { objectWillChange };
+    ModelField<bool> showBexo { objectWillChange };
+    ModelField<bool> bexoTalks { objectWillChange };
+    ModelField<bool> notchTimesUp { objectWillChange };
+    ModelField<bool> floatingPill { objectWillChange };
+    ModelField<bool> pillOnNotchMac { objectWillChange };
+    ModelField<BexoAccent> accent { objectWillChange, BexoAccent::coral };
+    ModelField<MenuBarDisplay> menuBarDisplay { objectWillChange, MenuBarDisplay::icon };
+    ModelField<RunningTimerPlace> runningTimerPlace { objectWillChange, RunningTimerPlace::liveActivity };
 
     // When present, the answer to whether the notch display is on screen.
     std::optional<bool> notchOnScreenOverride;
 
-    ModelField<BexoWaterLog> waterLog{objectWillChange, BexoWaterLog::fresh("")};
-    ModelField<std::string> intention{objectWillChange};
-    ModelField<std::optional<std::string>> pomodoroIntention{objectWillChange};
-    ModelField<std::optional<JournalEntry>> journalReflection{objectWillChange};
-    ModelField<bool> journalUsesNotch{objectWillChange};
-    ModelField<std::optional<JournalAchievementID>> journalAchievement{objectWillChange};
+    ModelField<BexoWaterLog> waterLog { objectWillChange, BexoWaterLog::fresh("") };
+    ModelField<std::string> intention { objectWillChange };
+    ModelField<std::optional<std::string>> pomodoroIntention { objectWillChange };
+    ModelField<std::optional<JournalEntry>> journalReflection { objectWillChange };
+    ModelField<bool> journalUsesNotch { objectWillChange };
+    ModelField<std::optional<JournalAchievementID>> journalAchievement { objectWillChange };
     // Installed by the status-item controller: is the popover on screen?
     std::function<bool()> journalChromeVisible;
     bool journalOpenedChrome = false;
@@ -168,26 +168,26 @@ public:
     ScheduledWork journalClose;
 
     // First-run and what's-new flags and the rope switch; each writes its key.
-    ModelField<bool> welcomeSeen{objectWillChange};
-    ModelField<bool> welcomeV2Seen{objectWillChange};
-    ModelField<bool> ropeEnabled{objectWillChange};
-    ModelField<bool> idleOnce{objectWillChange};
-    ModelField<bool> whatsNewSoftSeen{objectWillChange};
-    ModelField<bool> whatsNew021Seen{objectWillChange};
+    ModelField<bool> welcomeSeen { objectWillChange };
+    ModelField<bool> welcomeV2Seen { objectWillChange };
+    ModelField<bool> ropeEnabled { objectWillChange };
+    ModelField<bool> idleOnce { objectWillChange };
+    ModelField<bool> whatsNewSoftSeen { objectWillChange };
+    ModelField<bool> whatsNew021Seen { objectWillChange };
 
-    ModelField<int> keepAwakeOption1Minutes{objectWillChange};
-    ModelField<int> keepAwakeOption2Minutes{objectWillChange};
-    ModelField<KeepAwakeMode> keepAwake{objectWillChange, KeepAwakeMode::off};
-    ModelField<bool> keepAwakeHeld{objectWillChange};
+    ModelField<int> keepAwakeOption1Minutes { objectWillChange };
+    ModelField<int> keepAwakeOption2Minutes { objectWillChange };
+    ModelField<KeepAwakeMode> keepAwake { objectWillChange, KeepAwakeMode::off };
+    ModelField<bool> keepAwakeHeld { objectWillChange };
 
-    ModelField<TodayRecord> today{objectWillChange};
-    ModelField<std::optional<Instant>> journalSyncedAt{objectWillChange};
-    ModelField<bool> journalSyncing{objectWillChange};
-    ModelField<bool> journalSyncFailed{objectWillChange};
+    ModelField<TodayRecord> today { objectWillChange };
+    ModelField<std::optional<Instant>> journalSyncedAt { objectWillChange };
+    ModelField<bool> journalSyncing { objectWillChange };
+    ModelField<bool> journalSyncFailed { objectWillChange };
 
     // Installed by the status-item controller; false until then.
     std::function<bool()> isBreakScreenVisible = [] { return false; };
-    ModelField<bool> replayingIntro{objectWillChange};
+    ModelField<bool> replayingIntro { objectWillChange };
     BexoLineBag bexoLineBag;
     bool bexoSkippedBreak = false;
     // Installed by the status-item controller: open the break screen, open
@@ -223,8 +223,7 @@ public:
     void bindSlots();
     // Turns on key-value sync once; a second call keeps the first link.
     // `startsJournalCloud` is the launch copy's (the harness passes false).
-    void enableCloudSync(std::shared_ptr<SyncStore> store, const std::string& deviceID,
-                         bool startsJournalCloud = true);
+    void enableCloudSync(std::shared_ptr<SyncStore> store, const std::string& deviceID, bool startsJournalCloud = true);
     KeyValueSyncLink* cloudSyncLink() const { return cloudSync.get(); }
 
     // ---- Settings questions (TimerModelSettings.cpp) ---------------------
@@ -348,10 +347,9 @@ private:
     void installFallbackSlot();
     void repairFocusAfterRemoval();
     bool ticking_ = false;
-    Slots tickBuffer_;  // reused by every tick
+    Slots tickBuffer_; // reused by every tick
 
 public:
-
     // ---- persistence and restore (TimerModelRestore.cpp) -----------------
 
     // Rewrites "vesk.timers" and asks key-value sync to publish.
@@ -379,11 +377,10 @@ public:
     static constexpr std::string_view kUnreadableTimersKey = "vesk.timers.unreadable";
 
 private:
-    UnreadableDocumentKeeper unreadableTimers_{std::string(TimerCollectionSnapshot::kKey),
-                                               std::string(kUnreadableTimersKey), "timers"};
+    UnreadableDocumentKeeper unreadableTimers_ { std::string(TimerCollectionSnapshot::kKey),
+        std::string(kUnreadableTimersKey), "timers" };
 
 public:
-
     // ---- keep-awake (TimerModelObservers.cpp until it has its own file) --
 
     void applyKeepAwake();
@@ -413,13 +410,13 @@ public:
     ScheduledWork keepAwakeRefresh;
     int keepAwakeGeneration = 0;
     bool keepAwakeEndNotified = false;
-    ModelField<Instant> keepAwakeTick{objectWillChange};
+    ModelField<Instant> keepAwakeTick { objectWillChange };
     std::map<Uuid, Instant> retiredSlots;
     std::map<Uuid, std::set<Uuid>> retiredRunIDs;
 
 private:
     class Host;
-    struct Private {};
+    struct Private { };
 
 public:
     // Use make(); public only so make_shared can reach it.
@@ -467,7 +464,7 @@ private:
     std::shared_ptr<SystemEvents> systemEvents_;
     std::shared_ptr<AppNotificationCenter> appNotifications_;
     std::function<Calendar()> calendar_;
-    std::shared_ptr<BexoTimerHost> host_;  // what every slot is given as its owner
+    std::shared_ptr<BexoTimerHost> host_; // what every slot is given as its owner
     std::unique_ptr<JournalCenterService> journal_;
     std::unique_ptr<ToastController> toast_;
     bool offersWelcome_ = false;
@@ -492,4 +489,4 @@ private:
     BexoStackSyncState stackSync_;
 };
 
-}  // namespace bexo
+} // namespace bexo

@@ -21,22 +21,32 @@ namespace {
 constexpr double kMinimumTypedLength = 1;
 constexpr double kMaximumTypedLength = 43200;
 
-bool isLive(TimerPhase phase) { return phase == TimerPhase::running || phase == TimerPhase::paused; }
+bool isLive(TimerPhase phase)
+{
+    return phase == TimerPhase::running || phase == TimerPhase::paused;
+}
 
-bool isBreak(PomodoroPhase phase) { return phase == PomodoroPhase::shortBreak || phase == PomodoroPhase::longBreak; }
+bool isBreak(PomodoroPhase phase)
+{
+    return phase == PomodoroPhase::shortBreak || phase == PomodoroPhase::longBreak;
+}
 
 // The user's own change, from here to the end of the scope.
 struct UserChange : SyncTraceScope {
-    UserChange() : SyncTraceScope(SyncTrace::Source::user) {}
+    UserChange()
+        : SyncTraceScope(SyncTrace::Source::user)
+    {
+    }
 };
 
-}  // namespace
+} // namespace
 
 // ---- Lookups ---------------------------------------------------------------
 
 bool TimerModel::anyRunning() const
 {
-    return std::any_of(slots->begin(), slots->end(), [](const Slot& s) { return s->phase.get() == TimerPhase::running; });
+    return std::any_of(
+        slots->begin(), slots->end(), [](const Slot& s) { return s->phase.get() == TimerPhase::running; });
 }
 
 bool TimerModel::anyAlarming() const
@@ -65,7 +75,10 @@ TimerModel::Slot TimerModel::glanceLive() const
     return focusedLive ? focusedLive : firstLive;
 }
 
-bool TimerModel::notchOnScreen() const { return notchOnScreenOverride.value_or(deps_.hasNotchedBuiltIn); }
+bool TimerModel::notchOnScreen() const
+{
+    return notchOnScreenOverride.value_or(deps_.hasNotchedBuiltIn);
+}
 
 bool TimerModel::menuBarShowsTime() const
 {
@@ -73,8 +86,8 @@ bool TimerModel::menuBarShowsTime() const
     const Slot top = focused();
     if (!top || !isLive(top->phase.get())) return false;
     if (notchOnScreen()) return false;
-    const bool phoneShowsIt =
-        cloudSync && runningTimerPlace.get() == RunningTimerPlace::liveActivity && timerIsSynced(*top);
+    const bool phoneShowsIt
+        = cloudSync && runningTimerPlace.get() == RunningTimerPlace::liveActivity && timerIsSynced(*top);
     return !phoneShowsIt;
 }
 
@@ -118,8 +131,8 @@ bool TimerModel::startNew(std::optional<double> seconds)
 void TimerModel::startPomodoro()
 {
     // One Pomodoro at a time.
-    if (std::any_of(slots->begin(), slots->end(),
-                    [](const Slot& s) { return s->pomodoroActive.get() && s->isActive(); }))
+    if (std::any_of(
+            slots->begin(), slots->end(), [](const Slot& s) { return s->pomodoroActive.get() && s->isActive(); }))
         return;
     if (journalReflection.get()) dismissJournalReflection(std::nullopt);
     UserChange trace;
@@ -291,8 +304,8 @@ void TimerModel::skipPhase(const Uuid& id)
         pomodoroIntention = std::nullopt;
     }
     s->skipPhase(*clock_);
-    if (s->pomodoroActive.get() && s->pomodoroPhase.get() == PomodoroPhase::work &&
-        s->phase.get() == TimerPhase::running)
+    if (s->pomodoroActive.get() && s->pomodoroPhase.get() == PomodoroPhase::work
+        && s->phase.get() == TimerPhase::running)
         noteJournalPomodoro(*s, std::nullopt);
     notePomodoroBreak(before, *s);
     if (wasBreak && breakScreen.get() && showBexo.get() && bexoTalks.get()) {
@@ -325,8 +338,8 @@ void TimerModel::dismissFinished(std::optional<Uuid> id)
 {
     Slot s = id ? slot(*id) : nullptr;
     if (!s) {
-        auto first = std::find_if(slots->begin(), slots->end(),
-                                  [](const Slot& t) { return t->phase.get() == TimerPhase::finished; });
+        auto first = std::find_if(
+            slots->begin(), slots->end(), [](const Slot& t) { return t->phase.get() == TimerPhase::finished; });
         if (first == slots->end()) return;
         s = *first;
     }
@@ -367,8 +380,8 @@ void TimerModel::dismissTimesUp()
 {
     Slot target = focused();
     if (!target || target->phase.get() != TimerPhase::finished) {
-        auto first = std::find_if(slots->begin(), slots->end(),
-                                  [](const Slot& t) { return t->phase.get() == TimerPhase::finished; });
+        auto first = std::find_if(
+            slots->begin(), slots->end(), [](const Slot& t) { return t->phase.get() == TimerPhase::finished; });
         if (first == slots->end()) return;
         target = *first;
     }
@@ -379,9 +392,8 @@ void TimerModel::silenceDismissedAlarm(std::optional<Uuid> id)
 {
     Slot s = id ? slot(*id) : nullptr;
     if (!s) {
-        auto ringing = std::find_if(slots->begin(), slots->end(), [](const Slot& t) {
-            return t->phase.get() == TimerPhase::finished && t->alarming.get();
-        });
+        auto ringing = std::find_if(slots->begin(), slots->end(),
+            [](const Slot& t) { return t->phase.get() == TimerPhase::finished && t->alarming.get(); });
         if (ringing == slots->end()) return;
         s = *ringing;
     }
@@ -418,4 +430,4 @@ void TimerModel::focus(const BexoTimer& timer)
     persistTimers();
 }
 
-}  // namespace bexo
+} // namespace bexo

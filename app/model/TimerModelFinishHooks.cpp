@@ -44,7 +44,7 @@ void TimerModel::scheduleFocusPrompt()
 void TimerModel::considerFocusPrompt()
 {
     if (!welcomeSeen.get()) return;
-    const FocusReading reading = focusReading ? focusReading() : FocusReading{};
+    const FocusReading reading = focusReading ? focusReading() : FocusReading {};
     if (reading.permission != FocusPermission::notDetermined) {
         defaults_->setBool(SettingsKeys::focusAsked, true);
         return;
@@ -76,11 +76,11 @@ bool TimerModel::timerIsSynced(const BexoTimer& timer) const
         if (!s->pomodoroActive.get()) plain.push_back(s);
     if (plain.size() == 1) {
         const Slot& only = plain.front();
-        if (only->phase.get() == TimerPhase::idle && only->name.get().empty() &&
-            std::abs(only->armed.get() - kDefaultSlotSeconds) <= 0.5 && !stackSync_.contains(only->id))
+        if (only->phase.get() == TimerPhase::idle && only->name.get().empty()
+            && std::abs(only->armed.get() - kDefaultSlotSeconds) <= 0.5 && !stackSync_.contains(only->id))
             return false;
     }
     return std::any_of(plain.begin(), plain.end(), [&](const Slot& s) { return s->id == timer.id; });
 }
 
-}  // namespace bexo
+} // namespace bexo

@@ -15,11 +15,17 @@ namespace {
 // The platform's distant future (year 4001): a paused run has no end.
 const Instant kDistantFuture = Instant::sinceReferenceDate(63113904000.0);
 
-bool isLive(TimerPhase phase) { return phase == TimerPhase::running || phase == TimerPhase::paused; }
+bool isLive(TimerPhase phase)
+{
+    return phase == TimerPhase::running || phase == TimerPhase::paused;
+}
 
-double plannedLength(const BexoTimer& timer) { return timer.runLength() > 0 ? timer.runLength() : timer.armed.get(); }
+double plannedLength(const BexoTimer& timer)
+{
+    return timer.runLength() > 0 ? timer.runLength() : timer.armed.get();
+}
 
-}  // namespace
+} // namespace
 
 JournalDevice TimerModel::journalDevice(BexoTimer& timer)
 {
@@ -34,10 +40,9 @@ void TimerModel::noteJournalTimer(BexoTimer& timer)
     const Instant now = clock_->now();
     const double planned = plannedLength(timer);
     const double remaining = timer.remainingAt(now);
-    journal_->begin(JournalPending(*timer.runID, timer.id, JournalKind::timer, JournalText::clippedName(timer.name.get()),
-                                   planned, now - std::max(planned - remaining, 0.0),
-                                   timer.endsAt().value_or(kDistantFuture), timer.phase.get() == TimerPhase::paused,
-                                   device));
+    journal_->begin(JournalPending(*timer.runID, timer.id, JournalKind::timer,
+        JournalText::clippedName(timer.name.get()), planned, now - std::max(planned - remaining, 0.0),
+        timer.endsAt().value_or(kDistantFuture), timer.phase.get() == TimerPhase::paused, device));
 }
 
 void TimerModel::noteJournalPomodoro(BexoTimer& timer, std::optional<std::string> name)
@@ -53,9 +58,8 @@ void TimerModel::noteJournalPomodoro(BexoTimer& timer, std::optional<std::string
     pomodoroIntention = name ? name : (timer.journalIntention ? timer.journalIntention : pomodoroIntention.get());
     timer.journalIntention = pomodoroIntention.get();
     journal_->begin(JournalPending(*entryID, timer.id, JournalKind::pomodoro,
-                                   JournalText::clippedName(pomodoroIntention.get()), planned,
-                                   now - std::max(planned - remaining, 0.0), timer.endsAt().value_or(kDistantFuture),
-                                   timer.phase.get() == TimerPhase::paused, device));
+        JournalText::clippedName(pomodoroIntention.get()), planned, now - std::max(planned - remaining, 0.0),
+        timer.endsAt().value_or(kDistantFuture), timer.phase.get() == TimerPhase::paused, device));
 }
 
 void TimerModel::openJournalIfNeeded(BexoTimer& timer, Instant endedAt)
@@ -72,26 +76,27 @@ void TimerModel::openJournalIfNeeded(BexoTimer& timer, Instant endedAt)
 
     // A run that was never begun (restored without its record) still gets
     // closed by the finish that follows.
-    const std::optional<std::string> name =
-        pomodoro ? (timer.journalIntention ? timer.journalIntention : pomodoroIntention.get())
-                 : JournalText::clippedName(timer.name.get());
+    const std::optional<std::string> name = pomodoro
+        ? (timer.journalIntention ? timer.journalIntention : pomodoroIntention.get())
+        : JournalText::clippedName(timer.name.get());
     const double planned = plannedLength(timer);
     journal_->begin(JournalPending(*entryID, timer.id, pomodoro ? JournalKind::pomodoro : JournalKind::timer, name,
-                                   planned, endedAt - planned, endedAt, false, journalDevice(timer)));
+        planned, endedAt - planned, endedAt, false, journalDevice(timer)));
 }
 
 void TimerModel::notePomodoroBreak(PomodoroPhase previous, BexoTimer& slot)
 {
     const PomodoroPhase now = slot.pomodoroPhase.get();
-    if (slot.pomodoroActive.get() && previous == PomodoroPhase::work &&
-        (now == PomodoroPhase::shortBreak || now == PomodoroPhase::longBreak))
+    if (slot.pomodoroActive.get() && previous == PomodoroPhase::work
+        && (now == PomodoroPhase::shortBreak || now == PomodoroPhase::longBreak))
         reminders_->pomodoroBreakStarted();
 }
 
 void TimerModel::dismissJournalReflection(std::optional<std::string> saving)
 {
     journalClose.cancel();
-    if (journalReflection.get() && saving) journal_->saveReflection(journalReflection.get()->id, *saving, clock_->now());
+    if (journalReflection.get() && saving)
+        journal_->saveReflection(journalReflection.get()->id, *saving, clock_->now());
     journalReflection = std::nullopt;
     journalUsesNotch = false;
     journalEngaged = false;
@@ -102,4 +107,4 @@ void TimerModel::dismissJournalReflection(std::optional<std::string> saving)
     appNotifications_->post(AppNotificationNames::hideJournalNotch);
 }
 
-}  // namespace bexo
+} // namespace bexo

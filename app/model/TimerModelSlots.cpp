@@ -14,9 +14,12 @@ namespace bexo {
 
 namespace {
 
-bool contains(const std::vector<Uuid>& ids, const Uuid& id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
+bool contains(const std::vector<Uuid>& ids, const Uuid& id)
+{
+    return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
 
-}  // namespace
+} // namespace
 
 TimerModel::Slot TimerModel::makeFreshSlot(double armed) const
 {
@@ -28,7 +31,7 @@ TimerModel::Slot TimerModel::makeFreshSlot(double armed) const
 void TimerModel::installFallbackSlot()
 {
     Slot fallback = makeFreshSlot(kDefaultSlotSeconds);
-    slots = Slots{fallback};
+    slots = Slots { fallback };
     focusedID = fallback->id;
 }
 
@@ -72,9 +75,9 @@ void TimerModel::pruneIdle(std::optional<Uuid> keeping)
 {
     std::vector<BexoDeskEntry> entries;
     entries.reserve(slots->size());
-    for (const auto& s : slots.get()) entries.push_back({s->id, s->phase.get() == TimerPhase::idle});
-    const BexoPrunePlan plan =
-        BexoDesk::pruneIdle(entries, focusedID.get(), keeping, pullSlotID, confirmSlotID, dictationIdle);
+    for (const auto& s : slots.get()) entries.push_back({ s->id, s->phase.get() == TimerPhase::idle });
+    const BexoPrunePlan plan
+        = BexoDesk::pruneIdle(entries, focusedID.get(), keeping, pullSlotID, confirmSlotID, dictationIdle);
 
     if (!plan.drop.empty()) {
         Slots next = slots.get();
@@ -111,7 +114,7 @@ void TimerModel::startFollowers(const Uuid& id, std::optional<Instant> endedAt)
     const Instant start = endedAt.value_or(clock_->now());
     std::vector<BexoQueueSlot> rows;
     rows.reserve(slots->size());
-    for (const auto& s : slots.get()) rows.push_back({s->id, s->phase.get(), s->waitsFor});
+    for (const auto& s : slots.get()) rows.push_back({ s->id, s->phase.get(), s->waitsFor });
     for (const Uuid& followerID : BexoStack::followerIDs(id, rows)) {
         Slot follower = slot(followerID);
         if (!follower) continue;
@@ -138,4 +141,4 @@ void TimerModel::releaseQueuedIfPredecessorGone()
     }
 }
 
-}  // namespace bexo
+} // namespace bexo

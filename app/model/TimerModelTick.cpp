@@ -13,9 +13,12 @@ namespace {
 
 // The chime of a play-once finish is a sound that plays too: the loop must
 // not start over it, and it may still turn into the loop when it ends.
-bool soundPlays(const SoundPlayer& player) { return player.looping() || player.chimeIsPlaying(); }
+bool soundPlays(const SoundPlayer& player)
+{
+    return player.looping() || player.chimeIsPlaying();
+}
 
-}  // namespace
+} // namespace
 
 void TimerModel::tick()
 {
@@ -95,7 +98,7 @@ void TimerModel::timerDidFinish(BexoTimer& timer, Instant endedAt)
 
     const std::string title = timer.notificationTitle();
     const bool autoContinues = wasPomodoro && pomodoroAutoStart.get() && endedPhase != PomodoroPhase::longBreak;
-    const FocusAlarmPlan plan = FocusGate::plan(focusSound.get(), focusReading ? focusReading() : FocusReading{});
+    const FocusAlarmPlan plan = FocusGate::plan(focusSound.get(), focusReading ? focusReading() : FocusReading {});
 
     notifications_->startsAlarmOnFinish = plan == FocusAlarmPlan::ring && !wasPomodoro;
     notifier_->notifyDone(title, id, !wasPomodoro);
@@ -104,15 +107,16 @@ void TimerModel::timerDidFinish(BexoTimer& timer, Instant endedAt)
         // The focus goes to a Pomodoro that still runs, if there is one.
         for (const auto& s : slots.get()) {
             const TimerPhase phase = s->phase.get();
-            if (s->id != id && s->pomodoroActive.get() && (phase == TimerPhase::running || phase == TimerPhase::paused)) {
+            if (s->id != id && s->pomodoroActive.get()
+                && (phase == TimerPhase::running || phase == TimerPhase::paused)) {
                 focusedID = s->id;
                 break;
             }
         }
     }
 
-    const bool quiet =
-        std::none_of(slots->begin(), slots->end(), [&](const Slot& s) { return s->id != id && s->alarming.get(); });
+    const bool quiet
+        = std::none_of(slots->begin(), slots->end(), [&](const Slot& s) { return s->id != id && s->alarming.get(); });
 
     if (wasPomodoro) {
         timer.advancePomodoro(*clock_, "advance");
@@ -123,8 +127,8 @@ void TimerModel::timerDidFinish(BexoTimer& timer, Instant endedAt)
 
     if (wasPomodoro) {
         if (plan != FocusAlarmPlan::silent && pomodoroPulse)
-            pomodoroPulse(endedPhase == PomodoroPhase::shortBreak ? BexoRingSound::pulseToFocus
-                                                                  : BexoRingSound::pulseToBreak);
+            pomodoroPulse(
+                endedPhase == PomodoroPhase::shortBreak ? BexoRingSound::pulseToFocus : BexoRingSound::pulseToBreak);
     } else if (player) {
         if (plan == FocusAlarmPlan::ring) {
             if (player->chimeIsPlaying())
@@ -158,4 +162,4 @@ void TimerModel::timerDidFinish(BexoTimer& timer, Instant endedAt)
     persistTimers();
 }
 
-}  // namespace bexo
+} // namespace bexo

@@ -30,4 +30,4 @@ std::optional<std::string> BexoCopy::line(std::string_view key, std::string_view
     return found;
 }
 
-}  // namespace bexo
+} // namespace bexo

@@ -38,4 +38,4 @@ struct BexoCopy {
     static void installTables();
 };
 
-}  // namespace bexo
+} // namespace bexo

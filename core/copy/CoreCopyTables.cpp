@@ -14,10 +14,13 @@ struct Entry {
 };
 
 // English equal to the key unless it says otherwise.
-constexpr Entry same(std::string_view key, std::string_view spanish) { return {key, key, spanish}; }
+constexpr Entry same(std::string_view key, std::string_view spanish)
+{
+    return { key, key, spanish };
+}
 
 // The mascot speaks of itself in the feminine in Spanish.
-constexpr std::array coreEntries{
+constexpr std::array coreEntries {
     // Mascot lines.
     same("I've counted the ceiling twice.", "Ya conté el techo dos veces."),
     same("Is it break time? Yes? Finally.", "¿Ya toca descanso? ¿Sí? Por fin."),
@@ -56,9 +59,9 @@ constexpr std::array coreEntries{
     same("Nothing yet today.", "Nada todavía hoy."),
     same("Nothing yet. I'm bored.", "Nada todavía. Me aburro."),
     same("Finish a Pomodoro or a timer and it shows up here.",
-         "Termina un Pomodoro o un temporizador y aparecerá aquí."),
+        "Termina un Pomodoro o un temporizador y aparecerá aquí."),
     same("Finish a timer or a Pomodoro and it shows up here.",
-         "Termina un temporizador o un Pomodoro y aparecerá aquí."),
+        "Termina un temporizador o un Pomodoro y aparecerá aquí."),
     same("What are you working on?", "¿En qué estás trabajando?"),
     same("What did you get done?", "¿Qué lograste hacer?"),
     same("One line is enough", "Basta con una línea"),
@@ -72,7 +75,7 @@ constexpr std::array coreEntries{
     same("Full week", "Semana completa"),
     same("Full water day", "Día de agua completo"),
     // Water.
-    Entry{"WATER", "Water", "Agua"},
+    Entry { "WATER", "Water", "Agua" },
     same("Eight glasses. I'm proud of you. A little.", "Ocho vasos. Estoy orgullosa de ti. Un poquito."),
     same("Zero. And here I am, parched.", "Cero. Y aquí estoy, sedienta."),
     same("Something's something. Still waiting.", "Algo es algo. Sigo esperando."),
@@ -97,15 +100,14 @@ constexpr std::array coreEntries{
     same("sixteen", "dieciséis"),
 };
 
-constexpr std::array designEntries{
+constexpr std::array designEntries {
     same("Lime", "Lima"),
     same("Cyan", "Cian"),
     same("Coral", "Coral"),
     same("Violet", "Violeta"),
 };
 
-template <std::size_t N>
-TextTables::Table tableOf(const std::array<Entry, N>& entries, TextLanguage language)
+template <std::size_t N> TextTables::Table tableOf(const std::array<Entry, N>& entries, TextLanguage language)
 {
     TextTables::Table table;
     for (const auto& entry : entries)
@@ -113,9 +115,12 @@ TextTables::Table tableOf(const std::array<Entry, N>& entries, TextLanguage lang
     return table;
 }
 
-}  // namespace
+} // namespace
 
-TextTables::Table coreCopyTable(TextLanguage language) { return tableOf(coreEntries, language); }
+TextTables::Table coreCopyTable(TextLanguage language)
+{
+    return tableOf(coreEntries, language);
+}
 
 TextTables::Table designCopyTable(TextLanguage language)
 {
@@ -123,4 +128,4 @@ TextTables::Table designCopyTable(TextLanguage language)
     return tableOf(designEntries, language);
 }
 
-}  // namespace bexo
+} // namespace bexo

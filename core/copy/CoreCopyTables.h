@@ -11,4 +11,4 @@ TextTables::Table coreCopyTable(TextLanguage language);
 // falls back to the key.
 TextTables::Table designCopyTable(TextLanguage language);
 
-}  // namespace bexo
+} // namespace bexo

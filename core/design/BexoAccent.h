@@ -16,14 +16,13 @@ namespace bexo {
 
 enum class BexoAccent { lime, cyan, coral, violet };
 
-template <>
-struct EnumTexts<BexoAccent> {
-    static constexpr std::array<std::pair<BexoAccent, std::string_view>, 4> table{{
-        {BexoAccent::lime, "lime"},
-        {BexoAccent::cyan, "cyan"},
-        {BexoAccent::coral, "coral"},
-        {BexoAccent::violet, "violet"},
-    }};
+template <> struct EnumTexts<BexoAccent> {
+    static constexpr std::array<std::pair<BexoAccent, std::string_view>, 4> table { {
+        { BexoAccent::lime, "lime" },
+        { BexoAccent::cyan, "cyan" },
+        { BexoAccent::coral, "coral" },
+        { BexoAccent::violet, "violet" },
+    } };
 };
 
 // Process-wide: false at start; set once by the app before any view exists.
@@ -31,16 +30,23 @@ bool accentSoftCoral();
 void setAccentSoftCoral(bool soft);
 
 // The raw text (also the accent's identifier).
-constexpr std::string_view accentId(BexoAccent accent) { return toText(accent); }
+constexpr std::string_view accentId(BexoAccent accent)
+{
+    return toText(accent);
+}
 
 // The English title ("Lime", "Cyan", "Coral", "Violet"), the key of the title.
 constexpr std::string_view accentTitleKey(BexoAccent accent)
 {
     switch (accent) {
-    case BexoAccent::lime: return "Lime";
-    case BexoAccent::cyan: return "Cyan";
-    case BexoAccent::coral: return "Coral";
-    case BexoAccent::violet: return "Violet";
+    case BexoAccent::lime:
+        return "Lime";
+    case BexoAccent::cyan:
+        return "Cyan";
+    case BexoAccent::coral:
+        return "Coral";
+    case BexoAccent::violet:
+        return "Violet";
     }
     return {};
 }
@@ -61,4 +67,4 @@ std::array<double, 3> accentCardInkComponents(BexoAccent accent);
 // bright accents (lime, cyan) switch to their card ink.
 std::uint32_t accentMenuBarColor(BexoAccent accent, bool onDarkBar);
 
-}  // namespace bexo
+} // namespace bexo

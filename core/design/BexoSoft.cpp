@@ -15,11 +15,11 @@ double linearChannel(std::uint32_t channel)
 
 double relativeLuminance(std::uint32_t hex)
 {
-    return 0.2126 * linearChannel((hex >> 16) & 0xFF) + 0.7152 * linearChannel((hex >> 8) & 0xFF) +
-           0.0722 * linearChannel(hex & 0xFF);
+    return 0.2126 * linearChannel((hex >> 16) & 0xFF) + 0.7152 * linearChannel((hex >> 8) & 0xFF)
+        + 0.0722 * linearChannel(hex & 0xFF);
 }
 
-}  // namespace
+} // namespace
 
 double BexoSoft::contrast(std::uint32_t a, std::uint32_t b)
 {
@@ -28,4 +28,4 @@ double BexoSoft::contrast(std::uint32_t a, std::uint32_t b)
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-}  // namespace bexo
+} // namespace bexo

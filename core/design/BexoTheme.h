@@ -49,4 +49,4 @@ struct BexoTheme {
     static bool lime(const Preferences* group, const Preferences& standard) { return lime(store(group, standard)); }
 };
 
-}  // namespace bexo
+} // namespace bexo

@@ -32,20 +32,21 @@ std::vector<std::filesystem::path> cutsIn(const std::filesystem::path& folder, s
     return found;
 }
 
-}  // namespace
+} // namespace
 
 TypefaceRegistry::TypefaceRegistry(std::filesystem::path resourceDir, Registrar registrar)
-    : resourceDir_(std::move(resourceDir)), registrar_(std::move(registrar))
+    : resourceDir_(std::move(resourceDir))
+    , registrar_(std::move(registrar))
 {
 }
 
-std::vector<std::filesystem::path> TypefaceRegistry::faceFiles(const std::filesystem::path& resourceDir,
-                                                               BexoSoft::Face face)
+std::vector<std::filesystem::path> TypefaceRegistry::faceFiles(
+    const std::filesystem::path& resourceDir, BexoSoft::Face face)
 {
     const std::string_view base = BexoSoft::Typeface::resource(face);
     // The shipped tree spells the folder "fonts"; bundles laid out the other
     // way call it "Fonts".
-    for (const char* folder : {"fonts", "Fonts"})
+    for (const char* folder : { "fonts", "Fonts" })
         if (auto files = cutsIn(resourceDir / folder, base); !files.empty()) return files;
     return cutsIn(resourceDir, base);
 }
@@ -76,4 +77,4 @@ bool TypefaceRegistry::isRegistered() const
     return registered_;
 }
 
-}  // namespace bexo
+} // namespace bexo

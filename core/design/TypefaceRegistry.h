@@ -29,8 +29,7 @@ public:
     // The cuts of a face ("Inter.ttf", "Inter-SemiBold.otf", ...), sorted;
     // from `fonts/` (or `Fonts/`) when it holds any, else from the root;
     // empty when none.
-    static std::vector<std::filesystem::path> faceFiles(const std::filesystem::path& resourceDir,
-                                                        BexoSoft::Face face);
+    static std::vector<std::filesystem::path> faceFiles(const std::filesystem::path& resourceDir, BexoSoft::Face face);
 
 private:
     bool registerFiles(const std::vector<std::filesystem::path>& files);
@@ -41,4 +40,4 @@ private:
     bool registered_ = false;
 };
 
-}  // namespace bexo
+} // namespace bexo

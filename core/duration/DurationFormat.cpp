@@ -35,8 +35,8 @@ std::string formatted(const char* format, std::int64_t a, std::int64_t b)
 std::string formatted(const char* format, std::int64_t a, std::int64_t b, std::int64_t c)
 {
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, format, static_cast<long long>(a), static_cast<long long>(b),
-                  static_cast<long long>(c));
+    std::snprintf(
+        buffer, sizeof buffer, format, static_cast<long long>(a), static_cast<long long>(b), static_cast<long long>(c));
     return buffer;
 }
 
@@ -47,7 +47,10 @@ std::string clockOfWhole(std::int64_t n)
     return formatted("%lld:%02lld:%02lld", hours, minutes, seconds);
 }
 
-bool inRange(double seconds) { return seconds >= kShortestRead && seconds <= DurationFormat::customMaximum; }
+bool inRange(double seconds)
+{
+    return seconds >= kShortestRead && seconds <= DurationFormat::customMaximum;
+}
 
 // Only the digits 0 to 9, at most 99999; signs, points and other scripts'
 // digits make no number.
@@ -84,7 +87,10 @@ bool isAscii(std::string_view text)
     return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
-bool isAsciiSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+bool isAsciiSpace(char c)
+{
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
 
 // Removes every white-space character.
 std::string compact(std::string_view text)
@@ -141,29 +147,65 @@ void replaceAll(std::string& text, std::string_view word, std::string_view by)
     }
 }
 
-constexpr std::array<std::string_view, 6> kHourWords{"hours", "hour", "horas", "hora", "hrs", "hr"};
+constexpr std::array<std::string_view, 6> kHourWords { "hours", "hour", "horas", "hora", "hrs", "hr" };
 // Each word comes before any shorter word it begins with.
-constexpr std::array<std::string_view, 6> kMinuteWords{"minutes", "minute", "mins", "minutos", "minuto", "min"};
+constexpr std::array<std::string_view, 6> kMinuteWords { "minutes", "minute", "mins", "minutos", "minuto", "min" };
 
 struct UnitWord {
     std::string_view word;
     double scale;
 };
 
-constexpr std::array<UnitWord, 22> kUnitWords{{
-    {"s", 1},       {"sec", 1},       {"secs", 1},     {"second", 1},  {"seconds", 1},   {"seg", 1},
-    {"segundo", 1}, {"segundos", 1},  {"m", 60},       {"min", 60},    {"mins", 60},     {"minute", 60},
-    {"minutes", 60}, {"minuto", 60},  {"minutos", 60}, {"h", 3600},    {"hr", 3600},     {"hrs", 3600},
-    {"hour", 3600}, {"hours", 3600},  {"hora", 3600},  {"horas", 3600},
-}};
+constexpr std::array<UnitWord, 22> kUnitWords { {
+    { "s", 1 },
+    { "sec", 1 },
+    { "secs", 1 },
+    { "second", 1 },
+    { "seconds", 1 },
+    { "seg", 1 },
+    { "segundo", 1 },
+    { "segundos", 1 },
+    { "m", 60 },
+    { "min", 60 },
+    { "mins", 60 },
+    { "minute", 60 },
+    { "minutes", 60 },
+    { "minuto", 60 },
+    { "minutos", 60 },
+    { "h", 3600 },
+    { "hr", 3600 },
+    { "hrs", 3600 },
+    { "hour", 3600 },
+    { "hours", 3600 },
+    { "hora", 3600 },
+    { "horas", 3600 },
+} };
 
 // Tried in this order; compared with the lower-cased text, unfolded.
-constexpr std::array<UnitWord, 22> kUnitSuffixes{{
-    {"seconds", 1},    {"second", 1},     {"secs", 1},    {"sec", 1},    {"segundos", 1}, {"segundo", 1},
-    {"seg", 1},        {"minutes", 60},   {"minute", 60}, {"mins", 60},  {"min", 60},     {"minutos", 60},
-    {"minuto", 60},    {"hours", 3600},   {"hour", 3600}, {"hrs", 3600}, {"hr", 3600},    {"horas", 3600},
-    {"hora", 3600},    {"m", 60},         {"h", 3600},    {"s", 1},
-}};
+constexpr std::array<UnitWord, 22> kUnitSuffixes { {
+    { "seconds", 1 },
+    { "second", 1 },
+    { "secs", 1 },
+    { "sec", 1 },
+    { "segundos", 1 },
+    { "segundo", 1 },
+    { "seg", 1 },
+    { "minutes", 60 },
+    { "minute", 60 },
+    { "mins", 60 },
+    { "min", 60 },
+    { "minutos", 60 },
+    { "minuto", 60 },
+    { "hours", 3600 },
+    { "hour", 3600 },
+    { "hrs", 3600 },
+    { "hr", 3600 },
+    { "horas", 3600 },
+    { "hora", 3600 },
+    { "m", 60 },
+    { "h", 3600 },
+    { "s", 1 },
+} };
 
 std::optional<double> unitScale(std::string_view word)
 {
@@ -182,7 +224,7 @@ struct RuleResult {
 
 RuleResult ranged(double seconds)
 {
-    return inRange(seconds) ? RuleResult{Verdict::length, seconds} : RuleResult{Verdict::refused, 0};
+    return inRange(seconds) ? RuleResult { Verdict::length, seconds } : RuleResult { Verdict::refused, 0 };
 }
 
 // "1h30m", "1 hour 30 minutes", "2 horas 15 minutos".
@@ -261,8 +303,8 @@ std::optional<double> compactForm(std::string_view text)
             length = static_cast<double>(values[0]) * 60 + static_cast<double>(values[1]);
         } else {
             if (values[1] > 59 || values[2] > 59) return std::nullopt;
-            length = static_cast<double>(values[0]) * 3600 + static_cast<double>(values[1]) * 60 +
-                     static_cast<double>(values[2]);
+            length = static_cast<double>(values[0]) * 3600 + static_cast<double>(values[1]) * 60
+                + static_cast<double>(values[2]);
         }
     } else {
         auto minutes = wholeNumber(view);
@@ -273,9 +315,12 @@ std::optional<double> compactForm(std::string_view text)
     return length;
 }
 
-}  // namespace
+} // namespace
 
-std::string DurationFormat::clock(double seconds) { return clockOfWhole(wholeSeconds(seconds)); }
+std::string DurationFormat::clock(double seconds)
+{
+    return clockOfWhole(wholeSeconds(seconds));
+}
 
 std::string DurationFormat::live(double seconds)
 {
@@ -299,4 +344,4 @@ std::optional<double> DurationFormat::parse(std::string_view text)
     return compactForm(text);
 }
 
-}  // namespace bexo
+} // namespace bexo

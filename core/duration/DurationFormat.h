@@ -26,4 +26,4 @@ struct DurationFormat {
     static std::optional<double> parse(std::string_view text);
 };
 
-}  // namespace bexo
+} // namespace bexo

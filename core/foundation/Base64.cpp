@@ -14,7 +14,7 @@ int sextet(char c)
     if (c == '/') return 63;
     return -1;
 }
-}  // namespace
+} // namespace
 
 std::string base64Encode(const std::vector<std::uint8_t>& bytes)
 {
@@ -59,4 +59,4 @@ std::optional<std::vector<std::uint8_t>> base64Decode(std::string_view text)
     return out;
 }
 
-}  // namespace bexo
+} // namespace bexo

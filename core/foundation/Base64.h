@@ -13,4 +13,4 @@ std::string base64Encode(const std::vector<std::uint8_t>& bytes);
 // Malformed text gives no value.
 std::optional<std::vector<std::uint8_t>> base64Decode(std::string_view text);
 
-}  // namespace bexo
+} // namespace bexo

@@ -20,8 +20,14 @@ namespace {
 
 constexpr double kMillisPerSecond = 1000.0;
 
-UDate toUDate(Instant instant) { return instant.secondsSince1970() * kMillisPerSecond; }
-Instant fromUDate(UDate date) { return Instant::fromSecondsSince1970(date / kMillisPerSecond); }
+UDate toUDate(Instant instant)
+{
+    return instant.secondsSince1970() * kMillisPerSecond;
+}
+Instant fromUDate(UDate date)
+{
+    return Instant::fromSecondsSince1970(date / kMillisPerSecond);
+}
 
 std::string systemZoneID()
 {
@@ -62,16 +68,22 @@ std::unique_ptr<icu::Calendar> makeCalendar(const std::string& zoneID, Weekday f
     return calendar;
 }
 
-}  // namespace
+} // namespace
 
 Calendar::Calendar(std::string_view timeZoneID, Weekday firstWeekday)
-    : firstWeekday_(firstWeekday), calendar_(makeCalendar(std::string(timeZoneID), firstWeekday, zoneID_))
+    : firstWeekday_(firstWeekday)
+    , calendar_(makeCalendar(std::string(timeZoneID), firstWeekday, zoneID_))
 {
 }
 
-Calendar Calendar::current(Weekday firstWeekday) { return Calendar(systemZoneID(), firstWeekday); }
+Calendar Calendar::current(Weekday firstWeekday)
+{
+    return Calendar(systemZoneID(), firstWeekday);
+}
 
-Calendar::Calendar(const Calendar& other) : zoneID_(other.zoneID_), firstWeekday_(other.firstWeekday_)
+Calendar::Calendar(const Calendar& other)
+    : zoneID_(other.zoneID_)
+    , firstWeekday_(other.firstWeekday_)
 {
     std::lock_guard lock(other.mutex_);
     calendar_.reset(other.calendar_->clone());
@@ -89,7 +101,9 @@ Calendar& Calendar::operator=(const Calendar& other)
 }
 
 Calendar::Calendar(Calendar&& other) noexcept
-    : zoneID_(std::move(other.zoneID_)), firstWeekday_(other.firstWeekday_), calendar_(std::move(other.calendar_))
+    : zoneID_(std::move(other.zoneID_))
+    , firstWeekday_(other.firstWeekday_)
+    , calendar_(std::move(other.calendar_))
 {
 }
 
@@ -162,7 +176,10 @@ Instant Calendar::startOfWeek(Instant instant) const
     return startOfDay(addingDays(day, -back));
 }
 
-bool Calendar::isSameDay(Instant a, Instant b) const { return dayKey(a) == dayKey(b); }
+bool Calendar::isSameDay(Instant a, Instant b) const
+{
+    return dayKey(a) == dayKey(b);
+}
 
 int Calendar::daysBetween(Instant from, Instant to) const
 {
@@ -207,4 +224,4 @@ std::optional<Instant> Calendar::startOfDay(std::string_view key) const
     return start;
 }
 
-}  // namespace bexo
+} // namespace bexo

@@ -25,8 +25,8 @@ enum class Weekday { sunday = 1, monday, tuesday, wednesday, thursday, friday, s
 
 struct DateComponents {
     int year = 0;
-    int month = 0;   // 1 to 12
-    int day = 0;     // 1 to 31
+    int month = 0; // 1 to 12
+    int day = 0; // 1 to 31
     int hour = 0;
     int minute = 0;
     int second = 0;
@@ -72,8 +72,8 @@ public:
 private:
     std::string zoneID_;
     Weekday firstWeekday_;
-    std::unique_ptr<icu::Calendar> calendar_;  // scratch state, guarded by mutex_
+    std::unique_ptr<icu::Calendar> calendar_; // scratch state, guarded by mutex_
     mutable std::recursive_mutex mutex_;
 };
 
-}  // namespace bexo
+} // namespace bexo

@@ -6,16 +6,16 @@ namespace bexo {
 
 Instant SystemClock::now() const
 {
-    timespec ts{};
+    timespec ts {};
     clock_gettime(CLOCK_REALTIME, &ts);
     return Instant::fromSecondsSince1970(static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) / 1e9);
 }
 
 MonotonicInstant BootTimeClock::now() const
 {
-    timespec ts{};
+    timespec ts {};
     clock_gettime(CLOCK_BOOTTIME, &ts);
-    return {static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) / 1e9};
+    return { static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) / 1e9 };
 }
 
 const MonotonicClock& MonotonicClock::system()
@@ -24,4 +24,4 @@ const MonotonicClock& MonotonicClock::system()
     return clock;
 }
 
-}  // namespace bexo
+} // namespace bexo

@@ -23,7 +23,10 @@ public:
 // same time, which moves only when told to.
 class TestClock final : public Clock {
 public:
-    explicit TestClock(Instant date = Instant::sinceReferenceDate(0)) : date(date) {}
+    explicit TestClock(Instant date = Instant::sinceReferenceDate(0))
+        : date(date)
+    {
+    }
     Instant now() const override { return date; }
     void advance(double seconds) { date = date + seconds; }
 
@@ -51,4 +54,4 @@ public:
     MonotonicInstant now() const override;
 };
 
-}  // namespace bexo
+} // namespace bexo

@@ -17,21 +17,22 @@
 namespace bexo {
 
 template <class E>
-struct EnumTexts;  // specialise with `static constexpr std::array<std::pair<E, std::string_view>, N> table`
+struct EnumTexts; // specialise with `static constexpr std::array<std::pair<E, std::string_view>, N> table`
 
 template <class E>
-concept TextEnum = std::is_enum_v<E> && requires { EnumTexts<E>::table; };
+concept TextEnum = std::is_enum_v<E> && requires
+{
+    EnumTexts<E>::table;
+};
 
-template <TextEnum E>
-constexpr std::string_view toText(E value)
+template <TextEnum E> constexpr std::string_view toText(E value)
 {
     for (const auto& [item, text] : EnumTexts<E>::table)
         if (item == value) return text;
     return {};
 }
 
-template <TextEnum E>
-constexpr std::optional<E> fromText(std::string_view text)
+template <TextEnum E> constexpr std::optional<E> fromText(std::string_view text)
 {
     for (const auto& [item, itemText] : EnumTexts<E>::table)
         if (itemText == text) return item;
@@ -39,12 +40,11 @@ constexpr std::optional<E> fromText(std::string_view text)
 }
 
 // Every case in declaration order.
-template <TextEnum E>
-constexpr auto allCases()
+template <TextEnum E> constexpr auto allCases()
 {
-    std::array<E, EnumTexts<E>::table.size()> cases{};
+    std::array<E, EnumTexts<E>::table.size()> cases {};
     for (std::size_t i = 0; i < cases.size(); ++i) cases[i] = EnumTexts<E>::table[i].first;
     return cases;
 }
 
-}  // namespace bexo
+} // namespace bexo

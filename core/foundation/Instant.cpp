@@ -14,4 +14,4 @@ Instant Instant::roundedToMilliseconds() const
     return fromMillisecondsSince1970(millisecondsSince1970());
 }
 
-}  // namespace bexo
+} // namespace bexo

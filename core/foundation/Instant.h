@@ -15,10 +15,7 @@ public:
     constexpr Instant() = default;
 
     static constexpr Instant sinceReferenceDate(double seconds) { return Instant(seconds); }
-    static constexpr Instant fromSecondsSince1970(double seconds)
-    {
-        return Instant(seconds - kSecondsFrom1970To2001);
-    }
+    static constexpr Instant fromSecondsSince1970(double seconds) { return Instant(seconds - kSecondsFrom1970To2001); }
     static constexpr Instant fromMillisecondsSince1970(double milliseconds)
     {
         return fromSecondsSince1970(milliseconds / 1000.0);
@@ -44,8 +41,11 @@ public:
     constexpr auto operator<=>(const Instant&) const = default;
 
 private:
-    constexpr explicit Instant(double seconds) : seconds_(seconds) {}
+    constexpr explicit Instant(double seconds)
+        : seconds_(seconds)
+    {
+    }
     double seconds_ = 0;
 };
 
-}  // namespace bexo
+} // namespace bexo

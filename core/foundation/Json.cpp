@@ -10,9 +10,9 @@ namespace bexo {
 namespace {
 
 // Largest magnitude that a double holds with every whole number exact.
-constexpr double kExactIntegerLimit = 9007199254740992.0;  // 2^53
+constexpr double kExactIntegerLimit = 9007199254740992.0; // 2^53
 
-}  // namespace
+} // namespace
 
 Json numberJson(double value)
 {
@@ -88,7 +88,8 @@ bool readValue(const Json& v, double& out)
 bool readValue(const Json& v, std::int64_t& out)
 {
     if (v.is_number_integer()) {
-        if (v.is_number_unsigned() && v.get<std::uint64_t>() > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()))
+        if (v.is_number_unsigned()
+            && v.get<std::uint64_t>() > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()))
             return false;
         out = v.get<std::int64_t>();
         return true;
@@ -162,4 +163,4 @@ void writeOptional(Json& object, std::string_view key, const std::optional<Insta
     if (value) object[std::string(key)] = instantJson(*value, form);
 }
 
-}  // namespace bexo
+} // namespace bexo

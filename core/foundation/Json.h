@@ -31,9 +31,9 @@ using Json = nlohmann::ordered_json;
 
 // The three date forms the records use.
 enum class InstantForm {
-    since2001,        // double seconds since 2001-01-01 (the default date form)
-    millis1970,       // milliseconds since 1970, the fraction kept to whole microseconds
-    seconds1970,      // double seconds since 1970
+    since2001, // double seconds since 2001-01-01 (the default date form)
+    millis1970, // milliseconds since 1970, the fraction kept to whole microseconds
+    seconds1970, // double seconds since 1970
 };
 
 // A number as JSON, whole values written without a fraction (1500, not 1500.0).
@@ -54,15 +54,14 @@ std::string dumpJson(const Json& value);
 // ---- Reading single values -------------------------------------------------
 
 bool readValue(const Json& v, bool& out);
-bool readValue(const Json& v, double& out);          // any JSON number
-bool readValue(const Json& v, std::int64_t& out);    // a whole number within range
-bool readValue(const Json& v, int& out);             // a whole number within range
+bool readValue(const Json& v, double& out); // any JSON number
+bool readValue(const Json& v, std::int64_t& out); // a whole number within range
+bool readValue(const Json& v, int& out); // a whole number within range
 bool readValue(const Json& v, std::string& out);
-bool readValue(const Json& v, Uuid& out);            // identifier text, either case
-bool readValue(const Json& v, Json& out);            // anything
+bool readValue(const Json& v, Uuid& out); // identifier text, either case
+bool readValue(const Json& v, Json& out); // anything
 
-template <TextEnum E>
-bool readValue(const Json& v, E& out)
+template <TextEnum E> bool readValue(const Json& v, E& out)
 {
     if (!v.is_string()) return false;
     auto parsed = fromText<E>(v.get_ref<const std::string&>());
@@ -73,12 +72,14 @@ bool readValue(const Json& v, E& out)
 
 // Records with `static std::optional<T> fromJson(const Json&)`.
 template <class T>
-concept JsonRecord = requires(const Json& j) {
-    { T::fromJson(j) } -> std::same_as<std::optional<T>>;
+concept JsonRecord = requires(const Json& j)
+{
+    {
+        T::fromJson(j)
+        } -> std::same_as<std::optional<T>>;
 };
 
-template <JsonRecord T>
-bool readValue(const Json& v, T& out)
+template <JsonRecord T> bool readValue(const Json& v, T& out)
 {
     auto parsed = T::fromJson(v);
     if (!parsed) return false;
@@ -87,14 +88,13 @@ bool readValue(const Json& v, T& out)
 }
 
 // A list fails when any element fails.
-template <class T>
-bool readValue(const Json& v, std::vector<T>& out)
+template <class T> bool readValue(const Json& v, std::vector<T>& out)
 {
     if (!v.is_array()) return false;
     std::vector<T> items;
     items.reserve(v.size());
     for (const auto& element : v) {
-        T item{};
+        T item {};
         if (!readValue(element, item)) return false;
         items.push_back(std::move(item));
     }
@@ -112,8 +112,7 @@ inline const Json* findKey(const Json& object, std::string_view key)
 }
 
 // A required key: missing, null or of the wrong type gives false.
-template <class T>
-bool readRequired(const Json& object, std::string_view key, T& out)
+template <class T> bool readRequired(const Json& object, std::string_view key, T& out)
 {
     const Json* v = findKey(object, key);
     return v && !v->is_null() && readValue(*v, out);
@@ -121,23 +120,21 @@ bool readRequired(const Json& object, std::string_view key, T& out)
 
 // An optional key: missing or null leaves `out` absent and succeeds; a value
 // of the wrong type fails.
-template <class T>
-bool readOptional(const Json& object, std::string_view key, std::optional<T>& out)
+template <class T> bool readOptional(const Json& object, std::string_view key, std::optional<T>& out)
 {
     const Json* v = findKey(object, key);
     if (!v || v->is_null()) {
         out.reset();
         return true;
     }
-    T value{};
+    T value {};
     if (!readValue(*v, value)) return false;
     out = std::move(value);
     return true;
 }
 
 // A key with a default: missing or null gives `fallback`; the wrong type fails.
-template <class T>
-bool readOr(const Json& object, std::string_view key, T& out, T fallback)
+template <class T> bool readOr(const Json& object, std::string_view key, T& out, T fallback)
 {
     const Json* v = findKey(object, key);
     if (!v || v->is_null()) {
@@ -152,31 +149,53 @@ bool readOptional(const Json& object, std::string_view key, std::optional<Instan
 
 // ---- Writing -----------------------------------------------------------------
 
-inline Json toJsonValue(bool v) { return v; }
-inline Json toJsonValue(double v) { return numberJson(v); }
-inline Json toJsonValue(std::int64_t v) { return v; }
-inline Json toJsonValue(int v) { return v; }
-inline Json toJsonValue(const std::string& v) { return v; }
-inline Json toJsonValue(const Uuid& v) { return v.text(); }
-inline Json toJsonValue(const Json& v) { return v; }
+inline Json toJsonValue(bool v)
+{
+    return v;
+}
+inline Json toJsonValue(double v)
+{
+    return numberJson(v);
+}
+inline Json toJsonValue(std::int64_t v)
+{
+    return v;
+}
+inline Json toJsonValue(int v)
+{
+    return v;
+}
+inline Json toJsonValue(const std::string& v)
+{
+    return v;
+}
+inline Json toJsonValue(const Uuid& v)
+{
+    return v.text();
+}
+inline Json toJsonValue(const Json& v)
+{
+    return v;
+}
 
-template <TextEnum E>
-Json toJsonValue(E v)
+template <TextEnum E> Json toJsonValue(E v)
 {
     return std::string(toText(v));
 }
 
 template <class T>
-    requires requires(const T& t) {
-        { t.toJson() } -> std::convertible_to<Json>;
-    }
+requires requires(const T& t)
+{
+    {
+        t.toJson()
+        } -> std::convertible_to<Json>;
+}
 Json toJsonValue(const T& v)
 {
     return v.toJson();
 }
 
-template <class T>
-Json toJsonValue(const std::vector<T>& items)
+template <class T> Json toJsonValue(const std::vector<T>& items)
 {
     Json out = Json::array();
     for (const auto& item : items) out.push_back(toJsonValue(item));
@@ -184,12 +203,11 @@ Json toJsonValue(const std::vector<T>& items)
 }
 
 // Writes the key only when the value is present.
-template <class T>
-void writeOptional(Json& object, std::string_view key, const std::optional<T>& value)
+template <class T> void writeOptional(Json& object, std::string_view key, const std::optional<T>& value)
 {
     if (value) object[std::string(key)] = toJsonValue(*value);
 }
 
 void writeOptional(Json& object, std::string_view key, const std::optional<Instant>& value, InstantForm form);
 
-}  // namespace bexo
+} // namespace bexo

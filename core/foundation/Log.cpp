@@ -33,7 +33,7 @@ const char* levelName(LogLevel level)
     return "";
 }
 
-}  // namespace
+} // namespace
 
 Log::Sink Log::setSink(Sink sink)
 {
@@ -58,7 +58,7 @@ void Log::write(LogLevel level, std::string_view message) const
         return;
     }
     std::fprintf(stderr, "bexo[%.*s] %s: %.*s\n", static_cast<int>(category_.size()), category_.data(),
-                 levelName(level), static_cast<int>(message.size()), message.data());
+        levelName(level), static_cast<int>(message.size()), message.data());
 }
 
-}  // namespace bexo
+} // namespace bexo

@@ -16,7 +16,10 @@ class Log {
 public:
     using Sink = std::function<void(LogLevel, std::string_view category, std::string_view message)>;
 
-    explicit constexpr Log(std::string_view category) : category_(category) {}
+    explicit constexpr Log(std::string_view category)
+        : category_(category)
+    {
+    }
 
     void debug(std::string_view message) const { write(LogLevel::debug, message); }
     void info(std::string_view message) const { write(LogLevel::info, message); }
@@ -32,4 +35,4 @@ private:
     std::string_view category_;
 };
 
-}  // namespace bexo
+} // namespace bexo

@@ -19,8 +19,14 @@ namespace bexo {
 class Subscription {
 public:
     Subscription() = default;
-    explicit Subscription(std::function<void()> disconnect) : disconnect_(std::move(disconnect)) {}
-    Subscription(Subscription&& other) noexcept : disconnect_(std::exchange(other.disconnect_, nullptr)) {}
+    explicit Subscription(std::function<void()> disconnect)
+        : disconnect_(std::move(disconnect))
+    {
+    }
+    Subscription(Subscription&& other) noexcept
+        : disconnect_(std::exchange(other.disconnect_, nullptr))
+    {
+    }
     Subscription& operator=(Subscription&& other) noexcept
     {
         if (this != &other) {
@@ -43,19 +49,21 @@ private:
     std::function<void()> disconnect_;
 };
 
-template <class... Args>
-class Signal {
+template <class... Args> class Signal {
 public:
     using Slot = std::function<void(const Args&...)>;
 
-    Signal() : slots_(std::make_shared<Slots>()) {}
+    Signal()
+        : slots_(std::make_shared<Slots>())
+    {
+    }
     Signal(const Signal&) = delete;
     Signal& operator=(const Signal&) = delete;
 
     [[nodiscard]] Subscription connect(Slot slot)
     {
         const std::uint64_t id = ++slots_->nextID;
-        slots_->entries.push_back({id, std::make_shared<Slot>(std::move(slot))});
+        slots_->entries.push_back({ id, std::make_shared<Slot>(std::move(slot)) });
         std::weak_ptr<Slots> weak = slots_;
         return Subscription([weak, id] {
             if (auto slots = weak.lock()) slots->disconnect(id);
@@ -79,8 +87,8 @@ public:
 
     std::size_t connectionCount() const
     {
-        return static_cast<std::size_t>(std::count_if(slots_->entries.begin(), slots_->entries.end(),
-                                                      [](const Entry& e) { return e.slot != nullptr; }));
+        return static_cast<std::size_t>(std::count_if(
+            slots_->entries.begin(), slots_->entries.end(), [](const Entry& e) { return e.slot != nullptr; }));
     }
 
 private:
@@ -113,7 +121,11 @@ private:
         }
     };
     struct EmitScope {
-        explicit EmitScope(Slots& slots) : slots(slots) { ++slots.emitting; }
+        explicit EmitScope(Slots& slots)
+            : slots(slots)
+        {
+            ++slots.emitting;
+        }
         ~EmitScope()
         {
             if (--slots.emitting == 0 && slots.pendingErase) slots.sweep();
@@ -123,11 +135,13 @@ private:
     std::shared_ptr<Slots> slots_;
 };
 
-template <class T>
-class Published {
+template <class T> class Published {
 public:
     Published() = default;
-    explicit Published(T value) : value_(std::move(value)) {}
+    explicit Published(T value)
+        : value_(std::move(value))
+    {
+    }
 
     const T& get() const { return value_; }
     operator const T&() const { return value_; }
@@ -148,7 +162,7 @@ public:
     Signal<T> changed;
 
 private:
-    T value_{};
+    T value_ {};
 };
 
-}  // namespace bexo
+} // namespace bexo

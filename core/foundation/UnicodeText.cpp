@@ -39,23 +39,32 @@ icu::Transliterator* diacriticRemover()
 {
     thread_local std::unique_ptr<icu::Transliterator> remover = [] {
         UErrorCode status = U_ZERO_ERROR;
-        std::unique_ptr<icu::Transliterator> t(icu::Transliterator::createInstance(
-            "NFD; [:Nonspacing Mark:] Remove; NFC", UTRANS_FORWARD, status));
+        std::unique_ptr<icu::Transliterator> t(
+            icu::Transliterator::createInstance("NFD; [:Nonspacing Mark:] Remove; NFC", UTRANS_FORWARD, status));
         return U_SUCCESS(status) ? std::move(t) : nullptr;
     }();
     return remover.get();
 }
 
-}  // namespace
+} // namespace
 
 bool isWhitespace(char32_t c)
 {
     return u_isUWhiteSpace(static_cast<UChar32>(c));
 }
 
-bool isPunctuation(char32_t c) { return u_ispunct(static_cast<UChar32>(c)); }
-bool isLetter(char32_t c) { return u_isalpha(static_cast<UChar32>(c)); }
-bool isDigit(char32_t c) { return u_isdigit(static_cast<UChar32>(c)); }
+bool isPunctuation(char32_t c)
+{
+    return u_ispunct(static_cast<UChar32>(c));
+}
+bool isLetter(char32_t c)
+{
+    return u_isalpha(static_cast<UChar32>(c));
+}
+bool isDigit(char32_t c)
+{
+    return u_isdigit(static_cast<UChar32>(c));
+}
 
 std::u32string codePoints(std::string_view text)
 {
@@ -150,4 +159,4 @@ std::string folded(std::string_view text)
     return toUtf8(unicode);
 }
 
-}  // namespace bexo::text
+} // namespace bexo::text

@@ -26,10 +26,10 @@ std::string lowercased(std::string_view text);
 bool isWhitespace(char32_t c);
 bool isPunctuation(char32_t c);
 bool isLetter(char32_t c);
-bool isDigit(char32_t c);  // any decimal digit (Unicode Nd)
+bool isDigit(char32_t c); // any decimal digit (Unicode Nd)
 
 // Code points of UTF-8 text; malformed bytes become U+FFFD.
 std::u32string codePoints(std::string_view text);
 std::string utf8(std::u32string_view codePoints);
 
-}  // namespace bexo::text
+} // namespace bexo::text

@@ -18,13 +18,16 @@ int hexValue(char c)
     return -1;
 }
 
-constexpr bool isHyphenPosition(std::size_t i) { return i == 8 || i == 13 || i == 18 || i == 23; }
+constexpr bool isHyphenPosition(std::size_t i)
+{
+    return i == 8 || i == 13 || i == 18 || i == 23;
+}
 
-}  // namespace
+} // namespace
 
 Uuid Uuid::random()
 {
-    Bytes bytes{};
+    Bytes bytes {};
     std::size_t filled = 0;
     while (filled < bytes.size()) {
         ssize_t got = getrandom(bytes.data() + filled, bytes.size() - filled, 0);
@@ -34,15 +37,15 @@ Uuid Uuid::random()
         }
         filled += static_cast<std::size_t>(got);
     }
-    bytes[6] = static_cast<std::uint8_t>((bytes[6] & 0x0F) | 0x40);  // version 4
-    bytes[8] = static_cast<std::uint8_t>((bytes[8] & 0x3F) | 0x80);  // RFC 4122 variant
+    bytes[6] = static_cast<std::uint8_t>((bytes[6] & 0x0F) | 0x40); // version 4
+    bytes[8] = static_cast<std::uint8_t>((bytes[8] & 0x3F) | 0x80); // RFC 4122 variant
     return Uuid(bytes);
 }
 
 std::optional<Uuid> Uuid::fromText(std::string_view text)
 {
     if (text.size() != 36) return std::nullopt;
-    Bytes bytes{};
+    Bytes bytes {};
     std::size_t byte = 0;
     for (std::size_t i = 0; i < text.size();) {
         if (isHyphenPosition(i)) {
@@ -79,12 +82,12 @@ bool Uuid::isNil() const
     return true;
 }
 
-}  // namespace bexo
+} // namespace bexo
 
 std::size_t std::hash<bexo::Uuid>::operator()(const bexo::Uuid& id) const noexcept
 {
     std::uint64_t a = 0, b = 0;
     std::memcpy(&a, id.bytes().data(), 8);
     std::memcpy(&b, id.bytes().data() + 8, 8);
-    return std::hash<std::uint64_t>{}(a ^ (b * 0x9E3779B97F4A7C15ULL));
+    return std::hash<std::uint64_t> {}(a ^ (b * 0x9E3779B97F4A7C15ULL));
 }

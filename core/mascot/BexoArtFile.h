@@ -28,13 +28,13 @@ struct BexoArtFile {
     static constexpr std::string_view moodPouty = "bexoMoodPouty";
 
     // The file of that name and extension ("png", "webp"), or none.
-    static std::optional<std::filesystem::path> url(const std::filesystem::path& resourceDir, std::string_view name,
-                                                    std::string_view ext)
+    static std::optional<std::filesystem::path> url(
+        const std::filesystem::path& resourceDir, std::string_view name, std::string_view ext)
     {
         std::string file(name);
         file += '.';
         file += ext;
-        for (const auto& candidate : {resourceDir / "art" / file, resourceDir / file}) {
+        for (const auto& candidate : { resourceDir / "art" / file, resourceDir / file }) {
             std::error_code error;
             if (std::filesystem::is_regular_file(candidate, error)) return candidate;
         }
@@ -42,4 +42,4 @@ struct BexoArtFile {
     }
 };
 
-}  // namespace bexo
+} // namespace bexo

@@ -13,8 +13,8 @@ namespace bexo {
 
 // When a line is said. No raw text; its case name goes into context keys.
 enum class BexoSlot {
-    takeABreak,  // a break begins, or a focus phase has just ended
-    backToIt,    // focus resumes, or a break has just ended
+    takeABreak, // a break begins, or a focus phase has just ended
+    backToIt, // focus resumes, or a break has just ended
 };
 
 constexpr std::string_view slotName(BexoSlot slot)
@@ -22,14 +22,17 @@ constexpr std::string_view slotName(BexoSlot slot)
     return slot == BexoSlot::takeABreak ? "takeABreak" : "backToIt";
 }
 
-inline std::ostream& operator<<(std::ostream& out, BexoSlot slot) { return out << slotName(slot); }
+inline std::ostream& operator<<(std::ostream& out, BexoSlot slot)
+{
+    return out << slotName(slot);
+}
 
 struct BexoCue {
     BexoMood mood = BexoMood::bored;
-    std::string text;  // the English line, also its key
+    std::string text; // the English line, also its key
     BexoSlot slot = BexoSlot::takeABreak;
-    bool needsTwentyFive = false;    // only when the focus length is exactly 25 minutes
-    bool afterSkippedBreak = false;  // only right after a skipped break
+    bool needsTwentyFive = false; // only when the focus length is exactly 25 minutes
+    bool afterSkippedBreak = false; // only right after a skipped break
 
     bool operator==(const BexoCue&) const = default;
 
@@ -46,4 +49,4 @@ struct BexoCue {
     static std::string context(std::string_view language, BexoSlot slot, bool skippedBreak, int workMinutes);
 };
 
-}  // namespace bexo
+} // namespace bexo

@@ -22,10 +22,10 @@ bool contains(const std::vector<std::string>& keys, const std::string& key)
     return std::find(keys.begin(), keys.end(), key) != keys.end();
 }
 
-}  // namespace
+} // namespace
 
-std::optional<std::string> BexoLineBag::next(std::string_view context, const std::vector<std::string>& pool,
-                                             const Below& below)
+std::optional<std::string> BexoLineBag::next(
+    std::string_view context, const std::vector<std::string>& pool, const Below& below)
 {
     if (pool.empty()) return std::nullopt;
 
@@ -57,4 +57,4 @@ std::optional<std::string> BexoLineBag::next(std::string_view context, const std
     return drawn;
 }
 
-}  // namespace bexo
+} // namespace bexo

@@ -29,16 +29,14 @@ struct BexoLineBag {
 
     // The next key of `pool` for `context`; none (and the bag unchanged) when
     // the pool is empty.
-    std::optional<std::string> next(std::string_view context, const std::vector<std::string>& pool,
-                                    const Below& below);
+    std::optional<std::string> next(std::string_view context, const std::vector<std::string>& pool, const Below& below);
 
     template <class Random>
-        requires std::uniform_random_bit_generator<Random>
-    std::optional<std::string> next(std::string_view context, const std::vector<std::string>& pool, Random& random)
+    requires std::uniform_random_bit_generator<Random> std::optional<std::string> next(
+        std::string_view context, const std::vector<std::string>& pool, Random& random)
     {
-        return next(context, pool, [&random](std::size_t bound) {
-            return std::uniform_int_distribution<std::size_t>(0, bound - 1)(random);
-        });
+        return next(context, pool,
+            [&random](std::size_t bound) { return std::uniform_int_distribution<std::size_t>(0, bound - 1)(random); });
     }
 
     // Forgets the round's keys; the queues and the last key stay.
@@ -47,4 +45,4 @@ struct BexoLineBag {
     bool operator==(const BexoLineBag&) const = default;
 };
 
-}  // namespace bexo
+} // namespace bexo

@@ -9,10 +9,13 @@ std::optional<BexoSlot> BexoSpeaker::slot(TimerPhase phase, PomodoroPhase pomodo
     const bool work = pomodoroPhase == PomodoroPhase::work;
     switch (phase) {
     case TimerPhase::running:
-    case TimerPhase::paused: return work ? BexoSlot::backToIt : BexoSlot::takeABreak;
-    case TimerPhase::finished: return work ? BexoSlot::takeABreak : BexoSlot::backToIt;
+    case TimerPhase::paused:
+        return work ? BexoSlot::backToIt : BexoSlot::takeABreak;
+    case TimerPhase::finished:
+        return work ? BexoSlot::takeABreak : BexoSlot::backToIt;
     case TimerPhase::idle:
-    case TimerPhase::next: break;
+    case TimerPhase::next:
+        break;
     }
     return std::nullopt;
 }
@@ -22,9 +25,8 @@ std::vector<BexoCue> BexoSpeaker::cues(BexoSlot slot, int workMinutes, bool skip
     return BexoCue::matching(slot, workMinutes, skippedBreak);
 }
 
-void BexoSpeaker::update(bool speaks, TimerPhase phase, PomodoroPhase pomodoroPhase, int workMinutes,
-                         bool skippedBreak, std::string_view language, bool endingBreak,
-                         const BexoLineBag::Below& below)
+void BexoSpeaker::update(bool speaks, TimerPhase phase, PomodoroPhase pomodoroPhase, int workMinutes, bool skippedBreak,
+    std::string_view language, bool endingBreak, const BexoLineBag::Below& below)
 {
     const auto slotNow = slot(phase, pomodoroPhase);
     if (!speaks || !slotNow) {
@@ -44,16 +46,15 @@ void BexoSpeaker::update(bool speaks, TimerPhase phase, PomodoroPhase pomodoroPh
     const auto kept = cues(*slotNow, workMinutes, skippedBreak);
     std::vector<std::string> pool;
     for (const auto& cue : kept) pool.push_back(cue.text);
-    const auto drawn =
-        bag_.next(BexoCue::context(language, *slotNow, skippedBreak, workMinutes), pool, below);
+    const auto drawn = bag_.next(BexoCue::context(language, *slotNow, skippedBreak, workMinutes), pool, below);
     current_.reset();
     if (!drawn) return;
     for (const auto& cue : kept) {
         if (cue.text == *drawn) {
-            current_ = BexoSpokenLine{*drawn, std::string(moodImageName(cue.mood))};
+            current_ = BexoSpokenLine { *drawn, std::string(moodImageName(cue.mood)) };
             return;
         }
     }
 }
 
-}  // namespace bexo
+} // namespace bexo

@@ -26,17 +26,15 @@ public:
     static std::vector<BexoCue> cues(BexoSlot slot, int workMinutes, bool skippedBreak);
 
     void update(bool speaks, TimerPhase phase, PomodoroPhase pomodoroPhase, int workMinutes, bool skippedBreak,
-                std::string_view language, bool endingBreak, const BexoLineBag::Below& below);
+        std::string_view language, bool endingBreak, const BexoLineBag::Below& below);
 
     template <class Random>
-        requires std::uniform_random_bit_generator<Random>
+    requires std::uniform_random_bit_generator<Random>
     void update(bool speaks, TimerPhase phase, PomodoroPhase pomodoroPhase, int workMinutes, bool skippedBreak,
-                std::string_view language, bool endingBreak, Random& random)
+        std::string_view language, bool endingBreak, Random& random)
     {
         update(speaks, phase, pomodoroPhase, workMinutes, skippedBreak, language, endingBreak,
-               [&random](std::size_t bound) {
-                   return std::uniform_int_distribution<std::size_t>(0, bound - 1)(random);
-               });
+            [&random](std::size_t bound) { return std::uniform_int_distribution<std::size_t>(0, bound - 1)(random); });
     }
 
     const std::optional<BexoSpokenLine>& current() const { return current_; }
@@ -45,8 +43,8 @@ public:
 
 private:
     BexoLineBag bag_;
-    std::string held_;  // the situation the current line belongs to
+    std::string held_; // the situation the current line belongs to
     std::optional<BexoSpokenLine> current_;
 };
 
-}  // namespace bexo
+} // namespace bexo

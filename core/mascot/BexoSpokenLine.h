@@ -8,17 +8,17 @@
 namespace bexo {
 
 struct BexoSpokenLine {
-    std::string key;        // the cue's English text
-    std::string imageName;  // the mood picture
+    std::string key; // the cue's English text
+    std::string imageName; // the mood picture
 
     bool operator==(const BexoSpokenLine&) const = default;
 };
 
 struct BexoRemark {
-    std::string text;       // already translated
-    std::string imageName;  // the mood picture
+    std::string text; // already translated
+    std::string imageName; // the mood picture
 
     bool operator==(const BexoRemark&) const = default;
 };
 
-}  // namespace bexo
+} // namespace bexo

@@ -11,4 +11,4 @@ struct BexoDefaults {
     static constexpr std::string_view presetAccentsKey = "vesk.presetAccents";
 };
 
-}  // namespace bexo
+} // namespace bexo

@@ -43,8 +43,7 @@ PresetStore::AccentTexts textsFrom(const PresetStore::Accents& accents)
 }
 
 // Every assignment counts as a change for observers, equal or not.
-template <class T>
-void publish(Published<T>& field, T value)
+template <class T> void publish(Published<T>& field, T value)
 {
     if (field.get() == value)
         field.changed.emit(field.get());
@@ -77,22 +76,22 @@ PresetStore::Accents loadAccents(const Preferences& defaults)
 
 TimerPreset builtin(const char* id, const char* name, double seconds)
 {
-    return TimerPreset{*Uuid::fromText(id), name, seconds, PresetKind::builtin};
+    return TimerPreset { *Uuid::fromText(id), name, seconds, PresetKind::builtin };
 }
 
-}  // namespace
+} // namespace
 
 PresetStore::PresetStore(Preferences& defaults, std::string_view storageKey)
-    : presets(loadPresets(defaults, storageKey)),
-      presetAccents(loadAccents(defaults)),
-      defaults_(defaults),
-      storageKey_(storageKey)
+    : presets(loadPresets(defaults, storageKey))
+    , presetAccents(loadAccents(defaults))
+    , defaults_(defaults)
+    , storageKey_(storageKey)
 {
 }
 
 const std::vector<TimerPreset>& PresetStore::factory()
 {
-    static const std::vector<TimerPreset> presets{
+    static const std::vector<TimerPreset> presets {
         builtin("A11C0000-0000-4000-8000-000000000012", "5 min", 300),
         builtin("A11C0000-0000-4000-8000-000000000013", "10 min", 600),
         builtin("A11C0000-0000-4000-8000-000000000014", "15 min", 900),
@@ -168,7 +167,10 @@ void PresetStore::reset()
     persist();
 }
 
-PresetStore::AccentTexts PresetStore::syncedAccents() const { return textsFrom(presetAccents.get()); }
+PresetStore::AccentTexts PresetStore::syncedAccents() const
+{
+    return textsFrom(presetAccents.get());
+}
 
 void PresetStore::replaceSynced(const std::vector<TimerPreset>& incoming, const AccentTexts& accents)
 {
@@ -205,4 +207,4 @@ void PresetStore::notifyLocalPersist()
     if (!suppressSync_ && onLocalPersist) onLocalPersist();
 }
 
-}  // namespace bexo
+} // namespace bexo

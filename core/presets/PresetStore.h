@@ -74,4 +74,4 @@ private:
     bool suppressSync_ = false;
 };
 
-}  // namespace bexo
+} // namespace bexo

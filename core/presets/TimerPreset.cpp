@@ -22,14 +22,14 @@ std::optional<TimerPreset> TimerPreset::fromJson(const Json& json)
     return preset;
 }
 
-}  // namespace bexo
+} // namespace bexo
 
 std::size_t std::hash<bexo::TimerPreset>::operator()(const bexo::TimerPreset& preset) const noexcept
 {
-    std::size_t seed = std::hash<bexo::Uuid>{}(preset.id);
+    std::size_t seed = std::hash<bexo::Uuid> {}(preset.id);
     auto mix = [&seed](std::size_t value) { seed ^= value + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2); };
-    mix(std::hash<std::string>{}(preset.name));
-    mix(std::hash<double>{}(preset.seconds));
-    mix(std::hash<int>{}(static_cast<int>(preset.kind)));
+    mix(std::hash<std::string> {}(preset.name));
+    mix(std::hash<double> {}(preset.seconds));
+    mix(std::hash<int> {}(static_cast<int>(preset.kind)));
     return seed;
 }

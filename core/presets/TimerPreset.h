@@ -17,11 +17,10 @@ namespace bexo {
 
 enum class PresetKind { builtin };
 
-template <>
-struct EnumTexts<PresetKind> {
-    static constexpr std::array<std::pair<PresetKind, std::string_view>, 1> table{{
-        {PresetKind::builtin, "builtin"},
-    }};
+template <> struct EnumTexts<PresetKind> {
+    static constexpr std::array<std::pair<PresetKind, std::string_view>, 1> table { {
+        { PresetKind::builtin, "builtin" },
+    } };
 };
 
 struct TimerPreset {
@@ -37,9 +36,8 @@ struct TimerPreset {
     bool operator==(const TimerPreset&) const = default;
 };
 
-}  // namespace bexo
+} // namespace bexo
 
-template <>
-struct std::hash<bexo::TimerPreset> {
+template <> struct std::hash<bexo::TimerPreset> {
     std::size_t operator()(const bexo::TimerPreset& preset) const noexcept;
 };

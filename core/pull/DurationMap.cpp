@@ -15,7 +15,10 @@ double DurationMap::clampPull(double seconds)
     return seconds;
 }
 
-double DurationMap::magnetWindow(double snap) { return std::max(0.045 * snap, 12.0); }
+double DurationMap::magnetWindow(double snap)
+{
+    return std::max(0.045 * snap, 12.0);
+}
 
 double DurationMap::quantize(double seconds)
 {
@@ -52,4 +55,4 @@ double DurationMap::neighbor(double seconds, int delta)
     return ladder[static_cast<std::size_t>(index)];
 }
 
-}  // namespace bexo
+} // namespace bexo

@@ -17,10 +17,10 @@ struct DurationMap {
     static constexpr double day = 86400;
     static constexpr double minimum = tenSeconds;
     static constexpr double maximum = day;
-    static constexpr std::array<double, 3> namedSnaps{five, ten, fifteen};
+    static constexpr std::array<double, 3> namedSnaps { five, ten, fifteen };
     // The steps of `neighbor`: from 90 minutes straight to a day.
-    static constexpr std::array<double, 19> ladder{10,  15,  20,   30,   45,   60,   90,   120,  180, 240,
-                                                   300, 600, 900, 1200, 1800, 2700, 3600, 5400, 86400};
+    static constexpr std::array<double, 19> ladder { 10, 15, 20, 30, 45, 60, 90, 120, 180, 240, 300, 600, 900, 1200,
+        1800, 2700, 3600, 5400, 86400 };
 
     static double clampPull(double seconds);
     static double magnetWindow(double snap);
@@ -29,4 +29,4 @@ struct DurationMap {
     static double neighbor(double seconds, int delta);
 };
 
-}  // namespace bexo
+} // namespace bexo

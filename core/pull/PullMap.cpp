@@ -15,6 +15,9 @@ double PullMap::seconds(double distance)
     return DurationMap::present(DurationMap::minimum * std::exp(growth * beyondSlack));
 }
 
-double PullMap::seconds(double distanceDown, double /*maxDistance*/) { return seconds(std::max(0.0, distanceDown) + slack); }
+double PullMap::seconds(double distanceDown, double /*maxDistance*/)
+{
+    return seconds(std::max(0.0, distanceDown) + slack);
+}
 
-}  // namespace bexo
+} // namespace bexo

@@ -18,4 +18,4 @@ struct PullMap {
     static double seconds(double distanceDown, double maxDistance);
 };
 
-}  // namespace bexo
+} // namespace bexo

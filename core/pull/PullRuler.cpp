@@ -16,13 +16,22 @@ constexpr double kThreadFoot = 24;
 constexpr double kMinimumRoom = 48;
 constexpr double kMarkCount = 9;
 
-double usable(double room) { return std::max(room, 1.0); }
+double usable(double room)
+{
+    return std::max(room, 1.0);
+}
 
-}  // namespace
+} // namespace
 
-double PullRuler::room(double threadHeight) { return std::max(threadHeight - kThreadTop - kThreadFoot, kMinimumRoom); }
+double PullRuler::room(double threadHeight)
+{
+    return std::max(threadHeight - kThreadTop - kThreadFoot, kMinimumRoom);
+}
 
-double PullRuler::spacing(double room) { return usable(room) / kMarkCount; }
+double PullRuler::spacing(double room)
+{
+    return usable(room) / kMarkCount;
+}
 
 std::vector<double> PullRuler::markTravels(double room)
 {
@@ -99,4 +108,4 @@ int PullRuler::passedMark(double travel, double room)
     return passed;
 }
 
-}  // namespace bexo
+} // namespace bexo

@@ -18,11 +18,12 @@ struct PullRuler {
     static constexpr double cancelRearm = -16;
     static constexpr double magnet = 6;
     static constexpr double magnetRelease = 8;
-    static constexpr std::array<double, 10> stops{10, 300, 600, 900, 1800, 2700, 3600, 7200, 10800, 14400};
-    static constexpr std::array<double, 9> markSeconds{300, 600, 900, 1800, 2700, 3600, 7200, 10800, 14400};
-    static constexpr std::array<double, 3> wells{300, 600, 900};
-    static constexpr std::array<double, 4> restLabels{300, 900, 3600, 14400};
-    static constexpr std::array<double, 11> voiceOverSteps{10, 60, 300, 600, 900, 1800, 2700, 3600, 7200, 10800, 14400};
+    static constexpr std::array<double, 10> stops { 10, 300, 600, 900, 1800, 2700, 3600, 7200, 10800, 14400 };
+    static constexpr std::array<double, 9> markSeconds { 300, 600, 900, 1800, 2700, 3600, 7200, 10800, 14400 };
+    static constexpr std::array<double, 3> wells { 300, 600, 900 };
+    static constexpr std::array<double, 4> restLabels { 300, 900, 3600, 14400 };
+    static constexpr std::array<double, 11> voiceOverSteps { 10, 60, 300, 600, 900, 1800, 2700, 3600, 7200, 10800,
+        14400 };
 
     static double room(double threadHeight);
     static double spacing(double room);
@@ -35,4 +36,4 @@ struct PullRuler {
     static int passedMark(double travel, double room);
 };
 
-}  // namespace bexo
+} // namespace bexo

@@ -25,4 +25,4 @@ std::optional<BexoPresetSnapshot> BexoPresetSnapshot::fromJson(const Json& json)
     return snapshot;
 }
 
-}  // namespace bexo
+} // namespace bexo

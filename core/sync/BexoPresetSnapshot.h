@@ -23,4 +23,4 @@ struct BexoPresetSnapshot {
     bool operator==(const BexoPresetSnapshot&) const = default;
 };
 
-}  // namespace bexo
+} // namespace bexo

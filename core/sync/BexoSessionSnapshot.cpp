@@ -14,7 +14,7 @@ bool finiteLengths(const PomodoroLengths& lengths)
     return std::isfinite(lengths.work) && std::isfinite(lengths.shortBreak) && std::isfinite(lengths.longBreak);
 }
 
-}  // namespace
+} // namespace
 
 BexoSessionSnapshot BexoSessionSnapshot::stopSession(const BexoSessionSnapshot& session, Instant at)
 {
@@ -57,17 +57,16 @@ std::optional<BexoSessionSnapshot> BexoSessionSnapshot::fromJson(const Json& jso
     if (!json.is_object()) return std::nullopt;
     BexoSessionSnapshot s;
     std::int64_t round = 0;
-    if (!readRequired(json, "phase", s.phase) || !readFiniteNumber(json, "presetSeconds", s.presetSeconds) ||
-        !readRequired(json, "pomodoroActive", s.pomodoroActive) ||
-        !readRequired(json, "pomodoroPhase", s.pomodoroPhase) || !readRequired(json, "pomodoroRound", round) ||
-        !readOptional(json, "endsAt", s.endsAt, form) || !readFiniteNumber(json, "remaining", s.remaining) ||
-        !readOr(json, "alarming", s.alarming, false) || !readOr(json, "clearsPomodoro", s.clearsPomodoro, false) ||
-        !readOptional(json, "runID", s.runID) || !readOptional(json, "intention", s.intention) ||
-        !readOptional(json, "runOrigin", s.runOrigin) ||
-        !readOr(json, "phaseIndex", s.phaseIndex, std::int64_t{0}) ||
-        !readOptional(json, "phaseStart", s.phaseStart, form) ||
-        !readOptional(json, "phaseEnd", s.phaseEnd, form) ||
-        !readOptional(json, "updatedAt", s.updatedAt, form))
+    if (!readRequired(json, "phase", s.phase) || !readFiniteNumber(json, "presetSeconds", s.presetSeconds)
+        || !readRequired(json, "pomodoroActive", s.pomodoroActive)
+        || !readRequired(json, "pomodoroPhase", s.pomodoroPhase) || !readRequired(json, "pomodoroRound", round)
+        || !readOptional(json, "endsAt", s.endsAt, form) || !readFiniteNumber(json, "remaining", s.remaining)
+        || !readOr(json, "alarming", s.alarming, false) || !readOr(json, "clearsPomodoro", s.clearsPomodoro, false)
+        || !readOptional(json, "runID", s.runID) || !readOptional(json, "intention", s.intention)
+        || !readOptional(json, "runOrigin", s.runOrigin)
+        || !readOr(json, "phaseIndex", s.phaseIndex, std::int64_t { 0 })
+        || !readOptional(json, "phaseStart", s.phaseStart, form) || !readOptional(json, "phaseEnd", s.phaseEnd, form)
+        || !readOptional(json, "updatedAt", s.updatedAt, form))
         return std::nullopt;
     if (const Json* lengths = findKey(json, "lengths"); lengths && !lengths->is_null()) {
         s.lengths = PomodoroLengths::fromJson(*lengths);
@@ -77,4 +76,4 @@ std::optional<BexoSessionSnapshot> BexoSessionSnapshot::fromJson(const Json& jso
     return s;
 }
 
-}  // namespace bexo
+} // namespace bexo

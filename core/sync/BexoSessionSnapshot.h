@@ -57,4 +57,4 @@ struct BexoSessionSnapshot {
     bool operator==(const BexoSessionSnapshot&) const = default;
 };
 
-}  // namespace bexo
+} // namespace bexo

@@ -49,4 +49,4 @@ std::optional<BexoSessionSnapshot> BexoSessionSnapshot::fromTimer(const BexoTime
     return s;
 }
 
-}  // namespace bexo
+} // namespace bexo

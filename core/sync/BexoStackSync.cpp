@@ -6,13 +6,13 @@
 
 namespace bexo {
 
-BexoStackSync::BexoStackSync(std::vector<BexoSyncedTimer> timers, std::optional<Uuid> focusedID, Instant updatedAt,
-                             std::string origin)
-    : version(kCurrentVersion),
-      timers(std::move(timers)),
-      focusedID(focusedID),
-      updatedAt(BexoStackSyncMerge::millis(updatedAt)),
-      origin(std::move(origin))
+BexoStackSync::BexoStackSync(
+    std::vector<BexoSyncedTimer> timers, std::optional<Uuid> focusedID, Instant updatedAt, std::string origin)
+    : version(kCurrentVersion)
+    , timers(std::move(timers))
+    , focusedID(focusedID)
+    , updatedAt(BexoStackSyncMerge::millis(updatedAt))
+    , origin(std::move(origin))
 {
 }
 
@@ -45,10 +45,10 @@ std::optional<BexoStackSync> BexoStackSync::fromJson(const Json& json, InstantFo
     auto timers = syncedTimersFromJson(*rows, form);
     if (!timers) return std::nullopt;
     payload.timers = std::move(*timers);
-    if (!readOptional(json, "focusedID", payload.focusedID) ||
-        !readRequired(json, "updatedAt", payload.updatedAt, form) || !readRequired(json, "origin", payload.origin))
+    if (!readOptional(json, "focusedID", payload.focusedID) || !readRequired(json, "updatedAt", payload.updatedAt, form)
+        || !readRequired(json, "origin", payload.origin))
         return std::nullopt;
     return payload;
 }
 
-}  // namespace bexo
+} // namespace bexo

@@ -26,8 +26,8 @@ struct BexoStackSync {
     BexoStackSync() = default;
     // Version 2; rows and focus as given (neither sorted nor checked);
     // updatedAt rounded to whole milliseconds.
-    BexoStackSync(std::vector<BexoSyncedTimer> timers, std::optional<Uuid> focusedID, Instant updatedAt,
-                  std::string origin);
+    BexoStackSync(
+        std::vector<BexoSyncedTimer> timers, std::optional<Uuid> focusedID, Instant updatedAt, std::string origin);
 
     // A device with no rows yet: no focus, stamped with the unstamped date.
     static BexoStackSync empty(std::string origin);
@@ -41,4 +41,4 @@ struct BexoStackSync {
     bool operator==(const BexoStackSync&) const = default;
 };
 
-}  // namespace bexo
+} // namespace bexo

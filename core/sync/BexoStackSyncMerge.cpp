@@ -28,8 +28,8 @@ Instant BexoStackSyncMerge::millis(Instant date)
     return Instant::fromSecondsSince1970(millis(date.secondsSince1970()));
 }
 
-std::vector<BexoSyncedTimer> BexoStackSyncMerge::merge(const std::vector<BexoSyncedTimer>& local,
-                                                       const std::vector<BexoSyncedTimer>& remote)
+std::vector<BexoSyncedTimer> BexoStackSyncMerge::merge(
+    const std::vector<BexoSyncedTimer>& local, const std::vector<BexoSyncedTimer>& remote)
 {
     std::unordered_map<Uuid, BexoSyncedTimer> table;
     table.reserve(local.size() + remote.size());
@@ -58,7 +58,7 @@ BexoStackSync BexoStackSyncMerge::merge(const BexoStackSync& local, const BexoSt
         if (!anyRow || row.updatedAt > latestRow) latestRow = row.updatedAt;
         anyRow = true;
     }
-    Instant stamp = std::max({local.updatedAt, remote.updatedAt, latestRow});
+    Instant stamp = std::max({ local.updatedAt, remote.updatedAt, latestRow });
     return BexoStackSync(std::move(rows), newer.focusedID, stamp, newer.origin);
 }
 
@@ -70,4 +70,4 @@ std::vector<BexoSyncedTimer> BexoStackSyncMerge::visible(const std::vector<BexoS
     return live;
 }
 
-}  // namespace bexo
+} // namespace bexo

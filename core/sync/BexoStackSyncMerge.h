@@ -26,8 +26,8 @@ struct BexoStackSyncMerge {
 
     // One row per identifier from either side, in row order. A remote row
     // replaces a local one only when strictly newer.
-    static std::vector<BexoSyncedTimer> merge(const std::vector<BexoSyncedTimer>& local,
-                                              const std::vector<BexoSyncedTimer>& remote);
+    static std::vector<BexoSyncedTimer> merge(
+        const std::vector<BexoSyncedTimer>& local, const std::vector<BexoSyncedTimer>& remote);
     // Rows merged as above; focus and origin from the newer payload (the
     // remote one on a tie); stamped with the latest date seen.
     static BexoStackSync merge(const BexoStackSync& local, const BexoStackSync& remote);
@@ -37,4 +37,4 @@ struct BexoStackSyncMerge {
     static BexoStackSync migrated(const BexoSyncedDesk& desk, Instant updatedAt);
 };
 
-}  // namespace bexo
+} // namespace bexo

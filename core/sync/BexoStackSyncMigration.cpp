@@ -15,14 +15,13 @@ BexoStackSync BexoStackSyncMerge::migrated(const BexoSyncedDesk& desk, Instant u
     for (const auto& timer : desk.timers) {
         const bool running = timer.phase == TimerPhase::running;
         const bool keepsRemaining = timer.phase == TimerPhase::paused || timer.phase == TimerPhase::finished;
-        rows.emplace_back(timer.id, timer.name, timer.armed, timer.phase,
-                          running ? timer.endsAt : std::nullopt, keepsRemaining ? timer.remaining : timer.armed,
-                          stamp, stamp, desk.platform, /*removed=*/false,
-                          timer.phase == TimerPhase::next ? timer.waitsFor : std::nullopt, timer.alarming,
-                          std::nullopt, std::nullopt);
+        rows.emplace_back(timer.id, timer.name, timer.armed, timer.phase, running ? timer.endsAt : std::nullopt,
+            keepsRemaining ? timer.remaining : timer.armed, stamp, stamp, desk.platform, /*removed=*/false,
+            timer.phase == TimerPhase::next ? timer.waitsFor : std::nullopt, timer.alarming, std::nullopt,
+            std::nullopt);
     }
     std::stable_sort(rows.begin(), rows.end(), BexoSyncedTimer::inRowOrder);
     return BexoStackSync(std::move(rows), desk.focusedID, stamp, desk.platform);
 }
 
-}  // namespace bexo
+} // namespace bexo

@@ -27,4 +27,4 @@ struct BexoStackSyncRow {
     bool operator==(const BexoStackSyncRow&) const = default;
 };
 
-}  // namespace bexo
+} // namespace bexo

@@ -19,7 +19,7 @@ std::unordered_map<Uuid, BexoSyncedTimer> keyed(const std::vector<BexoSyncedTime
     return table;
 }
 
-}  // namespace
+} // namespace
 
 void BexoStackSyncState::adopt(const BexoStackSync& payload)
 {
@@ -58,9 +58,8 @@ bool BexoStackSyncState::same(const BexoSyncedTimer& prior, const BexoStackSyncR
     return false;
 }
 
-std::optional<std::string> BexoStackSyncState::stampedOrigin(const BexoSyncedTimer* prior,
-                                                            const BexoStackSyncRow& row, bool keptLife,
-                                                            const std::string& origin)
+std::optional<std::string> BexoStackSyncState::stampedOrigin(
+    const BexoSyncedTimer* prior, const BexoStackSyncRow& row, bool keptLife, const std::string& origin)
 {
     if (!row.runID) return std::nullopt;
     if (keptLife && prior && prior->runID == row.runID && prior->runOrigin) return prior->runOrigin;
@@ -79,8 +78,7 @@ bool BexoStackSyncState::sameTimers(const std::vector<BexoSyncedTimer>& a, const
 }
 
 BexoStackSync BexoStackSyncState::snapshot(const std::vector<BexoStackSyncRow>& rows,
-                                           const std::optional<Uuid>& focusedID, const std::string& origin,
-                                           Instant now)
+    const std::optional<Uuid>& focusedID, const std::string& origin, Instant now)
 {
     const Instant stamp = Merge::millis(now);
     std::vector<BexoSyncedTimer> result;
@@ -100,9 +98,8 @@ BexoStackSync BexoStackSyncState::snapshot(const std::vector<BexoStackSyncRow>& 
         std::optional<Instant> endDate = row.phase == TimerPhase::running ? row.endDate : std::nullopt;
         std::optional<Uuid> waitsFor = row.phase == TimerPhase::next ? row.waitsFor : std::nullopt;
         result.emplace_back(row.id, row.name, row.duration, row.phase, endDate, row.remaining,
-                            keptLife ? prior->createdAt : stamp, stamp, keptLife ? prior->origin : origin,
-                            /*removed=*/false, waitsFor, row.alarming, row.runID,
-                            stampedOrigin(prior, row, keptLife, origin));
+            keptLife ? prior->createdAt : stamp, stamp, keptLife ? prior->origin : origin,
+            /*removed=*/false, waitsFor, row.alarming, row.runID, stampedOrigin(prior, row, keptLife, origin));
     }
 
     for (const auto& [id, row] : known_) {
@@ -138,4 +135,4 @@ BexoStackSync BexoStackSyncState::snapshot(const std::vector<BexoStackSyncRow>& 
     return payload;
 }
 
-}  // namespace bexo
+} // namespace bexo

@@ -26,7 +26,7 @@ public:
     void adopt(const BexoStackSync& payload);
 
     BexoStackSync snapshot(const std::vector<BexoStackSyncRow>& rows, const std::optional<Uuid>& focusedID,
-                           const std::string& origin, Instant now);
+        const std::string& origin, Instant now);
 
     // Known as a live row or a tombstone.
     bool contains(const Uuid& id) const;
@@ -37,8 +37,8 @@ public:
 
 private:
     static bool same(const BexoSyncedTimer& prior, const BexoStackSyncRow& row);
-    static std::optional<std::string> stampedOrigin(const BexoSyncedTimer* prior, const BexoStackSyncRow& row,
-                                                    bool keptLife, const std::string& origin);
+    static std::optional<std::string> stampedOrigin(
+        const BexoSyncedTimer* prior, const BexoStackSyncRow& row, bool keptLife, const std::string& origin);
     static bool sameTimers(const std::vector<BexoSyncedTimer>& a, const std::vector<BexoSyncedTimer>& b);
 
     std::unordered_map<Uuid, BexoSyncedTimer> known_;
@@ -46,4 +46,4 @@ private:
     bool didSnapshot_ = false;
 };
 
-}  // namespace bexo
+} // namespace bexo

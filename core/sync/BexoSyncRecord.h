@@ -18,8 +18,7 @@ inline constexpr InstantForm kSyncRecordDateForm = InstantForm::millis1970;
 
 namespace sync_detail {
 
-template <class T>
-Json valueJson(const T& value)
+template <class T> Json valueJson(const T& value)
 {
     if constexpr (requires { value.toJson(kSyncRecordDateForm); })
         return value.toJson(kSyncRecordDateForm);
@@ -27,8 +26,7 @@ Json valueJson(const T& value)
         return value.toJson();
 }
 
-template <class T>
-std::optional<T> valueFromJson(const Json& json)
+template <class T> std::optional<T> valueFromJson(const Json& json)
 {
     if constexpr (requires { T::fromJson(json, kSyncRecordDateForm); })
         return T::fromJson(json, kSyncRecordDateForm);
@@ -36,16 +34,17 @@ std::optional<T> valueFromJson(const Json& json)
         return T::fromJson(json);
 }
 
-}  // namespace sync_detail
+} // namespace sync_detail
 
-template <class Value>
-struct BexoSyncRecord {
+template <class Value> struct BexoSyncRecord {
     Instant lastModified;
     std::string deviceID;
     Value value;
 
     BexoSyncRecord(Instant lastModified, std::string deviceID, Value value)
-        : lastModified(lastModified), deviceID(std::move(deviceID)), value(std::move(value))
+        : lastModified(lastModified)
+        , deviceID(std::move(deviceID))
+        , value(std::move(value))
     {
     }
 
@@ -64,8 +63,8 @@ struct BexoSyncRecord {
         Instant lastModified;
         std::string deviceID;
         const Json* valueJson = findKey(json, "value");
-        if (!readRequired(json, "lastModified", lastModified, kSyncRecordDateForm) ||
-            !readRequired(json, "deviceID", deviceID) || !valueJson)
+        if (!readRequired(json, "lastModified", lastModified, kSyncRecordDateForm)
+            || !readRequired(json, "deviceID", deviceID) || !valueJson)
             return std::nullopt;
         auto value = sync_detail::valueFromJson<Value>(*valueJson);
         if (!value) return std::nullopt;
@@ -90,8 +89,7 @@ struct BexoSyncMerge {
 
     template <class Value>
     static std::optional<BexoSyncRecord<Value>> decide(const std::optional<BexoSyncRecord<Value>>& local,
-                                                       const std::optional<BexoSyncRecord<Value>>& remote,
-                                                       const std::string& deviceID)
+        const std::optional<BexoSyncRecord<Value>>& remote, const std::string& deviceID)
     {
         if (!remote) return local;
         // This installation never adopts its own writes from the store.
@@ -102,4 +100,4 @@ struct BexoSyncMerge {
     }
 };
 
-}  // namespace bexo
+} // namespace bexo

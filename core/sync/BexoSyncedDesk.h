@@ -25,8 +25,8 @@ struct BexoSyncedDesk {
     std::string platform;
 
     BexoSyncedDesk() = default;
-    BexoSyncedDesk(std::vector<BexoStackTimer> timers, std::optional<Uuid> focusedID, int workMinutes,
-                   int breakMinutes, int longBreakMinutes, int rounds, bool autoStart, std::string platform);
+    BexoSyncedDesk(std::vector<BexoStackTimer> timers, std::optional<Uuid> focusedID, int workMinutes, int breakMinutes,
+        int longBreakMinutes, int rounds, bool autoStart, std::string platform);
 
     // The rows and focus as a stack; nothing is checked.
     BexoStack stack() const;
@@ -39,4 +39,4 @@ struct BexoSyncedDesk {
     bool operator==(const BexoSyncedDesk&) const = default;
 };
 
-}  // namespace bexo
+} // namespace bexo

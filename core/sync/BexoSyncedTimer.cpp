@@ -9,23 +9,23 @@
 namespace bexo {
 
 BexoSyncedTimer::BexoSyncedTimer(Uuid id, std::string name, double duration, TimerPhase phase,
-                                 std::optional<Instant> endDate, double remaining, Instant createdAt,
-                                 Instant updatedAt, std::string origin, bool removed, std::optional<Uuid> waitsFor,
-                                 bool alarming, std::optional<Uuid> runID, std::optional<std::string> runOrigin)
-    : id(id),
-      name(std::move(name)),
-      duration(BexoStackSyncMerge::millis(duration)),
-      phase(phase),
-      endDate(endDate ? std::optional<Instant>(BexoStackSyncMerge::millis(*endDate)) : std::nullopt),
-      remaining(BexoStackSyncMerge::millis(remaining)),
-      createdAt(BexoStackSyncMerge::millis(createdAt)),
-      updatedAt(BexoStackSyncMerge::millis(updatedAt)),
-      origin(std::move(origin)),
-      removed(removed),
-      waitsFor(waitsFor),
-      alarming(alarming),
-      runID(runID),
-      runOrigin(std::move(runOrigin))
+    std::optional<Instant> endDate, double remaining, Instant createdAt, Instant updatedAt, std::string origin,
+    bool removed, std::optional<Uuid> waitsFor, bool alarming, std::optional<Uuid> runID,
+    std::optional<std::string> runOrigin)
+    : id(id)
+    , name(std::move(name))
+    , duration(BexoStackSyncMerge::millis(duration))
+    , phase(phase)
+    , endDate(endDate ? std::optional<Instant>(BexoStackSyncMerge::millis(*endDate)) : std::nullopt)
+    , remaining(BexoStackSyncMerge::millis(remaining))
+    , createdAt(BexoStackSyncMerge::millis(createdAt))
+    , updatedAt(BexoStackSyncMerge::millis(updatedAt))
+    , origin(std::move(origin))
+    , removed(removed)
+    , waitsFor(waitsFor)
+    , alarming(alarming)
+    , runID(runID)
+    , runOrigin(std::move(runOrigin))
 {
 }
 
@@ -60,14 +60,14 @@ std::optional<BexoSyncedTimer> BexoSyncedTimer::fromJson(const Json& json, Insta
 {
     if (!json.is_object()) return std::nullopt;
     BexoSyncedTimer row;
-    if (!readRequired(json, "id", row.id) || !readRequired(json, "name", row.name) ||
-        !readFiniteNumber(json, "duration", row.duration) || !readRequired(json, "phase", row.phase) ||
-        !readOptional(json, "endDate", row.endDate, form) ||
-        !readFiniteNumber(json, "remaining", row.remaining) || !readRequired(json, "createdAt", row.createdAt, form) ||
-        !readRequired(json, "updatedAt", row.updatedAt, form) || !readRequired(json, "origin", row.origin) ||
-        !readRequired(json, "removed", row.removed) || !readOptional(json, "waitsFor", row.waitsFor) ||
-        !readRequired(json, "alarming", row.alarming) || !readOptional(json, "runID", row.runID) ||
-        !readOptional(json, "runOrigin", row.runOrigin))
+    if (!readRequired(json, "id", row.id) || !readRequired(json, "name", row.name)
+        || !readFiniteNumber(json, "duration", row.duration) || !readRequired(json, "phase", row.phase)
+        || !readOptional(json, "endDate", row.endDate, form) || !readFiniteNumber(json, "remaining", row.remaining)
+        || !readRequired(json, "createdAt", row.createdAt, form)
+        || !readRequired(json, "updatedAt", row.updatedAt, form) || !readRequired(json, "origin", row.origin)
+        || !readRequired(json, "removed", row.removed) || !readOptional(json, "waitsFor", row.waitsFor)
+        || !readRequired(json, "alarming", row.alarming) || !readOptional(json, "runID", row.runID)
+        || !readOptional(json, "runOrigin", row.runOrigin))
         return std::nullopt;
     return row;
 }
@@ -92,4 +92,4 @@ Json syncedTimersJson(const std::vector<BexoSyncedTimer>& rows, InstantForm form
     return out;
 }
 
-}  // namespace bexo
+} // namespace bexo

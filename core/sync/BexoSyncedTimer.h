@@ -33,9 +33,8 @@ struct BexoSyncedTimer {
     // Rounds duration, remaining, endDate, createdAt and updatedAt to whole
     // milliseconds; every other value is taken as given.
     BexoSyncedTimer(Uuid id, std::string name, double duration, TimerPhase phase, std::optional<Instant> endDate,
-                    double remaining, Instant createdAt, Instant updatedAt, std::string origin, bool removed,
-                    std::optional<Uuid> waitsFor, bool alarming, std::optional<Uuid> runID,
-                    std::optional<std::string> runOrigin);
+        double remaining, Instant createdAt, Instant updatedAt, std::string origin, bool removed,
+        std::optional<Uuid> waitsFor, bool alarming, std::optional<Uuid> runID, std::optional<std::string> runOrigin);
 
     // The one order of rows in every payload: createdAt ascending, then the
     // identifier's text.
@@ -54,4 +53,4 @@ struct BexoSyncedTimer {
 std::optional<std::vector<BexoSyncedTimer>> syncedTimersFromJson(const Json& json, InstantForm form);
 Json syncedTimersJson(const std::vector<BexoSyncedTimer>& rows, InstantForm form);
 
-}  // namespace bexo
+} // namespace bexo

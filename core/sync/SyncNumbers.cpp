@@ -12,4 +12,4 @@ bool readFiniteNumber(const Json& object, std::string_view key, double& out)
     return true;
 }
 
-}  // namespace bexo
+} // namespace bexo

@@ -12,4 +12,4 @@ namespace bexo {
 // A required finite number: missing, null, not a number or not finite gives false.
 bool readFiniteNumber(const Json& object, std::string_view key, double& out);
 
-}  // namespace bexo
+} // namespace bexo

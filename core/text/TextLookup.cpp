@@ -38,9 +38,12 @@ std::string_view env(const char* name)
     return value ? std::string_view(value) : std::string_view();
 }
 
-int slot(TextLanguage language) { return language == TextLanguage::spanish ? 1 : 0; }
+int slot(TextLanguage language)
+{
+    return language == TextLanguage::spanish ? 1 : 0;
+}
 
-}  // namespace
+} // namespace
 
 TextLanguage languageFromCode(std::string_view code)
 {
@@ -52,8 +55,8 @@ std::string_view languageCode(TextLanguage language)
     return language == TextLanguage::spanish ? "es" : "en";
 }
 
-TextLanguage languageFrom(std::string_view language, std::string_view lcAll, std::string_view lcMessages,
-                          std::string_view lang)
+TextLanguage languageFrom(
+    std::string_view language, std::string_view lcAll, std::string_view lcMessages, std::string_view lang)
 {
     // LANGUAGE, the user's ordered list of languages, comes first; then the
     // locale variables in their usual precedence.
@@ -109,4 +112,4 @@ std::optional<std::string> TextTables::find(std::string_view english, TextLangua
     return std::nullopt;
 }
 
-}  // namespace bexo
+} // namespace bexo

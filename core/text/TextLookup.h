@@ -18,8 +18,8 @@ enum class TextLanguage { english, spanish };
 // locale is C).
 TextLanguage languageFromEnvironment();
 // The same rule on given values, for tests.
-TextLanguage languageFrom(std::string_view language, std::string_view lcAll, std::string_view lcMessages,
-                          std::string_view lang);
+TextLanguage languageFrom(
+    std::string_view language, std::string_view lcAll, std::string_view lcMessages, std::string_view lang);
 // "es..." is Spanish; everything else English.
 TextLanguage languageFromCode(std::string_view code);
 // "en" or "es".
@@ -51,4 +51,4 @@ inline std::string localized(std::string_view english)
     return TextTables::lookup(english, TextTables::currentLanguage());
 }
 
-}  // namespace bexo
+} // namespace bexo

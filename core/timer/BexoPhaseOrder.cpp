@@ -10,7 +10,7 @@ namespace {
 // never wins against it.
 constexpr Instant kDistantPast = Instant::sinceReferenceDate(-63114076800.0);
 
-}  // namespace
+} // namespace
 
 BexoPhaseDecision BexoPhaseOrder::decide(const BexoSessionSnapshot& remote, const BexoTimer& local)
 {
@@ -18,8 +18,7 @@ BexoPhaseDecision BexoPhaseOrder::decide(const BexoSessionSnapshot& remote, cons
     const TimerPhase localPhase = local.phase;
     if (remote.clearsPomodoro && remote.phase == TimerPhase::idle) return D::stop;
 
-    const bool localLive =
-        local.pomodoroActive && localPhase != TimerPhase::idle && localPhase != TimerPhase::next;
+    const bool localLive = local.pomodoroActive && localPhase != TimerPhase::idle && localPhase != TimerPhase::next;
     if (!remote.pomodoroActive) {
         if (local.pomodoroActive && localPhase != TimerPhase::idle)
             return localPhase == TimerPhase::next ? D::adopt : D::ignore;
@@ -61,4 +60,4 @@ BexoSessionSnapshot BexoAlarmDismissSync::payload(const BexoSessionSnapshot& ses
     return out;
 }
 
-}  // namespace bexo
+} // namespace bexo

@@ -15,9 +15,9 @@ namespace bexo {
 class BexoTimer;
 
 enum class BexoPhaseDecision {
-    adopt,   // take the incoming session over
-    stop,    // the other device stopped the Pomodoro: stop the local one
-    ignore,  // keep the local state
+    adopt, // take the incoming session over
+    stop, // the other device stopped the Pomodoro: stop the local one
+    ignore, // keep the local state
 };
 
 struct BexoPhaseOrder {
@@ -46,10 +46,10 @@ struct BexoAlarmPhaseGate {
 struct BexoPomodoroLog {
     BexoPomodoroLog() = delete;
     static void transition(std::string_view /*trigger*/, std::string_view /*from*/, std::string_view /*to*/,
-                           const std::optional<Uuid>& /*runID*/, const std::optional<std::string>& /*origin*/,
-                           const std::optional<Instant>& /*end*/, Instant /*now*/, std::int64_t /*phaseIndex*/)
+        const std::optional<Uuid>& /*runID*/, const std::optional<std::string>& /*origin*/,
+        const std::optional<Instant>& /*end*/, Instant /*now*/, std::int64_t /*phaseIndex*/)
     {
     }
 };
 
-}  // namespace bexo
+} // namespace bexo

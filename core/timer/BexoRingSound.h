@@ -12,15 +12,17 @@ namespace bexo {
 
 enum class BexoRingSound { pulseToBreak, pulseToFocus, alarm };
 
-template <>
-struct EnumTexts<BexoRingSound> {
-    static constexpr std::array<std::pair<BexoRingSound, std::string_view>, 3> table{{
-        {BexoRingSound::pulseToBreak, "pulseToBreak"},
-        {BexoRingSound::pulseToFocus, "pulseToFocus"},
-        {BexoRingSound::alarm, "alarm"},
-    }};
+template <> struct EnumTexts<BexoRingSound> {
+    static constexpr std::array<std::pair<BexoRingSound, std::string_view>, 3> table { {
+        { BexoRingSound::pulseToBreak, "pulseToBreak" },
+        { BexoRingSound::pulseToFocus, "pulseToFocus" },
+        { BexoRingSound::alarm, "alarm" },
+    } };
 };
 
-constexpr bool loops(BexoRingSound sound) { return sound == BexoRingSound::alarm; }
+constexpr bool loops(BexoRingSound sound)
+{
+    return sound == BexoRingSound::alarm;
+}
 
-}  // namespace bexo
+} // namespace bexo

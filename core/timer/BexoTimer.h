@@ -86,13 +86,13 @@ public:
     // timer's operations; the others may also be set by the owner. Within
     // one operation `phase` is published last, so its observers see the end
     // and the time left already in place.
-    Published<TimerPhase> phase{TimerPhase::idle};
-    Published<double> remaining{0.0};
-    Published<double> armed{0.0};
-    Published<bool> pomodoroActive{false};
-    Published<PomodoroPhase> pomodoroPhase{PomodoroPhase::work};
-    Published<int> pomodoroRound{1};
-    Published<bool> alarming{false};
+    Published<TimerPhase> phase { TimerPhase::idle };
+    Published<double> remaining { 0.0 };
+    Published<double> armed { 0.0 };
+    Published<bool> pomodoroActive { false };
+    Published<PomodoroPhase> pomodoroPhase { PomodoroPhase::work };
+    Published<int> pomodoroRound { 1 };
+    Published<bool> alarming { false };
     Published<std::string> name;
     Published<std::optional<BexoAccent>> accentOverride;
 
@@ -100,7 +100,7 @@ public:
     std::weak_ptr<BexoTimerHost> owner;
     std::optional<Uuid> waitsFor;
     std::optional<Uuid> runID;
-    std::optional<std::string> runOrigin;  // "mac" or "iphone"; absent for a run begun here
+    std::optional<std::string> runOrigin; // "mac" or "iphone"; absent for a run begun here
     std::optional<std::string> journalIntention;
 
     // Fields everyone reads and only the timer's operations change.
@@ -188,10 +188,10 @@ public:
     void useMonotonicClock(std::shared_ptr<const MonotonicClock> clock);
 
 private:
-    friend class BexoTimerInspector;  // tests read the internal deadline
+    friend class BexoTimerInspector; // tests read the internal deadline
 
     MonotonicInstant monotonicNow() const;
-    Instant hostNow() const;  // the host's clock, else the system's
+    Instant hostNow() const; // the host's clock, else the system's
     void setRemaining(double value);
     void beginPhase(Instant start, const Clock& clock);
     // Reaches the finished state, then tells the host. Nothing may touch the
@@ -217,4 +217,4 @@ private:
     std::shared_ptr<const MonotonicClock> monotonic_;
 };
 
-}  // namespace bexo
+} // namespace bexo

@@ -28,4 +28,4 @@ public:
     virtual void timerDidFinish(BexoTimer& timer, Instant endedAt) = 0;
 };
 
-}  // namespace bexo
+} // namespace bexo

@@ -26,7 +26,10 @@ double boundedRemaining(double seconds)
     return std::min(seconds, BexoTimer::kMaximumLength);
 }
 
-int boundedRound(int round) { return std::max(1, round); }
+int boundedRound(int round)
+{
+    return std::max(1, round);
+}
 
 PomodoroLengths boundedLengths(const PomodoroLengths& lengths)
 {
@@ -37,7 +40,7 @@ PomodoroLengths boundedLengths(const PomodoroLengths& lengths)
     return PomodoroLengths(bound(lengths.work), bound(lengths.shortBreak), bound(lengths.longBreak), lengths.rounds);
 }
 
-}  // namespace
+} // namespace
 
 void BexoTimer::applySyncedSession(const BexoSessionSnapshot& remote, const Clock& clock)
 {
@@ -131,7 +134,7 @@ void BexoTimer::adoptPomodoro(const BexoSessionSnapshot& remote, const Clock& cl
         const double left = std::max(0.0, end - now);
         remaining = left;
         phase = TimerPhase::running;
-        runDeadline_ = MonotonicInstant{monotonicNow().seconds + left};
+        runDeadline_ = MonotonicInstant { monotonicNow().seconds + left };
         break;
     }
     case TimerPhase::paused:
@@ -190,7 +193,7 @@ void BexoTimer::adoptPlain(const BexoSessionSnapshot& remote, const Clock& clock
             return;
         }
         phase = TimerPhase::running;
-        runDeadline_ = MonotonicInstant{monotonicNow().seconds + left};
+        runDeadline_ = MonotonicInstant { monotonicNow().seconds + left };
         break;
     }
     case TimerPhase::paused:
@@ -272,7 +275,7 @@ void BexoTimer::adoptRestoredDeadline(Instant now)
         endsAt_ = now + left;
         phaseEnd_ = endsAt_;
     }
-    runDeadline_ = MonotonicInstant{monotonicNow().seconds + left};
+    runDeadline_ = MonotonicInstant { monotonicNow().seconds + left };
 }
 
-}  // namespace bexo
+} // namespace bexo

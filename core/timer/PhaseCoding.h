@@ -14,8 +14,7 @@ namespace bexo {
 
 enum class PhaseDecodeError { dataCorrupted, typeMismatch };
 
-template <class Phase>
-struct PhaseDecoded {
+template <class Phase> struct PhaseDecoded {
     std::optional<Phase> value;
     std::optional<PhaseDecodeError> error;
 
@@ -23,24 +22,29 @@ struct PhaseDecoded {
 };
 
 template <class Phase>
-    requires(std::is_same_v<Phase, TimerPhase> || std::is_same_v<Phase, PomodoroPhase>)
-Json encodePhase(Phase phase)
+requires(std::is_same_v<Phase, TimerPhase> || std::is_same_v<Phase, PomodoroPhase>) Json encodePhase(Phase phase)
 {
     return std::string(toText(phase));
 }
 
 template <class Phase>
-    requires(std::is_same_v<Phase, TimerPhase> || std::is_same_v<Phase, PomodoroPhase>)
-PhaseDecoded<Phase> decodePhase(const Json& value)
+requires(std::is_same_v<Phase, TimerPhase> || std::is_same_v<Phase, PomodoroPhase>) PhaseDecoded<Phase> decodePhase(
+    const Json& value)
 {
-    if (!value.is_string()) return {std::nullopt, PhaseDecodeError::typeMismatch};
+    if (!value.is_string()) return { std::nullopt, PhaseDecodeError::typeMismatch };
     auto phase = fromText<Phase>(value.get_ref<const std::string&>());
-    if (!phase) return {std::nullopt, PhaseDecodeError::dataCorrupted};
-    return {phase, std::nullopt};
+    if (!phase) return { std::nullopt, PhaseDecodeError::dataCorrupted };
+    return { phase, std::nullopt };
 }
 
 // The printed form is the case name, equal to the raw text.
-inline std::ostream& operator<<(std::ostream& out, TimerPhase phase) { return out << toText(phase); }
-inline std::ostream& operator<<(std::ostream& out, PomodoroPhase phase) { return out << toText(phase); }
+inline std::ostream& operator<<(std::ostream& out, TimerPhase phase)
+{
+    return out << toText(phase);
+}
+inline std::ostream& operator<<(std::ostream& out, PomodoroPhase phase)
+{
+    return out << toText(phase);
+}
 
-}  // namespace bexo
+} // namespace bexo

@@ -5,7 +5,10 @@
 namespace bexo {
 
 PomodoroLengths::PomodoroLengths(double work, double shortBreak, double longBreak, int rounds)
-    : work(work), shortBreak(shortBreak), longBreak(longBreak), rounds(clampValue(rounds, kMinimumRounds, kMaximumRounds))
+    : work(work)
+    , shortBreak(shortBreak)
+    , longBreak(longBreak)
+    , rounds(clampValue(rounds, kMinimumRounds, kMaximumRounds))
 {
 }
 
@@ -35,10 +38,10 @@ Json PomodoroLengths::toJson() const
 std::optional<PomodoroLengths> PomodoroLengths::fromJson(const Json& json)
 {
     PomodoroLengths lengths;
-    if (!readRequired(json, "work", lengths.work) || !readRequired(json, "shortBreak", lengths.shortBreak) ||
-        !readRequired(json, "longBreak", lengths.longBreak) || !readRequired(json, "rounds", lengths.rounds))
+    if (!readRequired(json, "work", lengths.work) || !readRequired(json, "shortBreak", lengths.shortBreak)
+        || !readRequired(json, "longBreak", lengths.longBreak) || !readRequired(json, "rounds", lengths.rounds))
         return std::nullopt;
     return lengths;
 }
 
-}  // namespace bexo
+} // namespace bexo

@@ -28,7 +28,7 @@ struct PomodoroLengths {
     bool operator==(const PomodoroLengths&) const = default;
 
 private:
-    PomodoroLengths() = default;  // for decoding, which skips the clamp
+    PomodoroLengths() = default; // for decoding, which skips the clamp
 };
 
 // Constants the timer falls back to when nothing else says otherwise.
@@ -37,4 +37,4 @@ struct BexoPomodoroDefaults {
     static constexpr int roundsPerSet = 4;
 };
 
-}  // namespace bexo
+} // namespace bexo

@@ -14,8 +14,8 @@ Json BexoDrink::toJson() const
 std::optional<BexoDrink> BexoDrink::fromJson(const Json& json)
 {
     BexoDrink drink;
-    if (!readRequired(json, "id", drink.id) || !readRequired(json, "name", drink.name) ||
-        !readRequired(json, "milliliters", drink.milliliters))
+    if (!readRequired(json, "id", drink.id) || !readRequired(json, "name", drink.name)
+        || !readRequired(json, "milliliters", drink.milliliters))
         return std::nullopt;
     return drink;
 }
@@ -32,10 +32,10 @@ Json BexoWaterSip::toJson() const
 std::optional<BexoWaterSip> BexoWaterSip::fromJson(const Json& json)
 {
     BexoWaterSip sip;
-    if (!readRequired(json, "id", sip.id) || !readRequired(json, "date", sip.date, InstantForm::since2001) ||
-        !readRequired(json, "milliliters", sip.milliliters))
+    if (!readRequired(json, "id", sip.id) || !readRequired(json, "date", sip.date, InstantForm::since2001)
+        || !readRequired(json, "milliliters", sip.milliliters))
         return std::nullopt;
     return sip;
 }
 
-}  // namespace bexo
+} // namespace bexo

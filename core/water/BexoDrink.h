@@ -14,7 +14,7 @@
 namespace bexo {
 
 struct BexoDrink {
-    static constexpr int maximum = 3;  // own drinks kept
+    static constexpr int maximum = 3; // own drinks kept
     static constexpr int minimumMilliliters = 30;
     static constexpr int maximumMilliliters = 3000;
     // The millilitres an own drink may hold, both ends included.
@@ -22,7 +22,7 @@ struct BexoDrink {
         int lowerBound, upperBound;
         constexpr bool contains(int ml) const { return ml >= lowerBound && ml <= upperBound; }
     };
-    static constexpr Range range{minimumMilliliters, maximumMilliliters};
+    static constexpr Range range { minimumMilliliters, maximumMilliliters };
 
     Uuid id;
     std::string name;
@@ -45,14 +45,13 @@ struct BexoWaterSip {
     static std::optional<BexoWaterSip> fromJson(const Json& json);
 };
 
-}  // namespace bexo
+} // namespace bexo
 
-template <>
-struct std::hash<bexo::BexoDrink> {
+template <> struct std::hash<bexo::BexoDrink> {
     std::size_t operator()(const bexo::BexoDrink& drink) const noexcept
     {
-        std::size_t seed = std::hash<bexo::Uuid>{}(drink.id);
-        for (std::size_t part : {std::hash<std::string>{}(drink.name), std::hash<int>{}(drink.milliliters)})
+        std::size_t seed = std::hash<bexo::Uuid> {}(drink.id);
+        for (std::size_t part : { std::hash<std::string> {}(drink.name), std::hash<int> {}(drink.milliliters) })
             seed ^= part + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2);
         return seed;
     }

@@ -14,8 +14,8 @@ namespace bexo {
 namespace {
 
 // The number in the locale's format with the given fraction digits.
-std::string formatNumber(double value, int minFraction, int maxFraction, const std::string& locale,
-                         bool grouping = true)
+std::string formatNumber(
+    double value, int minFraction, int maxFraction, const std::string& locale, bool grouping = true)
 {
     UErrorCode status = U_ZERO_ERROR;
     std::unique_ptr<icu::NumberFormat> format(
@@ -33,11 +33,17 @@ std::string formatNumber(double value, int minFraction, int maxFraction, const s
     return out;
 }
 
-}  // namespace
+} // namespace
 
-double BexoWaterAmount::ounces(int milliliters) { return static_cast<double>(milliliters) / millilitersPerOunce; }
+double BexoWaterAmount::ounces(int milliliters)
+{
+    return static_cast<double>(milliliters) / millilitersPerOunce;
+}
 
-int BexoWaterAmount::milliliters(double ounces) { return roundedInteger<int>(ounces * millilitersPerOunce); }
+int BexoWaterAmount::milliliters(double ounces)
+{
+    return roundedInteger<int>(ounces * millilitersPerOunce);
+}
 
 bool BexoWaterAmount::usesOunces(const std::string& locale)
 {
@@ -71,4 +77,4 @@ Instant BexoWaterDay::nextMidnight(Instant after, const Calendar& calendar)
     return calendar.addingDays(calendar.startOfDay(after), 1);
 }
 
-}  // namespace bexo
+} // namespace bexo

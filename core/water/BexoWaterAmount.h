@@ -30,4 +30,4 @@ struct BexoWaterDay {
     static Instant nextMidnight(Instant after, const Calendar& calendar);
 };
 
-}  // namespace bexo
+} // namespace bexo

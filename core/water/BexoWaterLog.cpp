@@ -17,7 +17,8 @@ BexoWaterLog BexoWaterLog::fresh(std::string day)
 int BexoWaterLog::milliliters() const
 {
     if (drunk) return *drunk;
-    return static_cast<int>(std::clamp<long long>(static_cast<long long>(glasses) * glassMilliliters, INT_MIN, INT_MAX));
+    return static_cast<int>(
+        std::clamp<long long>(static_cast<long long>(glasses) * glassMilliliters, INT_MIN, INT_MAX));
 }
 
 int BexoWaterLog::goalMilliliters() const
@@ -26,7 +27,10 @@ int BexoWaterLog::goalMilliliters() const
     return static_cast<int>(std::clamp<long long>(static_cast<long long>(goal) * glassMilliliters, INT_MIN, INT_MAX));
 }
 
-std::vector<BexoDrink> BexoWaterLog::ownDrinks() const { return drinks.value_or(std::vector<BexoDrink>{}); }
+std::vector<BexoDrink> BexoWaterLog::ownDrinks() const
+{
+    return drinks.value_or(std::vector<BexoDrink> {});
+}
 
 std::optional<BexoDrink> BexoWaterLog::defaultDrinkItem() const
 {
@@ -76,20 +80,19 @@ Json BexoWaterLog::toJson() const
 std::optional<BexoWaterLog> BexoWaterLog::fromJson(const Json& json)
 {
     BexoWaterLog log;
-    bool ok = readRequired(json, "glasses", log.glasses) && readRequired(json, "goal", log.goal) &&
-              readOptional(json, "lastDrink", log.lastDrink, InstantForm::since2001) &&
-              readRequired(json, "day", log.day) && readRequired(json, "glassMilliliters", log.glassMilliliters) &&
-              readRequired(json, "healthOn", log.healthOn) && readRequired(json, "healthDenied", log.healthDenied) &&
-              readRequired(json, "pendingHealth", log.pendingHealth) &&
-              readOptional(json, "nextReminder", log.nextReminder, InstantForm::since2001) &&
-              readRequired(json, "intervalMinutes", log.intervalMinutes) &&
-              readRequired(json, "accentID", log.accentID) && readRequired(json, "soundOn", log.soundOn) &&
-              readRequired(json, "remindersOn", log.remindersOn) && readRequired(json, "needsArm", log.needsArm) &&
-              readOptional(json, "drunk", log.drunk) && readOptional(json, "drinks", log.drinks) &&
-              readOptional(json, "defaultDrink", log.defaultDrink) &&
-              readOptional(json, "volumeUnit", log.volumeUnit) && readOptional(json, "goalVolume", log.goalVolume);
+    bool ok = readRequired(json, "glasses", log.glasses) && readRequired(json, "goal", log.goal)
+        && readOptional(json, "lastDrink", log.lastDrink, InstantForm::since2001) && readRequired(json, "day", log.day)
+        && readRequired(json, "glassMilliliters", log.glassMilliliters) && readRequired(json, "healthOn", log.healthOn)
+        && readRequired(json, "healthDenied", log.healthDenied)
+        && readRequired(json, "pendingHealth", log.pendingHealth)
+        && readOptional(json, "nextReminder", log.nextReminder, InstantForm::since2001)
+        && readRequired(json, "intervalMinutes", log.intervalMinutes) && readRequired(json, "accentID", log.accentID)
+        && readRequired(json, "soundOn", log.soundOn) && readRequired(json, "remindersOn", log.remindersOn)
+        && readRequired(json, "needsArm", log.needsArm) && readOptional(json, "drunk", log.drunk)
+        && readOptional(json, "drinks", log.drinks) && readOptional(json, "defaultDrink", log.defaultDrink)
+        && readOptional(json, "volumeUnit", log.volumeUnit) && readOptional(json, "goalVolume", log.goalVolume);
     if (!ok) return std::nullopt;
     return log;
 }
 
-}  // namespace bexo
+} // namespace bexo

@@ -14,7 +14,7 @@
 namespace bexo {
 
 struct BexoWaterLog {
-    static constexpr int defaultGoal = 8;             // glasses
+    static constexpr int defaultGoal = 8; // glasses
     static constexpr int defaultGlassMilliliters = 250;
 
     int glasses = 0;
@@ -24,18 +24,18 @@ struct BexoWaterLog {
     int glassMilliliters = defaultGlassMilliliters;
     bool healthOn = false;
     bool healthDenied = false;
-    std::vector<BexoWaterSip> pendingHealth;  // oldest first, at most 40
+    std::vector<BexoWaterSip> pendingHealth; // oldest first, at most 40
     std::optional<Instant> nextReminder;
     int intervalMinutes = 60;
     std::string accentID = "coral";
     bool soundOn = true;
     bool remindersOn = false;
     bool needsArm = false;
-    std::optional<int> drunk;  // millilitres; absent in a log that only counts glasses
+    std::optional<int> drunk; // millilitres; absent in a log that only counts glasses
     std::optional<std::vector<BexoDrink>> drinks;
     std::optional<Uuid> defaultDrink;
-    std::optional<std::string> volumeUnit;  // "ml" or "oz"; absent: the locale decides
-    std::optional<int> goalVolume;          // millilitres, when the goal was set in millilitres
+    std::optional<std::string> volumeUnit; // "ml" or "oz"; absent: the locale decides
+    std::optional<int> goalVolume; // millilitres, when the goal was set in millilitres
 
     static BexoWaterLog fresh(std::string day);
 
@@ -54,4 +54,4 @@ struct BexoWaterLog {
     static std::optional<BexoWaterLog> fromJson(const Json& json);
 };
 
-}  // namespace bexo
+} // namespace bexo

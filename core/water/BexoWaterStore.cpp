@@ -18,20 +18,32 @@ constexpr int kMinimumGoalVolume = 250, kMaximumGoalVolume = 8000;
 constexpr int kMinimumGlass = 50, kMaximumGlass = 1000;
 constexpr int kMinimumInterval = 1, kMaximumInterval = 240;
 
-int glassDivisor(int glassMilliliters) { return std::max(1, glassMilliliters); }
+int glassDivisor(int glassMilliliters)
+{
+    return std::max(1, glassMilliliters);
+}
 
-int currentTotal(const BexoWaterLog& log) { return log.milliliters(); }
+int currentTotal(const BexoWaterLog& log)
+{
+    return log.milliliters();
+}
 
 int addSaturating(int a, int b)
 {
     return saturatingCast<int>(static_cast<long long>(a) + static_cast<long long>(b));
 }
 
-}  // namespace
+} // namespace
 
-void BexoWaterStore::setSharedSuite(Preferences* suite) { sharedSuite = suite; }
+void BexoWaterStore::setSharedSuite(Preferences* suite)
+{
+    sharedSuite = suite;
+}
 
-void BexoWaterStore::setStandardPreferences(Preferences* standard) { standardPreferences = standard; }
+void BexoWaterStore::setStandardPreferences(Preferences* standard)
+{
+    standardPreferences = standard;
+}
 
 Preferences* BexoWaterStore::resolve(Preferences* defaults)
 {
@@ -67,24 +79,23 @@ BexoWaterLoad BexoWaterStore::load(Instant now, const Calendar& calendar, Prefer
 {
     const std::string today = calendar.dayKey(now);
     BexoWaterLog log = read(defaults).value_or(BexoWaterLog::fresh(today));
-    if (log.day == today) return {log, false};
+    if (log.day == today) return { log, false };
     log.glasses = 0;
     log.drunk = 0;
     log.day = today;
     save(log, defaults);
-    return {log, true};
+    return { log, true };
 }
 
 void BexoWaterStore::appendPending(BexoWaterLog& log, BexoWaterSip sip)
 {
     log.pendingHealth.push_back(std::move(sip));
     if (log.pendingHealth.size() > static_cast<std::size_t>(maximumPendingHealth))
-        log.pendingHealth.erase(log.pendingHealth.begin(),
-                                log.pendingHealth.end() - maximumPendingHealth);
+        log.pendingHealth.erase(log.pendingHealth.begin(), log.pendingHealth.end() - maximumPendingHealth);
 }
 
-BexoWaterLog BexoWaterStore::log(int milliliters, Instant now, const Calendar& calendar, const Uuid& id,
-                                 Preferences* defaults)
+BexoWaterLog BexoWaterStore::log(
+    int milliliters, Instant now, const Calendar& calendar, const Uuid& id, Preferences* defaults)
 {
     BexoWaterLog water = load(now, calendar, defaults).log;
     const int amount = std::max(1, milliliters);
@@ -93,7 +104,7 @@ BexoWaterLog BexoWaterStore::log(int milliliters, Instant now, const Calendar& c
     water.glasses = drunk / glassDivisor(water.glassMilliliters);
     water.lastDrink = now;
     water.needsArm = true;
-    if (water.healthOn && !water.healthDenied) appendPending(water, BexoWaterSip{id, now, amount});
+    if (water.healthOn && !water.healthDenied) appendPending(water, BexoWaterSip { id, now, amount });
     save(water, defaults);
     return water;
 }
@@ -119,8 +130,8 @@ BexoWaterLog BexoWaterStore::setGoal(int glasses, Instant now, const Calendar& c
     return water;
 }
 
-BexoWaterLog BexoWaterStore::setGoalMilliliters(int milliliters, Instant now, const Calendar& calendar,
-                                                Preferences* defaults)
+BexoWaterLog BexoWaterStore::setGoalMilliliters(
+    int milliliters, Instant now, const Calendar& calendar, Preferences* defaults)
 {
     BexoWaterLog water = load(now, calendar, defaults).log;
     const int volume = clampValue(milliliters, kMinimumGoalVolume, kMaximumGoalVolume);
@@ -131,8 +142,8 @@ BexoWaterLog BexoWaterStore::setGoalMilliliters(int milliliters, Instant now, co
     return water;
 }
 
-BexoWaterLog BexoWaterStore::setGlassMilliliters(int milliliters, Instant now, const Calendar& calendar,
-                                                 Preferences* defaults)
+BexoWaterLog BexoWaterStore::setGlassMilliliters(
+    int milliliters, Instant now, const Calendar& calendar, Preferences* defaults)
 {
     BexoWaterLog water = load(now, calendar, defaults).log;
     const int size = clampValue(milliliters, kMinimumGlass, kMaximumGlass);
@@ -148,8 +159,8 @@ BexoWaterLog BexoWaterStore::setGlassMilliliters(int milliliters, Instant now, c
     return water;
 }
 
-BexoWaterLog BexoWaterStore::setDrinks(const std::vector<BexoDrink>& drinks, Instant now, const Calendar& calendar,
-                                       Preferences* defaults)
+BexoWaterLog BexoWaterStore::setDrinks(
+    const std::vector<BexoDrink>& drinks, Instant now, const Calendar& calendar, Preferences* defaults)
 {
     BexoWaterLog water = load(now, calendar, defaults).log;
     if (!water.drunk) water.drunk = water.milliliters();
@@ -162,26 +173,27 @@ BexoWaterLog BexoWaterStore::setDrinks(const std::vector<BexoDrink>& drinks, Ins
         kept.push_back(std::move(clean));
     }
     water.drinks = kept;
-    if (water.defaultDrink &&
-        std::none_of(kept.begin(), kept.end(), [&](const BexoDrink& d) { return d.id == *water.defaultDrink; }))
+    if (water.defaultDrink
+        && std::none_of(kept.begin(), kept.end(), [&](const BexoDrink& d) { return d.id == *water.defaultDrink; }))
         water.defaultDrink.reset();
     save(water, defaults);
     return water;
 }
 
-BexoWaterLog BexoWaterStore::setDefaultDrink(const std::optional<Uuid>& id, Instant now, const Calendar& calendar,
-                                             Preferences* defaults)
+BexoWaterLog BexoWaterStore::setDefaultDrink(
+    const std::optional<Uuid>& id, Instant now, const Calendar& calendar, Preferences* defaults)
 {
     BexoWaterLog water = load(now, calendar, defaults).log;
     const auto drinks = water.ownDrinks();
-    const bool matches = id && std::any_of(drinks.begin(), drinks.end(), [&](const BexoDrink& d) { return d.id == *id; });
+    const bool matches
+        = id && std::any_of(drinks.begin(), drinks.end(), [&](const BexoDrink& d) { return d.id == *id; });
     water.defaultDrink = matches ? id : std::nullopt;
     save(water, defaults);
     return water;
 }
 
-BexoWaterLog BexoWaterStore::setVolumeUnit(const std::optional<std::string>& unit, Instant now,
-                                           const Calendar& calendar, Preferences* defaults)
+BexoWaterLog BexoWaterStore::setVolumeUnit(
+    const std::optional<std::string>& unit, Instant now, const Calendar& calendar, Preferences* defaults)
 {
     BexoWaterLog water = load(now, calendar, defaults).log;
     water.volumeUnit = (unit && (*unit == "ml" || *unit == "oz")) ? unit : std::nullopt;
@@ -189,8 +201,8 @@ BexoWaterLog BexoWaterStore::setVolumeUnit(const std::optional<std::string>& uni
     return water;
 }
 
-BexoWaterLog BexoWaterStore::setHealth(bool on, bool denied, Instant now, const Calendar& calendar,
-                                       Preferences* defaults)
+BexoWaterLog BexoWaterStore::setHealth(
+    bool on, bool denied, Instant now, const Calendar& calendar, Preferences* defaults)
 {
     BexoWaterLog water = load(now, calendar, defaults).log;
     water.healthOn = on;
@@ -205,8 +217,8 @@ BexoWaterLog BexoWaterStore::readOrFreshToday(Preferences* defaults)
     return BexoWaterLog::fresh(Calendar::current().dayKey(SystemClock().now()));
 }
 
-BexoWaterLog BexoWaterStore::configure(int intervalMinutes, const std::string& accentID, bool soundOn,
-                                       bool remindersOn, Preferences* defaults)
+BexoWaterLog BexoWaterStore::configure(
+    int intervalMinutes, const std::string& accentID, bool soundOn, bool remindersOn, Preferences* defaults)
 {
     BexoWaterLog water = readOrFreshToday(defaults);
     water.intervalMinutes = clampValue(intervalMinutes, kMinimumInterval, kMaximumInterval);
@@ -231,7 +243,7 @@ bool BexoWaterStore::addHealthOnly(int milliliters, Instant date, const Uuid& id
     if (milliliters < 1) return false;
     auto stored = read(defaults);
     if (!stored || !stored->healthOn || stored->healthDenied) return false;
-    appendPending(*stored, BexoWaterSip{id, date, milliliters});
+    appendPending(*stored, BexoWaterSip { id, date, milliliters });
     save(*stored, defaults);
     return true;
 }
@@ -244,6 +256,9 @@ BexoWaterLog BexoWaterStore::removePending(const std::set<Uuid>& ids, Preference
     return water;
 }
 
-void BexoWaterStore::replace(const BexoWaterLog& log, Preferences* defaults) { save(log, defaults); }
+void BexoWaterStore::replace(const BexoWaterLog& log, Preferences* defaults)
+{
+    save(log, defaults);
+}
 
-}  // namespace bexo
+} // namespace bexo

@@ -37,28 +37,29 @@ public:
     static void setStandardPreferences(Preferences* standard);
 
     static BexoWaterLoad load(Instant now, const Calendar& calendar, Preferences* defaults = nullptr);
-    static BexoWaterLog logGlass(Instant now, const Calendar& calendar, const Uuid& id, Preferences* defaults = nullptr);
-    static BexoWaterLog log(int milliliters, Instant now, const Calendar& calendar, const Uuid& id,
-                            Preferences* defaults = nullptr);
+    static BexoWaterLog logGlass(
+        Instant now, const Calendar& calendar, const Uuid& id, Preferences* defaults = nullptr);
+    static BexoWaterLog log(
+        int milliliters, Instant now, const Calendar& calendar, const Uuid& id, Preferences* defaults = nullptr);
     static BexoWaterLog logDefault(Instant now, const Calendar& calendar, Preferences* defaults = nullptr);
     static BexoWaterLog setGoal(int glasses, Instant now, const Calendar& calendar, Preferences* defaults = nullptr);
-    static BexoWaterLog setGoalMilliliters(int milliliters, Instant now, const Calendar& calendar,
-                                           Preferences* defaults = nullptr);
-    static BexoWaterLog setGlassMilliliters(int milliliters, Instant now, const Calendar& calendar,
-                                            Preferences* defaults = nullptr);
-    static BexoWaterLog setDrinks(const std::vector<BexoDrink>& drinks, Instant now, const Calendar& calendar,
-                                  Preferences* defaults = nullptr);
-    static BexoWaterLog setDefaultDrink(const std::optional<Uuid>& id, Instant now, const Calendar& calendar,
-                                        Preferences* defaults = nullptr);
-    static BexoWaterLog setVolumeUnit(const std::optional<std::string>& unit, Instant now, const Calendar& calendar,
-                                      Preferences* defaults = nullptr);
-    static BexoWaterLog setHealth(bool on, bool denied, Instant now, const Calendar& calendar,
-                                  Preferences* defaults = nullptr);
+    static BexoWaterLog setGoalMilliliters(
+        int milliliters, Instant now, const Calendar& calendar, Preferences* defaults = nullptr);
+    static BexoWaterLog setGlassMilliliters(
+        int milliliters, Instant now, const Calendar& calendar, Preferences* defaults = nullptr);
+    static BexoWaterLog setDrinks(
+        const std::vector<BexoDrink>& drinks, Instant now, const Calendar& calendar, Preferences* defaults = nullptr);
+    static BexoWaterLog setDefaultDrink(
+        const std::optional<Uuid>& id, Instant now, const Calendar& calendar, Preferences* defaults = nullptr);
+    static BexoWaterLog setVolumeUnit(
+        const std::optional<std::string>& unit, Instant now, const Calendar& calendar, Preferences* defaults = nullptr);
+    static BexoWaterLog setHealth(
+        bool on, bool denied, Instant now, const Calendar& calendar, Preferences* defaults = nullptr);
 
     // These read without starting a new day; with nothing stored they start
     // from a fresh log of today by the system clock and zone.
     static BexoWaterLog configure(int intervalMinutes, const std::string& accentID, bool soundOn, bool remindersOn,
-                                  Preferences* defaults = nullptr);
+        Preferences* defaults = nullptr);
     static BexoWaterLog noteScheduled(const std::optional<Instant>& next, Preferences* defaults = nullptr);
     static bool addHealthOnly(int milliliters, Instant date, const Uuid& id, Preferences* defaults = nullptr);
     static BexoWaterLog removePending(const std::set<Uuid>& ids, Preferences* defaults = nullptr);
@@ -74,4 +75,4 @@ private:
     static void appendPending(BexoWaterLog& log, BexoWaterSip sip);
 };
 
-}  // namespace bexo
+} // namespace bexo

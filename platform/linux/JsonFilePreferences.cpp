@@ -1,6 +1,5 @@
 #include "platform/linux/JsonFilePreferences.h"
 
-
 #include "core/foundation/Base64.h"
 #include "core/foundation/Log.h"
 #include "platform/AtomicFile.h"
@@ -19,7 +18,7 @@ PreferenceValue encodeValue(const PreferenceValue& value)
 {
     if (value.is_binary()) {
         const auto& binary = value.get_binary();
-        return PreferenceValue{{kDataTag, base64Encode(std::vector<std::uint8_t>(binary.begin(), binary.end()))}};
+        return PreferenceValue { { kDataTag, base64Encode(std::vector<std::uint8_t>(binary.begin(), binary.end())) } };
     }
     if (value.is_array()) {
         PreferenceValue out = PreferenceValue::array();
@@ -64,21 +63,30 @@ std::optional<PreferenceValue> decodeValue(const PreferenceValue& value)
     return value;
 }
 
+} // namespace
 
-}  // namespace
+JsonFilePreferences::JsonFilePreferences(std::filesystem::path file)
+    : file_(std::move(file))
+{
+    load();
+}
 
-JsonFilePreferences::JsonFilePreferences(std::filesystem::path file) : file_(std::move(file)) { load(); }
-
-std::filesystem::path JsonFilePreferences::standardSuitePath() { return xdg::configDirectory() / "preferences.json"; }
-std::filesystem::path JsonFilePreferences::groupSuitePath() { return xdg::configDirectory() / "group.json"; }
+std::filesystem::path JsonFilePreferences::standardSuitePath()
+{
+    return xdg::configDirectory() / "preferences.json";
+}
+std::filesystem::path JsonFilePreferences::groupSuitePath()
+{
+    return xdg::configDirectory() / "group.json";
+}
 
 void JsonFilePreferences::load()
 {
     auto text = readWholeFile(file_);
-    if (!text) return;  // first launch
+    if (!text) return; // first launch
     auto parsed = PreferenceValue::parse(*text, nullptr, false);
-    bool readable = !parsed.is_discarded() && parsed.is_object() && parsed.contains("values") &&
-                    parsed["values"].is_object();
+    bool readable
+        = !parsed.is_discarded() && parsed.is_object() && parsed.contains("values") && parsed["values"].is_object();
     std::map<std::string, PreferenceValue, std::less<>> values;
     if (readable) {
         for (const auto& [key, item] : parsed["values"].items()) {
@@ -93,8 +101,8 @@ void JsonFilePreferences::load()
     if (!readable) {
         damagedCopy_ = keepDamagedFileAside(file_, fileTimeStamp());
         writesBlocked_ = !damagedCopy_;
-        kLog.error("unreadable preferences kept aside file=" +
-                   (damagedCopy_ ? damagedCopy_->string() : file_.string() + " (could not move)"));
+        kLog.error("unreadable preferences kept aside file="
+            + (damagedCopy_ ? damagedCopy_->string() : file_.string() + " (could not move)"));
         return;
     }
     values_ = std::move(values);
@@ -109,14 +117,14 @@ void JsonFilePreferences::persist()
     }
     PreferenceValue values = PreferenceValue::object();
     for (const auto& [key, value] : values_) values[key] = encodeValue(value);
-    PreferenceValue document{{"version", kFileVersion}, {"values", values}};
+    PreferenceValue document { { "version", kFileVersion }, { "values", values } };
     if (!ensureDirectory(file_.parent_path())) {
         lastWriteError_ = "cannot create " + file_.parent_path().string();
         kLog.error("preferences write failed: " + lastWriteError_);
         return;
     }
-    FileWriteResult result =
-        writeFileAtomically(file_, document.dump(1, '\t', false, PreferenceValue::error_handler_t::replace));
+    FileWriteResult result
+        = writeFileAtomically(file_, document.dump(1, '\t', false, PreferenceValue::error_handler_t::replace));
     lastWriteError_ = result.ok ? std::string() : result.error;
     if (!result.ok) kLog.error("preferences write failed: " + result.error);
 }
@@ -150,4 +158,4 @@ std::vector<std::string> JsonFilePreferences::storedKeys() const
     return keys;
 }
 
-}  // namespace bexo
+} // namespace bexo

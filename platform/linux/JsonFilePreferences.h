@@ -44,4 +44,4 @@ private:
     bool writesBlocked_ = false;
 };
 
-}  // namespace bexo
+} // namespace bexo

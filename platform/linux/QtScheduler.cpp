@@ -36,7 +36,10 @@ Scheduler::Handle QtScheduler::schedule(double seconds, bool repeating, Work wor
     return handle;
 }
 
-Scheduler::Handle QtScheduler::after(double seconds, Work work) { return schedule(seconds, false, std::move(work)); }
+Scheduler::Handle QtScheduler::after(double seconds, Work work)
+{
+    return schedule(seconds, false, std::move(work));
+}
 
 Scheduler::Handle QtScheduler::every(double seconds, Work work)
 {
@@ -53,4 +56,4 @@ void QtScheduler::cancel(Handle handle)
     timers_.erase(it);
 }
 
-}  // namespace bexo
+} // namespace bexo

@@ -28,4 +28,4 @@ private:
     Handle nextHandle_ = 1;
 };
 
-}  // namespace bexo
+} // namespace bexo

@@ -38,4 +38,4 @@ int InMemoryPreferences::writeCount(std::string_view key) const
     return it == writes_.end() ? 0 : it->second;
 }
 
-}  // namespace bexo
+} // namespace bexo

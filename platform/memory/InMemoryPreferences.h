@@ -23,4 +23,4 @@ private:
     std::map<std::string, int, std::less<>> writes_;
 };
 
-}  // namespace bexo
+} // namespace bexo

@@ -8,19 +8,25 @@ namespace bexo {
 namespace {
 // Repeating work never fires faster than this, so a zero interval cannot spin.
 constexpr double kMinimumInterval = 0.001;
-}  // namespace
+} // namespace
 
-ManualScheduler::ManualScheduler(std::shared_ptr<TestClock> clock) : clock_(std::move(clock)) {}
+ManualScheduler::ManualScheduler(std::shared_ptr<TestClock> clock)
+    : clock_(std::move(clock))
+{
+}
 
 Scheduler::Handle ManualScheduler::schedule(double seconds, double interval, Work work)
 {
     Handle handle = nextHandle_++;
-    items_[handle] = Item{clock_->now() + std::max(0.0, seconds), interval, nextOrder_++,
-                          std::make_shared<Work>(std::move(work))};
+    items_[handle] = Item { clock_->now() + std::max(0.0, seconds), interval, nextOrder_++,
+        std::make_shared<Work>(std::move(work)) };
     return handle;
 }
 
-Scheduler::Handle ManualScheduler::after(double seconds, Work work) { return schedule(seconds, 0, std::move(work)); }
+Scheduler::Handle ManualScheduler::after(double seconds, Work work)
+{
+    return schedule(seconds, 0, std::move(work));
+}
 
 Scheduler::Handle ManualScheduler::every(double seconds, Work work)
 {
@@ -28,7 +34,10 @@ Scheduler::Handle ManualScheduler::every(double seconds, Work work)
     return schedule(interval, interval, std::move(work));
 }
 
-void ManualScheduler::cancel(Handle handle) { items_.erase(handle); }
+void ManualScheduler::cancel(Handle handle)
+{
+    items_.erase(handle);
+}
 
 std::optional<Instant> ManualScheduler::nextDue() const
 {
@@ -80,6 +89,9 @@ int ManualScheduler::advance(double seconds)
     return ran;
 }
 
-int ManualScheduler::runDue() { return advance(0); }
+int ManualScheduler::runDue()
+{
+    return advance(0);
+}
 
-}  // namespace bexo
+} // namespace bexo

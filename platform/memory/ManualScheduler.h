@@ -36,7 +36,7 @@ public:
 private:
     struct Item {
         Instant due;
-        double interval = 0;  // 0 for run-once work
+        double interval = 0; // 0 for run-once work
         std::uint64_t order = 0;
         std::shared_ptr<Work> work;
     };
@@ -51,4 +51,4 @@ private:
     std::uint64_t nextOrder_ = 0;
 };
 
-}  // namespace bexo
+} // namespace bexo

@@ -27,12 +27,12 @@ private:
     fs::path path_;
 };
 
-}  // namespace
+} // namespace
 
 TEST(Preferences, TypedReadsFallBackToRegisteredDefaults)
 {
     InMemoryPreferences prefs;
-    prefs.registerDefaults({{"vesk.a", 25}, {"vesk.flag", true}, {"vesk.name", "tea"}});
+    prefs.registerDefaults({ { "vesk.a", 25 }, { "vesk.flag", true }, { "vesk.name", "tea" } });
     EXPECT_EQ(prefs.integer("vesk.a"), 25);
     EXPECT_TRUE(prefs.boolean("vesk.flag"));
     EXPECT_EQ(prefs.text("vesk.name"), "tea");
@@ -53,7 +53,7 @@ TEST(Preferences, TypedReadsFallBackToRegisteredDefaults)
     std::vector<std::string> told;
     Subscription s = prefs.changed.connect([&](const std::string& key) { told.push_back(key); });
     prefs.setBool("vesk.flag", false);
-    EXPECT_EQ(told, std::vector<std::string>{"vesk.flag"});
+    EXPECT_EQ(told, std::vector<std::string> { "vesk.flag" });
 }
 
 TEST(JsonFilePreferences, SurvivesReloadWithEveryType)
@@ -67,11 +67,11 @@ TEST(JsonFilePreferences, SurvivesReloadWithEveryType)
         prefs.setNumber("d", 0.25);
         prefs.setText("t", "té");
         prefs.setData("data", bytesOf("{\"x\":1}"));
-        prefs.set("list", PreferenceValue::array({1, "two"}));
-        prefs.set("dict", PreferenceValue{{"id", "lime"}});
+        prefs.set("list", PreferenceValue::array({ 1, "two" }));
+        prefs.set("dict", PreferenceValue { { "id", "lime" } });
         prefs.remove("i");
     }
-    struct stat info {};
+    struct stat info { };
     ASSERT_EQ(stat(file.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0600u);
 
@@ -82,7 +82,7 @@ TEST(JsonFilePreferences, SurvivesReloadWithEveryType)
     EXPECT_EQ(again.text("t"), "té");
     ASSERT_TRUE(again.data("data"));
     EXPECT_EQ(textOf(*again.data("data")), "{\"x\":1}");
-    EXPECT_EQ(*again.list("list"), PreferenceValue::array({1, "two"}));
+    EXPECT_EQ(*again.list("list"), PreferenceValue::array({ 1, "two" }));
     EXPECT_EQ((*again.dictionary("dict"))["id"], "lime");
     EXPECT_FALSE(again.damagedCopy());
 }
@@ -94,7 +94,7 @@ TEST(JsonFilePreferences, DamagedFileIsKeptAsideAndDefaultsServed)
     ASSERT_TRUE(writeFileAtomically(file, "{\"version\":1,\"values\":{\"vesk.a\":").ok);
 
     JsonFilePreferences prefs(file);
-    prefs.registerDefaults({{"vesk.a", 25}});
+    prefs.registerDefaults({ { "vesk.a", 25 } });
     EXPECT_EQ(prefs.integer("vesk.a"), 25);
     ASSERT_TRUE(prefs.damagedCopy());
     EXPECT_EQ(readWholeFile(*prefs.damagedCopy()), "{\"version\":1,\"values\":{\"vesk.a\":");

@@ -14,21 +14,21 @@ TEST(ManualScheduler, RunsDueWorkInOrderAtItsDueTime)
     ManualScheduler scheduler(clock);
     std::vector<std::pair<std::string, double>> ran;
     auto record = [&](std::string name) {
-        return [&ran, clock, name] { ran.push_back({name, clock->now().secondsSinceReferenceDate()}); };
+        return [&ran, clock, name] { ran.push_back({ name, clock->now().secondsSinceReferenceDate() }); };
     };
     scheduler.after(2, record("b"));
     scheduler.after(1, record("a"));
-    scheduler.after(2, record("c"));  // same time as b: scheduling order
+    scheduler.after(2, record("c")); // same time as b: scheduling order
     Scheduler::Handle cancelled = scheduler.after(1.5, record("never"));
     Scheduler::Handle tick = scheduler.every(0.75, record("tick"));
     scheduler.cancel(cancelled);
-    scheduler.cancel(cancelled);  // harmless twice
+    scheduler.cancel(cancelled); // harmless twice
 
-    EXPECT_EQ(scheduler.advance(1.6), 3);  // tick 0.75, a 1, tick 1.5
+    EXPECT_EQ(scheduler.advance(1.6), 3); // tick 0.75, a 1, tick 1.5
     scheduler.cancel(tick);
     scheduler.advance(10);
-    std::vector<std::pair<std::string, double>> expected{
-        {"tick", 100.75}, {"a", 101}, {"tick", 101.5}, {"b", 102}, {"c", 102}};
+    std::vector<std::pair<std::string, double>> expected { { "tick", 100.75 }, { "a", 101 }, { "tick", 101.5 },
+        { "b", 102 }, { "c", 102 } };
     EXPECT_EQ(ran, expected);
     EXPECT_EQ(clock->now().secondsSinceReferenceDate(), 111.6);
     EXPECT_EQ(scheduler.pendingCount(), 0u);
@@ -67,11 +67,11 @@ TEST(QtScheduler, RunsOnTheEventLoopAndCancels)
     int repeats = 0;
     Scheduler::Handle repeating = 0;
     repeating = scheduler.every(0.005, [&] {
-        if (++repeats == 3) scheduler.cancel(repeating);  // cancel from inside its own work
+        if (++repeats == 3) scheduler.cancel(repeating); // cancel from inside its own work
     });
     QElapsedTimer elapsed;
     elapsed.start();
     while (elapsed.elapsed() < 200) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    EXPECT_EQ(order, (std::vector<int>{1, 2}));
+    EXPECT_EQ(order, (std::vector<int> { 1, 2 }));
     EXPECT_EQ(repeats, 3);
 }

@@ -18,8 +18,8 @@ constexpr const char* kAppearanceProperty = "bexoAppearance";
 constexpr const char* kAccentProperty = "bexoAccent";
 
 // -1 unknown, 0 light, 1 dark.
-std::atomic<int> forced{-1};
-std::atomic<int> portal{-1};
+std::atomic<int> forced { -1 };
+std::atomic<int> portal { -1 };
 
 int encode(std::optional<Appearance> appearance)
 {
@@ -39,8 +39,8 @@ std::optional<Appearance> readPortal()
 {
     auto bus = QDBusConnection::sessionBus();
     if (!bus.isConnected()) return std::nullopt;
-    auto call = QDBusMessage::createMethodCall("org.freedesktop.portal.Desktop", "/org/freedesktop/portal/desktop",
-                                               "org.freedesktop.portal.Settings", "Read");
+    auto call = QDBusMessage::createMethodCall(
+        "org.freedesktop.portal.Desktop", "/org/freedesktop/portal/desktop", "org.freedesktop.portal.Settings", "Read");
     call << QString("org.freedesktop.appearance") << QString("color-scheme");
     const QDBusMessage reply = bus.call(call, QDBus::Block, 500);
     if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) return std::nullopt;
@@ -56,26 +56,34 @@ std::optional<Appearance> readPortal()
     return std::nullopt;
 }
 
-}  // namespace
+} // namespace
 
 QColor SoftColors::fromHex(std::uint32_t hex)
 {
     return QColor::fromRgb(int((hex >> 16) & 0xFF), int((hex >> 8) & 0xFF), int(hex & 0xFF));
 }
 
-void SoftColors::refreshSystemAppearance() { portal = encode(readPortal()); }
+void SoftColors::refreshSystemAppearance()
+{
+    portal = encode(readPortal());
+}
 
 Appearance SoftColors::systemAppearance()
 {
     if (auto fromPortal = decode(portal)) return *fromPortal;
     if (!qGuiApp) return Appearance::light;
-    return QGuiApplication::palette().color(QPalette::Window).lightness() < 128 ? Appearance::dark
-                                                                                : Appearance::light;
+    return QGuiApplication::palette().color(QPalette::Window).lightness() < 128 ? Appearance::dark : Appearance::light;
 }
 
-void SoftColors::forceAppearance(std::optional<Appearance> appearance) { forced = encode(appearance); }
+void SoftColors::forceAppearance(std::optional<Appearance> appearance)
+{
+    forced = encode(appearance);
+}
 
-std::optional<Appearance> SoftColors::forcedAppearance() { return decode(forced); }
+std::optional<Appearance> SoftColors::forcedAppearance()
+{
+    return decode(forced);
+}
 
 Appearance SoftColors::appearanceOf(const QWidget* widget)
 {
@@ -109,13 +117,25 @@ QColor SoftColors::color(const BexoSoft::Swatch& swatch, Appearance appearance)
     return fromHex(swatch.resolved(appearance));
 }
 
-QColor SoftColors::tileSoft(const BexoSoft::Swatch& swatch, bool darkScheme) { return fromHex(swatch.hex(darkScheme)); }
+QColor SoftColors::tileSoft(const BexoSoft::Swatch& swatch, bool darkScheme)
+{
+    return fromHex(swatch.hex(darkScheme));
+}
 
-QColor SoftColors::accent(BexoAccent accent) { return fromHex(accentColor(accent)); }
+QColor SoftColors::accent(BexoAccent accent)
+{
+    return fromHex(accentColor(accent));
+}
 
-QColor SoftColors::accentCardInk(BexoAccent accent) { return fromHex(bexo::accentCardInk(accent)); }
+QColor SoftColors::accentCardInk(BexoAccent accent)
+{
+    return fromHex(bexo::accentCardInk(accent));
+}
 
-QColor SoftColors::accentLiveChipText(BexoAccent accent) { return fromHex(bexo::accentLiveChipText(accent)); }
+QColor SoftColors::accentLiveChipText(BexoAccent accent)
+{
+    return fromHex(bexo::accentLiveChipText(accent));
+}
 
 QColor SoftColors::menuBarColor(BexoAccent accent, bool onDarkBar)
 {
@@ -137,4 +157,4 @@ void SoftColors::setAccentFor(QWidget* widget, const QColor& color)
     widget->update();
 }
 
-}  // namespace bexo
+} // namespace bexo

@@ -49,4 +49,4 @@ struct SoftColors {
     static void setAccentFor(QWidget* widget, const QColor& color);
 };
 
-}  // namespace bexo
+} // namespace bexo

@@ -17,8 +17,9 @@ QEasingCurve SoftMotion::curve(const BexoSoft::Animation& animation)
 int SoftMotion::durationMs(const BexoSoft::Animation& animation, bool reduceMotion)
 {
     if (reduceMotion) return 0;
-    const double seconds = animation.kind == BexoSoft::Animation::Kind::easeOut ? animation.duration : animation.response;
+    const double seconds
+        = animation.kind == BexoSoft::Animation::Kind::easeOut ? animation.duration : animation.response;
     return int(std::lround(seconds * 1000));
 }
 
-}  // namespace bexo
+} // namespace bexo

@@ -17,4 +17,4 @@ struct SoftMotion {
     static int durationMs(const BexoSoft::Animation& animation, bool reduceMotion = false);
 };
 
-}  // namespace bexo
+} // namespace bexo

@@ -35,25 +35,28 @@ TypefaceRegistry& registry()
     return instance;
 }
 
-}  // namespace
+} // namespace
 
 std::filesystem::path SoftTypeface::resourceDirectory()
 {
     if (const char* configured = std::getenv("BEXO_RESOURCES"); configured && *configured) return configured;
     if (QCoreApplication::instance()) {
-        const std::filesystem::path installed =
-            std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()) / ".." / "share" / "bexo";
+        const std::filesystem::path installed
+            = std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()) / ".." / "share" / "bexo";
         std::error_code error;
         if (std::filesystem::is_directory(installed / "fonts", error)) return installed;
     }
     return BEXO_RESOURCE_DIR;
 }
 
-bool SoftTypeface::registerFaces() { return registry().registerFaces(); }
+bool SoftTypeface::registerFaces()
+{
+    return registry().registerFaces();
+}
 
 bool SoftTypeface::isAvailable()
 {
-    for (auto family : {BexoSoft::Typeface::display, BexoSoft::Typeface::text}) {
+    for (auto family : { BexoSoft::Typeface::display, BexoSoft::Typeface::text }) {
         const QString name = QString::fromUtf8(family.data(), qsizetype(family.size()));
         QFont probe(name, 12);
         probe.setStyleStrategy(QFont::NoFontMerging);
@@ -66,15 +69,24 @@ QFont::Weight SoftTypeface::weight(BexoSoft::Weight weight)
 {
     using W = BexoSoft::Weight;
     switch (weight) {
-    case W::ultraLight: return QFont::ExtraLight;
-    case W::thin: return QFont::Thin;
-    case W::light: return QFont::Light;
-    case W::regular: return QFont::Normal;
-    case W::medium: return QFont::Medium;
-    case W::semibold: return QFont::DemiBold;
-    case W::bold: return QFont::Bold;
-    case W::heavy: return QFont::ExtraBold;
-    case W::black: return QFont::Black;
+    case W::ultraLight:
+        return QFont::ExtraLight;
+    case W::thin:
+        return QFont::Thin;
+    case W::light:
+        return QFont::Light;
+    case W::regular:
+        return QFont::Normal;
+    case W::medium:
+        return QFont::Medium;
+    case W::semibold:
+        return QFont::DemiBold;
+    case W::bold:
+        return QFont::Bold;
+    case W::heavy:
+        return QFont::ExtraBold;
+    case W::black:
+        return QFont::Black;
     }
     return QFont::Normal;
 }
@@ -95,9 +107,8 @@ qreal SoftTypeface::digitCellWidth(const QFont& font)
 {
     const QFontMetricsF metrics(font);
     qreal widest = 0;
-    for (char digit = '0'; digit <= '9'; ++digit)
-        widest = std::max(widest, metrics.horizontalAdvance(QChar(digit)));
+    for (char digit = '0'; digit <= '9'; ++digit) widest = std::max(widest, metrics.horizontalAdvance(QChar(digit)));
     return widest;
 }
 
-}  // namespace bexo
+} // namespace bexo

@@ -33,4 +33,4 @@ struct SoftTypeface {
     static qreal digitCellWidth(const QFont& font);
 };
 
-}  // namespace bexo
+} // namespace bexo

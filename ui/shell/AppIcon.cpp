@@ -35,13 +35,13 @@ QPixmap drawSmile(int size)
     return pixmap;
 }
 
-}  // namespace
+} // namespace
 
 QIcon appIcon()
 {
     QIcon icon;
-    for (int size : {16, 22, 24, 32, 48, 64, 128}) icon.addPixmap(drawSmile(size));
+    for (int size : { 16, 22, 24, 32, 48, 64, 128 }) icon.addPixmap(drawSmile(size));
     return icon;
 }
 
-}  // namespace bexo
+} // namespace bexo

@@ -7,4 +7,4 @@ namespace bexo {
 
 QIcon appIcon();
 
-}  // namespace bexo
+} // namespace bexo

@@ -42,11 +42,10 @@ AppServices startApp()
     };
     d.makeToast = [] { return std::make_unique<MemoryToastController>(); };
     d.makeSyncLink = [](std::shared_ptr<SyncStore> store, const std::string& deviceID, PresetStore&,
-                        std::function<std::shared_ptr<BexoTimer>()>, const Clock&) {
-        return std::make_unique<MemoryKeyValueSyncLink>(std::move(store), deviceID);
-    };
+                         std::function<std::shared_ptr<BexoTimer>()>,
+                         const Clock&) { return std::make_unique<MemoryKeyValueSyncLink>(std::move(store), deviceID); };
     app.model = TimerModel::make(std::move(d));
     return app;
 }
 
-}  // namespace bexo
+} // namespace bexo

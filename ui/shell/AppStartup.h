@@ -21,4 +21,4 @@ struct AppServices {
 // Call after the QApplication exists, on the main thread.
 AppServices startApp();
 
-}  // namespace bexo
+} // namespace bexo

@@ -4,8 +4,8 @@
 
 namespace bexo {
 
-std::optional<std::string> missingDisplayReason(const char* display, const char* waylandDisplay,
-                                                const char* platformOverride)
+std::optional<std::string> missingDisplayReason(
+    const char* display, const char* waylandDisplay, const char* platformOverride)
 {
     auto set = [](const char* v) { return v && *v; };
     if (set(platformOverride)) {
@@ -19,4 +19,4 @@ std::optional<std::string> missingDisplayReason(const char* display, const char*
                        "(for example: xvfb-run make run).");
 }
 
-}  // namespace bexo
+} // namespace bexo

@@ -8,7 +8,7 @@ namespace bexo {
 
 // A plain explanation when no display can be reached, else no value.
 // `platformOverride` is QT_QPA_PLATFORM (offscreen and minimal need none).
-std::optional<std::string> missingDisplayReason(const char* display, const char* waylandDisplay,
-                                                const char* platformOverride);
+std::optional<std::string> missingDisplayReason(
+    const char* display, const char* waylandDisplay, const char* platformOverride);
 
-}  // namespace bexo
+} // namespace bexo

@@ -11,7 +11,9 @@
 namespace bexo {
 
 TrayShell::TrayShell(QObject* parent)
-    : QObject(parent), menu_(std::make_unique<QMenu>()), tray_(std::make_unique<QSystemTrayIcon>())
+    : QObject(parent)
+    , menu_(std::make_unique<QMenu>())
+    , tray_(std::make_unique<QSystemTrayIcon>())
 {
     QAction* quit = menu_->addAction(QString::fromStdString(localized("Quit Bexo")));
     connect(quit, &QAction::triggered, qApp, &QApplication::quit);
@@ -22,6 +24,9 @@ TrayShell::TrayShell(QObject* parent)
 
 TrayShell::~TrayShell() = default;
 
-void TrayShell::show() { tray_->show(); }
+void TrayShell::show()
+{
+    tray_->show();
+}
 
-}  // namespace bexo
+} // namespace bexo

@@ -25,4 +25,4 @@ private:
     std::unique_ptr<QSystemTrayIcon> tray_;
 };
 
-}  // namespace bexo
+} // namespace bexo

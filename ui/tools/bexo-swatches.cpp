@@ -23,9 +23,15 @@ namespace {
 constexpr int kColumnWidth = 560;
 constexpr int kRowHeight = 30;
 
-QString hexText(std::uint32_t hex) { return QString("#%1").arg(hex, 6, 16, QChar('0')).toUpper(); }
+QString hexText(std::uint32_t hex)
+{
+    return QString("#%1").arg(hex, 6, 16, QChar('0')).toUpper();
+}
 
-QString qText(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+QString qText(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
 
 void roundedFill(QPainter& p, const QRectF& r, double radius, const QColor& fill, const QColor& outline = {})
 {
@@ -65,8 +71,8 @@ void drawColumn(QPainter& p, int x, Appearance appearance)
     y += int(S::Space::sm);
 
     // Phase paints: a wash card with its text, a progress bar and round dashes.
-    const std::pair<PomodoroPhase, const char*> phases[] = {
-        {PomodoroPhase::work, "Focus"}, {PomodoroPhase::shortBreak, "Short break"}, {PomodoroPhase::longBreak, "Long break"}};
+    const std::pair<PomodoroPhase, const char*> phases[] = { { PomodoroPhase::work, "Focus" },
+        { PomodoroPhase::shortBreak, "Short break" }, { PomodoroPhase::longBreak, "Long break" } };
     const double cardWidth = (kColumnWidth - 2 * pad - 2 * S::Space::xs) / 3;
     for (int i = 0; i < 3; ++i) {
         const auto paint = S::paint(phases[i].first);
@@ -80,7 +86,7 @@ void drawColumn(QPainter& p, int x, Appearance appearance)
         roundedFill(p, QRectF(track.topLeft(), QSizeF(track.width() * 0.6, track.height())), 2, c(paint.accent));
         for (int d = 0; d < 4; ++d) {
             const QRectF dash(card.left() + 14 + d * (S::Size::dashWidth + 6), card.top() + 66, S::Size::dashWidth,
-                              S::Size::dashHeight);
+                S::Size::dashHeight);
             roundedFill(p, dash, 2.5, c(d < 2 ? paint.accent : paint.track));
         }
     }
@@ -109,12 +115,12 @@ void drawColumn(QPainter& p, int x, Appearance appearance)
     p.drawText(QPointF(x + pad, y + 72), "25:00");
     y += 92;
     const std::pair<S::FontRole, const char*> samples[] = {
-        {S::Fonts::title, "Bricolage Grotesque title 22 heavy"},
-        {S::Fonts::listNumber(20), "List number 20 bold 0123456789"},
-        {S::Fonts::body, "Inter body 15: Take your time. Or don't."},
-        {S::Fonts::bodyStrong, "Inter body strong 15: ¿Ya toca descanso?"},
-        {S::Fonts::label(12), "LABEL 12 SEMIBOLD"},
-        {S::Fonts::caption(11), "Caption 11 regular, inkSoft"},
+        { S::Fonts::title, "Bricolage Grotesque title 22 heavy" },
+        { S::Fonts::listNumber(20), "List number 20 bold 0123456789" },
+        { S::Fonts::body, "Inter body 15: Take your time. Or don't." },
+        { S::Fonts::bodyStrong, "Inter body strong 15: ¿Ya toca descanso?" },
+        { S::Fonts::label(12), "LABEL 12 SEMIBOLD" },
+        { S::Fonts::caption(11), "Caption 11 regular, inkSoft" },
     };
     for (const auto& [role, text] : samples) {
         p.setFont(SoftTypeface::font(role));
@@ -124,7 +130,7 @@ void drawColumn(QPainter& p, int x, Appearance appearance)
     }
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -144,8 +150,8 @@ int main(int argc, char** argv)
         p.setFont(SoftTypeface::font(S::Fonts::caption(11)));
         p.setPen(SoftColors::fromHex(S::Swatches::inkMuted.light));
         p.drawText(QPointF(20, image.height() - 12),
-                   QString("faces registered: %1, available: %2")
-                       .arg(registered ? "yes" : "no", SoftTypeface::isAvailable() ? "yes" : "no"));
+            QString("faces registered: %1, available: %2")
+                .arg(registered ? "yes" : "no", SoftTypeface::isAvailable() ? "yes" : "no"));
     }
     if (!image.save(out)) {
         std::fprintf(stderr, "could not write %s\n", qPrintable(out));

@@ -24,8 +24,8 @@ inline TimerModel::Slot addRestored(TimerModel& model, const BexoTimer::Restored
 }
 
 // A plain or Pomodoro slot in the given phase, appended to the model.
-inline TimerModel::Slot addSlot(TimerModel& model, const Clock& clock, TimerPhase phase, double armed = 600,
-                                bool pomodoro = false)
+inline TimerModel::Slot addSlot(
+    TimerModel& model, const Clock& clock, TimerPhase phase, double armed = 600, bool pomodoro = false)
 {
     if (phase == TimerPhase::finished || (pomodoro && phase == TimerPhase::idle)) {
         BexoTimer::Restored r;
@@ -76,6 +76,9 @@ struct SourceRecorder {
     }
 };
 
-inline FocusReading focusOn() { return FocusReading{FocusPermission::authorized, true}; }
+inline FocusReading focusOn()
+{
+    return FocusReading { FocusPermission::authorized, true };
+}
 
-}  // namespace bexo::testing
+} // namespace bexo::testing

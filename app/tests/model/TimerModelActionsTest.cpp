@@ -23,7 +23,10 @@ struct ActionsTest : ::testing::Test {
     int saves() const { return rig.notifications->legacyCleanups; }
 };
 
-std::string phaseName(TimerPhase phase) { return std::string(toText(phase)); }
+std::string phaseName(TimerPhase phase)
+{
+    return std::string(toText(phase));
+}
 
 // A sync link that notes the sync source and the trace depth at each call.
 struct TraceLink final : KeyValueSyncLink {
@@ -33,10 +36,16 @@ struct TraceLink final : KeyValueSyncLink {
         std::size_t depth;
     };
     std::vector<Call>* calls;
-    explicit TraceLink(std::vector<Call>* calls) : calls(calls) {}
-    void start() override {}
-    void publishLocal(std::optional<Instant>) override { calls->push_back({"publish", SyncTrace::source(), SyncTrace::depth()}); }
-    void synchronizeNow() override { calls->push_back({"sync", SyncTrace::source(), SyncTrace::depth()}); }
+    explicit TraceLink(std::vector<Call>* calls)
+        : calls(calls)
+    {
+    }
+    void start() override { }
+    void publishLocal(std::optional<Instant>) override
+    {
+        calls->push_back({ "publish", SyncTrace::source(), SyncTrace::depth() });
+    }
+    void synchronizeNow() override { calls->push_back({ "sync", SyncTrace::source(), SyncTrace::depth() }); }
 };
 
 // A model whose key-value sync is on, its link recording into `calls`.
@@ -48,15 +57,14 @@ struct TracedModel {
     {
         auto d = rig.dependencies(false);
         d.makeSyncLink = [this](std::shared_ptr<SyncStore>, const std::string&, PresetStore&,
-                                std::function<std::shared_ptr<BexoTimer>()>, const Clock&) {
-            return std::make_unique<TraceLink>(&calls);
-        };
+                             std::function<std::shared_ptr<BexoTimer>()>,
+                             const Clock&) { return std::make_unique<TraceLink>(&calls); };
         model = TimerModel::make(std::move(d));
         model->enableCloudSync(nullptr, "device", false);
     }
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(ActionsTest, ActionsOnAnUnknownIdentifierChangeNothing)
 {
@@ -64,19 +72,20 @@ TEST_F(ActionsTest, ActionsOnAnUnknownIdentifierChangeNothing)
     const auto finished = add(TimerPhase::finished);
     const Uuid unknown = Uuid::random();
     const std::vector<std::pair<const char*, std::function<void()>>> actions = {
-        {"start", [&] { model->start(unknown, "x"); }},
-        {"pause", [&] { model->pause(unknown); }},
-        {"resume", [&] { model->resume(unknown); }},
-        {"toggleRun", [&] { model->toggleRun(unknown); }},
-        {"stop", [&] { model->stop(unknown); }},
-        {"reset", [&] { model->reset(unknown); }},
-        {"skipPhase", [&] { model->skipPhase(unknown); }},
-        {"setLength", [&] { model->setLength(unknown, 90); }},
-        {"extendBreak", [&] { model->extendBreak(unknown, 300); }},
-        {"focus", [&] {
-             BexoTimer stranger(unknown, 60);
-             model->focus(stranger);
-         }},
+        { "start", [&] { model->start(unknown, "x"); } },
+        { "pause", [&] { model->pause(unknown); } },
+        { "resume", [&] { model->resume(unknown); } },
+        { "toggleRun", [&] { model->toggleRun(unknown); } },
+        { "stop", [&] { model->stop(unknown); } },
+        { "reset", [&] { model->reset(unknown); } },
+        { "skipPhase", [&] { model->skipPhase(unknown); } },
+        { "setLength", [&] { model->setLength(unknown, 90); } },
+        { "extendBreak", [&] { model->extendBreak(unknown, 300); } },
+        { "focus",
+            [&] {
+                BexoTimer stranger(unknown, 60);
+                model->focus(stranger);
+            } },
     };
     for (const auto& [name, act] : actions) {
         SCOPED_TRACE(name);
@@ -107,17 +116,28 @@ TEST_F(ActionsTest, PlainTimerActionByPhase)
         const char* expected;
     };
     const Case cases[] = {
-        {"start", TimerPhase::idle, "running"},        {"start", TimerPhase::paused, "running"},
-        {"start", TimerPhase::finished, "running"},    {"start", TimerPhase::next, "running"},
-        {"toggleRun", TimerPhase::idle, "running"},    {"toggleRun", TimerPhase::running, "paused"},
-        {"toggleRun", TimerPhase::paused, "running"},  {"toggleRun", TimerPhase::finished, "gone"},
-        {"toggleRun", TimerPhase::next, "next"},       {"stop", TimerPhase::running, "idle"},
-        {"stop", TimerPhase::paused, "idle"},          {"stop", TimerPhase::finished, "gone"},
-        {"stop", TimerPhase::next, "idle"},            {"reset", TimerPhase::idle, "idle"},
-        {"reset", TimerPhase::running, "running"},     {"reset", TimerPhase::paused, "running"},
-        {"reset", TimerPhase::finished, "finished"},   {"reset", TimerPhase::next, "next"},
-        {"dismiss", TimerPhase::running, "running"},   {"dismiss", TimerPhase::finished, "gone"},
-        {"pause", TimerPhase::running, "paused"},      {"resume", TimerPhase::paused, "running"},
+        { "start", TimerPhase::idle, "running" },
+        { "start", TimerPhase::paused, "running" },
+        { "start", TimerPhase::finished, "running" },
+        { "start", TimerPhase::next, "running" },
+        { "toggleRun", TimerPhase::idle, "running" },
+        { "toggleRun", TimerPhase::running, "paused" },
+        { "toggleRun", TimerPhase::paused, "running" },
+        { "toggleRun", TimerPhase::finished, "gone" },
+        { "toggleRun", TimerPhase::next, "next" },
+        { "stop", TimerPhase::running, "idle" },
+        { "stop", TimerPhase::paused, "idle" },
+        { "stop", TimerPhase::finished, "gone" },
+        { "stop", TimerPhase::next, "idle" },
+        { "reset", TimerPhase::idle, "idle" },
+        { "reset", TimerPhase::running, "running" },
+        { "reset", TimerPhase::paused, "running" },
+        { "reset", TimerPhase::finished, "finished" },
+        { "reset", TimerPhase::next, "next" },
+        { "dismiss", TimerPhase::running, "running" },
+        { "dismiss", TimerPhase::finished, "gone" },
+        { "pause", TimerPhase::running, "paused" },
+        { "resume", TimerPhase::paused, "running" },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.action) + " from " + phaseName(c.from));
@@ -152,23 +172,23 @@ TEST_F(ActionsTest, PomodoroActionByPhase)
         const char* action;
         TimerPhase from;
         TimerPhase expected;
-        bool sameRun;  // the run identifier is kept
+        bool sameRun; // the run identifier is kept
     };
     const Case cases[] = {
-        {"start", TimerPhase::idle, TimerPhase::idle, true},
-        {"start", TimerPhase::running, TimerPhase::running, true},
-        {"start", TimerPhase::paused, TimerPhase::running, true},
-        {"start", TimerPhase::finished, TimerPhase::finished, true},
-        {"toggleRun", TimerPhase::running, TimerPhase::paused, true},
-        {"toggleRun", TimerPhase::paused, TimerPhase::running, true},
-        {"toggleRun", TimerPhase::finished, TimerPhase::running, true},  // dismissed: the break begins
-        {"stop", TimerPhase::running, TimerPhase::idle, true},
-        {"stop", TimerPhase::paused, TimerPhase::idle, true},
-        {"stop", TimerPhase::finished, TimerPhase::finished, true},
-        {"reset", TimerPhase::idle, TimerPhase::idle, true},
-        {"reset", TimerPhase::running, TimerPhase::running, false},
-        {"reset", TimerPhase::paused, TimerPhase::running, false},
-        {"reset", TimerPhase::finished, TimerPhase::finished, true},
+        { "start", TimerPhase::idle, TimerPhase::idle, true },
+        { "start", TimerPhase::running, TimerPhase::running, true },
+        { "start", TimerPhase::paused, TimerPhase::running, true },
+        { "start", TimerPhase::finished, TimerPhase::finished, true },
+        { "toggleRun", TimerPhase::running, TimerPhase::paused, true },
+        { "toggleRun", TimerPhase::paused, TimerPhase::running, true },
+        { "toggleRun", TimerPhase::finished, TimerPhase::running, true }, // dismissed: the break begins
+        { "stop", TimerPhase::running, TimerPhase::idle, true },
+        { "stop", TimerPhase::paused, TimerPhase::idle, true },
+        { "stop", TimerPhase::finished, TimerPhase::finished, true },
+        { "reset", TimerPhase::idle, TimerPhase::idle, true },
+        { "reset", TimerPhase::running, TimerPhase::running, false },
+        { "reset", TimerPhase::paused, TimerPhase::running, false },
+        { "reset", TimerPhase::finished, TimerPhase::finished, true },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.action) + " from " + phaseName(c.from));
@@ -186,7 +206,7 @@ TEST_F(ActionsTest, PomodoroActionByPhase)
         EXPECT_TRUE(m->slot(s->id) || c.expected == TimerPhase::idle);
         EXPECT_EQ(phaseName(s->phase.get()), phaseName(c.expected));
         if (a == "stop" && c.expected == TimerPhase::idle) {
-            EXPECT_FALSE(s->pomodoroActive.get());  // the cycle ended
+            EXPECT_FALSE(s->pomodoroActive.get()); // the cycle ended
         }
         EXPECT_EQ(s->runID == runID, c.sameRun);
         if (c.from == TimerPhase::finished && (a == "stop" || a == "toggleRun")) {
@@ -222,7 +242,7 @@ TEST_F(ActionsTest, StartNewCopiesTheFocusedLengthAndAlwaysSucceeds)
 {
     model->slots->front()->arm(420);
     for (int i = 0; i < 30; ++i) EXPECT_TRUE(model->startNew());
-    EXPECT_EQ(model->slots->size(), 30u);  // the idle slot was pruned
+    EXPECT_EQ(model->slots->size(), 30u); // the idle slot was pruned
     for (const auto& s : model->slots.get()) {
         EXPECT_EQ(s->armed.get(), 420);
         EXPECT_EQ(s->phase.get(), TimerPhase::running);
@@ -259,7 +279,7 @@ TEST_F(ActionsTest, StopOnAFinishedPomodoroOnlySilencesIt)
     EXPECT_TRUE(pomodoro->pomodoroActive.get());
     EXPECT_FALSE(pomodoro->alarming.get());
     EXPECT_EQ(rig.reminders->clockResets, resetsBefore + 1);
-    EXPECT_EQ(rig.notifications->removed, std::vector<Uuid>{pomodoro->id});
+    EXPECT_EQ(rig.notifications->removed, std::vector<Uuid> { pomodoro->id });
     EXPECT_TRUE(model->slot(pomodoro->id));
 }
 
@@ -270,14 +290,14 @@ TEST_F(ActionsTest, StopOnAFinishedPlainTimerRemovesIt)
     model->stop(finished->id);
     EXPECT_FALSE(model->slot(finished->id));
     EXPECT_TRUE(model->slot(running->id));
-    EXPECT_EQ(rig.notifications->removed, std::vector<Uuid>{finished->id});
+    EXPECT_EQ(rig.notifications->removed, std::vector<Uuid> { finished->id });
 }
 
 TEST_F(ActionsTest, DismissingTheLastSlotLeavesOneFocusedFallback)
 {
     const auto original = model->slots->front();
     const auto finished = add(TimerPhase::finished);
-    model->slots = TimerModel::Slots{finished};
+    model->slots = TimerModel::Slots { finished };
     model->focusedID = finished->id;
     model->dismissFinished(finished->id);
     ASSERT_EQ(model->slots->size(), 1u);
@@ -326,7 +346,7 @@ TEST_F(ActionsTest, SetLengthRoundsAndClamps)
         double seconds;
         double armed;
     };
-    const Case cases[] = {{0.4, 1}, {0.5, 1}, {90.5, 91}, {50000, 43200}, {-5, 1}, {43200.4, 43200}};
+    const Case cases[] = { { 0.4, 1 }, { 0.5, 1 }, { 90.5, 91 }, { 50000, 43200 }, { -5, 1 }, { 43200.4, 43200 } };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.seconds);
         const auto s = add(TimerPhase::idle);
@@ -401,7 +421,8 @@ TEST_F(ActionsTest, StartPomodoroUsesTheIdleFocusedSlotAndClosesAShowingReflecti
     entry.id = Uuid::random();
     model->presentJournalReflection(entry);
     int hides = 0;
-    auto watch = rig.appCentre->observe(AppNotificationNames::hideJournalNotch, [&](const AppNotification&) { ++hides; });
+    auto watch
+        = rig.appCentre->observe(AppNotificationNames::hideJournalNotch, [&](const AppNotification&) { ++hides; });
     const auto idle = model->slots->front();
     idle->accentOverride = BexoAccent::lime;
     model->startPomodoro();
@@ -432,7 +453,7 @@ TEST_F(ActionsTest, PauseAndResumeKeepOneJournalRunInStep)
 TEST_F(ActionsTest, StartOrPauseTopTimerByPhase)
 {
     const auto top = model->slots->front();
-    model->startOrPauseTopTimer();  // idle, nothing active: starts it
+    model->startOrPauseTopTimer(); // idle, nothing active: starts it
     EXPECT_EQ(top->phase.get(), TimerPhase::running);
     model->startOrPauseTopTimer();
     EXPECT_EQ(top->phase.get(), TimerPhase::paused);
@@ -460,11 +481,11 @@ TEST_F(ActionsTest, SkipOfABreakShowsTheBreakScreenWhenTheMascotTalks)
         skippedDuringCall = model->bexoSkippedBreak;
     };
     const auto pomodoro = add(TimerPhase::running, 1500, true);
-    model->skipPhase(pomodoro->id);  // work -> short break: no screen
+    model->skipPhase(pomodoro->id); // work -> short break: no screen
     EXPECT_TRUE(shown.empty());
     EXPECT_EQ(rig.reminders->breaksStarted, 1);
-    model->skipPhase(pomodoro->id);  // short break -> work
-    EXPECT_EQ(shown, std::vector<PomodoroPhase>{PomodoroPhase::shortBreak});
+    model->skipPhase(pomodoro->id); // short break -> work
+    EXPECT_EQ(shown, std::vector<PomodoroPhase> { PomodoroPhase::shortBreak });
     EXPECT_TRUE(skippedDuringCall);
     EXPECT_FALSE(model->bexoSkippedBreak);
     EXPECT_EQ(pomodoro->pomodoroPhase.get(), PomodoroPhase::work);
@@ -481,7 +502,7 @@ TEST_F(ActionsTest, ExtendBreakActsOnlyOnAPomodoroBreak)
     EXPECT_DOUBLE_EQ(plain->remainingAt(rig.clock->now()), 600);
 
     const auto pomodoro = add(TimerPhase::running, 1500, true);
-    model->extendBreak(pomodoro->id, 300);  // work phase
+    model->extendBreak(pomodoro->id, 300); // work phase
     EXPECT_DOUBLE_EQ(pomodoro->remainingAt(rig.clock->now()), 1500);
     model->skipPhase(pomodoro->id);
     model->extendBreak(pomodoro->id, 300);
@@ -498,7 +519,7 @@ TEST_F(ActionsTest, GlanceLivePrefersAPomodoroThenTheFocusedLiveSlot)
     const auto pausedPomodoro = add(TimerPhase::paused, 1500, true);
     EXPECT_EQ(model->glanceLive(), pausedPomodoro);
     model->focusedID = Uuid::random();
-    model->slots = TimerModel::Slots{first, focusedRunning};
+    model->slots = TimerModel::Slots { first, focusedRunning };
     EXPECT_EQ(model->glanceLive(), first);
 }
 
@@ -526,16 +547,16 @@ TEST_F(ActionsTest, EveryActionIsAUserChangeAndLeavesTheTraceEmpty)
 {
     const auto s = model->slots->front();
     const std::vector<std::pair<const char*, std::function<void()>>> steps = {
-        {"start", [&] { model->start(s->id, "Tea"); }},
-        {"pause", [&] { model->pause(s->id); }},
-        {"resume", [&] { model->resume(s->id); }},
-        {"reset", [&] { model->reset(s->id); }},
-        {"toggle", [&] { model->toggleRun(s->id); }},
-        {"startNew", [&] { model->startNew(120); }},
-        {"stop", [&] { model->stop(s->id); }},
-        {"startPomodoro", [&] { model->startPomodoro(); }},
-        {"skip", [&] { model->skipPhase(model->focusedID.get()); }},
-        {"extend", [&] { model->extendBreak(model->focusedID.get(), 300); }},
+        { "start", [&] { model->start(s->id, "Tea"); } },
+        { "pause", [&] { model->pause(s->id); } },
+        { "resume", [&] { model->resume(s->id); } },
+        { "reset", [&] { model->reset(s->id); } },
+        { "toggle", [&] { model->toggleRun(s->id); } },
+        { "startNew", [&] { model->startNew(120); } },
+        { "stop", [&] { model->stop(s->id); } },
+        { "startPomodoro", [&] { model->startPomodoro(); } },
+        { "skip", [&] { model->skipPhase(model->focusedID.get()); } },
+        { "extend", [&] { model->extendBreak(model->focusedID.get(), 300); } },
     };
     for (const auto& [name, act] : steps) {
         SCOPED_TRACE(name);
@@ -582,24 +603,27 @@ TEST_F(ActionsTest, EachActionSavesUnderItsOwnSourceAndSyncsAfterTheTraceEnds)
         bool syncs;
     };
     const auto plainFinished = [](TracedModel& t) { return addSlot(*t.model, *t.rig.clock, TimerPhase::finished); };
-    const auto pomodoroFinished = [](TracedModel& t) {
-        return addSlot(*t.model, *t.rig.clock, TimerPhase::finished, 1500, true);
-    };
+    const auto pomodoroFinished
+        = [](TracedModel& t) { return addSlot(*t.model, *t.rig.clock, TimerPhase::finished, 1500, true); };
     const Case cases[] = {
-        {"start", [](TracedModel& t) { t.model->start(t.model->slots->front()->id); }, SyncTrace::Source::user, false},
-        {"startNew", [](TracedModel& t) { t.model->startNew(60); }, SyncTrace::Source::user, false},
-        {"stop of a finished timer", [&](TracedModel& t) { t.model->stop(plainFinished(t)->id); },
-         SyncTrace::Source::user, true},
-        {"dismiss of a ringing Pomodoro", [&](TracedModel& t) { t.model->dismissFinished(pomodoroFinished(t)->id); },
-         SyncTrace::Source::tick, true},
-        {"silence of a ringing Pomodoro", [&](TracedModel& t) { t.model->silenceDismissedAlarm(pomodoroFinished(t)->id); },
-         SyncTrace::Source::alarm, true},
-        {"finish", [](TracedModel& t) {
-             t.model->startNew(60);
-             t.calls.clear();
-             t.rig.clock->advance(60);
-             t.model->tick();
-         }, SyncTrace::Source::tick, false},
+        { "start", [](TracedModel& t) { t.model->start(t.model->slots->front()->id); }, SyncTrace::Source::user,
+            false },
+        { "startNew", [](TracedModel& t) { t.model->startNew(60); }, SyncTrace::Source::user, false },
+        { "stop of a finished timer", [&](TracedModel& t) { t.model->stop(plainFinished(t)->id); },
+            SyncTrace::Source::user, true },
+        { "dismiss of a ringing Pomodoro", [&](TracedModel& t) { t.model->dismissFinished(pomodoroFinished(t)->id); },
+            SyncTrace::Source::tick, true },
+        { "silence of a ringing Pomodoro",
+            [&](TracedModel& t) { t.model->silenceDismissedAlarm(pomodoroFinished(t)->id); }, SyncTrace::Source::alarm,
+            true },
+        { "finish",
+            [](TracedModel& t) {
+                t.model->startNew(60);
+                t.calls.clear();
+                t.rig.clock->advance(60);
+                t.model->tick();
+            },
+            SyncTrace::Source::tick, false },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -608,10 +632,10 @@ TEST_F(ActionsTest, EachActionSavesUnderItsOwnSourceAndSyncsAfterTheTraceEnds)
         ASSERT_FALSE(t.calls.empty());
         EXPECT_STREQ(t.calls.back().what, c.syncs ? "sync" : "publish");
         if (c.syncs) {
-            EXPECT_EQ(t.calls.back().depth, 0u);  // asked for once the trace has ended
+            EXPECT_EQ(t.calls.back().depth, 0u); // asked for once the trace has ended
         }
         const auto saved = std::find_if(t.calls.rbegin(), t.calls.rend(),
-                                        [](const TraceLink::Call& call) { return std::string(call.what) == "publish"; });
+            [](const TraceLink::Call& call) { return std::string(call.what) == "publish"; });
         ASSERT_NE(saved, t.calls.rend());
         EXPECT_EQ(saved->source, c.saved);
         EXPECT_EQ(SyncTrace::depth(), 0u);

@@ -14,10 +14,7 @@ struct SlotsTest : ::testing::Test {
     ModelTestRig rig;
     std::shared_ptr<TimerModel> model = rig.build(false);
 
-    TimerModel::Slot add(TimerPhase phase, double armed = 600)
-    {
-        return addSlot(*model, *rig.clock, phase, armed);
-    }
+    TimerModel::Slot add(TimerPhase phase, double armed = 600) { return addSlot(*model, *rig.clock, phase, armed); }
     void expectOneFocusedFallback()
     {
         ASSERT_EQ(model->slots->size(), 1u);
@@ -29,7 +26,7 @@ struct SlotsTest : ::testing::Test {
     }
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(SlotsTest, SpawnClampsTheLengthAppendsAndKeepsTheFocus)
 {
@@ -37,8 +34,8 @@ TEST_F(SlotsTest, SpawnClampsTheLengthAppendsAndKeepsTheFocus)
         double armed;
         double expected;
     };
-    const Case cases[] = {{0, 1},         {-3, 1},          {1, 1}, {5, 5}, {86400, 86400}, {100000, 86400},
-                          {std::nan(""), 1}};
+    const Case cases[]
+        = { { 0, 1 }, { -3, 1 }, { 1, 1 }, { 5, 5 }, { 86400, 86400 }, { 100000, 86400 }, { std::nan(""), 1 } };
     const Uuid focus = model->focusedID.get();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.armed);
@@ -59,12 +56,12 @@ TEST_F(SlotsTest, RemovingTheFocusedSlotMovesTheFocus)
     const auto idleLast = add(TimerPhase::idle);
     model->focusedID = idleLast->id;
     EXPECT_TRUE(model->removeSlot(idleLast->id, true));
-    EXPECT_EQ(model->focusedID.get(), activeB->id);  // the last active one
+    EXPECT_EQ(model->focusedID.get(), activeB->id); // the last active one
 
-    model->slots = TimerModel::Slots{idle, activeA};
+    model->slots = TimerModel::Slots { idle, activeA };
     model->focusedID = activeA->id;
     model->removeSlot(activeA->id, false);
-    EXPECT_EQ(model->focusedID.get(), idle->id);  // none active: the first
+    EXPECT_EQ(model->focusedID.get(), idle->id); // none active: the first
 
     // Removing an unfocused slot leaves the focus where it was.
     const auto extra = add(TimerPhase::idle);
@@ -92,7 +89,7 @@ TEST_F(SlotsTest, PruneDropsSpareIdleSlotsButKeepsTheOnesInUse)
     model->dictationIdle = dictation->id;
     model->focusedID = spare->id;
     model->pruneIdle(kept->id);
-    EXPECT_EQ(model->slots.get(), (TimerModel::Slots{running, pulled, dictation, kept}));
+    EXPECT_EQ(model->slots.get(), (TimerModel::Slots { running, pulled, dictation, kept }));
     // The focused slot went: the last active one takes the focus.
     EXPECT_EQ(model->focusedID.get(), running->id);
 }
@@ -103,14 +100,14 @@ TEST_F(SlotsTest, PruneOfOnlyIdleSlotsKeepsOne)
     const auto second = add(TimerPhase::idle);
     model->focusedID = second->id;
     model->pruneIdle(std::nullopt);
-    EXPECT_EQ(model->slots.get(), TimerModel::Slots{second});
+    EXPECT_EQ(model->slots.get(), TimerModel::Slots { second });
     EXPECT_EQ(model->focusedID.get(), second->id);
     EXPECT_FALSE(model->slot(first->id));
 }
 
 TEST_F(SlotsTest, PruneOfAnEmptyListPutsTheFallbackIn)
 {
-    model->slots = TimerModel::Slots{};
+    model->slots = TimerModel::Slots {};
     model->pruneIdle(std::nullopt);
     expectOneFocusedFallback();
 }
@@ -122,22 +119,22 @@ TEST_F(SlotsTest, UndoAutostartRemovesTheStartedSlotsAndSaves)
     const auto b = add(TimerPhase::running);
     model->focusedID = b->id;
     const int saves = rig.notifications->legacyCleanups;
-    model->undoAutostart({a->id, b->id});
-    EXPECT_EQ(model->slots.get(), TimerModel::Slots{idle});
+    model->undoAutostart({ a->id, b->id });
+    EXPECT_EQ(model->slots.get(), TimerModel::Slots { idle });
     EXPECT_EQ(model->focusedID.get(), idle->id);
     EXPECT_EQ(rig.notifications->legacyCleanups, saves + 1);
 
     // Unknown identifiers change nothing but still save and re-sync.
     rig.sound->startAlarm(false);
-    model->undoAutostart({Uuid::random()});
-    EXPECT_EQ(model->slots.get(), TimerModel::Slots{idle});
+    model->undoAutostart({ Uuid::random() });
+    EXPECT_EQ(model->slots.get(), TimerModel::Slots { idle });
     EXPECT_EQ(rig.notifications->legacyCleanups, saves + 2);
     EXPECT_FALSE(rig.sound->looping());
 
     model->undoAutostart({});
     EXPECT_EQ(rig.notifications->legacyCleanups, saves + 2);
 
-    model->undoAutostart({idle->id});
+    model->undoAutostart({ idle->id });
     expectOneFocusedFallback();
 }
 
@@ -150,8 +147,8 @@ TEST_F(SlotsTest, FollowersOfOneEndAllBeginAtThatEndInChainOrder)
     const auto running = add(TimerPhase::running, 500);
     a->queue(head->id);
     b->queue(head->id);
-    later->queue(a->id);  // follows a, not the head
-    running->waitsFor = head->id;  // not queued: not a follower
+    later->queue(a->id); // follows a, not the head
+    running->waitsFor = head->id; // not queued: not a follower
     const Instant end = rig.clock->now() + 60;
     rig.clock->advance(90);
     model->startFollowers(head->id, end);
@@ -173,18 +170,18 @@ TEST_F(SlotsTest, QueuedSlotsAtLaunchBeginUnlessTheirPredecessorStillRuns)
 {
     struct Case {
         const char* name;
-        std::optional<TimerPhase> predecessor;  // none: waits for no slot
+        std::optional<TimerPhase> predecessor; // none: waits for no slot
         bool waitsForNothing;
         bool begins;
     };
     const Case cases[] = {
-        {"no predecessor", std::nullopt, true, true},
-        {"predecessor gone", std::nullopt, false, true},
-        {"predecessor idle", TimerPhase::idle, false, true},
-        {"predecessor finished", TimerPhase::finished, false, true},
-        {"predecessor running", TimerPhase::running, false, false},
-        {"predecessor paused", TimerPhase::paused, false, false},
-        {"predecessor queued", TimerPhase::next, false, false},
+        { "no predecessor", std::nullopt, true, true },
+        { "predecessor gone", std::nullopt, false, true },
+        { "predecessor idle", TimerPhase::idle, false, true },
+        { "predecessor finished", TimerPhase::finished, false, true },
+        { "predecessor running", TimerPhase::running, false, false },
+        { "predecessor paused", TimerPhase::paused, false, false },
+        { "predecessor queued", TimerPhase::next, false, false },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -204,6 +201,6 @@ TEST_F(SlotsTest, QueuedSlotsAtLaunchBeginUnlessTheirPredecessorStillRuns)
         if (c.begins) {
             EXPECT_EQ(follower->endsAt(), r.clock->now() + 120);
         }
-        EXPECT_EQ(r.journal->pendings().size(), pendingBefore);  // no journal call here
+        EXPECT_EQ(r.journal->pendings().size(), pendingBefore); // no journal call here
     }
 }

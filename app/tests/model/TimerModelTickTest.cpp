@@ -44,9 +44,9 @@ struct TickFixture {
     }
 };
 
-struct TickTest : ::testing::Test, TickFixture {};
+struct TickTest : ::testing::Test, TickFixture { };
 
-}  // namespace
+} // namespace
 
 TEST_F(TickTest, TheTickerRunsExactlyWhileSomethingRuns)
 {
@@ -80,7 +80,7 @@ TEST_F(TickTest, WithoutAutoTickNoTickerButAHandTickStillFinishes)
     EXPECT_EQ(rig.scheduler->pendingCount(), 0u);
     tickAfter(300);
     EXPECT_EQ(s->phase.get(), TimerPhase::finished);
-    EXPECT_EQ(notchCalls, std::vector<Uuid>{s->id});
+    EXPECT_EQ(notchCalls, std::vector<Uuid> { s->id });
 }
 
 TEST_F(TickTest, APlainFinishJournalsNotifiesRingsAndSavesAsTheTick)
@@ -91,15 +91,15 @@ TEST_F(TickTest, APlainFinishJournalsNotifiesRingsAndSavesAsTheTick)
     SourceRecorder changes(*model);
     tickAfter(400);
     EXPECT_TRUE(changes.allAre(SyncTrace::Source::tick));
-    EXPECT_EQ(notchSources, std::vector<SyncTrace::Source>{SyncTrace::Source::tick});
+    EXPECT_EQ(notchSources, std::vector<SyncTrace::Source> { SyncTrace::Source::tick });
 
     ASSERT_EQ(rig.journal->snapshot().entries.size(), 1u);
     const auto& entry = rig.journal->snapshot().entries.front();
     EXPECT_EQ(entry.kind, JournalKind::timer);
-    EXPECT_EQ(entry.endedAt, ModelTestRig::kStart + 300);  // the scheduled end, not the tick's time
+    EXPECT_EQ(entry.endedAt, ModelTestRig::kStart + 300); // the scheduled end, not the tick's time
 
     ASSERT_EQ(rig.notifications->done.size(), 1u);
-    EXPECT_EQ(rig.notifications->done[0], (MemoryNotificationService::Done{"Tea", s->id, true, true}));
+    EXPECT_EQ(rig.notifications->done[0], (MemoryNotificationService::Done { "Tea", s->id, true, true }));
     EXPECT_EQ(rig.sound->alarmStarts, 1);
     EXPECT_TRUE(rig.sound->lastRestart);
     EXPECT_GT(rig.notifications->legacyCleanups, savesBefore);
@@ -134,12 +134,12 @@ TEST_F(TickTest, FocusPlanDecidesTheSoundOfAPlainFinish)
         bool loopsAfterSync;
     };
     const Case cases[] = {
-        {FocusSound::silent, focusOn(), 0, 0, true, false},
-        {FocusSound::silent, FocusReading{FocusPermission::authorized, false}, 1, 0, false, true},
-        {FocusSound::playOnce, FocusReading{FocusPermission::notDetermined, true}, 1, 0, false, true},
+        { FocusSound::silent, focusOn(), 0, 0, true, false },
+        { FocusSound::silent, FocusReading { FocusPermission::authorized, false }, 1, 0, false, true },
+        { FocusSound::playOnce, FocusReading { FocusPermission::notDetermined, true }, 1, 0, false, true },
         // The chime plays: the alarm sync does not start the loop over it.
-        {FocusSound::playOnce, focusOn(), 0, 1, false, false},
-        {FocusSound::ring, focusOn(), 1, 0, false, true},
+        { FocusSound::playOnce, focusOn(), 0, 1, false, false },
+        { FocusSound::ring, focusOn(), 1, 0, false, true },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(toText(c.setting)));
@@ -169,10 +169,10 @@ TEST_F(TickTest, APlayOnceChimeThatEndsQuietlyKeepsTheAlarmSyncFromLooping)
     tickAfter(60);
     ASSERT_EQ(rig.sound->chimes, 1);
     EXPECT_TRUE(rig.sound->lastQuietIfIdle);
-    model->stop(other->id);  // an action that syncs the alarm while the chime plays
+    model->stop(other->id); // an action that syncs the alarm while the chime plays
     EXPECT_EQ(rig.sound->alarmStarts, 0);
 
-    rig.sound->finishChime();  // nothing owed a loop: it falls quiet
+    rig.sound->finishChime(); // nothing owed a loop: it falls quiet
     EXPECT_TRUE(rig.sound->didAutoStop);
     model->syncAlarms();
     EXPECT_EQ(rig.sound->alarmStarts, 0);
@@ -221,7 +221,7 @@ TEST_F(TickTest, FollowersStartFromThePredecessorsEndEvenWhenTheTickIsLate)
     const auto second = model->spawnSlot(300);
     first->queue(head->id);
     second->queue(head->id);
-    tickAfter(100);  // 40 seconds late
+    tickAfter(100); // 40 seconds late
     const Instant end = ModelTestRig::kStart + 60;
     EXPECT_EQ(first->phase.get(), TimerPhase::running);
     EXPECT_EQ(first->endsAt(), end + 120);
@@ -258,26 +258,26 @@ TEST_F(TickTest, PomodoroFinishJournalsWorkPhasesAndOffersOnlyTheLastRound)
     model->startPomodoro();
     const auto p = model->focused();
 
-    tickAfter(25 * 60);  // work 1 ends
+    tickAfter(25 * 60); // work 1 ends
     EXPECT_EQ(rig.journal->snapshot().entries.size(), 1u);
     EXPECT_EQ(p->pomodoroPhase.get(), PomodoroPhase::shortBreak);
     EXPECT_EQ(p->phase.get(), TimerPhase::running);
     rig.scheduler->runDue();
     EXPECT_FALSE(model->journalReflection.get());
     EXPECT_EQ(rig.reminders->breaksStarted, 1);
-    EXPECT_EQ(pulses, std::vector<BexoRingSound>{BexoRingSound::pulseToBreak});
+    EXPECT_EQ(pulses, std::vector<BexoRingSound> { BexoRingSound::pulseToBreak });
     ASSERT_EQ(rig.notifications->done.size(), 1u);
     EXPECT_FALSE(rig.notifications->done[0].postsBanner);
     EXPECT_FALSE(rig.notifications->done[0].startsAlarm);
     EXPECT_FALSE(rig.sound->bannerMayStartAlarm);
 
-    tickAfter(5 * 60);  // the break ends: no journal call, round 2 begins
+    tickAfter(5 * 60); // the break ends: no journal call, round 2 begins
     EXPECT_EQ(rig.journal->snapshot().entries.size(), 1u);
     EXPECT_EQ(p->pomodoroRound.get(), 2);
     EXPECT_EQ(pulses.back(), BexoRingSound::pulseToFocus);
     ASSERT_EQ(rig.journal->pendings().size(), 1u);
 
-    tickAfter(25 * 60);  // the last work round of the set
+    tickAfter(25 * 60); // the last work round of the set
     EXPECT_EQ(rig.journal->snapshot().entries.size(), 2u);
     rig.scheduler->runDue();
     EXPECT_TRUE(model->journalReflection.get());
@@ -296,11 +296,11 @@ TEST_F(TickTest, NotchAndBreakScreenAfterAPomodoroPhase)
         bool breakScreen;
     };
     const Case cases[] = {
-        {"work, no auto start, notch shows", PomodoroPhase::work, false, true, true, false},
-        {"work, no auto start, no notch", PomodoroPhase::work, false, false, true, true},
-        {"work, auto start", PomodoroPhase::work, true, true, false, true},
-        {"short break, auto start", PomodoroPhase::shortBreak, true, true, false, true},
-        {"long break, auto start", PomodoroPhase::longBreak, true, true, true, false},
+        { "work, no auto start, notch shows", PomodoroPhase::work, false, true, true, false },
+        { "work, no auto start, no notch", PomodoroPhase::work, false, false, true, true },
+        { "work, auto start", PomodoroPhase::work, true, true, false, true },
+        { "short break, auto start", PomodoroPhase::shortBreak, true, true, false, true },
+        { "long break, auto start", PomodoroPhase::longBreak, true, true, true, false },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -314,7 +314,7 @@ TEST_F(TickTest, NotchAndBreakScreenAfterAPomodoroPhase)
         // Bring the cycle to the phase under test by skipping.
         for (int i = 0; i < 4 && p->pomodoroPhase.get() != c.ending; ++i) t.model->skipPhase(p->id);
         ASSERT_EQ(p->pomodoroPhase.get(), c.ending);
-        t.breakScreens.clear();  // a skipped break may show one too
+        t.breakScreens.clear(); // a skipped break may show one too
         t.tickAfter(p->remainingAt(t.rig.clock->now()));
         EXPECT_EQ(!t.notchCalls.empty(), c.notchAsked);
         // After the long break the session is over: no break screen.
@@ -350,12 +350,12 @@ TEST_F(TickTest, TheTickWalksTheSlotsAsTheyWereWhenItBegan)
     const auto a = add(TimerPhase::running, 60);
     const auto b = add(TimerPhase::running, 61);
     model->onNotchTimesUp = [&](const Uuid& id) {
-        if (id == a->id) model->slots = TimerModel::Slots{a};
+        if (id == a->id) model->slots = TimerModel::Slots { a };
         return false;
     };
     tickAfter(70);
     EXPECT_EQ(b->phase.get(), TimerPhase::finished);
-    EXPECT_EQ(b.use_count(), 1);  // the model no longer holds it
+    EXPECT_EQ(b.use_count(), 1); // the model no longer holds it
 }
 
 TEST_F(TickTest, StartingAnotherTimerEndsKeepAwakeForThisTimer)

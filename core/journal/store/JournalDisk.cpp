@@ -16,13 +16,15 @@ std::string escapeSlashes(std::string text)
     out.reserve(text.size() + text.size() / 16);
     // A slash can only occur inside a JSON string, so every one is escaped.
     for (char c : text) {
-        if (c == '/') out += "\\/";
-        else out.push_back(c);
+        if (c == '/')
+            out += "\\/";
+        else
+            out.push_back(c);
     }
     return out;
 }
 
-}  // namespace
+} // namespace
 
 Json JournalDisk::toJson() const
 {
@@ -61,4 +63,4 @@ std::optional<JournalDisk> JournalDisk::decodeFile(std::string_view bytes)
     return fromJson(*json);
 }
 
-}  // namespace bexo
+} // namespace bexo

@@ -15,7 +15,7 @@ namespace bexo {
 struct JournalDisk {
     JournalSnapshot snapshot;
     std::vector<JournalPending> pendings;
-    std::vector<std::string> presented;  // raw texts of achievement identifiers
+    std::vector<std::string> presented; // raw texts of achievement identifiers
 
     bool operator==(const JournalDisk&) const = default;
 
@@ -29,4 +29,4 @@ struct JournalDisk {
     static std::optional<JournalDisk> decodeFile(std::string_view bytes);
 };
 
-}  // namespace bexo
+} // namespace bexo

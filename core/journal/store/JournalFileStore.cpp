@@ -18,7 +18,7 @@ bool stillUnreadable(const std::filesystem::path& file)
     return !bytes || !JournalDisk::decodeFile(*bytes);
 }
 
-}  // namespace
+} // namespace
 
 JournalFileStore::JournalFileStore(std::filesystem::path directory)
     : JournalFileStore(std::move(directory), SerialQueue::journalSaves())
@@ -26,7 +26,8 @@ JournalFileStore::JournalFileStore(std::filesystem::path directory)
 }
 
 JournalFileStore::JournalFileStore(std::filesystem::path directory, SerialQueue& queue)
-    : state_(std::make_shared<State>()), saves_(queue)
+    : state_(std::make_shared<State>())
+    , saves_(queue)
 {
     state_->directory = std::move(directory);
 }
@@ -69,7 +70,10 @@ void JournalFileStore::save(const JournalDisk& disk)
     if (!queued) saves_.async([state = state_] { writeStep(*state); });
 }
 
-void JournalFileStore::flush() { saves_.sync(); }
+void JournalFileStore::flush()
+{
+    saves_.sync();
+}
 
 int JournalFileStore::writeCount() const
 {
@@ -112,4 +116,4 @@ void JournalFileStore::writeStep(State& state)
     ++state.writes;
 }
 
-}  // namespace bexo
+} // namespace bexo

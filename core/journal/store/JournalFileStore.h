@@ -53,7 +53,7 @@ private:
         std::mutex lock;
         std::optional<JournalDisk> pending;
         bool keepAsideBeforeWrite = false;
-        bool keepAsideFailed = false;  // logged once
+        bool keepAsideFailed = false; // logged once
         int writes = 0;
         std::function<void(const JournalDisk&)> willWrite;
     };
@@ -63,4 +63,4 @@ private:
     SerialQueue& saves_;
 };
 
-}  // namespace bexo
+} // namespace bexo

@@ -5,7 +5,10 @@
 
 namespace bexo {
 
-std::filesystem::path JournalFiles::applicationSupport() { return xdg::dataDirectory() / "Journal"; }
+std::filesystem::path JournalFiles::applicationSupport()
+{
+    return xdg::dataDirectory() / "Journal";
+}
 
 std::filesystem::path JournalFiles::directory(const Preferences* preferences, const Preferences* standard)
 {
@@ -14,4 +17,4 @@ std::filesystem::path JournalFiles::directory(const Preferences* preferences, co
     return std::filesystem::temp_directory_path() / ("bexo-journal-" + Uuid::random().text());
 }
 
-}  // namespace bexo
+} // namespace bexo

@@ -17,4 +17,4 @@ struct JournalFiles {
     static std::filesystem::path directory(const Preferences* preferences, const Preferences* standard);
 };
 
-}  // namespace bexo
+} // namespace bexo

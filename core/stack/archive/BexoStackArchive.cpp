@@ -27,7 +27,7 @@ std::optional<BexoStackArchive::Envelope> currentEnvelope(const Json& json)
     return envelope;
 }
 
-}  // namespace
+} // namespace
 
 Json BexoStackArchive::Envelope::toJson() const
 {
@@ -54,8 +54,8 @@ std::optional<BexoStackArchive::Envelope> BexoStackArchive::Envelope::fromJson(c
     return envelope;
 }
 
-std::optional<std::string> BexoStackArchive::encode(const BexoStack& stack,
-                                                    const std::optional<std::vector<BexoSyncedTimer>>& sync)
+std::optional<std::string> BexoStackArchive::encode(
+    const BexoStack& stack, const std::optional<std::vector<BexoSyncedTimer>>& sync)
 {
     Json json = Envelope(stack, sync).toJson();
     if (!allFinite(json)) return std::nullopt;
@@ -98,9 +98,9 @@ BexoStack BexoStackArchive::stack(const BexoSessionSnapshot& session)
     const double armed = session.presetSeconds < 1 ? 1 : session.presetSeconds;
     const TimerPhase phase = session.phase == TimerPhase::next ? TimerPhase::idle : session.phase;
     BexoStackTimer row(Uuid::random(), "", armed, phase, session.endsAt, session.remaining, std::nullopt,
-                       session.alarming, std::nullopt, std::nullopt);
+        session.alarming, std::nullopt, std::nullopt);
     const Uuid id = row.id;
-    return BexoStack({row}, id);
+    return BexoStack({ row }, id);
 }
 
-}  // namespace bexo
+} // namespace bexo

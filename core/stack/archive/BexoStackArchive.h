@@ -30,7 +30,8 @@ struct BexoStackArchive {
 
         Envelope() = default;
         Envelope(BexoStack stack, std::optional<std::vector<BexoSyncedTimer>> sync)
-            : stack(std::move(stack)), sync(std::move(sync))
+            : stack(std::move(stack))
+            , sync(std::move(sync))
         {
         }
 
@@ -43,8 +44,8 @@ struct BexoStackArchive {
 
     // Compact JSON bytes, or none when the writer cannot hold a number
     // (a length that is not finite); the caller keeps what it stored.
-    static std::optional<std::string> encode(const BexoStack& stack,
-                                             const std::optional<std::vector<BexoSyncedTimer>>& sync);
+    static std::optional<std::string> encode(
+        const BexoStack& stack, const std::optional<std::vector<BexoSyncedTimer>>& sync);
     // Never fails loudly: anything unreadable gives none.
     static std::optional<BexoStack> decode(std::string_view bytes);
     static std::optional<std::vector<BexoSyncedTimer>> decodeSync(std::string_view bytes);
@@ -53,4 +54,4 @@ struct BexoStackArchive {
     static BexoStack stack(const BexoSessionSnapshot& session);
 };
 
-}  // namespace bexo
+} // namespace bexo

@@ -12,10 +12,12 @@ namespace bexo {
 struct BexoStackUndo {
     BexoStack stack;
     std::string name;
-    Instant expires;  // the first moment at which it no longer restores
+    Instant expires; // the first moment at which it no longer restores
 
     BexoStackUndo(BexoStack stack, std::string name, Instant at, double seconds)
-        : stack(std::move(stack)), name(std::move(name)), expires(at + seconds)
+        : stack(std::move(stack))
+        , name(std::move(name))
+        , expires(at + seconds)
     {
     }
 
@@ -28,4 +30,4 @@ struct BexoStackUndo {
     bool operator==(const BexoStackUndo&) const = default;
 };
 
-}  // namespace bexo
+} // namespace bexo

@@ -20,7 +20,8 @@ TEST_F(BexoCopyTest, LooksUpExactlyTheLanguageItIsGiven)
     EXPECT_EQ(BexoCopy::line("Journal", "en"), "Journal");
     EXPECT_EQ(BexoCopy::line("Stopped at {m} of {p} min", "es"), "Detenido en {m} de {p} min");
     // Only carried language folders answer; a region code is a folder name of its own.
-    for (const char* code : {"fr", "en-GB", "es-ES", "ES", "", "e"}) EXPECT_FALSE(BexoCopy::line("Journal", code)) << code;
+    for (const char* code : { "fr", "en-GB", "es-ES", "ES", "", "e" })
+        EXPECT_FALSE(BexoCopy::line("Journal", code)) << code;
     EXPECT_FALSE(BexoCopy::line("Not a core text", "en"));
     EXPECT_FALSE(BexoCopy::line("Not a core text", "es"));
 }
@@ -47,9 +48,9 @@ TEST_F(BexoCopyTest, EveryMascotLineHasBothTranslations)
 
 TEST_F(BexoCopyTest, SeesCoreTablesAddedElsewhereButNotAppTables)
 {
-    TextTables::add(TextLanguage::spanish, {{"Copy test core key", "Clave del núcleo"}, {"Copy test gap", "MISSING"}},
-                    true);
-    TextTables::add(TextLanguage::spanish, {{"Copy test app key", "Clave de la app"}});
+    TextTables::add(
+        TextLanguage::spanish, { { "Copy test core key", "Clave del núcleo" }, { "Copy test gap", "MISSING" } }, true);
+    TextTables::add(TextLanguage::spanish, { { "Copy test app key", "Clave de la app" } });
     EXPECT_EQ(BexoCopy::line("Copy test core key", "es"), "Clave del núcleo");
     EXPECT_FALSE(BexoCopy::line("Copy test gap", "es")) << "the sentinel reads as a missing entry";
     EXPECT_FALSE(BexoCopy::line("Copy test app key", "es"));
@@ -72,15 +73,15 @@ TEST(TextLanguageTest, SpanishWhenTheSystemLanguageBeginsWithEs)
         TextLanguage expected;
     };
     const Case cases[] = {
-        {"", "", "", "es_ES.UTF-8", TextLanguage::spanish},
-        {"", "", "es_MX.UTF-8", "en_US.UTF-8", TextLanguage::spanish},
-        {"", "en_US.UTF-8", "es_ES.UTF-8", "es_ES.UTF-8", TextLanguage::english},
-        {"es:en", "", "", "en_US.UTF-8", TextLanguage::spanish},
-        {"en:es", "", "", "es_ES.UTF-8", TextLanguage::english},
-        {"", "", "", "", TextLanguage::english},
-        {"", "", "", "C", TextLanguage::english},
-        {"es", "", "", "C", TextLanguage::spanish},
-        {"es_ES", "", "", "", TextLanguage::spanish},
+        { "", "", "", "es_ES.UTF-8", TextLanguage::spanish },
+        { "", "", "es_MX.UTF-8", "en_US.UTF-8", TextLanguage::spanish },
+        { "", "en_US.UTF-8", "es_ES.UTF-8", "es_ES.UTF-8", TextLanguage::english },
+        { "es:en", "", "", "en_US.UTF-8", TextLanguage::spanish },
+        { "en:es", "", "", "es_ES.UTF-8", TextLanguage::english },
+        { "", "", "", "", TextLanguage::english },
+        { "", "", "", "C", TextLanguage::english },
+        { "es", "", "", "C", TextLanguage::spanish },
+        { "es_ES", "", "", "", TextLanguage::spanish },
     };
     for (const auto& c : cases)
         EXPECT_EQ(languageFrom(c.language, c.lcAll, c.lcMessages, c.lang), c.expected)
@@ -89,5 +90,5 @@ TEST(TextLanguageTest, SpanishWhenTheSystemLanguageBeginsWithEs)
     EXPECT_EQ(languageCode(TextLanguage::english), "en");
 }
 
-}  // namespace
-}  // namespace bexo
+} // namespace
+} // namespace bexo

@@ -27,9 +27,9 @@ TEST_F(BexoAccentTest, RawTextsOrderAndTitles)
 {
     const auto cases = allCases<BexoAccent>();
     ASSERT_EQ(cases.size(), 4u);
-    const char* ids[] = {"lime", "cyan", "coral", "violet"};
-    const char* titles[] = {"Lime", "Cyan", "Coral", "Violet"};
-    const char* spanish[] = {"Lima", "Cian", "Coral", "Violeta"};
+    const char* ids[] = { "lime", "cyan", "coral", "violet" };
+    const char* titles[] = { "Lime", "Cyan", "Coral", "Violet" };
+    const char* spanish[] = { "Lima", "Cian", "Coral", "Violeta" };
     for (std::size_t i = 0; i < cases.size(); ++i) {
         EXPECT_EQ(accentId(cases[i]), ids[i]);
         EXPECT_EQ(fromText<BexoAccent>(ids[i]), cases[i]);
@@ -38,7 +38,8 @@ TEST_F(BexoAccentTest, RawTextsOrderAndTitles)
         TextTables::setCurrentLanguage(TextLanguage::spanish);
         EXPECT_EQ(accentTitle(cases[i]), spanish[i]);
     }
-    for (const char* bad : {"Coral", " coral", "coral ", "", "VIOLET"}) EXPECT_FALSE(fromText<BexoAccent>(bad)) << bad;
+    for (const char* bad : { "Coral", " coral", "coral ", "", "VIOLET" })
+        EXPECT_FALSE(fromText<BexoAccent>(bad)) << bad;
 }
 
 TEST_F(BexoAccentTest, ColoursFollowTheSoftCoralSwitch)
@@ -49,13 +50,13 @@ TEST_F(BexoAccentTest, ColoursFollowTheSoftCoralSwitch)
         std::uint32_t fill, cardInk, chip, darkBar, lightBar;
     };
     const Row rows[] = {
-        {BexoAccent::lime, false, 0xD8FF47, 0x1C2800, 0x1C2800, 0xD8FF47, 0x1C2800},
-        {BexoAccent::cyan, false, 0x33F2EB, 0x002E2C, 0x002E2C, 0x33F2EB, 0x002E2C},
-        {BexoAccent::coral, false, 0xFF6B61, 0x3B0F0A, 0x3B0F0A, 0xFF6B61, 0xFF6B61},
-        {BexoAccent::coral, true, 0xEE8A74, 0x2B2320, 0x2B2320, 0xEE8A74, 0xEE8A74},
-        {BexoAccent::violet, false, 0xB861FF, 0x2A083D, 0x160420, 0xB861FF, 0xB861FF},
-        {BexoAccent::lime, true, 0xD8FF47, 0x1C2800, 0x1C2800, 0xD8FF47, 0x1C2800},
-        {BexoAccent::violet, true, 0xB861FF, 0x2A083D, 0x160420, 0xB861FF, 0xB861FF},
+        { BexoAccent::lime, false, 0xD8FF47, 0x1C2800, 0x1C2800, 0xD8FF47, 0x1C2800 },
+        { BexoAccent::cyan, false, 0x33F2EB, 0x002E2C, 0x002E2C, 0x33F2EB, 0x002E2C },
+        { BexoAccent::coral, false, 0xFF6B61, 0x3B0F0A, 0x3B0F0A, 0xFF6B61, 0xFF6B61 },
+        { BexoAccent::coral, true, 0xEE8A74, 0x2B2320, 0x2B2320, 0xEE8A74, 0xEE8A74 },
+        { BexoAccent::violet, false, 0xB861FF, 0x2A083D, 0x160420, 0xB861FF, 0xB861FF },
+        { BexoAccent::lime, true, 0xD8FF47, 0x1C2800, 0x1C2800, 0xD8FF47, 0x1C2800 },
+        { BexoAccent::violet, true, 0xB861FF, 0x2A083D, 0x160420, 0xB861FF, 0xB861FF },
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(std::string(accentId(row.accent)) + (row.soft ? " soft" : " plain"));
@@ -99,5 +100,5 @@ TEST_F(BexoAccentTest, TileColoursAndTheLimeFlag)
     EXPECT_TRUE(BexoTheme::lime(nullptr, standard));
 }
 
-}  // namespace
-}  // namespace bexo
+} // namespace
+} // namespace bexo

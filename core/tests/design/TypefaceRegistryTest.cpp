@@ -19,7 +19,7 @@ class TypefaceRegistryTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        root_ = fs::temp_directory_path() / ("bexo-fonts-" + std::to_string(std::random_device{}()));
+        root_ = fs::temp_directory_path() / ("bexo-fonts-" + std::to_string(std::random_device {}()));
         fs::create_directories(root_ / "fonts");
     }
     void TearDown() override { fs::remove_all(root_); }
@@ -54,11 +54,11 @@ TEST_F(TypefaceRegistryTest, FindsEveryCutOfAFaceButNotOtherFamilies)
     touch("fonts/Inter.ttf");
     touch("fonts/InterDisplay-Bold.otf");
     touch("fonts/Inter-Regular.woff2");
-    touch("Inter-Bold.ttf");  // root is only used when the folder has none
+    touch("Inter-Bold.ttf"); // root is only used when the folder has none
     std::vector<std::string> names;
     for (const auto& file : TypefaceRegistry::faceFiles(root_, BexoSoft::Face::text))
         names.push_back(file.filename().string());
-    EXPECT_EQ(names, (std::vector<std::string>{"Inter-Regular.otf", "Inter-SemiBold.otf", "Inter.ttf"}));
+    EXPECT_EQ(names, (std::vector<std::string> { "Inter-Regular.otf", "Inter-SemiBold.otf", "Inter.ttf" }));
 }
 
 TEST_F(TypefaceRegistryTest, RegistersDisplayThenTextAndFallsBackToTheRoot)
@@ -68,7 +68,7 @@ TEST_F(TypefaceRegistryTest, RegistersDisplayThenTextAndFallsBackToTheRoot)
     TypefaceRegistry registry(root_, recorder());
     EXPECT_TRUE(registry.registerFaces());
     EXPECT_TRUE(registry.isRegistered());
-    EXPECT_EQ(calls_, (std::vector<std::string>{"BricolageGrotesque-Bold.ttf", "Inter.ttf"}));
+    EXPECT_EQ(calls_, (std::vector<std::string> { "BricolageGrotesque-Bold.ttf", "Inter.ttf" }));
     EXPECT_TRUE(registry.registerFaces());
     EXPECT_EQ(calls_.size(), 2u) << "a registered registry asks nothing again";
 }
@@ -78,10 +78,10 @@ TEST_F(TypefaceRegistryTest, ABundleStyleFontsFolderServesToo)
     fs::remove_all(root_ / "fonts");
     touch("Fonts/BricolageGrotesque.ttf");
     touch("Fonts/Inter.ttf");
-    touch("Inter-Bold.ttf");  // the folder's file wins over the root
+    touch("Inter-Bold.ttf"); // the folder's file wins over the root
     TypefaceRegistry registry(root_, recorder());
     EXPECT_TRUE(registry.registerFaces());
-    EXPECT_EQ(calls_, (std::vector<std::string>{"BricolageGrotesque.ttf", "Inter.ttf"}));
+    EXPECT_EQ(calls_, (std::vector<std::string> { "BricolageGrotesque.ttf", "Inter.ttf" }));
 }
 
 TEST_F(TypefaceRegistryTest, AMissingFaceRegistersNothing)
@@ -92,7 +92,7 @@ TEST_F(TypefaceRegistryTest, AMissingFaceRegistersNothing)
     EXPECT_TRUE(calls_.empty());
     EXPECT_FALSE(registry.isRegistered());
 
-    touch("fonts/Inter.ttf");  // retried on the next request
+    touch("fonts/Inter.ttf"); // retried on the next request
     EXPECT_TRUE(registry.registerFaces());
 }
 
@@ -100,10 +100,10 @@ TEST_F(TypefaceRegistryTest, AFailedDisplayFileStopsBeforeTheTextFaceAndIsRetrie
 {
     touch("fonts/BricolageGrotesque.ttf");
     touch("fonts/Inter.ttf");
-    std::set<std::string> failing{"BricolageGrotesque.ttf"};
+    std::set<std::string> failing { "BricolageGrotesque.ttf" };
     TypefaceRegistry failingRegistry(root_, recorder(failing));
     EXPECT_FALSE(failingRegistry.registerFaces());
-    EXPECT_EQ(calls_, (std::vector<std::string>{"BricolageGrotesque.ttf"}));
+    EXPECT_EQ(calls_, (std::vector<std::string> { "BricolageGrotesque.ttf" }));
     EXPECT_FALSE(failingRegistry.isRegistered());
 
     // Files registered by an earlier, partly failed attempt report "already
@@ -118,14 +118,13 @@ TEST_F(TypefaceRegistryTest, ConcurrentRequestsRegisterEachFileOnce)
     touch("fonts/BricolageGrotesque.ttf");
     touch("fonts/Inter.ttf");
     TypefaceRegistry registry(root_, recorder());
-    std::atomic<int> successes{0};
+    std::atomic<int> successes { 0 };
     std::vector<std::thread> threads;
-    for (int i = 0; i < 8; ++i)
-        threads.emplace_back([&] { successes += registry.registerFaces() ? 1 : 0; });
+    for (int i = 0; i < 8; ++i) threads.emplace_back([&] { successes += registry.registerFaces() ? 1 : 0; });
     for (auto& t : threads) t.join();
     EXPECT_EQ(successes, 8);
     EXPECT_EQ(calls_.size(), 2u);
 }
 
-}  // namespace
-}  // namespace bexo
+} // namespace
+} // namespace bexo

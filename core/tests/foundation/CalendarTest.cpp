@@ -15,15 +15,15 @@ TEST(Calendar, DayKeysAroundDaylightSavingChanges)
         const char* key;
     } cases[] = {
         // Europe/Madrid springs forward on 2024-03-31 and falls back on 2024-10-27.
-        {"Europe/Madrid", 2024, 3, 30, 23, 30, "2024-03-30"},
-        {"Europe/Madrid", 2024, 3, 31, 0, 30, "2024-03-31"},
-        {"Europe/Madrid", 2024, 10, 26, 23, 30, "2024-10-26"},
-        {"Europe/Madrid", 2024, 10, 27, 0, 30, "2024-10-27"},
+        { "Europe/Madrid", 2024, 3, 30, 23, 30, "2024-03-30" },
+        { "Europe/Madrid", 2024, 3, 31, 0, 30, "2024-03-31" },
+        { "Europe/Madrid", 2024, 10, 26, 23, 30, "2024-10-26" },
+        { "Europe/Madrid", 2024, 10, 27, 0, 30, "2024-10-27" },
         // America/New_York: 2024-03-10 and 2024-11-03.
-        {"America/New_York", 2024, 3, 9, 23, 30, "2024-03-09"},
-        {"America/New_York", 2024, 3, 10, 0, 30, "2024-03-10"},
-        {"America/New_York", 2024, 11, 2, 23, 30, "2024-11-02"},
-        {"America/New_York", 2024, 11, 3, 0, 30, "2024-11-03"},
+        { "America/New_York", 2024, 3, 9, 23, 30, "2024-03-09" },
+        { "America/New_York", 2024, 3, 10, 0, 30, "2024-03-10" },
+        { "America/New_York", 2024, 11, 2, 23, 30, "2024-11-02" },
+        { "America/New_York", 2024, 11, 3, 0, 30, "2024-11-03" },
     };
     for (const auto& c : cases) {
         Calendar calendar(c.zone);
@@ -41,7 +41,7 @@ TEST(Calendar, DayArithmeticKeepsWallTimeAcrossDst)
     Calendar madrid("Europe/Madrid");
     Instant saturday = madrid.date(2024, 3, 30, 12, 0);
     Instant sunday = madrid.addingDays(saturday, 1);
-    EXPECT_EQ(sunday - saturday, 23 * 3600);  // the short day
+    EXPECT_EQ(sunday - saturday, 23 * 3600); // the short day
     EXPECT_EQ(madrid.components(sunday).hour, 12);
     EXPECT_EQ(madrid.startOfNextDay(saturday) - madrid.startOfDay(saturday), 24 * 3600);
     EXPECT_EQ(madrid.startOfNextDay(sunday) - madrid.startOfDay(sunday), 23 * 3600);
@@ -63,7 +63,7 @@ TEST(Calendar, WeeksStartOnTheFirstWeekday)
 TEST(Calendar, MalformedKeysAndZones)
 {
     Calendar utc("UTC");
-    for (const char* bad : {"2024-02-30", "2024-13-01", "24-01-01", "2024/01/01", "2024-01-1x", ""})
+    for (const char* bad : { "2024-02-30", "2024-13-01", "24-01-01", "2024/01/01", "2024-01-1x", "" })
         EXPECT_FALSE(utc.startOfDay(std::string_view(bad))) << bad;
     EXPECT_EQ(Calendar("Not/AZone").timeZoneID(), "UTC");
 }
@@ -75,7 +75,7 @@ TEST(Calendar, KeysBeyondTheCalendarAndSharedUse)
     // Lookups from several threads on one calendar agree.
     Instant day = utc.date(2024, 6, 1, 12);
     std::vector<std::thread> threads;
-    std::atomic<int> wrong{0};
+    std::atomic<int> wrong { 0 };
     for (int t = 0; t < 4; ++t)
         threads.emplace_back([&, t] {
             for (int i = 0; i < 500; ++i)

@@ -25,11 +25,11 @@ TEST(Instant, JsonFormsRoundTrip)
         Instant instant;
         std::string text;
     } cases[] = {
-        {InstantForm::millis1970, Instant::fromSecondsSince1970(1.5), "1500"},
-        {InstantForm::seconds1970, Instant::fromSecondsSince1970(1.5), "1.5"},
-        {InstantForm::since2001, Instant::sinceReferenceDate(1500), "1500"},
-        {InstantForm::since2001, Instant::sinceReferenceDate(0.25), "0.25"},
-        {InstantForm::seconds1970, Instant::fromSecondsSince1970(1700000000), "1700000000"},
+        { InstantForm::millis1970, Instant::fromSecondsSince1970(1.5), "1500" },
+        { InstantForm::seconds1970, Instant::fromSecondsSince1970(1.5), "1.5" },
+        { InstantForm::since2001, Instant::sinceReferenceDate(1500), "1500" },
+        { InstantForm::since2001, Instant::sinceReferenceDate(0.25), "0.25" },
+        { InstantForm::seconds1970, Instant::fromSecondsSince1970(1700000000), "1700000000" },
     };
     for (const auto& c : cases) {
         Json written = instantJson(c.instant, c.form);
@@ -62,8 +62,8 @@ struct Sample {
     static std::optional<Sample> fromJson(const Json& in)
     {
         Sample s;
-        if (!readRequired(in, "name", s.name) || !readOptional(in, "endsAt", s.endsAt, InstantForm::since2001) ||
-            !readOr(in, "count", s.count, 0))
+        if (!readRequired(in, "name", s.name) || !readOptional(in, "endsAt", s.endsAt, InstantForm::since2001)
+            || !readOr(in, "count", s.count, 0))
             return std::nullopt;
         return s;
     }
@@ -71,7 +71,7 @@ struct Sample {
 
 TEST(Json, RecordsKeepKeyOrderAndLeaveAbsentOptionalsOut)
 {
-    Sample s{"tea", std::nullopt, 2};
+    Sample s { "tea", std::nullopt, 2 };
     EXPECT_EQ(dumpJson(s.toJson()), R"({"name":"tea","count":2})");
     s.endsAt = Instant::sinceReferenceDate(12.5);
     EXPECT_EQ(dumpJson(s.toJson()), R"({"name":"tea","endsAt":12.5,"count":2})");
@@ -108,12 +108,12 @@ TEST(Json, WholeNumbersAreCheckedBeforeNarrowing)
 
 TEST(Base64, RoundTripsAndRefusesMalformedText)
 {
-    for (std::string text : {"", "f", "fo", "foo", "foob", "fooba", "foobar"}) {
+    for (std::string text : { "", "f", "fo", "foo", "foob", "fooba", "foobar" }) {
         std::vector<std::uint8_t> bytes(text.begin(), text.end());
         auto decoded = base64Decode(base64Encode(bytes));
         ASSERT_TRUE(decoded) << text;
         EXPECT_EQ(*decoded, bytes);
     }
-    EXPECT_EQ(base64Encode({'f', 'o', 'o', 'b'}), "Zm9vYg==");
-    for (const char* bad : {"Zm9", "Zm9v!===", "Z===", "Zg==Zm9v", "=Zm9"}) EXPECT_FALSE(base64Decode(bad)) << bad;
+    EXPECT_EQ(base64Encode({ 'f', 'o', 'o', 'b' }), "Zm9vYg==");
+    for (const char* bad : { "Zm9", "Zm9v!===", "Z===", "Zg==Zm9v", "=Zm9" }) EXPECT_FALSE(base64Decode(bad)) << bad;
 }

@@ -16,18 +16,18 @@ TEST(SignalEmitTest, ConnectionsMadeOrDroppedDuringEmitTakeEffectAsPromised)
     Subscription late;
     Subscription first = signal.connect([&](const int& v) {
         calls.push_back(10 + v);
-        second.reset();  // dropped before its turn: not called
+        second.reset(); // dropped before its turn: not called
         if (!late.active()) late = signal.connect([&](const int& w) { calls.push_back(30 + w); });
     });
     second = signal.connect([&](const int& v) { calls.push_back(20 + v); });
 
     signal.emit(1);
-    EXPECT_EQ(calls, (std::vector<int>{11}));  // the new one waits for the next emit
+    EXPECT_EQ(calls, (std::vector<int> { 11 })); // the new one waits for the next emit
     EXPECT_EQ(signal.connectionCount(), 2u);
 
     calls.clear();
     signal.emit(2);
-    EXPECT_EQ(calls, (std::vector<int>{12, 32}));
+    EXPECT_EQ(calls, (std::vector<int> { 12, 32 }));
 }
 
 TEST(SignalEmitTest, ASlotMayDropItselfOrTheSignalsOwner)
@@ -59,6 +59,6 @@ TEST(SignalEmitTest, NestedEmitsSeeTheSameRules)
         if (v == 2) b.reset();
     });
     signal.emit(1);
-    EXPECT_EQ(calls, (std::vector<int>{1, 2, 102}));
+    EXPECT_EQ(calls, (std::vector<int> { 1, 2, 102 }));
     EXPECT_EQ(signal.connectionCount(), 1u);
 }

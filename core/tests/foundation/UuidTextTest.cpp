@@ -15,8 +15,9 @@ TEST(Uuid, TextIsUpperCaseAndReadsEitherCase)
     ASSERT_TRUE(id);
     EXPECT_EQ(id->text(), "E621E1F8-C36C-495A-93FC-0C247A3E6E5F");
     EXPECT_EQ(Uuid::fromText(id->text()), id);
-    for (const char* bad : {"E621E1F8C36C495A93FC0C247A3E6E5F", "E621E1F8-C36C-495A-93FC-0C247A3E6E5", "G621E1F8-C36C-495A-93FC-0C247A3E6E5F",
-                            "E621E1F8-C36C-495A-93FC-0C247A3E6E5F0", "E621E1F8-C36C-495A+93FC-0C247A3E6E5F"})
+    for (const char* bad : { "E621E1F8C36C495A93FC0C247A3E6E5F", "E621E1F8-C36C-495A-93FC-0C247A3E6E5",
+             "G621E1F8-C36C-495A-93FC-0C247A3E6E5F", "E621E1F8-C36C-495A-93FC-0C247A3E6E5F0",
+             "E621E1F8-C36C-495A+93FC-0C247A3E6E5F" })
         EXPECT_FALSE(Uuid::fromText(bad)) << bad;
     std::set<Uuid> seen;
     for (int i = 0; i < 100; ++i) {
@@ -36,7 +37,7 @@ TEST(Rounding, HalvesAwayFromZeroAndSaturation)
     EXPECT_EQ(saturatingCast<int>(1e20), std::numeric_limits<int>::max());
     EXPECT_EQ(saturatingCast<int>(-1e20), std::numeric_limits<int>::min());
     EXPECT_EQ(saturatingCast<int>(std::nan("")), 0);
-    EXPECT_EQ(saturatingCast<std::int32_t>(std::int64_t{1} << 40), std::numeric_limits<std::int32_t>::max());
+    EXPECT_EQ(saturatingCast<std::int32_t>(std::int64_t { 1 } << 40), std::numeric_limits<std::int32_t>::max());
     EXPECT_EQ(roundedInteger<int>(2.5), 3);
 }
 
@@ -62,11 +63,11 @@ TEST(Signal, SubscriptionsEndWithTheirTokens)
     {
         Subscription s = value.changed.connect([&](const int& v) { seen.push_back(v); });
         value.set(2);
-        value.set(2);  // equal: not published
+        value.set(2); // equal: not published
         value = 3;
     }
     value.set(4);
-    EXPECT_EQ(seen, (std::vector<int>{2, 3}));
+    EXPECT_EQ(seen, (std::vector<int> { 2, 3 }));
 
     // A token that outlives its signal disconnects harmlessly.
     Subscription late;

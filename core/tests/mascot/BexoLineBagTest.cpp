@@ -16,9 +16,11 @@ TEST(BexoCueTest, TheTwentyLinesAndTheirFilter)
 {
     const auto& all = BexoCue::all();
     ASSERT_EQ(all.size(), 20u);
-    EXPECT_EQ(all[0], (BexoCue{BexoMood::bored, "I've counted the ceiling twice.", BexoSlot::takeABreak, false, false}));
-    EXPECT_EQ(all[4], (BexoCue{BexoMood::bored, "This is the longest 25 minutes ever.", BexoSlot::backToIt, true, false}));
-    EXPECT_EQ(all[19], (BexoCue{BexoMood::pouty, "You skipped your break. Rude.", BexoSlot::backToIt, false, true}));
+    EXPECT_EQ(
+        all[0], (BexoCue { BexoMood::bored, "I've counted the ceiling twice.", BexoSlot::takeABreak, false, false }));
+    EXPECT_EQ(
+        all[4], (BexoCue { BexoMood::bored, "This is the longest 25 minutes ever.", BexoSlot::backToIt, true, false }));
+    EXPECT_EQ(all[19], (BexoCue { BexoMood::pouty, "You skipped your break. Rude.", BexoSlot::backToIt, false, true }));
     EXPECT_EQ(all[11].text, "I'm not watching. Okay, I'm watching.");
 
     struct Case {
@@ -29,11 +31,11 @@ TEST(BexoCueTest, TheTwentyLinesAndTheirFilter)
         bool hasLine5, hasLine20;
     };
     const Case cases[] = {
-        {BexoSlot::takeABreak, 25, true, 9, false, false},
-        {BexoSlot::backToIt, 30, false, 9, false, false},
-        {BexoSlot::backToIt, 25, false, 10, true, false},
-        {BexoSlot::backToIt, 30, true, 10, false, true},
-        {BexoSlot::backToIt, 25, true, 11, true, true},
+        { BexoSlot::takeABreak, 25, true, 9, false, false },
+        { BexoSlot::backToIt, 30, false, 9, false, false },
+        { BexoSlot::backToIt, 25, false, 10, true, false },
+        { BexoSlot::backToIt, 30, true, 10, false, true },
+        { BexoSlot::backToIt, 25, true, 11, true, true },
     };
     for (const auto& c : cases) {
         const auto pool = BexoCue::pool(c.slot, c.minutes, c.skipped);
@@ -52,20 +54,20 @@ TEST(BexoLineBagTest, EmptyAndOneKeyPools)
 {
     std::mt19937 random(1);
     BexoLineBag bag;
-    bag.next("a", {"x"}, random);
+    bag.next("a", { "x" }, random);
     const BexoLineBag before = bag;
     EXPECT_FALSE(bag.next("a", {}, random));
     EXPECT_EQ(bag, before);
 
     for (int i = 0; i < 5; ++i) {
-        EXPECT_EQ(bag.next("a", {"x"}, random), "x");
+        EXPECT_EQ(bag.next("a", { "x" }, random), "x");
         if (i == 2) bag.beginRound();
     }
 }
 
 TEST(BexoLineBagTest, ARoundDealsEveryKeyOnceAndARefillNeverRepeatsTheLastKey)
 {
-    const Keys pool{"a", "b", "c"};
+    const Keys pool { "a", "b", "c" };
     for (unsigned seed = 0; seed < 200; ++seed) {
         std::mt19937 random(seed);
         BexoLineBag bag;
@@ -110,18 +112,18 @@ TEST(BexoLineBagTest, LeftoverQueueIsDrawnFirstInANewRound)
 {
     std::mt19937 random(7);
     BexoLineBag bag;
-    bag.next("ctx", {"a", "b", "c"}, random);
+    bag.next("ctx", { "a", "b", "c" }, random);
     const Keys left = bag.queues["ctx"];
     ASSERT_EQ(left.size(), 2u);
     bag.beginRound();
     EXPECT_TRUE(bag.roundKeys.empty());
-    EXPECT_EQ(bag.next("ctx", {"a", "b", "c"}, random), left[0]);
-    EXPECT_EQ(bag.next("ctx", {"a", "b", "c"}, random), left[1]);
+    EXPECT_EQ(bag.next("ctx", { "a", "b", "c" }, random), left[0]);
+    EXPECT_EQ(bag.next("ctx", { "a", "b", "c" }, random), left[1]);
 }
 
 TEST(BexoLineBagTest, KeysDrawnInOneContextAreUsedForEveryContextOfTheRound)
 {
-    const Keys pool{"a", "b", "c", "d"};
+    const Keys pool { "a", "b", "c", "d" };
     for (unsigned seed = 0; seed < 50; ++seed) {
         std::mt19937 random(seed);
         BexoLineBag bag;
@@ -140,15 +142,15 @@ TEST(BexoLineBagTest, KeysDrawnInOneContextAreUsedForEveryContextOfTheRound)
 TEST(BexoLineBagTest, StaleQueueKeysAreDroppedOnTheNextDraw)
 {
     // A fixed source: always index 0, so a shuffle keeps pool order.
-    const BexoLineBag::Below first = [](std::size_t) { return std::size_t{0}; };
+    const BexoLineBag::Below first = [](std::size_t) { return std::size_t { 0 }; };
     BexoLineBag bag;
-    EXPECT_EQ(bag.next("one", {"a", "b", "c", "d"}, first), "a");
-    EXPECT_EQ(bag.queues["one"], (Keys{"b", "c", "d"}));
-    EXPECT_EQ(bag.next("two", {"b", "c"}, first), "b");
+    EXPECT_EQ(bag.next("one", { "a", "b", "c", "d" }, first), "a");
+    EXPECT_EQ(bag.queues["one"], (Keys { "b", "c", "d" }));
+    EXPECT_EQ(bag.next("two", { "b", "c" }, first), "b");
     // "b" was used this round and "d" left the pool.
-    EXPECT_EQ(bag.next("one", {"a", "b", "c"}, first), "c");
+    EXPECT_EQ(bag.next("one", { "a", "b", "c" }, first), "c");
     EXPECT_TRUE(bag.queues["one"].empty());
 }
 
-}  // namespace
-}  // namespace bexo
+} // namespace
+} // namespace bexo

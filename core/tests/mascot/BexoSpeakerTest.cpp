@@ -19,11 +19,15 @@ TEST(BexoSpeakerTest, SlotOfATimerState)
         std::optional<BexoSlot> slot;
     };
     const Case cases[] = {
-        {T::running, P::work, BexoSlot::backToIt},      {T::paused, P::work, BexoSlot::backToIt},
-        {T::running, P::shortBreak, BexoSlot::takeABreak}, {T::paused, P::longBreak, BexoSlot::takeABreak},
-        {T::finished, P::work, BexoSlot::takeABreak},   {T::finished, P::shortBreak, BexoSlot::backToIt},
-        {T::finished, P::longBreak, BexoSlot::backToIt}, {T::idle, P::work, std::nullopt},
-        {T::next, P::shortBreak, std::nullopt},
+        { T::running, P::work, BexoSlot::backToIt },
+        { T::paused, P::work, BexoSlot::backToIt },
+        { T::running, P::shortBreak, BexoSlot::takeABreak },
+        { T::paused, P::longBreak, BexoSlot::takeABreak },
+        { T::finished, P::work, BexoSlot::takeABreak },
+        { T::finished, P::shortBreak, BexoSlot::backToIt },
+        { T::finished, P::longBreak, BexoSlot::backToIt },
+        { T::idle, P::work, std::nullopt },
+        { T::next, P::shortBreak, std::nullopt },
     };
     for (const auto& c : cases) EXPECT_EQ(BexoSpeaker::slot(c.phase, c.pomodoro), c.slot);
 }
@@ -90,12 +94,12 @@ TEST(BexoSpeakerTest, MoodPicturesAndArtNames)
     EXPECT_EQ(moodImageName(BexoMood::pouty), BexoArtFile::moodPouty);
     EXPECT_FALSE(fromText<BexoMood>("Bored"));
     EXPECT_EQ(fromText<BexoMood>("nonchalant"), BexoMood::nonchalant);
-    const std::string_view poses[] = {BexoArtFile::work, BexoArtFile::shortBreak, BexoArtFile::longBreak,
-                                      BexoArtFile::timers, BexoArtFile::eyesBlink, BexoArtFile::lastThing};
-    const std::string_view expected[] = {"bexo-work", "bexo-break", "bexo-long-break",
-                                         "bexo-eyes-away", "bexo-eyes-blink", "bexo-lastthing"};
+    const std::string_view poses[] = { BexoArtFile::work, BexoArtFile::shortBreak, BexoArtFile::longBreak,
+        BexoArtFile::timers, BexoArtFile::eyesBlink, BexoArtFile::lastThing };
+    const std::string_view expected[]
+        = { "bexo-work", "bexo-break", "bexo-long-break", "bexo-eyes-away", "bexo-eyes-blink", "bexo-lastthing" };
     for (std::size_t i = 0; i < std::size(poses); ++i) EXPECT_EQ(poses[i], expected[i]);
 }
 
-}  // namespace
-}  // namespace bexo
+} // namespace
+} // namespace bexo

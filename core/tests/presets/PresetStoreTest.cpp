@@ -18,14 +18,14 @@ const Uuid kFifteen = *Uuid::fromText("A11C0000-0000-4000-8000-000000000014");
 
 TimerPreset preset(const char* id, double seconds, const char* name = "x")
 {
-    return TimerPreset{*Uuid::fromText(id), name, seconds, PresetKind::builtin};
+    return TimerPreset { *Uuid::fromText(id), name, seconds, PresetKind::builtin };
 }
 
 std::vector<TimerPreset> threeCustom()
 {
-    return {preset("00000000-0000-4000-8000-000000000001", 120, "2 min"),
-            preset("00000000-0000-4000-8000-000000000002", 240, "4 min"),
-            preset("00000000-0000-4000-8000-000000000003", 480, "8 min")};
+    return { preset("00000000-0000-4000-8000-000000000001", 120, "2 min"),
+        preset("00000000-0000-4000-8000-000000000002", 240, "4 min"),
+        preset("00000000-0000-4000-8000-000000000003", 480, "8 min") };
 }
 
 void storeList(InMemoryPreferences& prefs, const std::string& json)
@@ -56,18 +56,20 @@ struct Fixture {
     }
 };
 
-}  // namespace
+} // namespace
 
 TEST(TimerPreset, JsonKeepsFieldOrderAndRequiresEveryKey)
 {
     const TimerPreset five = PresetStore::factory()[0];
     EXPECT_EQ(dumpJson(five.toJson()),
-              R"({"id":"A11C0000-0000-4000-8000-000000000012","name":"5 min","seconds":300,"kind":"builtin"})");
+        R"({"id":"A11C0000-0000-4000-8000-000000000012","name":"5 min","seconds":300,"kind":"builtin"})");
     EXPECT_EQ(TimerPreset::fromJson(five.toJson()), five);
-    EXPECT_EQ(TimerPreset::fromJson(*parseJson(
-                  R"({"id":"a11c0000-0000-4000-8000-000000000012","name":"5 min","seconds":300.5,"kind":"builtin"})"))
-                  ->seconds,
-              300.5);
+    EXPECT_EQ(
+        TimerPreset::fromJson(
+            *parseJson(
+                R"({"id":"a11c0000-0000-4000-8000-000000000012","name":"5 min","seconds":300.5,"kind":"builtin"})"))
+            ->seconds,
+        300.5);
 
     const char* unreadable[] = {
         R"({"name":"5 min","seconds":300,"kind":"builtin"})",
@@ -84,7 +86,7 @@ TEST(TimerPreset, JsonKeepsFieldOrderAndRequiresEveryKey)
     TimerPreset renamed = five;
     renamed.name = "five";
     EXPECT_NE(renamed, five);
-    EXPECT_NE(std::hash<TimerPreset>{}(renamed), std::hash<TimerPreset>{}(five));
+    EXPECT_NE(std::hash<TimerPreset> {}(renamed), std::hash<TimerPreset> {}(five));
 }
 
 TEST(PresetStore, FirstLaunchServesTheBuiltinsAndWritesNothing)
@@ -103,7 +105,7 @@ TEST(PresetStore, FirstLaunchServesTheBuiltinsAndWritesNothing)
     EXPECT_TRUE(f.prefs.storedKeys().empty());
     EXPECT_EQ(f.persists, 0);
     EXPECT_EQ(PresetStore::resetTitle(), "5 / 10 / 15");
-    EXPECT_EQ(f.store->snapSeconds(), (std::vector<double>{300, 600, 900}));
+    EXPECT_EQ(f.store->snapSeconds(), (std::vector<double> { 300, 600, 900 }));
 }
 
 TEST(PresetStore, LoadsOnlyAListOfThreeValidPresets)
@@ -120,8 +122,8 @@ TEST(PresetStore, LoadsOnlyAListOfThreeValidPresets)
         "{}",
         R"([{"id":"00000000-0000-4000-8000-000000000001","name":"a","seconds":120,"kind":"builtin"},
             {"id":"00000000-0000-4000-8000-000000000002","name":"b","seconds":240,"kind":"builtin"}])",
-        dumpJson(toJsonValue(std::vector<TimerPreset>{threeCustom()[0], threeCustom()[1], threeCustom()[2],
-                                                      threeCustom()[0]})),
+        dumpJson(toJsonValue(
+            std::vector<TimerPreset> { threeCustom()[0], threeCustom()[1], threeCustom()[2], threeCustom()[0] })),
         R"([{"id":"00000000-0000-4000-8000-000000000001","name":"a","seconds":0,"kind":"builtin"},
             {"id":"00000000-0000-4000-8000-000000000002","name":"b","seconds":240,"kind":"builtin"},
             {"id":"00000000-0000-4000-8000-000000000003","name":"c","seconds":480,"kind":"builtin"}])",
@@ -141,13 +143,13 @@ TEST(PresetStore, LoadsOnlyAListOfThreeValidPresets)
         EXPECT_EQ(storedList(f.prefs), text);
     }
     {
-        Fixture f;  // a value of another type under the key
+        Fixture f; // a value of another type under the key
         f.prefs.setText(BexoDefaults::presetsKey, valid);
         f.open();
         EXPECT_EQ(f.store->presets.get(), PresetStore::factory());
     }
     {
-        Fixture f;  // the range ends are accepted
+        Fixture f; // the range ends are accepted
         auto edges = threeCustom();
         edges[0].seconds = 1;
         edges[2].seconds = 43200;
@@ -160,23 +162,22 @@ TEST(PresetStore, LoadsOnlyAListOfThreeValidPresets)
 TEST(PresetStore, LoadsReadableAccentsOnly)
 {
     Fixture f;
-    f.prefs.set(BexoDefaults::presetAccentsKey, PreferenceValue{{kFive.text(), "lime"},
-                                                               {"a11c0000-0000-4000-8000-000000000013", "coral"},
-                                                               {"nope", "cyan"},
-                                                               {kFifteen.text(), "Violet"}});
+    f.prefs.set(BexoDefaults::presetAccentsKey,
+        PreferenceValue { { kFive.text(), "lime" }, { "a11c0000-0000-4000-8000-000000000013", "coral" },
+            { "nope", "cyan" }, { kFifteen.text(), "Violet" } });
     f.open();
     EXPECT_EQ(f.store->accent(kFive), BexoAccent::lime);
     EXPECT_EQ(f.store->accent(kTen), BexoAccent::coral);
     EXPECT_EQ(f.store->accent(kFifteen), std::nullopt);
     EXPECT_EQ(f.store->presetAccents.get().size(), 2u);
 
-    Fixture mixed;  // one value that is not text drops the whole dictionary
-    mixed.prefs.set(BexoDefaults::presetAccentsKey, PreferenceValue{{kFive.text(), "lime"}, {kTen.text(), 3}});
+    Fixture mixed; // one value that is not text drops the whole dictionary
+    mixed.prefs.set(BexoDefaults::presetAccentsKey, PreferenceValue { { kFive.text(), "lime" }, { kTen.text(), 3 } });
     mixed.open();
     EXPECT_TRUE(mixed.store->presetAccents.get().empty());
 
-    Fixture other;  // accents live under their own key whatever the list key
-    other.prefs.set(BexoDefaults::presetAccentsKey, PreferenceValue{{kTen.text(), "cyan"}});
+    Fixture other; // accents live under their own key whatever the list key
+    other.prefs.set(BexoDefaults::presetAccentsKey, PreferenceValue { { kTen.text(), "cyan" } });
     PresetStore store(other.prefs, "other.presets");
     EXPECT_EQ(store.accent(kTen), BexoAccent::cyan);
 }
@@ -187,8 +188,8 @@ TEST(PresetStore, UpdateRoundsClampsAndRenames)
         double seconds;
         double stored;
         const char* name;
-    } cases[] = {{89.5, 90, "1:30"}, {0.2, 1, "1s"},       {50000, 43200, "720 min"}, {300, 300, "5 min"},
-                 {1200, 1200, "20 min"}, {-40, 1, "1s"}, {3661.4, 3661, "1:01:01"}};
+    } cases[] = { { 89.5, 90, "1:30" }, { 0.2, 1, "1s" }, { 50000, 43200, "720 min" }, { 300, 300, "5 min" },
+        { 1200, 1200, "20 min" }, { -40, 1, "1s" }, { 3661.4, 3661, "1:01:01" } };
     for (const auto& c : cases) {
         Fixture f;
         f.open();
@@ -199,7 +200,7 @@ TEST(PresetStore, UpdateRoundsClampsAndRenames)
         EXPECT_EQ(changed.id, kTen);
         EXPECT_EQ(f.store->presets.get()[0], PresetStore::factory()[0]);
         EXPECT_EQ(f.persists, 1) << c.seconds;
-        EXPECT_EQ(f.presetChanges, 2) << c.seconds;  // the length, then the name
+        EXPECT_EQ(f.presetChanges, 2) << c.seconds; // the length, then the name
 
         PresetStore reopened(f.prefs, std::string(BexoDefaults::presetsKey));
         EXPECT_EQ(reopened.presets.get(), f.store->presets.get()) << c.seconds;
@@ -232,7 +233,7 @@ TEST(PresetStore, AccentsAreSetRemovedAndWrittenAsText)
 {
     Fixture f;
     const Uuid gone = *Uuid::fromText("00000000-0000-4000-8000-0000000000AA");
-    f.prefs.set(BexoDefaults::presetAccentsKey, PreferenceValue{{gone.text(), "coral"}});
+    f.prefs.set(BexoDefaults::presetAccentsKey, PreferenceValue { { gone.text(), "coral" } });
     f.open();
 
     f.store->setAccent(BexoAccent::cyan, kTen);
@@ -241,14 +242,14 @@ TEST(PresetStore, AccentsAreSetRemovedAndWrittenAsText)
     EXPECT_EQ(f.store->accent(kTen), BexoAccent::cyan);
     // An accent of a preset no longer in the list is kept and written back.
     EXPECT_EQ(*f.prefs.dictionary(BexoDefaults::presetAccentsKey),
-              (PreferenceValue{{gone.text(), "coral"}, {kTen.text(), "cyan"}}));
-    EXPECT_EQ(f.store->syncedAccents(),
-              (PresetStore::AccentTexts{{gone.text(), "coral"}, {kTen.text(), "cyan"}}));
+        (PreferenceValue { { gone.text(), "coral" }, { kTen.text(), "cyan" } }));
+    EXPECT_EQ(
+        f.store->syncedAccents(), (PresetStore::AccentTexts { { gone.text(), "coral" }, { kTen.text(), "cyan" } }));
 
     f.store->setAccent(std::nullopt, kTen);
     EXPECT_EQ(f.persists, 2);
     EXPECT_EQ(f.store->accent(kTen), std::nullopt);
-    EXPECT_EQ(*f.prefs.dictionary(BexoDefaults::presetAccentsKey), (PreferenceValue{{gone.text(), "coral"}}));
+    EXPECT_EQ(*f.prefs.dictionary(BexoDefaults::presetAccentsKey), (PreferenceValue { { gone.text(), "coral" } }));
     EXPECT_FALSE(f.prefs.hasStoredValue(BexoDefaults::presetsKey));
 }
 
@@ -262,7 +263,7 @@ TEST(PresetStore, MatchingFindsTheFirstPresetWithinHalfASecond)
     EXPECT_EQ(f.store->matching(450), std::nullopt);
     EXPECT_EQ(f.store->matching(600)->id, kTen);
 
-    f.store->update(kFifteen, 600);  // two presets of the same length: the first wins
+    f.store->update(kFifteen, 600); // two presets of the same length: the first wins
     EXPECT_EQ(f.store->matching(600)->id, kTen);
 }
 
@@ -274,15 +275,14 @@ TEST(PresetStore, ReplaceSyncedTakesACopyWithoutEcho)
     ASSERT_EQ(f.persists, 1);
 
     const auto incoming = threeCustom();
-    f.store->replaceSynced(incoming, {{incoming[0].id.text(), "violet"},
-                                      {"no-identifier", "lime"},
-                                      {incoming[1].id.text(), "magenta"}});
+    f.store->replaceSynced(incoming,
+        { { incoming[0].id.text(), "violet" }, { "no-identifier", "lime" }, { incoming[1].id.text(), "magenta" } });
     EXPECT_EQ(f.persists, 1);
     EXPECT_EQ(f.store->presets.get(), incoming);
-    EXPECT_EQ(f.store->presetAccents.get(), (PresetStore::Accents{{incoming[0].id, BexoAccent::violet}}));
+    EXPECT_EQ(f.store->presetAccents.get(), (PresetStore::Accents { { incoming[0].id, BexoAccent::violet } }));
     EXPECT_EQ(storedList(f.prefs), dumpJson(toJsonValue(incoming)));
-    EXPECT_EQ(*f.prefs.dictionary(BexoDefaults::presetAccentsKey),
-              (PreferenceValue{{incoming[0].id.text(), "violet"}}));
+    EXPECT_EQ(
+        *f.prefs.dictionary(BexoDefaults::presetAccentsKey), (PreferenceValue { { incoming[0].id.text(), "violet" } }));
 
     // Local changes after a synced copy are handed to sync again.
     f.store->update(incoming[2].id, 60);
@@ -299,13 +299,13 @@ TEST(PresetStore, ReplaceSyncedIgnoresInvalidListsWhole)
     tooShort[2].seconds = 0.5;
     auto four = threeCustom();
     four.push_back(threeCustom()[0]);
-    for (const auto& list : {two, tooLong, tooShort, four, std::vector<TimerPreset>{}}) {
+    for (const auto& list : { two, tooLong, tooShort, four, std::vector<TimerPreset> {} }) {
         Fixture f;
         f.open();
         f.store->setAccent(BexoAccent::coral, kTen);
-        f.store->replaceSynced(list, {{kFive.text(), "violet"}});
+        f.store->replaceSynced(list, { { kFive.text(), "violet" } });
         EXPECT_EQ(f.store->presets.get(), PresetStore::factory());
-        EXPECT_EQ(f.store->presetAccents.get(), (PresetStore::Accents{{kTen, BexoAccent::coral}}));
+        EXPECT_EQ(f.store->presetAccents.get(), (PresetStore::Accents { { kTen, BexoAccent::coral } }));
         EXPECT_FALSE(f.prefs.hasStoredValue(BexoDefaults::presetsKey));
         EXPECT_EQ(f.prefs.writeCount(BexoDefaults::presetAccentsKey), 1);
     }
@@ -318,14 +318,17 @@ TEST(PresetStore, EachOperationWritesAndPublishesOnlyItsOwnShare)
         std::function<void(PresetStore&)> run;
         int listWrites, accentWrites, presetChanges, accentChanges, persists;
     } cases[] = {
-        {"update", [](PresetStore& s) { s.update(kTen, 90); }, 1, 0, 2, 0, 1},
-        {"update unknown", [](PresetStore& s) { s.update(Uuid::random(), 90); }, 0, 0, 0, 0, 0},
-        {"set accent", [](PresetStore& s) { s.setAccent(BexoAccent::lime, kTen); }, 0, 1, 0, 1, 1},
-        {"remove accent", [](PresetStore& s) { s.setAccent(std::nullopt, kFive); }, 0, 1, 0, 1, 1},
-        {"reset", [](PresetStore& s) { s.reset(); }, 1, 0, 1, 0, 1},
-        {"replace synced", [](PresetStore& s) { s.replaceSynced(threeCustom(), {}); }, 1, 1, 1, 1, 0},
-        {"replace synced, two presets",
-         [](PresetStore& s) { s.replaceSynced({threeCustom()[0], threeCustom()[1]}, {}); }, 0, 0, 0, 0, 0},
+        { "update", [](PresetStore& s) { s.update(kTen, 90); }, 1, 0, 2, 0, 1 },
+        { "update unknown", [](PresetStore& s) { s.update(Uuid::random(), 90); }, 0, 0, 0, 0, 0 },
+        { "set accent", [](PresetStore& s) { s.setAccent(BexoAccent::lime, kTen); }, 0, 1, 0, 1, 1 },
+        { "remove accent", [](PresetStore& s) { s.setAccent(std::nullopt, kFive); }, 0, 1, 0, 1, 1 },
+        { "reset", [](PresetStore& s) { s.reset(); }, 1, 0, 1, 0, 1 },
+        { "replace synced", [](PresetStore& s) { s.replaceSynced(threeCustom(), {}); }, 1, 1, 1, 1, 0 },
+        { "replace synced, two presets",
+            [](PresetStore& s) {
+                s.replaceSynced({ threeCustom()[0], threeCustom()[1] }, {});
+            },
+            0, 0, 0, 0, 0 },
     };
     for (const auto& c : cases) {
         Fixture f;
@@ -352,6 +355,6 @@ TEST(PresetStore, EachOperationWritesAndPublishesOnlyItsOwnShare)
     other.setAccent(BexoAccent::coral, kFive);
     EXPECT_TRUE(prefs.hasStoredValue("other.presets"));
     EXPECT_FALSE(prefs.hasStoredValue(BexoDefaults::presetsKey));
-    EXPECT_EQ(*prefs.dictionary(BexoDefaults::presetAccentsKey), (PreferenceValue{{kFive.text(), "coral"}}));
+    EXPECT_EQ(*prefs.dictionary(BexoDefaults::presetAccentsKey), (PreferenceValue { { kFive.text(), "coral" } }));
     EXPECT_EQ(PresetStore(prefs, "other.presets").presets.get()[0].name, "2 min");
 }

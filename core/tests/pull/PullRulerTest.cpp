@@ -7,7 +7,7 @@
 using namespace bexo;
 
 namespace {
-constexpr double kRoom = 360;  // spacing 40
+constexpr double kRoom = 360; // spacing 40
 }
 
 TEST(PullRuler, RoomAndMarks)
@@ -29,9 +29,25 @@ TEST(PullRuler, SecondsAlongTheThread)
         double travel;
         double seconds;
     } cases[] = {
-        {-20, 10},   {0, 10},     {20, 160},    {34, 300},   {40, 300},   {46, 300},   {47, 360},
-        {74, 600},   {86, 600},   {87, 660},    {114, 900},  {126, 900},  {127, 1080}, {160, 1800},
-        {200, 2700}, {260, 5400}, {359.7, 14400}, {359.8, 14400}, {400, 14400},
+        { -20, 10 },
+        { 0, 10 },
+        { 20, 160 },
+        { 34, 300 },
+        { 40, 300 },
+        { 46, 300 },
+        { 47, 360 },
+        { 74, 600 },
+        { 86, 600 },
+        { 87, 660 },
+        { 114, 900 },
+        { 126, 900 },
+        { 127, 1080 },
+        { 160, 1800 },
+        { 200, 2700 },
+        { 260, 5400 },
+        { 359.7, 14400 },
+        { 359.8, 14400 },
+        { 400, 14400 },
     };
     for (const auto& c : cases) EXPECT_EQ(PullRuler::seconds(c.travel, kRoom), c.seconds) << c.travel;
     EXPECT_EQ(PullRuler::curve(20, kRoom), 155);
@@ -49,7 +65,7 @@ TEST(PullRuler, WellsCaptureWithinTheMagnetAndTheNearestWins)
     EXPECT_EQ(PullRuler::capturedWell(0, kRoom), std::nullopt);
     // With a small room the wells crowd together: the nearer one wins, the
     // earlier on a tie.
-    const double small = 9;  // spacing 1: wells at travel 1, 2, 3
+    const double small = 9; // spacing 1: wells at travel 1, 2, 3
     EXPECT_EQ(PullRuler::capturedWell(2.4, small), std::optional<double>(600));
     EXPECT_EQ(PullRuler::capturedWell(2.5, small), std::optional<double>(600));
     EXPECT_EQ(PullRuler::capturedWell(2.6, small), std::optional<double>(900));
@@ -61,10 +77,10 @@ TEST(PullRuler, TravelInvertsTheCurve)
     struct Case {
         double seconds;
         double travel;
-    } cases[] = {{5, 0}, {10, 0}, {10.01, 0}, {300, 40}, {450, 60}, {900, 120}, {2250, 180},
-                 {14399.5, 360}, {14400, 360}, {20000, 360}};
+    } cases[] = { { 5, 0 }, { 10, 0 }, { 10.01, 0 }, { 300, 40 }, { 450, 60 }, { 900, 120 }, { 2250, 180 },
+        { 14399.5, 360 }, { 14400, 360 }, { 20000, 360 } };
     for (const auto& c : cases) EXPECT_NEAR(PullRuler::travel(c.seconds, kRoom), c.travel, 1e-9) << c.seconds;
-    for (double t : {13.0, 77.0, 150.0, 333.0})
+    for (double t : { 13.0, 77.0, 150.0, 333.0 })
         EXPECT_NEAR(PullRuler::travel(PullRuler::curve(t, kRoom), kRoom), t, 1e-9) << t;
 }
 
@@ -73,9 +89,9 @@ TEST(PullRuler, QuantizeUsesCoarserStepsUpTheRuler)
     struct Case {
         double raw;
         double seconds;
-    } cases[] = {{0, 10}, {4, 10}, {155, 160}, {294, 290}, {296, 300}, {299, 300}, {300, 300}, {329, 300},
-                 {330, 360}, {3569, 3540}, {3599, 3600}, {3600, 3600}, {3749, 3600}, {3750, 3900},
-                 {14250, 14400}, {14399.4, 14400}, {14399.5, 14400}, {99999, 14400}};
+    } cases[] = { { 0, 10 }, { 4, 10 }, { 155, 160 }, { 294, 290 }, { 296, 300 }, { 299, 300 }, { 300, 300 },
+        { 329, 300 }, { 330, 360 }, { 3569, 3540 }, { 3599, 3600 }, { 3600, 3600 }, { 3749, 3600 }, { 3750, 3900 },
+        { 14250, 14400 }, { 14399.4, 14400 }, { 14399.5, 14400 }, { 99999, 14400 } };
     for (const auto& c : cases) EXPECT_EQ(PullRuler::quantize(c.raw), c.seconds) << c.raw;
 }
 
@@ -84,6 +100,7 @@ TEST(PullRuler, PassedMark)
     struct Case {
         double travel;
         int mark;
-    } cases[] = {{-5, -1}, {0, -1}, {39.98, -1}, {39.99, 0}, {40, 0}, {79.99, 1}, {359.9, 7}, {360, 8}, {500, 8}};
+    } cases[] = { { -5, -1 }, { 0, -1 }, { 39.98, -1 }, { 39.99, 0 }, { 40, 0 }, { 79.99, 1 }, { 359.9, 7 }, { 360, 8 },
+        { 500, 8 } };
     for (const auto& c : cases) EXPECT_EQ(PullRuler::passedMark(c.travel, kRoom), c.mark) << c.travel;
 }

@@ -9,21 +9,24 @@ using namespace bexo;
 
 namespace {
 
-Instant s1970(double seconds) { return Instant::fromSecondsSince1970(seconds); }
+Instant s1970(double seconds)
+{
+    return Instant::fromSecondsSince1970(seconds);
+}
 
 BexoStack sampleStack(std::optional<Instant> end = std::nullopt)
 {
     BexoStackTimer tea(*Uuid::fromText("AAAAAAAA-0000-4000-8000-000000000001"), "Tea", 180,
-                       end ? TimerPhase::running : TimerPhase::idle, end);
+        end ? TimerPhase::running : TimerPhase::idle, end);
     BexoStackTimer pasta(*Uuid::fromText("AAAAAAAA-0000-4000-8000-000000000002"), "Pasta", 660, TimerPhase::idle);
-    return BexoStack({tea, pasta}, tea.id);
+    return BexoStack({ tea, pasta }, tea.id);
 }
 
 BexoSyncedTimer syncRow()
 {
     return BexoSyncedTimer(*Uuid::fromText("AAAAAAAA-0000-4000-8000-000000000001"), "Tea", 180, TimerPhase::idle,
-                           std::nullopt, 180, s1970(1700000000), s1970(1700000001.5), "mac", false, std::nullopt,
-                           false, std::nullopt, std::nullopt);
+        std::nullopt, 180, s1970(1700000000), s1970(1700000001.5), "mac", false, std::nullopt, false, std::nullopt,
+        std::nullopt);
 }
 
 std::string envelopeText(const std::string& version, const std::string& syncPart)
@@ -31,10 +34,10 @@ std::string envelopeText(const std::string& version, const std::string& syncPart
     return R"({"version":)" + version + R"(,"stack":)" + dumpJson(sampleStack().toJson()) + syncPart + "}";
 }
 
-const char* kLegacySession =
-    R"({"phase":"next","presetSeconds":0,"pomodoroActive":false,"pomodoroPhase":"work","pomodoroRound":1,"remaining":30,"runID":"11111111-2222-4333-8444-555555555555","alarming":true})";
+const char* kLegacySession
+    = R"({"phase":"next","presetSeconds":0,"pomodoroActive":false,"pomodoroPhase":"work","pomodoroRound":1,"remaining":30,"runID":"11111111-2222-4333-8444-555555555555","alarming":true})";
 
-}  // namespace
+} // namespace
 
 TEST(StackArchive, EnvelopeVersionAndTheThreeSyncAnswers)
 {
@@ -44,18 +47,18 @@ TEST(StackArchive, EnvelopeVersionAndTheThreeSyncAnswers)
         bool stack;
         std::optional<std::size_t> syncRows;
     } cases[] = {
-        {"no sync key", envelopeText("2", ""), true, std::nullopt},
-        {"empty sync", envelopeText("2", R"(,"sync":[])"), true, 0},
-        {"null sync", envelopeText("2", R"(,"sync":null)"), true, std::nullopt},
-        {"one row", envelopeText("2", R"(,"sync":[)" + dumpJson(syncRow().toJson(InstantForm::millis1970)) + "]"),
-         true, 1},
-        {"version 1", envelopeText("1", R"(,"sync":[])"), false, std::nullopt},
-        {"version 3", envelopeText("3", R"(,"sync":[])"), false, std::nullopt},
-        {"bad sync row fails the envelope", envelopeText("2", R"(,"sync":[{"id":"x"}])"), false, std::nullopt},
-        {"stack without timers", R"({"version":2,"stack":{"focusedID":null}})", false, std::nullopt},
-        {"empty object", "{}", false, std::nullopt},
-        {"only focus", R"({"focusedID":"AAAAAAAA-0000-4000-8000-000000000001"})", false, std::nullopt},
-        {"not JSON", "{\"version\":2,", false, std::nullopt},
+        { "no sync key", envelopeText("2", ""), true, std::nullopt },
+        { "empty sync", envelopeText("2", R"(,"sync":[])"), true, 0 },
+        { "null sync", envelopeText("2", R"(,"sync":null)"), true, std::nullopt },
+        { "one row", envelopeText("2", R"(,"sync":[)" + dumpJson(syncRow().toJson(InstantForm::millis1970)) + "]"),
+            true, 1 },
+        { "version 1", envelopeText("1", R"(,"sync":[])"), false, std::nullopt },
+        { "version 3", envelopeText("3", R"(,"sync":[])"), false, std::nullopt },
+        { "bad sync row fails the envelope", envelopeText("2", R"(,"sync":[{"id":"x"}])"), false, std::nullopt },
+        { "stack without timers", R"({"version":2,"stack":{"focusedID":null}})", false, std::nullopt },
+        { "empty object", "{}", false, std::nullopt },
+        { "only focus", R"({"focusedID":"AAAAAAAA-0000-4000-8000-000000000001"})", false, std::nullopt },
+        { "not JSON", "{\"version\":2,", false, std::nullopt },
     };
     for (const auto& c : cases) {
         auto stack = BexoStackArchive::decode(c.bytes);
@@ -78,13 +81,13 @@ TEST(StackArchive, WritesMillisecondDatesAndReadsThemBack)
     EXPECT_FALSE(BexoStackArchive::decodeSync(*bytes));
 
     const BexoStack ending = sampleStack(s1970(1.5));
-    auto withEnd = BexoStackArchive::encode(ending, std::vector<BexoSyncedTimer>{syncRow()});
+    auto withEnd = BexoStackArchive::encode(ending, std::vector<BexoSyncedTimer> { syncRow() });
     ASSERT_TRUE(withEnd);
     auto endJson = *parseJson(*withEnd);
     EXPECT_EQ(endJson["stack"]["timers"][0]["endsAt"], 1500);
     EXPECT_EQ(endJson["sync"][0]["updatedAt"], 1700000001500);
     EXPECT_EQ(BexoStackArchive::decode(*withEnd), ending);
-    EXPECT_EQ(BexoStackArchive::decodeSync(*withEnd), std::vector<BexoSyncedTimer>{syncRow()});
+    EXPECT_EQ(BexoStackArchive::decodeSync(*withEnd), std::vector<BexoSyncedTimer> { syncRow() });
 
     BexoStack broken = sampleStack();
     broken.timers[0].armed = std::numeric_limits<double>::infinity();
@@ -167,7 +170,7 @@ TEST(StackUndo, RestoresStrictlyBeforeItExpires)
     EXPECT_EQ(undo.restored(made), sampleStack());
     EXPECT_EQ(undo.restored(made + 4.999), sampleStack());
     EXPECT_FALSE(undo.restored(made + 5));
-    EXPECT_EQ(undo.restored(made + 1), sampleStack());  // asking again changes nothing
+    EXPECT_EQ(undo.restored(made + 1), sampleStack()); // asking again changes nothing
     EXPECT_FALSE(BexoStackUndo(sampleStack(), "", made, 0).restored(made));
     EXPECT_FALSE(BexoStackUndo(sampleStack(), "", made, -3).restored(made));
 }

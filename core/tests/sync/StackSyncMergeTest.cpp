@@ -8,16 +8,19 @@ using namespace bexo;
 
 namespace {
 
-Instant s1970(double seconds) { return Instant::fromSecondsSince1970(seconds); }
-
-BexoSyncedTimer row(const Uuid& id, double updated, bool removed = false, std::string name = "Tea",
-                    double created = 100)
+Instant s1970(double seconds)
 {
-    return BexoSyncedTimer(id, std::move(name), 300, TimerPhase::idle, std::nullopt, 300, s1970(created),
-                           s1970(updated), "mac", removed, std::nullopt, false, std::nullopt, std::nullopt);
+    return Instant::fromSecondsSince1970(seconds);
 }
 
-}  // namespace
+BexoSyncedTimer row(
+    const Uuid& id, double updated, bool removed = false, std::string name = "Tea", double created = 100)
+{
+    return BexoSyncedTimer(id, std::move(name), 300, TimerPhase::idle, std::nullopt, 300, s1970(created),
+        s1970(updated), "mac", removed, std::nullopt, false, std::nullopt, std::nullopt);
+}
+
+} // namespace
 
 TEST(StackSyncMerge, RowsTieKeepLocalAndNewerWins)
 {
@@ -28,14 +31,14 @@ TEST(StackSyncMerge, RowsTieKeepLocalAndNewerWins)
         BexoSyncedTimer remote;
         bool remoteWins;
     } cases[] = {
-        {"tie, remote tombstone", row(a, 200), row(a, 200, true, "Gone"), false},
-        {"tie, live rows", row(a, 200, false, "Local"), row(a, 200, false, "Remote"), false},
-        {"remote tombstone 1 ms newer", row(a, 200), row(a, 200.001, true), true},
-        {"remote live 1 ms older than local tombstone", row(a, 200, true), row(a, 199.999), false},
-        {"remote newer live", row(a, 200, false, "Old"), row(a, 201, false, "New"), true},
+        { "tie, remote tombstone", row(a, 200), row(a, 200, true, "Gone"), false },
+        { "tie, live rows", row(a, 200, false, "Local"), row(a, 200, false, "Remote"), false },
+        { "remote tombstone 1 ms newer", row(a, 200), row(a, 200.001, true), true },
+        { "remote live 1 ms older than local tombstone", row(a, 200, true), row(a, 199.999), false },
+        { "remote newer live", row(a, 200, false, "Old"), row(a, 201, false, "New"), true },
     };
     for (const auto& c : cases) {
-        auto merged = BexoStackSyncMerge::merge(std::vector{c.local}, std::vector{c.remote});
+        auto merged = BexoStackSyncMerge::merge(std::vector { c.local }, std::vector { c.remote });
         ASSERT_EQ(merged.size(), 1u) << c.what;
         EXPECT_EQ(merged[0], c.remoteWins ? c.remote : c.local) << c.what;
     }
@@ -47,7 +50,8 @@ TEST(StackSyncMerge, RowsFromOneSideAreKeptInRowOrder)
     auto remoteOnly = row(Uuid::random(), 150, false, "R", 100);
     auto localTomb = row(Uuid::random(), 150, true, "LT", 200);
     auto remoteTomb = row(Uuid::random(), 150, true, "RT", 50);
-    auto merged = BexoStackSyncMerge::merge(std::vector{localOnly, localTomb}, std::vector{remoteOnly, remoteTomb});
+    auto merged
+        = BexoStackSyncMerge::merge(std::vector { localOnly, localTomb }, std::vector { remoteOnly, remoteTomb });
     ASSERT_EQ(merged.size(), 4u);
     EXPECT_EQ(merged[0], remoteTomb);
     EXPECT_EQ(merged[1], remoteOnly);
@@ -59,8 +63,8 @@ TEST(StackSyncMerge, RowsFromOneSideAreKeptInRowOrder)
     const Uuid a = Uuid::random();
     auto first = row(a, 300, false, "first");
     auto second = row(a, 300, false, "second");
-    EXPECT_EQ(BexoStackSyncMerge::merge({}, {row(a, 100), first, second})[0].name, "first");
-    EXPECT_EQ(BexoStackSyncMerge::merge({first, second}, {})[0].name, "second");
+    EXPECT_EQ(BexoStackSyncMerge::merge({}, { row(a, 100), first, second })[0].name, "first");
+    EXPECT_EQ(BexoStackSyncMerge::merge({ first, second }, {})[0].name, "second");
 }
 
 TEST(StackSyncMerge, PayloadsTakeFocusFromTheNewerAndTheLatestStamp)
@@ -69,7 +73,7 @@ TEST(StackSyncMerge, PayloadsTakeFocusFromTheNewerAndTheLatestStamp)
     const Uuid remoteFocus = Uuid::random();
     BexoStackSync local({}, localFocus, s1970(10.0004), "mac");
     BexoStackSync remote({}, remoteFocus, s1970(10.0002), "iphone");
-    local.updatedAt = s1970(10.0004);  // decoded payloads may hold any date
+    local.updatedAt = s1970(10.0004); // decoded payloads may hold any date
     remote.updatedAt = s1970(10.0002);
     auto merged = BexoStackSyncMerge::merge(local, remote);
     EXPECT_TRUE(merged.timers.empty());
@@ -85,8 +89,8 @@ TEST(StackSyncMerge, PayloadsTakeFocusFromTheNewerAndTheLatestStamp)
 
     // A later local payload with older rows keeps its focus while its row loses.
     const Uuid a = Uuid::random();
-    BexoStackSync newerLocal({row(a, 50, false, "old")}, localFocus, s1970(500), "mac");
-    BexoStackSync olderRemote({row(a, 60, false, "new")}, remoteFocus, s1970(60), "iphone");
+    BexoStackSync newerLocal({ row(a, 50, false, "old") }, localFocus, s1970(500), "mac");
+    BexoStackSync olderRemote({ row(a, 60, false, "new") }, remoteFocus, s1970(60), "iphone");
     auto mixed = BexoStackSyncMerge::merge(newerLocal, olderRemote);
     EXPECT_EQ(mixed.timers[0].name, "new");
     EXPECT_EQ(mixed.focusedID, localFocus);
@@ -94,7 +98,7 @@ TEST(StackSyncMerge, PayloadsTakeFocusFromTheNewerAndTheLatestStamp)
     EXPECT_EQ(mixed.updatedAt, s1970(500));
 
     // A row newer than both payloads sets the stamp.
-    BexoStackSync stale({row(a, 900)}, std::nullopt, s1970(1), "iphone");
+    BexoStackSync stale({ row(a, 900) }, std::nullopt, s1970(1), "iphone");
     EXPECT_EQ(BexoStackSyncMerge::merge(BexoStackSync::empty("mac"), stale).updatedAt, s1970(900));
 }
 
@@ -102,9 +106,9 @@ TEST(StackSyncMerge, VisibleDropsTombstonesOnly)
 {
     auto live = row(Uuid::random(), 1);
     auto gone = row(Uuid::random(), 1, true);
-    EXPECT_TRUE(BexoStackSyncMerge::visible({gone, gone}).empty());
+    EXPECT_TRUE(BexoStackSyncMerge::visible({ gone, gone }).empty());
     EXPECT_TRUE(BexoStackSyncMerge::visible({}).empty());
-    auto shown = BexoStackSyncMerge::visible({gone, live});
+    auto shown = BexoStackSyncMerge::visible({ gone, live });
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0], live);
 }
@@ -116,12 +120,12 @@ TEST(StackSyncMerge, MigratesADeskRecord)
     const Uuid p = *Uuid::fromText("CCCCCCCC-0000-4000-8000-000000000000");
     const Uuid q = *Uuid::fromText("DDDDDDDD-0000-4000-8000-000000000000");
     const Instant end = s1970(2000.25);
-    BexoSyncedDesk desk({BexoStackTimer(b, "Run", 600, TimerPhase::running, end, 120.0, std::nullopt, false,
-                                        Uuid::random(), "iphone"),
-                         BexoStackTimer(a, "Paused", 300, TimerPhase::paused, end, 42.0004),
-                         BexoStackTimer(p, "Queued", 60, TimerPhase::next, std::nullopt, 60.0, b),
-                         BexoStackTimer(q, "Idle", 90, TimerPhase::idle, end, 10.0, b)},
-                        b, 25, 5, 15, 4, true, "iphone");
+    BexoSyncedDesk desk(
+        { BexoStackTimer(b, "Run", 600, TimerPhase::running, end, 120.0, std::nullopt, false, Uuid::random(), "iphone"),
+            BexoStackTimer(a, "Paused", 300, TimerPhase::paused, end, 42.0004),
+            BexoStackTimer(p, "Queued", 60, TimerPhase::next, std::nullopt, 60.0, b),
+            BexoStackTimer(q, "Idle", 90, TimerPhase::idle, end, 10.0, b) },
+        b, 25, 5, 15, 4, true, "iphone");
     auto payload = BexoStackSyncMerge::migrated(desk, s1970(5000.0006));
     EXPECT_EQ(payload.version, 2);
     EXPECT_EQ(payload.updatedAt, s1970(5000.001));

@@ -10,24 +10,31 @@ using namespace bexo;
 
 namespace {
 
-Uuid id(const char* text) { return *Uuid::fromText(text); }
+Uuid id(const char* text)
+{
+    return *Uuid::fromText(text);
+}
 
-Instant s1970(double seconds) { return Instant::fromSecondsSince1970(seconds); }
+Instant s1970(double seconds)
+{
+    return Instant::fromSecondsSince1970(seconds);
+}
 
 BexoSyncedTimer row(const Uuid& rowID, Instant createdAt, std::optional<Instant> endDate = std::nullopt)
 {
     return BexoSyncedTimer(rowID, "Tea", 300, TimerPhase::idle, endDate, 300, createdAt, createdAt, "mac", false,
-                           std::nullopt, false, std::nullopt, std::nullopt);
+        std::nullopt, false, std::nullopt, std::nullopt);
 }
 
-}  // namespace
+} // namespace
 
 TEST(StackSyncRecords, MillisRoundsHalvesAwayFromZero)
 {
     struct Case {
         double seconds;
         double expected;
-    } cases[] = {{12.3456, 12.346}, {0.0005, 0.001}, {-0.0005, -0.001}, {12.345, 12.345}, {299.9996, 300.0}};
+    } cases[]
+        = { { 12.3456, 12.346 }, { 0.0005, 0.001 }, { -0.0005, -0.001 }, { 12.345, 12.345 }, { 299.9996, 300.0 } };
     for (const auto& c : cases) EXPECT_DOUBLE_EQ(BexoStackSyncMerge::millis(c.seconds), c.expected) << c.seconds;
     // Too large to scale: kept, never turned into an infinity that JSON cannot hold.
     EXPECT_EQ(BexoStackSyncMerge::millis(1e306), 1e306);
@@ -39,14 +46,13 @@ TEST(StackSyncRecords, MillisRoundsHalvesAwayFromZero)
 TEST(StackSyncRecords, ConstructorsRoundEveryTime)
 {
     BexoSyncedTimer r(Uuid::random(), "", 299.9996, TimerPhase::running, s1970(50.0006), 10.00049,
-                      s1970(1700000000.0004), s1970(1700000000.0006), "mac", false, std::nullopt, false, std::nullopt,
-                      std::nullopt);
+        s1970(1700000000.0004), s1970(1700000000.0006), "mac", false, std::nullopt, false, std::nullopt, std::nullopt);
     EXPECT_EQ(r.duration, 300.0);
     EXPECT_EQ(r.remaining, 10.0);
     EXPECT_EQ(*r.endDate, s1970(50.001));
     EXPECT_EQ(r.createdAt, s1970(1700000000.0));
     EXPECT_EQ(r.updatedAt, s1970(1700000000.001));
-    BexoStackSync payload({r}, std::nullopt, s1970(10.0004), "mac");
+    BexoStackSync payload({ r }, std::nullopt, s1970(10.0004), "mac");
     EXPECT_EQ(payload.version, 2);
     EXPECT_EQ(payload.updatedAt, s1970(10.0));
 }
@@ -62,17 +68,16 @@ TEST(StackSyncRecords, EmptyPayloadWritesFourKeys)
 TEST(StackSyncRecords, RowWithoutOptionalsWritesTenKeysAndReadsBack)
 {
     BexoSyncedTimer r = row(Uuid::random(), s1970(1700000000.123));
-    for (InstantForm form : {InstantForm::since2001, InstantForm::millis1970}) {
+    for (InstantForm form : { InstantForm::since2001, InstantForm::millis1970 }) {
         Json json = r.toJson(form);
         EXPECT_EQ(json.size(), 10u);
-        for (const char* absent : {"endDate", "waitsFor", "runID", "runOrigin"}) EXPECT_FALSE(json.contains(absent));
+        for (const char* absent : { "endDate", "waitsFor", "runID", "runOrigin" }) EXPECT_FALSE(json.contains(absent));
         auto back = BexoSyncedTimer::fromJson(json, form);
         ASSERT_TRUE(back);
         EXPECT_EQ(*back, r);
     }
-    BexoSyncedTimer full(Uuid::random(), "Pasta", 660, TimerPhase::next, s1970(1700000100.5), 660,
-                         s1970(1700000000), s1970(1700000001), "iphone", true, Uuid::random(), true, Uuid::random(),
-                         "iphone");
+    BexoSyncedTimer full(Uuid::random(), "Pasta", 660, TimerPhase::next, s1970(1700000100.5), 660, s1970(1700000000),
+        s1970(1700000001), "iphone", true, Uuid::random(), true, Uuid::random(), "iphone");
     auto back = BexoSyncedTimer::fromJson(full.toJson(InstantForm::millis1970), InstantForm::millis1970);
     ASSERT_TRUE(back);
     EXPECT_EQ(*back, full);
@@ -84,21 +89,21 @@ TEST(StackSyncRecords, RowOrderIsCreationThenIdentifierText)
     auto early = row(id("FFFFFFFF-0000-4000-8000-000000000000"), s1970(100));
     auto zero = row(id("0AAAAAAA-0000-4000-8000-000000000000"), s1970(200));
     auto letter = row(id("AAAAAAAA-0000-4000-8000-000000000000"), s1970(200));
-    std::vector<BexoSyncedTimer> rows{letter, zero, early};
+    std::vector<BexoSyncedTimer> rows { letter, zero, early };
     std::stable_sort(rows.begin(), rows.end(), BexoSyncedTimer::inRowOrder);
     EXPECT_EQ(rows[0].id, early.id);
     EXPECT_EQ(rows[1].id, zero.id);
     EXPECT_EQ(rows[2].id, letter.id);
 
-    BexoStackSync a({zero, letter}, std::nullopt, s1970(1), "mac");
-    BexoStackSync b({letter, zero}, std::nullopt, s1970(1), "mac");
+    BexoStackSync a({ zero, letter }, std::nullopt, s1970(1), "mac");
+    BexoStackSync b({ letter, zero }, std::nullopt, s1970(1), "mac");
     EXPECT_NE(a, b);
 }
 
 TEST(StackSyncRecords, DecodingIsStrictAndKeepsTheVersion)
 {
-    BexoStackSync payload({row(Uuid::random(), s1970(1)), row(Uuid::random(), s1970(2))}, Uuid::random(),
-                          s1970(3), "mac");
+    BexoStackSync payload(
+        { row(Uuid::random(), s1970(1)), row(Uuid::random(), s1970(2)) }, Uuid::random(), s1970(3), "mac");
     Json good = payload.toJson(InstantForm::millis1970);
     ASSERT_EQ(BexoStackSync::fromJson(good, InstantForm::millis1970), payload);
 
@@ -121,7 +126,7 @@ TEST(StackSyncRecords, DecodingIsStrictAndKeepsTheVersion)
     ASSERT_TRUE(decoded);
     EXPECT_EQ(decoded->version, 7);
 
-    for (const char* key : {"version", "timers", "updatedAt", "origin"}) {
+    for (const char* key : { "version", "timers", "updatedAt", "origin" }) {
         Json lacking = good;
         lacking.erase(key);
         EXPECT_FALSE(BexoStackSync::fromJson(lacking, InstantForm::millis1970)) << key;
@@ -134,7 +139,7 @@ TEST(StackSyncRecords, OutsideNumbersAreRefused)
     struct Case {
         const char* key;
         Json value;
-    } cases[] = {{"createdAt", 1e300}, {"updatedAt", -1e300}, {"endDate", 1e20}, {"createdAt", "1"}};
+    } cases[] = { { "createdAt", 1e300 }, { "updatedAt", -1e300 }, { "endDate", 1e20 }, { "createdAt", "1" } };
     for (const auto& c : cases) {
         Json bad = good;
         bad[c.key] = c.value;

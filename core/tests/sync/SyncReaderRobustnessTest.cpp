@@ -43,7 +43,7 @@ std::string read(const std::string& name)
     return {};
 }
 
-}  // namespace
+} // namespace
 
 TEST(SyncReaderRobustness, SeedDocumentsReadWhole)
 {
@@ -66,9 +66,8 @@ TEST(SyncReaderRobustness, EveryTruncationOfTheSeeds)
 
 TEST(SyncReaderRobustness, OutsizedNumbersInTheSeeds)
 {
-    const std::vector<std::string> numbers = {"1e308",      "-1e308", "1e400",  "-1e400",          "9007199254740993",
-                                              "18446744073709551615", "-9223372036854775809", "0.0000001", "-0",
-                                              "2147483648", "1.5",    "-1"};
+    const std::vector<std::string> numbers = { "1e308", "-1e308", "1e400", "-1e400", "9007199254740993",
+        "18446744073709551615", "-9223372036854775809", "0.0000001", "-0", "2147483648", "1.5", "-1" };
     const std::regex number(R"(-?\d+(\.\d+)?([eE][-+]?\d+)?)");
     for (const auto& [name, text] : seedDocuments()) {
         std::vector<std::pair<std::size_t, std::size_t>> spans;
@@ -86,10 +85,9 @@ TEST(SyncReaderRobustness, OutsizedNumbersInTheSeeds)
 TEST(SyncReaderRobustness, RandomBytesAndRandomJsonTokens)
 {
     std::mt19937 random(20260302);
-    const std::vector<std::string> tokens = {"{",       "}",       "[",        "]",          ",",       ":",
-                                             "\"version\"", "2",   "\"stack\"", "\"timers\"", "\"sync\"", "null",
-                                             "true",    "1e999",   "\"phase\"", "\"idle\"",   "\"value\"", "-1",
-                                             "\"lastModified\"",   "\"remaining\"", "\"AAAAAAAA-0000-4000-8000-000000000001\""};
+    const std::vector<std::string> tokens = { "{", "}", "[", "]", ",", ":", "\"version\"", "2", "\"stack\"",
+        "\"timers\"", "\"sync\"", "null", "true", "1e999", "\"phase\"", "\"idle\"", "\"value\"", "-1",
+        "\"lastModified\"", "\"remaining\"", "\"AAAAAAAA-0000-4000-8000-000000000001\"" };
     for (int round = 0; round < 3000; ++round) {
         std::string bytes;
         const int length = static_cast<int>(random() % 64);

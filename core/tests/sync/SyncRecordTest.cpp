@@ -11,7 +11,10 @@ using namespace bexo::testing_support;
 
 namespace {
 
-Instant s1970(double seconds) { return Instant::fromSecondsSince1970(seconds); }
+Instant s1970(double seconds)
+{
+    return Instant::fromSecondsSince1970(seconds);
+}
 
 using SessionRecord = BexoSyncRecord<BexoSessionSnapshot>;
 
@@ -24,7 +27,7 @@ BexoSessionSnapshot plainSession()
     return s;
 }
 
-}  // namespace
+} // namespace
 
 TEST(SyncMerge, DecideTable)
 {
@@ -41,14 +44,14 @@ TEST(SyncMerge, DecideTable)
         std::optional<SessionRecord> remote;
         std::optional<SessionRecord> expected;
     } cases[] = {
-        {"no remote keeps local", record(5, "ME", 1), none, record(5, "ME", 1)},
-        {"nothing at all", none, none, none},
-        {"no local takes remote", none, record(5, "PHONE", 2), record(5, "PHONE", 2)},
-        {"own write ignored", none, record(9, "ME", 2), none},
-        {"own newer write ignored", record(5, "ME", 1), record(9, "ME", 2), record(5, "ME", 1)},
-        {"equal time keeps local", record(5, "ME", 1), record(5, "PHONE", 2), record(5, "ME", 1)},
-        {"one ms later wins", record(5, "ME", 1), record(6, "PHONE", 2), record(6, "PHONE", 2)},
-        {"older remote loses", record(5, "ME", 1), record(4, "PHONE", 2), record(5, "ME", 1)},
+        { "no remote keeps local", record(5, "ME", 1), none, record(5, "ME", 1) },
+        { "nothing at all", none, none, none },
+        { "no local takes remote", none, record(5, "PHONE", 2), record(5, "PHONE", 2) },
+        { "own write ignored", none, record(9, "ME", 2), none },
+        { "own newer write ignored", record(5, "ME", 1), record(9, "ME", 2), record(5, "ME", 1) },
+        { "equal time keeps local", record(5, "ME", 1), record(5, "PHONE", 2), record(5, "ME", 1) },
+        { "one ms later wins", record(5, "ME", 1), record(6, "PHONE", 2), record(6, "PHONE", 2) },
+        { "older remote loses", record(5, "ME", 1), record(4, "PHONE", 2), record(5, "ME", 1) },
     };
     for (const auto& c : cases) EXPECT_EQ(BexoSyncMerge::decide(c.local, c.remote, me), c.expected) << c.what;
 }
@@ -74,7 +77,7 @@ TEST(SyncRecord, EnvelopeNeedsEveryKeyAndAReadableValue)
 {
     Json good = SessionRecord(s1970(1), "D", plainSession()).toJson();
     ASSERT_TRUE(SessionRecord::fromJson(good));
-    for (const char* key : {"lastModified", "deviceID", "value"}) {
+    for (const char* key : { "lastModified", "deviceID", "value" }) {
         Json lacking = good;
         lacking.erase(key);
         EXPECT_FALSE(SessionRecord::fromJson(lacking)) << key;
@@ -97,8 +100,8 @@ TEST(SyncRecord, EnvelopeNeedsEveryKeyAndAReadableValue)
 TEST(PresetSnapshot, RoundTripsAndNeedsBothKeys)
 {
     BexoPresetSnapshot snapshot;
-    TimerPreset tea{Uuid::random(), "Tea", 180, PresetKind::builtin};
-    snapshot.presets = {tea};
+    TimerPreset tea { Uuid::random(), "Tea", 180, PresetKind::builtin };
+    snapshot.presets = { tea };
     snapshot.accents[tea.id.text()] = "coral";
     BexoSyncRecord<BexoPresetSnapshot> record(s1970(2), "D", snapshot);
     auto back = BexoSyncRecord<BexoPresetSnapshot>::decode(record.encode());
@@ -106,7 +109,7 @@ TEST(PresetSnapshot, RoundTripsAndNeedsBothKeys)
     EXPECT_EQ(*back, record);
 
     Json json = snapshot.toJson();
-    for (const char* key : {"presets", "accents"}) {
+    for (const char* key : { "presets", "accents" }) {
         Json lacking = json;
         lacking.erase(key);
         EXPECT_FALSE(BexoPresetSnapshot::fromJson(lacking)) << key;
@@ -122,9 +125,9 @@ TEST(SessionSnapshot, WritesNineKeysWithoutOptionalsAndReadsDefaults)
     Json json = s.toJson();
     std::vector<std::string> keys;
     for (const auto& [key, value] : json.items()) keys.push_back(key);
-    EXPECT_EQ(keys, (std::vector<std::string>{"phase", "presetSeconds", "pomodoroActive", "pomodoroPhase",
-                                              "pomodoroRound", "remaining", "alarming", "clearsPomodoro",
-                                              "phaseIndex"}));
+    EXPECT_EQ(keys,
+        (std::vector<std::string> { "phase", "presetSeconds", "pomodoroActive", "pomodoroPhase", "pomodoroRound",
+            "remaining", "alarming", "clearsPomodoro", "phaseIndex" }));
 
     Json minimal = *parseJson(
         R"({"phase":"paused","presetSeconds":60,"pomodoroActive":true,"pomodoroPhase":"longBreak","pomodoroRound":3,"remaining":12.5})");
@@ -136,7 +139,8 @@ TEST(SessionSnapshot, WritesNineKeysWithoutOptionalsAndReadsDefaults)
     EXPECT_EQ(read->pomodoroPhase, PomodoroPhase::longBreak);
     EXPECT_FALSE(read->endsAt || read->runID || read->lengths || read->updatedAt);
 
-    for (const char* key : {"phase", "presetSeconds", "pomodoroActive", "pomodoroPhase", "pomodoroRound", "remaining"}) {
+    for (const char* key :
+        { "phase", "presetSeconds", "pomodoroActive", "pomodoroPhase", "pomodoroRound", "remaining" }) {
         Json lacking = minimal;
         lacking.erase(key);
         EXPECT_FALSE(BexoSessionSnapshot::fromJson(lacking)) << key;
@@ -159,7 +163,7 @@ TEST(SessionSnapshot, FullSnapshotRoundTripsAndOutsideNumbersAreBounded)
     s.phaseEnd = s1970(2000);
     s.updatedAt = s1970(1500);
     s.lengths = PomodoroLengths(1500, 300, 900, 4);
-    for (InstantForm form : {InstantForm::since2001, InstantForm::millis1970})
+    for (InstantForm form : { InstantForm::since2001, InstantForm::millis1970 })
         EXPECT_EQ(BexoSessionSnapshot::fromJson(s.toJson(form), form), s);
 
     Json json = s.toJson();
@@ -173,8 +177,8 @@ TEST(SessionSnapshot, FullSnapshotRoundTripsAndOutsideNumbersAreBounded)
     struct Case {
         const char* key;
         Json value;
-    } refused[] = {{"phaseIndex", 1e300}, {"phaseIndex", 2.5}, {"pomodoroRound", 1e30}, {"endsAt", 1e300},
-                   {"updatedAt", -1e300}, {"remaining", "12"}};
+    } refused[] = { { "phaseIndex", 1e300 }, { "phaseIndex", 2.5 }, { "pomodoroRound", 1e30 }, { "endsAt", 1e300 },
+        { "updatedAt", -1e300 }, { "remaining", "12" } };
     for (const auto& c : refused) {
         Json bad = s.toJson();
         bad[c.key] = c.value;

@@ -15,7 +15,7 @@ TEST(PhaseCodingTest, RoundTripsAsRawText)
         EXPECT_EQ(decodePhase<TimerPhase>(encoded).value, phase);
     }
     for (auto phase : allCases<PomodoroPhase>()) EXPECT_EQ(decodePhase<PomodoroPhase>(encodePhase(phase)).value, phase);
-    EXPECT_EQ(dumpJson(Json{{"phase", encodePhase(PomodoroPhase::shortBreak)}}), R"({"phase":"shortBreak"})");
+    EXPECT_EQ(dumpJson(Json { { "phase", encodePhase(PomodoroPhase::shortBreak) } }), R"({"phase":"shortBreak"})");
 }
 
 TEST(PhaseCodingTest, TellsCorruptedTextFromTheWrongType)
@@ -25,10 +25,14 @@ TEST(PhaseCodingTest, TellsCorruptedTextFromTheWrongType)
         PhaseDecodeError error;
     };
     const Case cases[] = {
-        {"Next", PhaseDecodeError::dataCorrupted},   {" next", PhaseDecodeError::dataCorrupted},
-        {"", PhaseDecodeError::dataCorrupted},       {"short_break", PhaseDecodeError::dataCorrupted},
-        {"longbreak", PhaseDecodeError::dataCorrupted}, {1, PhaseDecodeError::typeMismatch},
-        {nullptr, PhaseDecodeError::typeMismatch},   {Json::array({"next"}), PhaseDecodeError::typeMismatch},
+        { "Next", PhaseDecodeError::dataCorrupted },
+        { " next", PhaseDecodeError::dataCorrupted },
+        { "", PhaseDecodeError::dataCorrupted },
+        { "short_break", PhaseDecodeError::dataCorrupted },
+        { "longbreak", PhaseDecodeError::dataCorrupted },
+        { 1, PhaseDecodeError::typeMismatch },
+        { nullptr, PhaseDecodeError::typeMismatch },
+        { Json::array({ "next" }), PhaseDecodeError::typeMismatch },
     };
     for (const auto& c : cases) {
         const auto timer = decodePhase<TimerPhase>(c.value);
@@ -49,5 +53,5 @@ TEST(PhaseCodingTest, PrintsTheCaseName)
     EXPECT_EQ(out.str(), "longBreak finished");
 }
 
-}  // namespace
-}  // namespace bexo
+} // namespace
+} // namespace bexo

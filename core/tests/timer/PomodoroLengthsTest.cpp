@@ -11,7 +11,7 @@ TEST(PomodoroLengths, ConstructorClampsRoundsOnly)
     struct Case {
         int rounds;
         int expected;
-    } cases[] = {{0, 1}, {12, 8}, {-3, 1}, {1, 1}, {8, 8}, {4, 4}};
+    } cases[] = { { 0, 1 }, { 12, 8 }, { -3, 1 }, { 1, 1 }, { 8, 8 }, { 4, 4 } };
     for (const auto& c : cases) {
         PomodoroLengths lengths(1500, 300, 900, c.rounds);
         EXPECT_EQ(lengths.rounds, c.expected) << c.rounds;
@@ -25,12 +25,15 @@ TEST(PomodoroLengths, ConstructorClampsRoundsOnly)
 
 TEST(PomodoroLengths, DecodingKeepsStoredRoundsAndRequiresEveryKey)
 {
-    auto decoded = PomodoroLengths::fromJson(*parseJson(R"({"work":1500,"shortBreak":300,"longBreak":900,"rounds":12})"));
+    auto decoded
+        = PomodoroLengths::fromJson(*parseJson(R"({"work":1500,"shortBreak":300,"longBreak":900,"rounds":12})"));
     ASSERT_TRUE(decoded);
     EXPECT_EQ(decoded->rounds, 12);
     EXPECT_FALSE(PomodoroLengths::fromJson(*parseJson(R"({"work":1500,"shortBreak":300,"longBreak":900})")));
-    EXPECT_FALSE(PomodoroLengths::fromJson(*parseJson(R"({"work":"1500","shortBreak":300,"longBreak":900,"rounds":4})")));
-    EXPECT_FALSE(PomodoroLengths::fromJson(*parseJson(R"({"work":1500,"shortBreak":300,"longBreak":900,"rounds":4.5})")));
+    EXPECT_FALSE(
+        PomodoroLengths::fromJson(*parseJson(R"({"work":"1500","shortBreak":300,"longBreak":900,"rounds":4})")));
+    EXPECT_FALSE(
+        PomodoroLengths::fromJson(*parseJson(R"({"work":1500,"shortBreak":300,"longBreak":900,"rounds":4.5})")));
 }
 
 TEST(PomodoroLengths, RoundTripsInTableOrder)
@@ -51,7 +54,7 @@ TEST(Phases, ReadOnlyTheirExactText)
     EXPECT_EQ(fromText<TimerPhase>("next"), TimerPhase::next);
     EXPECT_FALSE(fromText<PomodoroPhase>("next"));
     EXPECT_EQ(toText(PomodoroPhase::shortBreak), "shortBreak");
-    TimerPhase phase{};
+    TimerPhase phase {};
     EXPECT_FALSE(readValue(Json("Idle"), phase));
 }
 
@@ -63,7 +66,7 @@ TEST(TestClock, SharedHoldersSeeOneTime)
     clock->advance(-30);
     EXPECT_EQ(clock->now(), Instant::sinceReferenceDate(1060));
     EXPECT_EQ(other->now(), Instant::sinceReferenceDate(1060));
-    EXPECT_GT(SystemClock().now(), Instant::sinceReferenceDate(788918400));  // after 2026
+    EXPECT_GT(SystemClock().now(), Instant::sinceReferenceDate(788918400)); // after 2026
     MonotonicInstant a = MonotonicClock::system().now();
     EXPECT_LE(a, MonotonicClock::system().now());
 }

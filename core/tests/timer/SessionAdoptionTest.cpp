@@ -56,15 +56,13 @@ BexoSessionSnapshot remotePlain(TimerPhase phase, double remaining = 120)
     return s;
 }
 
-template <class Edit>
-BexoTimer::Restored with(BexoTimer::Restored s, Edit edit)
+template <class Edit> BexoTimer::Restored with(BexoTimer::Restored s, Edit edit)
 {
     edit(s);
     return s;
 }
 
-template <class Edit>
-BexoSessionSnapshot with(BexoSessionSnapshot s, Edit edit)
+template <class Edit> BexoSessionSnapshot with(BexoSessionSnapshot s, Edit edit)
 {
     edit(s);
     return s;
@@ -72,7 +70,9 @@ BexoSessionSnapshot with(BexoSessionSnapshot s, Edit edit)
 
 // A restored timer on a rig's clocks and host.
 struct Slot {
-    explicit Slot(const BexoTimer::Restored& stored) : rig(300, kNow), timer(std::make_shared<BexoTimer>(stored))
+    explicit Slot(const BexoTimer::Restored& stored)
+        : rig(300, kNow)
+        , timer(std::make_shared<BexoTimer>(stored))
     {
         timer->owner = rig.host;
         timer->useMonotonicClock(rig.monotonic);
@@ -82,7 +82,7 @@ struct Slot {
     std::shared_ptr<BexoTimer> timer;
 };
 
-}  // namespace
+} // namespace
 
 TEST(PhaseOrder, DecideTable)
 {
@@ -94,71 +94,85 @@ TEST(PhaseOrder, DecideTable)
         BexoSessionSnapshot remote;
         D expected;
     } cases[] = {
-        {"clearing idle stops even a newer local run", with(running, [](auto& l) { l.revision = kNow + 99; }),
-         with(remotePomodoro(TimerPhase::idle),
-              [](auto& r) {
-                  r.clearsPomodoro = true;
-                  r.pomodoroActive = false;
-                  r.updatedAt = kNow - 99;
-              }),
-         D::stop},
-        {"clearing but running is no stop", with(localPomodoro(TimerPhase::idle), [](auto& l) { l.pomodoroActive = false; }),
-         with(remotePomodoro(), [](auto& r) { r.clearsPomodoro = true; }), D::adopt},
-        {"queued local Pomodoro gives way to a plain session", localPomodoro(TimerPhase::next),
-         remotePlain(TimerPhase::running), D::adopt},
-        {"running local Pomodoro ignores a plain session", running, remotePlain(TimerPhase::running), D::ignore},
-        {"paused local Pomodoro ignores a plain session", localPomodoro(TimerPhase::paused),
-         remotePlain(TimerPhase::running), D::ignore},
-        {"idle Pomodoro flag takes a plain session", localPomodoro(TimerPhase::idle), remotePlain(TimerPhase::paused),
-         D::adopt},
-        {"plain local takes a plain session", with(running, [](auto& l) { l.pomodoroActive = false; }),
-         remotePlain(TimerPhase::running), D::adopt},
-        {"no remote run: live Pomodoro ignores", running, with(remotePomodoro(), [](auto& r) { r.runID.reset(); }),
-         D::ignore},
-        {"no remote run: idle local adopts", with(localPomodoro(TimerPhase::idle), [](auto& l) { l.pomodoroActive = false; }),
-         with(remotePomodoro(), [](auto& r) { r.runID.reset(); }), D::adopt},
-        {"other run: live Pomodoro ignores", running, with(remotePomodoro(), [](auto& r) { r.runID = Uuid::random(); }),
-         D::ignore},
-        {"other run: queued Pomodoro adopts", localPomodoro(TimerPhase::next),
-         with(remotePomodoro(), [](auto& r) { r.runID = Uuid::random(); }), D::adopt},
-        {"live Pomodoro without a run ignores", with(running, [](auto& l) { l.runID.reset(); }),
-         with(remotePomodoro(), [](auto& r) { r.phaseIndex = 9; }), D::ignore},
-        {"later phase adopts despite an older stamp", running,
-         with(remotePomodoro(), [](auto& r) {
-             r.phaseIndex = 3;
-             r.updatedAt = kNow - 500;
-         }),
-         D::adopt},
-        {"earlier phase ignores", running, with(remotePomodoro(), [](auto& r) { r.phaseIndex = 1; }), D::ignore},
-        {"equal stamps ignore", running, with(remotePomodoro(), [](auto& r) { r.updatedAt = kNow; }), D::ignore},
-        {"missing remote stamp ignores", running, with(remotePomodoro(), [](auto& r) { r.updatedAt.reset(); }),
-         D::ignore},
-        {"missing local stamp is the distant past", with(running, [](auto& l) { l.revision.reset(); }),
-         remotePomodoro(), D::adopt},
-        {"stamp before the distant past ignores", with(running, [](auto& l) { l.revision.reset(); }),
-         with(remotePomodoro(), [](auto& r) { r.updatedAt = Instant::sinceReferenceDate(-7e10); }), D::ignore},
-        {"other Pomodoro phase ignores", running,
-         with(remotePomodoro(), [](auto& r) { r.pomodoroPhase = PomodoroPhase::shortBreak; }), D::ignore},
-        {"other round ignores", running, with(remotePomodoro(), [](auto& r) { r.pomodoroRound = 2; }), D::ignore},
-        {"local paused adopts", localPomodoro(TimerPhase::paused), remotePomodoro(), D::adopt},
-        {"remote paused adopts", running, remotePomodoro(TimerPhase::paused), D::adopt},
-        {"local without end adopts", with(running, [](auto& l) { l.endsAt.reset(); l.phaseEnd.reset(); }),
-         with(remotePomodoro(), [](auto& r) { r.phaseEnd = kNow + 1; }), D::adopt},
-        {"remote without end adopts", running,
-         with(remotePomodoro(), [](auto& r) { r.phaseEnd.reset(); r.endsAt.reset(); }), D::adopt},
-        {"end 0.4 s sooner adopts", running, with(remotePomodoro(), [](auto& r) { r.phaseEnd = kNow + 599.6; }),
-         D::adopt},
-        {"end 0.5 s sooner adopts", running, with(remotePomodoro(), [](auto& r) { r.phaseEnd = kNow + 599.5; }),
-         D::adopt},
-        {"end 0.6 s sooner ignores", running, with(remotePomodoro(), [](auto& r) { r.phaseEnd = kNow + 599.4; }),
-         D::ignore},
-        {"remote endsAt stands in for its phase end", running,
-         with(remotePomodoro(), [](auto& r) {
-             r.phaseEnd.reset();
-             r.endsAt = kNow + 590;
-         }),
-         D::ignore},
-        {"later end adopts", running, with(remotePomodoro(), [](auto& r) { r.phaseEnd = kNow + 3600; }), D::adopt},
+        { "clearing idle stops even a newer local run", with(running, [](auto& l) { l.revision = kNow + 99; }),
+            with(remotePomodoro(TimerPhase::idle),
+                [](auto& r) {
+                    r.clearsPomodoro = true;
+                    r.pomodoroActive = false;
+                    r.updatedAt = kNow - 99;
+                }),
+            D::stop },
+        { "clearing but running is no stop",
+            with(localPomodoro(TimerPhase::idle), [](auto& l) { l.pomodoroActive = false; }),
+            with(remotePomodoro(), [](auto& r) { r.clearsPomodoro = true; }), D::adopt },
+        { "queued local Pomodoro gives way to a plain session", localPomodoro(TimerPhase::next),
+            remotePlain(TimerPhase::running), D::adopt },
+        { "running local Pomodoro ignores a plain session", running, remotePlain(TimerPhase::running), D::ignore },
+        { "paused local Pomodoro ignores a plain session", localPomodoro(TimerPhase::paused),
+            remotePlain(TimerPhase::running), D::ignore },
+        { "idle Pomodoro flag takes a plain session", localPomodoro(TimerPhase::idle), remotePlain(TimerPhase::paused),
+            D::adopt },
+        { "plain local takes a plain session", with(running, [](auto& l) { l.pomodoroActive = false; }),
+            remotePlain(TimerPhase::running), D::adopt },
+        { "no remote run: live Pomodoro ignores", running, with(remotePomodoro(), [](auto& r) { r.runID.reset(); }),
+            D::ignore },
+        { "no remote run: idle local adopts",
+            with(localPomodoro(TimerPhase::idle), [](auto& l) { l.pomodoroActive = false; }),
+            with(remotePomodoro(), [](auto& r) { r.runID.reset(); }), D::adopt },
+        { "other run: live Pomodoro ignores", running,
+            with(remotePomodoro(), [](auto& r) { r.runID = Uuid::random(); }), D::ignore },
+        { "other run: queued Pomodoro adopts", localPomodoro(TimerPhase::next),
+            with(remotePomodoro(), [](auto& r) { r.runID = Uuid::random(); }), D::adopt },
+        { "live Pomodoro without a run ignores", with(running, [](auto& l) { l.runID.reset(); }),
+            with(remotePomodoro(), [](auto& r) { r.phaseIndex = 9; }), D::ignore },
+        { "later phase adopts despite an older stamp", running,
+            with(remotePomodoro(),
+                [](auto& r) {
+                    r.phaseIndex = 3;
+                    r.updatedAt = kNow - 500;
+                }),
+            D::adopt },
+        { "earlier phase ignores", running, with(remotePomodoro(), [](auto& r) { r.phaseIndex = 1; }), D::ignore },
+        { "equal stamps ignore", running, with(remotePomodoro(), [](auto& r) { r.updatedAt = kNow; }), D::ignore },
+        { "missing remote stamp ignores", running, with(remotePomodoro(), [](auto& r) { r.updatedAt.reset(); }),
+            D::ignore },
+        { "missing local stamp is the distant past", with(running, [](auto& l) { l.revision.reset(); }),
+            remotePomodoro(), D::adopt },
+        { "stamp before the distant past ignores", with(running, [](auto& l) { l.revision.reset(); }),
+            with(remotePomodoro(), [](auto& r) { r.updatedAt = Instant::sinceReferenceDate(-7e10); }), D::ignore },
+        { "other Pomodoro phase ignores", running,
+            with(remotePomodoro(), [](auto& r) { r.pomodoroPhase = PomodoroPhase::shortBreak; }), D::ignore },
+        { "other round ignores", running, with(remotePomodoro(), [](auto& r) { r.pomodoroRound = 2; }), D::ignore },
+        { "local paused adopts", localPomodoro(TimerPhase::paused), remotePomodoro(), D::adopt },
+        { "remote paused adopts", running, remotePomodoro(TimerPhase::paused), D::adopt },
+        { "local without end adopts",
+            with(running,
+                [](auto& l) {
+                    l.endsAt.reset();
+                    l.phaseEnd.reset();
+                }),
+            with(remotePomodoro(), [](auto& r) { r.phaseEnd = kNow + 1; }), D::adopt },
+        { "remote without end adopts", running,
+            with(remotePomodoro(),
+                [](auto& r) {
+                    r.phaseEnd.reset();
+                    r.endsAt.reset();
+                }),
+            D::adopt },
+        { "end 0.4 s sooner adopts", running, with(remotePomodoro(), [](auto& r) { r.phaseEnd = kNow + 599.6; }),
+            D::adopt },
+        { "end 0.5 s sooner adopts", running, with(remotePomodoro(), [](auto& r) { r.phaseEnd = kNow + 599.5; }),
+            D::adopt },
+        { "end 0.6 s sooner ignores", running, with(remotePomodoro(), [](auto& r) { r.phaseEnd = kNow + 599.4; }),
+            D::ignore },
+        { "remote endsAt stands in for its phase end", running,
+            with(remotePomodoro(),
+                [](auto& r) {
+                    r.phaseEnd.reset();
+                    r.endsAt = kNow + 590;
+                }),
+            D::ignore },
+        { "later end adopts", running, with(remotePomodoro(), [](auto& r) { r.phaseEnd = kNow + 3600; }), D::adopt },
     };
     for (const auto& c : cases) {
         BexoTimer local(c.local);
@@ -179,7 +193,7 @@ TEST(SessionAdoption, RunningPomodoroIsTakenOverWithBothDeadlines)
         r.pomodoroRound = 0;
         r.lengths = PomodoroLengths(1500, 300, 900, 20);
         r.phaseEnd = kNow + 400;
-        r.endsAt = kNow + 999;  // the phase end wins
+        r.endsAt = kNow + 999; // the phase end wins
     });
     BexoTimer& t = *slot.timer;
     // Round 0 differs from the local round, so only the unordered path takes it.
@@ -223,9 +237,9 @@ TEST(SessionAdoption, PomodoroPhasesOtherThanRunning)
         double expectedRemaining;
         bool pomodoroAfter;
     } cases[] = {
-        {TimerPhase::paused, 0, 1, 600, true},
-        {TimerPhase::finished, 100000, 86400, 0, true},
-        {TimerPhase::idle, 1200, 1200, 1200, false},
+        { TimerPhase::paused, 0, 1, 600, true },
+        { TimerPhase::finished, 100000, 86400, 0, true },
+        { TimerPhase::idle, 1200, 1200, 1200, false },
     };
     for (const auto& c : cases) {
         Slot slot(localPomodoro(TimerPhase::running));
@@ -253,11 +267,12 @@ TEST(SessionAdoption, PomodoroPhasesOtherThanRunning)
     // phase and the times stay.
     Slot queued(with(localPomodoro(TimerPhase::running), [](auto& l) { l.waitsFor = Uuid::random(); }));
     BexoTimer& t = *queued.timer;
-    t.applyLiveSession(with(remotePomodoro(TimerPhase::next), [](auto& r) {
-        r.presetSeconds = 900;
-        r.phaseIndex = 4;
-    }),
-                       *queued.rig.clock);
+    t.applyLiveSession(with(remotePomodoro(TimerPhase::next),
+                           [](auto& r) {
+                               r.presetSeconds = 900;
+                               r.phaseIndex = 4;
+                           }),
+        *queued.rig.clock);
     EXPECT_EQ(t.phase, TimerPhase::running);
     EXPECT_EQ(t.endsAt(), kNow + 600);
     EXPECT_EQ(t.phaseEnd(), kNow + 600);
@@ -272,8 +287,8 @@ TEST(SessionAdoption, PlainSnapshots)
 {
     // Running with an end already passed finishes at once, reporting that end.
     Slot over(with(localPomodoro(TimerPhase::idle), [](auto& l) { l.pomodoroActive = false; }));
-    over.timer->applySyncedSession(with(remotePlain(TimerPhase::running), [](auto& r) { r.endsAt = kNow - 10; }),
-                                   *over.rig.clock);
+    over.timer->applySyncedSession(
+        with(remotePlain(TimerPhase::running), [](auto& r) { r.endsAt = kNow - 10; }), *over.rig.clock);
     EXPECT_EQ(over.timer->phase, TimerPhase::finished);
     ASSERT_EQ(over.rig.host->calls.size(), 1u);
     EXPECT_EQ(over.rig.host->calls[0].endedAt, kNow - 10);
@@ -282,8 +297,8 @@ TEST(SessionAdoption, PlainSnapshots)
     // The live path finishes it the same way, then clears the alarm: only a
     // finished snapshot keeps its alarm there.
     Slot liveOver(with(localPomodoro(TimerPhase::idle), [](auto& l) { l.pomodoroActive = false; }));
-    liveOver.timer->applyLiveSession(with(remotePlain(TimerPhase::running), [](auto& r) { r.endsAt = kNow - 10; }),
-                                     *liveOver.rig.clock);
+    liveOver.timer->applyLiveSession(
+        with(remotePlain(TimerPhase::running), [](auto& r) { r.endsAt = kNow - 10; }), *liveOver.rig.clock);
     EXPECT_EQ(liveOver.timer->phase, TimerPhase::finished);
     EXPECT_FALSE(liveOver.timer->alarming);
     ASSERT_EQ(liveOver.rig.host->calls.size(), 1u);
@@ -296,7 +311,7 @@ TEST(SessionAdoption, PlainSnapshots)
     EXPECT_EQ(fresh.timer->endsAt(), kNow + 120);
     EXPECT_EQ(fresh.timer->phaseEnd(), kNow + 120);
     EXPECT_EQ(BexoTimerInspector::deadline(*fresh.timer)->seconds, fresh.rig.monotonic->seconds + 120);
-    EXPECT_EQ(fresh.timer->revision(), kNow);  // a plain adoption leaves the stamp
+    EXPECT_EQ(fresh.timer->revision(), kNow); // a plain adoption leaves the stamp
 
     // Paused, with a time left from outside far beyond any phase.
     Slot paused(with(localPomodoro(TimerPhase::idle), [](auto& l) { l.pomodoroActive = false; }));
@@ -308,8 +323,8 @@ TEST(SessionAdoption, PlainSnapshots)
 
     // Idle re-arms with the arming limits.
     Slot idle(with(localPomodoro(TimerPhase::paused), [](auto& l) { l.pomodoroActive = false; }));
-    idle.timer->applySyncedSession(with(remotePlain(TimerPhase::idle), [](auto& r) { r.presetSeconds = 4; }),
-                                   *idle.rig.clock);
+    idle.timer->applySyncedSession(
+        with(remotePlain(TimerPhase::idle), [](auto& r) { r.presetSeconds = 4; }), *idle.rig.clock);
     EXPECT_EQ(idle.timer->phase, TimerPhase::idle);
     EXPECT_EQ(idle.timer->armed, 10);
     EXPECT_EQ(idle.timer->runID, kRun);
@@ -391,10 +406,9 @@ TEST(SessionAdoption, CustomLengthOnlyForIdleOrPausedPlainTimers)
         TimerPhase phase;
         bool pomodoro;
         bool taken;
-    } cases[] = {{TimerPhase::idle, false, true},     {TimerPhase::paused, false, true},
-                 {TimerPhase::running, false, false}, {TimerPhase::finished, false, false},
-                 {TimerPhase::next, false, false},    {TimerPhase::idle, true, false},
-                 {TimerPhase::paused, true, false}};
+    } cases[] = { { TimerPhase::idle, false, true }, { TimerPhase::paused, false, true },
+        { TimerPhase::running, false, false }, { TimerPhase::finished, false, false },
+        { TimerPhase::next, false, false }, { TimerPhase::idle, true, false }, { TimerPhase::paused, true, false } };
     for (const auto& c : cases) {
         BexoTimer t(with(localPomodoro(c.phase), [&](auto& l) {
             l.pomodoroActive = c.pomodoro;

@@ -10,7 +10,7 @@ namespace {
 
 struct WaterFixture : ::testing::Test {
     InMemoryPreferences prefs;
-    Calendar calendar{"Europe/Madrid"};
+    Calendar calendar { "Europe/Madrid" };
     Instant today = calendar.date(2026, 3, 10, 12, 0);
 
     void store(const BexoWaterLog& log) { BexoWaterStore::replace(log, &prefs); }
@@ -18,7 +18,7 @@ struct WaterFixture : ::testing::Test {
     Uuid id(int n) { return *Uuid::fromText("00000000-0000-4000-8000-0000000000" + std::to_string(10 + n)); }
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(WaterFixture, FreshLogIsServedWithoutWriting)
 {
@@ -42,7 +42,7 @@ TEST_F(WaterFixture, NewDayResetsCountsAndKeepsSettings)
     old.goal = 10;
     old.intervalMinutes = 45;
     old.lastDrink = today - 3600 * 14;
-    old.drinks = std::vector<BexoDrink>{{id(1), "Bottle", 500}};
+    old.drinks = std::vector<BexoDrink> { { id(1), "Bottle", 500 } };
     store(old);
 
     // 00:10 the next day in Madrid is still 23:10 the day before in UTC.
@@ -83,12 +83,12 @@ TEST_F(WaterFixture, HealthQueueKeepsTheLatestForty)
 {
     BexoWaterLog log = BexoWaterLog::fresh("2026-03-10");
     log.healthOn = true;
-    for (int i = 0; i < 40; ++i) log.pendingHealth.push_back({Uuid::random(), today, i + 1});
+    for (int i = 0; i < 40; ++i) log.pendingHealth.push_back({ Uuid::random(), today, i + 1 });
     store(log);
     auto after = BexoWaterStore::log(200, today, calendar, id(7), &prefs);
     ASSERT_EQ(after.pendingHealth.size(), 40u);
     EXPECT_EQ(after.pendingHealth.front().milliliters, 2);
-    EXPECT_EQ(after.pendingHealth.back(), (BexoWaterSip{id(7), today, 200}));
+    EXPECT_EQ(after.pendingHealth.back(), (BexoWaterSip { id(7), today, 200 }));
 
     BexoWaterStore::setHealth(true, true, today, calendar, &prefs);
     EXPECT_EQ(BexoWaterStore::log(200, today, calendar, id(8), &prefs).pendingHealth.back().id, id(7));
@@ -97,7 +97,7 @@ TEST_F(WaterFixture, HealthQueueKeepsTheLatestForty)
     BexoWaterStore::setHealth(true, false, today, calendar, &prefs);
     EXPECT_FALSE(BexoWaterStore::addHealthOnly(0, today, id(9), &prefs));
     EXPECT_TRUE(BexoWaterStore::addHealthOnly(100, today, id(9), &prefs));
-    auto trimmed = BexoWaterStore::removePending({id(9), id(7)}, &prefs);
+    auto trimmed = BexoWaterStore::removePending({ id(9), id(7) }, &prefs);
     EXPECT_EQ(trimmed.pendingHealth.size(), 38u);
 
     InMemoryPreferences empty;
@@ -109,7 +109,7 @@ TEST_F(WaterFixture, SettingsAreClampedOnTheWayIn)
 {
     struct GoalCase {
         int glasses, expected;
-    } glassGoals[] = {{0, 1}, {20, 16}, {5, 5}};
+    } glassGoals[] = { { 0, 1 }, { 20, 16 }, { 5, 5 } };
     for (const auto& c : glassGoals) {
         BexoWaterStore::setGoalMilliliters(3000, today, calendar, &prefs);
         auto log = BexoWaterStore::setGoal(c.glasses, today, calendar, &prefs);
@@ -118,7 +118,7 @@ TEST_F(WaterFixture, SettingsAreClampedOnTheWayIn)
     }
     auto volume = BexoWaterStore::setGoalMilliliters(2125, today, calendar, &prefs);
     EXPECT_EQ(volume.goalVolume, 2125);
-    EXPECT_EQ(volume.goal, 9);  // 8.5 rounds up
+    EXPECT_EQ(volume.goal, 9); // 8.5 rounds up
     EXPECT_EQ(BexoWaterStore::setGoalMilliliters(100, today, calendar, &prefs).goalVolume, 250);
     EXPECT_EQ(BexoWaterStore::setGoalMilliliters(9000, today, calendar, &prefs).goalVolume, 8000);
     EXPECT_EQ(BexoWaterStore::setGlassMilliliters(40, today, calendar, &prefs).glassMilliliters, 50);
@@ -131,7 +131,7 @@ TEST_F(WaterFixture, GlassSizeMovesCountOrTotal)
 {
     BexoWaterLog withDrinks = BexoWaterLog::fresh("2026-03-10");
     withDrinks.drunk = 1000;
-    withDrinks.drinks = std::vector<BexoDrink>{{id(1), "Mug", 300}};
+    withDrinks.drinks = std::vector<BexoDrink> { { id(1), "Mug", 300 } };
     store(withDrinks);
     auto a = BexoWaterStore::setGlassMilliliters(300, today, calendar, &prefs);
     EXPECT_EQ(a.glasses, 3);
@@ -147,13 +147,10 @@ TEST_F(WaterFixture, GlassSizeMovesCountOrTotal)
 
 TEST_F(WaterFixture, OwnDrinksAreCutAndCleaned)
 {
-    std::vector<BexoDrink> five{{id(1), "  " + std::string(30, 'a'), 10},
-                                {id(2), "Big", 5000},
-                                {id(3), "Cup", 250},
-                                {id(4), "Four", 250},
-                                {id(5), "Five", 250}};
+    std::vector<BexoDrink> five { { id(1), "  " + std::string(30, 'a'), 10 }, { id(2), "Big", 5000 },
+        { id(3), "Cup", 250 }, { id(4), "Four", 250 }, { id(5), "Five", 250 } };
     BexoWaterStore::setDefaultDrink(id(3), today, calendar, &prefs);
-    EXPECT_FALSE(BexoWaterStore::read(&prefs)->defaultDrink);  // no drinks yet
+    EXPECT_FALSE(BexoWaterStore::read(&prefs)->defaultDrink); // no drinks yet
     auto log = BexoWaterStore::setDrinks(five, today, calendar, &prefs);
     ASSERT_EQ(log.ownDrinks().size(), 3u);
     EXPECT_EQ(log.ownDrinks()[0].name, std::string(24, 'a'));
@@ -167,7 +164,7 @@ TEST_F(WaterFixture, OwnDrinksAreCutAndCleaned)
     ASSERT_TRUE(cleared.drinks);
     EXPECT_TRUE(cleared.drinks->empty());
     EXPECT_FALSE(cleared.defaultDrink);
-    EXPECT_EQ(BexoWaterStore::logDefault(today, calendar, &prefs).drunk, 500);  // glass size
+    EXPECT_EQ(BexoWaterStore::logDefault(today, calendar, &prefs).drunk, 500); // glass size
 }
 
 TEST_F(WaterFixture, UnitTextAndUnreadableDocuments)
@@ -193,10 +190,10 @@ TEST_F(WaterFixture, JsonFormLeavesAbsentFieldsOut)
 {
     BexoWaterLog log = BexoWaterLog::fresh("2026-03-10");
     EXPECT_EQ(dumpJson(log.toJson()),
-              R"({"glasses":0,"goal":8,"day":"2026-03-10","glassMilliliters":250,"healthOn":false,"healthDenied":false,)"
-              R"("pendingHealth":[],"intervalMinutes":60,"accentID":"coral","soundOn":true,"remindersOn":false,"needsArm":false})");
+        R"({"glasses":0,"goal":8,"day":"2026-03-10","glassMilliliters":250,"healthOn":false,"healthDenied":false,)"
+        R"("pendingHealth":[],"intervalMinutes":60,"accentID":"coral","soundOn":true,"remindersOn":false,"needsArm":false})");
     log.lastDrink = Instant::sinceReferenceDate(1.5);
-    log.drinks = std::vector<BexoDrink>{{id(1), "Mug", 300}};
+    log.drinks = std::vector<BexoDrink> { { id(1), "Mug", 300 } };
     EXPECT_EQ(BexoWaterLog::fromJson(log.toJson()), log);
     Json missing = log.toJson();
     missing.erase("needsArm");
@@ -217,14 +214,15 @@ TEST_F(WaterFixture, JsonFormLeavesAbsentFieldsOut)
     log.defaultDrink = id(1);
     log.volumeUnit = "oz";
     log.goalVolume = 2000;
-    log.pendingHealth = {{*Uuid::fromText("aaaaaaaa-0000-4000-8000-00000000000b"), Instant::sinceReferenceDate(2), 300}};
+    log.pendingHealth
+        = { { *Uuid::fromText("aaaaaaaa-0000-4000-8000-00000000000b"), Instant::sinceReferenceDate(2), 300 } };
     EXPECT_EQ(dumpJson(log.toJson()),
-              R"({"glasses":0,"goal":8,"lastDrink":1.5,"day":"2026-03-10","glassMilliliters":250,"healthOn":false,)"
-              R"("healthDenied":false,"pendingHealth":[{"id":"AAAAAAAA-0000-4000-8000-00000000000B","date":2,)"
-              R"("milliliters":300}],"nextReminder":800000000.25,"intervalMinutes":60,"accentID":"coral","soundOn":true,)"
-              R"("remindersOn":false,"needsArm":false,"drunk":300,"drinks":[{"id":"00000000-0000-4000-8000-000000000011",)"
-              R"("name":"Mug","milliliters":300}],"defaultDrink":"00000000-0000-4000-8000-000000000011","volumeUnit":"oz",)"
-              R"("goalVolume":2000})");
+        R"({"glasses":0,"goal":8,"lastDrink":1.5,"day":"2026-03-10","glassMilliliters":250,"healthOn":false,)"
+        R"("healthDenied":false,"pendingHealth":[{"id":"AAAAAAAA-0000-4000-8000-00000000000B","date":2,)"
+        R"("milliliters":300}],"nextReminder":800000000.25,"intervalMinutes":60,"accentID":"coral","soundOn":true,)"
+        R"("remindersOn":false,"needsArm":false,"drunk":300,"drinks":[{"id":"00000000-0000-4000-8000-000000000011",)"
+        R"("name":"Mug","milliliters":300}],"defaultDrink":"00000000-0000-4000-8000-000000000011","volumeUnit":"oz",)"
+        R"("goalVolume":2000})");
     EXPECT_EQ(BexoWaterLog::fromJson(log.toJson()), log);
 }
 

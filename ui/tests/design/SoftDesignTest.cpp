@@ -24,7 +24,7 @@ struct AppScope {
     std::optional<QApplication> app;
 };
 
-}  // namespace
+} // namespace
 
 TEST(SoftDesign, ShippedFacesRegisterAndResolveByName)
 {

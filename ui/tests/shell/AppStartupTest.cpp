@@ -29,7 +29,7 @@ TEST(AppStartup, BuildsTheModelOnTheUsersSettingsAndRestoresItNextTime)
         first = app.model->slots.get().front()->id;
         EXPECT_EQ(app.preferences->file(), root / "config" / "bexo" / "preferences.json");
         EXPECT_EQ(app.preferences->integer("vesk.pomodoro.workMinutes"), 25);
-        app.model->setLength(first, 600);  // a change is saved at once
+        app.model->setLength(first, 600); // a change is saved at once
     }
     EXPECT_TRUE(fs::exists(root / "config" / "bexo" / "preferences.json"));
     {

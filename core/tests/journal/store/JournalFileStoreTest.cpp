@@ -45,27 +45,28 @@ protected:
     static JournalDisk diskWith(int entries)
     {
         JournalDisk disk;
-        for (int i = 0; i < entries; ++i) disk.snapshot.entries.push_back(entry("11111111-2222-4333-8444-555555555555", "tea"));
+        for (int i = 0; i < entries; ++i)
+            disk.snapshot.entries.push_back(entry("11111111-2222-4333-8444-555555555555", "tea"));
         return disk;
     }
 
     fs::path root_;
     fs::path folder_;
-    SerialQueue queue_{"test.saves"};
+    SerialQueue queue_ { "test.saves" };
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(JournalStoreFixture, FileBytesOfASmallJournal)
 {
     JournalDisk disk;
     disk.snapshot.entries.push_back(entry("11111111-2222-4333-8444-555555555555", "tea/coffee"));
-    disk.presented = {"firstSession"};
+    disk.presented = { "firstSession" };
     EXPECT_EQ(disk.encodeFile(),
-              R"({"pendings":[],"presented":["firstSession"],"snapshot":{"achievements":[],"entries":[{)"
-              R"("dayKey":"2023-11-14","device":"mac","durationSeconds":300,"endReason":"finished",)"
-              R"("endedAt":1700000300500,"id":"11111111-2222-4333-8444-555555555555","kind":"timer",)"
-              R"("name":"tea\/coffee","plannedSeconds":300,"startedAt":1700000000000}],"thoughts":[],"water":[]}})");
+        R"({"pendings":[],"presented":["firstSession"],"snapshot":{"achievements":[],"entries":[{)"
+        R"("dayKey":"2023-11-14","device":"mac","durationSeconds":300,"endReason":"finished",)"
+        R"("endedAt":1700000300500,"id":"11111111-2222-4333-8444-555555555555","kind":"timer",)"
+        R"("name":"tea\/coffee","plannedSeconds":300,"startedAt":1700000000000}],"thoughts":[],"water":[]}})");
     EXPECT_EQ(JournalDisk::decodeFile(disk.encodeFile()), disk);
 }
 
@@ -82,14 +83,14 @@ TEST_F(JournalStoreFixture, BurstOfSavesWritesOnceTheNewestImage)
     JournalFileStore store(folder_, queue_);
     std::promise<void> release;
     std::shared_future<void> gate = release.get_future().share();
-    queue_.async([gate] { gate.wait(); });  // hold the queue
+    queue_.async([gate] { gate.wait(); }); // hold the queue
     for (int i = 1; i <= 10; ++i) store.save(diskWith(i));
     release.set_value();
     store.flush();
     EXPECT_EQ(store.writeCount(), 1);
     EXPECT_EQ(store.load().snapshot.entries.size(), 10u);
-    struct stat info {};
-    ASSERT_EQ(stat(folder_.c_str(), &info), 0);  // the missing folder was made
+    struct stat info { };
+    ASSERT_EQ(stat(folder_.c_str(), &info), 0); // the missing folder was made
     EXPECT_EQ(info.st_mode & 0777, 0700u);
     ASSERT_EQ(stat(store.file().c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0600u);
@@ -107,7 +108,7 @@ TEST_F(JournalStoreFixture, SaveDuringAWriteQueuesOneMore)
         gate.wait();
     });
     store.save(diskWith(1));
-    writing.get_future().wait();  // the first write has taken its image
+    writing.get_future().wait(); // the first write has taken its image
     store.save(diskWith(2));
     store.save(diskWith(3));
     release.set_value();
@@ -131,8 +132,8 @@ TEST_F(JournalStoreFixture, UnreadableFileIsKeptAsideBeforeTheFirstWrite)
     ASSERT_TRUE(writeFileAtomically(folder_ / "journal.json", damaged).ok);
 
     JournalFileStore store(folder_, queue_);
-    EXPECT_EQ(store.load(), JournalDisk{});
-    EXPECT_EQ(readWholeFile(store.file()), damaged);  // reading alone moves nothing
+    EXPECT_EQ(store.load(), JournalDisk {});
+    EXPECT_EQ(readWholeFile(store.file()), damaged); // reading alone moves nothing
     store.save(diskWith(1));
     store.flush();
     store.save(diskWith(2));
@@ -154,8 +155,8 @@ TEST_F(JournalStoreFixture, OnlyAFileThatStillDoesNotReadIsKeptAside)
 
     // Two stores on the folder both read the damaged file.
     JournalFileStore app(folder_, queue_), other(folder_, queue_);
-    EXPECT_EQ(app.load(), JournalDisk{});
-    EXPECT_EQ(other.load(), JournalDisk{});
+    EXPECT_EQ(app.load(), JournalDisk {});
+    EXPECT_EQ(other.load(), JournalDisk {});
     app.save(diskWith(1));
     app.flush();
     other.save(diskWith(3));
@@ -167,19 +168,19 @@ TEST_F(JournalStoreFixture, OnlyAFileThatStillDoesNotReadIsKeptAside)
         if (name.starts_with("journal.json.damaged-")) kept.push_back(*readWholeFile(item.path()));
     }
     // The whole journal the first store wrote is replaced, not kept as damaged.
-    EXPECT_EQ(kept, std::vector<std::string>{damaged});
+    EXPECT_EQ(kept, std::vector<std::string> { damaged });
     EXPECT_EQ(app.load().snapshot.entries.size(), 3u);
 }
 
 TEST_F(JournalStoreFixture, MissingFileKeepsNothingAside)
 {
     JournalFileStore store(folder_, queue_);
-    EXPECT_EQ(store.load(), JournalDisk{});
+    EXPECT_EQ(store.load(), JournalDisk {});
     store.save(diskWith(1));
     store.flush();
     std::vector<fs::path> names;
     for (const auto& item : fs::directory_iterator(folder_)) names.push_back(item.path().filename());
-    EXPECT_EQ(names, std::vector<fs::path>{"journal.json"});
+    EXPECT_EQ(names, std::vector<fs::path> { "journal.json" });
 }
 
 TEST_F(JournalStoreFixture, DroppedStoreWritesNothingFurther)
@@ -201,7 +202,7 @@ TEST_F(JournalStoreFixture, KilledWriterLeavesAWholeFile)
     ASSERT_TRUE(ensureDirectory(folder_));
     const fs::path file = folder_ / "journal.json";
     const std::string older = diskWith(1).encodeFile();
-    const std::string newer = diskWith(4000).encodeFile();  // large enough to be caught mid-write
+    const std::string newer = diskWith(4000).encodeFile(); // large enough to be caught mid-write
     ASSERT_TRUE(writeFileAtomically(file, older).ok);
     for (int round = 0; round < 5; ++round) {
         pid_t child = fork();
