@@ -1,5 +1,3 @@
-// Qt's keywords would clash with the members of our own signals.
-#define QT_NO_KEYWORDS
 #include "platform/linux/LinuxSystemEvents.h"
 
 #include <QCoreApplication>

@@ -1,5 +1,3 @@
-// Qt keywords would clash with the members of our own signals.
-#define QT_NO_KEYWORDS
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>

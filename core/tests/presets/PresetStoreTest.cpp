@@ -345,7 +345,9 @@ TEST(PresetStore, EachOperationWritesAndPublishesOnlyItsOwnShare)
         EXPECT_EQ(f.presetChanges, c.presetChanges) << c.name;
         EXPECT_EQ(f.accentChanges, c.accentChanges) << c.name;
         EXPECT_EQ(f.persists, c.persists) << c.name;
-        if (c.persists > 0 && c.listWrites > 0) EXPECT_EQ(storedWhenCalled, storedList(f.prefs)) << c.name;
+        if (c.persists > 0 && c.listWrites > 0) {
+            EXPECT_EQ(storedWhenCalled, storedList(f.prefs)) << c.name;
+        }
     }
 
     // The list goes under the store's own key; the accents keep theirs.

@@ -63,10 +63,14 @@ TEST(StackArchive, EnvelopeVersionAndTheThreeSyncAnswers)
     for (const auto& c : cases) {
         auto stack = BexoStackArchive::decode(c.bytes);
         EXPECT_EQ(stack.has_value(), c.stack) << c.what;
-        if (stack) EXPECT_EQ(*stack, sampleStack()) << c.what;
+        if (stack) {
+            EXPECT_EQ(*stack, sampleStack()) << c.what;
+        }
         auto sync = BexoStackArchive::decodeSync(c.bytes);
         EXPECT_EQ(sync.has_value(), c.syncRows.has_value()) << c.what;
-        if (sync && c.syncRows) EXPECT_EQ(sync->size(), *c.syncRows) << c.what;
+        if (sync && c.syncRows) {
+            EXPECT_EQ(sync->size(), *c.syncRows) << c.what;
+        }
     }
 }
 
