@@ -36,8 +36,11 @@ PomodoroLengths boundedLengths(const PomodoroLengths& lengths)
     auto bound = [](double seconds) {
         return timerlengths::clamp(seconds, BexoTimer::kMinimumPhase, BexoTimer::kMaximumLength);
     };
-    // The constructor brings the rounds into 1 to 8.
-    return PomodoroLengths(bound(lengths.work), bound(lengths.shortBreak), bound(lengths.longBreak), lengths.rounds);
+    PomodoroLengths bounded(bound(lengths.work), bound(lengths.shortBreak), bound(lengths.longBreak), lengths.rounds);
+    // The rounds stay as the other device stored them (a set of 12 stays 12):
+    // they are only compared, and a catch-up never runs more than 64 phases.
+    bounded.rounds = lengths.rounds;
+    return bounded;
 }
 
 } // namespace
