@@ -41,6 +41,8 @@ BexoTimer::BexoTimer(const Restored& stored)
     if (!phaseEnd_ && stored.phase == TimerPhase::running) phaseEnd_ = endsAt_;
 }
 
+BexoTimer::~BexoTimer() { *alive_ = false; }
+
 void BexoTimer::useMonotonicClock(std::shared_ptr<const MonotonicClock> clock)
 {
     monotonic_ = std::move(clock);

@@ -74,6 +74,7 @@ public:
     // the owner rebuilds one.
     explicit BexoTimer(const Restored& stored);
 
+    ~BexoTimer();
     BexoTimer(const BexoTimer&) = delete;
     BexoTimer& operator=(const BexoTimer&) = delete;
 
@@ -197,6 +198,9 @@ private:
     // Reaches the finished state, then tells the host. Nothing may touch the
     // timer after the call: the host may have changed or dropped it.
     void finish();
+    // False once the timer is destroyed: a step that may have told the host
+    // copies it first and checks it before touching the timer again.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     // Ticks; true when this tick finished the timer.
     bool tickFinishing(const Clock& clock);
     PomodoroLengths lengthsFromHost(int workMinutes) const;

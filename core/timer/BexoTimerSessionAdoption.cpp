@@ -72,10 +72,14 @@ void BexoTimer::applyLiveSession(const BexoSessionSnapshot& remote, const Clock&
         alarming = false;
         return;
     }
+    // Adopting an end that has passed finishes the timer, and the host may
+    // drop it from inside that call.
+    const std::shared_ptr<bool> alive = alive_;
     if (remote.pomodoroActive || pomodoroActive)
         adoptPomodoro(remote, clock);
     else
         adoptPlain(remote, clock);
+    if (!*alive) return;
     if (remote.phase != TimerPhase::finished) alarming = false;
 }
 

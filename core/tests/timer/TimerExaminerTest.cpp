@@ -269,6 +269,15 @@ TEST(TimerExaminer, HostMayChangeOrDropTheTimerFromItsFinish)
             t.reset();
             t.applySyncedSession(s, *rig.clock);
         },
+        [](BexoTimer& t, TimerRig& rig) {
+            // The live path clears the alarm after adopting: not on a dropped timer.
+            BexoSessionSnapshot s;
+            s.phase = TimerPhase::running;
+            s.presetSeconds = 300;
+            s.endsAt = kNow - 20;
+            t.reset();
+            t.applyLiveSession(s, *rig.clock);
+        },
     };
     for (std::size_t i = 0; i < finishers.size(); ++i) {
         TimerRig rig(30);
