@@ -30,6 +30,9 @@ JournalFileStore::JournalFileStore(std::filesystem::path directory, SerialQueue&
     , saves_(queue)
 {
     state_->directory = std::move(directory);
+    // Until a load has read the file, the first write checks it: a store that
+    // saves without loading must not replace a damaged journal either.
+    state_->keepAsideBeforeWrite = true;
 }
 
 JournalFileStore::~JournalFileStore()
@@ -50,12 +53,15 @@ JournalDisk JournalFileStore::load()
     std::lock_guard guard(state_->lock);
     auto bytes = readWholeFile(file());
     if (bytes) {
-        if (auto disk = JournalDisk::decodeFile(*bytes)) return *disk;
+        if (auto disk = JournalDisk::decodeFile(*bytes)) {
+            state_->keepAsideBeforeWrite = false;
+            return *disk;
+        }
     }
     // A file that is there but does not read is the user's history: keep it
     // from the next write. A missing file is simply an empty journal.
     std::error_code error;
-    if (bytes || std::filesystem::exists(file(), error)) state_->keepAsideBeforeWrite = true;
+    state_->keepAsideBeforeWrite = bytes || std::filesystem::exists(file(), error);
     return {};
 }
 
