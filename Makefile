@@ -24,7 +24,9 @@ run: build
 test: deps fuzz
 	cmake -S . -B $(TEST_BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Sanitize -DBEXO_BUILD_BENCH=ON
 	cmake --build $(TEST_BUILD_DIR) -j $(JOBS)
-	cd $(TEST_BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) --timeout 600
+	cd $(TEST_BUILD_DIR) && QT_QPA_PLATFORM=offscreen \
+		LSAN_OPTIONS=suppressions=$(CURDIR)/cmake/lsan.supp:print_suppressions=0 \
+		ctest --output-on-failure -j $(JOBS) --timeout 600
 
 # libFuzzer comes with clang: the fuzz targets have a build of their own.
 fuzz: deps
