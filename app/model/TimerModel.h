@@ -372,6 +372,8 @@ public:
     // and the stack payload built from them; the payload carries every
     // tombstone forward.
     std::vector<BexoStackSyncRow> plainSyncRows() const;
+    // The plain slots that key-value sync publishes as stack rows.
+    Slots publishedPlainSlots() const;
     BexoStackSync syncedStack();
     // Where an unreadable "vesk.timers" is kept before it is overwritten.
     static constexpr std::string_view kUnreadableTimersKey = "vesk.timers.unreadable";

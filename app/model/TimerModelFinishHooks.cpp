@@ -69,17 +69,7 @@ void TimerModel::announceFinish(const BexoTimer& timer)
 bool TimerModel::timerIsSynced(const BexoTimer& timer) const
 {
     if (!cloudSync || timer.pomodoroActive.get()) return false;
-    // The Pomodoro travels as the session; an untouched default timer alone
-    // is not published.
-    Slots plain;
-    for (const auto& s : slots.get())
-        if (!s->pomodoroActive.get()) plain.push_back(s);
-    if (plain.size() == 1) {
-        const Slot& only = plain.front();
-        if (only->phase.get() == TimerPhase::idle && only->name.get().empty()
-            && std::abs(only->armed.get() - kDefaultSlotSeconds) <= 0.5 && !stackSync_.contains(only->id))
-            return false;
-    }
+    const Slots plain = publishedPlainSlots();
     return std::any_of(plain.begin(), plain.end(), [&](const Slot& s) { return s->id == timer.id; });
 }
 

@@ -9,18 +9,25 @@
 
 namespace bexo {
 
-std::vector<BexoStackSyncRow> TimerModel::plainSyncRows() const
+TimerModel::Slots TimerModel::publishedPlainSlots() const
 {
     // The Pomodoro travels as the session record instead.
     Slots plain;
     for (const auto& s : slots.get())
         if (!s->pomodoroActive.get()) plain.push_back(s);
+    // An untouched default timer alone is not published.
     if (plain.size() == 1) {
         const Slot& only = plain.front();
         if (only->phase.get() == TimerPhase::idle && only->name.get().empty()
             && std::abs(only->armed.get() - kDefaultSlotSeconds) <= 0.5 && !stackSync_.contains(only->id))
             return {};
     }
+    return plain;
+}
+
+std::vector<BexoStackSyncRow> TimerModel::plainSyncRows() const
+{
+    const Slots plain = publishedPlainSlots();
     std::vector<BexoStackSyncRow> rows;
     rows.reserve(plain.size());
     for (const auto& s : plain) {
