@@ -4,12 +4,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cstdint>
 #include <cstring>
 #include <ctime>
-#include <fstream>
-#include <sstream>
 
 namespace bexo {
 
@@ -75,14 +75,76 @@ FileWriteResult writeFileAtomically(const fs::path& path, std::string_view bytes
     return { true, {} };
 }
 
+FileReadResult readFile(const fs::path& path, std::size_t limit)
+{
+    FileReadResult result;
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        // Only a path with nothing behind it is missing; anything else is a
+        // file the caller must not take for a first launch.
+        if (errno == ENOENT || errno == ENOTDIR) return result;
+        return { FileReadStatus::unreadable, {}, errnoText("open") };
+    }
+    struct stat info { };
+    if (::fstat(fd, &info) != 0) {
+        result = { FileReadStatus::unreadable, {}, errnoText("stat") };
+    } else if (!S_ISREG(info.st_mode)) {
+        result = { FileReadStatus::unreadable, {}, "not a regular file" };
+    } else if (static_cast<std::uintmax_t>(info.st_size) > limit) {
+        result = { FileReadStatus::tooLarge, {}, {} };
+    } else {
+        result.status = FileReadStatus::read;
+        result.bytes.reserve(static_cast<std::size_t>(info.st_size));
+        char buffer[65536];
+        for (;;) {
+            ssize_t got = ::read(fd, buffer, sizeof buffer);
+            if (got < 0) {
+                if (errno == EINTR) continue;
+                result = { FileReadStatus::unreadable, {}, errnoText("read") };
+                break;
+            }
+            if (got == 0) break;
+            // The file may grow while it is read.
+            if (result.bytes.size() + static_cast<std::size_t>(got) > limit) {
+                result = { FileReadStatus::tooLarge, {}, {} };
+                break;
+            }
+            result.bytes.append(buffer, static_cast<std::size_t>(got));
+        }
+    }
+    ::close(fd);
+    return result;
+}
+
 std::optional<std::string> readWholeFile(const fs::path& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream content;
-    content << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return content.str();
+    FileReadResult result = readFile(path);
+    if (result.status != FileReadStatus::read) return std::nullopt;
+    return std::move(result.bytes);
+}
+
+int removeStaleTemporaries(const fs::path& path, double olderThanSeconds)
+{
+    // mkstemp replaces the six X of ".<name>.XXXXXX" with letters and digits.
+    const std::string prefix = "." + path.filename().string() + ".";
+    const auto isTemporaryName = [&](const std::string& name) {
+        if (name.size() != prefix.size() + 6 || !name.starts_with(prefix)) return false;
+        return std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()), name.end(),
+            [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); });
+    };
+    const fs::path folder = path.parent_path().empty() ? fs::path(".") : path.parent_path();
+    const std::time_t now = std::time(nullptr);
+    std::error_code error;
+    int removed = 0;
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        if (!isTemporaryName(name)) continue;
+        struct stat info { };
+        if (::lstat(it->path().c_str(), &info) != 0 || !S_ISREG(info.st_mode)) continue;
+        if (static_cast<double>(now - info.st_mtime) <= olderThanSeconds) continue;
+        if (::unlink(it->path().c_str()) == 0) ++removed;
+    }
+    return removed;
 }
 
 bool ensureDirectory(const fs::path& path, unsigned mode)

@@ -3,7 +3,9 @@
 // file in the same folder, are flushed to disk, then renamed over the old
 // file. Every store writes through here.
 
+#include <cstddef>
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,8 +20,31 @@ struct FileWriteResult {
 // Replaces `path` with `bytes` in one step; creates the file with `mode`.
 FileWriteResult writeFileAtomically(const std::filesystem::path& path, std::string_view bytes, unsigned mode = 0600);
 
+enum class FileReadStatus {
+    read,
+    missing, // nothing at the path: a first launch, not a fault
+    unreadable, // there, but reading failed (no permission, an I/O error, a folder)
+    tooLarge, // larger than the reader's limit; not read
+};
+
+struct FileReadResult {
+    FileReadStatus status = FileReadStatus::missing;
+    std::string bytes; // the content when read
+    std::string error; // short text for the log when unreadable
+};
+
+// Reads the whole file, telling a missing file from one that is there and
+// cannot be read. A file over `limit` bytes is not read at all.
+FileReadResult readFile(const std::filesystem::path& path, std::size_t limit = std::numeric_limits<std::size_t>::max());
+
 // The whole file, or no value when it is missing or cannot be read.
 std::optional<std::string> readWholeFile(const std::filesystem::path& path);
+
+// Removes temporaries that interrupted writes of `path` left behind: files
+// named like the ones writeFileAtomically makes for it, in its folder, last
+// changed more than `olderThanSeconds` ago (a younger one may belong to a
+// write still running in another process). Returns how many went.
+int removeStaleTemporaries(const std::filesystem::path& path, double olderThanSeconds = 60);
 
 // Creates the folder and its missing parents; new folders get `mode`.
 bool ensureDirectory(const std::filesystem::path& path, unsigned mode = 0700);

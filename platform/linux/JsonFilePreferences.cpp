@@ -1,67 +1,17 @@
 #include "platform/linux/JsonFilePreferences.h"
 
-#include "core/foundation/Base64.h"
+#include <utility>
+
 #include "core/foundation/Log.h"
 #include "platform/AtomicFile.h"
 #include "platform/XdgPaths.h"
+#include "platform/linux/PreferencesDocument.h"
 
 namespace bexo {
 
 namespace {
 
 constexpr Log kLog("preferences");
-constexpr int kFileVersion = 1;
-// Bytes are written as {"$data": "<base64>"} since JSON text has no binary type.
-constexpr const char* kDataTag = "$data";
-
-PreferenceValue encodeValue(const PreferenceValue& value)
-{
-    if (value.is_binary()) {
-        const auto& binary = value.get_binary();
-        return PreferenceValue { { kDataTag, base64Encode(std::vector<std::uint8_t>(binary.begin(), binary.end())) } };
-    }
-    if (value.is_array()) {
-        PreferenceValue out = PreferenceValue::array();
-        for (const auto& item : value) out.push_back(encodeValue(item));
-        return out;
-    }
-    if (value.is_object()) {
-        PreferenceValue out = PreferenceValue::object();
-        for (const auto& [key, item] : value.items()) out[key] = encodeValue(item);
-        return out;
-    }
-    return value;
-}
-
-std::optional<PreferenceValue> decodeValue(const PreferenceValue& value)
-{
-    if (value.is_object() && value.size() == 1 && value.contains(kDataTag)) {
-        const auto& text = value[kDataTag];
-        if (!text.is_string()) return std::nullopt;
-        auto bytes = base64Decode(text.get<std::string>());
-        if (!bytes) return std::nullopt;
-        return PreferenceValue::binary(*bytes);
-    }
-    if (value.is_array()) {
-        PreferenceValue out = PreferenceValue::array();
-        for (const auto& item : value) {
-            auto decoded = decodeValue(item);
-            if (!decoded) return std::nullopt;
-            out.push_back(*decoded);
-        }
-        return out;
-    }
-    if (value.is_object()) {
-        PreferenceValue out = PreferenceValue::object();
-        for (const auto& [key, item] : value.items()) {
-            auto decoded = decodeValue(item);
-            if (!decoded) return std::nullopt;
-            out[key] = *decoded;
-        }
-        return out;
-    }
-    return value;
-}
 
 } // namespace
 
@@ -82,49 +32,73 @@ std::filesystem::path JsonFilePreferences::groupSuitePath()
 
 void JsonFilePreferences::load()
 {
-    auto text = readWholeFile(file_);
-    if (!text) return; // first launch
-    auto parsed = PreferenceValue::parse(*text, nullptr, false);
-    bool readable
-        = !parsed.is_discarded() && parsed.is_object() && parsed.contains("values") && parsed["values"].is_object();
-    std::map<std::string, PreferenceValue, std::less<>> values;
-    if (readable) {
-        for (const auto& [key, item] : parsed["values"].items()) {
-            auto decoded = decodeValue(item);
-            if (!decoded) {
-                readable = false;
-                break;
-            }
-            values[key] = *decoded;
-        }
-    }
-    if (!readable) {
-        damagedCopy_ = keepDamagedFileAside(file_, fileTimeStamp());
-        writesBlocked_ = !damagedCopy_;
-        kLog.error("unreadable preferences kept aside file="
-            + (damagedCopy_ ? damagedCopy_->string() : file_.string() + " (could not move)"));
+    removeStaleTemporaries(file_);
+    FileReadResult read = readFile(file_, preferencesdocument::maxFileBytes);
+    std::string reason;
+    switch (read.status) {
+    case FileReadStatus::missing:
+        return; // first launch
+    case FileReadStatus::unreadable:
+        // The user's settings are there, only out of reach: serve defaults
+        // and leave the file exactly as it is.
+        unreadable_ = true;
+        blockLogged_ = true; // this line is the one report
+        kLog.error("preferences cannot be read; defaults served, file left as it is file=" + file_.string() + " "
+            + read.error);
         return;
+    case FileReadStatus::tooLarge:
+        reason = "larger than 16 MiB";
+        break;
+    case FileReadStatus::read:
+        if (auto values = preferencesdocument::decode(read.bytes, &reason)) {
+            values_ = std::move(*values);
+            return;
+        }
+        break;
     }
-    values_ = std::move(values);
+    damagedCopy_ = keepDamagedFileAside(file_, fileTimeStamp());
+    writesBlocked_ = !damagedCopy_;
+    kLog.error("damaged preferences kept aside (" + reason
+        + ") file=" + (damagedCopy_ ? damagedCopy_->string() : file_.string() + " (could not move)"));
+}
+
+bool JsonFilePreferences::mayWrite()
+{
+    // A damaged file that could not be moved aside must not be overwritten.
+    if (writesBlocked_) {
+        if (!std::exchange(blockLogged_, true)) kLog.error("preferences not saved: damaged file still in place");
+        return false;
+    }
+    if (unreadable_) {
+        // Never replace a file that is still there and unread: this session
+        // saw only defaults, not what the file holds.
+        std::error_code error;
+        if (std::filesystem::exists(std::filesystem::symlink_status(file_, error))) {
+            if (!std::exchange(blockLogged_, true))
+                kLog.error("preferences not saved: the file that cannot be read is left as it is");
+            return false;
+        }
+        unreadable_ = false;
+    }
+    return true;
 }
 
 void JsonFilePreferences::persist()
 {
-    // A damaged file that could not be moved aside must not be overwritten.
-    if (writesBlocked_) {
-        kLog.error("preferences not saved: damaged file still in place");
+    if (!mayWrite()) return;
+    std::string text = preferencesdocument::encode(values_);
+    if (text.size() > preferencesdocument::maxFileBytes) {
+        // A file this large would not read back: keep the one on disk.
+        lastWriteError_ = "preferences larger than 16 MiB";
+        kLog.error("preferences write refused: " + lastWriteError_);
         return;
     }
-    PreferenceValue values = PreferenceValue::object();
-    for (const auto& [key, value] : values_) values[key] = encodeValue(value);
-    PreferenceValue document { { "version", kFileVersion }, { "values", values } };
     if (!ensureDirectory(file_.parent_path())) {
         lastWriteError_ = "cannot create " + file_.parent_path().string();
         kLog.error("preferences write failed: " + lastWriteError_);
         return;
     }
-    FileWriteResult result
-        = writeFileAtomically(file_, document.dump(1, '\t', false, PreferenceValue::error_handler_t::replace));
+    FileWriteResult result = writeFileAtomically(file_, text);
     lastWriteError_ = result.ok ? std::string() : result.error;
     if (!result.ok) kLog.error("preferences write failed: " + result.error);
 }
@@ -139,6 +113,11 @@ std::optional<PreferenceValue> JsonFilePreferences::storedValue(std::string_view
 void JsonFilePreferences::set(std::string_view key, PreferenceValue value)
 {
     std::string name(key);
+    // A value the reader would refuse would cost every setting at the next start.
+    if (preferencesdocument::depthOf(value) > preferencesdocument::maxValueDepth) {
+        kLog.error("preference refused: nested deeper than 64 levels key=" + name);
+        return;
+    }
     values_[name] = std::move(value);
     persist();
     changed.emit(name);

@@ -2,8 +2,10 @@
 // Preferences kept in one JSON file per suite under $XDG_CONFIG_HOME/bexo/
 // ("preferences.json" for the app, "group.json" for the store shared with
 // companion apps). Every write replaces the file atomically (mode 0600). A
-// file that does not read is moved aside, reported once, and defaults are
-// served; it is never overwritten.
+// damaged file (not JSON, nested too deep, over 16 MiB) is moved aside,
+// reported once, and defaults are served. A file that is there but cannot be
+// read (no permission) is reported once and left in place: it is never
+// replaced while it stays there.
 
 #include <filesystem>
 #include <map>
@@ -32,9 +34,12 @@ public:
     const std::optional<std::filesystem::path>& damagedCopy() const { return damagedCopy_; }
     // The last write error, empty when the last write succeeded.
     const std::string& lastWriteError() const { return lastWriteError_; }
+    // Whether the file was there at load but could not be read.
+    bool fileUnreadable() const { return unreadable_; }
 
 private:
     void load();
+    bool mayWrite();
     void persist();
 
     std::filesystem::path file_;
@@ -42,6 +47,8 @@ private:
     std::optional<std::filesystem::path> damagedCopy_;
     std::string lastWriteError_;
     bool writesBlocked_ = false;
+    bool unreadable_ = false;
+    bool blockLogged_ = false;
 };
 
 } // namespace bexo

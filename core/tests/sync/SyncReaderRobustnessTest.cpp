@@ -20,7 +20,7 @@ namespace {
 
 std::filesystem::path corpusFolder()
 {
-    return std::filesystem::path(__FILE__).parent_path() / "../../../fuzz/corpus";
+    return BEXO_FUZZ_CORPUS_DIR;
 }
 
 std::vector<std::pair<std::string, std::string>> seedDocuments()

@@ -1,0 +1,249 @@
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <chrono>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <utime.h>
+
+#include "FileTestSupport.h"
+#include "platform/AtomicFile.h"
+#include "platform/linux/JsonFilePreferences.h"
+
+using namespace bexo;
+using bexo::testing::LogCapture;
+using bexo::testing::TempFolder;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string nested(int depth, char open, char close, const std::string& inner = "")
+{
+    std::string text;
+    for (int i = 0; i < depth; ++i) text += open == '{' ? "{\"k\":" : std::string(1, open);
+    text += inner.empty() ? (open == '{' ? "1" : "") : inner;
+    text.append(static_cast<std::size_t>(depth), close);
+    return text;
+}
+
+std::string fileHolding(const std::string& value)
+{
+    return "{\"version\":1,\"values\":{\"vesk.a\":" + value + "}}";
+}
+
+PreferenceValue nestedValue(int depth, PreferenceValue inner = 1)
+{
+    PreferenceValue value = std::move(inner);
+    for (int i = 0; i < depth; ++i) value = PreferenceValue::array({ std::move(value) });
+    return value;
+}
+
+} // namespace
+
+TEST(JsonFilePreferences, SurvivesReloadWithEveryType)
+{
+    TempFolder folder;
+    fs::path file = folder.path() / "nested" / "preferences.json";
+    {
+        JsonFilePreferences prefs(file);
+        prefs.setBool("b", true);
+        prefs.setInteger("i", -4);
+        prefs.setNumber("d", 0.25);
+        prefs.setText("t", "té");
+        prefs.setData("data", bytesOf("{\"x\":1}"));
+        prefs.set("list", PreferenceValue::array({ 1, "two" }));
+        prefs.set("dict", PreferenceValue { { "id", "lime" } });
+        prefs.remove("i");
+    }
+    struct stat info { };
+    ASSERT_EQ(stat(file.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+
+    JsonFilePreferences again(file);
+    EXPECT_TRUE(again.boolean("b"));
+    EXPECT_FALSE(again.hasStoredValue("i"));
+    EXPECT_EQ(again.number("d"), 0.25);
+    EXPECT_EQ(again.text("t"), "té");
+    ASSERT_TRUE(again.data("data"));
+    EXPECT_EQ(textOf(*again.data("data")), "{\"x\":1}");
+    EXPECT_EQ(*again.list("list"), PreferenceValue::array({ 1, "two" }));
+    EXPECT_EQ((*again.dictionary("dict"))["id"], "lime");
+    EXPECT_FALSE(again.damagedCopy());
+}
+
+TEST(JsonFilePreferences, DamagedFileIsKeptAsideAndDefaultsServed)
+{
+    TempFolder folder;
+    fs::path file = folder.path() / "preferences.json";
+    ASSERT_TRUE(writeFileAtomically(file, "{\"version\":1,\"values\":{\"vesk.a\":").ok);
+
+    JsonFilePreferences prefs(file);
+    prefs.registerDefaults({ { "vesk.a", 25 } });
+    EXPECT_EQ(prefs.integer("vesk.a"), 25);
+    ASSERT_TRUE(prefs.damagedCopy());
+    EXPECT_EQ(readWholeFile(*prefs.damagedCopy()), "{\"version\":1,\"values\":{\"vesk.a\":");
+
+    prefs.setInteger("vesk.a", 30);
+    EXPECT_EQ(readWholeFile(*prefs.damagedCopy()), "{\"version\":1,\"values\":{\"vesk.a\":");
+    EXPECT_EQ(JsonFilePreferences(file).integer("vesk.a"), 30);
+
+    // A second damaged file never replaces the first copy.
+    ASSERT_TRUE(writeFileAtomically(file, "garbage").ok);
+    JsonFilePreferences third(file);
+    ASSERT_TRUE(third.damagedCopy());
+    EXPECT_NE(*third.damagedCopy(), *prefs.damagedCopy());
+    EXPECT_EQ(readWholeFile(*third.damagedCopy()), "garbage");
+}
+
+TEST(JsonFilePreferences, DamagedFilesOfEveryKindAreKeptAsideWithOneLine)
+{
+    struct Case {
+        const char* name;
+        std::string text;
+    } cases[] = {
+        { "30,000 nested lists", nested(30000, '[', ']') },
+        { "20,000 nested dictionaries", fileHolding(nested(20000, '{', '}')) },
+        { "a value 65 levels deep", fileHolding(nested(65, '[', ']', "1")) },
+        { "bytes 65 levels deep", fileHolding(nested(64, '[', ']', "{\"$data\":\"AA==\"}")) },
+        { "damaged bytes", fileHolding("{\"$data\":\"not base64!\"}") },
+        { "values not a dictionary", "{\"version\":1,\"values\":[]}" },
+        { "not JSON", "garbage" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        const fs::path file = folder.path() / "preferences.json";
+        ASSERT_TRUE(writeFileAtomically(file, c.text).ok);
+
+        LogCapture log;
+        const auto started = std::chrono::steady_clock::now();
+        JsonFilePreferences prefs(file);
+        const auto took = std::chrono::steady_clock::now() - started;
+        EXPECT_LT(took, std::chrono::milliseconds(50));
+        prefs.registerDefaults({ { "vesk.a", 25 } });
+        EXPECT_EQ(prefs.integer("vesk.a"), 25);
+        ASSERT_TRUE(prefs.damagedCopy());
+        EXPECT_EQ(readWholeFile(*prefs.damagedCopy()), c.text);
+        ASSERT_EQ(log.lines.size(), 1u);
+        EXPECT_NE(log.lines[0].find("damaged preferences kept aside"), std::string::npos) << log.lines[0];
+
+        prefs.setInteger("vesk.a", 30);
+        EXPECT_EQ(JsonFilePreferences(file).integer("vesk.a"), 30);
+        EXPECT_EQ(readWholeFile(*prefs.damagedCopy()), c.text);
+        EXPECT_EQ(log.lines.size(), 1u);
+    }
+}
+
+TEST(JsonFilePreferences, AFileOver16MiBIsKeptAsideUnread)
+{
+    TempFolder folder;
+    const fs::path file = folder.path() / "preferences.json";
+    const std::string text = fileHolding("\"" + std::string(16 * 1024 * 1024, 'x') + "\"");
+    ASSERT_TRUE(writeFileAtomically(file, text).ok);
+
+    LogCapture log;
+    JsonFilePreferences prefs(file);
+    EXPECT_FALSE(prefs.hasStoredValue("vesk.a"));
+    ASSERT_TRUE(prefs.damagedCopy());
+    EXPECT_EQ(fs::file_size(*prefs.damagedCopy()), text.size());
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines[0].find("larger than 16 MiB"), std::string::npos) << log.lines[0];
+
+    // Just under the bound still reads.
+    const std::string fits = fileHolding("\"" + std::string(16 * 1024 * 1024 - 64, 'x') + "\"");
+    ASSERT_TRUE(writeFileAtomically(file, fits).ok);
+    EXPECT_EQ(JsonFilePreferences(file).text("vesk.a")->size(), 16u * 1024 * 1024 - 64);
+
+    // A change that would make the file too large to read back is not written.
+    JsonFilePreferences small(folder.path() / "small.json");
+    small.setInteger("vesk.b", 1);
+    small.setText("vesk.c", std::string(16 * 1024 * 1024, 'y'));
+    EXPECT_FALSE(small.lastWriteError().empty());
+    EXPECT_EQ(JsonFilePreferences(folder.path() / "small.json").integer("vesk.b"), 1);
+}
+
+TEST(JsonFilePreferences, ValuesNestUpTo64Levels)
+{
+    TempFolder folder;
+    const fs::path file = folder.path() / "preferences.json";
+    LogCapture log;
+    {
+        JsonFilePreferences prefs(file);
+        prefs.set("lists", nestedValue(64));
+        prefs.set("bytes", nestedValue(63, PreferenceValue::binary({ 1, 2 })));
+        prefs.set("dictionaries", PreferenceValue { { "a", nestedValue(63) } });
+        // One level more would not read back, which would cost every setting.
+        prefs.set("deeper", nestedValue(65));
+        prefs.set("deeper bytes", nestedValue(64, PreferenceValue::binary({ 1 })));
+        EXPECT_FALSE(prefs.hasStoredValue("deeper"));
+        EXPECT_FALSE(prefs.hasStoredValue("deeper bytes"));
+    }
+    EXPECT_EQ(log.lines.size(), 2u);
+    JsonFilePreferences again(file);
+    EXPECT_FALSE(again.damagedCopy());
+    EXPECT_EQ(again.storedKeys(), (std::vector<std::string> { "bytes", "dictionaries", "lists" }));
+    EXPECT_EQ(*again.storedValue("lists"), nestedValue(64));
+    EXPECT_EQ(*again.storedValue("bytes"), nestedValue(63, PreferenceValue::binary({ 1, 2 })));
+}
+
+TEST(JsonFilePreferences, AFileThatCannotBeReadIsNeverReplaced)
+{
+    const std::string text = fileHolding("\"the user's own\"");
+    struct Case {
+        const char* name;
+        bool folderInPlace;
+    } cases[] = { { "no permission", false }, { "a folder in its place", true } };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        const fs::path file = folder.path() / "preferences.json";
+        if (c.folderInPlace)
+            fs::create_directory(file);
+        else
+            ASSERT_TRUE(writeFileAtomically(file, text, 0000).ok);
+
+        bexo::testing::runWithoutRootRights(folder.path(), [&] {
+            LogCapture log;
+            {
+                JsonFilePreferences prefs(file);
+                prefs.registerDefaults({ { "vesk.a", 25 } });
+                EXPECT_TRUE(prefs.fileUnreadable());
+                EXPECT_EQ(prefs.integer("vesk.a"), 25);
+                prefs.setInteger("vesk.a", 30); // served for this session, not written
+                EXPECT_EQ(prefs.integer("vesk.a"), 30);
+                prefs.remove("vesk.b");
+            }
+            ASSERT_EQ(log.lines.size(), 1u);
+            EXPECT_NE(log.lines[0].find("cannot be read"), std::string::npos) << log.lines[0];
+        });
+        // Nothing beside it either: no copy, no temporary.
+        EXPECT_EQ(folder.names(), std::vector<std::string> { "preferences.json" });
+        if (!c.folderInPlace) {
+            fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+            EXPECT_EQ(readWholeFile(file), text);
+        }
+
+        // Once the file is gone, changes are saved again.
+        fs::remove_all(file);
+        JsonFilePreferences prefs(file);
+        EXPECT_FALSE(prefs.fileUnreadable());
+        prefs.setInteger("vesk.a", 31);
+        EXPECT_EQ(JsonFilePreferences(file).integer("vesk.a"), 31);
+    }
+}
+
+TEST(JsonFilePreferences, OpeningRemovesStaleTemporariesOfItsFile)
+{
+    TempFolder folder;
+    const fs::path file = folder.path() / "preferences.json";
+    const std::time_t old = std::time(nullptr) - 3600;
+    for (const char* name : { ".preferences.json.abc123", ".preferences.json.XYZ789", ".group.json.abc123" }) {
+        std::ofstream(folder.path() / name) << "{";
+        utimbuf times { old, old };
+        ::utime((folder.path() / name).c_str(), &times);
+    }
+    JsonFilePreferences prefs(file);
+    EXPECT_EQ(folder.names(), std::vector<std::string> { ".group.json.abc123" });
+}
