@@ -7,7 +7,7 @@ JOBS ?= $(shell nproc)
 BUILD_DIR ?= build/release
 TEST_BUILD_DIR ?= build/test
 
-.PHONY: run test fuzz deps build bench format clean
+.PHONY: run test fuzz deps build bench shots format clean
 
 deps:
 	./scripts/install-deps.sh
@@ -33,6 +33,12 @@ fuzz: deps
 	CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBEXO_BUILD_UI=OFF
 	cmake --build build/fuzz -j $(JOBS) --target bexo-sync-fuzz
 	cd build/fuzz && ctest -L fuzz --output-on-failure
+
+# Every popover page as a PNG, for looking at: build/shots/<language>/.
+shots: build
+	for lang in en es; do \
+		QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/ui/bexo -BexoPopoverFitShot build/shots/$$lang $$lang || exit 1; \
+	done
 
 bench: deps
 	cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DBEXO_BUILD_BENCH=ON -DBEXO_BUILD_TESTS=OFF

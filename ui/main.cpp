@@ -5,6 +5,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "app/AppInfo.h"
 #include "core/foundation/Log.h"
@@ -12,9 +14,15 @@
 #include "ui/shell/AppStartup.h"
 #include "ui/shell/DisplayCheck.h"
 #include "ui/shell/TrayShell.h"
+#include "ui/shots/ShotLaunch.h"
+#include "ui/shots/ShotModel.h"
 
 int main(int argc, char* argv[])
 {
+    const std::vector<std::string> arguments(argv, argv + argc);
+    const bool screenshots = bexo::isScreenshotLaunch(arguments);
+    // Screenshots render off screen and need no display.
+    if (screenshots && !std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     if (auto reason = bexo::missingDisplayReason(
             std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"), std::getenv("QT_QPA_PLATFORM"))) {
         std::fprintf(stderr, "bexo: %s\n", reason->c_str());
@@ -28,6 +36,12 @@ int main(int argc, char* argv[])
     QApplication::setWindowIcon(bexo::appIcon());
     // A tray app lives on with no window open.
     QApplication::setQuitOnLastWindowClosed(false);
+
+    if (screenshots) {
+        // A screenshot run never touches the user's settings, journal or desktop.
+        bexo::ShotModel shotModel = bexo::ShotModel::make("bexo.pomodoro.stop.shot", true);
+        return bexo::runScreenshotLaunch(arguments, *shotModel.model);
+    }
 
     constexpr bexo::Log log("shell");
     if (!QSystemTrayIcon::isSystemTrayAvailable())

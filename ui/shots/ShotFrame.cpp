@@ -1,0 +1,45 @@
+#include "ui/shots/ShotFrame.h"
+
+#include <QLayout>
+#include <QPainter>
+#include <QVBoxLayout>
+
+#include "ui/design/SoftColors.h"
+
+namespace bexo {
+
+ShotFrame::ShotFrame(std::unique_ptr<QWidget> content, int width, Appearance appearance, const QLocale& locale)
+    : content_(content.release())
+    , width_(width)
+{
+    setAttribute(Qt::WA_DontShowOnScreen);
+    setLocale(locale);
+    SoftColors::setAppearance(this, appearance);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(content_, 0, Qt::AlignTop);
+    layout->addStretch(1);
+}
+
+void ShotFrame::settle()
+{
+    setFixedWidth(width_);
+    ensurePolished();
+    content_->ensurePolished();
+    layout()->activate();
+    QLayout* box = layout();
+    const int height = box->hasHeightForWidth() ? box->totalHeightForWidth(width_) : box->totalSizeHint().height();
+    setFixedHeight(std::max(height, 0));
+    // Shown off screen so every child is polished and placed as on a desktop.
+    show();
+    layout()->activate();
+}
+
+void ShotFrame::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), SoftColors::color(BexoSoft::Swatches::paper, this));
+}
+
+} // namespace bexo

@@ -1,0 +1,128 @@
+// Runs the app itself with its screenshot flags, as scripts and CI do.
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include <QProcess>
+#include <QStringList>
+
+#include "ShotFrames.h"
+#include "ui/shots/PopoverShotPlan.h"
+
+using namespace bexo;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Result {
+    int exitCode = -1;
+    std::string out, err;
+};
+
+// The app in a home of its own, so a run that touched the user's files
+// would show.
+Result runApp(const QStringList& arguments, const fs::path& home)
+{
+    QProcess app;
+    auto environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("HOME", QString::fromStdString(home.string()));
+    environment.insert("XDG_CONFIG_HOME", QString::fromStdString((home / "config").string()));
+    environment.insert("XDG_DATA_HOME", QString::fromStdString((home / "data").string()));
+    const fs::path runtime = home / "runtime";
+    fs::create_directory(runtime);
+    fs::permissions(runtime, fs::perms::owner_all);
+    environment.insert("XDG_RUNTIME_DIR", QString::fromStdString(runtime.string()));
+    environment.remove("QT_QPA_PLATFORM"); // the app picks the offscreen platform itself
+    environment.remove("DISPLAY");
+    environment.remove("WAYLAND_DISPLAY");
+    app.setProcessEnvironment(environment);
+    app.start(BEXO_APP_BINARY, arguments);
+    if (!app.waitForFinished(240000)) return {};
+    return { app.exitStatus() == QProcess::NormalExit ? app.exitCode() : -1, app.readAllStandardOutput().toStdString(),
+        app.readAllStandardError().toStdString() };
+}
+
+fs::path makeTempFolder()
+{
+    std::string pattern = (fs::temp_directory_path() / "bexo-harness-XXXXXX").string();
+    return mkdtemp(pattern.data());
+}
+
+bool containsLine(const std::string& text, const std::string& line)
+{
+    return ("\n" + text).find("\n" + line + "\n") != std::string::npos;
+}
+
+} // namespace
+
+TEST(ShotHarnessProcess, PagesThatCannotBeFiledComeOutAsFramesOfTheirNameAndSize)
+{
+    const fs::path home = makeTempFolder();
+    // A folder inside a plain file can be made by nobody, root included.
+    std::ofstream(home / "plain-file").put('x');
+    const fs::path locked = home / "plain-file" / "pages";
+
+    for (const std::string language : { "en", "es" }) {
+        SCOPED_TRACE(language);
+        const Result run = runApp(
+            { "-BexoPopoverFitShot", QString::fromStdString(locked.string()), QString::fromStdString(language) }, home);
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        const auto frames = bexo::testing::readShotFrames(run.out);
+        ASSERT_TRUE(frames) << run.out.substr(0, 200);
+        // Every frame is a page of the set, in order, 360 points at two pixels a point.
+        std::size_t next = 0;
+        for (const auto& frame : *frames) {
+            while (next < kPopoverShotKinds.size()
+                && frame.name != PopoverShotPlan::fileName(kPopoverShotKinds[next], language))
+                ++next;
+            EXPECT_LT(next, kPopoverShotKinds.size()) << frame.name;
+            EXPECT_EQ(frame.pixels.width(), 720) << frame.name;
+            EXPECT_GT(frame.pixels.height(), 0) << frame.name;
+        }
+        EXPECT_TRUE(containsLine(run.err, "JOURNAL " + language + " journal entries=21"));
+    }
+    // No settings, no journal.
+    EXPECT_FALSE(fs::exists(home / "config"));
+    EXPECT_FALSE(fs::exists(home / "data"));
+    fs::remove_all(home);
+}
+
+TEST(ShotHarnessProcess, ExitsNonZeroExactlyWhenAFailureLineWasPrinted)
+{
+    const fs::path home = makeTempFolder();
+    const QString out = QString::fromStdString((home / "out").string());
+    struct Case {
+        QStringList arguments;
+        int exitCode;
+        std::string line; // a line standard error must hold; empty: none at all
+    };
+    const std::vector<Case> cases {
+        // A flag without its value writes nothing.
+        { { "-BexoPopoverFitShot" }, 0, "" },
+        { { "-BexoPomodoroStopShot" }, 0, "" },
+        { { "-BexoJournalShot" }, 0, "" },
+        { { "-BexoPopoverFitShot", "" }, 1, "SHOT FAILED empty path" },
+        { { "-BexoPopoverFitShot", out, "../es" }, 1, "SHOT FAILED language ../es" },
+        { { "-BexoPopoverFitShot", out, "es", "-BexoLiveIdle" }, 1, "SHOT FAILED live card probes not in this build" },
+        { { "-BexoPopoverFitShot", out, "-BexoParityShot" }, 1, "SHOT FAILED parity shots not in this build" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        const Result run = runApp(c.arguments, home);
+        EXPECT_EQ(run.exitCode, c.exitCode);
+        EXPECT_EQ(run.out, "");
+        if (c.line.empty())
+            EXPECT_EQ(run.err, "");
+        else
+            EXPECT_TRUE(containsLine(run.err, c.line)) << run.err;
+    }
+    EXPECT_FALSE(fs::exists(home / "out"));
+    EXPECT_FALSE(fs::exists(home / "config"));
+    EXPECT_FALSE(fs::exists(home / "data"));
+    fs::remove_all(home);
+}
