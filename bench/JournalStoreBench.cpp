@@ -51,7 +51,7 @@ void EncodeAndWrite10k(benchmark::State& state)
         store.save(disk);
         store.flush();
     }
-    state.counters["bytes"] = static_cast<double>(disk.encodeFile().size());
+    state.counters["bytes"] = static_cast<double>(disk.encodeFile()->size());
     fs::remove_all(folder);
 }
 BENCHMARK(EncodeAndWrite10k)->Unit(benchmark::kMillisecond);

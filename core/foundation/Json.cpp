@@ -71,6 +71,19 @@ std::string dumpJson(const Json& value)
     return value.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
+bool allNumbersFinite(const Json& value)
+{
+    std::vector<const Json*> open { &value };
+    while (!open.empty()) {
+        const Json* item = open.back();
+        open.pop_back();
+        if (item->is_number_float() && !std::isfinite(item->get<double>())) return false;
+        if (item->is_structured())
+            for (const auto& element : *item) open.push_back(&element);
+    }
+    return true;
+}
+
 bool readValue(const Json& v, bool& out)
 {
     if (!v.is_boolean()) return false;

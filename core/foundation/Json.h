@@ -50,6 +50,9 @@ std::optional<Instant> instantFromJson(const Json& value, InstantForm form);
 std::optional<Json> parseJson(std::string_view text);
 // Compact text. Invalid UTF-8 in strings is replaced, never thrown on.
 std::string dumpJson(const Json& value);
+// Whether every number in `value` is finite. The encoder writes a NaN or an
+// infinity as null, which no reader takes back, so writers refuse instead.
+bool allNumbersFinite(const Json& value);
 
 // ---- Reading single values -------------------------------------------------
 

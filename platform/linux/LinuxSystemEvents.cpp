@@ -154,11 +154,15 @@ void LinuxSystemEventsWatcher::clockFired()
 void LinuxSystemEventsWatcher::watchZone()
 {
     // The zone file is usually a symbolic link that tools replace, which
-    // drops a file watch: watch its folder too and re-add the file.
+    // drops a file watch: watch its folder too. A file watch follows what
+    // the path named when it was added (the old link's target, a file since
+    // renamed over), so it is renewed after every change to watch what the
+    // path is now.
     const QString file = QString::fromStdString(zoneFile_);
     const QString folder = QFileInfo(file).absolutePath();
     if (!zoneWatcher_.directories().contains(folder)) zoneWatcher_.addPath(folder);
-    if (QFileInfo::exists(file) && !zoneWatcher_.files().contains(file)) zoneWatcher_.addPath(file);
+    if (!zoneWatcher_.files().isEmpty()) zoneWatcher_.removePaths(zoneWatcher_.files());
+    if (QFileInfo::exists(file)) zoneWatcher_.addPath(file);
 }
 
 void LinuxSystemEventsWatcher::zoneMaybeChanged()

@@ -88,6 +88,41 @@ TEST(SystemEventsTest, ReplacingTheZoneLinkReportsOneChange)
     fs::remove_all(folder);
 }
 
+TEST(SystemEventsTest, APlainZoneFileThatReplacedTheLinkIsStillWatched)
+{
+    LocalApplication application;
+    const fs::path folder = fs::temp_directory_path() / ("bexo-zone-plain-" + std::to_string(::getpid()));
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    const fs::path zone = folder / "localtime";
+    fs::create_symlink("/usr/share/zoneinfo/Europe/Madrid", zone);
+
+    LinuxSystemEvents events(zone.string());
+    int changes = 0;
+    auto sub = events.timeZoneDidChange.connect([&] { ++changes; });
+
+    // A tool puts a plain copy of a zone in place of the link...
+    const fs::path next = folder / "localtime.new";
+    fs::copy_file("/usr/share/zoneinfo/Asia/Tokyo", next);
+    fs::rename(next, zone);
+    EXPECT_TRUE(spinUntil([&] { return changes == 1; }));
+
+    // ...and a later one rewrites that file where it stands (no metadata
+    // change the folder's watch would report).
+    for (const char* source : { "/usr/share/zoneinfo/America/Lima", "/usr/share/zoneinfo/Australia/Perth" }) {
+        {
+            std::ifstream in(source, std::ios::binary);
+            std::ofstream out(zone, std::ios::binary | std::ios::trunc);
+            out << in.rdbuf();
+        }
+        const int expected = changes + 1;
+        EXPECT_TRUE(spinUntil([&] { return changes == expected; })) << source;
+    }
+    spinUntil([] { return false; }, 200);
+    EXPECT_EQ(changes, 3);
+    fs::remove_all(folder);
+}
+
 TEST(SystemEventsTest, TerminationSignalIsReportedOnce)
 {
     LocalApplication application;

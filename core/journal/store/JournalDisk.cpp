@@ -50,9 +50,11 @@ std::optional<JournalDisk> JournalDisk::fromJson(const Json& json, std::string* 
     return disk;
 }
 
-std::string JournalDisk::encodeFile() const
+std::optional<std::string> JournalDisk::encodeFile() const
 {
-    const SortedJson sorted(toJson());
+    const Json json = toJson();
+    if (!allNumbersFinite(json)) return std::nullopt;
+    const SortedJson sorted(json);
     return escapeSlashes(sorted.dump(-1, ' ', false, SortedJson::error_handler_t::replace));
 }
 

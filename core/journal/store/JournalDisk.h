@@ -24,8 +24,9 @@ struct JournalDisk {
     static std::optional<JournalDisk> fromJson(const Json& json, std::string* failedKey = nullptr);
 
     // The file's bytes: sorted keys at every level, no spacing, forward
-    // slashes escaped as "\/".
-    std::string encodeFile() const;
+    // slashes escaped as "\/". None when a number in the image is not finite:
+    // the encoder would write it as null, and the file would not read back.
+    std::optional<std::string> encodeFile() const;
     static std::optional<JournalDisk> decodeFile(std::string_view bytes);
 };
 

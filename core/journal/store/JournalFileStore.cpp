@@ -1,5 +1,7 @@
 #include "core/journal/store/JournalFileStore.h"
 
+#include <utility>
+
 #include "core/foundation/Log.h"
 #include "platform/AtomicFile.h"
 #include "platform/SerialQueue.h"
@@ -33,6 +35,8 @@ JournalFileStore::JournalFileStore(std::filesystem::path directory, SerialQueue&
     // Until a load has read the file, the first write checks it: a store that
     // saves without loading must not replace a damaged journal either.
     state_->keepAsideBeforeWrite = true;
+    // Writes cut short by a kill leave their temporaries behind.
+    removeStaleTemporaries(state_->directory / fileName);
 }
 
 JournalFileStore::~JournalFileStore()
@@ -100,6 +104,15 @@ void JournalFileStore::writeStep(State& state)
         hook = state.willWrite;
     }
     if (!image) return;
+    const std::optional<std::string> bytes = image->encodeFile();
+    if (!bytes) {
+        // The previous file stays; a later image that encodes is written whole.
+        std::lock_guard guard(state.lock);
+        state.keepAsideBeforeWrite = state.keepAsideBeforeWrite || keepAside;
+        if (!std::exchange(state.encodeFailureLogged, true))
+            kLog.error("journal not saved: it holds a number that cannot be written");
+        return;
+    }
     const std::filesystem::path file = state.directory / fileName;
     ensureDirectory(state.directory);
     // Another store on the folder may have written a whole journal since the
@@ -117,8 +130,15 @@ void JournalFileStore::writeStep(State& state)
         }
     }
     if (hook) hook(*image);
-    writeFileAtomically(file, image->encodeFile());
+    const FileWriteResult result = writeFileAtomically(file, *bytes);
     std::lock_guard guard(state.lock);
+    if (!result.ok) {
+        // Nothing landed: the next save tries again with its whole image.
+        if (!std::exchange(state.writeFailureLogged, true)) kLog.error("journal write failed: " + result.error);
+        return;
+    }
+    state.encodeFailureLogged = false;
+    state.writeFailureLogged = false;
     ++state.writes;
 }
 

@@ -43,7 +43,8 @@ public:
     // Called on the save queue right before each write, for tests. Set it
     // before the first save.
     void setWillWrite(std::function<void(const JournalDisk&)> hook);
-    // Writes done so far (read after flush()).
+    // Writes that landed so far (read after flush()); a write that failed or
+    // an image that did not encode is not counted.
     int writeCount() const;
 
 private:
@@ -54,6 +55,9 @@ private:
         std::optional<JournalDisk> pending;
         bool keepAsideBeforeWrite = false;
         bool keepAsideFailed = false; // logged once
+        // Each failure is logged once, until a write lands again.
+        bool encodeFailureLogged = false;
+        bool writeFailureLogged = false;
         int writes = 0;
         std::function<void(const JournalDisk&)> willWrite;
     };

@@ -1,7 +1,5 @@
 #include "core/stack/archive/BexoStackArchive.h"
 
-#include <cmath>
-
 #include "core/sync/BexoSyncRecord.h"
 
 namespace bexo {
@@ -9,16 +7,6 @@ namespace bexo {
 namespace {
 
 constexpr InstantForm kArchiveDateForm = InstantForm::millis1970;
-
-// nlohmann writes a NaN or an infinity as null; the archive refuses instead.
-bool allFinite(const Json& json)
-{
-    if (json.is_number_float()) return std::isfinite(json.get<double>());
-    if (json.is_structured())
-        for (const auto& element : json)
-            if (!allFinite(element)) return false;
-    return true;
-}
 
 std::optional<BexoStackArchive::Envelope> currentEnvelope(const Json& json)
 {
@@ -58,7 +46,7 @@ std::optional<std::string> BexoStackArchive::encode(
     const BexoStack& stack, const std::optional<std::vector<BexoSyncedTimer>>& sync)
 {
     Json json = Envelope(stack, sync).toJson();
-    if (!allFinite(json)) return std::nullopt;
+    if (!allNumbersFinite(json)) return std::nullopt;
     return dumpJson(json);
 }
 

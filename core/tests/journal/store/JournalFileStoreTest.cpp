@@ -5,9 +5,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <ctime>
 #include <filesystem>
+#include <fstream>
 #include <future>
+#include <limits>
+#include <utime.h>
 
+#include "core/foundation/Log.h"
 #include "core/journal/store/JournalFileStore.h"
 #include "core/journal/store/JournalFiles.h"
 #include "platform/AtomicFile.h"
@@ -50,9 +55,30 @@ protected:
         return disk;
     }
 
+    std::vector<std::string> names() const
+    {
+        std::vector<std::string> found;
+        for (const auto& item : fs::directory_iterator(folder_)) found.push_back(item.path().filename().string());
+        std::sort(found.begin(), found.end());
+        return found;
+    }
+
     fs::path root_;
     fs::path folder_;
     SerialQueue queue_ { "test.saves" };
+};
+
+// Log lines may come from the save queue; they are read after a flush.
+struct LogCapture {
+    LogCapture()
+    {
+        old = Log::setSink([this](LogLevel, std::string_view category, std::string_view message) {
+            lines.push_back(std::string(category) + ": " + std::string(message));
+        });
+    }
+    ~LogCapture() { Log::setSink(old); }
+    Log::Sink old;
+    std::vector<std::string> lines;
 };
 
 } // namespace
@@ -67,7 +93,7 @@ TEST_F(JournalStoreFixture, FileBytesOfASmallJournal)
         R"("dayKey":"2023-11-14","device":"mac","durationSeconds":300,"endReason":"finished",)"
         R"("endedAt":1700000300500,"id":"11111111-2222-4333-8444-555555555555","kind":"timer",)"
         R"("name":"tea\/coffee","plannedSeconds":300,"startedAt":1700000000000}],"thoughts":[],"water":[]}})");
-    EXPECT_EQ(JournalDisk::decodeFile(disk.encodeFile()), disk);
+    EXPECT_EQ(JournalDisk::decodeFile(*disk.encodeFile()), disk);
 }
 
 TEST_F(JournalStoreFixture, RootKeysAreRequiredAndSnapshotListsOptional)
@@ -197,12 +223,111 @@ TEST_F(JournalStoreFixture, DroppedStoreWritesNothingFurther)
     EXPECT_FALSE(fs::exists(folder_ / "journal.json"));
 }
 
+TEST_F(JournalStoreFixture, AnImageWithANumberJSONCannotHoldIsNotWritten)
+{
+    constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+    constexpr double infinity = std::numeric_limits<double>::infinity();
+    const Instant at = Instant::fromSecondsSince1970(1700000000);
+    const Uuid id = *Uuid::fromText("11111111-2222-4333-8444-555555555555");
+    struct Case {
+        const char* name;
+        std::function<void(JournalDisk&)> spoil;
+    } cases[] = {
+        { "entry length NaN", [](JournalDisk& d) { d.snapshot.entries[0].durationSeconds = nan; } },
+        { "entry plan infinite", [](JournalDisk& d) { d.snapshot.entries[0].plannedSeconds = -infinity; } },
+        { "entry end NaN", [](JournalDisk& d) { d.snapshot.entries[0].endedAt = Instant::fromSecondsSince1970(nan); } },
+        { "pending run NaN",
+            [&](JournalDisk& d) {
+                d.pendings.emplace_back(id, id, JournalKind::timer, "tea", nan, at, at + 60, false, JournalDevice::mac);
+            } },
+        { "thought done at infinity",
+            [&](JournalDisk& d) {
+                d.snapshot.thoughts.emplace_back(id, "call back", at, "2023-11-14", std::nullopt,
+                    Instant::fromSecondsSince1970(infinity), std::nullopt, JournalDevice::mac);
+            } },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(folder_);
+        JournalDisk spoilt = diskWith(1);
+        c.spoil(spoilt);
+        EXPECT_FALSE(spoilt.encodeFile());
+
+        LogCapture log;
+        JournalFileStore store(folder_, queue_);
+        store.save(diskWith(2));
+        store.flush();
+        store.save(spoilt);
+        store.flush();
+        store.save(spoilt);
+        store.flush();
+        // The earlier file stays and still reads back; the failure is told once.
+        EXPECT_EQ(store.writeCount(), 1);
+        EXPECT_EQ(readWholeFile(store.file()), diskWith(2).encodeFile());
+        EXPECT_EQ(store.load(), diskWith(2));
+        EXPECT_EQ(log.lines,
+            std::vector<std::string> { "journal: journal not saved: it holds a number that cannot be written" });
+
+        store.save(diskWith(3));
+        store.flush();
+        EXPECT_EQ(store.writeCount(), 2);
+        EXPECT_EQ(store.load(), diskWith(3));
+    }
+}
+
+TEST_F(JournalStoreFixture, AFailedWriteIsToldOnceNotCountedAndTriedAgain)
+{
+    // A plain file where the journal folder should be: every write fails.
+    fs::create_directories(folder_.parent_path());
+    std::ofstream(folder_) << "in the way";
+    LogCapture log;
+    JournalFileStore store(folder_, queue_);
+    store.save(diskWith(1));
+    store.flush();
+    store.save(diskWith(2));
+    store.flush();
+    EXPECT_EQ(store.writeCount(), 0);
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_TRUE(log.lines[0].starts_with("journal: journal write failed: ")) << log.lines[0];
+
+    fs::remove(folder_);
+    store.save(diskWith(3));
+    store.flush();
+    EXPECT_EQ(store.writeCount(), 1);
+    EXPECT_EQ(store.load(), diskWith(3));
+    EXPECT_EQ(log.lines.size(), 1u);
+}
+
+TEST_F(JournalStoreFixture, OpeningRemovesStaleTemporariesOfTheJournal)
+{
+    ASSERT_TRUE(ensureDirectory(folder_));
+    const std::time_t now = std::time(nullptr);
+    const struct {
+        const char* name;
+        std::time_t modified;
+    } files[] = {
+        { ".journal.json.Ab12Cd", now - 3600 },
+        { ".journal.json.xY9z8W", now - 3600 },
+        { ".journal.json.fresh1", now }, // a write that may still be running
+        { ".cloud-state.json.Ab12Cd", now - 3600 }, // the cloud engine's own
+        { "journal.json", now - 3600 },
+    };
+    for (const auto& f : files) {
+        std::ofstream(folder_ / f.name) << "{";
+        utimbuf times { f.modified, f.modified };
+        ::utime((folder_ / f.name).c_str(), &times);
+    }
+    JournalFileStore store(folder_, queue_);
+    EXPECT_EQ(
+        names(), (std::vector<std::string> { ".cloud-state.json.Ab12Cd", ".journal.json.fresh1", "journal.json" }));
+}
+
 TEST_F(JournalStoreFixture, KilledWriterLeavesAWholeFile)
 {
     ASSERT_TRUE(ensureDirectory(folder_));
     const fs::path file = folder_ / "journal.json";
-    const std::string older = diskWith(1).encodeFile();
-    const std::string newer = diskWith(4000).encodeFile(); // large enough to be caught mid-write
+    const std::string older = *diskWith(1).encodeFile();
+    const std::string newer = *diskWith(4000).encodeFile(); // large enough to be caught mid-write
     ASSERT_TRUE(writeFileAtomically(file, older).ok);
     for (int round = 0; round < 5; ++round) {
         pid_t child = fork();

@@ -164,7 +164,7 @@ TEST(JournalStoreExaminer, StoreThatNeverLoadedKeepsADamagedFileAside)
 
     // A readable file is simply replaced, with nothing kept aside.
     TempFolder good;
-    std::ofstream(good.path() / "journal.json", std::ios::binary) << image(2).encodeFile();
+    std::ofstream(good.path() / "journal.json", std::ios::binary) << *image(2).encodeFile();
     JournalFileStore other(good.path());
     other.save(image(4));
     other.flush();
