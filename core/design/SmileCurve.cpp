@@ -21,7 +21,7 @@ double unit(double value)
 
 // The quantities every shape shares, for a box `s` and a limited sag `g`.
 struct Shape {
-    double w;  // line width
+    double w; // line width
     double r0; // ring radius
     double r1; // smile radius
     double o1; // smile offset

@@ -1,0 +1,232 @@
+#include "app/statusbar/MenuBarButton.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/model/TimerModel.h"
+#include "app/statusbar/StatusBarText.h"
+#include "core/duration/DurationFormat.h"
+#include "core/foundation/Rounding.h"
+#include "core/text/TextLookup.h"
+
+namespace bexo {
+
+namespace {
+
+const char* yesNo(bool value)
+{
+    return value ? "true" : "false";
+}
+
+} // namespace
+
+MenuBarButton::MenuBarButton(TimerModel& model, Surface surface)
+    : model_(model)
+    , surface_(std::move(surface))
+{
+    StatusBarText::registerTexts();
+}
+
+MenuBarButton::~MenuBarButton() = default;
+
+void MenuBarButton::subscribe()
+{
+    // The change signal fires before the change lands: redraw a turn later.
+    // Changes that arrive while a redraw is pending share it.
+    modelChange_ = model_.objectWillChange.connect([this] {
+        if (pendingRefresh_.scheduled()) return;
+        pendingRefresh_.after(model_.scheduler(), 0, [this] {
+            pendingRefresh_.forget();
+            refreshButton();
+        });
+    });
+}
+
+bool MenuBarButton::animating() const
+{
+    return introStarted || outroStarted || pulling || barSag > flatSag;
+}
+
+double MenuBarButton::menuBarSeconds() const
+{
+    const auto focused = model_.focused();
+    if (!focused) return 0;
+    if (focused->phase.get() == TimerPhase::running) return focused->remainingAt(model_.clock().now());
+    return focused->displayedSeconds();
+}
+
+BexoAccent MenuBarButton::iconAccent() const
+{
+    const auto focused = model_.focused();
+    const bool paused = focused && focused->phase.get() == TimerPhase::paused;
+    return model_.anyRunning() || paused ? BexoAccent::coral : model_.accent.get();
+}
+
+std::string MenuBarButton::menuBarMark() const
+{
+    const auto focused = model_.focused();
+    const TimerPhase phase = focused ? focused->phase.get() : TimerPhase::idle;
+    std::string mark;
+    mark += model_.menuBarDisplay.get() == MenuBarDisplay::timer ? "timer" : "icon";
+    mark += '|';
+    mark += yesNo(model_.menuBarShowsTime());
+    mark += '|';
+    mark += toText(phase);
+    mark += '|';
+    mark += std::to_string(saturatingCast<long long>(roundHalfAwayFromZero(menuBarSeconds())));
+    mark += '|';
+    mark += yesNo(model_.keepAwakeHeld.get());
+    mark += '|';
+    mark += std::to_string(model_.activeTimers().size());
+    mark += '|';
+    mark += toText(iconAccent());
+    mark += '|';
+    mark += yesNo(menuBarDark);
+    return mark;
+}
+
+double MenuBarButton::nextClockDelay() const
+{
+    const auto focused = model_.focused();
+    if (!focused || focused->phase.get() != TimerPhase::running || !focused->endsAt()) return 1;
+    const double r = *focused->endsAt() - model_.clock().now();
+    // The shown value is the rounded time left, which changes as r crosses
+    // a half second; fire just after that crossing.
+    const double d = r - (roundHalfAwayFromZero(r) - 0.5) + 0.01;
+    return std::clamp(d, 0.01, 1.05);
+}
+
+void MenuBarButton::updateMenuBarDark()
+{
+    if (menuBarDarkKnown && surface_.keepsLastDarkness && surface_.keepsLastDarkness()) return;
+    menuBarDark = surface_.barIsDark ? surface_.barIsDark() : false;
+    menuBarDarkKnown = true;
+}
+
+void MenuBarButton::startPulseIfNeeded()
+{
+    if (animating()) {
+        secondTimer_.cancel();
+        if (!pulseTimer_.scheduled()) pulseTimer_.every(model_.scheduler(), pulseSeconds, [this] { refreshButton(); });
+        return;
+    }
+    pulseTimer_.cancel();
+    const auto focused = model_.focused();
+    if (focused && focused->phase.get() == TimerPhase::running)
+        armSecondTimer();
+    else
+        secondTimer_.cancel();
+}
+
+void MenuBarButton::armSecondTimer()
+{
+    if (secondTimer_.scheduled()) return;
+    secondTimer_.after(model_.scheduler(), nextClockDelay(), [this] {
+        secondTimer_.forget();
+        refreshButton();
+    });
+}
+
+std::string MenuBarButton::toolTip(bool countingDown) const
+{
+    std::string text = "Bexo";
+    if (countingDown) text += " " + DurationFormat::clock(menuBarSeconds());
+    const std::size_t active = model_.activeTimers().size();
+    if (active > 1) text += " · " + std::to_string(active);
+    if (model_.keepAwakeHeld.get()) text += " · " + localized("Keep Awake");
+    return text;
+}
+
+void MenuBarButton::refreshButton()
+{
+    if (!surface_.draw) return;
+    updateMenuBarDark();
+    if (surface_.followUp) surface_.followUp();
+
+    const bool reduceMotion = surface_.reduceMotion && surface_.reduceMotion();
+    const auto focused = model_.focused();
+    const TimerPhase phase = focused ? focused->phase.get() : TimerPhase::idle;
+    const bool countingDown = model_.anyRunning() || phase == TimerPhase::paused;
+    const bool showsTime = model_.menuBarShowsTime();
+    const bool sagging = pulling || barSag > flatSag;
+    const bool timeShown = countingDown && !sagging && showsTime;
+    const MenuBarDisplay display = model_.menuBarDisplay.get();
+    const bool ringShown
+        = countingDown && (display == MenuBarDisplay::icon || (display == MenuBarDisplay::timer && !showsTime));
+    const bool outroAllowed = countingDown ? ringShown : display == MenuBarDisplay::icon;
+    const Instant now = model_.clock().now();
+
+    if (sagging || timeShown) {
+        introStarted.reset();
+        outroStarted.reset();
+    } else if (ringShown) {
+        outroStarted.reset();
+        const bool justStarted
+            = phase == TimerPhase::running && lastPhase != TimerPhase::running && lastPhase != TimerPhase::paused;
+        if (justStarted) {
+            if (reduceMotion)
+                introStarted.reset();
+            else
+                introStarted = now;
+        }
+    } else if (!countingDown && lastCountdown && outroAllowed) {
+        introStarted.reset();
+        if (reduceMotion) {
+            outroStarted.reset();
+        } else if (!outroStarted) {
+            outroStarted = now;
+            outroFrom = std::max(displayedMorph, 0.001);
+            const double p = focused ? focused->countdownProgress(now) : 0;
+            // A ring with almost nothing left shrinks back from a full one.
+            outroProgress = p >= 0.12 ? p : 1;
+        }
+    }
+    lastPhase = phase;
+    lastCountdown = countingDown;
+    if (introStarted && now - *introStarted >= morphSeconds) introStarted.reset();
+    if (outroStarted && now - *outroStarted >= morphSeconds) outroStarted.reset();
+
+    startPulseIfNeeded();
+
+    if (sagging) {
+        // The first redraw after a pull or a settle always draws.
+        lastMark.reset();
+    } else if (!introStarted && !outroStarted) {
+        std::string mark = menuBarMark();
+        if (lastMark == mark) return;
+        lastMark = std::move(mark);
+    }
+
+    MenuBarDrawing drawing;
+    MenuBarImage& image = drawing.image;
+    image.tint = accentMenuBarColor(iconAccent(), menuBarDark);
+    image.awake = model_.keepAwakeHeld.get();
+    if (timeShown) {
+        displayedMorph = 1;
+        image.kind = MenuBarImage::Kind::clock;
+        image.clockText = DurationFormat::clock(menuBarSeconds());
+    } else {
+        if (sagging) {
+            image.sag = barSag;
+        } else if (ringShown) {
+            const double x = introStarted ? (now - *introStarted) / morphSeconds : 1;
+            if (x < 0.999) {
+                image.morph = x;
+            } else {
+                image.morph = std::min(x, 1.0);
+                image.progress = focused ? focused->countdownProgress(now) : 0;
+            }
+        } else if (outroStarted && outroAllowed) {
+            const double t = std::min((now - *outroStarted) / morphSeconds, 1.0);
+            image.morph = (1 - t) * outroFrom;
+            image.progress = outroProgress;
+            if (t >= 1) outroStarted.reset();
+        }
+        displayedMorph = image.morph;
+    }
+    drawing.toolTip = toolTip(countingDown);
+    lastDrawing_ = drawing;
+    surface_.draw(drawing);
+}
+
+} // namespace bexo

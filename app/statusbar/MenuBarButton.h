@@ -1,0 +1,124 @@
+#pragma once
+// What the status item shows and says, decided on every change: the smile
+// (sagging while pulled), the ring that empties with the focused timer, the
+// clock text, the keep-awake dot, the tint, the tooltip, and when to redraw
+// next. It draws nothing itself: the shell turns each drawing into one image
+// for the tray icon and the status chip. Main queue only.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "core/design/BexoAccent.h"
+#include "core/foundation/Instant.h"
+#include "core/foundation/Signal.h"
+#include "core/timer/TimerPhase.h"
+#include "platform/Scheduler.h"
+
+namespace bexo {
+
+class TimerModel;
+
+// The arguments of one status image.
+struct MenuBarImage {
+    enum class Kind { mark, clock };
+    Kind kind = Kind::mark;
+    // The mark: smile at morph 0, ring of `progress` at morph 1.
+    double sag = 0;
+    double morph = 0;
+    double progress = 1;
+    // The clock: the remaining time as text.
+    std::string clockText;
+    bool awake = false;
+    std::uint32_t tint = 0; // 0xRRGGBB
+
+    bool operator==(const MenuBarImage&) const = default;
+};
+
+struct MenuBarDrawing {
+    MenuBarImage image;
+    // Also the accessible title.
+    std::string toolTip;
+
+    bool operator==(const MenuBarDrawing&) const = default;
+};
+
+class MenuBarButton {
+public:
+    // How long the smile takes to turn into the ring and back.
+    static constexpr double morphSeconds = 0.42;
+    static constexpr double pulseSeconds = 1.0 / 30;
+    // A sag at or below this counts as flat.
+    static constexpr double flatSag = 0.02;
+    static constexpr double imageSide = 22;
+
+    // What the shell tells about the screen it draws on.
+    struct Surface {
+        // Whether the bar the image sits on is dark.
+        std::function<bool()> barIsDark;
+        // While true (the popover is open or the item is pressed) the last
+        // measured darkness is kept.
+        std::function<bool()> keepsLastDarkness;
+        std::function<bool()> reduceMotion;
+        // Runs at each redraw before anything is compared (the rope's accent,
+        // the break screen's follow-up).
+        std::function<void()> followUp;
+        // Without one, redraws do nothing.
+        std::function<void(const MenuBarDrawing&)> draw;
+    };
+
+    MenuBarButton(TimerModel& model, Surface surface);
+    ~MenuBarButton();
+    MenuBarButton(const MenuBarButton&) = delete;
+    MenuBarButton& operator=(const MenuBarButton&) = delete;
+
+    // Redraws after every change of the model, one main-queue turn later.
+    void subscribe();
+
+    void refreshButton();
+    void startPulseIfNeeded();
+    void armSecondTimer();
+    // Seconds until the displayed second of the focused timer changes.
+    double nextClockDelay() const;
+    double menuBarSeconds() const;
+    // The key of what a redraw would show; equal keys skip the redraw.
+    std::string menuBarMark() const;
+    BexoAccent iconAccent() const;
+    void updateMenuBarDark();
+
+    // Set by the pull gesture.
+    bool pulling = false;
+    double barSag = 0;
+
+    // The state of the last redraws.
+    std::optional<std::string> lastMark;
+    std::optional<Instant> introStarted;
+    std::optional<Instant> outroStarted;
+    double outroFrom = 1;
+    double outroProgress = 1;
+    double displayedMorph = 0;
+    TimerPhase lastPhase = TimerPhase::idle;
+    bool lastCountdown = false;
+    bool menuBarDark = false;
+    bool menuBarDarkKnown = false;
+
+    bool pulseRunning() const { return pulseTimer_.scheduled(); }
+    bool secondTimerArmed() const { return secondTimer_.scheduled(); }
+    const std::optional<MenuBarDrawing>& lastDrawing() const { return lastDrawing_; }
+
+private:
+    bool animating() const;
+    std::string toolTip(bool countingDown) const;
+
+    TimerModel& model_;
+    Surface surface_;
+    ScheduledWork pulseTimer_;
+    ScheduledWork secondTimer_;
+    ScheduledWork pendingRefresh_;
+    Subscription modelChange_;
+    std::optional<MenuBarDrawing> lastDrawing_;
+};
+
+} // namespace bexo

@@ -1,0 +1,22 @@
+#include "app/statusbar/StatusBarText.h"
+
+#include <mutex>
+
+#include "core/text/TextLookup.h"
+
+namespace bexo {
+
+void StatusBarText::registerTexts()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        TextTables::add(TextLanguage::spanish,
+            {
+                { "Keep Awake", "Mantener despierto" },
+                { "Settings…", "Ajustes…" },
+                { "Quit Bexo", "Salir de Bexo" },
+            });
+    });
+}
+
+} // namespace bexo
