@@ -13,6 +13,7 @@
 //   TimerModelActions.cpp      user actions
 //   TimerModelTick.cpp         tick and finish
 //   TimerModelSlots.cpp        slot creation, removal and pruning
+//   TimerModelPull.cpp         the rope pull's slot and its end
 
 #include <functional>
 #include <map>
@@ -20,12 +21,14 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/focus/FocusGate.h"
 #include "app/focus/FocusSound.h"
 #include "app/hotkeys/HotkeyAction.h"
 #include "app/keepawake/KeepAwakeMode.h"
+#include "app/model/EndPullResult.h"
 #include "app/model/ModelField.h"
 #include "app/model/TimerCollectionSnapshot.h"
 #include "app/model/TodayRecord.h"
@@ -287,6 +290,17 @@ public:
     void focus(const BexoTimer& timer);
     void startPomodoro();
     void extendBreak(const Uuid& id, double seconds);
+
+    // ---- rope pull (TimerModelPull.cpp) ----------------------------------
+
+    // A pull slot armed with 10 seconds takes the focus; one pull at a time.
+    void beginPull();
+    // Each pointer sample's raw length, snapped for display.
+    void pull(double seconds);
+    EndPullResult endPull(bool didMove);
+    void cancelPull();
+    // Drops a pulled timer still waiting for confirmation (if still idle).
+    void discardPullConfirm();
 
     // Hooks of the neighbouring services the actions and the finish call.
     // Installed by the alerts layer: plays the Pomodoro phase pulse.

@@ -1,0 +1,126 @@
+// The model's side of a rope pull: a dedicated slot shows the length being
+// set, borrows the focus, and on release starts, waits for confirmation or
+// goes away again.
+
+#include "app/model/TimerModel.h"
+#include "core/livesync/SyncTrace.h"
+#include "core/pull/DurationMap.h"
+
+namespace bexo {
+
+namespace {
+
+constexpr double kPullSlotSeconds = 10;
+
+} // namespace
+
+void TimerModel::beginPull()
+{
+    if (pullSlotID) return;
+    previousFocusedID = focusedID.get();
+    const Slot fresh = spawnSlot(kPullSlotSeconds);
+    pullSlotID = fresh->id;
+    focusedID = fresh->id;
+    persistTimers();
+}
+
+void TimerModel::pull(double seconds)
+{
+    const double length = DurationMap::present(seconds);
+    Slot target = pullSlotID ? slot(*pullSlotID) : nullptr;
+    if (!target) target = focused();
+    if (!target) return;
+    switch (target->phase.get()) {
+    case TimerPhase::finished:
+        target->alarming = false;
+        target->arm(length);
+        syncAlarms();
+        return;
+    case TimerPhase::idle:
+        target->arm(length);
+        return;
+    case TimerPhase::running:
+    case TimerPhase::paused:
+    case TimerPhase::next:
+        // Never re-arm a live timer: pull into a slot of its own.
+        if (!pullSlotID) beginPull();
+        if (pullSlotID) {
+            if (const Slot pulled = slot(*pullSlotID)) pulled->arm(length);
+            focusedID = *pullSlotID;
+        }
+        return;
+    }
+}
+
+EndPullResult TimerModel::endPull(bool didMove)
+{
+    const std::optional<Uuid> taken = std::exchange(pullSlotID, std::nullopt);
+    if (!didMove) {
+        if (taken) {
+            removeSlot(*taken, true);
+            if (previousFocusedID && slot(*previousFocusedID)) focusedID = *previousFocusedID;
+        }
+        previousFocusedID.reset();
+        reconcileKeepAwake(std::nullopt);
+        persistTimers();
+        return EndPullResult::cancelled();
+    }
+    previousFocusedID.reset();
+    Slot target = taken ? slot(*taken) : nullptr;
+    if (!target) target = focused();
+    if (!target) return EndPullResult::kept();
+    focusedID = target->id;
+    const TimerPhase phase = target->phase.get();
+    if (phase == TimerPhase::running || phase == TimerPhase::paused) {
+        persistTimers();
+        return EndPullResult::kept();
+    }
+    if (!confirmOnRelease.get()) {
+        SyncTraceScope trace(SyncTrace::Source::user);
+        target->start(*clock_);
+        pruneIdle(target->id);
+        syncTicker();
+        tick();
+        reconcileKeepAwake(target->id);
+        persistTimers();
+        return EndPullResult::started();
+    }
+    confirmSlotID = target->id;
+    pruneIdle(target->id);
+    reconcileKeepAwake(std::nullopt);
+    persistTimers();
+    return EndPullResult::confirm(target->armed.get());
+}
+
+void TimerModel::cancelPull()
+{
+    if (!pullSlotID) return;
+    const Uuid pulled = *pullSlotID;
+    pullSlotID.reset();
+    confirmSlotID.reset();
+    removeSlot(pulled, true);
+    if (previousFocusedID && slot(*previousFocusedID)) focusedID = *previousFocusedID;
+    previousFocusedID.reset();
+    pruneIdle(focusedID.get());
+    syncTicker();
+    reconcileKeepAwake(std::nullopt);
+    persistTimers();
+}
+
+void TimerModel::discardPullConfirm()
+{
+    const std::optional<Uuid> candidate = confirmSlotID ? confirmSlotID : pullSlotID;
+    const Slot s = candidate ? slot(*candidate) : nullptr;
+    if (s && s->phase.get() == TimerPhase::idle) {
+        confirmSlotID.reset();
+        pullSlotID.reset();
+        removeSlot(*candidate, true);
+        pruneIdle(std::nullopt);
+        reconcileKeepAwake(std::nullopt);
+        persistTimers();
+        return;
+    }
+    confirmSlotID.reset();
+}
+
+} // namespace bexo
