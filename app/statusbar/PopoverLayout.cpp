@@ -1,0 +1,40 @@
+#include "app/statusbar/PopoverLayout.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace bexo {
+
+double PopoverLayout::width(const ChromeRootMode& mode)
+{
+    return mode.isConfirm() ? confirmWidth : menuWidth;
+}
+
+ScreenRect PopoverLayout::frame(
+    double contentHeight, const ChromeRootMode& mode, const ScreenRect& button, const ScreenRect& area)
+{
+    const double h = contentHeight < 2 || std::isnan(contentHeight) ? unmeasuredHeight : contentHeight;
+    const double w = width(mode);
+    double x = button.midX() - w / 2;
+    x = std::max(x, area.minX() + edgeInset);
+    // On a screen narrower than the panel the right-hand limit wins.
+    x = std::min(x, area.maxX() - w - edgeInset);
+    const double top = button.minY() - gapBelowItem;
+    const double cap = std::min(maximumHeight, std::max(area.height - screenMargin, minimumHeight));
+    double height = std::min(cap, h);
+    if (top - height < area.minY() + edgeInset) height = std::max(top - (area.minY() + edgeInset), minimumHeight);
+    return ScreenRect { x, top - height, w, height };
+}
+
+bool PopoverLayout::animatesResize(bool visible, double currentHeight, double newHeight, bool reduceMotion)
+{
+    return visible && std::abs(currentHeight - newHeight) > animatedHeightChange && !reduceMotion;
+}
+
+bool PopoverLayout::clickDismisses(ScreenPoint click, const ScreenRect& panel, const std::optional<ScreenRect>& button)
+{
+    if (panel.contains(click)) return false;
+    return !(button && button->contains(click));
+}
+
+} // namespace bexo

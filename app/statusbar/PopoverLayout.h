@@ -1,0 +1,42 @@
+#pragma once
+// Where the popover panel goes: under the status item, inside the screen's
+// visible area, as tall as its content within limits; and which clicks
+// close it.
+
+#include <optional>
+
+#include "app/statusbar/ChromeRootMode.h"
+#include "app/statusbar/ScreenGeometry.h"
+
+namespace bexo {
+
+struct PopoverLayout {
+    PopoverLayout() = delete;
+
+    static constexpr double menuWidth = 360;
+    static constexpr double confirmWidth = 272;
+    // The closest the panel comes to the left, right and bottom edges.
+    static constexpr double edgeInset = 8;
+    static constexpr double gapBelowItem = 6;
+    static constexpr double maximumHeight = 600;
+    static constexpr double minimumHeight = 160;
+    // Kept free of the visible height.
+    static constexpr double screenMargin = 40;
+    // Taken for a content that has not measured itself yet (below 2).
+    static constexpr double unmeasuredHeight = 160;
+    static constexpr double resizeSeconds = 0.25;
+    // Height changes up to this are applied without animation.
+    static constexpr double animatedHeightChange = 0.5;
+
+    static double width(const ChromeRootMode& mode);
+    // `button` is the status item's rectangle; `area` the visible frame of
+    // its screen (y up).
+    static ScreenRect frame(
+        double contentHeight, const ChromeRootMode& mode, const ScreenRect& button, const ScreenRect& area);
+    static bool animatesResize(bool visible, double currentHeight, double newHeight, bool reduceMotion);
+    // A click outside the panel and outside the status item closes it; a
+    // status item without a place on screen counts as outside.
+    static bool clickDismisses(ScreenPoint click, const ScreenRect& panel, const std::optional<ScreenRect>& button);
+};
+
+} // namespace bexo

@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include "app/statusbar/PopoverLayout.h"
+
+using namespace bexo;
+
+namespace {
+
+// A 1440 × 900 screen whose visible area stops under a 24-point bar.
+const ScreenRect kArea { 0, 0, 1440, 876 };
+const ScreenRect kItem { 700, 876, 22, 24 };
+
+} // namespace
+
+TEST(PopoverLayout, CentresUnderTheItemSixPointsBelowIt)
+{
+    const ScreenRect f = PopoverLayout::frame(300, ChromeRootMode::menu(), kItem, kArea);
+    EXPECT_EQ(f, (ScreenRect { 711 - 180, 870 - 300, 360, 300 }));
+    const ScreenRect c = PopoverLayout::frame(300, ChromeRootMode::confirm(120), kItem, kArea);
+    EXPECT_EQ(c.width, 272);
+    EXPECT_EQ(c.x, 711 - 136);
+}
+
+TEST(PopoverLayout, KeepsEightPointsFromTheEdges)
+{
+    struct Case {
+        ScreenRect item;
+        ScreenRect area;
+        double x;
+    } cases[] = {
+        { { 1430, 876, 10, 24 }, kArea, 1440 - 360 - 8 }, // near the right edge: shifted left
+        { { 0, 876, 22, 24 }, kArea, 8 },
+        // Narrower than the panel and its insets: the right-hand limit wins.
+        { { 100, 876, 22, 24 }, { 0, 0, 300, 876 }, 300 - 360 - 8 },
+        // A second screen to the right.
+        { { 1500, 876, 22, 24 }, { 1440, 0, 1920, 1056 }, 1448 },
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(PopoverLayout::frame(200, ChromeRootMode::menu(), c.item, c.area).x, c.x) << c.item.x;
+}
+
+TEST(PopoverLayout, HeightStaysBetweenTheFloorAndTheCaps)
+{
+    struct Case {
+        double content;
+        ScreenRect area;
+        ScreenRect item;
+        double height;
+    } cases[] = {
+        { 0, kArea, kItem, 160 }, // not measured yet
+        { 1.9, kArea, kItem, 160 },
+        { 2, kArea, kItem, 2 }, // measured and small (the floor is for room only)
+        { 900, kArea, kItem, 600 },
+        // Visible height minus 40 below 600.
+        { 900, { 0, 0, 1440, 500 }, { 700, 500, 22, 24 }, 460 },
+        // Never a cap below 160.
+        { 900, { 0, 0, 1440, 150 }, { 700, 150, 22, 24 }, 160 },
+        // Too little room under the item: down to 8 from the bottom, never below 160.
+        { 500, kArea, { 700, 300, 22, 24 }, 300 - 6 - 8 },
+        { 500, kArea, { 700, 100, 22, 24 }, 160 },
+    };
+    for (const Case& c : cases) {
+        const ScreenRect f = PopoverLayout::frame(c.content, ChromeRootMode::menu(), c.item, c.area);
+        EXPECT_EQ(f.height, c.height) << c.content << " in " << c.area.height;
+        EXPECT_EQ(f.maxY(), c.item.minY() - 6);
+    }
+}
+
+TEST(PopoverLayout, AnimatesOnlyVisibleHeightChangesAboveHalfAPoint)
+{
+    EXPECT_TRUE(PopoverLayout::animatesResize(true, 300, 310, false));
+    EXPECT_FALSE(PopoverLayout::animatesResize(true, 300, 300.5, false));
+    EXPECT_FALSE(PopoverLayout::animatesResize(false, 300, 400, false));
+    EXPECT_FALSE(PopoverLayout::animatesResize(true, 300, 400, true));
+}
+
+TEST(PopoverLayout, ClicksInsideThePanelOrOnTheItemKeepIt)
+{
+    const ScreenRect panel { 531, 570, 360, 300 };
+    EXPECT_FALSE(PopoverLayout::clickDismisses({ 600, 700 }, panel, kItem));
+    EXPECT_FALSE(PopoverLayout::clickDismisses({ 711, 888 }, panel, kItem));
+    EXPECT_TRUE(PopoverLayout::clickDismisses({ 100, 100 }, panel, kItem));
+    EXPECT_TRUE(PopoverLayout::clickDismisses({ 711, 888 }, panel, std::nullopt));
+}

@@ -1,0 +1,43 @@
+#include "ui/popover/ChromePanel.h"
+
+#include <QKeyEvent>
+
+namespace bexo {
+
+ChromePanel::ChromePanel(QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+{
+    setObjectName("chromePanel");
+    setAttribute(Qt::WA_TranslucentBackground);
+    setAttribute(Qt::WA_ShowWithoutActivating, false);
+    setFocusPolicy(Qt::StrongFocus);
+    setWindowTitle(QStringLiteral("Bexo"));
+    resize(360, 200);
+}
+
+ChromePanel::KeyAction ChromePanel::keyAction(int key, Qt::KeyboardModifiers modifiers)
+{
+    const Qt::KeyboardModifiers relevant = modifiers & ~Qt::KeypadModifier;
+    if (key == Qt::Key_Comma && relevant == Qt::ControlModifier) return KeyAction::settings;
+    if (key == Qt::Key_Escape) return KeyAction::cancel;
+    return KeyAction::none;
+}
+
+void ChromePanel::keyPressEvent(QKeyEvent* event)
+{
+    switch (keyAction(event->key(), event->modifiers())) {
+    case KeyAction::cancel:
+        if (onCancel) onCancel();
+        event->accept();
+        return;
+    case KeyAction::settings:
+        if (onSettings) onSettings();
+        event->accept();
+        return;
+    case KeyAction::none:
+        break;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+} // namespace bexo

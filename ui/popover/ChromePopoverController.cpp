@@ -1,0 +1,308 @@
+#include "ui/popover/ChromePopoverController.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QPropertyAnimation>
+#include <QScreen>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "app/model/TimerModel.h"
+#include "app/services/AppNotificationCenter.h"
+#include "app/statusbar/PopoverLayout.h"
+#include "ui/popover/ChromePanel.h"
+#include "ui/popover/TileShellView.h"
+#include "ui/statusbar/ScreenSpace.h"
+
+namespace bexo {
+
+namespace {
+
+constexpr double kStatusSide = 22;
+
+} // namespace
+
+ChromePopoverController::ChromePopoverController(
+    TimerModel& model, std::shared_ptr<AppNotificationCenter> notifications, QObject* parent)
+    : QObject(parent)
+    , model_(model)
+    , notifications_(std::move(notifications))
+{
+    pointerLocation = [] { return QCursor::pos(); };
+    // A change of the model may change the content's height: measure again
+    // a turn later, once the change has landed.
+    std::weak_ptr<bool> alive = alive_;
+    modelChange_ = model_.objectWillChange.connect([this, alive] {
+        if (relayoutPending_ || !isVisible()) return;
+        relayoutPending_ = true;
+        QTimer::singleShot(0, this, [this, alive] {
+            if (alive.expired()) return;
+            relayoutPending_ = false;
+            if (isVisible() && anchor_) layout(PopoverLayout::resizeSeconds);
+        });
+    });
+}
+
+ChromePopoverController::~ChromePopoverController()
+{
+    removeDismissMonitors();
+    delete panel_.data();
+}
+
+bool ChromePopoverController::isVisible() const
+{
+    return panel_ && panel_->isVisible();
+}
+
+void ChromePopoverController::pullSyncedState()
+{
+    if (KeyValueSyncLink* link = model_.cloudSyncLink()) link->synchronizeNow();
+    model_.syncAlarms();
+}
+
+void ChromePopoverController::showMenu(Anchor anchor)
+{
+    pullSyncedState();
+    model_.refreshToday();
+    if (mode_.isConfirm()) model_.discardPullConfirm();
+    mode_ = ChromeRootMode::menu();
+    if (openingFocusID) {
+        const std::optional<Uuid> id = openingFocusID(model_);
+        if (id && *id != model_.focusedID.get()) model_.focusedID = *id;
+    }
+    notifications_->post("vesk.openPomodoro");
+    anchor_ = std::move(anchor);
+    present();
+}
+
+void ChromePopoverController::revealMenu(Anchor anchor)
+{
+    if (!panel_) {
+        showMenu(std::move(anchor));
+        return;
+    }
+    pullSyncedState();
+    anchor_ = std::move(anchor);
+    // The waiting confirmation stays and the root view is not rebuilt.
+    mode_ = ChromeRootMode::menu();
+    layout(PopoverLayout::resizeSeconds);
+    panel_->show();
+    panel_->raise();
+    panel_->activateWindow();
+    installDismissMonitors();
+}
+
+void ChromePopoverController::showConfirm(double seconds, Anchor anchor)
+{
+    pullSyncedState();
+    mode_ = ChromeRootMode::confirm(seconds);
+    anchor_ = std::move(anchor);
+    present();
+    panel_->raise();
+    panel_->activateWindow();
+}
+
+void ChromePopoverController::present()
+{
+    makePanel();
+    replaceRoot();
+    layout(PopoverLayout::resizeSeconds);
+    panel_->show();
+    panel_->raise();
+    panel_->activateWindow();
+    // The content has measured itself by the next turn.
+    std::weak_ptr<bool> alive = alive_;
+    QTimer::singleShot(0, this, [this, alive] {
+        if (!alive.expired() && panel_ && anchor_) layout(PopoverLayout::resizeSeconds);
+    });
+    installDismissMonitors();
+}
+
+ChromePanel* ChromePopoverController::makePanel()
+{
+    if (panel_) return panel_;
+    auto* panel = new ChromePanel;
+    std::weak_ptr<bool> alive = alive_;
+    panel->onSettings = [this, alive] {
+        if (!alive.expired()) revealSettings();
+    };
+    panel->onCancel = [this, alive] {
+        if (!alive.expired()) hide();
+    };
+    auto* tile = new TileShellView(panel);
+    auto* tileLayout = new QVBoxLayout(panel);
+    tileLayout->setContentsMargins(0, 0, 0, 0);
+    tileLayout->addWidget(tile);
+    auto* hosting = new QWidget(tile);
+    hosting->setObjectName("chromeHosting");
+    hosting->setAttribute(Qt::WA_TranslucentBackground);
+    auto* hostLayout = new QVBoxLayout(tile);
+    hostLayout->setContentsMargins(0, 0, 0, 0);
+    hostLayout->addWidget(hosting);
+    auto* rootLayout = new QVBoxLayout(hosting);
+    rootLayout->setContentsMargins(0, 0, 0, 0);
+    panel_ = panel;
+    tile_ = tile;
+    hosting_ = hosting;
+    return panel;
+}
+
+QWidget* ChromePopoverController::rootView()
+{
+    std::weak_ptr<bool> alive = alive_;
+    ChromeRootContext context;
+    context.mode = mode_;
+    context.model = &model_;
+    context.onDismiss = [this, alive] {
+        if (!alive.expired()) hide();
+    };
+    context.onStart = [this, alive] {
+        if (alive.expired()) return;
+        mode_ = ChromeRootMode::menu();
+        hide();
+    };
+    context.onCancel = [this, alive] {
+        if (alive.expired()) return;
+        model_.discardPullConfirm();
+        hide();
+    };
+    context.onRelayout = [this, alive](double seconds) {
+        if (!alive.expired() && isVisible() && anchor_) layout(seconds);
+    };
+    context.onSettingsOpen = [](bool) {};
+    context.startOnSettings = startOnSettings_;
+    return rootFactory_(context);
+}
+
+void ChromePopoverController::replaceRoot()
+{
+    if (!hosting_) return;
+    QWidget* fresh = rootView();
+    if (root_) root_->deleteLater();
+    root_ = fresh;
+    if (root_) {
+        root_->setParent(hosting_);
+        hosting_->layout()->addWidget(root_);
+        root_->show();
+    }
+}
+
+std::optional<QRect> ChromePopoverController::anchorRect() const
+{
+    return anchor_ ? anchor_() : std::nullopt;
+}
+
+QRect ChromePopoverController::targetFrame() const
+{
+    if (!panel_) return {};
+    // The content's fitting height at the panel's width.
+    const int w = int(PopoverLayout::width(mode_));
+    double h = 0;
+    if (hosting_) {
+        hosting_->layout()->activate();
+        const QLayout* l = hosting_->layout();
+        h = l->hasHeightForWidth() ? l->heightForWidth(w) : l->sizeHint().height();
+    }
+    const QPoint pointer = pointerLocation ? pointerLocation() : QCursor::pos();
+    const QRect button = anchorRect().value_or(QRect(pointer, QSize(int(kStatusSide), int(kStatusSide))));
+    const QScreen* screen = QGuiApplication::screenAt(button.center());
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    const QRect area = screen ? screen->availableGeometry() : panel_->frameGeometry();
+    const qreal flip = ScreenSpace::flipLine();
+    const ScreenRect frame = PopoverLayout::frame(
+        h, mode_, ScreenSpace::toRules(QRectF(button), flip), ScreenSpace::toRules(QRectF(area), flip));
+    return ScreenSpace::toQt(frame, flip).toRect();
+}
+
+void ChromePopoverController::layout(double duration)
+{
+    if (!panel_ || !hosting_) return;
+    const QRect frame = targetFrame();
+    const bool reduce = reduceMotion && reduceMotion();
+    if (animation_) animation_->stop();
+    if (PopoverLayout::animatesResize(panel_->isVisible(), panel_->height(), frame.height(), reduce)) {
+        auto* animation = new QPropertyAnimation(panel_, "geometry", this);
+        animation->setDuration(int(duration * 1000));
+        animation->setEasingCurve(QEasingCurve::OutCubic);
+        animation->setStartValue(panel_->geometry());
+        animation->setEndValue(frame);
+        animation_ = animation;
+        animation->start(QAbstractAnimation::DeleteWhenStopped);
+    } else {
+        panel_->setGeometry(frame);
+    }
+}
+
+void ChromePopoverController::hide()
+{
+    // The panel stays up while onboarding shows, unless the intro replays.
+    if (!model_.replayingIntro.get() && (model_.showsWelcomeCard() || model_.showsWhatsNew())) return;
+    notifications_->post("vesk.popoverWillHide");
+    if (mode_.isConfirm()) model_.discardPullConfirm();
+    removeDismissMonitors();
+    if (panel_) panel_->hide();
+}
+
+void ChromePopoverController::revealSettings()
+{
+    if (!isVisible()) return;
+    if (!mode_.isConfirm()) {
+        notifications_->post("vesk.showSettings");
+        return;
+    }
+    model_.discardPullConfirm();
+    mode_ = ChromeRootMode::menu();
+    startOnSettings_ = true;
+    replaceRoot();
+    startOnSettings_ = false;
+    if (anchor_) layout(PopoverLayout::resizeSeconds);
+}
+
+void ChromePopoverController::installDismissMonitors()
+{
+    removeDismissMonitors();
+    qApp->installEventFilter(this);
+    localMonitor_ = true;
+    if (watchOutsideClicks) {
+        std::weak_ptr<bool> alive = alive_;
+        globalMonitor_ = watchOutsideClicks([this, alive](QPoint global) {
+            if (!alive.expired()) handleOutsideClick(global);
+        });
+    }
+}
+
+void ChromePopoverController::removeDismissMonitors()
+{
+    if (localMonitor_) qApp->removeEventFilter(this);
+    localMonitor_ = false;
+    globalMonitor_.reset();
+}
+
+void ChromePopoverController::handleOutsideClick(QPoint global)
+{
+    if (!isVisible()) return;
+    const qreal flip = ScreenSpace::flipLine();
+    const std::optional<QRect> button = anchorRect();
+    std::optional<ScreenRect> buttonRect;
+    if (button) buttonRect = ScreenSpace::toRules(QRectF(*button), flip);
+    // Pixel rectangles cover [x, x + width): compare the pressed pixel's centre.
+    const ScreenPoint click = ScreenSpace::toRules(QPointF(global) + QPointF(0.5, 0.5), flip);
+    if (PopoverLayout::clickDismisses(click, ScreenSpace::toRules(QRectF(panel_->frameGeometry()), flip), buttonRect))
+        hide();
+}
+
+bool ChromePopoverController::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonPress && watched->isWidgetType()
+        && static_cast<QWidget*>(watched)->isWindow()) {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::LeftButton || mouse->button() == Qt::RightButton)
+            handleOutsideClick(mouse->globalPosition().toPoint());
+    }
+    // The event always goes on unchanged.
+    return QObject::eventFilter(watched, event);
+}
+
+} // namespace bexo

@@ -1,0 +1,100 @@
+#pragma once
+// Opens the popover panel under the status item (the tray icon where the
+// tray tells its place, else the status chip), sizes it to its content,
+// and closes it on a click outside it and the item, on Escape, or when
+// asked. Ctrl+comma inside it opens the settings. Main thread only.
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include <QObject>
+#include <QPointer>
+#include <QRect>
+
+#include "app/statusbar/ChromeRootMode.h"
+#include "core/foundation/Signal.h"
+#include "core/foundation/Uuid.h"
+#include "ui/popover/ChromeRootView.h"
+
+class QPropertyAnimation;
+class QWidget;
+
+namespace bexo {
+
+class AppNotificationCenter;
+class ChromePanel;
+class TimerModel;
+class TileShellView;
+
+class ChromePopoverController : public QObject {
+    Q_OBJECT
+public:
+    // The status item's rectangle on screen in Qt's space; none when it has
+    // no place on screen (the panel then goes under the pointer).
+    using Anchor = std::function<std::optional<QRect>()>;
+
+    ChromePopoverController(
+        TimerModel& model, std::shared_ptr<AppNotificationCenter> notifications, QObject* parent = nullptr);
+    ~ChromePopoverController() override;
+
+    void showMenu(Anchor anchor);
+    void revealMenu(Anchor anchor);
+    void showConfirm(double seconds, Anchor anchor);
+    void hide();
+    void revealSettings();
+
+    ChromePanel* panel() const { return panel_; }
+    QWidget* hosting() const { return hosting_; }
+    const ChromeRootMode& mode() const { return mode_; }
+    bool isVisible() const;
+
+    // The popover shell's root view; the empty one until it is set.
+    void setRootFactory(ChromeRootFactory factory) { rootFactory_ = std::move(factory); }
+    // The timer the menu should open focused on (none: keep the focus).
+    std::function<std::optional<Uuid>(TimerModel&)> openingFocusID;
+    std::function<bool()> reduceMotion;
+    // Where the pointer is, for an anchor without a place (Qt space).
+    std::function<QPoint()> pointerLocation;
+    // Clicks outside the application, when something can watch them:
+    // installs a watcher that reports each press's screen position (Qt
+    // space) and returns its subscription.
+    std::function<Subscription(std::function<void(QPoint)>)> watchOutsideClicks;
+
+    // The frame the panel takes for the current content and anchor.
+    QRect targetFrame() const;
+    void layout(double duration);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void present();
+    ChromePanel* makePanel();
+    QWidget* rootView();
+    void replaceRoot();
+    void installDismissMonitors();
+    void removeDismissMonitors();
+    void handleOutsideClick(QPoint global);
+    std::optional<QRect> anchorRect() const;
+    void pullSyncedState();
+
+    TimerModel& model_;
+    std::shared_ptr<AppNotificationCenter> notifications_;
+    QPointer<ChromePanel> panel_;
+    QPointer<TileShellView> tile_;
+    QPointer<QWidget> hosting_;
+    QPointer<QWidget> root_;
+    QPointer<QPropertyAnimation> animation_;
+    ChromeRootMode mode_;
+    Anchor anchor_;
+    bool startOnSettings_ = false;
+    bool localMonitor_ = false;
+    Subscription globalMonitor_;
+    Subscription modelChange_;
+    bool relayoutPending_ = false;
+    ChromeRootFactory rootFactory_ = makeEmptyChromeRoot;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
+
+} // namespace bexo

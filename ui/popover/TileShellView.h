@@ -1,0 +1,21 @@
+#pragma once
+// The popover's rounded tile: paper with a one-pixel line border, radius 18,
+// in the appearance the panel is drawn in.
+
+#include <QWidget>
+
+namespace bexo {
+
+class TileShellView : public QWidget {
+    Q_OBJECT
+public:
+    explicit TileShellView(QWidget* parent = nullptr);
+
+    static constexpr double cornerRadius = 18;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+};
+
+} // namespace bexo

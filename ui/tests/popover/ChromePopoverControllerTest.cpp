@@ -1,0 +1,185 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QScreen>
+
+#include "QtTestApplication.h"
+#include "app/statusbar/PopoverLayout.h"
+#include "model/ModelActionRig.h"
+#include "ui/popover/ChromePanel.h"
+#include "ui/popover/ChromePopoverController.h"
+
+using namespace bexo;
+using namespace bexo::testing;
+
+namespace {
+
+struct ChromePopoverControllerTest : QtApplicationTest {
+    ModelTestRig rig;
+    std::shared_ptr<TimerModel> model;
+    std::unique_ptr<ChromePopoverController> chrome;
+    std::vector<std::string> posted;
+    std::vector<Subscription> observers;
+    std::vector<ChromeRootContext> roots;
+    std::function<void(QPoint)> outsideClick;
+    // A status item in the middle of the top edge.
+    QRect item { 389, 0, 22, 24 };
+
+    void SetUp() override
+    {
+        model = rig.build(false);
+        model->welcomeSeen = true;
+        model->whatsNewSoftSeen = true;
+        model->whatsNew021Seen = true;
+        model->confirmOnRelease = true;
+        for (const char* name : { "vesk.openPomodoro", "vesk.popoverWillHide", "vesk.showSettings" })
+            observers.push_back(
+                rig.appCentre->observe(name, [this, name](const AppNotification&) { posted.push_back(name); }));
+        chrome = std::make_unique<ChromePopoverController>(*model, rig.appCentre);
+        chrome->setRootFactory([this](const ChromeRootContext& context) {
+            roots.push_back(context);
+            return makeEmptyChromeRoot(context);
+        });
+        chrome->watchOutsideClicks = [this](std::function<void(QPoint)> report) {
+            outsideClick = std::move(report);
+            return Subscription([this] { outsideClick = nullptr; });
+        };
+    }
+    void TearDown() override { chrome.reset(); }
+    ChromePopoverController::Anchor anchor()
+    {
+        return [this] { return std::optional<QRect>(item); };
+    }
+    // A pull that now waits for confirmation in the popover.
+    Uuid pendingPull()
+    {
+        model->beginPull();
+        model->pull(120);
+        const Uuid id = *model->pullSlotID;
+        model->endPull(true);
+        return id;
+    }
+    void key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QKeyEvent press(QEvent::KeyPress, key, modifiers);
+        QCoreApplication::sendEvent(chrome->panel(), &press);
+    }
+};
+
+} // namespace
+
+TEST_F(ChromePopoverControllerTest, MenuOpensUnderTheItemAtItsWidth)
+{
+    chrome->showMenu(anchor());
+    ASSERT_TRUE(chrome->isVisible());
+    EXPECT_EQ(posted, std::vector<std::string> { "vesk.openPomodoro" });
+    const QRect frame = chrome->panel()->geometry();
+    EXPECT_EQ(frame.width(), 360);
+    EXPECT_EQ(frame.top(), item.bottom() + 1 + 6);
+    EXPECT_EQ(frame.x(), item.x() + 11 - 180);
+    EXPECT_EQ(frame.height(), 160); // the empty root's height
+    ASSERT_EQ(roots.size(), 1u);
+    EXPECT_FALSE(roots.back().mode.isConfirm());
+
+    // Near the right edge it shifts left, 8 from the edge.
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    item = QRect(screen.right() - 10, 0, 10, 24);
+    chrome->layout(0);
+    EXPECT_EQ(chrome->panel()->geometry().right(), screen.right() - 8);
+}
+
+TEST_F(ChromePopoverControllerTest, ConfirmIsNarrowAndItsDismissalDropsThePendingTimer)
+{
+    const Uuid pulled = pendingPull();
+    chrome->showConfirm(120, anchor());
+    EXPECT_EQ(chrome->panel()->width(), 272);
+    EXPECT_TRUE(roots.back().mode == ChromeRootMode::confirm(120));
+    key(Qt::Key_Escape);
+    EXPECT_FALSE(chrome->isVisible());
+    EXPECT_FALSE(model->slot(pulled));
+    EXPECT_FALSE(model->confirmSlotID);
+    EXPECT_EQ(posted.back(), "vesk.popoverWillHide");
+}
+
+TEST_F(ChromePopoverControllerTest, ControlCommaOpensTheSettings)
+{
+    chrome->showMenu(anchor());
+    key(Qt::Key_Comma, Qt::ControlModifier);
+    EXPECT_EQ(posted.back(), "vesk.showSettings");
+
+    const Uuid pulled = pendingPull();
+    chrome->showConfirm(120, anchor());
+    const std::size_t built = roots.size();
+    key(Qt::Key_Comma, Qt::ControlModifier);
+    // The confirm step turns into the menu opened on its settings.
+    EXPECT_FALSE(chrome->mode().isConfirm());
+    ASSERT_EQ(roots.size(), built + 1);
+    EXPECT_TRUE(roots.back().startOnSettings);
+    EXPECT_FALSE(roots.back().mode.isConfirm());
+    EXPECT_EQ(chrome->panel()->width(), 360);
+    EXPECT_FALSE(model->slot(pulled));
+    EXPECT_TRUE(chrome->isVisible());
+}
+
+TEST_F(ChromePopoverControllerTest, PanelKeys)
+{
+    using K = ChromePanel::KeyAction;
+    EXPECT_EQ(ChromePanel::keyAction(Qt::Key_Escape, Qt::NoModifier), K::cancel);
+    EXPECT_EQ(ChromePanel::keyAction(Qt::Key_Comma, Qt::ControlModifier), K::settings);
+    EXPECT_EQ(ChromePanel::keyAction(Qt::Key_Comma, Qt::ControlModifier | Qt::ShiftModifier), K::none);
+    EXPECT_EQ(ChromePanel::keyAction(Qt::Key_Comma, Qt::NoModifier), K::none);
+    EXPECT_EQ(ChromePanel::keyAction(Qt::Key_A, Qt::ControlModifier), K::none);
+}
+
+TEST_F(ChromePopoverControllerTest, ClicksOutsideThePanelAndTheItemCloseIt)
+{
+    chrome->showMenu(anchor());
+    ASSERT_TRUE(outsideClick);
+    const auto click = [this](QPoint at) {
+        auto report = outsideClick; // the watcher may go while it reports
+        report(at);
+    };
+    click(chrome->panel()->geometry().center());
+    EXPECT_TRUE(chrome->isVisible());
+    click(item.center());
+    EXPECT_TRUE(chrome->isVisible());
+    click(QPoint(5, 500));
+    EXPECT_FALSE(chrome->isVisible());
+    EXPECT_FALSE(outsideClick); // the watcher went with the panel
+
+    // A press in another window of the application closes it too.
+    chrome->showMenu(anchor());
+    QWidget other;
+    other.setGeometry(0, 300, 100, 100);
+    other.show();
+    QMouseEvent press(
+        QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 305), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&other, &press);
+    EXPECT_FALSE(chrome->isVisible());
+}
+
+TEST_F(ChromePopoverControllerTest, OnboardingKeepsThePanelUp)
+{
+    chrome->showMenu(anchor());
+    model->welcomeSeen = false;
+    model->whatsNewSoftSeen = false;
+    ASSERT_TRUE(model->showsWelcomeCard() || model->showsWhatsNew());
+    chrome->hide();
+    EXPECT_TRUE(chrome->isVisible());
+    model->replayingIntro = true;
+    chrome->hide();
+    EXPECT_FALSE(chrome->isVisible());
+}
+
+TEST_F(ChromePopoverControllerTest, RevealBringsTheMenuBackWithoutRebuilding)
+{
+    const Uuid pulled = pendingPull();
+    chrome->showConfirm(120, anchor());
+    const std::size_t built = roots.size();
+    chrome->revealMenu(anchor());
+    EXPECT_EQ(roots.size(), built);
+    EXPECT_FALSE(chrome->mode().isConfirm());
+    EXPECT_TRUE(model->slot(pulled)); // the confirmation is not dropped
+    EXPECT_EQ(chrome->panel()->width(), 360);
+}
