@@ -14,6 +14,7 @@
 #include "app/statusbar/PopoverLayout.h"
 #include "ui/popover/ChromePanel.h"
 #include "ui/popover/TileShellView.h"
+#include "ui/statusbar/OutsideClickWatch.h"
 #include "ui/statusbar/ScreenSpace.h"
 
 namespace bexo {
@@ -31,6 +32,7 @@ ChromePopoverController::ChromePopoverController(
     , notifications_(std::move(notifications))
 {
     pointerLocation = [] { return QCursor::pos(); };
+    watchOutsideClicks = OutsideClickWatch::start;
     // A change of the model may change the content's height: measure again
     // a turn later, once the change has landed.
     std::weak_ptr<bool> alive = alive_;

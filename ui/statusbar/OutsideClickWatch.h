@@ -1,0 +1,49 @@
+#pragma once
+// Watches mouse presses anywhere on the X11 desktop, also in other
+// applications, while it lives: what the popover needs to close on a click
+// elsewhere. It listens to XInput2 raw button events on its own display
+// connection, so it grabs nothing and every press still reaches its window.
+// Off X11 (or without XInput2) it watches nothing.
+
+#include <functional>
+#include <memory>
+
+#include <QObject>
+#include <QPoint>
+
+#include "core/foundation/Signal.h"
+
+class QSocketNotifier;
+
+namespace bexo {
+
+class OutsideClickWatch : public QObject {
+    Q_OBJECT
+public:
+    // `report` gets the pointer's position (Qt's global coordinates) at each
+    // left or right press.
+    explicit OutsideClickWatch(std::function<void(QPoint)> report, QObject* parent = nullptr);
+    ~OutsideClickWatch() override;
+
+    bool watching() const { return display_ != nullptr; }
+    // Reports nothing more; the connection closes with the watch.
+    void stop();
+
+    // The form the popover controller takes: a watch held by the returned
+    // subscription.
+    static Subscription start(std::function<void(QPoint)> report);
+
+    // Left and right buttons close the popover; the wheel (4 to 7) and the
+    // middle button do not.
+    static bool closesOn(int button) { return button == 1 || button == 3; }
+
+private:
+    void drain();
+
+    std::function<void(QPoint)> report_;
+    void* display_ = nullptr; // Display*, kept out of this header
+    int xinputOpcode_ = 0;
+    std::unique_ptr<QSocketNotifier> notifier_;
+};
+
+} // namespace bexo
