@@ -1,0 +1,65 @@
+#include "app/controls/ButtonLooks.h"
+
+namespace bexo {
+
+using S = BexoSoft::Swatches;
+
+BexoSoft::Swatch ButtonLooks::squareIconFill(bool active, bool pressed, bool hovered)
+{
+    if (active) return pressed ? S::coralPressed : S::coral;
+    if (pressed) return S::lineStrong;
+    return hovered ? S::line : S::paperCard;
+}
+
+BexoSoft::Swatch ButtonLooks::squareIconLabel(bool active)
+{
+    return active ? S::onAccent : S::ink;
+}
+
+BexoSoft::Swatch ButtonLooks::chipFill(bool active, bool pressed, bool hovered)
+{
+    if (active) return pressed || hovered ? S::mintTrack : S::mint;
+    if (pressed) return S::lineStrong;
+    return hovered ? S::line : S::paperCard;
+}
+
+std::optional<BexoSoft::Swatch> ButtonLooks::flatFill(bool pressed, bool hovered)
+{
+    if (pressed) return S::lineStrong;
+    if (hovered) return S::paperCard;
+    return std::nullopt;
+}
+
+double ButtonLooks::flatScale(bool pressed, bool reduceMotion)
+{
+    return pressed && !reduceMotion ? 0.96 : 1.0;
+}
+
+double ButtonLooks::pressScale(bool pressed, bool reduceMotion)
+{
+    return pressed && !reduceMotion ? 0.97 : 1.0;
+}
+
+BexoSoft::Swatch ButtonLooks::keyFace(SoftPillLook look)
+{
+    return look == SoftPillLook::coral ? S::coral : S::ink;
+}
+
+BexoSoft::Swatch ButtonLooks::keyLabel(SoftPillLook look)
+{
+    return look == SoftPillLook::coral ? S::onAccent : S::paper;
+}
+
+KeyGeometry KeyGeometry::at(double press, double hover)
+{
+    const auto mix = [](double from, double to, double t) { return from + (to - from) * t; };
+    KeyGeometry g;
+    g.faceOffset = mix(0, 3, press);
+    g.highlightOpacity = mix(0.12, 0.20, hover);
+    g.shadowOpacity = mix(0.32, 0.18, press);
+    g.shadowRadius = mix(6, 2, press);
+    g.shadowOffsetY = mix(4, 1, press);
+    return g;
+}
+
+} // namespace bexo
