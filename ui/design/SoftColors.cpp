@@ -2,13 +2,11 @@
 
 #include <atomic>
 
-#include <QDBusConnection>
-#include <QDBusMessage>
-#include <QDBusReply>
-#include <QDBusVariant>
 #include <QGuiApplication>
 #include <QPalette>
 #include <QVariant>
+
+#include "ui/design/DesktopPortal.h"
 
 namespace bexo {
 
@@ -37,22 +35,9 @@ std::optional<Appearance> decode(int value)
 // 0 no preference.
 std::optional<Appearance> readPortal()
 {
-    auto bus = QDBusConnection::sessionBus();
-    if (!bus.isConnected()) return std::nullopt;
-    auto call = QDBusMessage::createMethodCall(
-        "org.freedesktop.portal.Desktop", "/org/freedesktop/portal/desktop", "org.freedesktop.portal.Settings", "Read");
-    call << QString("org.freedesktop.appearance") << QString("color-scheme");
-    const QDBusMessage reply = bus.call(call, QDBus::Block, 500);
-    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) return std::nullopt;
-    QVariant value = reply.arguments().first();
-    // The answer is a variant, sometimes wrapped twice.
-    for (int depth = 0; depth < 2 && value.canConvert<QDBusVariant>(); ++depth)
-        value = value.value<QDBusVariant>().variant();
-    bool ok = false;
-    const uint scheme = value.toUInt(&ok);
-    if (!ok) return std::nullopt;
-    if (scheme == 1) return Appearance::dark;
-    if (scheme == 2) return Appearance::light;
+    const auto scheme = readPortalSetting("org.freedesktop.appearance", "color-scheme");
+    if (scheme == 1u) return Appearance::dark;
+    if (scheme == 2u) return Appearance::light;
     return std::nullopt;
 }
 

@@ -1,5 +1,6 @@
 #include "ui/shell/AppStartup.h"
 
+#include "app/controls/SoftHaptics.h"
 #include "app/model/TimerModel.h"
 #include "app/services/memory/MemoryJournalCenter.h"
 #include "app/services/memory/MemoryKeyValueSyncLink.h"
@@ -13,6 +14,7 @@
 #include "platform/linux/JsonFilePreferences.h"
 #include "platform/linux/LinuxSystemEvents.h"
 #include "platform/linux/QtScheduler.h"
+#include "platform/linux/SilentHapticPerformer.h"
 #include "platform/memory/MemoryDisplaySleepPreventer.h"
 
 namespace bexo {
@@ -25,6 +27,8 @@ AppServices startApp()
     BexoWaterStore::setSharedSuite(app.groupPreferences.get());
     BexoWaterStore::setStandardPreferences(app.preferences.get());
     BexoSettings::registerDefaults(*app.preferences);
+    static SilentHapticPerformer haptics;
+    SoftHaptics::install(app.preferences.get(), &haptics);
 
     TimerModel::Dependencies d;
     d.presets = std::make_shared<PresetStore>(*app.preferences);

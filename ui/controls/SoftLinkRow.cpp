@@ -1,0 +1,46 @@
+#include "ui/controls/SoftLinkRow.h"
+
+#include <QHBoxLayout>
+
+#include "ui/controls/SoftLabel.h"
+#include "ui/controls/SoftSettingsIcon.h"
+#include "ui/controls/SoftSymbolView.h"
+
+namespace bexo {
+
+using S = BexoSoft::Swatches;
+using F = BexoSoft::Fonts;
+using W = BexoSoft::Weight;
+using T = BexoSoft::TextStyle;
+
+SoftLinkRow::SoftLinkRow(const std::string& icon, SoftTint tint, const QString& title, std::optional<QString> value,
+    std::function<void()> action, QWidget* parent)
+    : SoftHoverRow(parent)
+{
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(overhang, 9, overhang, 9);
+    row->setSpacing(10);
+    row->addWidget(new SoftSettingsIcon(icon, tint, this), 0, Qt::AlignVCenter);
+    title_ = new SoftLabel(title, { .font = F::text(13, W::medium, T::body), .color = S::ink, .maxLines = 2 }, this);
+    QSizePolicy titlePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    titlePolicy.setHeightForWidth(true);
+    title_->setSizePolicy(titlePolicy);
+    row->addWidget(title_, 1, Qt::AlignVCenter);
+    // The flexible space between title and value keeps at least 8 points
+    // with the row's 10 on either side of it; Qt's layout adds its spacing
+    // only once around a space item, so the item carries the other 10.
+    row->addSpacing(8 + 10);
+    if (value && !value->isEmpty()) {
+        value_ = new SoftLabel(
+            *value, { .font = F::text(12, W::regular, T::body), .color = S::inkMuted, .singleLine = true }, this);
+        value_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+        row->addWidget(value_, 0, Qt::AlignVCenter);
+    }
+    row->addWidget(new SoftSymbolView("chevron.right", 10, W::bold, S::inkMuted, {}, this), 0, Qt::AlignVCenter);
+    setAccessibleName(title);
+    connect(this, &QAbstractButton::clicked, this, [action = std::move(action)] {
+        if (action) action();
+    });
+}
+
+} // namespace bexo

@@ -1,0 +1,68 @@
+#include "ui/controls/SoftRadioRow.h"
+
+#include <cmath>
+
+#include <QPainter>
+
+#include "ui/design/SoftColors.h"
+#include "ui/design/SoftText.h"
+#include "ui/design/SoftTypeface.h"
+
+namespace bexo {
+
+namespace {
+
+BexoSoft::FontRole titleFont()
+{
+    return BexoSoft::Fonts::text(13, BexoSoft::Weight::regular, BexoSoft::TextStyle::body);
+}
+
+} // namespace
+
+SoftRadioRow::SoftRadioRow(
+    const QString& title, bool selected, bool disabled, std::function<void()> action, QWidget* parent)
+    : QAbstractButton(parent)
+    , selected_(selected)
+{
+    setText(title);
+    setEnabled(!disabled);
+    setFixedHeight(rowHeight);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    setAccessibleName(title);
+    connect(this, &QAbstractButton::clicked, this, [action = std::move(action)] {
+        if (action) action();
+    });
+}
+
+void SoftRadioRow::setSelected(bool selected)
+{
+    selected_ = selected;
+    update();
+}
+
+QSize SoftRadioRow::sizeHint() const
+{
+    return QSize(int(mark + 8 + std::ceil(SoftText::idealWidth(text(), SoftTypeface::font(titleFont())))), rowHeight);
+}
+
+void SoftRadioRow::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setOpacity(isEnabled() ? 1 : 0.4);
+    const QColor ink = SoftColors::color(BexoSoft::Swatches::ink, this);
+    const QRectF frame(0, (rowHeight - mark) / 2, mark, mark);
+    const qreal half = markLine / 2;
+    p.setPen(QPen(ink, markLine));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(frame.adjusted(half, half, -half, -half));
+    if (selected_) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(ink);
+        p.drawEllipse(frame.adjusted(dotInset, dotInset, -dotInset, -dotInset));
+    }
+    const QRectF title(mark + 8, 0, std::max<qreal>(0, width() - mark - 8), rowHeight);
+    SoftText::drawLine(p, title, text(), SoftTypeface::font(titleFont()), ink, Qt::AlignLeft | Qt::AlignVCenter, 0.85);
+}
+
+} // namespace bexo

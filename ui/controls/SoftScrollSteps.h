@@ -1,0 +1,51 @@
+#pragma once
+// The scroll-wheel stepper behind a length well: wheel and trackpad scrolls
+// over its frame become whole steps (+1 or -1), and the views beneath do not
+// scroll. Clicks pass through it. It watches the app's scroll events only
+// while it is shown in a window, and shows nothing (watches nothing) while
+// the screenshot harness renders.
+
+#include <functional>
+
+#include <QPointer>
+#include <QWidget>
+
+#include "app/controls/ScrollStepCounter.h"
+
+class QWheelEvent;
+
+namespace bexo {
+
+class SoftScrollSteps : public QWidget {
+    Q_OBJECT
+public:
+    using Step = std::function<void(int)>;
+
+    explicit SoftScrollSteps(Step onStep, QWidget* parent = nullptr);
+    ~SoftScrollSteps() override;
+
+    void setOnStep(Step onStep) { onStep_ = std::move(onStep); }
+    bool watching() const { return watching_; }
+    double accumulated() const { return counter_.accumulated(); }
+
+    // Set by the screenshot harness before it renders views to images.
+    static bool screenshot;
+
+    // What a Qt wheel event says, in the stepper's terms.
+    static ScrollInput inputOf(const QWheelEvent& event);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    void start();
+    void stop();
+
+    Step onStep_;
+    ScrollStepCounter counter_;
+    bool watching_ = false;
+};
+
+} // namespace bexo

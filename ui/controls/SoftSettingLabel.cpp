@@ -1,0 +1,33 @@
+#include "ui/controls/SoftSettingLabel.h"
+
+#include <QVBoxLayout>
+
+#include "ui/controls/SoftLabel.h"
+
+namespace bexo {
+
+using S = BexoSoft::Swatches;
+using F = BexoSoft::Fonts;
+using W = BexoSoft::Weight;
+using T = BexoSoft::TextStyle;
+
+SoftSettingLabel::SoftSettingLabel(const QString& title, const std::optional<QString>& detail, QWidget* parent)
+    : QWidget(parent)
+{
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(2);
+    title_ = new SoftLabel(title, { .font = F::text(13, W::medium, T::body), .color = S::ink, .maxLines = 2 }, this);
+    column->addWidget(title_);
+    if (detail && !detail->isEmpty()) {
+        detail_ = new SoftLabel(
+            *detail, { .font = F::text(11, W::regular, T::caption), .color = S::inkMuted, .maxLines = 4 }, this);
+        column->addWidget(detail_);
+    }
+    QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+} // namespace bexo

@@ -1,0 +1,73 @@
+#include "ui/controls/SoftSettingsSection.h"
+
+#include <QPainter>
+#include <QVBoxLayout>
+
+#include "ui/controls/SoftCardLayout.h"
+#include "ui/controls/SoftLabel.h"
+#include "ui/design/SoftColors.h"
+#include "ui/design/SoftShape.h"
+
+namespace bexo {
+
+namespace {
+
+using S = BexoSoft::Swatches;
+using F = BexoSoft::Fonts;
+using W = BexoSoft::Weight;
+using T = BexoSoft::TextStyle;
+
+class Card : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.fillPath(
+            SoftShape::roundedRect(rect(), SoftSettingsSection::cardRadius), SoftColors::color(S::paperDeep, this));
+    }
+};
+
+} // namespace
+
+SoftSettingsSection::SoftSettingsSection(std::optional<QString> title, std::optional<QString> footer, QWidget* parent)
+    : QWidget(parent)
+{
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(spacing);
+    if (title) {
+        title_ = new SoftLabel(*title,
+            { .font = F::text(12, W::semibold, T::caption), .color = S::inkSoft, .padding = QMargins(4, 0, 0, 0) },
+            this);
+        title_->setAccessibleName(*title);
+        column->addWidget(title_);
+    }
+    card_ = new Card(this);
+    cardLayout_ = new SoftCardLayout(card_);
+    cardLayout_->setContentsMargins(
+        cardHorizontalPadding, cardVerticalPadding, cardHorizontalPadding, cardVerticalPadding);
+    QSizePolicy cardPolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    cardPolicy.setHeightForWidth(true);
+    card_->setSizePolicy(cardPolicy);
+    column->addWidget(card_);
+    if (footer) {
+        footer_ = new SoftLabel(*footer,
+            { .font = F::text(11, W::regular, T::caption), .color = S::inkMuted, .padding = QMargins(4, 0, 4, 0) },
+            this);
+        column->addWidget(footer_);
+    }
+    QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
+}
+
+void SoftSettingsSection::addRow(QWidget* row)
+{
+    cardLayout_->addWidget(row);
+}
+
+} // namespace bexo

@@ -1,0 +1,32 @@
+#pragma once
+// One symbol of the icon set in a fixed frame, drawn in a colour token.
+
+#include <string>
+
+#include <QWidget>
+
+#include "core/design/BexoSoft.h"
+#include "ui/controls/SoftTint.h"
+
+namespace bexo {
+
+class SoftSymbolView : public QWidget {
+    Q_OBJECT
+public:
+    SoftSymbolView(std::string name, qreal pointSize, BexoSoft::Weight weight, SoftTint color, QSize frame = {},
+        QWidget* parent = nullptr);
+
+    QSize sizeHint() const override { return frame_; }
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    std::string name_;
+    qreal pointSize_;
+    BexoSoft::Weight weight_;
+    SoftTint color_;
+    QSize frame_;
+};
+
+} // namespace bexo

@@ -1,0 +1,38 @@
+#include "ui/controls/TileFillButton.h"
+
+#include <cmath>
+
+#include <QPainter>
+
+#include "ui/design/SoftShape.h"
+
+namespace bexo {
+
+TileFillButton::TileFillButton(const QString& title, SoftTint fill, SoftTint text, qreal height, QWidget* parent)
+    : PressScaleButton(SoftButtonLabel::textOnly(
+                           title, BexoSoft::Fonts::text(14, BexoSoft::Weight::semibold, BexoSoft::TextStyle::body)),
+        parent)
+    , fill_(fill)
+    , text_(text)
+    , height_(height)
+{
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+}
+
+QSize TileFillButton::sizeHint() const
+{
+    return QSize(int(std::ceil(label().idealSize().width() + height_)), int(std::ceil(height_)));
+}
+
+QPainterPath TileFillButton::hitShape() const
+{
+    return SoftShape::capsule(rect());
+}
+
+void TileFillButton::paintContent(QPainter& painter, const QRectF& bounds)
+{
+    painter.fillPath(SoftShape::capsule(bounds), fill_.resolve(this));
+    label().draw(painter, bounds, text_.resolve(this));
+}
+
+} // namespace bexo

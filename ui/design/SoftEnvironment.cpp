@@ -1,0 +1,59 @@
+#include "ui/design/SoftEnvironment.h"
+
+#include <array>
+#include <atomic>
+
+#include <QVariant>
+
+#include "ui/design/DesktopPortal.h"
+
+namespace bexo {
+
+namespace {
+
+constexpr std::array<const char*, 3> kProperties { "bexoReduceMotion", "bexoIncreasedContrast",
+    "bexoDifferentiateWithoutColor" };
+
+// -1 unknown, 0 off, 1 on.
+std::array<std::atomic<int>, 3> forced { -1, -1, -1 };
+std::array<std::atomic<int>, 3> desktop { -1, -1, -1 };
+
+std::size_t index(SoftEnvironment::Flag flag)
+{
+    return std::size_t(flag);
+}
+
+} // namespace
+
+void SoftEnvironment::refreshFromDesktop()
+{
+    // org.freedesktop.appearance: contrast 1 is high contrast; reduced-motion
+    // 1 asks for less motion. The portal has no colour-independence key.
+    const auto contrast = readPortalSetting("org.freedesktop.appearance", "contrast");
+    desktop[index(Flag::increasedContrast)] = contrast ? int(*contrast == 1) : -1;
+    const auto motion = readPortalSetting("org.freedesktop.appearance", "reduced-motion");
+    desktop[index(Flag::reduceMotion)] = motion ? int(*motion == 1) : -1;
+}
+
+void SoftEnvironment::force(Flag flag, std::optional<bool> value)
+{
+    forced[index(flag)] = value ? int(*value) : -1;
+}
+
+bool SoftEnvironment::flag(const QWidget* widget, Flag flag)
+{
+    for (const QWidget* w = widget; w; w = w->parentWidget()) {
+        const QVariant value = w->property(kProperties[index(flag)]);
+        if (value.isValid()) return value.toBool();
+    }
+    if (const int f = forced[index(flag)]; f >= 0) return f == 1;
+    return desktop[index(flag)] == 1;
+}
+
+void SoftEnvironment::setFlag(QWidget* widget, Flag flag, std::optional<bool> value)
+{
+    widget->setProperty(kProperties[index(flag)], value ? QVariant(*value) : QVariant());
+    widget->update();
+}
+
+} // namespace bexo

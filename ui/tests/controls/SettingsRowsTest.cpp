@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+#include <QTest>
+#include <QWheelEvent>
+
+#include "KitTestSupport.h"
+#include "ui/controls/SoftControlRow.h"
+#include "ui/controls/SoftLabel.h"
+#include "ui/controls/SoftLinkRow.h"
+#include "ui/controls/SoftRadioRow.h"
+#include "ui/controls/SoftSegmented.h"
+#include "ui/controls/SoftSettingLabel.h"
+#include "ui/controls/SoftSettingsSection.h"
+#include "ui/controls/SoftStepChip.h"
+#include "ui/controls/SoftSwitch.h"
+#include "ui/controls/SoftToggleRow.h"
+
+using namespace bexo;
+using S = BexoSoft::Swatches;
+
+namespace {
+
+QPoint middle(const QWidget& w)
+{
+    return w.rect().center();
+}
+
+} // namespace
+
+TEST(SettingsRowsTest, ToggleRowFlipsOnAClickAnywhereAndADisabledOneOnlyHovers)
+{
+    test::KitApp app;
+    test::HapticsScope scope;
+    bool on = false;
+    SoftToggleRow row(
+        std::string("drop"), S::mint, "Water reminder", QString("A gentle nudge."), Binding<bool>::over(on), false);
+    row.resize(340, row.heightForWidth(340));
+    row.show();
+    QTest::mouseClick(&row, Qt::LeftButton, {}, QPoint(SoftHoverRow::overhang + 40, 3)); // empty space
+    EXPECT_TRUE(on);
+    EXPECT_TRUE(row.switchView()->isOn());
+    ASSERT_EQ(scope.haptics.played.size(), 1u);
+    EXPECT_EQ(scope.haptics.played[0].first, HapticPattern::levelChange);
+    EXPECT_EQ(row.spokenValue(), "On");
+    EXPECT_EQ(row.accessibleName(), "Water reminder");
+    EXPECT_EQ(row.accessibleDescription(), "A gentle nudge.");
+    // The highlight's overhang is not the row: no click there.
+    QTest::mouseClick(&row, Qt::LeftButton, {}, QPoint(2, 10));
+    EXPECT_TRUE(on);
+
+    bool locked = true;
+    SoftToggleRow disabled(std::nullopt, S::paperCard, "Locked", std::nullopt, Binding<bool>::over(locked), true);
+    disabled.resize(340, disabled.heightForWidth(340));
+    disabled.show();
+    QTest::mouseClick(&disabled, Qt::LeftButton, {}, middle(disabled));
+    EXPECT_TRUE(locked);
+    EXPECT_TRUE(disabled.switchView()->disabledLook());
+    QTest::mouseMove(&disabled, middle(disabled));
+    EXPECT_TRUE(disabled.hovering());
+    EXPECT_EQ(disabled.spokenValue(), "On");
+    // Without an icon the label starts at the row's leading edge.
+    EXPECT_EQ(disabled.icon(), nullptr);
+    EXPECT_EQ(disabled.label()->x(), SoftHoverRow::overhang);
+    EXPECT_EQ(disabled.label()->detailLabel(), nullptr);
+}
+
+TEST(SettingsRowsTest, LinkRowShowsItsValueOnlyWhenItHasOneAndRunsItsAction)
+{
+    test::KitApp app;
+    int opened = 0;
+    SoftLinkRow withValue("speaker.wave.2", S::coralWash, "Sound", QString("Bright bell"), [&] { ++opened; });
+    SoftLinkRow empty("keyboard", S::paperCard, "Shortcuts", QString(""), [] {});
+    ASSERT_NE(withValue.valueLabel(), nullptr);
+    EXPECT_EQ(withValue.valueLabel()->text(), "Bright bell");
+    EXPECT_EQ(empty.valueLabel(), nullptr);
+    withValue.resize(340, 44);
+    withValue.show();
+    QTest::mouseClick(&withValue, Qt::LeftButton, {}, middle(withValue));
+    EXPECT_EQ(opened, 1);
+}
+
+TEST(SettingsRowsTest, SectionDrawsOnlyWhatItIsGiven)
+{
+    test::KitApp app;
+    SoftSettingsSection bare(std::nullopt, std::nullopt);
+    EXPECT_EQ(bare.titleLabel(), nullptr);
+    EXPECT_EQ(bare.footerLabel(), nullptr);
+    SoftSettingsSection empty(QString(""), QString(""));
+    ASSERT_NE(empty.titleLabel(), nullptr);
+    ASSERT_NE(empty.footerLabel(), nullptr);
+
+    // A row that hovers reaches past the card's padding by its overhang;
+    // others span the padded width.
+    SoftSettingsSection section(QString("General"), std::nullopt);
+    bool flag = false;
+    auto* toggle = new SoftToggleRow(std::nullopt, S::paperCard, "One", std::nullopt, Binding<bool>::over(flag), false);
+    auto* control = new SoftControlRow(
+        "clock", S::paperCard, "Every", std::nullopt, new SoftSegmented({ "15", "30" }, 0, [](std::size_t) {}));
+    section.addRow(toggle);
+    section.addRow(control);
+    section.resize(360, section.heightForWidth(360));
+    section.show();
+    EXPECT_EQ(control->x(), SoftSettingsSection::cardHorizontalPadding);
+    EXPECT_EQ(control->width(), 360 - 2 * SoftSettingsSection::cardHorizontalPadding);
+    EXPECT_EQ(toggle->x(), SoftSettingsSection::cardHorizontalPadding - SoftHoverRow::overhang);
+    EXPECT_EQ(toggle->width(), control->width() + 2 * SoftHoverRow::overhang);
+    // The control row's control takes the row's width.
+    EXPECT_EQ(control->control()->width(), control->width());
+}
+
+TEST(SettingsRowsTest, StepChipClampsItsButtonsAndScrollStepsAndTicksOnlyOnChanges)
+{
+    test::KitApp app;
+    test::HapticsScope scope;
+    int minutes = 60;
+    SoftStepChip chip("Focus", "Focus min", Binding<int>::over(minutes), { 5, 60 }, S::coralWash);
+    chip.resize(120, chip.sizeHint().height());
+    chip.show();
+    EXPECT_EQ(chip.height(), 44 + 18);
+    EXPECT_EQ(chip.toolTip(), "Focus");
+    EXPECT_FALSE(chip.plusButton()->isVisible());
+    chip.showHover(true);
+    ASSERT_TRUE(chip.plusButton()->isVisible());
+    QTest::mouseClick(chip.plusButton(), Qt::LeftButton);
+    EXPECT_EQ(minutes, 60);
+    EXPECT_TRUE(scope.haptics.played.empty());
+    QTest::mouseClick(chip.minusButton(), Qt::LeftButton);
+    EXPECT_EQ(minutes, 59);
+    EXPECT_EQ(scope.haptics.played.size(), 1u);
+
+    // A wheel notch over the chip is one step.
+    const QPoint at(60, 20);
+    QWheelEvent up(QPointF(at), QPointF(chip.mapToGlobal(at)), {}, { 0, 120 }, Qt::NoButton, Qt::NoModifier,
+        Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&chip, &up);
+    EXPECT_EQ(minutes, 60);
+    QApplication::sendEvent(&chip, &up);
+    EXPECT_EQ(minutes, 60);
+    EXPECT_EQ(scope.haptics.played.size(), 2u);
+
+    // A bound value from outside the range: the first step writes the bound.
+    int low = 0;
+    SoftStepChip lowChip("Break", "Break", Binding<int>::over(low), { 5, 60 }, S::mint);
+    lowChip.set(-1);
+    EXPECT_EQ(low, 5);
+}
+
+TEST(SettingsRowsTest, SegmentedReportsEveryPickAndRadioRowRunsItsAction)
+{
+    test::KitApp app;
+    std::vector<std::size_t> picks;
+    SoftSegmented picker({ "30 min", "45 min", "60 min" }, std::nullopt, [&](std::size_t i) { picks.push_back(i); });
+    picker.resize(300, SoftSegmented::totalHeight);
+    picker.show();
+    EXPECT_EQ(picker.height(), 32);
+    for (std::size_t i : { 0u, 2u, 2u })
+        QTest::mouseClick(&picker, Qt::LeftButton, {}, picker.segmentRect(i).center().toPoint());
+    EXPECT_EQ(picks, (std::vector<std::size_t> { 0, 2, 2 }));
+    EXPECT_EQ(picker.selection(), std::nullopt); // the caller changes it
+    EXPECT_DOUBLE_EQ(picker.segmentRect(0).width(), picker.segmentRect(2).width());
+    EXPECT_DOUBLE_EQ(picker.segmentRect(0).height(), 26);
+
+    int chosen = 0;
+    SoftRadioRow radio("Bright bell", false, false, [&] { ++chosen; });
+    SoftRadioRow off("Soft bell", false, true, [&] { ++chosen; });
+    radio.resize(200, 28);
+    off.resize(200, 28);
+    radio.show();
+    off.show();
+    QTest::mouseClick(&radio, Qt::LeftButton, {}, QPoint(150, 14));
+    QTest::mouseClick(&off, Qt::LeftButton, {}, QPoint(150, 14));
+    EXPECT_EQ(chosen, 1);
+    EXPECT_EQ(radio.height(), 28);
+}
