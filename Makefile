@@ -34,13 +34,16 @@ fuzz: deps
 	cmake --build build/fuzz -j $(JOBS) --target bexo-sync-fuzz
 	cd build/fuzz && ctest -L fuzz --output-on-failure
 
-# Every popover page as a PNG, for looking at: build/shots/<language>/.
+# Every popover page as a PNG, for looking at: build/shots/<language>/, and
+# every control of the kit in both appearances: build/shots/controls/.
 shots: build
 	for lang in en es; do \
 		QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/ui/bexo -BexoPopoverFitShot build/shots/$$lang $$lang || exit 1; \
 	done
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target bexo-statusbar-sheet
 	QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/ui/bexo-statusbar-sheet build/shots/statusbar.png
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target bexo-controls-gallery
+	QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/ui/bexo-controls-gallery build/shots/controls
 
 bench: deps
 	cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DBEXO_BUILD_BENCH=ON -DBEXO_BUILD_TESTS=OFF

@@ -4,6 +4,7 @@
 
 #include <QPainter>
 
+#include "ui/controls/KitAccessibility.h"
 #include "ui/design/SoftColors.h"
 #include "ui/design/SoftText.h"
 #include "ui/design/SoftTypeface.h"
@@ -28,6 +29,7 @@ SoftRadioRow::SoftRadioRow(
     setEnabled(!disabled);
     setFixedHeight(rowHeight);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    KitAccessibility::install();
     setAccessibleName(title);
     connect(this, &QAbstractButton::clicked, this, [action = std::move(action)] {
         if (action) action();

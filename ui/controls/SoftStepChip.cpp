@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include "ui/controls/KitAccessibility.h"
 #include "ui/controls/SoftButton.h"
 #include "ui/controls/SoftScrollSteps.h"
 #include "ui/design/MonoDigitFont.h"
@@ -41,6 +42,7 @@ SoftStepChip::SoftStepChip(
     , range_(range)
     , fill_(fill)
 {
+    KitAccessibility::install();
     setToolTip(title);
     setAccessibleName(title);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -71,6 +73,11 @@ QWidget* SoftStepChip::plusButton() const
 void SoftStepChip::set(int proposed)
 {
     if (StepChipValue::set(value_, proposed, range_)) update();
+}
+
+void SoftStepChip::adjust(StepChipValue::Adjustment adjustment)
+{
+    if (StepChipValue::adjust(value_, adjustment, range_)) update();
 }
 
 QSize SoftStepChip::sizeHint() const

@@ -27,6 +27,8 @@ public:
 
     // set(v) of the well: clamp, write and tick when it moved.
     void set(int proposed);
+    // An assistive increment or decrement (anything else does nothing).
+    void adjust(StepChipValue::Adjustment adjustment);
     int value() const { return value_(); }
     bool hovering() const { return hovering_; }
     void showHover(bool hovering); // pictures and tests

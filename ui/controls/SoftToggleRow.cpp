@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 
 #include "app/controls/ToggleRowValue.h"
+#include "ui/controls/KitAccessibility.h"
 #include "ui/controls/SoftSettingLabel.h"
 #include "ui/controls/SoftSettingsIcon.h"
 #include "ui/controls/SoftSwitch.h"
@@ -27,6 +28,7 @@ SoftToggleRow::SoftToggleRow(std::optional<std::string> icon, SoftTint tint, con
     row->addWidget(switch_, 0, Qt::AlignVCenter);
     setInert(disabled);
 
+    KitAccessibility::install();
     setAccessibleName(title);
     setAccessibleDescription(detail.value_or(QString()));
     connect(this, &QAbstractButton::clicked, this, [this] {

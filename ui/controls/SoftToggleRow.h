@@ -30,6 +30,7 @@ public:
     QWidget* icon() const { return icon_; }
     // "On" or "Off", as assistive technology hears the row's value.
     QString spokenValue() const;
+    bool isOn() const { return isOn_(); }
 
 private:
     Binding<bool> isOn_;

@@ -221,13 +221,15 @@ void addButtons(QVBoxLayout* column, QWidget* page)
                                    inState(new SoftChipButton(chipLabel("Pressed"), active), true, true) },
             page, 8));
 
-    column->addWidget(heading("Square icons, round icons: rest, hovered, pressed", page));
+    column->addWidget(heading("Square icons: rest, hovered, pressed; active, pressed", page));
     column->addWidget(line({ new SoftSquareIconButton(squareLabel("questionmark"), false),
                                inState(new SoftSquareIconButton(squareLabel("questionmark"), false), false, true),
                                inState(new SoftSquareIconButton(squareLabel("questionmark"), false), true, true),
                                new SoftSquareIconButton(squareLabel("checkmark"), true),
-                               inState(new SoftSquareIconButton(squareLabel("checkmark"), true), true, true),
-                               new SoftIconButton("stop.fill", "Stop", 40),
+                               inState(new SoftSquareIconButton(squareLabel("checkmark"), true), true, true) },
+        page, 8));
+    column->addWidget(heading("Round icons: rest, hovered, pressed; size 30", page));
+    column->addWidget(line({ new SoftIconButton("stop.fill", "Stop", 40),
                                inState(new SoftIconButton("forward.end.fill", "Skip", 40), false, true),
                                inState(new SoftIconButton("arrow.counterclockwise", "Start over", 40), true, true),
                                new SoftIconButton("xmark", "Remove", 30) },
@@ -243,8 +245,9 @@ void addButtons(QVBoxLayout* column, QWidget* page)
     plainLabel.symbolTrailing = true;
     auto* plain = new PressScaleButton(plainLabel);
     auto* plainDown = inState(new PressScaleButton(plainLabel), true, false);
-    for (auto* b : { tile, tileDown }) b->setFixedWidth(120);
-    column->addWidget(line({ tile, tileDown, plain, plainDown }, page, 8));
+    for (auto* b : { tile, tileDown }) b->setFixedWidth(140);
+    column->addWidget(line({ tile, tileDown }, page, 8));
+    column->addWidget(line({ plain, plainDown }, page, 16));
 }
 
 void addSettings(QVBoxLayout* column, QWidget* page)

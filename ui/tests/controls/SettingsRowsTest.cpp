@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWheelEvent>
@@ -172,4 +173,47 @@ TEST(SettingsRowsTest, SegmentedReportsEveryPickAndRadioRowRunsItsAction)
     QTest::mouseClick(&off, Qt::LeftButton, {}, QPoint(150, 14));
     EXPECT_EQ(chosen, 1);
     EXPECT_EQ(radio.height(), 28);
+}
+
+TEST(SettingsRowsTest, AssistiveTechnologyHearsOneElementPerRowAndChip)
+{
+    test::KitApp app;
+    test::HapticsScope scope;
+    bool on = true;
+    SoftToggleRow row(
+        std::string("bell"), S::paperCard, "Sound", QString("Rings at the end"), Binding<bool>::over(on), false);
+    QAccessibleInterface* toggle = QAccessible::queryAccessibleInterface(&row);
+    ASSERT_NE(toggle, nullptr);
+    EXPECT_EQ(toggle->role(), QAccessible::CheckBox);
+    EXPECT_EQ(toggle->text(QAccessible::Name), "Sound");
+    EXPECT_EQ(toggle->text(QAccessible::Description), "Rings at the end");
+    EXPECT_EQ(toggle->text(QAccessible::Value), "On");
+    EXPECT_TRUE(toggle->state().checked);
+    EXPECT_EQ(toggle->childCount(), 0);
+    toggle->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    EXPECT_FALSE(on);
+    EXPECT_EQ(toggle->text(QAccessible::Value), "Off");
+
+    // A disabled row still reads its value and offers no action.
+    bool locked = true;
+    SoftToggleRow disabled(std::nullopt, S::paperCard, "Locked", std::nullopt, Binding<bool>::over(locked), true);
+    QAccessibleInterface* still = QAccessible::queryAccessibleInterface(&disabled);
+    EXPECT_EQ(still->text(QAccessible::Value), "On");
+    EXPECT_TRUE(still->actionInterface()->actionNames().isEmpty());
+
+    // The chip is adjustable by one; at its bound an increment is silent.
+    int minutes = 59;
+    SoftStepChip chip("Focus", "Focus min", Binding<int>::over(minutes), { 5, 60 }, S::coralWash);
+    QAccessibleInterface* well = QAccessible::queryAccessibleInterface(&chip);
+    EXPECT_EQ(well->role(), QAccessible::SpinBox);
+    EXPECT_EQ(well->text(QAccessible::Name), "Focus");
+    EXPECT_EQ(well->childCount(), 0);
+    const std::size_t ticks = scope.haptics.played.size();
+    for (int i = 0; i < 2; ++i) well->actionInterface()->doAction(QAccessibleActionInterface::increaseAction());
+    EXPECT_EQ(minutes, 60);
+    EXPECT_EQ(well->text(QAccessible::Value), "60");
+    EXPECT_EQ(scope.haptics.played.size(), ticks + 1);
+
+    SoftRadioRow radio("Bright bell", true, false, [] {});
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(&radio)->state().checked);
 }

@@ -72,6 +72,22 @@ TEST(SoftScrollStepsTest, TrackpadAndWheelOverTheStepperStepAndAreSwallowed)
     EXPECT_EQ(rig.beneath->wheels, 0);
 }
 
+TEST(SoftScrollStepsTest, AScrollOverANestedChildStepsOnceAndGoesNoFurther)
+{
+    // Qt hands an ignored wheel event on to each parent in turn; once the
+    // stepper has taken it, no parent sees it and it is not counted again.
+    Rig rig;
+    auto* card = new QWidget(rig.beneath);
+    card->setGeometry(40, 40, 120, 60);
+    auto* label = new QWidget(card);
+    label->setGeometry(0, 0, 120, 60);
+    card->show();
+    label->show();
+    scroll(label, { 20, 20 }, {}, { 0, 120 }, Qt::NoScrollPhase);
+    EXPECT_EQ(rig.seen, (std::vector<int> { 1 }));
+    EXPECT_EQ(rig.beneath->wheels, 0);
+}
+
 TEST(SoftScrollStepsTest, ScrollsElsewhereReachTheirOwnViews)
 {
     Rig rig;
