@@ -31,7 +31,7 @@ test: deps fuzz
 # libFuzzer comes with clang: the fuzz targets have a build of their own.
 fuzz: deps
 	CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBEXO_BUILD_UI=OFF
-	cmake --build build/fuzz -j $(JOBS) --target bexo-sync-fuzz
+	cmake --build build/fuzz -j $(JOBS) --target bexo-sync-fuzz bexo-sentence-fuzz
 	cd build/fuzz && ctest -L fuzz --output-on-failure
 
 # Every popover page as a PNG, for looking at: build/shots/<language>/, and

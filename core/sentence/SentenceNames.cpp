@@ -1,0 +1,109 @@
+// Naming a timer from the words of its slice that are not its length.
+
+#include <algorithm>
+
+#include "core/sentence/SentenceReader.h"
+#include "core/sentence/SentenceRules.h"
+#include "core/sentence/SentenceWords.h"
+
+namespace bexo {
+
+using namespace sentence;
+
+namespace {
+
+constexpr std::string_view kDefaultName = "Timer";
+
+bool isEdgeMark(const PhraseChar& c)
+{
+    return c.is("-") || c.is("–") || c.is("—") || c.is(",") || c.is(".") || c.is(":") || c.is(";");
+}
+
+std::string stripEdges(const PhraseText& text)
+{
+    std::size_t start = 0, end = text.size();
+    text.trim(start, end);
+    while (start < end && isEdgeMark(text[start])) {
+        ++start;
+        text.trim(start, end);
+    }
+    while (end > start && isEdgeMark(text[end - 1])) {
+        --end;
+        text.trim(start, end);
+    }
+    return text.text(start, end);
+}
+
+// Fillers dropped at both ends, words joined by single spaces, edge marks
+// stripped.
+std::string namePass(const std::string& current)
+{
+    const PhraseText text(current);
+    const auto all = words(text, 0, text.size());
+    std::size_t first = 0, last = all.size();
+    while (first < last && isFiller(lowercasedText(all[first].text))) ++first;
+    while (last > first && isFiller(lowercasedText(all[last - 1].text))) --last;
+    std::string joined;
+    for (std::size_t i = first; i < last; ++i) {
+        if (!joined.empty()) joined += ' ';
+        joined += all[i].text;
+    }
+    return stripEdges(PhraseText(joined));
+}
+
+} // namespace
+
+namespace sentence {
+
+std::string exciseOf(const PhraseText& text, std::vector<SentenceReader::Range> ranges)
+{
+    std::stable_sort(ranges.begin(), ranges.end(), [](const auto& a, const auto& b) { return a.start < b.start; });
+    std::string out;
+    std::size_t cursor = 0;
+    for (const auto& range : ranges) {
+        // A range that overlaps an earlier one is skipped whole.
+        if (range.start < cursor) continue;
+        out += text.text(cursor, range.start);
+        cursor = std::max(range.start, std::min(range.end, text.size()));
+    }
+    out += text.text(cursor, text.size());
+    return out;
+}
+
+} // namespace sentence
+
+std::string SentenceReader::excise(std::string_view text, const std::vector<Range>& ranges)
+{
+    return exciseOf(PhraseText(text), ranges);
+}
+
+std::string SentenceReader::stripEdgeMarks(std::string_view text)
+{
+    return stripEdges(PhraseText(text));
+}
+
+std::optional<std::string> SentenceReader::polish(std::string_view text)
+{
+    const PhraseText chars(text);
+    std::size_t start = 0, end = chars.size();
+    chars.trim(start, end);
+    if (start >= end) return std::nullopt;
+    return capitalizedText(chars.text(start, end));
+}
+
+std::string SentenceReader::displayName(std::string_view raw)
+{
+    std::string current(raw);
+    if (!current.empty()) {
+        // Each pass only shortens the text or turns white space into single
+        // spaces, so the passes end.
+        for (std::string next = namePass(current); next != current; next = namePass(current)) current = next;
+    }
+    const std::string folded = foldedText(current);
+    if (folded == "timer" || folded == "temporizador") return std::string(kDefaultName);
+    const auto polished = polish(current);
+    if (!polished || hasNumericCharacter(*polished)) return std::string(kDefaultName);
+    return *polished;
+}
+
+} // namespace bexo

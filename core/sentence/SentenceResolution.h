@@ -1,0 +1,38 @@
+#pragma once
+// What resolving a phrase gives the composer: timers read by the language
+// model or by the rule reader, a plain length for the focused timer, or
+// nothing readable.
+
+#include <string>
+#include <vector>
+
+#include "core/sentence/PlannedTimer.h"
+
+namespace bexo {
+
+struct SentenceResolution {
+    enum class Kind { model, codeRead, plain, failed };
+
+    // The reason a failed resolution carries.
+    static constexpr const char* unreadable = "unreadable";
+
+    Kind kind = Kind::failed;
+    // `model` and `codeRead`: never empty.
+    std::vector<PlannedTimer> timers;
+    // `plain`: the length in seconds.
+    double seconds = 0;
+    // `failed`: always "unreadable".
+    std::string reason;
+
+    static SentenceResolution model(std::vector<PlannedTimer> timers) { return { Kind::model, std::move(timers) }; }
+    static SentenceResolution codeRead(std::vector<PlannedTimer> timers)
+    {
+        return { Kind::codeRead, std::move(timers) };
+    }
+    static SentenceResolution plain(double seconds) { return { Kind::plain, {}, seconds }; }
+    static SentenceResolution failed(std::string reason) { return { Kind::failed, {}, 0, std::move(reason) }; }
+
+    bool operator==(const SentenceResolution&) const = default;
+};
+
+} // namespace bexo

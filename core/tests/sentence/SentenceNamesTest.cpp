@@ -1,0 +1,68 @@
+// Timer names from what a slice leaves once its length is cut out.
+
+#include <gtest/gtest.h>
+
+#include "core/sentence/SentenceReader.h"
+
+namespace bexo {
+namespace {
+
+TEST(SentenceNames, DisplayNames)
+{
+    struct Case {
+        const char* raw;
+        const char* name;
+    };
+    const Case cases[] = {
+        { " of reading", "Reading" },
+        { "mac and cheese ", "Mac and cheese" },
+        { "temporizador de  para el té", "Té" },
+        { "", "Timer" },
+        { "the timer", "Timer" },
+        { "Timers", "Timer" },
+        { "un temporizador", "Timer" },
+        { "TEMPORIZADOR", "Timer" },
+        { "- tea, the", "Tea" },
+        { "for pasta for", "Pasta" },
+        { "pasta for two", "Pasta" },
+        { "room 101", "Timer" },
+        { "¡pasta!", "¡pasta!" },
+        { "   ", "Timer" },
+        { "— : ;", "Timer" },
+        // Only the edges go: inner fillers and marks stay.
+        { "the tea of the day", "Tea of the day" },
+        { "tea – green", "Tea – green" },
+        // Passes repeat until nothing changes: the filler under the mark goes too.
+        { "the - a tea . for", "Tea" },
+        { "élan", "Élan" },
+        { "iñaki\tpasta", "Iñaki pasta" },
+        { "té ½", "Timer" },
+    };
+    for (const auto& c : cases) EXPECT_EQ(SentenceReader::displayName(c.raw), c.name) << c.raw;
+}
+
+TEST(SentenceNames, ExciseSortsRangesAndKeepsSpaces)
+{
+    using Range = SentenceReader::Range;
+    EXPECT_EQ(SentenceReader::excise("tea 3 min", { Range { 6, 9 }, Range { 4, 5 } }), "tea  ");
+    // A range overlapping an earlier one is skipped whole.
+    EXPECT_EQ(SentenceReader::excise("abcdef", { Range { 1, 4 }, Range { 2, 5 } }), "aef");
+    EXPECT_EQ(SentenceReader::excise("té 4", { Range { 3, 4 } }), "té ");
+    EXPECT_EQ(SentenceReader::excise("tea", {}), "tea");
+    EXPECT_EQ(SentenceReader::excise("tea", { Range { 1, 99 } }), "t");
+}
+
+TEST(SentenceNames, EdgesAndCapitals)
+{
+    EXPECT_EQ(SentenceReader::stripEdgeMarks(" -, tea: ; "), "tea");
+    EXPECT_EQ(SentenceReader::stripEdgeMarks("—tea—"), "tea");
+    EXPECT_EQ(SentenceReader::stripEdgeMarks("¡tea!"), "¡tea!");
+    EXPECT_EQ(SentenceReader::stripEdgeMarks(".,"), "");
+    EXPECT_EQ(SentenceReader::polish(" mac and cheese "), "Mac and cheese");
+    EXPECT_EQ(SentenceReader::polish("élan"), "Élan");
+    EXPECT_EQ(SentenceReader::polish("straße"), "Straße");
+    EXPECT_EQ(SentenceReader::polish(" \n"), std::nullopt);
+}
+
+} // namespace
+} // namespace bexo
