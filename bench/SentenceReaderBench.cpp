@@ -90,6 +90,19 @@ void BM_Gate(benchmark::State& state)
     }
 }
 
+// One benchmark per sentence, so the slowest one shows by itself.
+void BM_EachSentence(benchmark::State& state, std::string phrase)
+{
+    silence();
+    for (auto _ : state) benchmark::DoNotOptimize(bexo::SentenceReader::localTimers(phrase));
+}
+
+const bool kEachRegistered = [] {
+    for (const auto* list : { &kEnglish, &kSpanish, &kRefused })
+        for (const auto& phrase : *list) benchmark::RegisterBenchmark(("BM_Each/" + phrase).c_str(), BM_EachSentence, phrase);
+    return true;
+}();
+
 } // namespace
 
 BENCHMARK(BM_LocalTimersEnglish);

@@ -108,8 +108,9 @@ std::optional<std::size_t> matchWordsAt(
         if (words[k].empty()) return std::nullopt;
         if (isAsciiText(words[k])) {
             // The joiner table's words: one byte per character.
-            for (char c : foldedText(words[k])) {
-                if (at >= n || phrase[at].folded != std::string_view(&c, 1)) return std::nullopt;
+            for (char c : words[k]) {
+                const char lower = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+                if (at >= n || phrase[at].folded != std::string_view(&lower, 1)) return std::nullopt;
                 ++at;
             }
             continue;

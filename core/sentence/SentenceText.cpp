@@ -91,6 +91,11 @@ bool simpleClusters(std::string_view text)
     const auto length = static_cast<int32_t>(text.size());
     int32_t i = 0;
     while (i < length) {
+        // ASCII never joins its neighbours (CR LF is handled by the caller).
+        if (bytes[i] < 0x80) {
+            ++i;
+            continue;
+        }
         UChar32 c;
         U8_NEXT(bytes, i, length, c);
         if (c < 0) return false;
@@ -139,6 +144,7 @@ PhraseText::PhraseText(std::string_view text)
         }
         return;
     }
+    bounds_.reserve(text.size());
     if (!simpleClusters(text)) {
         clusterWithIcu(text);
     } else {
