@@ -111,7 +111,8 @@ TimerRun LiveTimerMerge::mergedGroup(const std::vector<TimerRun>& group)
     for (const TimerRun& run : group) now = std::max(now, run.updatedAt);
     for (const RunEvent& event : events) now = std::max(now, event.at);
 
-    const DerivedRun derived = RunDerivation::derive(plan, events, now);
+    const DerivedRun derived = group.size() > 1 ? RunDerivation::deriveOrdered(plan, events, now)
+                                                : RunDerivation::derive(plan, events, now);
     return record(derived, plan, events, group, now);
 }
 

@@ -212,8 +212,13 @@ private:
 
 DerivedRun RunDerivation::derive(const RunPlan& plan, const std::vector<RunEvent>& events, Instant now)
 {
+    return deriveOrdered(plan, ordered(events), now);
+}
+
+DerivedRun RunDerivation::deriveOrdered(const RunPlan& plan, const std::vector<RunEvent>& orderedEvents, Instant now)
+{
     Replay replay(plan);
-    for (const RunEvent& event : ordered(events)) {
+    for (const RunEvent& event : orderedEvents) {
         if (event.at > now) continue;
         if (replay.stopped()) break;
         if (!(event.at < plan.startedAt) && !replay.finished()) replay.advance(event.at);

@@ -75,6 +75,9 @@ struct RunDerivation {
 
     // Never fails. Events may come in any order and with repeats.
     static DerivedRun derive(const RunPlan& plan, const std::vector<RunEvent>& events, Instant now);
+    // The same for events already in replay order without repeats (what
+    // ordered() returns), skipping the sort.
+    static DerivedRun deriveOrdered(const RunPlan& plan, const std::vector<RunEvent>& orderedEvents, Instant now);
     // Both lists joined, in replay order, repeats removed.
     static std::vector<RunEvent> unionEvents(const std::vector<RunEvent>& first, const std::vector<RunEvent>& second);
     // Replay order: by moment, then device, then counter (stable); of events
