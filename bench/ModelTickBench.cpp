@@ -8,7 +8,7 @@
 #include <new>
 
 #include "app/model/TimerModel.h"
-#include "app/services/memory/MemoryJournalCenter.h"
+#include "app/services/JournalCenterFactory.h"
 #include "app/services/memory/MemoryNotificationService.h"
 #include "app/services/memory/MemoryReminderScheduler.h"
 #include "app/services/memory/MemorySoundPlayer.h"
@@ -61,8 +61,11 @@ struct TickRig {
         d.sound = std::make_shared<MemorySoundPlayer>();
         d.makeReminders
             = [](NotificationService&, Preferences&) { return std::make_unique<MemoryReminderScheduler>(); };
-        d.makeJournal = [](Preferences&, JournalDevice device, const std::string& id, bool persists) {
-            return std::make_unique<MemoryJournalCenter>(device, id, persists);
+        // The tick measured here writes no journal.
+        d.makeJournal = [scheduler = d.scheduler, clock = clock](
+                            Preferences&, JournalDevice device, const std::string& id, bool) {
+            return std::make_unique<JournalCenter>(std::filesystem::temp_directory_path() / "bexo-bench-journal",
+                device, id, false, JournalCenter::Services { scheduler, clock });
         };
         d.makeToast = [] { return std::make_unique<MemoryToastController>(); };
         d.calendar = [] { return Calendar("UTC"); };

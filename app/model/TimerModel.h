@@ -34,7 +34,7 @@
 #include "app/model/TodayRecord.h"
 #include "app/model/UnreadableDocumentKeeper.h"
 #include "app/services/AppNotificationCenter.h"
-#include "app/services/JournalCenterService.h"
+#include "app/services/JournalCenterFactory.h"
 #include "app/services/KeyValueSyncLink.h"
 #include "app/services/NotificationService.h"
 #include "app/services/ReminderScheduler.h"
@@ -203,7 +203,7 @@ public:
     PresetStore& presets() const { return *presets_; }
     NotificationService& notifications() const { return *notifications_; }
     ReminderScheduler& reminders() const { return *reminders_; }
-    JournalCenterService& journal() const { return *journal_; }
+    JournalCenter& journal() const { return *journal_; }
     Preferences& defaults() const { return *defaults_; }
     TimerNotifier& notifier() const { return *notifier_; }
     DisplaySleepPreventing& sleepless() const { return *sleepless_; }
@@ -327,6 +327,13 @@ public:
     void openJournalIfNeeded(BexoTimer& timer, Instant endedAt);
     void notePomodoroBreak(PomodoroPhase previous, BexoTimer& slot);
     void dismissJournalReflection(std::optional<std::string> saving);
+    // Publishes the first earned achievement not yet shown, unless a
+    // reflection or another achievement is showing.
+    void revealJournalAchievement();
+    // The last journal sync, stored under "bexo.journal.syncedAt".
+    void noteJournalSynced(Instant date);
+    // Each running or paused slot with a journal run, mapped to that run.
+    std::map<Uuid, Uuid> journalLiveRuns() const;
     JournalDevice journalDevice(BexoTimer& timer);
 
     // ---- tick and finish (TimerModelTick.cpp) ----------------------------
@@ -481,7 +488,7 @@ private:
     std::shared_ptr<AppNotificationCenter> appNotifications_;
     std::function<Calendar()> calendar_;
     std::shared_ptr<BexoTimerHost> host_; // what every slot is given as its owner
-    std::unique_ptr<JournalCenterService> journal_;
+    std::unique_ptr<JournalCenter> journal_;
     std::unique_ptr<ToastController> toast_;
     bool offersWelcome_ = false;
 

@@ -66,9 +66,8 @@ void TimerModel::openJournalIfNeeded(BexoTimer& timer, Instant endedAt)
 {
     const std::optional<Uuid> entryID = timer.journalEntryID();
     if (!entryID) return;
-    const auto& entries = journal_->snapshot().entries;
-    if (std::any_of(entries.begin(), entries.end(), [&](const JournalEntry& e) { return e.id == *entryID; })) return;
-    const auto pendings = journal_->pendings();
+    if (journal_->entry(*entryID)) return;
+    const auto& pendings = journal_->pendings();
     if (std::any_of(pendings.begin(), pendings.end(), [&](const JournalPending& p) { return p.id == *entryID; }))
         return;
     const bool pomodoro = timer.pomodoroActive.get();
@@ -105,6 +104,7 @@ void TimerModel::dismissJournalReflection(std::optional<std::string> saving)
         appNotifications_->post(AppNotificationNames::closeJournal);
     }
     appNotifications_->post(AppNotificationNames::hideJournalNotch);
+    revealJournalAchievement();
 }
 
 } // namespace bexo

@@ -21,6 +21,8 @@ void TimerModel::handleWake()
 void TimerModel::handleTermination()
 {
     persistTimers();
+    // Every journal save handed over reaches the disk before the process ends.
+    journal_->flushToDisk();
 }
 
 void TimerModel::handleClockChange()

@@ -2,7 +2,7 @@
 
 #include "app/controls/SoftHaptics.h"
 #include "app/model/TimerModel.h"
-#include "app/services/memory/MemoryJournalCenter.h"
+#include "app/services/JournalCenterFactory.h"
 #include "app/services/memory/MemoryKeyValueSyncLink.h"
 #include "app/services/memory/MemoryNotificationService.h"
 #include "app/services/memory/MemoryReminderScheduler.h"
@@ -41,9 +41,7 @@ AppServices startApp()
     d.systemEvents = std::make_shared<LinuxSystemEvents>();
     d.sound = std::make_shared<MemorySoundPlayer>();
     d.makeReminders = [](NotificationService&, Preferences&) { return std::make_unique<MemoryReminderScheduler>(); };
-    d.makeJournal = [](Preferences&, JournalDevice device, const std::string& deviceID, bool persists) {
-        return std::make_unique<MemoryJournalCenter>(device, deviceID, persists);
-    };
+    d.makeJournal = JournalCenters::onJournalFolder({ d.scheduler, d.clock }, app.preferences.get());
     d.makeToast = [] { return std::make_unique<MemoryToastController>(); };
     d.makeSyncLink = [](std::shared_ptr<SyncStore> store, const std::string& deviceID, PresetStore&,
                          std::function<std::shared_ptr<BexoTimer>()>,

@@ -2,15 +2,18 @@
 // A model on fakes: test clock, manual scheduler, in-memory preferences and
 // recording services. Tests reach every fake through the rig.
 
+#include <filesystem>
 #include <memory>
 
 #include "app/model/TimerModel.h"
-#include "app/services/memory/MemoryJournalCenter.h"
+#include "app/services/JournalCenterFactory.h"
 #include "app/services/memory/MemoryKeyValueSyncLink.h"
 #include "app/services/memory/MemoryNotificationService.h"
 #include "app/services/memory/MemoryReminderScheduler.h"
 #include "app/services/memory/MemorySoundPlayer.h"
 #include "app/services/memory/MemoryToastController.h"
+#include "core/tests/journal/RecordingJournalCloud.h"
+#include "platform/SerialQueue.h"
 #include "platform/memory/InMemoryPreferences.h"
 #include "platform/memory/ManualScheduler.h"
 #include "platform/memory/MemoryDisplaySleepPreventer.h"
@@ -34,7 +37,25 @@ struct ModelTestRig {
 
     // Owned by the model; valid while it lives.
     MemoryReminderScheduler* reminders = nullptr;
-    MemoryJournalCenter* journal = nullptr;
+    JournalCenter* journal = nullptr;
+    // The journal folder of every model this rig builds, removed with the
+    // last copy of the rig once the queued writes are done.
+    struct JournalFolder {
+        struct Owned {
+            std::filesystem::path path;
+            ~Owned()
+            {
+                SerialQueue::journalSaves().sync();
+                std::error_code ignored;
+                std::filesystem::remove_all(path, ignored);
+            }
+        };
+        std::shared_ptr<Owned> owned = std::make_shared<Owned>(
+            Owned { std::filesystem::temp_directory_path() / ("bexo-model-journal-" + Uuid::random().text()) });
+        const std::filesystem::path& path() const { return owned->path; }
+    };
+    JournalFolder journalFolder;
+    std::shared_ptr<CloudRecord> cloud = std::make_shared<CloudRecord>();
     MemoryToastController* toast = nullptr;
     MemoryKeyValueSyncLink* link = nullptr;
     int journalsMade = 0;
@@ -60,7 +81,9 @@ struct ModelTestRig {
             return made;
         };
         d.makeJournal = [this](Preferences&, JournalDevice device, const std::string& deviceID, bool persists) {
-            auto made = std::make_unique<MemoryJournalCenter>(device, deviceID, persists);
+            auto made = std::make_unique<JournalCenter>(journalFolder.path(), device, deviceID, persists,
+                JournalCenter::Services {
+                    scheduler, clock, [] { return Calendar("UTC"); }, RecordingJournalCloud::factory(cloud) });
             journal = made.get();
             ++journalsMade;
             return made;

@@ -110,7 +110,7 @@ TEST(TimerModelConstructionTest, EmptyPreferencesGiveOneIdleFocusedSlotAndTheDef
     EXPECT_EQ(rig.journalsMade, 1);
     EXPECT_EQ(rig.journal->device(), JournalDevice::mac);
     EXPECT_EQ(rig.journal->deviceID(), rig.prefs->text("bexo.sync.deviceID"));
-    EXPECT_TRUE(rig.journal->persists);
+    EXPECT_TRUE(rig.journal->persists());
     EXPECT_EQ(SyncTrace::device(), "mac");
     EXPECT_EQ(SyncTrace::depth(), 0u);
 
@@ -394,7 +394,7 @@ TEST(TimerModelConstructionTest, CloudSyncIsTurnedOnOnce)
     EXPECT_EQ(model->cloudSyncLink(), first);
     EXPECT_EQ(first->deviceID, "DEVICE-1");
     EXPECT_EQ(first->starts, 1);
-    EXPECT_EQ(rig.journal->cloudStarts, 1);
+    EXPECT_EQ(rig.cloud->starts, 1);
     EXPECT_EQ(SyncTrace::device(), "mac");
     ASSERT_TRUE(first->timer);
     EXPECT_EQ(first->timer(), model->focused());
@@ -403,7 +403,7 @@ TEST(TimerModelConstructionTest, CloudSyncIsTurnedOnOnce)
     ModelTestRig harness;
     auto preview = harness.build(false);
     preview->enableCloudSync(nullptr, "DEVICE-3", false);
-    EXPECT_EQ(harness.journal->cloudStarts, 0);
+    EXPECT_EQ(harness.cloud->starts, 0);
     preview->persistTimers();
     EXPECT_EQ(harness.link->publishes.size(), 1u);
 }

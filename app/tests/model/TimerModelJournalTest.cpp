@@ -1,0 +1,251 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "ModelActionRig.h"
+#include "core/journal/store/JournalDisk.h"
+#include "platform/AtomicFile.h"
+
+using namespace bexo;
+using namespace bexo::testing;
+
+namespace {
+
+struct JournalBridgeTest : ::testing::Test {
+    ModelTestRig rig;
+    std::shared_ptr<TimerModel> model = rig.build(false);
+
+    void tickAfter(double seconds)
+    {
+        rig.clock->advance(seconds);
+        model->tick();
+    }
+    // The model on the same settings and journal folder, as at the next
+    // launch. The old one is gone without a word, as if killed, once its
+    // writes are on disk.
+    void relaunch()
+    {
+        SerialQueue::journalSaves().sync();
+        model.reset();
+        model = rig.build(false);
+    }
+    std::optional<JournalDisk> journalFile() const
+    {
+        auto bytes = readWholeFile(rig.journalFolder.path() / "journal.json");
+        if (!bytes) return std::nullopt;
+        return JournalDisk::decodeFile(*bytes);
+    }
+    TimerModel::Slot startPlain(double seconds)
+    {
+        const auto s = model->focused();
+        model->setLength(s->id, seconds);
+        model->start(s->id);
+        return s;
+    }
+};
+
+} // namespace
+
+TEST_F(JournalBridgeTest, APlainTimerStartedPausedAndResumedKeepsOnePendingRun)
+{
+    const auto s = startPlain(600);
+    ASSERT_EQ(rig.journal->pendings().size(), 1u);
+    const JournalPending begun = rig.journal->pendings()[0];
+    EXPECT_EQ(begun.id, s->runID);
+    EXPECT_EQ(begun.timerID, s->id);
+    EXPECT_EQ(begun.kind, JournalKind::timer);
+    EXPECT_EQ(begun.plannedSeconds, 600);
+    EXPECT_EQ(begun.startedAt, ModelTestRig::kStart);
+    EXPECT_EQ(begun.endsAt, ModelTestRig::kStart + 600);
+
+    tickAfter(100);
+    model->pause(s->id);
+    ASSERT_EQ(rig.journal->pendings().size(), 1u);
+    EXPECT_TRUE(rig.journal->pendings()[0].paused);
+
+    rig.clock->advance(50);
+    model->resume(s->id);
+    ASSERT_EQ(rig.journal->pendings().size(), 1u);
+    const JournalPending resumed = rig.journal->pendings()[0];
+    EXPECT_FALSE(resumed.paused);
+    EXPECT_EQ(resumed.id, begun.id);
+    EXPECT_EQ(resumed.endsAt, ModelTestRig::kStart + 650) << "the end moves by the pause";
+    EXPECT_EQ(s->endsAt(), resumed.endsAt);
+
+    tickAfter(500);
+    ASSERT_EQ(rig.journal->snapshot().entries.size(), 1u);
+    EXPECT_EQ(rig.journal->snapshot().entries[0].durationSeconds, 600);
+    EXPECT_TRUE(rig.journal->pendings().empty());
+    rig.scheduler->runDue();
+    EXPECT_FALSE(model->journalReflection.get()) << "a plain timer is never offered a reflection";
+}
+
+TEST_F(JournalBridgeTest, StoppingAPlainTimerJournalsNothingAndAWorkPhaseAfterTenMinutesStopsEarly)
+{
+    const auto s = startPlain(600);
+    tickAfter(300);
+    model->stop(s->id);
+    EXPECT_TRUE(rig.journal->pendings().empty());
+    EXPECT_TRUE(rig.journal->snapshot().entries.empty());
+
+    model->intention = "  Draft the letter ";
+    model->startPomodoro();
+    const auto p = model->focused();
+    ASSERT_EQ(rig.journal->pendings().size(), 1u);
+    EXPECT_EQ(rig.journal->pendings()[0].name, "Draft the letter");
+    EXPECT_EQ(rig.journal->pendings()[0].id, p->journalEntryID());
+    tickAfter(600);
+    model->stop(p->id);
+
+    ASSERT_EQ(rig.journal->snapshot().entries.size(), 1u);
+    const JournalEntry entry = rig.journal->snapshot().entries[0];
+    EXPECT_EQ(entry.endReason, JournalEndReason::stoppedEarly);
+    EXPECT_EQ(entry.durationSeconds, 600);
+    EXPECT_EQ(entry.name, "Draft the letter");
+    EXPECT_FALSE(model->pomodoroIntention.get());
+    EXPECT_FALSE(model->journalReflection.get()) << "the offer reaches the model on the next turn";
+    rig.scheduler->runDue();
+    ASSERT_TRUE(model->journalReflection.get());
+    EXPECT_EQ(model->journalReflection.get()->id, entry.id);
+}
+
+TEST_F(JournalBridgeTest, OnlyTheLastWorkRoundOfASetOffersAReflection)
+{
+    model->pomodoroRounds = 4;
+    model->workMinutes = 25;
+    model->breakMinutes = 5;
+    model->startPomodoro();
+    const auto p = model->focused();
+    for (int round = 1; round <= 4; ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_EQ(p->pomodoroPhase.get(), PomodoroPhase::work);
+        tickAfter(p->remainingAt(rig.clock->now()));
+        EXPECT_EQ(rig.journal->snapshot().entries.size(), static_cast<std::size_t>(round));
+        rig.scheduler->runDue();
+        EXPECT_EQ(model->journalReflection.get().has_value(), round == 4);
+        if (round < 4) {
+            tickAfter(p->remainingAt(rig.clock->now())); // the short break
+            EXPECT_EQ(rig.journal->snapshot().entries.size(), static_cast<std::size_t>(round));
+        }
+    }
+    EXPECT_EQ(p->pomodoroPhase.get(), PomodoroPhase::longBreak);
+    EXPECT_TRUE(rig.journal->pendings().empty()) << "a break has no journal run";
+}
+
+TEST_F(JournalBridgeTest, AFinishWithoutABegunRunStillGetsAnEntry)
+{
+    const auto s = startPlain(300);
+    rig.journal->discard(s->id);
+    ASSERT_TRUE(rig.journal->pendings().empty());
+    tickAfter(300);
+    ASSERT_EQ(rig.journal->snapshot().entries.size(), 1u);
+    const JournalEntry& e = rig.journal->snapshot().entries[0];
+    EXPECT_EQ(e.id, s->runID);
+    EXPECT_EQ(e.endedAt, ModelTestRig::kStart + 300);
+    EXPECT_EQ(e.startedAt, e.endedAt - 300);
+}
+
+TEST_F(JournalBridgeTest, AKilledAppJournalsTheRunThatEndedWhileAwayAtTheNextLaunch)
+{
+    const auto longOne = startPlain(7200);
+    const Uuid longRun = *longOne->runID;
+    ASSERT_TRUE(model->startNew(600));
+    const auto shortOne = model->slots->back();
+    const Uuid shortRun = *shortOne->runID;
+    // A run whose timer will not come back.
+    rig.journal->begin(JournalPending(Uuid::random(), Uuid::random(), JournalKind::timer, std::nullopt, 60,
+        ModelTestRig::kStart, ModelTestRig::kStart + 60, false, JournalDevice::mac));
+    ASSERT_EQ(rig.journal->pendings().size(), 3u);
+
+    relaunch(); // no termination: the process died
+    rig.clock->advance(3600);
+    relaunch();
+
+    ASSERT_EQ(rig.journal->snapshot().entries.size(), 1u);
+    const JournalEntry& e = rig.journal->snapshot().entries[0];
+    EXPECT_EQ(e.id, shortRun);
+    EXPECT_EQ(e.endReason, JournalEndReason::finished);
+    EXPECT_EQ(e.endedAt, ModelTestRig::kStart + 600) << "journaled at its own end, not at the launch";
+    ASSERT_EQ(rig.journal->pendings().size(), 1u) << "the orphan is dropped, the long run kept";
+    EXPECT_EQ(rig.journal->pendings()[0].id, longRun);
+    rig.scheduler->runDue();
+    EXPECT_FALSE(model->journalReflection.get());
+
+    SerialQueue::journalSaves().sync();
+    auto onDisk = journalFile();
+    ASSERT_TRUE(onDisk);
+    EXPECT_EQ(onDisk->snapshot.entries, rig.journal->snapshot().entries);
+    EXPECT_EQ(onDisk->pendings, rig.journal->pendings());
+}
+
+TEST_F(JournalBridgeTest, ARestoredTimerWithoutItsRunIdentifierTakesItFromThePendingRun)
+{
+    const auto s = startPlain(600);
+    const Uuid run = *s->runID;
+    SerialQueue::journalSaves().sync();
+    // The stored timer lost its run identifier; its journal record kept it.
+    auto stored = rig.prefs->data("vesk.timers");
+    ASSERT_TRUE(stored);
+    auto document = Json::parse(stored->begin(), stored->end());
+    ASSERT_TRUE(document["slots"][0].contains("runID"));
+    for (auto& slot : document["slots"]) slot.erase("runID");
+    rig.prefs->setData("vesk.timers", bytesOf(document.dump()));
+
+    relaunch();
+    const auto restored = model->slot(s->id);
+    ASSERT_TRUE(restored);
+    EXPECT_EQ(restored->runID, run);
+    ASSERT_EQ(rig.journal->pendings().size(), 1u);
+    EXPECT_EQ(rig.journal->pendings()[0].id, run);
+}
+
+TEST_F(JournalBridgeTest, DismissingTheReflectionSavesItsTextThenAnnouncesTheAchievement)
+{
+    model->pomodoroRounds = 1;
+    model->startPomodoro();
+    const auto p = model->focused();
+    tickAfter(p->remainingAt(rig.clock->now()));
+    rig.scheduler->runDue();
+    ASSERT_TRUE(model->journalReflection.get());
+    const Uuid entryID = model->journalReflection.get()->id;
+
+    model->revealJournalAchievement();
+    EXPECT_FALSE(model->journalAchievement.get()) << "not while a reflection is pending";
+
+    model->dismissJournalReflection(std::string("  steady\nwork "));
+    EXPECT_FALSE(model->journalReflection.get());
+    EXPECT_EQ(rig.journal->entry(entryID)->reflection, "steady work");
+    EXPECT_EQ(model->journalAchievement.get(), JournalAchievementID::firstPomodoro);
+
+    // Until the views clear it, the announcement stays; nothing marks it shown.
+    model->journalAchievement = std::nullopt;
+    model->dismissJournalReflection(std::nullopt);
+    EXPECT_EQ(model->journalAchievement.get(), JournalAchievementID::firstPomodoro);
+    EXPECT_EQ(rig.journal->entry(entryID)->reflection, "steady work");
+}
+
+TEST_F(JournalBridgeTest, ClosingThePromptWithoutTextLeavesTheEntryAlone)
+{
+    model->pomodoroRounds = 1;
+    model->startPomodoro();
+    tickAfter(model->focused()->remainingAt(rig.clock->now()));
+    rig.scheduler->runDue();
+    ASSERT_TRUE(model->journalReflection.get());
+    const JournalEntry before = *model->journalReflection.get();
+    model->dismissJournalReflection(std::nullopt);
+    EXPECT_FALSE(model->journalReflection.get());
+    EXPECT_EQ(*rig.journal->entry(before.id), before);
+}
+
+TEST_F(JournalBridgeTest, NoteJournalSyncedStoresTheDateAndClearsTheFailure)
+{
+    model->journalSyncFailed = true;
+    const Instant when = ModelTestRig::kStart + 42.5;
+    model->noteJournalSynced(when);
+    EXPECT_EQ(model->journalSyncedAt.get(), when);
+    EXPECT_FALSE(model->journalSyncFailed.get());
+    EXPECT_EQ(rig.prefs->number("bexo.journal.syncedAt"), when.secondsSinceReferenceDate());
+
+    relaunch();
+    EXPECT_EQ(model->journalSyncedAt.get(), when);
+}

@@ -1,0 +1,126 @@
+#include "core/journal/center/JournalCenter.h"
+
+#include <utility>
+
+#include "platform/SerialQueue.h"
+
+namespace bexo {
+
+namespace {
+
+JournalFileStore makeStore(std::filesystem::path directory, SerialQueue* saves)
+{
+    if (saves) return JournalFileStore(std::move(directory), *saves);
+    return JournalFileStore(std::move(directory));
+}
+
+} // namespace
+
+JournalCenter::JournalCenter(
+    std::filesystem::path directory, JournalDevice device, std::string deviceID, bool persists, Services services)
+    : device_(device)
+    , deviceID_(std::move(deviceID))
+    , persists_(persists)
+    , services_(std::move(services))
+    , store_(makeStore(std::move(directory), services_.saves))
+    , self_(std::make_shared<JournalCenter*>(this))
+{
+    if (!services_.calendar) services_.calendar = [] { return Calendar::current(); };
+    if (persists_) disk_ = store_.load();
+}
+
+JournalCenter::~JournalCenter()
+{
+    cloudTask_.cancel();
+    if (cloud_) cloud_->stop();
+}
+
+void JournalCenter::save()
+{
+    if (persists_) store_.save(disk_);
+}
+
+void JournalCenter::scheduleCloud()
+{
+    if (!cloud_ || !services_.scheduler) return;
+    cloudTask_.cancel();
+    // The snapshot of this moment goes out, even if more changes follow
+    // before the delay is over; those schedule their own note.
+    JournalSnapshot captured = disk_.snapshot;
+    std::weak_ptr<JournalCenter*> weak = self_;
+    cloudTask_.after(*services_.scheduler, kCloudDelaySeconds, [weak, captured = std::move(captured)] {
+        auto self = weak.lock();
+        if (!self) return;
+        JournalCenter& center = **self;
+        center.cloudTask_.forget();
+        if (center.cloud_) center.cloud_->noteLocal(captured);
+    });
+}
+
+void JournalCenter::flushCloud()
+{
+    cloudTask_.cancel();
+    if (!cloud_) return;
+    cloud_->noteLocal(disk_.snapshot);
+    if (cloud_->isRunning()) cloud_->sendChanges();
+}
+
+void JournalCenter::startCloud()
+{
+    if (cloud_ || !services_.makeCloud) return;
+    cloud_ = services_.makeCloud(disk_.snapshot, device_, store_.directory());
+    if (!cloud_) return;
+    std::weak_ptr<JournalCenter*> weak = self_;
+    cloud_->onMerged = [weak](const JournalSnapshot& merged) {
+        if (auto self = weak.lock()) (*self)->applyRemote(merged);
+    };
+    cloud_->onZoneCleared = [weak] {
+        if (auto self = weak.lock()) (*self)->clearAfterRemoteZoneDeletion();
+    };
+    cloud_->start();
+    cloud_->queueWater();
+    cloud_->kick();
+    scheduleCloud();
+}
+
+void JournalCenter::stopCloud()
+{
+    cloudTask_.cancel();
+    if (cloud_) cloud_->stop();
+    cloud_.reset();
+}
+
+void JournalCenter::fetchChanges(std::string_view trigger)
+{
+    if (cloud_ && cloud_->isRunning()) cloud_->fetchChanges(trigger);
+}
+
+void JournalCenter::sendChanges()
+{
+    if (cloud_ && cloud_->isRunning()) cloud_->sendChanges();
+}
+
+void JournalCenter::syncNow(std::function<void(bool)> done)
+{
+    if (!cloud_) {
+        if (done) done(false);
+        return;
+    }
+    cloud_->syncNow(std::move(done));
+}
+
+void JournalCenter::flushToDisk()
+{
+    store_.flush();
+}
+
+void JournalCenter::clearAfterRemoteZoneDeletion()
+{
+    change([](JournalDisk& disk) {
+        disk.snapshot = JournalSnapshot {};
+        disk.pendings.clear();
+    });
+    save();
+}
+
+} // namespace bexo

@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTimer>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "app/model/TimerModel.h"
+#include "core/journal/store/JournalDisk.h"
+#include "platform/AtomicFile.h"
+#include "support/XvfbDisplay.h"
+#include "ui/shell/AppStartup.h"
+
+using namespace bexo;
+namespace fs = std::filesystem;
+
+TEST(AppJournal, AFinishedTimerIsInTheJournalFileAfterARestart)
+{
+    std::string pattern = (fs::temp_directory_path() / "bexo-app-journal-XXXXXX").string();
+    const fs::path root = mkdtemp(pattern.data());
+    setenv("XDG_CONFIG_HOME", (root / "config").c_str(), 1);
+    setenv("XDG_DATA_HOME", (root / "data").c_str(), 1);
+    bexo::testing::XvfbDisplay x;
+    ASSERT_FALSE(x.display().empty()) << "Xvfb did not start";
+    setenv("QT_QPA_PLATFORM", "xcb", 1);
+    int argc = 0;
+    QApplication qt(argc, nullptr);
+    const fs::path file = root / "data" / "bexo" / "Journal" / "journal.json";
+
+    Uuid run;
+    {
+        AppServices app = startApp();
+        const auto timer = app.model->focused();
+        app.model->setLength(timer->id, 1);
+        app.model->start(timer->id);
+        ASSERT_TRUE(timer->runID);
+        run = *timer->runID;
+        QElapsedTimer waited;
+        waited.start();
+        while (app.model->journal().snapshot().entries.empty() && waited.elapsed() < 10000)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        ASSERT_EQ(app.model->journal().snapshot().entries.size(), 1u);
+        // Quit as the tray's Quit item does.
+        QTimer::singleShot(0, &qt, &QCoreApplication::quit);
+        qt.exec();
+    }
+
+    auto bytes = readWholeFile(file);
+    ASSERT_TRUE(bytes);
+    auto disk = JournalDisk::decodeFile(*bytes);
+    ASSERT_TRUE(disk);
+    ASSERT_EQ(disk->snapshot.entries.size(), 1u);
+    EXPECT_EQ(disk->snapshot.entries[0].id, run);
+    EXPECT_EQ(disk->snapshot.entries[0].kind, JournalKind::timer);
+    EXPECT_EQ(disk->snapshot.entries[0].durationSeconds, 1);
+    EXPECT_TRUE(disk->pendings.empty());
+    {
+        AppServices again = startApp();
+        ASSERT_EQ(again.model->journal().snapshot().entries.size(), 1u);
+        EXPECT_EQ(again.model->journal().snapshot().entries[0].id, run);
+    }
+    fs::remove_all(root);
+}

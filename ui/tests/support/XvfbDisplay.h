@@ -1,0 +1,65 @@
+#pragma once
+// A private X server for one test: Xvfb on a free display number, told to
+// the process through DISPLAY, stopped again when the object goes.
+
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <string>
+
+namespace bexo::testing {
+
+class XvfbDisplay {
+public:
+    // Waits up to `seconds` for the server to report its display.
+    explicit XvfbDisplay(int seconds = 10)
+    {
+        int pipeFds[2];
+        if (::pipe(pipeFds) != 0) return;
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            ::close(pipeFds[0]);
+            const std::string fd = std::to_string(pipeFds[1]);
+            ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-nolisten", "tcp", "-screen", "0", "800x600x24",
+                static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        ::close(pipeFds[1]);
+        if (pid_ < 0) {
+            ::close(pipeFds[0]);
+            return;
+        }
+        std::string number;
+        pollfd wait { pipeFds[0], POLLIN, 0 };
+        while (::poll(&wait, 1, seconds * 1000) > 0) {
+            char c = 0;
+            if (::read(pipeFds[0], &c, 1) != 1 || c == '\n') break;
+            number += c;
+        }
+        ::close(pipeFds[0]);
+        if (number.empty()) return;
+        display_ = ":" + number;
+        ::setenv("DISPLAY", display_.c_str(), 1);
+    }
+    ~XvfbDisplay()
+    {
+        if (pid_ <= 0) return;
+        ::kill(pid_, SIGTERM);
+        int status = 0;
+        ::waitpid(pid_, &status, 0);
+    }
+    XvfbDisplay(const XvfbDisplay&) = delete;
+    XvfbDisplay& operator=(const XvfbDisplay&) = delete;
+
+    // Empty when the server did not start.
+    const std::string& display() const { return display_; }
+
+private:
+    pid_t pid_ = -1;
+    std::string display_;
+};
+
+} // namespace bexo::testing
