@@ -3,13 +3,14 @@
 #include <array>
 #include <utility>
 
-#include "app/services/memory/MemoryJournalCenter.h"
+#include "app/services/JournalCenterFactory.h"
 #include "app/services/memory/MemoryKeyValueSyncLink.h"
 #include "app/services/memory/MemoryNotificationService.h"
 #include "app/services/memory/MemoryReminderScheduler.h"
 #include "app/services/memory/MemorySoundPlayer.h"
 #include "app/services/memory/MemoryToastController.h"
 #include "app/settings/BexoSettings.h"
+#include "core/journal/store/JournalFiles.h"
 #include "core/presets/PresetStore.h"
 #include "platform/memory/ManualScheduler.h"
 #include "platform/memory/MemoryDisplaySleepPreventer.h"
@@ -42,8 +43,11 @@ ShotModel ShotModel::make(std::string suiteName, bool systemClock)
     d.appNotifications = std::make_shared<AppNotificationCenter>();
     d.sound = std::make_shared<MemorySoundPlayer>();
     d.makeReminders = [](NotificationService&, Preferences&) { return std::make_unique<MemoryReminderScheduler>(); };
-    d.makeJournal = [](Preferences&, JournalDevice device, const std::string& deviceID, bool) {
-        return std::make_unique<MemoryJournalCenter>(device, deviceID, false);
+    // A shot's journal is never read from or written to disk.
+    d.makeJournal = [scheduler = d.scheduler, clock = d.clock](
+                        Preferences& prefs, JournalDevice device, const std::string& deviceID, bool) {
+        return std::make_unique<JournalCenter>(JournalFiles::directory(&prefs, nullptr), device, deviceID, false,
+            JournalCenter::Services { scheduler, clock });
     };
     d.makeToast = [] { return std::make_unique<MemoryToastController>(); };
     d.makeSyncLink = [](std::shared_ptr<SyncStore> store, const std::string& deviceID, PresetStore&,
