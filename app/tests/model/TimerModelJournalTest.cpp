@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <future>
 #include <memory>
 
 #include "ModelActionRig.h"
@@ -248,4 +249,32 @@ TEST_F(JournalBridgeTest, NoteJournalSyncedStoresTheDateAndClearsTheFailure)
 
     relaunch();
     EXPECT_EQ(model->journalSyncedAt.get(), when);
+}
+
+TEST_F(JournalBridgeTest, ABurstOfTimerActionsWritesTheJournalOnceWithTheNewestImage)
+{
+    // A write is in progress while the user starts, pauses, resumes and
+    // stops timers; every change after it goes out in one further write.
+    SerialQueue::journalSaves().sync();
+    const int before = rig.journal->store().writeCount();
+    std::promise<void> release;
+    std::shared_future<void> gate = release.get_future().share();
+    SerialQueue::journalSaves().async([gate] { gate.wait(); });
+
+    const auto s = startPlain(600);
+    model->pause(s->id);
+    model->resume(s->id);
+    model->startPomodoro();
+    const auto p = model->focused();
+    tickAfter(120);
+    model->stop(p->id);
+    release.set_value();
+    rig.journal->flushToDisk();
+
+    EXPECT_EQ(rig.journal->store().writeCount(), before + 1);
+    const auto file = journalFile();
+    ASSERT_TRUE(file);
+    EXPECT_EQ(file->snapshot.entries.size(), 1u) << "the stopped work phase";
+    ASSERT_EQ(file->pendings.size(), 1u) << "the plain timer still runs";
+    EXPECT_EQ(file->pendings[0].timerID, s->id);
 }
