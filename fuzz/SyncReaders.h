@@ -1,9 +1,11 @@
 #pragma once
 // Feeds one document to every reader of synced and archived records, and
 // whatever reads on to the rules that use it, so the fuzz target and the
-// plain robustness test exercise the same paths.
+// plain robustness test exercise the same paths. Every record a reader
+// accepts is written again and read back: it must come back the same.
 
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -65,7 +67,70 @@ inline void exerciseSession(const BexoSessionSnapshot& session, const TestClock&
     (void)dumpJson(BexoSessionSnapshot::stopSession(session, clock.now()).toJson(InstantForm::millis1970));
 }
 
-inline void exerciseSyncReaders(std::string_view bytes)
+// What the readers made of one document.
+struct ReadOutcome {
+    std::vector<std::string> accepted; // readers that took it
+    std::vector<std::string> changed; // of those, readers whose record did not read back the same
+};
+
+template <class T, class Write, class Read>
+void writeBack(ReadOutcome& outcome, const char* reader, const std::optional<T>& first, Write write, Read read)
+{
+    if (!first) return;
+    outcome.accepted.push_back(reader);
+    const std::optional<std::string> written = write(*first);
+    const std::optional<T> again = written ? read(*written) : std::nullopt;
+    if (!again || !(*again == *first)) outcome.changed.push_back(reader);
+}
+
+template <class Record> void writeBackRecord(ReadOutcome& outcome, const char* reader, std::string_view bytes)
+{
+    writeBack(
+        outcome, reader, Record::decode(bytes), [](const Record& r) { return std::optional(r.encode()); },
+        [](const std::string& text) { return Record::decode(text); });
+}
+
+inline ReadOutcome readAndWriteBack(std::string_view bytes)
+{
+    ReadOutcome outcome;
+    writeBack(
+        outcome, "archive", BexoStackArchive::decode(bytes),
+        [](const BexoStack& stack) { return BexoStackArchive::encode(stack, std::nullopt); },
+        [](const std::string& text) { return BexoStackArchive::decode(text); });
+    writeBack(
+        outcome, "archive sync", BexoStackArchive::decodeSync(bytes),
+        [](const std::vector<BexoSyncedTimer>& rows) { return BexoStackArchive::encode(BexoStack(), rows); },
+        [](const std::string& text) { return BexoStackArchive::decodeSync(text); });
+    writeBackRecord<BexoSyncRecord<BexoSessionSnapshot>>(outcome, "session record", bytes);
+    writeBackRecord<BexoSyncRecord<BexoPresetSnapshot>>(outcome, "preset record", bytes);
+    writeBackRecord<BexoSyncRecord<BexoSyncedDesk>>(outcome, "desk record", bytes);
+
+    const auto json = parseJson(bytes);
+    if (!json) return outcome;
+    const auto readJson = [](auto decode) {
+        return [decode](const std::string& text) {
+            auto parsed = parseJson(text);
+            return parsed ? decode(*parsed) : std::nullopt;
+        };
+    };
+    const auto readSession = [](const Json& j) { return BexoSessionSnapshot::fromJson(j); };
+    writeBack(
+        outcome, "session", readSession(*json),
+        [](const BexoSessionSnapshot& s) { return std::optional(dumpJson(s.toJson())); }, readJson(readSession));
+    const auto readStack2001 = [](const Json& j) { return BexoStackSync::fromJson(j, InstantForm::since2001); };
+    writeBack(
+        outcome, "stack sync", readStack2001(*json),
+        [](const BexoStackSync& s) { return std::optional(dumpJson(s.toJson(InstantForm::since2001))); },
+        readJson(readStack2001));
+    const auto readStack1970 = [](const Json& j) { return BexoStackSync::fromJson(j, InstantForm::millis1970); };
+    writeBack(
+        outcome, "stack sync in milliseconds", readStack1970(*json),
+        [](const BexoStackSync& s) { return std::optional(dumpJson(s.toJson(InstantForm::millis1970))); },
+        readJson(readStack1970));
+    return outcome;
+}
+
+inline ReadOutcome exerciseSyncReaders(std::string_view bytes)
 {
     const TestClock clock(Instant::fromSecondsSince1970(1772409600));
 
@@ -83,8 +148,9 @@ inline void exerciseSyncReaders(std::string_view bytes)
         exerciseStackRows(migrated.timers, clock);
     }
 
+    ReadOutcome outcome = readAndWriteBack(bytes);
     auto json = parseJson(bytes);
-    if (!json) return;
+    if (!json) return outcome;
     if (auto session = BexoSessionSnapshot::fromJson(*json)) exerciseSession(*session, clock);
     for (InstantForm form : { InstantForm::since2001, InstantForm::millis1970 }) {
         if (auto payload = BexoStackSync::fromJson(*json, form)) {
@@ -92,6 +158,7 @@ inline void exerciseSyncReaders(std::string_view bytes)
             exerciseStackRows(payload->timers, clock);
         }
     }
+    return outcome;
 }
 
 } // namespace bexo::fuzzing

@@ -113,6 +113,9 @@ struct BexoStack {
     // Finishes every overdue running row and what its end finishes down its
     // chain; returns them in the order they finished.
     std::vector<Uuid> catchUp(Instant now);
+    // Passes `catchUp` makes at most over a stack of `rows` rows: twice the
+    // rows, but at least 4.
+    static constexpr std::size_t catchUpPassLimit(std::size_t rows) { return rows > 2 ? 2 * rows : 4; }
     void markFinished(const Uuid& id);
 
     // ---- JSON ------------------------------------------------------------

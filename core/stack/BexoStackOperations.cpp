@@ -224,7 +224,7 @@ void BexoStack::markFinished(const Uuid& id)
 std::vector<Uuid> BexoStack::catchUp(Instant now)
 {
     std::vector<Uuid> finished;
-    const std::size_t passLimit = std::max<std::size_t>(4, 2 * timers.size());
+    const std::size_t passLimit = catchUpPassLimit(timers.size());
     for (std::size_t pass = 0; pass < passLimit; ++pass) {
         std::vector<std::pair<Uuid, Instant>> due;
         for (const auto& row : timers)

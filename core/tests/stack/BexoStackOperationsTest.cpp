@@ -276,4 +276,12 @@ TEST(BexoStackCatchUp, StopsAtThePassLimitWhenRowsStayDue)
     EXPECT_EQ(stack.catchUp(T), std::vector<Uuid>(5, idOf(1))); // two, then one on each of three passes
     EXPECT_EQ(stack.timers[0].phase, TimerPhase::finished);
     EXPECT_EQ(stack.timers[1], twin);
+
+    // A stack of one or two rows still gets four passes.
+    const std::pair<std::size_t, std::size_t> limits[] = { { 0, 4 }, { 1, 4 }, { 2, 4 }, { 3, 6 }, { 10, 20 } };
+    for (const auto& [rows, limit] : limits) EXPECT_EQ(BexoStack::catchUpPassLimit(rows), limit) << rows;
+
+    // Three rows, two of them twins: one more finish on each of six passes.
+    BexoStack three({ runningRow(1, T - 10), twin, runningRow(2, T + 60) }, std::nullopt);
+    EXPECT_EQ(three.catchUp(T), std::vector<Uuid>(7, idOf(1)));
 }

@@ -28,7 +28,7 @@ TEST(BexoCountdown, ReleaseRuleAtTheGivenTimes)
         BexoQueuedStart q = BexoCountdown::beginQueued(c.armed, T, T + c.nowOffset);
         std::optional<Instant> end;
         if (c.endOffset) end = T + *c.endOffset;
-        EXPECT_EQ(q, BexoQueuedStart(c.length, c.length, end, c.remaining, c.finished, T + c.elapsedOffset))
+        EXPECT_EQ(q, (BexoQueuedStart { c.length, c.length, end, c.remaining, c.finished, T + c.elapsedOffset }))
             << c.armed << " at " << c.nowOffset;
     }
 }

@@ -34,6 +34,41 @@ TEST(BexoTimer, FreshTimerKeepsItsLengthUnclampedUntilItStarts)
     EXPECT_EQ(BexoTimerInspector::deadline(t)->seconds, rig.monotonic->seconds + 5);
 }
 
+TEST(BexoTimer, FinishReportsThePhaseEndBeforeTheWallClockEnd)
+{
+    // A stored state may carry a phase end that differs from its wall-clock
+    // end; the tick follows the wall-clock end, the report the phase end.
+    struct Case {
+        Instant endsAt;
+        std::optional<Instant> phaseEnd;
+        Instant tickAt;
+        Instant reported;
+    } cases[] = {
+        { at(10, 5), at(10, 4), at(10, 6), at(10, 4) }, { at(10, 5), at(10, 7), at(10, 5, 30), at(10, 7) },
+        { at(10, 5), std::nullopt, at(10, 6), at(10, 5) }, // restored without one: the end is taken
+    };
+    for (const auto& c : cases) {
+        TimerRig rig(300, at(10, 0));
+        auto timer = std::make_shared<BexoTimer>(BexoTimer::Restored { .id = Uuid::random(),
+            .armed = 300,
+            .phase = TimerPhase::running,
+            .remaining = 300,
+            .endsAt = c.endsAt,
+            .runLength = 300,
+            .runID = Uuid::random(),
+            .phaseEnd = c.phaseEnd });
+        timer->owner = rig.host;
+        timer->useMonotonicClock(rig.monotonic);
+        rig.clock->date = c.tickAt;
+        timer->tick(*rig.clock);
+        EXPECT_EQ(timer->phase, TimerPhase::finished);
+        ASSERT_EQ(rig.host->calls.size(), 1u);
+        EXPECT_EQ(rig.host->calls[0].endedAt, c.reported);
+        EXPECT_EQ(*BexoTimerInspector::boundary(*timer), c.reported);
+        EXPECT_EQ(*timer->phaseEnd(), c.reported); // kept: it describes the phase that ended
+    }
+}
+
 TEST(BexoTimer, ArmClampsAndResetsOnlyAtRest)
 {
     struct Case {
