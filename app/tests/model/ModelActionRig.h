@@ -4,7 +4,10 @@
 // changes, and the Focus reading that lets the during-Focus sound apply.
 
 #include <memory>
+#include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "ModelTestRig.h"
 #include "core/livesync/SyncTrace.h"
@@ -80,5 +83,55 @@ inline FocusReading focusOn()
 {
     return FocusReading { FocusPermission::authorized, true };
 }
+
+// A model built on the rig's fakes, rebuilt on demand with or without its
+// own ticker, counting the saves of the timer list.
+class ModelFixture : public ::testing::Test {
+public:
+    void SetUp() override { build(false); }
+
+    void build(bool autoTick)
+    {
+        writes.reset();
+        model.reset();
+        rig = ModelTestRig {};
+        timerWrites = 0;
+        model = rig.build(autoTick);
+        writes = rig.prefs->changed.connect([this](const std::string& key) {
+            if (key == "vesk.timers") ++timerWrites;
+        });
+    }
+
+    const Clock& clock() const { return *rig.clock; }
+    TimerModel::Slot first() const { return model->slots.get().front(); }
+    TimerModel::Slot plain(TimerPhase phase, double armed = 600) { return addSlot(*model, clock(), phase, armed); }
+    TimerModel::Slot pomodoro(TimerPhase phase) { return addSlot(*model, clock(), phase, 600, true); }
+    std::vector<Uuid> ids() const
+    {
+        std::vector<Uuid> out;
+        for (const auto& s : model->slots.get()) out.push_back(s->id);
+        return out;
+    }
+    bool holds(const Uuid& id) const { return model->slot(id) != nullptr; }
+    // Runs the clock to the slot's end and ticks once by hand.
+    void runOut(const TimerModel::Slot& s, double late = 0)
+    {
+        rig.clock->advance(s->remainingAt(rig.clock->now()) + late);
+        model->tick();
+    }
+    // A Pomodoro started by the model, moved on by `skips` skipped phases.
+    TimerModel::Slot pomodoroAfterSkips(int skips)
+    {
+        model->startPomodoro();
+        TimerModel::Slot s = model->focused();
+        for (int i = 0; i < skips; ++i) model->skipPhase(s->id);
+        return s;
+    }
+
+    ModelTestRig rig;
+    std::shared_ptr<TimerModel> model;
+    int timerWrites = 0;
+    Subscription writes;
+};
 
 } // namespace bexo::testing

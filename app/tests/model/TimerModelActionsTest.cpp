@@ -64,6 +64,8 @@ struct TracedModel {
     }
 };
 
+class TimerModelActions : public ModelFixture { };
+
 } // namespace
 
 TEST_F(ActionsTest, ActionsOnAnUnknownIdentifierChangeNothing)
@@ -639,5 +641,299 @@ TEST_F(ActionsTest, EachActionSavesUnderItsOwnSourceAndSyncsAfterTheTraceEnds)
         ASSERT_NE(saved, t.calls.rend());
         EXPECT_EQ(saved->source, c.saved);
         EXPECT_EQ(SyncTrace::depth(), 0u);
+    }
+}
+
+TEST_F(TimerModelActions, DismissAndSilenceFallBackOnlyWhenTheIdentifierNamesNoSlot)
+{
+    TimerModel::Slot running = plain(TimerPhase::running);
+    const int written = timerWrites;
+    // No finished slot: nothing to fall back on.
+    model->dismissFinished(Uuid::random());
+    model->silenceDismissedAlarm(Uuid::random());
+    model->dismissTimesUp();
+    EXPECT_EQ(timerWrites, written);
+    EXPECT_TRUE(rig.notifications->removed.empty());
+    EXPECT_EQ(SyncTrace::depth(), 0u);
+
+    TimerModel::Slot done = plain(TimerPhase::finished);
+    model->dismissFinished(running->id); // names a live slot: no fallback
+    EXPECT_TRUE(holds(done->id));
+    EXPECT_EQ(running->phase.get(), TimerPhase::running);
+    EXPECT_EQ(timerWrites, written);
+    model->dismissFinished(Uuid::random()); // names no slot: the first finished
+    EXPECT_FALSE(holds(done->id));
+}
+
+TEST_F(TimerModelActions, StartClearsTheConfirmSlotAndKeepsANameNotGiven)
+{
+    TimerModel::Slot s = plain(TimerPhase::idle);
+    s->name.set("kept");
+    model->confirmSlotID = s->id;
+    model->start(s->id);
+    EXPECT_EQ(s->name.get(), "kept");
+    EXPECT_FALSE(model->confirmSlotID.has_value());
+}
+
+TEST_F(TimerModelActions, StartPomodoroClipsTheIntention)
+{
+    model->intention = "  " + std::string(70, 'a') + "  ";
+    model->startPomodoro();
+    const std::optional<std::string> clipped = std::string(60, 'a');
+    EXPECT_EQ(model->pomodoroIntention.get(), clipped);
+    EXPECT_EQ(model->focused()->journalIntention, clipped);
+    ASSERT_EQ(rig.journal->pendings().size(), 1u);
+    EXPECT_EQ(rig.journal->pendings().front().name, clipped);
+}
+
+TEST_F(TimerModelActions, SkippingABreakShowsTheBreakScreenOnlyWithAllThreeSettings)
+{
+    for (int off = 0; off < 3; ++off) {
+        SCOPED_TRACE(off);
+        build(false);
+        int screens = 0;
+        model->onBreakScreen = [&](const Uuid&, PomodoroPhase) { ++screens; };
+        model->breakScreen = off != 0;
+        model->showBexo = off != 1;
+        model->bexoTalks = off != 2;
+        TimerModel::Slot p = pomodoroAfterSkips(1);
+        model->skipPhase(p->id);
+        EXPECT_EQ(screens, 0);
+        EXPECT_FALSE(model->bexoSkippedBreak);
+    }
+}
+
+TEST_F(TimerModelActions, FocusAndSlotChangesAnnounceThemselves)
+{
+    int changes = 0;
+    Subscription watch = model->objectWillChange.connect([&] { ++changes; });
+    model->spawnSlot(60);
+    EXPECT_GT(changes, 0);
+    changes = 0;
+    const int written = timerWrites;
+    model->focus(*model->slots->back());
+    EXPECT_GT(changes, 0);
+    EXPECT_EQ(timerWrites, written + 1);
+    changes = 0;
+    model->removeSlot(model->slots->back()->id, false);
+    EXPECT_GT(changes, 0);
+}
+
+TEST_F(TimerModelActions, LookupsOfTheSurfaces)
+{
+    TimerModel::Slot a = first();
+    model->focusedID = Uuid::random();
+    EXPECT_EQ(model->focused(), a);
+    EXPECT_EQ(model->slot(Uuid::random()), nullptr);
+    EXPECT_TRUE(model->activeTimers().empty());
+    EXPECT_FALSE(model->notchOnScreen()); // no notched display, no override
+
+    TimerModel::Slot queued = plain(TimerPhase::next);
+    TimerModel::Slot paused = plain(TimerPhase::paused);
+    EXPECT_EQ(model->activeTimers(), (TimerModel::Slots { queued, paused }));
+    EXPECT_FALSE(model->anyRunning());
+    EXPECT_FALSE(model->anyAlarming());
+    pomodoro(TimerPhase::finished);
+    EXPECT_TRUE(model->anyAlarming());
+}
+
+TEST_F(TimerModelActions, ToggleRunStartsWithoutPruningOrJournal)
+{
+    TimerModel::Slot a = first();
+    TimerModel::Slot b = plain(TimerPhase::idle);
+    model->toggleRun(b->id);
+    EXPECT_EQ(b->phase.get(), TimerPhase::running);
+    EXPECT_TRUE(holds(a->id)); // the spare idle slot stays
+    EXPECT_TRUE(rig.journal->pendings().empty());
+}
+
+TEST_F(TimerModelActions, StartOrPauseTopTimerLeavesOtherPhasesAlone)
+{
+    for (const auto& [phase, pomodoroSlot] : std::vector<std::pair<TimerPhase, bool>> {
+             { TimerPhase::idle, true }, { TimerPhase::finished, false }, { TimerPhase::next, false } }) {
+        build(false);
+        TimerModel::Slot s = addSlot(*model, clock(), phase, 600, pomodoroSlot);
+        model->focusedID = s->id;
+        const auto before = ids();
+        const int written = timerWrites;
+        model->startOrPauseTopTimer();
+        EXPECT_EQ(ids(), before) << int(phase);
+        EXPECT_EQ(s->phase.get(), phase) << int(phase);
+        EXPECT_EQ(timerWrites, written) << int(phase);
+    }
+}
+
+TEST_F(TimerModelActions, ResetJournalsTheRestartedRun)
+{
+    model->intention = "Plan";
+    TimerModel::Slot p = pomodoroAfterSkips(0);
+    const Uuid before = rig.journal->pendings().at(0).id;
+    rig.clock->advance(100);
+    model->reset(p->id);
+    ASSERT_EQ(rig.journal->pendings().size(), 1u);
+    const JournalPending run = rig.journal->pendings().front();
+    EXPECT_NE(run.id, before);
+    EXPECT_EQ(run.id, *p->journalEntryID());
+    EXPECT_EQ(run.kind, JournalKind::pomodoro);
+    EXPECT_EQ(run.name, std::optional<std::string>("Plan"));
+    EXPECT_EQ(run.startedAt, rig.clock->now());
+    EXPECT_EQ(rig.notifications->removed.back(), p->id);
+
+    model->skipPhase(p->id); // a break: its reset journals nothing
+    ASSERT_TRUE(rig.journal->pendings().empty());
+    model->reset(p->id);
+    EXPECT_TRUE(rig.journal->pendings().empty());
+
+    TimerModel::Slot t = plain(TimerPhase::running, 600);
+    rig.clock->advance(50);
+    model->reset(t->id);
+    ASSERT_EQ(rig.journal->pendings().size(), 1u);
+    EXPECT_EQ(rig.journal->pendings().front().kind, JournalKind::timer);
+    EXPECT_EQ(rig.journal->pendings().front().endsAt, rig.clock->now() + 600);
+    EXPECT_TRUE(rig.journal->snapshot().entries.empty());
+}
+
+TEST_F(TimerModelActions, StopResetsTheReminderClocksOnlyForAPomodoro)
+{
+    TimerModel::Slot t = plain(TimerPhase::running);
+    model->stop(t->id);
+    EXPECT_EQ(rig.reminders->clockResets, 0);
+    TimerModel::Slot p = pomodoroAfterSkips(0);
+    model->stop(p->id);
+    EXPECT_EQ(rig.reminders->clockResets, 1);
+}
+
+TEST_F(TimerModelActions, StoppingAQueuedTimerStartsItsOwnFollowers)
+{
+    TimerModel::Slot a = plain(TimerPhase::running);
+    TimerModel::Slot b = model->spawnSlot(100);
+    b->queue(a->id);
+    TimerModel::Slot c = model->spawnSlot(50);
+    c->queue(b->id);
+    rig.clock->advance(10);
+    model->stop(b->id);
+    EXPECT_EQ(c->phase.get(), TimerPhase::running);
+    EXPECT_EQ(c->endsAt(), std::optional<Instant>(rig.clock->now() + 50));
+    EXPECT_EQ(a->phase.get(), TimerPhase::running);
+}
+
+TEST_F(TimerModelActions, SilenceWithoutIdentifierTakesTheFirstRingingFinishedSlot)
+{
+    TimerModel::Slot quiet = plain(TimerPhase::finished);
+    quiet->alarming.set(false);
+    TimerModel::Slot ringing = plain(TimerPhase::finished);
+    model->silenceDismissedAlarm(std::nullopt);
+    EXPECT_TRUE(holds(quiet->id));
+    EXPECT_FALSE(holds(ringing->id)); // a plain timer is dismissed
+
+    const int written = timerWrites;
+    model->silenceDismissedAlarm(std::nullopt); // none rings
+    EXPECT_TRUE(holds(quiet->id));
+    EXPECT_EQ(timerWrites, written);
+}
+
+TEST_F(TimerModelActions, AFinishedPomodoroBlocksAnotherButAnIdleOneDoesNot)
+{
+    TimerModel::Slot done = pomodoro(TimerPhase::finished);
+    const auto before = ids();
+    model->startPomodoro();
+    EXPECT_EQ(ids(), before);
+
+    build(false);
+    pomodoro(TimerPhase::idle);
+    model->startPomodoro();
+    EXPECT_TRUE(model->focused()->pomodoroActive.get());
+    EXPECT_EQ(model->focused()->phase.get(), TimerPhase::running);
+}
+
+TEST_F(TimerModelActions, ExtendBreakOnAPausedBreak)
+{
+    TimerModel::Slot b = pomodoroAfterSkips(1);
+    model->pause(b->id);
+    const double left = b->remaining.get();
+    model->extendBreak(b->id, 300);
+    EXPECT_DOUBLE_EQ(b->remaining.get(), left + 300);
+    EXPECT_EQ(b->phase.get(), TimerPhase::paused);
+}
+
+TEST_F(TimerModelActions, SetLengthOnAPausedPlainTimerButNotAPomodoro)
+{
+    TimerModel::Slot t = plain(TimerPhase::paused, 600);
+    model->setLength(t->id, 120);
+    EXPECT_EQ(t->armed.get(), 120);
+    TimerModel::Slot p = pomodoro(TimerPhase::paused);
+    const double armed = p->armed.get();
+    const int written = timerWrites;
+    model->setLength(p->id, 120);
+    EXPECT_EQ(p->armed.get(), armed);
+    EXPECT_EQ(timerWrites, written);
+}
+
+TEST_F(TimerModelActions, SkippingWorkDiscardsItsRunAndClearsTheIntention)
+{
+    model->intention = "Read";
+    TimerModel::Slot p = pomodoroAfterSkips(0);
+    ASSERT_EQ(rig.journal->pendings().size(), 1u);
+    model->skipPhase(p->id);
+    EXPECT_TRUE(rig.journal->pendings().empty());
+    EXPECT_FALSE(model->pomodoroIntention->has_value());
+    model->skipPhase(p->id);
+    ASSERT_EQ(p->pomodoroPhase.get(), PomodoroPhase::work);
+    EXPECT_EQ(rig.journal->pendings().size(), 1u);
+    EXPECT_TRUE(rig.journal->snapshot().entries.empty());
+}
+
+// Keep-awake that follows one timer ends when an action starts another one,
+// so the mode after each action tells which slot the action reported.
+TEST_F(TimerModelActions, EachActionReportsTheSlotItStartedToKeepAwake)
+{
+    using Setup = std::function<TimerModel::Slot(ModelFixture&)>;
+    using Act = std::function<void(TimerModel&, const TimerModel::Slot&)>;
+    const Setup idlePlain = [](ModelFixture& t) { return t.plain(TimerPhase::idle); };
+    const Setup runningPlain = [](ModelFixture& t) { return t.plain(TimerPhase::running); };
+    const Setup pausedPlain = [](ModelFixture& t) { return t.plain(TimerPhase::paused); };
+    const Setup finishedPomodoro = [](ModelFixture& t) { return t.pomodoro(TimerPhase::finished); };
+    const Setup finishedPlain = [](ModelFixture& t) { return t.plain(TimerPhase::finished); };
+    const Setup runningBreak = [](ModelFixture& t) {
+        TimerModel::Slot p = t.pomodoro(TimerPhase::running);
+        p->skipPhase(t.clock());
+        return p;
+    };
+    struct Case {
+        const char* name;
+        Setup setup;
+        Act act;
+        bool focusIt;
+        bool endsKeepAwake;
+    };
+    const Case cases[] = {
+        { "start", idlePlain, [](TimerModel& m, const TimerModel::Slot& s) { m.start(s->id); }, false, true },
+        { "pause", runningPlain, [](TimerModel& m, const TimerModel::Slot& s) { m.pause(s->id); }, false, false },
+        { "resume", pausedPlain, [](TimerModel& m, const TimerModel::Slot& s) { m.resume(s->id); }, false, true },
+        { "toggleRun", idlePlain, [](TimerModel& m, const TimerModel::Slot& s) { m.toggleRun(s->id); }, false, true },
+        { "stop", runningPlain, [](TimerModel& m, const TimerModel::Slot& s) { m.stop(s->id); }, false, false },
+        { "reset", runningPlain, [](TimerModel& m, const TimerModel::Slot& s) { m.reset(s->id); }, false, true },
+        { "skip, focused", runningBreak, [](TimerModel& m, const TimerModel::Slot& s) { m.skipPhase(s->id); }, true,
+            true },
+        { "skip, not focused", runningBreak, [](TimerModel& m, const TimerModel::Slot& s) { m.skipPhase(s->id); },
+            false, false },
+        { "dismiss Pomodoro", finishedPomodoro,
+            [](TimerModel& m, const TimerModel::Slot& s) { m.dismissFinished(s->id); }, false, true },
+        { "dismiss plain", finishedPlain, [](TimerModel& m, const TimerModel::Slot& s) { m.dismissFinished(s->id); },
+            false, false },
+        { "startPomodoro", idlePlain, [](TimerModel& m, const TimerModel::Slot&) { m.startPomodoro(); }, true, true },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        build(false);
+        TimerModel::Slot followed = plain(TimerPhase::running, 3000);
+        TimerModel::Slot s = c.setup(*this);
+        model->focusedID = c.focusIt ? s->id : followed->id;
+        model->keepAwake = KeepAwakeMode::whileTimer;
+        model->keepAwakeSlotID = followed->id;
+        model->applyKeepAwake();
+        ASSERT_TRUE(rig.sleepless->isHeld());
+        c.act(*model, s);
+        EXPECT_EQ(model->keepAwake.get() == KeepAwakeMode::off, c.endsKeepAwake);
     }
 }

@@ -1,16 +1,22 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "ModelTestRig.h"
+#include "app/model/TimerCollectionSnapshot.h"
 #include "app/model/TodayCounters.h"
+#include "app/model/TodayRecord.h"
 #include "app/settings/BexoSettings.h"
 #include "core/livesync/SyncTrace.h"
 #include "core/water/BexoWaterStore.h"
+#include "platform/memory/InMemoryPreferences.h"
 
 using namespace bexo;
 using bexo::testing::ModelTestRig;
@@ -51,6 +57,32 @@ std::size_t inAppObservers(const AppNotificationCenter& centre)
     std::size_t count = 0;
     for (auto name : kInAppNames) count += centre.observerCount(name);
     return count;
+}
+
+// Stored timer slots, numbered, and the stored list that holds them.
+Uuid id(int n)
+{
+    char text[40];
+    std::snprintf(text, sizeof text, "00000000-0000-4000-8000-%012d", n);
+    return *Uuid::fromText(text);
+}
+
+TimerSnapshot slot(int n, TimerPhase phase, double armed = 300)
+{
+    TimerSnapshot s;
+    s.id = id(n);
+    s.armed = armed;
+    s.remaining = armed;
+    s.phase = phase;
+    return s;
+}
+
+void store(ModelTestRig& rig, std::vector<TimerSnapshot> slots, Uuid focus)
+{
+    TimerCollectionSnapshot doc;
+    doc.slots = std::move(slots);
+    doc.focusedID = focus;
+    rig.prefs->setData("vesk.timers", *doc.encoded());
 }
 
 } // namespace
@@ -427,4 +459,157 @@ TEST(TimerModelConstructionTest, ShortcutActionIsReadAsAnUnsignedRawValue)
     for (const auto& c : cases)
         EXPECT_EQ(TimerModel::shortcutActionFrom(AppNotification { "vesk.shortcutWillPerform", c.info }), c.action)
             << c.info.dump();
+}
+
+TEST(TimerModelConstructionTest, StoredLengthsOfZeroAndTheMenuBarChoiceAtConstruction)
+{
+    ModelTestRig rig;
+    rig.prefs->setInteger(K::workMinutes, 0);
+    rig.prefs->setInteger(K::longBreakMinutes, 0);
+    rig.prefs->setText(K::menuBarDisplay, "timer");
+    rig.prefs->setInteger(K::keepAwakeOption2Minutes, 1000);
+    auto model = rig.build(false);
+    EXPECT_EQ(model->workMinutes.get(), 25);
+    EXPECT_EQ(model->longBreakMinutes.get(), 15);
+    EXPECT_EQ(model->menuBarDisplay.get(), MenuBarDisplay::timer);
+    EXPECT_EQ(model->keepAwakeOption2Minutes.get(), 720);
+}
+
+TEST(TimerModelConstructionTest, ABusyRestoredTimerOfAnyKindBlocksTheWelcome)
+{
+    struct Case {
+        const char* what;
+        TimerPhase phase;
+        bool alarming;
+    };
+    const Case cases[] = {
+        { "paused", TimerPhase::paused, false },
+        { "finished", TimerPhase::finished, false },
+        { "idle but alarming", TimerPhase::idle, true },
+    };
+    for (const auto& c : cases) {
+        ModelTestRig rig;
+        TimerSnapshot busy = slot(2, c.phase, 600);
+        busy.remaining = c.phase == TimerPhase::finished ? 0 : 120;
+        busy.alarming = c.alarming;
+        store(rig, { slot(1, TimerPhase::idle, 600), busy }, id(1));
+        auto model = rig.build(false);
+        EXPECT_FALSE(model->offersWelcome()) << c.what;
+        EXPECT_FALSE(model->welcomeSlotClear()) << c.what;
+        EXPECT_FALSE(model->showsWelcomeCard()) << c.what;
+        EXPECT_EQ(model->introReplayBlocked(), c.phase == TimerPhase::finished || c.alarming) << c.what;
+    }
+}
+
+TEST(TimerModelConstructionTest, PreparePlainIdleSavesTheTimers)
+{
+    ModelTestRig rig;
+    auto model = rig.build(false);
+    model->slots->front()->startPomodoro(25, *rig.clock);
+    const int writes = rig.prefs->writeCount("vesk.timers");
+    model->preparePlainIdle();
+    ASSERT_EQ(model->slots->size(), 2u);
+    EXPECT_EQ(rig.prefs->writeCount("vesk.timers"), writes + 1);
+    const auto stored = TimerCollectionSnapshot::load(*rig.prefs);
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->slots.size(), 2u);
+}
+
+TEST(TimerModelConstructionTest, PomodoroBusyCallbackSeesRunningAndPausedPomodoros)
+{
+    ModelTestRig rig;
+    auto model = rig.build(false);
+    auto first = model->slots->front();
+    first->start(*rig.clock);
+    EXPECT_FALSE(rig.reminders->pomodoroBusy()); // a plain timer is not a Pomodoro
+    first->reset();
+    first->startPomodoro(25, *rig.clock);
+    EXPECT_TRUE(rig.reminders->pomodoroBusy());
+    first->pause(*rig.clock);
+    EXPECT_TRUE(rig.reminders->pomodoroBusy());
+}
+
+TEST(TimerModelConstructionTest, TheJournalTakesTheStoredInstallationIdentifier)
+{
+    ModelTestRig rig;
+    rig.prefs->setText("bexo.sync.deviceID", "5E1F1A2B-0000-4000-8000-000000000042");
+    auto model = rig.build(false);
+    EXPECT_EQ(rig.journal->deviceID(), "5E1F1A2B-0000-4000-8000-000000000042");
+    EXPECT_EQ(rig.prefs->text("bexo.sync.deviceID"), "5E1F1A2B-0000-4000-8000-000000000042");
+}
+
+TEST(TimerModelConstructionTest, TearDownStopsTheTickAndClearsOnlyItsOwnLiveReference)
+{
+    ModelTestRig rig;
+    {
+        auto model = rig.build(true);
+        model->start(model->focusedID.get());
+        ASSERT_TRUE(model->ticker.scheduled());
+    }
+    EXPECT_EQ(rig.scheduler->pendingCount(), 0u);
+
+    ModelTestRig older;
+    ModelTestRig newer;
+    auto first = older.build(true);
+    auto second = newer.build(true);
+    EXPECT_EQ(TimerModel::live(), second);
+    first.reset();
+    EXPECT_EQ(TimerModel::live(), second);
+}
+
+TEST(TimerModelConstructionTest, RestoredSyncRowsOfADefaultTimerAmongOthers)
+{
+    TimerSnapshot pomodoro = slot(2, TimerPhase::running, 1500);
+    pomodoro.pomodoroActive = true;
+    pomodoro.endsAt = Instant::sinceReferenceDate(700000000);
+    struct Case {
+        const char* what;
+        std::vector<TimerSnapshot> slots;
+        Uuid focus;
+        std::size_t rows;
+        std::optional<Uuid> focusedRow;
+    };
+    const Case cases[] = {
+        // The only plain timer is the untouched default: the Pomodoro beside it changes nothing.
+        { "default and a Pomodoro", { slot(1, TimerPhase::idle), pomodoro }, id(2), 0, std::nullopt },
+        { "two defaults", { slot(1, TimerPhase::idle), slot(3, TimerPhase::idle) }, id(3), 2, id(3) },
+        // A focused Pomodoro has no row to name.
+        { "focus on the Pomodoro", { slot(1, TimerPhase::idle, 200), pomodoro }, id(2), 1, std::nullopt },
+    };
+    for (const auto& c : cases) {
+        TimerCollectionSnapshot doc;
+        doc.slots = c.slots;
+        doc.focusedID = c.focus;
+        const BexoStackSync sync = TimerModel::restoredSync(doc);
+        EXPECT_EQ(sync.timers.size(), c.rows) << c.what;
+        EXPECT_EQ(sync.focusedID, c.focusedRow) << c.what;
+    }
+}
+
+TEST(TimerModelConstructionTest, ARestoredAlarmingTimerRingsAgain)
+{
+    ModelTestRig rig;
+    TimerSnapshot ringing = slot(1, TimerPhase::finished, 60);
+    ringing.remaining = 0;
+    ringing.runLength = 60;
+    ringing.alarming = true;
+    store(rig, { ringing }, id(1));
+    auto model = rig.build(false);
+    EXPECT_EQ(model->slot(id(1))->phase.get(), TimerPhase::finished);
+    EXPECT_EQ(rig.sound->alarmStarts, 1);
+    EXPECT_TRUE(rig.sound->looping());
+}
+
+TEST(TimerModelConstructionTest, CountersOfALaterDayAreReplacedToo)
+{
+    // The clock was set back: the stored record is for tomorrow.
+    const Calendar utc("UTC");
+    TodayRecord ahead;
+    ahead.day = utc.startOfDay(ModelTestRig::kStart) + 86400;
+    ahead.pomodoros = 2;
+    ModelTestRig rig;
+    rig.prefs->setData("vesk.today", *ahead.encoded());
+    auto model = rig.build(false);
+    EXPECT_EQ(model->today.get(), TodayRecord::fresh(ModelTestRig::kStart, utc));
+    EXPECT_EQ(TodayRecord::decoded(*rig.prefs->data("vesk.today")), model->today.get());
 }

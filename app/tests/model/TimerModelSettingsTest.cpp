@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "ModelTestRig.h"
 #include "app/settings/BexoSettings.h"
+#include "platform/memory/InMemoryPreferences.h"
 
 using namespace bexo;
 using bexo::testing::ModelTestRig;
@@ -221,4 +226,71 @@ TEST(TimerModelSettingsTest, IdleFieldUsesTheFocusedIdleTimerOrReservesANewOne)
     EXPECT_EQ(spawned->phase.get(), TimerPhase::idle);
     EXPECT_EQ(model->dictationIdle, spawned->id);
     EXPECT_EQ(model->focusedID.get(), spawned->id);
+}
+
+TEST(TimerModelSettingsTest, MinuteChoicesAndOptionTitles)
+{
+    EXPECT_EQ(std::vector<int>(BexoSettings::waterMinuteChoices.begin(), BexoSettings::waterMinuteChoices.end()),
+        (std::vector<int> { 30, 45, 60, 90 }));
+    EXPECT_EQ(std::vector<int>(BexoSettings::eyesMinuteChoices.begin(), BexoSettings::eyesMinuteChoices.end()),
+        (std::vector<int> { 15, 20, 30 }));
+    EXPECT_EQ(title(MenuBarDisplay::icon), "Icon");
+    EXPECT_EQ(title(RunningTimerPlace::notch), "Notch");
+    EXPECT_EQ(pickerTitle(RunningTimerPlace::notch), "Notch");
+    EXPECT_EQ(title(WaterReminderStyle::screen), "Break screen");
+}
+
+TEST(TimerModelSettingsTest, MigrationRunsWhenTheFlagIsStoredFalse)
+{
+    InMemoryPreferences prefs;
+    prefs.setInteger(K::workMinutes, 1);
+    prefs.setBool(K::fixedOneMinuteDefault, false);
+    BexoSettings::registerDefaults(prefs);
+    EXPECT_EQ(prefs.storedValue(K::workMinutes), PreferenceValue(25));
+    EXPECT_EQ(prefs.storedValue(K::fixedOneMinuteDefault), PreferenceValue(true));
+}
+
+TEST(TimerModelSettingsTest, EachBoolSettingReadsItsOwnKeyAndFallsBack)
+{
+    struct Row {
+        std::string_view key;
+        bool fallback;
+        ModelField<bool> TimerModel::*field;
+    };
+    const Row rows[] = {
+        { K::confirmOnRelease, true, &TimerModel::confirmOnRelease },
+        { K::pomodoroAutoStart, false, &TimerModel::pomodoroAutoStart },
+        { K::autostartTimers, false, &TimerModel::autostartTimers },
+        { K::pullHaptics, true, &TimerModel::pullHaptics },
+        { K::pullSound, true, &TimerModel::pullSound },
+        { K::notifications, true, &TimerModel::notificationsEnabled },
+        { K::breakScreen, false, &TimerModel::breakScreen },
+        { K::showBexo, true, &TimerModel::showBexo },
+        { K::bexoTalks, true, &TimerModel::bexoTalks },
+        { K::notchTimesUp, false, &TimerModel::notchTimesUp },
+        { K::pillOn, true, &TimerModel::floatingPill },
+        { K::pillOnNotchMac, false, &TimerModel::pillOnNotchMac },
+        { K::welcomeV2Seen, false, &TimerModel::welcomeV2Seen },
+        { K::idleOnce, false, &TimerModel::idleOnce },
+    };
+    ModelTestRig empty;
+    auto fresh = empty.build(false);
+    for (const auto& row : rows) EXPECT_EQ(((*fresh).*row.field).get(), row.fallback) << row.key;
+
+    ModelTestRig flipped;
+    for (const auto& row : rows) flipped.prefs->setBool(row.key, !row.fallback);
+    auto model = flipped.build(false);
+    for (const auto& row : rows) EXPECT_EQ(((*model).*row.field).get(), !row.fallback) << row.key;
+}
+
+TEST(TimerModelSettingsTest, WhatsNewHidesOnceBothAreSeen)
+{
+    ModelTestRig rig;
+    rig.prefs->setBool(K::welcomeSeen, true);
+    rig.prefs->setBool(K::whatsNew021, true);
+    auto model = rig.build(false);
+    EXPECT_TRUE(model->whatsNew021Seen.get());
+    EXPECT_TRUE(model->showsWhatsNew());
+    model->whatsNewSoftSeen = true;
+    EXPECT_FALSE(model->showsWhatsNew());
 }

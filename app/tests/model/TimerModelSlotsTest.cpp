@@ -26,6 +26,8 @@ struct SlotsTest : ::testing::Test {
     }
 };
 
+class TimerModelSlots : public ModelFixture { };
+
 } // namespace
 
 TEST_F(SlotsTest, SpawnClampsTheLengthAppendsAndKeepsTheFocus)
@@ -203,4 +205,19 @@ TEST_F(SlotsTest, QueuedSlotsAtLaunchBeginUnlessTheirPredecessorStillRuns)
         }
         EXPECT_EQ(r.journal->pendings().size(), pendingBefore); // no journal call here
     }
+}
+
+TEST_F(TimerModelSlots, UndoAutostartStopsTheTickAndLeavesTheJournalRuns)
+{
+    build(true);
+    model->startNew(60);
+    TimerModel::Slot a = model->focused();
+    model->startNew(90);
+    TimerModel::Slot b = model->focused();
+    ASSERT_TRUE(model->ticker.scheduled());
+    model->undoAutostart({ a->id, b->id });
+    EXPECT_FALSE(model->ticker.scheduled());
+    ASSERT_EQ(model->slots->size(), 1u);
+    EXPECT_EQ(model->focusedID.get(), first()->id);
+    EXPECT_EQ(rig.journal->pendings().size(), 2u);
 }

@@ -46,6 +46,8 @@ struct TickFixture {
 
 struct TickTest : ::testing::Test, TickFixture { };
 
+class TimerModelTick : public ModelFixture { };
+
 } // namespace
 
 TEST_F(TickTest, TheTickerRunsExactlyWhileSomethingRuns)
@@ -370,4 +372,127 @@ TEST_F(TickTest, StartingAnotherTimerEndsKeepAwakeForThisTimer)
     model->startNew(600);
     EXPECT_EQ(model->keepAwake.get(), KeepAwakeMode::off);
     EXPECT_FALSE(model->keepAwakeSlotID);
+}
+
+TEST_F(TimerModelTick, EveryTickerSyncRestartsThePeriod)
+{
+    build(true);
+    TimerModel::Slot a = first();
+    model->start(a->id);
+    rig.scheduler->advance(0.2);
+    model->startNew(600);
+    const double left = a->remaining.get();
+    rig.scheduler->advance(0.1); // the old ticker would have fired at 0.25
+    EXPECT_DOUBLE_EQ(a->remaining.get(), left);
+    rig.scheduler->advance(0.15);
+    EXPECT_NEAR(a->remaining.get(), 300 - 0.45, 1e-6);
+    EXPECT_EQ(rig.scheduler->pendingCount(), 1u);
+}
+
+TEST_F(TimerModelTick, APlainFinishHandsTheFocusToAPausedPomodoroButAPomodoroFinishKeepsIt)
+{
+    TimerModel::Slot p = pomodoroAfterSkips(0);
+    model->pause(p->id);
+    model->startNew(30);
+    TimerModel::Slot t = model->focused();
+    runOut(t);
+    EXPECT_EQ(model->focusedID.get(), p->id);
+
+    build(false);
+    TimerModel::Slot p1 = pomodoroAfterSkips(0);
+    TimerModel::Slot p2 = pomodoro(TimerPhase::paused);
+    model->focus(*p1);
+    runOut(p1);
+    EXPECT_EQ(model->focusedID.get(), p1->id);
+    (void)p2;
+}
+
+TEST_F(TimerModelTick, TwoPlainTimersRingingStartTheLoopOnce)
+{
+    model->startNew(60);
+    model->startNew(60);
+    rig.clock->advance(60);
+    model->tick();
+    EXPECT_EQ(rig.sound->alarmStarts, 1);
+    EXPECT_TRUE(rig.sound->looping());
+    ASSERT_EQ(rig.notifications->done.size(), 2u);
+    EXPECT_TRUE(rig.notifications->done[1].startsAlarm);
+}
+
+TEST_F(TimerModelTick, SilentFinishUnderARingingLoopKeepsTheLoop)
+{
+    model->startNew(60);
+    runOut(model->focused());
+    ASSERT_TRUE(rig.sound->looping());
+    model->focusReading = focusOn;
+    model->focusSound = FocusSound::silent;
+    model->startNew(60);
+    runOut(model->focused());
+    EXPECT_FALSE(rig.sound->didAutoStop);
+    EXPECT_TRUE(rig.sound->looping());
+}
+
+TEST_F(TimerModelTick, ARingingPomodoroMakesAPlainFinishNotQuiet)
+{
+    model->focusReading = focusOn;
+    model->focusSound = FocusSound::playOnce;
+    pomodoro(TimerPhase::finished);
+    model->startNew(60);
+    runOut(model->focused());
+    EXPECT_EQ(rig.sound->chimes, 0);
+}
+
+TEST_F(TimerModelTick, APlainFinishLeavesTheBannerAlarmFlagAlone)
+{
+    rig.sound->bannerMayStartAlarm = true;
+    runOut((model->start(first()->id), first()));
+    EXPECT_TRUE(rig.sound->bannerMayStartAlarm);
+}
+
+TEST_F(TimerModelTick, ASetOfOneRoundOffersEveryWorkPhase)
+{
+    model->pomodoroRounds = 1;
+    TimerModel::Slot p = pomodoroAfterSkips(0);
+    runOut(p);
+    rig.scheduler->runDue();
+    EXPECT_TRUE(model->journalReflection->has_value());
+}
+
+TEST_F(TimerModelTick, AFollowersRunStartsAtThePredecessorsEnd)
+{
+    TimerModel::Slot a = first();
+    model->setLength(a->id, 60);
+    model->start(a->id);
+    const Instant end = rig.clock->now() + 60;
+    TimerModel::Slot b = model->spawnSlot(120);
+    b->queue(a->id);
+    runOut(a, 30);
+    ASSERT_EQ(rig.journal->pendings().size(), 1u);
+    const JournalPending run = rig.journal->pendings().front();
+    EXPECT_EQ(run.timerID, b->id);
+    EXPECT_EQ(run.startedAt, end);
+    EXPECT_EQ(run.endsAt, end + 120);
+}
+
+TEST_F(TimerModelTick, APomodoroPhaseEndUnderTheSilentPlanPlaysNoPulse)
+{
+    std::vector<BexoRingSound> pulses;
+    model->pomodoroPulse = [&](BexoRingSound sound) { pulses.push_back(sound); };
+    model->focusReading = focusOn;
+    model->focusSound = FocusSound::silent;
+    runOut(pomodoroAfterSkips(0));
+    EXPECT_TRUE(pulses.empty());
+    model->focusSound = FocusSound::playOnce;
+    runOut(model->focused());
+    EXPECT_EQ(pulses, std::vector<BexoRingSound> { BexoRingSound::pulseToFocus });
+}
+
+TEST_F(TimerModelTick, BreakScreenWithoutANotchCallback)
+{
+    std::vector<std::pair<Uuid, PomodoroPhase>> screens;
+    model->onBreakScreen = [&](const Uuid& id, PomodoroPhase phase) { screens.emplace_back(id, phase); };
+    model->breakScreen = true;
+    TimerModel::Slot p = pomodoroAfterSkips(0);
+    runOut(p);
+    EXPECT_EQ(screens, (std::vector<std::pair<Uuid, PomodoroPhase>> { { p->id, PomodoroPhase::work } }));
 }

@@ -90,5 +90,12 @@ TEST(TextLanguageTest, SpanishWhenTheSystemLanguageBeginsWithEs)
     EXPECT_EQ(languageCode(TextLanguage::english), "en");
 }
 
+TEST_F(BexoCopyTest, CarriedLanguagesAreExactCodes)
+{
+    EXPECT_EQ(BexoCopy::carriedLanguage("es"), TextLanguage::spanish);
+    EXPECT_EQ(BexoCopy::carriedLanguage("en"), TextLanguage::english);
+    for (const char* code : { "fr", "en-GB", "es_ES", "ES", "" }) EXPECT_FALSE(BexoCopy::carriedLanguage(code)) << code;
+}
+
 } // namespace
 } // namespace bexo

@@ -172,5 +172,13 @@ TEST(BexoSoftTest, MetricsAndMotion)
     EXPECT_EQ(Motion::sheet, (Animation { Animation::Kind::spring, 0, 0.45, 0.85, 0 }));
 }
 
+TEST(BexoSoftTest, ContrastWeighsEachChannel)
+{
+    using BexoSoft::contrast;
+    EXPECT_NEAR(contrast(0xFF0000, 0x000000), (0.2126 + 0.05) / 0.05, 1e-9);
+    EXPECT_NEAR(contrast(0x00FF00, 0x000000), (0.7152 + 0.05) / 0.05, 1e-9);
+    EXPECT_NEAR(contrast(0x0000FF, 0x000000), (0.0722 + 0.05) / 0.05, 1e-9);
+}
+
 } // namespace
 } // namespace bexo

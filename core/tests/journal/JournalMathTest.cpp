@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
+#include <vector>
 
 #include "JournalFixtures.h"
 #include "core/journal/JournalMath.h"
@@ -22,6 +24,40 @@ std::vector<JournalAchievement> evaluate(const std::vector<JournalEntry>& entrie
 {
     return JournalMath::evaluate(
         entries, water, existing, JournalDevice::iphone, Instant::sinceReferenceDate(1), calendar);
+}
+
+using ID = JournalAchievementID;
+
+const Calendar& utc()
+{
+    static const Calendar c("UTC");
+    return c;
+}
+
+Instant at(int m, int d, int h = 0, int min = 0)
+{
+    return utc().date(2025, m, d, h, min);
+}
+
+JournalEntry pomodoro(Instant end, JournalEndReason reason = JournalEndReason::finished)
+{
+    JournalEntry e;
+    e.id = Uuid::random();
+    e.kind = JournalKind::pomodoro;
+    e.plannedSeconds = 1500;
+    e.durationSeconds = 1500;
+    e.endReason = reason;
+    e.startedAt = end - 1500;
+    e.endedAt = end;
+    e.dayKey = JournalDay::key(end, utc());
+    return e;
+}
+
+std::optional<Instant> earned(const std::vector<JournalAchievement>& list, ID id)
+{
+    for (const auto& a : list)
+        if (a.id == id) return a.earnedAt;
+    return std::nullopt;
 }
 
 } // namespace
@@ -259,4 +295,40 @@ TEST(JournalAchievements, HeldAchievementsAreNeverRedated)
     EXPECT_EQ(once[3].id, JournalAchievementID::threeInARow);
     EXPECT_EQ(once[3].earnedAt, utc.date(2025, 3, 3));
     EXPECT_EQ(evaluate(entries, utc, {}, once), once);
+}
+
+TEST(JournalAchievements, AchievementDatesDoNotDependOnListOrder)
+{
+    // The first finished Pomodoro by end time, not by list position.
+    auto firsts
+        = JournalMath::evaluate({ pomodoro(at(3, 6, 10)), pomodoro(at(3, 6, 5)),
+                                    pomodoro(at(3, 5, 4), JournalEndReason::stoppedEarly), pomodoro(at(3, 5, 9)) },
+            {}, {}, JournalDevice::mac, at(12, 1), utc());
+    EXPECT_EQ(earned(firsts, ID::firstPomodoro), at(3, 5, 9));
+    EXPECT_EQ(earned(firsts, ID::firstThing), at(3, 6, 5));
+
+    // The earliest run of three days, listed after a later one.
+    std::vector<JournalEntry> runs;
+    for (auto [m, d] : std::vector<std::pair<int, int>> { { 4, 2 }, { 4, 1 }, { 4, 3 }, { 3, 3 }, { 3, 1 }, { 3, 2 } })
+        runs.push_back(pomodoro(at(m, d, 12), JournalEndReason::stoppedEarly));
+    auto three = JournalMath::evaluate(runs, {}, {}, JournalDevice::mac, at(12, 1), utc());
+    EXPECT_EQ(earned(three, ID::threeInARow), at(3, 3));
+}
+
+TEST(JournalAchievements, NewAchievementsAreAppendedInStepOrder)
+{
+    // One Monday-to-Sunday week: ten finished Pomodoros before 08:00 over
+    // seven days in a row, and a full water day.
+    std::vector<JournalEntry> entries;
+    for (int d = 3; d <= 9; ++d) entries.push_back(pomodoro(at(3, d, 7)));
+    for (int d = 3; d <= 5; ++d) entries.push_back(pomodoro(at(3, d, 7, 30)));
+    const std::vector<JournalWaterShare> water { { "2025-03-04", "A", 8, 8, at(3, 4, 20), std::nullopt } };
+    auto all = JournalMath::evaluate(entries, water, {}, JournalDevice::iphone, at(12, 1), utc());
+    std::vector<ID> ids;
+    for (const auto& a : all) ids.push_back(a.id);
+    EXPECT_EQ(ids,
+        (std::vector<ID> {
+            ID::firstPomodoro, ID::firstThing, ID::threeInARow, ID::fullWeek, ID::tenInAWeek, ID::fullWaterDay }));
+    EXPECT_EQ(earned(all, ID::tenInAWeek), at(3, 9, 7));
+    EXPECT_EQ(earned(all, ID::fullWaterDay), at(3, 4, 20));
 }

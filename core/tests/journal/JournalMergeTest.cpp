@@ -2,6 +2,9 @@
 
 #include "JournalFixtures.h"
 #include "core/journal/JournalMerge.h"
+#include <optional>
+#include <string>
+#include <vector>
 
 using namespace bexo;
 using journaltest::idNumber;
@@ -203,4 +206,29 @@ TEST(JournalMerge, SnapshotReordersAndEarnsWhatTheJoinedHistoryEarns)
     EXPECT_EQ(alone.water[0].dayKey, "2025-03-01");
     EXPECT_EQ(alone.achievements, local.achievements);
     EXPECT_EQ(alone.thoughts, local.thoughts);
+}
+
+TEST(JournalMerge, WaterOrdersByPlainTextAndAchievementDuplicatesByDate)
+{
+    using ID = JournalAchievementID;
+    const Instant t = utc().date(2025, 3, 5, 9);
+    auto share = [&](std::string day, std::string device) {
+        return JournalWaterShare { std::move(day), std::move(device), 1, 8, t, std::nullopt };
+    };
+    std::vector<std::string> keys;
+    for (const auto& s :
+        JournalMerge::water({ share("2025-03-05", "a"), share("2025-03-05", "B") }, { share("2025-03-04", "z") }))
+        keys.push_back(s.id());
+    EXPECT_EQ(keys, (std::vector<std::string> { "2025-03-04|z", "2025-03-05|B", "2025-03-05|a" }));
+
+    // Inside one list too, only a strictly earlier achievement replaces.
+    using A = JournalAchievement;
+    EXPECT_EQ(JournalMerge::achievements(
+                  { { ID::fullWeek, t, JournalDevice::mac }, { ID::fullWeek, t, JournalDevice::iphone },
+                      { ID::fullWeek, t + 5, JournalDevice::iphone } },
+                  {}),
+        (std::vector<A> { { ID::fullWeek, t, JournalDevice::mac } }));
+    EXPECT_EQ(JournalMerge::achievements(
+                  {}, { { ID::fullWeek, t, JournalDevice::mac }, { ID::fullWeek, t - 5, JournalDevice::iphone } }),
+        (std::vector<A> { { ID::fullWeek, t - 5, JournalDevice::iphone } }));
 }

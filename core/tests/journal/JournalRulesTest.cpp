@@ -3,6 +3,9 @@
 #include "core/journal/JournalArtName.h"
 #include "core/journal/JournalRules.h"
 #include "core/journal/JournalText.h"
+#include "core/journal/JournalThought.h"
+#include <string>
+#include <vector>
 
 using namespace bexo;
 
@@ -13,6 +16,15 @@ JournalRules::Request request(JournalKind kind, JournalEndReason reason, double 
     Calendar utc("UTC");
     return { Uuid::random(), kind, std::nullopt, planned, elapsed, reason, utc.date(2025, 3, 3, 9),
         utc.date(2025, 3, 3, 9, 25), JournalDevice::iphone };
+}
+
+using ID = JournalAchievementID;
+
+std::string repeat(std::string_view piece, int n)
+{
+    std::string out;
+    for (int i = 0; i < n; ++i) out += piece;
+    return out;
 }
 
 } // namespace
@@ -166,4 +178,56 @@ TEST(JournalText, ArtNames)
     EXPECT_EQ(JournalArtName::achievement(JournalAchievementID::tenInAWeek), "journal-nonchalant");
     EXPECT_EQ(JournalArtName::achievement(JournalAchievementID::firstThing), JournalArtName::bored);
     EXPECT_EQ(JournalArtName::breakPose, "journal-break");
+}
+
+TEST(JournalRules, ConstantsAndAchievementOrder)
+{
+    EXPECT_EQ(JournalRules::minimumStopSeconds, 60.0);
+    EXPECT_EQ(JournalRules::nameLimit, 60u);
+    EXPECT_EQ(JournalRules::reflectionLimit, 80u);
+    EXPECT_EQ(JournalThought::kTextLimit, 200u);
+    const std::vector<std::string> order { "firstPomodoro", "threeInARow", "fullWeek", "fullWaterDay", "tenInAWeek",
+        "firstThing" };
+    ASSERT_EQ(kJournalAchievementIDs.size(), order.size());
+    for (std::size_t i = 0; i < order.size(); ++i) EXPECT_EQ(toText(kJournalAchievementIDs[i]), order[i]);
+}
+
+TEST(JournalText, EachLineFeedBecomesOneSpaceAndCharactersAreGraphemes)
+{
+    EXPECT_EQ(JournalText::clippedReflection("a\n\nb"), "a  b");
+    EXPECT_EQ(JournalThought::clipped("a\n\nb"), "a  b");
+    // "e" with a combining accent is one character of three bytes.
+    EXPECT_EQ(JournalText::clippedName(repeat("e\xCC\x81", 61)), repeat("e\xCC\x81", 60));
+    EXPECT_EQ(JournalText::clippedReflection(repeat("e\xCC\x81", 81)), repeat("e\xCC\x81", 80));
+}
+
+TEST(JournalText, GlassPhrasesAndBuiltPraise)
+{
+    const std::vector<const char*> english { "One glass", "Two glasses", "Three glasses", "Four glasses",
+        "Five glasses", "Six glasses", "Seven glasses", "Eight glasses", "Nine glasses", "Ten glasses",
+        "Eleven glasses", "Twelve glasses", "Thirteen glasses", "Fourteen glasses", "Fifteen glasses",
+        "Sixteen glasses" };
+    const std::vector<const char*> spanish { "Un vaso", "Dos vasos", "Tres vasos", "Cuatro vasos", "Cinco vasos",
+        "Seis vasos", "Siete vasos", "Ocho vasos", "Nueve vasos", "Diez vasos", "Once vasos", "Doce vasos",
+        "Trece vasos", "Catorce vasos", "Quince vasos", "Diecis\xC3\xA9is vasos" };
+    for (int n = 1; n <= 16; ++n) {
+        SCOPED_TRACE(n);
+        EXPECT_EQ(JournalText::glassPhrase(n, TextLanguage::english), english[n - 1]);
+        EXPECT_EQ(JournalText::glassPhrase(n, TextLanguage::spanish), spanish[n - 1]);
+        if (n == 8) continue; // its own translated key
+        EXPECT_EQ(JournalText::waterPraise(n, "en"), std::string(english[n - 1]) + ". I'm proud of you. A little.");
+        EXPECT_EQ(
+            JournalText::waterPraise(n, "es-MX"), std::string(spanish[n - 1]) + ". Estoy orgullosa de ti. Un poquito.");
+    }
+    EXPECT_EQ(JournalText::waterPraise(-3, "en"), "One glass. I'm proud of you. A little.");
+}
+
+TEST(JournalText, EveryAchievementHasItsArt)
+{
+    const std::vector<std::pair<ID, const char*>> art { { ID::firstPomodoro, "journal-cocky" },
+        { ID::threeInARow, "journal-tricks" }, { ID::fullWeek, "journal-pouty" },
+        { ID::fullWaterDay, "journal-thumbs" }, { ID::tenInAWeek, "journal-nonchalant" },
+        { ID::firstThing, "journal-bored" } };
+    for (const auto& [id, name] : art) EXPECT_EQ(JournalArtName::achievement(id), name);
+    EXPECT_EQ(JournalArtName::bored, "journal-bored");
 }

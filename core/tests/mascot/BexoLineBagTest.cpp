@@ -2,6 +2,8 @@
 
 #include <random>
 #include <set>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -150,6 +152,61 @@ TEST(BexoLineBagTest, StaleQueueKeysAreDroppedOnTheNextDraw)
     // "b" was used this round and "d" left the pool.
     EXPECT_EQ(bag.next("one", { "a", "b", "c" }, first), "c");
     EXPECT_TRUE(bag.queues["one"].empty());
+}
+
+TEST(BexoCueTest, TheTwentyCues)
+{
+    using M = BexoMood;
+    constexpr auto T = BexoSlot::takeABreak;
+    constexpr auto B = BexoSlot::backToIt;
+    const std::vector<BexoCue> expected = {
+        { M::bored, "I've counted the ceiling twice.", T, false, false },
+        { M::bored, "Is it break time? Yes? Finally.", T, false, false },
+        { M::bored, "Wow. Focusing. Riveting.", B, false, false },
+        { M::bored, "Are we done yet? We just started.", B, false, false },
+        { M::bored, "This is the longest 25 minutes ever.", B, true, false },
+        { M::cocky, "Told you you could do it.", T, false, false },
+        { M::cocky, "Obviously. I'm a great coach.", T, false, false },
+        { M::cocky, "You're welcome, by the way.", T, false, false },
+        { M::cocky, "Another one? Easy.", B, false, false },
+        { M::cocky, "See? Focus is easy with me around.", B, false, false },
+        { M::nonchalant, "Take your time. Or don't.", T, false, false },
+        { M::nonchalant, "I'm not watching. Okay, I'm watching.", T, false, false },
+        { M::nonchalant, "I'll be here. Probably napping.", T, false, false },
+        { M::nonchalant, "Cool. Another round. Sure.", B, false, false },
+        { M::nonchalant, "Break, focus, whatever. I'm here.", B, false, false },
+        { M::pouty, "Fine. Go rest. See if I care.", T, false, false },
+        { M::pouty, "Hmph. Back to it, I guess.", B, false, false },
+        { M::pouty, "Don't look at me. Look at your work.", B, false, false },
+        { M::pouty, "I wanted the break first. Whatever.", B, false, false },
+        { M::pouty, "You skipped your break. Rude.", B, false, true },
+    };
+    const auto& all = BexoCue::all();
+    ASSERT_EQ(all.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i)
+        EXPECT_EQ(all[i], expected[i]) << "cue " << i + 1 << ": " << all[i].text;
+    EXPECT_EQ(&BexoCue::all(), &all);
+}
+
+TEST(BexoLineBagTest, LastKeyRuleAppliesToRefillsOnly)
+{
+    // A fresh context's shuffle never starts with the key another context drew last.
+    for (unsigned seed = 0; seed < 100; ++seed) {
+        BexoLineBag bag;
+        bag.lastKey = "x";
+        std::mt19937 random(seed);
+        EXPECT_EQ(bag.next("fresh", { "x", "y" }, random), "y") << seed;
+        EXPECT_EQ(bag.queues.at("fresh"), (std::vector<std::string> { "x" }));
+    }
+    // A queue kept from an earlier shuffle is dealt as stored, even when it
+    // begins with the last key.
+    BexoLineBag bag;
+    bag.queues["kept"] = { "a", "b" };
+    bag.roundKeys = { "a", "b" };
+    bag.lastKey = "a";
+    std::mt19937 random(4);
+    EXPECT_EQ(bag.next("kept", { "a", "b" }, random), "a");
+    EXPECT_EQ(bag.queues.at("kept"), (std::vector<std::string> { "b" }));
 }
 
 } // namespace

@@ -1,10 +1,12 @@
 #include "core/mascot/BexoSpeaker.h"
 
+#include <algorithm>
 #include <random>
 
 #include <gtest/gtest.h>
 
 #include "core/mascot/BexoArtFile.h"
+#include "core/mascot/BexoCue.h"
 
 namespace bexo {
 namespace {
@@ -99,6 +101,56 @@ TEST(BexoSpeakerTest, MoodPicturesAndArtNames)
     const std::string_view expected[]
         = { "bexo-work", "bexo-break", "bexo-long-break", "bexo-eyes-away", "bexo-eyes-blink", "bexo-lastthing" };
     for (std::size_t i = 0; i < std::size(poses); ++i) EXPECT_EQ(poses[i], expected[i]);
+}
+
+TEST(BexoSpeakerTest, PausedSharesTheRunningSituation)
+{
+    std::mt19937 random(7);
+    BexoSpeaker speaker;
+    speaker.update(true, TimerPhase::running, PomodoroPhase::work, 25, false, "en", false, random);
+    ASSERT_TRUE(speaker.current());
+    const auto line = *speaker.current();
+    const auto bag = speaker.bag();
+    EXPECT_EQ(bag.queues.count("en|backToIt|false|true"), 1u);
+    speaker.update(true, TimerPhase::paused, PomodoroPhase::work, 25, false, "en", false, random);
+    EXPECT_EQ(speaker.current(), line);
+    EXPECT_EQ(speaker.bag(), bag);
+}
+
+TEST(BexoSpeakerTest, SpeakerDrawsAnewWhenTheSituationChanges)
+{
+    const auto& all = BexoCue::all();
+    for (unsigned seed = 0; seed < 30; ++seed) {
+        std::mt19937 random(seed);
+        BexoSpeaker speaker;
+        speaker.update(true, TimerPhase::running, PomodoroPhase::work, 25, false, "en", false, random);
+        const auto first = speaker.current();
+        // Same slot and bag context, another situation: a fresh line of the round.
+        speaker.update(true, TimerPhase::finished, PomodoroPhase::shortBreak, 25, false, "en", false, random);
+        ASSERT_TRUE(first && speaker.current());
+        EXPECT_NE(speaker.current()->key, first->key) << seed;
+        EXPECT_EQ(speaker.bag().roundKeys.size(), 2u);
+        EXPECT_EQ(speaker.bag().queues.size(), 1u);
+        const auto cue
+            = std::find_if(all.begin(), all.end(), [&](const BexoCue& c) { return c.text == speaker.current()->key; });
+        ASSERT_NE(cue, all.end());
+        EXPECT_EQ(speaker.current()->imageName, moodImageName(cue->mood));
+
+        speaker.update(true, TimerPhase::finished, PomodoroPhase::shortBreak, 25, false, "es", false, random);
+        EXPECT_EQ(speaker.bag().queues.count("es|backToIt|false|true"), 1u);
+        EXPECT_EQ(speaker.bag().roundKeys.size(), 3u);
+    }
+}
+
+TEST(BexoSpeakerTest, SilentSpeakerDoesNotBeginARound)
+{
+    std::mt19937 random(5);
+    BexoSpeaker speaker;
+    speaker.update(true, TimerPhase::running, PomodoroPhase::work, 25, false, "en", false, random);
+    speaker.update(true, TimerPhase::idle, PomodoroPhase::work, 25, false, "en", true, random);
+    EXPECT_EQ(speaker.bag().roundKeys.size(), 1u);
+    speaker.update(false, TimerPhase::running, PomodoroPhase::work, 25, false, "en", true, random);
+    EXPECT_EQ(speaker.bag().roundKeys.size(), 1u);
 }
 
 } // namespace

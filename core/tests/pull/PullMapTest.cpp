@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <vector>
 
 #include "core/pull/DurationMap.h"
 #include "core/pull/PullMap.h"
+#include "core/pull/PullRuler.h"
 
 using namespace bexo;
 
@@ -122,4 +125,28 @@ TEST(PullMap, DistanceDownIsMeasuredFromTheEndOfTheSlack)
     EXPECT_EQ(PullMap::seconds(360.0, 1e9), 900);
     EXPECT_EQ(PullMap::seconds(-50.0, 100.0), 10);
     EXPECT_EQ(PullMap::seconds(472.0, 10.0), PullMap::seconds(500.0));
+}
+
+TEST(DurationMap, StepEdgesAndJustOutsideTheSnapWindows)
+{
+    struct Pair {
+        double in;
+        double out;
+    };
+    // quantize on its own: the step changes at 60, 180, 1200 and 3600 s
+    const Pair quantize[] = { { 5, 10 }, { 10.5, 11 }, { 177.5, 180 }, { 187.5, 195 }, { 86399.9, 86400 } };
+    for (auto [in, out] : quantize) {
+        SCOPED_TRACE(in);
+        EXPECT_EQ(DurationMap::quantize(in), out);
+    }
+    const Pair present[] = { { 627.1, 630 }, { 940.6, 945 } };
+    for (auto [in, out] : present) {
+        SCOPED_TRACE(in);
+        EXPECT_EQ(DurationMap::present(in), out);
+    }
+    EXPECT_EQ(DurationMap::clampPull(5), 10);
+    EXPECT_EQ(DurationMap::clampPull(86401), 86400);
+    EXPECT_EQ(DurationMap::magnetWindow(1000), 45);
+    // halfway between 120 and 180: the smaller entry
+    EXPECT_EQ(DurationMap::neighbor(150, 0), 120);
 }

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <optional>
+#include <vector>
 
+#include "core/pull/DurationMap.h"
+#include "core/pull/PullMap.h"
 #include "core/pull/PullRuler.h"
 
 using namespace bexo;
@@ -103,4 +107,30 @@ TEST(PullRuler, PassedMark)
     } cases[] = { { -5, -1 }, { 0, -1 }, { 39.98, -1 }, { 39.99, 0 }, { 40, 0 }, { 79.99, 1 }, { 359.9, 7 }, { 360, 8 },
         { 500, 8 } };
     for (const auto& c : cases) EXPECT_EQ(PullRuler::passedMark(c.travel, kRoom), c.mark) << c.travel;
+}
+
+TEST(PullRuler, StatedConstants)
+{
+    EXPECT_EQ(DurationMap::minimum, 10);
+    EXPECT_EQ(DurationMap::maximum, 86400);
+    EXPECT_EQ(DurationMap::namedSnaps, (std::array<double, 3> { 300, 600, 900 }));
+    EXPECT_EQ(PullMap::slack, 28);
+    EXPECT_EQ(PullMap::fifteenMinuteExtra, 360);
+    EXPECT_EQ(PullRuler::cap, 14400);
+    EXPECT_EQ(PullRuler::slop, 8);
+    EXPECT_EQ(PullRuler::cancelTravel, -24);
+    EXPECT_EQ(PullRuler::cancelRearm, -16);
+    EXPECT_EQ(PullRuler::magnet, 6);
+    EXPECT_EQ(PullRuler::magnetRelease, 8);
+    EXPECT_EQ(PullRuler::restLabels, (std::array<double, 4> { 300, 900, 3600, 14400 }));
+    EXPECT_EQ(PullRuler::voiceOverSteps,
+        (std::array<double, 11> { 10, 60, 300, 600, 900, 1800, 2700, 3600, 7200, 10800, 14400 }));
+}
+
+TEST(PullRuler, EveryMarkStandsAtItsNinth)
+{
+    const auto travels = PullRuler::markTravels(360);
+    ASSERT_EQ(travels.size(), 9u);
+    for (size_t i = 0; i < travels.size(); ++i) EXPECT_DOUBLE_EQ(travels[i], 40.0 * (i + 1)) << i;
+    EXPECT_EQ(PullRuler::curve(340, 360), 12600);
 }

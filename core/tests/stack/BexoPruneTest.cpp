@@ -6,6 +6,7 @@
 
 using namespace bexo;
 using namespace bexo::stacktest;
+using namespace bexo::stacktest::lettered;
 
 namespace {
 
@@ -116,4 +117,16 @@ TEST(BexoStackPrune, StoppingTheOnlyRunningRowBesideAnIdleOne)
         EXPECT_EQ(stack.timers[0].phase, TimerPhase::idle);
         EXPECT_EQ(stack.focusedID, survivor);
     }
+}
+
+TEST(BexoDeskPrune, PruneEdges)
+{
+    // A single idle entry stays, whatever is given.
+    EXPECT_EQ(BexoDesk::pruneIdle({ { I1, true } }, X, I2, I3, R, D), BexoPrunePlan({}, I1, false));
+
+    // The stopped row and the idle one: the focused idle one survives.
+    BexoStack s({ running(R, T + 60, 600, "run"), idle(I1) }, I1);
+    s.stop(R, T);
+    EXPECT_EQ(ids(s), (std::vector<Uuid> { I1 }));
+    EXPECT_EQ(s.focusedID, I1);
 }

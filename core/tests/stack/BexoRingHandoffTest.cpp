@@ -5,6 +5,7 @@
 
 using namespace bexo;
 using namespace bexo::stacktest;
+using namespace bexo::stacktest::lettered;
 
 namespace {
 
@@ -106,4 +107,14 @@ TEST(BexoRingHandoff, ChosenPrimaryForgetsTheHandoff)
     EXPECT_EQ(stack.focusedID, idOf(1));
     handoff.noteDismissed(idOf(1), stack);
     EXPECT_EQ(stack.focusedID, idOf(1));
+}
+
+TEST(BexoRingHandoff, HandoffTakesTheFirstListedWhenNoneFinished)
+{
+    BexoStack s({ running(A, T + 5), running(B, T + 5), running(C, T + 100) }, C);
+    BexoRingHandoff h;
+    h.noteFinished({ B, A }, s);
+    EXPECT_EQ(h.takenID, B);
+    EXPECT_EQ(h.returnID, C);
+    EXPECT_EQ(s.focusedID, B);
 }

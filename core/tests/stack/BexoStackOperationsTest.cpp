@@ -5,6 +5,7 @@
 
 using namespace bexo;
 using namespace bexo::stacktest;
+using namespace bexo::stacktest::lettered;
 
 TEST(BexoStackStart, StartNewAppliesLengthRuleAndRuns)
 {
@@ -284,4 +285,172 @@ TEST(BexoStackCatchUp, StopsAtThePassLimitWhenRowsStayDue)
     // Three rows, two of them twins: one more finish on each of six passes.
     BexoStack three({ runningRow(1, T - 10), twin, runningRow(2, T + 60) }, std::nullopt);
     EXPECT_EQ(three.catchUp(T), std::vector<Uuid>(7, idOf(1)));
+}
+
+TEST(BexoStackStart, AddReusesAnIdleCurrentRow)
+{
+    BexoStack stack({ idle(I1) }, I1);
+    EXPECT_EQ(stack.add(" b ", 60, true, T, B), I1);
+    ASSERT_EQ(ids(stack), (std::vector<Uuid> { I1 }));
+    EXPECT_EQ(stack.timers[0].name, "b");
+    EXPECT_EQ(stack.timers[0].armed, 60);
+    EXPECT_EQ(stack.timers[0].endsAt, T + 60);
+    EXPECT_TRUE(stack.timers[0].runID);
+}
+
+TEST(BexoStackStart, StartFocusedEdges)
+{
+    {
+        // A resume keeps the origin and clears the alarm and the link.
+        BexoStack stack({ paused(A, 42, 600) }, A);
+        stack.timers[0].waitsFor = X;
+        stack.timers[0].alarming = true;
+        EXPECT_TRUE(stack.startFocused(T));
+        EXPECT_EQ(stack.timers[0].runOrigin, "iphone");
+        EXPECT_FALSE(stack.timers[0].alarming);
+        EXPECT_FALSE(stack.timers[0].waitsFor);
+    }
+    {
+        // The fallback current row is started, focused and pruned around.
+        BexoStack stack({ idle(A), idle(B) }, std::nullopt);
+        EXPECT_TRUE(stack.startFocused(T));
+        EXPECT_EQ(ids(stack), (std::vector<Uuid> { A }));
+        EXPECT_EQ(stack.focusedID, A);
+    }
+    for (auto r : { finished(A), queued(A, B, 5) }) {
+        BexoStack stack({ r }, A);
+        const BexoStack before = stack;
+        EXPECT_FALSE(stack.startFocused(T, 60.0, std::string("z")));
+        EXPECT_EQ(stack, before) << toText(r.phase);
+    }
+}
+
+TEST(BexoStackStart, BeginKeepsArmedAndDoesNotPrune)
+{
+    BexoStack stack({ idle(A, 0.2), idle(I1) }, I1);
+    stack.begin(A, T);
+    const auto& r = stack.timers[0];
+    EXPECT_EQ(r.remaining, 1);
+    EXPECT_EQ(r.endsAt, T + 1);
+    EXPECT_EQ(r.armed, 0.2);
+    EXPECT_FALSE(r.runOrigin);
+    EXPECT_EQ(ids(stack), (std::vector<Uuid> { A, I1 }));
+    EXPECT_EQ(stack.focusedID, A);
+}
+
+TEST(BexoStackEdit, SetLengthAndRenameByPhase)
+{
+    BexoStack stack(
+        { finished(X), idle(B), BexoStackTimer(C, "", 600, TimerPhase::paused, T + 9, 30.0), queued(D, A, 10) },
+        std::nullopt);
+    EXPECT_FALSE(stack.setLength(X, 120));
+    for (const Uuid& rowID : { B, C, D }) {
+        EXPECT_TRUE(stack.setLength(rowID, 119.6));
+        EXPECT_EQ(row(stack, rowID).armed, 120);
+        EXPECT_EQ(row(stack, rowID).remaining, 120);
+    }
+    EXPECT_FALSE(row(stack, C).endsAt); // a paused row loses its end
+    EXPECT_EQ(row(stack, D).phase, TimerPhase::next);
+
+    stack.rename(X, "  done  "); // any phase
+    EXPECT_EQ(row(stack, X).name, "done");
+    stack.rename(B, repeat("r", 79) + " tail"); // the cut is not trimmed again
+    EXPECT_EQ(row(stack, B).name, repeat("r", 79) + " ");
+    const BexoStack renamed = stack;
+    stack.rename(Z, "nobody");
+    EXPECT_EQ(stack, renamed);
+}
+
+TEST(BexoStackEdit, RestartLengths)
+{
+    struct Case {
+        BexoStackTimer r;
+        std::optional<double> seconds;
+        std::optional<double> armed; // absent: unchanged
+    };
+    const std::vector<Case> cases {
+        { running(A, T + 10, 300), 120.4, 120 },
+        { running(A, T + 10, 300), 50000.0, 300 }, // refused: its own length
+        { running(A, T + 10, 0.3), std::nullopt, 1 },
+        { finished(A), 60.0, {} },
+        { queued(A, B, 60), 60.0, {} },
+    };
+    for (const auto& c : cases) {
+        BexoStack stack({ c.r, idle(I1) }, I1);
+        const BexoStack before = stack;
+        stack.restart(A, T, c.seconds);
+        if (!c.armed) {
+            EXPECT_EQ(stack, before);
+            continue;
+        }
+        const auto& r = stack.timers[0];
+        EXPECT_EQ(r.armed, *c.armed);
+        EXPECT_EQ(r.endsAt, T + *c.armed);
+        EXPECT_NE(r.runID, before.timers[0].runID);
+        EXPECT_FALSE(r.runOrigin);
+        EXPECT_EQ(stack.focusedID, I1); // focus stays, no pruning
+        EXPECT_EQ(stack.timers.size(), 2u);
+    }
+    BexoStack cur({ idle(I1), running(A, T + 10, 300) }, A);
+    cur.restart(T + 3);
+    EXPECT_EQ(row(cur, A).endsAt, T + 303);
+}
+
+TEST(BexoStackPause, PauseAndResumeKeepWhatTheyShould)
+{
+    BexoStack stack({ running(A, T + 50, 600) }, A);
+    stack.timers[0].alarming = true;
+    stack.timers[0].waitsFor = X;
+    stack.pause(A, T);
+    EXPECT_TRUE(stack.timers[0].alarming);
+    EXPECT_EQ(stack.timers[0].runOrigin, "mac");
+    stack.resume(A, T);
+    EXPECT_FALSE(stack.timers[0].alarming);
+    EXPECT_EQ(stack.timers[0].waitsFor, X);
+
+    BexoStack noEnd({ BexoStackTimer(A, "", 60, TimerPhase::running, std::nullopt, 25.0) }, A);
+    noEnd.pause(T);
+    EXPECT_EQ(noEnd.timers[0].remaining, 25);
+
+    BexoStack negative({ BexoStackTimer(A, "", 60, TimerPhase::paused, std::nullopt, -4.0) }, A);
+    negative.resume(T);
+    EXPECT_EQ(negative.timers[0].remaining, 0);
+    EXPECT_EQ(negative.timers[0].endsAt, T);
+
+    for (auto other : { idle(A), finished(A), queued(A, B, 5) }) {
+        BexoStack s({ other }, A);
+        const BexoStack before = s;
+        s.resume(A, T);
+        s.pause(A, T);
+        EXPECT_EQ(s, before) << toText(other.phase);
+    }
+}
+
+TEST(BexoStackStop, StopAndMarkFinishedFields)
+{
+    {
+        BexoStack stack({ running(A, T + 100, 600, "walk") }, A);
+        stack.timers[0].waitsFor = X;
+        stack.timers[0].alarming = true;
+        const auto run = stack.timers[0].runID;
+        stack.stop(A, T);
+        ASSERT_EQ(stack.timers.size(), 1u);
+        EXPECT_EQ(stack.timers[0],
+            BexoStackTimer(A, "", 600, TimerPhase::idle, std::nullopt, 600.0, std::nullopt, false, run, "mac"));
+    }
+    {
+        // A stopped queued row goes idle and its own followers start now.
+        BexoStack stack({ running(R, T + 5), queued(B, R, 10), queued(C, B, 10) }, R);
+        stack.stop(B, T);
+        EXPECT_EQ(ids(stack), (std::vector<Uuid> { R, C }));
+        EXPECT_EQ(row(stack, C).endsAt, T + 10);
+        EXPECT_EQ(stack.focusedID, R);
+    }
+    BexoStack done({ BexoStackTimer(A, "n", 60, TimerPhase::running, T + 5, 5.0, B, false, C, "mac") }, A);
+    done.markFinished(A);
+    EXPECT_EQ(done.timers[0],
+        BexoStackTimer(A, "n", 60, TimerPhase::finished, std::nullopt, 0.0, std::nullopt, true, C, "mac"));
+    const BexoStack before = done;
+    done.markFinished(X);
+    EXPECT_EQ(done, before);
 }

@@ -6,6 +6,7 @@
 
 using namespace bexo;
 using namespace bexo::stacktest;
+using namespace bexo::stacktest::lettered;
 
 TEST(BexoCountdown, ReleaseRuleAtTheGivenTimes)
 {
@@ -222,4 +223,42 @@ TEST(BexoStackQueue, EarliestRunningIndex)
         { { { 5, 1 }, { 30, std::nullopt } }, 1 },
     };
     for (const auto& c : cases) EXPECT_EQ(BexoStack::earliestRunningIndex(c.items), c.expected);
+}
+
+TEST(BexoStackQueue, StackQueueAndReleaseEdges)
+{
+    // The predecessor may be in any phase.
+    BexoStack stack({ idle(A) }, A);
+    EXPECT_EQ(stack.queue("", 5, A, X), X);
+
+    BexoStack rows({ running(A, T + 5), queued(B, A, 100000), queued(C, A, 0.2) }, A);
+    rows.timers[1].runOrigin = "mac";
+    std::vector<Uuid> done;
+    rows.releaseFollowers(A, T, T, done);
+    EXPECT_EQ(row(rows, B).armed, 86400);
+    EXPECT_EQ(row(rows, B).remaining, 86400);
+    EXPECT_FALSE(row(rows, B).runOrigin);
+    EXPECT_EQ(row(rows, C).armed, 1);
+    EXPECT_EQ(row(rows, C).endsAt, T + 1);
+    EXPECT_TRUE(done.empty());
+
+    // A destination below zero is clamped to the front.
+    BexoStack moved({ running(R, T + 100), queued(X, R, 10), queued(Y, X, 20), queued(Z, Y, 30) }, R);
+    moved.moveQueued({ 1 }, -5);
+    EXPECT_EQ(ids(moved), (std::vector<Uuid> { R, Y, X, Z }));
+    EXPECT_EQ(row(moved, Y).waitsFor, R);
+    EXPECT_EQ(row(moved, X).waitsFor, Y);
+}
+
+TEST(BexoStackQueue, ProjectedEndEdges)
+{
+    // No upper cap, unlike the release.
+    BexoStack longChain({ running(A, T + 10), queued(B, A, 100000) }, std::nullopt);
+    EXPECT_EQ(longChain.projectedEnd(B, T), T + 100010);
+    // A running head without an end, or an idle or finished one, makes the end unknown.
+    for (auto head : { BexoStackTimer(A, "", 60, TimerPhase::running, std::nullopt, 30.0), idle(A), finished(A) }) {
+        BexoStack s({ head, queued(B, A, 5) }, std::nullopt);
+        EXPECT_FALSE(s.projectedEnd(B, T)) << toText(head.phase);
+    }
+    EXPECT_FALSE(longChain.projectedEnd(B, T, { B }));
 }

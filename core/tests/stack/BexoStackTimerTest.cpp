@@ -1,10 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <string>
+#include <vector>
+
 #include "StackTestRows.h"
+#include "core/foundation/Json.h"
+#include "core/foundation/UnicodeText.h"
 #include "core/stack/BexoStack.h"
 
 using namespace bexo;
 using namespace bexo::stacktest;
+using namespace bexo::stacktest::lettered;
 
 TEST(BexoStackNames, StoredNameTrimsAndCutsByCharacters)
 {
@@ -158,4 +165,69 @@ TEST(BexoStackJson, DamagedRowFailsTheWholeStack)
     for (const char* row : damaged)
         EXPECT_FALSE(BexoStack::fromJson(*parseJson("{\"timers\":[" + good + "," + row + "]}"))) << row;
     EXPECT_FALSE(BexoStack::fromJson(*parseJson(R"({"focusedID":"00000000-0000-0000-0000-000000000001"})")));
+}
+
+TEST(BexoStackNames, NameAndLengthRulesBeyondAscii)
+{
+    const std::string family = "\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA7";
+    struct Case {
+        std::string in, stored;
+    };
+    const std::vector<Case> names {
+        { "\xC2\xA0word\xE3\x80\x80\xE2\x80\xA8", "word" }, // no-break, ideographic, line separator
+        { repeat(family, 81), repeat(family, 80) },
+    };
+    for (const auto& c : names) EXPECT_EQ(BexoStack::storedName(c.in), c.stored) << c.in;
+
+    for (double refused : { 0.0, std::numeric_limits<double>::infinity(), -0.5 })
+        EXPECT_FALSE(BexoStack::clampedLength(refused)) << refused;
+}
+
+TEST(BexoStackQueries, QueriesByPhaseAndFallback)
+{
+    // A paused row reads its frozen rest even when it still carries an end.
+    EXPECT_EQ(BexoStackTimer(A, "", 300, TimerPhase::paused, T + 900, 17.0).remainingAt(T), 17);
+
+    // The focus names a removed row and none runs: the first row.
+    BexoStack resting({ idle(A), paused(B, 3) }, D);
+    EXPECT_EQ(resting.current()->id, A);
+
+    // Paused and queued rows count as active too.
+    BexoStack mixed({ running(A, T + 10), finished(B), idle(C), queued(D, A, 60), paused(X, 5) }, A);
+    EXPECT_EQ(mixed.otherActiveCount(), 3);
+
+    // The first row with a matching identifier wins.
+    BexoStack twins({ idle(A, 10), idle(A, 20) }, std::nullopt);
+    EXPECT_EQ(twins.timer(A)->armed, 10);
+}
+
+TEST(BexoStackTimer, RowJsonKeyOrderAndStrictReader)
+{
+    BexoStackTimer full(
+        A, "walk", 300, TimerPhase::running, Instant::fromSecondsSince1970(1.5), 120.0, B, true, C, "iphone");
+    const Json good = full.toJson();
+    std::vector<std::string> keys;
+    for (const auto& [k, v] : good.items()) keys.push_back(k);
+    EXPECT_EQ(keys,
+        (std::vector<std::string> {
+            "id", "name", "armed", "phase", "endsAt", "remaining", "waitsFor", "alarming", "runID", "runOrigin" }));
+
+    for (const char* key : { "id", "name", "armed", "phase", "remaining", "alarming" }) {
+        Json j = good;
+        j.erase(key);
+        EXPECT_FALSE(BexoStackTimer::fromJson(j)) << key;
+    }
+    struct Bad {
+        const char* key;
+        Json value;
+    };
+    const std::vector<Bad> bad { { "alarming", 1 }, { "name", 5 }, { "waitsFor", "bad" }, { "runID", 7 } };
+    for (const auto& b : bad) {
+        Json j = good;
+        j[b.key] = b.value;
+        EXPECT_FALSE(BexoStackTimer::fromJson(j)) << b.key;
+    }
+    Json lower = good;
+    lower["id"] = text::lowercased(A.text());
+    EXPECT_EQ(BexoStackTimer::fromJson(lower)->id, A);
 }

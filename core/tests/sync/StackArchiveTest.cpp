@@ -1,11 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <vector>
+
+#include "stack/StackTestRows.h"
+
 #include "core/stack/archive/BexoStackArchive.h"
 #include "core/stack/archive/BexoStackUndo.h"
 #include "core/sync/BexoSyncRecord.h"
+#include "core/foundation/Json.h"
 #include "core/sync/BexoSyncedDesk.h"
 
 using namespace bexo;
+using namespace bexo::stacktest;
+using namespace bexo::stacktest::lettered;
 
 namespace {
 
@@ -177,4 +185,76 @@ TEST(StackUndo, RestoresStrictlyBeforeItExpires)
     EXPECT_EQ(undo.restored(made + 1), sampleStack()); // asking again changes nothing
     EXPECT_FALSE(BexoStackUndo(sampleStack(), "", made, 0).restored(made));
     EXPECT_FALSE(BexoStackUndo(sampleStack(), "", made, -3).restored(made));
+}
+
+TEST(StackArchive, ArchiveBytes)
+{
+    const BexoStack plain({ idle(A, 60), running(B, Instant::fromMillisecondsSince1970(1500), 120, "b") }, B);
+    auto bytes = BexoStackArchive::encode(plain, std::nullopt);
+    ASSERT_TRUE(bytes);
+    EXPECT_EQ(bytes->find_first_of(" \n"), std::string::npos); // compact
+    EXPECT_NE(bytes->find(R"("endsAt":1500)"), std::string::npos);
+
+    auto emptySync = BexoStackArchive::encode(plain, std::vector<BexoSyncedTimer> {});
+    ASSERT_TRUE(emptySync);
+    EXPECT_NE(emptySync->find(R"("sync":[])"), std::string::npos);
+    EXPECT_EQ(BexoStackArchive::decodeSync(*emptySync), std::vector<BexoSyncedTimer> {});
+
+    // A fraction of a millisecond is kept, not rounded.
+    const BexoStack fine({ running(A, Instant::fromMillisecondsSince1970(1500.25)) }, A);
+    auto fineBytes = BexoStackArchive::encode(fine, std::nullopt);
+    ASSERT_TRUE(fineBytes);
+    EXPECT_NE(fineBytes->find(R"("endsAt":1500.25)"), std::string::npos);
+    EXPECT_EQ(BexoStackArchive::decode(*fineBytes), fine);
+
+    EXPECT_FALSE(
+        BexoStackArchive::encode(BexoStack({ idle(A, std::numeric_limits<double>::quiet_NaN()) }, A), std::nullopt));
+}
+
+TEST(StackArchive, ArchiveRefusesOtherTopLevels)
+{
+    for (const char* text : { "[]", "null", "", "2", R"({"timers":[{"id":1}]})", R"({"timers":{}})" })
+        EXPECT_FALSE(BexoStackArchive::decode(text)) << text;
+
+    // A legacy session's length has a floor of 1 second and no ceiling.
+    BexoSessionSnapshot snap;
+    snap.phase = TimerPhase::paused;
+    snap.presetSeconds = 50000.5;
+    snap.remaining = 12;
+    auto one = BexoStackArchive::stack(snap);
+    ASSERT_EQ(one.timers.size(), 1u);
+    EXPECT_EQ(one.timers[0].armed, 50000.5);
+    EXPECT_EQ(one.timers[0].phase, TimerPhase::paused);
+    EXPECT_EQ(one.focusedID, one.timers[0].id);
+}
+
+TEST(SyncedDesk, SyncedDeskKeysAndRanges)
+{
+    BexoSyncedDesk desk({ BexoStackTimer(A, "a", 60, TimerPhase::idle) }, A, 25, 5, 15, 4, true, "mac");
+    const Json json = desk.toJson();
+    std::vector<std::string> keys;
+    for (const auto& [k, v] : json.items()) keys.push_back(k);
+    EXPECT_EQ(keys,
+        (std::vector<std::string> { "timers", "focusedID", "workMinutes", "breakMinutes", "longBreakMinutes", "rounds",
+            "autoStart", "platform" }));
+    EXPECT_EQ(BexoSyncedDesk::fromJson(json), desk);
+    EXPECT_EQ(desk.stack(), BexoStack(desk.timers, A));
+
+    for (const char* key : { "timers", "workMinutes", "breakMinutes", "longBreakMinutes", "rounds", "autoStart" }) {
+        Json j = json;
+        j.erase(key);
+        EXPECT_FALSE(BexoSyncedDesk::fromJson(j)) << key;
+    }
+    Json badFlag = json;
+    badFlag["autoStart"] = 1;
+    EXPECT_FALSE(BexoSyncedDesk::fromJson(badFlag));
+
+    // Numbers outside the app's ranges are kept as given.
+    Json wild = json;
+    wild["workMinutes"] = 500;
+    wild["rounds"] = -3;
+    auto read = BexoSyncedDesk::fromJson(wild);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->workMinutes, 500);
+    EXPECT_EQ(read->rounds, -3);
 }

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "SyncTestValues.h"
 #include "core/stack/BexoStackTimer.h"
 #include "core/sync/BexoStackSyncMerge.h"
 #include "core/sync/BexoSyncedDesk.h"
 
 using namespace bexo;
+using namespace bexo::synctest;
 
 namespace {
 
@@ -155,4 +159,38 @@ TEST(StackSyncMerge, MigratesADeskRecord)
     EXPECT_TRUE(none.timers.empty());
     EXPECT_EQ(none.focusedID, b);
     EXPECT_EQ(none.updatedAt, s1970(7));
+}
+
+TEST(StackSyncMerge, MigrationFromDesk)
+{
+    const Uuid kC = id("C0000000-0000-0000-0000-000000000000");
+    const Uuid kD = id("D0000000-0000-0000-0000-000000000000");
+    const Instant end = at(1'700'000'000.0004);
+    std::vector<BexoStackTimer> timers {
+        BexoStackTimer(kD, "Run", 600, TimerPhase::running, end, 120, std::nullopt, false, kZero, std::string("mac")),
+        BexoStackTimer(kB, "Pause", 300.0004, TimerPhase::paused, end, 42.0004, kA, true),
+        BexoStackTimer(kA, "Wait", 60, TimerPhase::next, end, 10, kD),
+        BexoStackTimer(kC, "Idle", 90, TimerPhase::running, std::nullopt, 30),
+    };
+    BexoSyncedDesk desk(timers, kB, 25, 5, 15, 4, true, "iphone");
+    const Instant stamp = at(500.0006);
+    auto payload = BexoStackSyncMerge::migrated(desk, stamp);
+    EXPECT_EQ(payload.version, 2);
+    EXPECT_EQ(payload.focusedID, kB);
+    EXPECT_EQ(payload.origin, "iphone");
+    EXPECT_EQ(payload.updatedAt, at(500.001));
+
+    const Instant s = at(500.001);
+    const std::vector<BexoSyncedTimer> expected {
+        BexoSyncedTimer(kA, "Wait", 60, TimerPhase::next, std::nullopt, 60, s, s, "iphone", false, kD, false,
+            std::nullopt, std::nullopt),
+        BexoSyncedTimer(kB, "Pause", 300, TimerPhase::paused, std::nullopt, 42, s, s, "iphone", false, std::nullopt,
+            true, std::nullopt, std::nullopt),
+        BexoSyncedTimer(kC, "Idle", 90, TimerPhase::running, std::nullopt, 90, s, s, "iphone", false, std::nullopt,
+            false, std::nullopt, std::nullopt),
+        BexoSyncedTimer(kD, "Run", 600, TimerPhase::running, at(1'700'000'000), 600, s, s, "iphone", false,
+            std::nullopt, false, std::nullopt, std::nullopt),
+    };
+    ASSERT_EQ(payload.timers.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(payload.timers[i], expected[i]) << i;
 }

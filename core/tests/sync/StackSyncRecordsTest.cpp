@@ -1,19 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
+
+#include "SyncTestValues.h"
 
 #include "core/sync/BexoStackSync.h"
 #include "core/sync/BexoStackSyncMerge.h"
 #include "core/sync/BexoSyncedTimer.h"
 
 using namespace bexo;
+using namespace bexo::synctest;
 
 namespace {
-
-Uuid id(const char* text)
-{
-    return *Uuid::fromText(text);
-}
 
 Instant s1970(double seconds)
 {
@@ -145,4 +144,37 @@ TEST(StackSyncRecords, OutsideNumbersAreRefused)
         bad[c.key] = c.value;
         EXPECT_FALSE(BexoSyncedTimer::fromJson(bad, InstantForm::millis1970)) << c.key;
     }
+}
+
+TEST(StackSyncRecords, RowDecodingIsStrict)
+{
+    const Json good = BexoSyncedTimer(
+        kA, "n", 60, TimerPhase::next, at(99), 60, at(10), at(20), "iphone", true, kB, true, kZero, std::string("mac"))
+                          .toJson();
+    for (const char* key :
+        { "id", "name", "duration", "phase", "remaining", "createdAt", "updatedAt", "origin", "removed", "alarming" }) {
+        Json j = good;
+        j.erase(key);
+        EXPECT_FALSE(BexoSyncedTimer::fromJson(j)) << key;
+    }
+    for (const char* key : { "endDate", "waitsFor", "runID", "runOrigin" }) {
+        Json j = good;
+        j.erase(key);
+        EXPECT_TRUE(BexoSyncedTimer::fromJson(j)) << key;
+    }
+    const std::pair<const char*, Json> wrong[] = {
+        { "phase", "stopped" },
+        { "removed", "false" },
+        { "name", 3 },
+        { "duration", "60" },
+        { "id", "not-an-id" },
+    };
+    for (const auto& [key, value] : wrong) {
+        Json j = good;
+        j[key] = value;
+        EXPECT_FALSE(BexoSyncedTimer::fromJson(j)) << key;
+    }
+    Json extra = good;
+    extra["color"] = "red";
+    EXPECT_TRUE(BexoSyncedTimer::fromJson(extra));
 }

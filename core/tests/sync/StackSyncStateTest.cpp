@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
+#include "SyncTestValues.h"
+#include "core/sync/BexoStackSync.h"
 #include "core/sync/BexoStackSyncState.h"
 
 using namespace bexo;
+using namespace bexo::synctest;
 
 namespace {
 
@@ -35,6 +41,25 @@ const BexoSyncedTimer* find(const BexoStackSync& payload, const Uuid& id)
     for (const auto& row : payload.timers)
         if (row.id == id) return &row;
     return nullptr;
+}
+
+// A row another device wrote, created and stamped at the given seconds.
+BexoSyncedTimer row(
+    const Uuid& rowID, double createdAt, double updatedAt, bool removed = false, const std::string& name = "T")
+{
+    return BexoSyncedTimer(rowID, name, 300, TimerPhase::idle, std::nullopt, 300, at(createdAt), at(updatedAt), "mac",
+        removed, std::nullopt, false, std::nullopt, std::nullopt);
+}
+
+BexoStackSyncRow liveRow(const Uuid& rowID, const std::string& name = "T", TimerPhase phase = TimerPhase::idle)
+{
+    BexoStackSyncRow r;
+    r.id = rowID;
+    r.name = name;
+    r.duration = 300;
+    r.phase = phase;
+    r.remaining = 300;
+    return r;
 }
 
 } // namespace
@@ -198,4 +223,184 @@ TEST(StackSyncState, EdgesOfTheSnapshot)
     backwards.snapshot({ idleRow(a) }, std::nullopt, "mac", s1970(1000));
     auto setBack = backwards.snapshot({ idleRow(a), idleRow(Uuid::random()) }, std::nullopt, "mac", s1970(10));
     EXPECT_EQ(setBack.updatedAt, s1970(1000));
+}
+
+TEST(StackSyncState, SamenessTable)
+{
+    auto priorOf = [](TimerPhase phase) {
+        BexoSyncedTimer prior(kA, "T", 300, phase, std::nullopt, 30, at(10), at(20), "iphone", false, std::nullopt,
+            false, kB, std::string("iphone"));
+        if (phase == TimerPhase::running) prior.endDate = at(500);
+        if (phase == TimerPhase::next) prior.waitsFor = kZero;
+        return prior;
+    };
+    auto current = [](TimerPhase phase) {
+        BexoStackSyncRow r = liveRow(kA, "T", phase);
+        r.remaining = 30;
+        r.runID = kB;
+        if (phase == TimerPhase::running) r.endDate = at(500);
+        if (phase == TimerPhase::next) r.waitsFor = kZero;
+        return r;
+    };
+    struct Case {
+        const char* what;
+        TimerPhase phase;
+        void (*change)(BexoStackSyncRow&);
+        bool kept;
+    };
+    const Case cases[] = {
+        { "nothing changed", TimerPhase::paused, [](BexoStackSyncRow&) {}, true },
+        { "finished remaining", TimerPhase::finished, [](BexoStackSyncRow& r) { r.remaining = 29; }, false },
+        { "idle remaining ignored", TimerPhase::idle, [](BexoStackSyncRow& r) { r.remaining = 1; }, true },
+        { "next waits for another", TimerPhase::next, [](BexoStackSyncRow& r) { r.waitsFor = kA; }, false },
+        { "next remaining ignored", TimerPhase::next, [](BexoStackSyncRow& r) { r.remaining = 1; }, true },
+        { "renamed", TimerPhase::paused, [](BexoStackSyncRow& r) { r.name = "U"; }, false },
+        { "duration within rounding", TimerPhase::paused, [](BexoStackSyncRow& r) { r.duration = 300.0004; }, true },
+        { "duration changed", TimerPhase::paused, [](BexoStackSyncRow& r) { r.duration = 301; }, false },
+        { "phase changed", TimerPhase::paused, [](BexoStackSyncRow& r) { r.phase = TimerPhase::finished; }, false },
+        { "alarming changed", TimerPhase::paused, [](BexoStackSyncRow& r) { r.alarming = true; }, false },
+        { "run identifier dropped", TimerPhase::paused, [](BexoStackSyncRow& r) { r.runID.reset(); }, false },
+        { "run identifier changed", TimerPhase::paused, [](BexoStackSyncRow& r) { r.runID = kZero; }, false },
+        { "run origin missing here", TimerPhase::paused, [](BexoStackSyncRow&) {}, true },
+        { "run origin differs", TimerPhase::paused, [](BexoStackSyncRow& r) { r.runOrigin = "mac"; }, false },
+        { "run origin equal", TimerPhase::paused, [](BexoStackSyncRow& r) { r.runOrigin = "iphone"; }, true },
+    };
+    for (const auto& c : cases) {
+        BexoStackSyncState state;
+        const BexoSyncedTimer prior = priorOf(c.phase);
+        state.adopt(BexoStackSync({ prior }, std::nullopt, at(20), "iphone"));
+        BexoStackSyncRow r = current(c.phase);
+        c.change(r);
+        auto payload = state.snapshot({ r }, std::nullopt, "mac", at(1000));
+        ASSERT_EQ(payload.timers.size(), 1u) << c.what;
+        const auto& out = payload.timers[0];
+        if (c.kept) {
+            EXPECT_EQ(out, prior) << c.what;
+        } else {
+            EXPECT_EQ(out.updatedAt, at(1000)) << c.what;
+            // The life is kept: creation and origin stay the other device's.
+            EXPECT_EQ(out.createdAt, at(10)) << c.what;
+            EXPECT_EQ(out.origin, "iphone") << c.what;
+        }
+    }
+
+    // An idle prior row that still holds an end is stamped anew.
+    BexoStackSyncState state;
+    BexoSyncedTimer idleWithEnd = priorOf(TimerPhase::idle);
+    idleWithEnd.endDate = at(500);
+    state.adopt(BexoStackSync({ idleWithEnd }, std::nullopt, at(20), "iphone"));
+    EXPECT_EQ(
+        state.snapshot({ current(TimerPhase::idle) }, std::nullopt, "mac", at(1000)).timers[0].updatedAt, at(1000));
+}
+
+TEST(StackSyncState, NewlyStampedRowFields)
+{
+    struct Case {
+        TimerPhase phase;
+        bool keepsEnd, keepsWaits;
+    };
+    const Case cases[] = {
+        { TimerPhase::idle, false, false },
+        { TimerPhase::running, true, false },
+        { TimerPhase::paused, false, false },
+        { TimerPhase::finished, false, false },
+        { TimerPhase::next, false, true },
+    };
+    for (const auto& c : cases) {
+        BexoStackSyncState state;
+        BexoStackSyncRow r = liveRow(kA, "T", c.phase);
+        r.duration = 299.9996;
+        r.remaining = 12.3456;
+        r.endDate = at(900.0004);
+        r.waitsFor = kB;
+        r.alarming = true;
+        auto out = state.snapshot({ r }, std::nullopt, "mac", at(50.0006)).timers.at(0);
+        const Instant stamp = at(50.001);
+        EXPECT_EQ(out.duration, 300.0);
+        EXPECT_EQ(out.remaining, 12.346) << toText(c.phase);
+        EXPECT_EQ(out.endDate, c.keepsEnd ? std::optional(at(900)) : std::nullopt) << toText(c.phase);
+        EXPECT_EQ(out.waitsFor, c.keepsWaits ? std::optional(kB) : std::nullopt) << toText(c.phase);
+        EXPECT_TRUE(out.alarming);
+        EXPECT_EQ(out.createdAt, stamp);
+        EXPECT_EQ(out.updatedAt, stamp);
+        EXPECT_EQ(out.origin, "mac");
+        EXPECT_FALSE(out.runOrigin); // no run, no run origin
+    }
+}
+
+TEST(StackSyncState, RunOriginOfStampedRow)
+{
+    const Uuid kR = kB;
+    struct Case {
+        const char* what;
+        std::optional<Uuid> priorRun;
+        std::optional<std::string> priorOrigin;
+        std::optional<Uuid> rowRun;
+        std::optional<std::string> rowOrigin;
+        std::optional<std::string> expected;
+    };
+    const Case cases[] = {
+        { "same run keeps prior origin", kR, "iphone", kR, std::nullopt, "iphone" },
+        { "same run, prior origin wins over row's", kR, "iphone", kR, "watch", "iphone" },
+        { "other run takes given origin", kR, "iphone", kZero, std::nullopt, "mac" },
+        { "other run takes row's origin", kR, "iphone", kZero, "watch", "watch" },
+        { "prior without origin", kR, std::nullopt, kR, std::nullopt, "mac" },
+        { "no run, no origin", kR, "iphone", std::nullopt, "watch", std::nullopt },
+    };
+    for (const auto& c : cases) {
+        BexoStackSyncState state;
+        BexoSyncedTimer prior(kA, "Tea", 300, TimerPhase::idle, std::nullopt, 300, at(10), at(20), "iphone", false,
+            std::nullopt, false, c.priorRun, c.priorOrigin);
+        state.adopt(BexoStackSync({ prior }, std::nullopt, at(20), "iphone"));
+        BexoStackSyncRow r = liveRow(kA, "Renamed");
+        r.runID = c.rowRun;
+        r.runOrigin = c.rowOrigin;
+        auto out = state.snapshot({ r }, std::nullopt, "mac", at(1000)).timers.at(0);
+        EXPECT_EQ(out.runOrigin, c.expected) << c.what;
+    }
+    // A new life ignores the tombstone's run origin.
+    BexoStackSyncState state;
+    BexoSyncedTimer tomb(kA, "Tea", 300, TimerPhase::idle, std::nullopt, 300, at(10), at(20), "iphone", true,
+        std::nullopt, false, kR, std::string("iphone"));
+    state.adopt(BexoStackSync({ tomb }, std::nullopt, at(20), "iphone"));
+    BexoStackSyncRow r = liveRow(kA, "Tea");
+    r.runID = kR;
+    EXPECT_EQ(state.snapshot({ r }, std::nullopt, "mac", at(1000)).timers.at(0).runOrigin, "mac");
+}
+
+TEST(StackSyncState, TombstoneKeepsEveryOtherField)
+{
+    BexoStackSyncState state;
+    BexoSyncedTimer ringing(kA, "Tea", 300, TimerPhase::running, at(400), 300, at(10), at(20), "iphone", false,
+        std::nullopt, true, kZero, std::string("iphone"));
+    state.adopt(BexoStackSync({ ringing, row(kB, 5, 20) }, std::nullopt, at(20), "iphone"));
+
+    auto removed = state.snapshot({ liveRow(kB) }, std::nullopt, "mac", at(1000.0004));
+    ASSERT_EQ(removed.timers.size(), 2u);
+    BexoSyncedTimer tomb = removed.timers[1];
+    EXPECT_EQ(tomb.id, kA);
+    BexoSyncedTimer want = ringing;
+    want.removed = true;
+    want.alarming = false;
+    want.updatedAt = at(1000);
+    EXPECT_EQ(tomb, want);
+    EXPECT_TRUE(state.contains(kA));
+    EXPECT_EQ(removed.updatedAt, at(1000));
+
+    auto later = state.snapshot({ liveRow(kB) }, std::nullopt, "mac", at(2000));
+    EXPECT_EQ(later, removed);
+    auto evenLater = state.snapshot({}, std::nullopt, "mac", at(3000));
+    ASSERT_EQ(evenLater.timers.size(), 2u);
+    EXPECT_EQ(evenLater.timers[1], want); // tombstone unchanged, time of removal kept
+}
+
+TEST(StackSyncState, RefocusAfterClockSetBackAndAdoptForgets)
+{
+    // Rows stamped later than now: a change of focus keeps the latest row stamp.
+    BexoStackSyncState refocus;
+    refocus.adopt(BexoStackSync({ row(kA, 1, 500) }, kA, at(500), "iphone"));
+    EXPECT_EQ(refocus.snapshot({ liveRow(kA) }, kB, "mac", at(100)).updatedAt, at(500));
+
+    refocus.adopt(BexoStackSync::empty("mac"));
+    EXPECT_FALSE(refocus.contains(kA));
 }

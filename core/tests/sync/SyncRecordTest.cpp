@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "SyncTestValues.h"
+
 #include "core/presets/TimerPreset.h"
 #include "core/sync/BexoPresetSnapshot.h"
 #include "core/sync/BexoSessionSnapshot.h"
@@ -8,6 +14,7 @@
 
 using namespace bexo;
 using namespace bexo::testing_support;
+using namespace bexo::synctest;
 
 namespace {
 
@@ -25,6 +32,23 @@ BexoSessionSnapshot plainSession()
     s.presetSeconds = 300;
     s.remaining = 120;
     return s;
+}
+
+BexoTimer::Restored restored(TimerPhase phase)
+{
+    BexoTimer::Restored r;
+    r.id = kA;
+    r.name = "Tea";
+    r.armed = 300;
+    r.phase = phase;
+    r.remaining = 42;
+    r.runLength = 300;
+    r.runID = kB;
+    r.runOrigin = "iphone";
+    r.journalIntention = "steep";
+    r.phaseIndex = 2;
+    r.phaseStart = at(1000);
+    return r;
 }
 
 } // namespace
@@ -269,4 +293,130 @@ TEST(SessionSnapshot, FromLiveTimerByPhase)
     TimerRig queued(300);
     queued.timer->queue(Uuid::random());
     EXPECT_FALSE(BexoSessionSnapshot::fromTimer(*queued.timer, queued.clock->now()));
+}
+
+TEST(PresetSnapshot, AccentsWrittenUpperCaseReadInEitherCase)
+{
+    BexoPresetSnapshot value;
+    value.presets.push_back(TimerPreset { kA, "P", 300, PresetKind::builtin });
+    value.accents[kA.text()] = "lime";
+    Json json = value.toJson();
+    EXPECT_EQ(json["accents"].begin().key(), "A0000000-0000-0000-0000-000000000000");
+    json["accents"] = Json { { "a0000000-0000-0000-0000-000000000000", "coral" } };
+    EXPECT_TRUE(BexoPresetSnapshot::fromJson(json));
+}
+
+TEST(SessionSnapshot, KeyOrderAndUnknownPhaseText)
+{
+    BexoSessionSnapshot full;
+    full.phase = TimerPhase::running;
+    full.presetSeconds = 1500;
+    full.pomodoroActive = true;
+    full.pomodoroPhase = PomodoroPhase::shortBreak;
+    full.pomodoroRound = 2;
+    full.endsAt = at(1'700'000'000.25);
+    full.remaining = 100;
+    full.runID = kA;
+    full.intention = "write";
+    full.runOrigin = "iphone";
+    full.phaseIndex = 3;
+    full.phaseStart = at(1'700'000'000);
+    full.phaseEnd = at(1'700'000'000.25);
+    full.updatedAt = at(1'699'999'999);
+    full.lengths = PomodoroLengths(1500, 300, 900, 4);
+    Json json = full.toJson();
+    EXPECT_EQ(keysOf(json),
+        (std::vector<std::string> { "phase", "presetSeconds", "pomodoroActive", "pomodoroPhase", "pomodoroRound",
+            "endsAt", "remaining", "alarming", "clearsPomodoro", "runID", "intention", "runOrigin", "phaseIndex",
+            "phaseStart", "phaseEnd", "updatedAt", "lengths" }));
+    EXPECT_EQ(json["phase"], "running");
+    EXPECT_EQ(json["pomodoroPhase"], "shortBreak");
+
+    for (const char* text : { "Running", "stopped", "" }) {
+        Json bad = json;
+        bad["phase"] = text;
+        EXPECT_FALSE(BexoSessionSnapshot::fromJson(bad)) << text;
+    }
+}
+
+TEST(SessionSnapshot, FromRestoredTimerByPhase)
+{
+    const Instant now = at(2000);
+    struct Case {
+        TimerPhase phase;
+        std::optional<Instant> endsAt;
+        bool alarming;
+        std::optional<Instant> wantEnds;
+        double wantRemaining;
+        bool wantAlarming;
+    };
+    const Case cases[] = {
+        { TimerPhase::idle, std::nullopt, false, std::nullopt, 300, false },
+        { TimerPhase::running, now + 100, false, now + 100, 100, false },
+        { TimerPhase::paused, std::nullopt, false, std::nullopt, 42, false },
+        { TimerPhase::finished, std::nullopt, true, std::nullopt, 0, true },
+    };
+    for (const auto& c : cases) {
+        auto r = restored(c.phase);
+        r.endsAt = c.endsAt;
+        r.alarming = c.alarming;
+        if (c.phase == TimerPhase::idle) r.remaining = 200; // idle reports its armed length
+        BexoTimer timer(r);
+        auto snap = BexoSessionSnapshot::fromTimer(timer, now);
+        ASSERT_TRUE(snap) << toText(c.phase);
+        EXPECT_EQ(snap->phase, c.phase);
+        EXPECT_EQ(snap->endsAt, c.wantEnds) << toText(c.phase);
+        EXPECT_DOUBLE_EQ(snap->remaining, c.wantRemaining) << toText(c.phase);
+        EXPECT_EQ(snap->alarming, c.wantAlarming) << toText(c.phase);
+        // Without a phase end of its own the snapshot's end stands in.
+        EXPECT_EQ(snap->phaseEnd, c.wantEnds) << toText(c.phase);
+        EXPECT_DOUBLE_EQ(snap->presetSeconds, 300);
+        EXPECT_FALSE(snap->clearsPomodoro);
+        EXPECT_EQ(snap->runID, kB);
+        EXPECT_EQ(snap->runOrigin, "iphone");
+        EXPECT_EQ(snap->intention, "steep");
+        EXPECT_EQ(snap->phaseIndex, 2);
+        EXPECT_EQ(snap->phaseStart, at(1000));
+        EXPECT_EQ(snap->updatedAt, now);
+        EXPECT_FALSE(snap->lengths);
+    }
+    // A phase end of its own is kept, even while paused.
+    auto paused = restored(TimerPhase::paused);
+    paused.phaseEnd = at(3000);
+    EXPECT_EQ(BexoSessionSnapshot::fromTimer(BexoTimer(paused), now)->phaseEnd, at(3000));
+
+    auto queued = restored(TimerPhase::next);
+    queued.waitsFor = kZero;
+    EXPECT_FALSE(BexoSessionSnapshot::fromTimer(BexoTimer(queued), now));
+}
+
+TEST(SessionSnapshot, StopSessionOfRunningPomodoro)
+{
+    BexoSessionSnapshot s;
+    s.phase = TimerPhase::running;
+    s.presetSeconds = 1500;
+    s.pomodoroActive = true;
+    s.pomodoroPhase = PomodoroPhase::longBreak;
+    s.pomodoroRound = 3;
+    s.endsAt = at(5000);
+    s.remaining = 77;
+    s.alarming = true;
+    s.runID = kA;
+    s.intention = "focus";
+    s.runOrigin = "mac";
+    s.phaseIndex = 5;
+    s.phaseStart = at(4000);
+    s.phaseEnd = at(5000);
+    s.updatedAt = at(4100);
+    s.lengths = PomodoroLengths(1500, 300, 900, 4);
+
+    BexoSessionSnapshot want = s;
+    want.phase = TimerPhase::idle;
+    want.pomodoroActive = false;
+    want.endsAt.reset();
+    want.remaining = 1500;
+    want.alarming = false;
+    want.clearsPomodoro = true;
+    want.updatedAt = at(4200);
+    EXPECT_EQ(BexoSessionSnapshot::stopSession(s, at(4200)), want);
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "timer/TimerTestSupport.h"
@@ -8,6 +10,8 @@ using namespace bexo;
 using namespace bexo::testing_support;
 
 namespace {
+
+const Instant kNow = at(10, 0);
 
 struct PhaseSeen {
     PomodoroPhase phase;
@@ -346,4 +350,86 @@ TEST(BexoTimerPomodoro, HostOfZeroMinutesGivesOneMinutePhases)
     restored.skipPhase(*rig.clock);
     EXPECT_EQ(restored.pomodoroPhase, PomodoroPhase::work);
     EXPECT_EQ(restored.runLength(), 60); // the host's work minutes, raised to 1
+}
+
+TEST(BexoTimerPomodoro, CatchUpStopsAfter64AdvancesOfALongSet)
+{
+    // 100 stored rounds are 200 phases: more than one catch-up runs.
+    TimerRig rig;
+    BexoTimer& t = *rig.timer;
+    t.applyLiveSession(runningPomodoro(0, decodedLengths(100, 60)), *rig.clock);
+    rig.advance(100000);
+    EXPECT_EQ(t.catchUpPomodoro(*rig.clock), 64);
+    EXPECT_EQ(t.phaseIndex(), 64);
+    EXPECT_EQ(t.pomodoroPhase, PomodoroPhase::work);
+    EXPECT_EQ(t.pomodoroRound, 33);
+    EXPECT_EQ(t.phaseStart(), kNow + 64 * 60);
+    EXPECT_TRUE(rig.host->calls.empty());
+}
+
+TEST(BexoTimerPomodoro, PhaseIndexFromAnotherDeviceNeverOverflows)
+{
+    TimerRig rig;
+    BexoTimer& t = *rig.timer;
+    t.applyLiveSession(
+        runningPomodoro(std::numeric_limits<std::int64_t>::max(), PomodoroLengths(1500, 300, 900, 4)), *rig.clock);
+    t.skipPhase(*rig.clock);
+    EXPECT_EQ(t.phaseIndex(), std::numeric_limits<std::int64_t>::max());
+    EXPECT_EQ(t.pomodoroPhase, PomodoroPhase::shortBreak);
+}
+
+TEST(BexoTimerPomodoro, RoundsBeyondTheSetDoNotGrow)
+{
+    struct Case {
+        PomodoroPhase from;
+        int round;
+        PomodoroPhase to;
+        int roundAfter;
+    } cases[] = {
+        { PomodoroPhase::shortBreak, 4, PomodoroPhase::work, 4 },
+        { PomodoroPhase::shortBreak, 3, PomodoroPhase::work, 4 },
+        { PomodoroPhase::work, 6, PomodoroPhase::longBreak, 6 },
+        { PomodoroPhase::work, 3, PomodoroPhase::shortBreak, 3 },
+    };
+    TimerRig rig;
+    for (const auto& c : cases) {
+        auto s = stored(TimerPhase::running);
+        s.endsAt = kNow;
+        s.pomodoroActive = true;
+        s.pomodoroPhase = c.from;
+        s.pomodoroRound = c.round;
+        auto t = onRig(rig, s);
+        t->advancePomodoro(*rig.clock, "advance");
+        EXPECT_EQ(t->pomodoroPhase, c.to) << c.round;
+        EXPECT_EQ(t->pomodoroRound, c.roundAfter) << c.round;
+        EXPECT_EQ(t->phaseIndex(), 1);
+    }
+}
+
+TEST(BexoTimerPomodoro, PhaseLengthsClampToADay)
+{
+    TimerRig rig;
+    rig.host->longBreak = 2000;
+    rig.host->rounds = 1;
+    BexoTimer& t = *rig.timer;
+    t.startPomodoro(2000, *rig.clock);
+    EXPECT_EQ(t.armed, 86400);
+    EXPECT_EQ(t.endsAt(), kNow + 86400);
+    EXPECT_EQ(t.followingPhase(), (BexoFollowingPhase { PomodoroPhase::longBreak, 86400 }));
+    t.advancePomodoro(*rig.clock, "advance");
+    EXPECT_EQ(t.runLength(), 86400);
+    t.advancePomodoro(*rig.clock, "advance"); // the session ends on one work length
+    EXPECT_EQ(t.armed, 86400);
+    EXPECT_EQ(t.remaining, 86400);
+}
+
+TEST(BexoTimerPomodoro, CaughtUpPhaseHasLessLeftOnBothClocks)
+{
+    TimerRig rig;
+    rig.timer->startPomodoro(25, *rig.clock);
+    rig.clock->date = at(10, 33);
+    ASSERT_EQ(rig.timer->catchUpPomodoro(*rig.clock), 2);
+    EXPECT_EQ(deadlineLeft(rig, *rig.timer), 22 * 60);
+    EXPECT_EQ(rig.timer->runLength(), 1500);
+    EXPECT_EQ(rig.timer->revision(), at(10, 33));
 }

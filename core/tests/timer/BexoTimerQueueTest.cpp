@@ -1,9 +1,35 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
 #include "timer/TimerTestSupport.h"
 
 using namespace bexo;
 using namespace bexo::testing_support;
+
+namespace {
+
+const Instant kNow = at(10, 0);
+
+// Several live timers on one host and one pair of clocks; A is the
+// predecessor they wait for.
+const Uuid A = Uuid::random(), B = Uuid::random(), C = Uuid::random();
+
+struct LiveFixture {
+    std::shared_ptr<TestClock> wall = std::make_shared<TestClock>(kNow);
+    std::shared_ptr<RecordingHost> host = std::make_shared<RecordingHost>(wall);
+    std::shared_ptr<ManualMonotonicClock> mono = std::make_shared<ManualMonotonicClock>();
+    std::unique_ptr<BexoTimer> make(Uuid timerID, double armed)
+    {
+        auto t = std::make_unique<BexoTimer>(timerID, armed);
+        t->owner = host;
+        t->useMonotonicClock(mono);
+        return t;
+    }
+};
+
+} // namespace
 
 TEST(BexoTimerQueue, QueueWaitsWithTheArmedLengthAndKeepsTheRun)
 {
@@ -132,4 +158,81 @@ TEST(BexoTimerQueue, ObserversOfAReleasedFollowerSeeItsEndFirst)
     t.beginQueued(at(10, 0), *rig.clock);
     EXPECT_EQ(seenEnd, at(10, 5));
     EXPECT_EQ(seenRemaining, 300);
+}
+
+TEST(BexoTimerQueue, QueueingARingingTimerSilencesItAndKeepsItsPhaseEnd)
+{
+    TimerRig rig(30);
+    BexoTimer& t = *rig.timer;
+    t.start(*rig.clock);
+    rig.advance(40);
+    t.tick(*rig.clock);
+    t.queue(Uuid::random());
+    EXPECT_EQ(t.phase, TimerPhase::next);
+    EXPECT_FALSE(t.alarming);
+    EXPECT_EQ(t.remaining, 30);
+    EXPECT_EQ(t.phaseEnd(), kNow + 30);
+}
+
+TEST(BexoTimerQueue, ReleaseEdgeRows)
+{
+    struct Case {
+        const char* what;
+        double armed;
+        double lateBy; // release minus the predecessor's end
+        bool finished;
+        double left, length;
+    } cases[] = {
+        { "ending exactly at the release is over", 300, 300, true, 0, 300 },
+        { "clock set back: more than the length, uncapped", 300, -60, false, 360, 300 },
+        { "length above a day", 100000, 0, false, 86400, 86400 },
+    };
+    for (const auto& c : cases) {
+        TimerRig rig;
+        BexoTimer& t = *rig.timer;
+        t.armed = c.armed;
+        t.queue(Uuid::random());
+        const Instant end = kNow - c.lateBy;
+        t.beginQueued(end, *rig.clock);
+        EXPECT_EQ(t.phase, c.finished ? TimerPhase::finished : TimerPhase::running) << c.what;
+        EXPECT_EQ(t.armed, c.length) << c.what;
+        EXPECT_EQ(t.runLength(), c.length) << c.what;
+        EXPECT_EQ(t.remaining, c.left) << c.what;
+        EXPECT_EQ(rig.host->calls.size(), c.finished ? 1u : 0u) << c.what;
+        if (!c.finished) {
+            EXPECT_EQ(t.endsAt(), end + c.length) << c.what;
+            EXPECT_EQ(deadlineLeft(rig, t), c.left) << c.what;
+        }
+        EXPECT_FALSE(t.revision() || t.phaseStart()) << c.what;
+    }
+}
+
+TEST(BexoTimerQueue, LiveQueueKeepsPhaseFieldsAndReleaseClamps)
+{
+    LiveFixture f;
+    auto t = f.make(B, 600);
+    t->startPomodoro(25, *f.wall);
+    t->alarming = true;
+    const auto phase = t->pomodoroPhase.get();
+    const auto end = t->phaseEnd();
+    t->queue(A);
+    EXPECT_FALSE(t->alarming.get());
+    EXPECT_EQ(t->pomodoroPhase.get(), phase);
+    EXPECT_EQ(t->phaseEnd(), end);
+
+    struct Case {
+        double armed, startOffset, armedAfter, remaining;
+    };
+    const std::vector<Case> cases {
+        { 100000, 0, 86400, 86400 }, { 60, 100, 60, 160 }, // start after now: more time than the length
+    };
+    for (const auto& c : cases) {
+        auto q = f.make(C, c.armed);
+        q->queue(A);
+        q->beginQueued(f.wall->now() + c.startOffset, *f.wall);
+        EXPECT_EQ(q->phase.get(), TimerPhase::running);
+        EXPECT_EQ(q->armed.get(), c.armedAfter);
+        EXPECT_EQ(q->runLength(), c.armedAfter);
+        EXPECT_EQ(q->remaining.get(), c.remaining);
+    }
 }

@@ -1,13 +1,21 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <vector>
 
+#include "core/sync/BexoSessionSnapshot.h"
 #include "timer/TimerTestSupport.h"
 
 using namespace bexo;
 using namespace bexo::testing_support;
+
+namespace {
+
+const Instant kNow = at(10, 0);
+
+} // namespace
 
 TEST(BexoTimer, FreshTimerKeepsItsLengthUnclampedUntilItStarts)
 {
@@ -557,4 +565,133 @@ TEST(BexoTimer, RoundsPerSetFollowTheHostClampedWithoutRunLengths)
     }
     BexoTimer orphan(Uuid::random(), 60);
     EXPECT_EQ(orphan.roundsPerSet(), 4);
+}
+
+TEST(BexoTimer, ResetKeepsTheRunOrigin)
+{
+    TimerRig rig;
+    rig.timer->start(*rig.clock);
+    rig.timer->runOrigin = "iphone";
+    rig.timer->reset();
+    EXPECT_EQ(rig.timer->runOrigin, "iphone");
+}
+
+TEST(BexoTimer, ProgressEdgeRows)
+{
+    struct Case {
+        const char* what;
+        TimerPhase phase;
+        double remaining, runLength;
+        double progress;
+    } cases[] = {
+        { "paused beyond its length", TimerPhase::paused, 180, 90, 1 },
+        { "paused, length not a number", TimerPhase::paused, 45, std::nan(""), 0 },
+        { "idle, length not a number", TimerPhase::idle, 45, std::nan(""), 1 },
+        { "next with a length", TimerPhase::next, 90, 90, 0 },
+        { "running counts from its wall end", TimerPhase::running, 90, 120, 0.25 },
+    };
+    TimerRig rig;
+    for (const auto& c : cases) {
+        auto s = stored(c.phase, 90);
+        s.remaining = c.remaining;
+        s.runLength = c.runLength;
+        if (c.phase == TimerPhase::running) s.endsAt = kNow + 30;
+        EXPECT_DOUBLE_EQ(onRig(rig, s)->countdownProgress(kNow), c.progress) << c.what;
+    }
+}
+
+TEST(BexoTimer, RemainingFromTheMonotonicDeadlineAlone)
+{
+    TimerRig rig;
+    auto s = stored(TimerPhase::running, 1500);
+    s.remaining = 700;
+    s.runLength = 1500;
+    auto t = onRig(rig, s);
+    EXPECT_EQ(t->remainingAt(kNow + 9999), 700); // no end on either clock: the stored time left
+    t->adoptRestoredDeadline(kNow);
+    rig.monotonic->seconds += 100;
+    EXPECT_EQ(t->remainingAt(kNow - 9999), 600); // the deadline, whatever instant is asked
+    t->rebaseWallEnd(kNow + 100);
+    EXPECT_EQ(t->endsAt(), kNow + 700);
+    EXPECT_EQ(t->remaining, 600);
+}
+
+TEST(BexoTimer, FinishWithoutAnyEndReportsTheHostClock)
+{
+    TimerRig rig;
+    auto s = stored(TimerPhase::running);
+    s.remaining = 0;
+    auto t = onRig(rig, s);
+    rig.clock->date = kNow + 77;
+    t->tick(*rig.clock);
+    EXPECT_EQ(t->phase, TimerPhase::finished);
+    ASSERT_EQ(rig.host->calls.size(), 1u);
+    EXPECT_EQ(rig.host->calls[0].endedAt, kNow + 77);
+}
+
+TEST(BexoTimer, HostMayChangeOrDropTheTimerFromItsFinish)
+{
+    {
+        TimerRig rig(30);
+        rig.host->onFinish = [](BexoTimer& t, Instant) { t.reset(); };
+        rig.timer->start(*rig.clock);
+        rig.advance(31);
+        rig.timer->tick(*rig.clock);
+        EXPECT_EQ(rig.timer->phase, TimerPhase::idle);
+        EXPECT_FALSE(rig.timer->alarming);
+        EXPECT_EQ(rig.timer->remaining, 30);
+    }
+    // Every path that finishes leaves the timer alone after the call (the
+    // sanitizer build catches a touch).
+    const std::vector<std::function<void(BexoTimer&, TimerRig&)>> finishers = {
+        [](BexoTimer& t, TimerRig& rig) { t.pause(*rig.clock); },
+        [](BexoTimer& t, TimerRig& rig) {
+            t.reset();
+            t.queue(Uuid::random());
+            t.beginQueued(kNow - 1000, *rig.clock);
+        },
+        [](BexoTimer& t, TimerRig& rig) {
+            BexoSessionSnapshot s;
+            s.phase = TimerPhase::running;
+            s.presetSeconds = 300;
+            s.endsAt = kNow - 20;
+            t.reset();
+            t.applySyncedSession(s, *rig.clock);
+        },
+        [](BexoTimer& t, TimerRig& rig) {
+            // The live path clears the alarm after adopting: not on a dropped timer.
+            BexoSessionSnapshot s;
+            s.phase = TimerPhase::running;
+            s.presetSeconds = 300;
+            s.endsAt = kNow - 20;
+            t.reset();
+            t.applyLiveSession(s, *rig.clock);
+        },
+    };
+    for (std::size_t i = 0; i < finishers.size(); ++i) {
+        TimerRig rig(30);
+        BexoTimer* raw = rig.timer.get();
+        rig.host->onFinish = [&rig](BexoTimer&, Instant) { rig.timer.reset(); };
+        raw->start(*rig.clock);
+        rig.advance(40);
+        finishers[i](*raw, rig);
+        EXPECT_FALSE(rig.timer) << i;
+        EXPECT_EQ(rig.host->calls.size(), 1u) << i;
+    }
+}
+
+TEST(BexoTimer, RestoredDeadlineWithItsEndPassed)
+{
+    TimerRig rig;
+    auto s = stored(TimerPhase::running, 1500);
+    s.runLength = 1500;
+    s.endsAt = kNow - 60;
+    auto t = onRig(rig, s);
+    t->adoptRestoredDeadline(kNow);
+    EXPECT_EQ(t->remaining, 0);
+    EXPECT_EQ(t->endsAt(), kNow - 60);
+    EXPECT_EQ(deadlineLeft(rig, *t), 0);
+    t->tick(*rig.clock);
+    ASSERT_EQ(rig.host->calls.size(), 1u);
+    EXPECT_EQ(rig.host->calls[0].endedAt, kNow - 60);
 }

@@ -70,3 +70,14 @@ TEST(TestClock, SharedHoldersSeeOneTime)
     MonotonicInstant a = MonotonicClock::system().now();
     EXPECT_LE(a, MonotonicClock::system().now());
 }
+
+TEST(PomodoroLengths, LengthsOfTheWrongTypeDoNotDecode)
+{
+    for (const char* text : {
+             R"({"work":1500,"shortBreak":null,"longBreak":900,"rounds":4})",
+             R"({"work":1500,"shortBreak":300,"longBreak":true,"rounds":4})",
+             R"({"work":1500,"shortBreak":300,"longBreak":900,"rounds":"4"})",
+             R"([1500,300,900,4])",
+         })
+        EXPECT_FALSE(PomodoroLengths::fromJson(*parseJson(text))) << text;
+}

@@ -514,3 +514,79 @@ TEST(SessionAdoption, DismissPayloadAndPhaseGate)
     EXPECT_TRUE(BexoAlarmPhaseGate::catchesUp(true));
     EXPECT_FALSE(BexoAlarmPhaseGate::catchesUp(false));
 }
+
+TEST(SessionAdoption, AdoptedLengthsKeepTheirStoredRounds)
+{
+    TimerRig rig;
+    BexoTimer& t = *rig.timer;
+    t.applyLiveSession(runningPomodoro(0, decodedLengths(12, 1500)), *rig.clock);
+    EXPECT_EQ(t.runLengths()->rounds, 12);
+    EXPECT_EQ(t.roundsPerSet(), 12);
+    EXPECT_EQ(t.pomodoroStatusText(), "Work · 1/12");
+    for (int i = 0; i < 16; ++i) t.skipPhase(*rig.clock); // eight rounds of work and break
+    EXPECT_EQ(t.pomodoroRound, 9);
+    EXPECT_EQ(t.pomodoroPhase, PomodoroPhase::work);
+    EXPECT_EQ(t.followingPhase(), (BexoFollowingPhase { PomodoroPhase::shortBreak, 1500 }));
+}
+
+TEST(SessionAdoption, TwoMissingStampsAreEqualAndIgnored)
+{
+    const Uuid run = Uuid::random();
+    auto local = stored(TimerPhase::running, 1500);
+    local.pomodoroActive = true;
+    local.endsAt = kNow + 600;
+    local.runID = run;
+    BexoTimer timer(local);
+    BexoSessionSnapshot remote = runningPomodoro(0, PomodoroLengths(1500, 300, 900, 4));
+    remote.runID = run;
+    remote.updatedAt.reset();
+    EXPECT_EQ(BexoPhaseOrder::decide(remote, timer), BexoPhaseDecision::ignore);
+}
+
+TEST(SessionAdoption, PlainAdoptionClampsThePreset)
+{
+    struct Case {
+        double preset, armed;
+    } cases[] = { { 0, 1 }, { -5, 1 }, { 100000, 86400 } };
+    for (const auto& c : cases) {
+        for (TimerPhase phase : { TimerPhase::running, TimerPhase::paused, TimerPhase::finished }) {
+            TimerRig rig;
+            BexoSessionSnapshot s;
+            s.phase = phase;
+            s.presetSeconds = c.preset;
+            s.remaining = 50;
+            s.alarming = true;
+            if (phase == TimerPhase::running) s.endsAt = kNow + 50;
+            rig.timer->applySyncedSession(s, *rig.clock);
+            EXPECT_EQ(rig.timer->phase, phase) << c.preset << toText(phase);
+            EXPECT_EQ(rig.timer->armed, c.armed) << c.preset << toText(phase);
+            EXPECT_EQ(rig.timer->runLength(), c.armed) << c.preset << toText(phase);
+        }
+    }
+}
+
+TEST(SessionAdoption, PlainAdoptionReadsTheWallEndOnly)
+{
+    TimerRig rig;
+    BexoTimer& t = *rig.timer;
+    t.start(*rig.clock);
+    rig.advance(10);
+    BexoSessionSnapshot s;
+    s.phase = TimerPhase::running;
+    s.presetSeconds = 600;
+    s.phaseEnd = kNow + 100; // not a plain countdown's end
+    s.phaseStart = kNow - 500;
+    s.updatedAt = kNow + 5;
+    s.remaining = 50;
+    s.pomodoroPhase = PomodoroPhase::shortBreak;
+    s.pomodoroRound = -3;
+    t.applyLiveSession(s, *rig.clock);
+    EXPECT_EQ(t.endsAt(), kNow + 60);
+    EXPECT_EQ(t.phaseEnd(), kNow + 60);
+    EXPECT_EQ(t.remaining, 50);
+    EXPECT_EQ(deadlineLeft(rig, t), 50);
+    EXPECT_EQ(t.pomodoroPhase, PomodoroPhase::shortBreak);
+    EXPECT_EQ(t.pomodoroRound, 1);
+    EXPECT_EQ(t.revision(), kNow); // its own stamp and start stay
+    EXPECT_EQ(t.phaseStart(), kNow);
+}

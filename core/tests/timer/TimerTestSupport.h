@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/foundation/Clock.h"
+#include "core/sync/BexoSessionSnapshot.h"
 #include "core/timer/BexoTimer.h"
 
 namespace bexo {
@@ -100,6 +101,51 @@ struct TimerRig {
     std::shared_ptr<RecordingHost> host;
     std::shared_ptr<BexoTimer> timer;
 };
+
+// A stored timer on a rig's clocks and host.
+inline std::shared_ptr<BexoTimer> onRig(TimerRig& rig, const BexoTimer::Restored& stored)
+{
+    auto t = std::make_shared<BexoTimer>(stored);
+    t->owner = rig.host;
+    t->useMonotonicClock(rig.monotonic);
+    return t;
+}
+
+inline BexoTimer::Restored stored(TimerPhase phase, double armed = 300)
+{
+    BexoTimer::Restored s;
+    s.id = Uuid::random();
+    s.armed = armed;
+    s.phase = phase;
+    s.remaining = armed;
+    return s;
+}
+
+inline double deadlineLeft(const TimerRig& rig, const BexoTimer& t)
+{
+    return BexoTimerInspector::deadline(t)->seconds - rig.monotonic->seconds;
+}
+
+// Rounds beyond the constructor's 1 to 8, as a decoded record keeps them.
+inline PomodoroLengths decodedLengths(int rounds, double seconds)
+{
+    return *PomodoroLengths::fromJson(
+        Json { { "work", seconds }, { "shortBreak", seconds }, { "longBreak", seconds }, { "rounds", rounds } });
+}
+
+inline BexoSessionSnapshot runningPomodoro(std::int64_t phaseIndex, const PomodoroLengths& lengths)
+{
+    BexoSessionSnapshot s;
+    s.phase = TimerPhase::running;
+    s.presetSeconds = lengths.work;
+    s.pomodoroActive = true;
+    s.phaseEnd = at(10, 0) + lengths.work;
+    s.runID = Uuid::random();
+    s.phaseIndex = phaseIndex;
+    s.updatedAt = at(10, 0);
+    s.lengths = lengths;
+    return s;
+}
 
 } // namespace testing_support
 } // namespace bexo

@@ -1,4 +1,7 @@
+#include <cstdint>
 #include <optional>
+#include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -23,6 +26,21 @@ struct AppScope {
     int argc = 0;
     std::optional<QApplication> app;
 };
+
+// The faces are registered once per process and Qt drops them with the
+// application object, so the application made here stays for the process.
+struct LastingAppScope {
+    LastingAppScope()
+    {
+        static int argc = 0;
+        if (!qApp) new QApplication(argc, nullptr);
+    }
+};
+
+constexpr QRgb opaque(std::uint32_t hex)
+{
+    return 0xFF000000u | hex;
+}
 
 } // namespace
 
@@ -66,4 +84,76 @@ TEST(SoftDesign, AdaptiveColoursFollowTheNearestAppearance)
     EXPECT_EQ(SoftMotion::durationMs(BexoSoft::Motion::fade), 250);
     EXPECT_EQ(SoftMotion::durationMs(BexoSoft::Motion::sheet), 450);
     EXPECT_EQ(SoftMotion::durationMs(BexoSoft::Motion::sheet, true), 0);
+}
+
+TEST(SoftColors, EverySwatchInBothAppearances)
+{
+    LastingAppScope scope;
+    for (const auto& named : BexoSoft::Swatches::all) {
+        SCOPED_TRACE(std::string(named.name));
+        EXPECT_EQ(SoftColors::color(named.swatch, Appearance::light).rgba(), opaque(named.swatch.light));
+        EXPECT_EQ(SoftColors::color(named.swatch, Appearance::dark).rgba(), opaque(named.swatch.dark));
+        EXPECT_EQ(SoftColors::tileSoft(named.swatch, true).rgba(), opaque(named.swatch.dark));
+        EXPECT_EQ(SoftColors::tileSoft(named.swatch, false).rgba(), opaque(named.swatch.light));
+    }
+}
+
+TEST(SoftColors, ForcedAppearanceReachesEveryWidget)
+{
+    LastingAppScope scope;
+    const auto saved = SoftColors::forcedAppearance();
+    SoftColors::forceAppearance(Appearance::dark);
+    QWidget lone;
+    EXPECT_EQ(SoftColors::appearanceOf(&lone), Appearance::dark);
+    EXPECT_EQ(SoftColors::color(BexoSoft::Swatches::paper, &lone).rgba(), opaque(0x1E1917));
+    EXPECT_EQ(SoftColors::color(BexoSoft::Swatches::paper, nullptr).rgba(), opaque(0x1E1917));
+    EXPECT_EQ(SoftColors::color(BexoSoft::Swatches::onAccent, &lone).rgba(), opaque(0x2B2320));
+    EXPECT_EQ(SoftColors::color(BexoSoft::Swatches::coralPressed, &lone).rgba(), opaque(0xB5523F));
+    EXPECT_EQ(SoftColors::accentFor(&lone).rgba(), opaque(0xE3826D));
+    SoftColors::forceAppearance(saved);
+}
+
+TEST(SoftColors, AccentWrappers)
+{
+    LastingAppScope scope;
+    const bool saved = accentSoftCoral();
+    for (bool soft : { false, true }) {
+        setAccentSoftCoral(soft);
+        for (auto accent : allCases<BexoAccent>()) {
+            SCOPED_TRACE(std::string(accentId(accent)) + (soft ? " soft" : " plain"));
+            EXPECT_EQ(SoftColors::accent(accent).rgba(), opaque(accentColor(accent)));
+            EXPECT_EQ(SoftColors::accentCardInk(accent).rgba(), opaque(accentCardInk(accent)));
+            EXPECT_EQ(SoftColors::accentLiveChipText(accent).rgba(), opaque(accentLiveChipText(accent)));
+            for (bool dark : { false, true })
+                EXPECT_EQ(SoftColors::menuBarColor(accent, dark).rgba(), opaque(accentMenuBarColor(accent, dark)));
+        }
+    }
+    setAccentSoftCoral(true);
+    EXPECT_EQ(SoftColors::menuBarColor(BexoAccent::lime, false).rgba(), opaque(0x1C2800));
+    EXPECT_EQ(SoftColors::menuBarColor(BexoAccent::cyan, true).rgba(), opaque(0x33F2EB));
+    EXPECT_EQ(SoftColors::menuBarColor(BexoAccent::coral, false).rgba(), opaque(0xEE8A74));
+    setAccentSoftCoral(saved);
+}
+
+TEST(SoftTypeface, WeightsAndRoleFamilies)
+{
+    LastingAppScope scope;
+    using W = BexoSoft::Weight;
+    const std::pair<W, QFont::Weight> weights[] = {
+        { W::light, QFont::Light },
+        { W::regular, QFont::Normal },
+        { W::medium, QFont::Medium },
+        { W::semibold, QFont::DemiBold },
+        { W::bold, QFont::Bold },
+        { W::heavy, QFont::ExtraBold },
+        { W::black, QFont::Black },
+    };
+    for (auto [weight, qt] : weights) EXPECT_EQ(SoftTypeface::weight(weight), qt) << int(weight);
+
+    const QFont title = SoftTypeface::font(BexoSoft::Fonts::title);
+    EXPECT_EQ(title.family(), "Bricolage Grotesque");
+    EXPECT_EQ(title.weight(), QFont::ExtraBold);
+    const QFont label = SoftTypeface::font(BexoSoft::Fonts::label(12));
+    EXPECT_EQ(QFontInfo(label).family(), "Inter");
+    EXPECT_EQ(label.weight(), QFont::DemiBold);
 }

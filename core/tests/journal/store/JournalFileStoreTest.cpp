@@ -5,14 +5,20 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <future>
 #include <limits>
+#include <optional>
+#include <sstream>
+#include <string>
 #include <utime.h>
+#include <vector>
 
 #include "core/foundation/Log.h"
+#include "core/journal/store/JournalDisk.h"
 #include "core/journal/store/JournalFileStore.h"
 #include "core/journal/store/JournalFiles.h"
 #include "platform/AtomicFile.h"
@@ -66,6 +72,59 @@ protected:
     fs::path root_;
     fs::path folder_;
     SerialQueue queue_ { "test.saves" };
+};
+
+std::string readAll(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+JournalDisk image(int presented)
+{
+    JournalDisk disk;
+    for (int i = 0; i < presented; ++i) disk.presented.push_back("firstPomodoro");
+    return disk;
+}
+
+class TempFolder {
+public:
+    TempFolder()
+    {
+        std::string pattern = (fs::temp_directory_path() / "bexo-journal-test-XXXXXX").string();
+        path_ = ::mkdtemp(pattern.data());
+    }
+    ~TempFolder()
+    {
+        std::error_code ignored;
+        fs::remove_all(path_, ignored);
+    }
+    const fs::path& path() const { return path_; }
+
+private:
+    fs::path path_;
+};
+
+class ScopedEnv {
+public:
+    explicit ScopedEnv(const char* name)
+        : name_(name)
+    {
+        if (const char* v = std::getenv(name)) saved_ = v;
+    }
+    ~ScopedEnv()
+    {
+        if (saved_)
+            ::setenv(name_, saved_->c_str(), 1);
+        else
+            ::unsetenv(name_);
+    }
+
+private:
+    const char* name_;
+    std::optional<std::string> saved_;
 };
 
 // Log lines may come from the save queue; they are read after a flush.
@@ -357,4 +416,62 @@ TEST(JournalFiles, FolderFollowsThePreferences)
     EXPECT_NE(a, b);
     EXPECT_TRUE(a.filename().string().starts_with("bexo-journal-"));
     EXPECT_FALSE(fs::exists(a));
+}
+
+TEST(JournalFileStore, LoadWaitsForAnUnflushedSave)
+{
+    TempFolder folder;
+    JournalFileStore store(folder.path());
+    store.save(image(3));
+    EXPECT_EQ(store.load(), image(3));
+    EXPECT_EQ(JournalFileStore(folder.path()).load(), image(3));
+}
+
+TEST(JournalFileStore, StoreThatNeverLoadedKeepsADamagedFileAside)
+{
+    TempFolder folder;
+    const std::string damaged = R"({"pendings":[],"snapshot":{"entries":[]}})";
+    std::ofstream(folder.path() / "journal.json", std::ios::binary) << damaged;
+    JournalFileStore store(folder.path());
+    store.save(image(1));
+    store.flush();
+    EXPECT_EQ(JournalDisk::decodeFile(readAll(folder.path() / "journal.json")), image(1));
+    std::vector<fs::path> aside;
+    for (const auto& item : fs::directory_iterator(folder.path()))
+        if (item.path().filename() != "journal.json") aside.push_back(item.path());
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(readAll(aside[0]), damaged);
+
+    // A readable file is simply replaced, with nothing kept aside.
+    TempFolder good;
+    std::ofstream(good.path() / "journal.json", std::ios::binary) << *image(2).encodeFile();
+    JournalFileStore other(good.path());
+    other.save(image(4));
+    other.flush();
+    int files = 0;
+    for ([[maybe_unused]] const auto& item : fs::directory_iterator(good.path())) ++files;
+    EXPECT_EQ(files, 1);
+    EXPECT_EQ(JournalDisk::decodeFile(readAll(good.path() / "journal.json")), image(4));
+}
+
+TEST(JournalFiles, FolderUnderXdgDataHome)
+{
+    ScopedEnv data("XDG_DATA_HOME"), home("HOME");
+    ::setenv("XDG_DATA_HOME", "/srv/data", 1);
+    EXPECT_EQ(JournalFiles::applicationSupport(), fs::path("/srv/data/bexo/Journal"));
+    ::setenv("HOME", "/home/ex", 1);
+    ::unsetenv("XDG_DATA_HOME");
+    EXPECT_EQ(JournalFiles::applicationSupport(), fs::path("/home/ex/.local/share/bexo/Journal"));
+    ::setenv("XDG_DATA_HOME", "", 1);
+    EXPECT_EQ(JournalFiles::applicationSupport(), fs::path("/home/ex/.local/share/bexo/Journal"));
+
+    InMemoryPreferences standard, other;
+    EXPECT_EQ(JournalFiles::directory(&standard, &standard), JournalFiles::applicationSupport());
+    const fs::path fresh = JournalFiles::directory(&other, &standard);
+    EXPECT_EQ(fresh.parent_path(), fs::temp_directory_path());
+    const std::string name = fresh.filename().string();
+    ASSERT_EQ(name.rfind("bexo-journal-", 0), 0u);
+    const std::string uuid = name.substr(13);
+    ASSERT_TRUE(Uuid::fromText(uuid));
+    EXPECT_EQ(Uuid::fromText(uuid)->text(), uuid); // upper-case text
 }

@@ -1,0 +1,75 @@
+// The bytes of the journal file for every kind of record.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "core/foundation/Calendar.h"
+#include "core/journal/store/JournalDisk.h"
+
+namespace bexo {
+namespace {
+
+Uuid num(std::uint8_t n)
+{
+    Uuid::Bytes b {};
+    b[6] = 0x40;
+    b[15] = n;
+    return Uuid(b);
+}
+
+Instant noon()
+{
+    return Calendar("UTC").date(2025, 3, 5, 12);
+}
+
+} // namespace
+
+TEST(JournalDisk, FileBytesOfEveryKindOfRecord)
+{
+    JournalDisk disk;
+    JournalEntry entry;
+    entry.id = num(1);
+    entry.kind = JournalKind::pomodoro;
+    entry.name = "a/b \"q\" \\ \xC3\xA9";
+    entry.plannedSeconds = 1500;
+    entry.durationSeconds = 1500;
+    entry.endReason = JournalEndReason::finished;
+    entry.startedAt = noon() - 1500;
+    entry.endedAt = noon();
+    entry.device = JournalDevice::mac;
+    entry.dayKey = "2025-03-05";
+    disk.snapshot.entries.push_back(entry);
+    disk.snapshot.water.push_back({ "2025-03-05", "A1", 3, 8, noon(), std::nullopt });
+    disk.snapshot.achievements.push_back({ JournalAchievementID::firstPomodoro, noon(), JournalDevice::mac });
+    disk.snapshot.thoughts.push_back(JournalThought(num(2), "x", noon(), "2025-03-05", std::nullopt, std::nullopt,
+        std::nullopt, noon() + 1500, JournalDevice::mac));
+    disk.pendings.push_back(JournalPending(num(3), num(4), JournalKind::timer, std::nullopt, 300, noon() + 0.0005,
+        noon() + 300, false, JournalDevice::iphone));
+    disk.presented = { "firstPomodoro" };
+
+    // Sorted keys at every level, dates in milliseconds since 1970.
+    const std::string expected = R"({"pendings":[{"device":"iphone","endsAt":1741176300000,)"
+                                 R"("id":"00000000-0000-4000-0000-000000000003","kind":"timer","paused":false,)"
+                                 R"("plannedSeconds":300,"startedAt":1741176000000.5,)"
+                                 R"("timerID":"00000000-0000-4000-0000-000000000004"}],)"
+                                 R"("presented":["firstPomodoro"],"snapshot":{"achievements":[{"device":"mac",)"
+                                 R"("earnedAt":1741176000000,"id":"firstPomodoro"}],"entries":[{"dayKey":"2025-03-05",)"
+                                 R"("device":"mac","durationSeconds":1500,"endReason":"finished",)"
+                                 R"("endedAt":1741176000000,"id":"00000000-0000-4000-0000-000000000001",)"
+                                 R"("kind":"pomodoro","name":"a\/b \"q\" \\ )"
+                                 "\xC3\xA9"
+                                 R"(","plannedSeconds":1500,"startedAt":1741174500000}],)"
+                                 R"("thoughts":[{"createdAt":1741176000000,"dayKey":"2025-03-05","device":"mac",)"
+                                 R"("id":"00000000-0000-4000-0000-000000000002","text":"x",)"
+                                 R"("updatedAt":1741177500000}],"water":[{"dayKey":"2025-03-05","deviceID":"A1",)"
+                                 R"("glasses":3,"goal":8,"updatedAt":1741176000000}]}})";
+    EXPECT_EQ(disk.encodeFile(), expected);
+    EXPECT_EQ(JournalDisk::decodeFile(expected), disk);
+    EXPECT_EQ(JournalDisk {}.encodeFile(),
+        R"({"pendings":[],"presented":[],"snapshot":{"achievements":[],"entries":[],"thoughts":[],"water":[]}})");
+}
+
+} // namespace bexo
