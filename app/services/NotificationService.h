@@ -1,7 +1,8 @@
 #pragma once
 // The app's gateway to the desktop's notifications: time's-up banners with a
-// Stop action, clean-up of stale banners, and the call back into the model
-// when the user stops an alarm from a banner. The model's default notifier.
+// Stop action, the water nudge, clean-up of stale banners, and the call back
+// into the model when the user stops an alarm from a banner. The model's
+// default notifier.
 
 #include <functional>
 #include <optional>
@@ -12,6 +13,9 @@
 #include "core/foundation/Signal.h"
 
 namespace bexo {
+
+// Whether banners can be shown, in the platform's numbering.
+enum class NotificationAuthorization { notDetermined = 0, denied = 1, authorized = 2, provisional = 3, ephemeral = 4 };
 
 class NotificationService : public TimerNotifier {
 public:
@@ -25,17 +29,47 @@ public:
     // Fires before a published field of the service changes.
     Signal<> objectWillChange;
 
+    // Published: why banners cannot be delivered, for the settings and the
+    // onboarding pages; none while they can.
+    const std::optional<std::string>& warning() const { return warning_; }
+    NotificationAuthorization status() const { return status_; }
+
     // Registers the time's-up category, clears delivered banners and, when
     // asked, requests permission.
     virtual void bootstrap(bool requestsPermission) = 0;
+    // Re-reads whether banners can be shown (status and warning) later.
+    virtual void refresh() = 0;
+    // The same, then `done` once status and warning are up to date.
+    virtual void reloadStatus(std::function<void()> done) = 0;
+    // Asks for permission to show banners, then reloads the status.
+    virtual void requestPermission(std::function<void()> done) = 0;
     // Posts the banner without the reinforcing sound.
     virtual void postBanner(const std::string& title, const Uuid& id) = 0;
+    // Posts the gentle water reminder; `completion(posted, denied)` runs once
+    // on the main queue.
+    virtual void postWaterNudge(const std::string& body, std::function<void(bool posted, bool denied)> completion) = 0;
     // Removes pending banners of timers that are no longer live.
     virtual void clearStale(const std::set<std::string>& liveIDs) = 0;
     // Removes notifications of the retired per-timer scheme.
     virtual void removeLegacyTimerNotes() = 0;
     // Removes every pending and every delivered notification of the app.
     virtual void removeAllNotifications() = 0;
+
+protected:
+    void setWarning(std::optional<std::string> warning)
+    {
+        objectWillChange.emit();
+        warning_ = std::move(warning);
+    }
+    void setStatus(NotificationAuthorization status)
+    {
+        objectWillChange.emit();
+        status_ = status;
+    }
+
+private:
+    std::optional<std::string> warning_;
+    NotificationAuthorization status_ = NotificationAuthorization::notDetermined;
 };
 
 } // namespace bexo

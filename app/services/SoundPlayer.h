@@ -14,8 +14,9 @@ public:
     bool didAutoStop = false;
     // A loop follows the chime.
     bool loopOwed = false;
-    // The banner path may start the alarm.
-    bool bannerMayStartAlarm = false;
+    // A time's-up banner may start the loop; set on every finish to whether
+    // that finish was to ring, cleared when a Pomodoro phase ends.
+    bool bannerMayStartAlarm = true;
 
     // The looping alarm is sounding.
     virtual bool looping() const = 0;
@@ -27,6 +28,13 @@ public:
     virtual void startAlarm(bool restart) = 0;
     // Stops the loop and cancels its auto-stop.
     virtual void stopAlarm() = 0;
+    // (Re)arms the auto-stop of the loop that plays, after its length changed.
+    virtual void scheduleAutoStop() = 0;
+
+    // The volume of loop, chime and pulse, 0.1 to 1.
+    virtual double volume() const = 0;
+    // Stores the volume (pulled into 0.1 to 1) and applies it to what rings.
+    virtual void setVolume(double volume) = 0;
 };
 
 } // namespace bexo

@@ -24,6 +24,22 @@ public:
     }
     void removeDelivered(const Uuid& id) override { removed.push_back(id); }
     void bootstrap(bool requestsPermission) override { bootstraps.push_back(requestsPermission); }
+    void refresh() override { ++refreshes; }
+    void reloadStatus(std::function<void()> done) override
+    {
+        ++refreshes;
+        if (done) done();
+    }
+    void requestPermission(std::function<void()> done) override
+    {
+        ++permissionRequests;
+        if (done) done();
+    }
+    void postWaterNudge(const std::string& body, std::function<void(bool, bool)> completion) override
+    {
+        waterNudges.push_back(body);
+        if (completion) completion(bannersEnabled, false);
+    }
     void postBanner(const std::string& title, const Uuid& id) override
     {
         banners.push_back({ title, id, true, false });
@@ -37,6 +53,9 @@ public:
     std::vector<Uuid> removed;
     std::vector<bool> bootstraps;
     std::vector<std::set<std::string>> staleClears;
+    std::vector<std::string> waterNudges;
+    int refreshes = 0;
+    int permissionRequests = 0;
     int legacyCleanups = 0;
     int removeAllCount = 0;
 };

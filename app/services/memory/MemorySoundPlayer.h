@@ -38,6 +38,10 @@ public:
         looping_ = false;
     }
 
+    void scheduleAutoStop() override { ++autoStopSchedules; }
+    double volume() const override { return volume_; }
+    void setVolume(double volume) override { volume_ = volume < 0.1 ? 0.1 : volume > 1.0 ? 1.0 : volume; }
+
     // Ends the chime as the real player does: the loop follows when the
     // resume test says so, else a quiet chime keeps the alarm sync off.
     void finishChime()
@@ -55,6 +59,7 @@ public:
     int chimes = 0;
     int alarmStarts = 0;
     int alarmStops = 0;
+    int autoStopSchedules = 0;
     bool lastQuietIfIdle = false;
     bool lastRestart = false;
     std::function<bool()> pendingResume;
@@ -62,6 +67,7 @@ public:
 private:
     bool looping_ = false;
     bool chime_ = false;
+    double volume_ = 0.48;
 };
 
 } // namespace bexo

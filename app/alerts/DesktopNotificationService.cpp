@@ -1,0 +1,282 @@
+#include "app/alerts/DesktopNotificationService.h"
+
+#include "app/alerts/AlertTexts.h"
+#include "app/alerts/DoneSound.h"
+#include "core/alarms/BannerLedger.h"
+#include "core/alarms/PhaseBannerGate.h"
+#include "core/foundation/Log.h"
+#include "core/livesync/LegacyTimerNotes.h"
+#include "core/text/TextLookup.h"
+
+namespace bexo {
+
+namespace {
+
+const Log log("notifications");
+
+bool isBlank(const std::string& text)
+{
+    return text.find_first_not_of(" \t\n\r\v\f") == std::string::npos;
+}
+
+bool isWaterPayload(const Json& payload)
+{
+    if (!payload.is_object()) return false;
+    auto it = payload.find(DesktopNotificationService::kWaterKey);
+    return it != payload.end() && it->is_boolean() && it->get<bool>();
+}
+
+} // namespace
+
+DesktopNotificationService::DesktopNotificationService(Dependencies dependencies)
+    : deps_(std::move(dependencies))
+    , center_(deps_.bus, deps_.scheduler)
+{
+    AlertTexts::install();
+    center_.onResponse = [this](const NotificationResponse& response) { didReceive(response); };
+}
+
+DesktopNotificationService::~DesktopNotificationService() = default;
+
+std::string DesktopNotificationService::doneIdentifier(const Uuid& id)
+{
+    return kDonePrefix + id.text();
+}
+
+std::string DesktopNotificationService::bannerTitle(const std::string& title)
+{
+    return isBlank(title) ? std::string(kFallbackTitle) : title;
+}
+
+void DesktopNotificationService::onMain(std::function<void()> work)
+{
+    std::weak_ptr<int> alive = alive_;
+    deps_.scheduler->after(0, [alive, work = std::move(work)] {
+        if (!alive.expired()) work();
+    });
+}
+
+bool DesktopNotificationService::soundPlays() const
+{
+    return deps_.sound && (deps_.sound->looping() || deps_.sound->chimeIsPlaying());
+}
+
+NotificationAuthorization DesktopNotificationService::statusFrom(
+    const std::optional<DesktopNotificationCenter::Capabilities>& found) const
+{
+    return found ? NotificationAuthorization::authorized : NotificationAuthorization::notDetermined;
+}
+
+void DesktopNotificationService::bootstrap(bool requestsPermission)
+{
+    center_.setCategories({ { kDoneCategory, { { kStopAction, localized("Stop") } } } });
+    center_.removeAllDelivered();
+    std::weak_ptr<int> alive = alive_;
+    reloadStatus([this, alive, requestsPermission] {
+        if (!alive.expired() && requestsPermission) requestPermission(nullptr);
+    });
+}
+
+void DesktopNotificationService::refresh()
+{
+    reloadStatus(nullptr);
+}
+
+void DesktopNotificationService::reloadStatus(std::function<void()> done)
+{
+    std::weak_ptr<int> alive = alive_;
+    center_.capabilities([this, alive, done = std::move(done)](auto found) {
+        if (alive.expired()) return;
+        const NotificationAuthorization now = statusFrom(found);
+        setStatus(now);
+        if (now == NotificationAuthorization::authorized || now == NotificationAuthorization::provisional
+            || now == NotificationAuthorization::ephemeral) {
+            // A delivery failure stays visible until something replaces it.
+            if (warning() && warning()->find("Couldn’t deliver") == std::string::npos) setWarning(std::nullopt);
+        } else if (now == NotificationAuthorization::denied) {
+            failLoud("denied");
+        }
+        if (done) done();
+    });
+}
+
+void DesktopNotificationService::requestPermission(std::function<void()> done)
+{
+    // The desktop asks nobody: permission is a server that answers.
+    std::weak_ptr<int> alive = alive_;
+    reloadStatus([this, alive, done = std::move(done)] {
+        if (alive.expired()) return;
+        if (status() != NotificationAuthorization::authorized) failLoud("denied");
+        if (done) done();
+    });
+}
+
+void DesktopNotificationService::failLoud(const std::string& reason)
+{
+    setWarning(std::string(kDeniedWarning));
+    log.error("Notification permission failed (" + reason + "). Timer still runs with no banner.");
+}
+
+void DesktopNotificationService::notifyDone(const std::string& title, const Uuid& id, bool postsBanner)
+{
+    if (deps_.sound) {
+        if (startsAlarmOnFinish) deps_.sound->startAlarm(false);
+        deps_.sound->bannerMayStartAlarm = startsAlarmOnFinish;
+    }
+    if (!postsBanner || !bannersEnabled) return;
+    deliverBanner(title, id, startsAlarmOnFinish);
+}
+
+void DesktopNotificationService::postBanner(const std::string& title, const Uuid& id)
+{
+    if (!bannersEnabled) return;
+    deliverBanner(title, id, false);
+}
+
+void DesktopNotificationService::deliverBanner(const std::string& title, const Uuid& id, bool reinforceSound)
+{
+    std::weak_ptr<int> alive = alive_;
+    center_.capabilities([this, alive, title, id, reinforceSound](auto found) {
+        if (alive.expired() || !bannersEnabled) return;
+        if (statusFrom(found) == NotificationAuthorization::denied) {
+            onMain([this] { failLoud("denied"); });
+            return;
+        }
+        NotificationRequest request;
+        request.identifier = doneIdentifier(id);
+        request.title = bannerTitle(title);
+        request.body = localized(kDoneBody);
+        request.categoryIdentifier = kDoneCategory;
+        request.timeSensitive = true;
+        request.userInfo = Json { { kTimerIDKey, id.text() } };
+        // The banner rings only when the app itself is quiet.
+        request.sound = NotificationSound::silent;
+        const DoneSound chosen = deps_.preferences ? DoneSounds::current(*deps_.preferences) : DoneSound::off;
+        if (!soundPlays() && chosen != DoneSound::off && deps_.sounds) {
+            if (auto path = deps_.sounds->bundledPath(*DoneSounds::baseName(chosen))) {
+                request.sound = NotificationSound::file;
+                request.soundFile = *path;
+            }
+        }
+        // At most one banner per timer: a pending one goes, a delivered one
+        // is replaced in place.
+        center_.removePending({ request.identifier });
+        center_.add(std::move(request), std::nullopt, [this, alive, reinforceSound](const std::string& error) {
+            if (alive.expired() || error.empty()) return;
+            onMain([this, error, reinforceSound] {
+                setWarning(kDeliveryFailedPrefix + error + kDeliveryFailedSuffix);
+                log.error("Deliver failed: " + error);
+                if (reinforceSound && !soundPlays() && deps_.sound) deps_.sound->startAlarm(false);
+            });
+        });
+    });
+}
+
+void DesktopNotificationService::postWaterNudge(
+    const std::string& body, std::function<void(bool posted, bool denied)> completion)
+{
+    auto finish = [this, completion](bool posted, bool denied) {
+        onMain([completion, posted, denied] {
+            if (completion) completion(posted, denied);
+        });
+    };
+    if (!bannersEnabled) {
+        finish(false, false);
+        return;
+    }
+    std::weak_ptr<int> alive = alive_;
+    center_.capabilities([this, alive, body, finish](auto found) {
+        if (alive.expired()) return;
+        if (!bannersEnabled) {
+            finish(false, false);
+            return;
+        }
+        const NotificationAuthorization now = statusFrom(found);
+        if (now == NotificationAuthorization::denied) {
+            onMain([this] { setStatus(NotificationAuthorization::denied); });
+            finish(false, true);
+            return;
+        }
+        if (now != NotificationAuthorization::authorized && now != NotificationAuthorization::provisional) {
+            onMain([now] { log.error("Water reminder not posted (" + std::to_string(int(now)) + ")."); });
+            finish(false, false);
+            return;
+        }
+        center_.removeDelivered({ kWaterNudgeID });
+        NotificationRequest request;
+        request.identifier = kWaterNudgeID;
+        request.title = kFallbackTitle;
+        request.body = body;
+        request.userInfo = Json { { kWaterKey, true } };
+        request.sound = NotificationSound::serverDefault;
+        center_.add(std::move(request), std::nullopt, [alive, finish](const std::string& error) {
+            if (alive.expired()) return;
+            if (!error.empty()) log.error("Water reminder failed: " + error);
+            finish(error.empty(), false);
+        });
+    });
+}
+
+void DesktopNotificationService::willPresent(
+    const Json& payload, std::function<void(NotificationPresentation)> completion)
+{
+    const NotificationPresentation shown { bannersEnabled, bannersEnabled };
+    if (auto pushed = PhaseBannerGate::pushID(payload)) {
+        const bool deliver = PhaseBannerGate::deliverPush(*pushed, center_.pendingIdentifiers());
+        completion(deliver ? shown : NotificationPresentation {});
+        return;
+    }
+    if (isWaterPayload(payload)) {
+        completion(shown);
+        return;
+    }
+    if (deps_.sound && deps_.sound->bannerMayStartAlarm && deps_.preferences
+        && DoneSounds::current(*deps_.preferences) != DoneSound::off && !soundPlays())
+        deps_.sound->startAlarm(false);
+    completion(shown);
+}
+
+void DesktopNotificationService::didReceive(const NotificationResponse& response)
+{
+    const Json& payload = response.request.userInfo;
+    if (isWaterPayload(payload)) return;
+    if (response.actionIdentifier != kStopAction
+        && response.actionIdentifier != DesktopNotificationCenter::kDefaultAction)
+        return;
+    std::optional<Uuid> timer;
+    if (payload.is_object())
+        if (auto it = payload.find(kTimerIDKey); it != payload.end() && it->is_string())
+            timer = Uuid::fromText(it->get<std::string>());
+    onMain([this, timer] {
+        if (onDismissAlarm) onDismissAlarm(timer);
+    });
+}
+
+void DesktopNotificationService::clearStale(const std::set<std::string>& liveIDs)
+{
+    center_.removePending(BannerLedger::stale(center_.pendingIdentifiers(), liveIDs));
+}
+
+void DesktopNotificationService::removeLegacyTimerNotes()
+{
+    const auto legacy
+        = LegacyTimerNotes::identifiersToRemove(center_.pendingIdentifiers(), center_.deliveredIdentifiers());
+    if (legacy.empty()) return;
+    center_.removePending(legacy);
+    center_.removeDelivered(legacy);
+}
+
+void DesktopNotificationService::removeDelivered(const Uuid& id)
+{
+    const std::string identifier = doneIdentifier(id);
+    center_.removeDelivered({ identifier });
+    center_.removePending({ identifier });
+}
+
+void DesktopNotificationService::removeAllNotifications()
+{
+    center_.removeAllPending();
+    center_.removeAllDelivered();
+}
+
+} // namespace bexo

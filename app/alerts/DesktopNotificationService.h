@@ -1,0 +1,95 @@
+#pragma once
+// The notification service over the desktop's notification server: the
+// time's-up banner with its Stop action, the water nudge, what a banner does
+// to the alarm sound, the user's click or Stop, the warning the settings show
+// when banners cannot be delivered, and the clean-up of stale banners.
+//
+// The desktop asks for no permission: a server that answers counts as
+// authorised, none as not determined (a banner then fails to deliver, and
+// says so). Main thread only.
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/alerts/DesktopNotificationCenter.h"
+#include "app/services/NotificationService.h"
+#include "app/services/SoundPlayer.h"
+#include "platform/Preferences.h"
+#include "platform/Scheduler.h"
+#include "platform/SoundLibrary.h"
+
+namespace bexo {
+
+// What a notification that arrives while the app is in front may show.
+struct NotificationPresentation {
+    bool banner = false;
+    bool list = false;
+    bool operator==(const NotificationPresentation&) const = default;
+};
+
+class DesktopNotificationService final : public NotificationService {
+public:
+    static constexpr const char* kDoneCategory = "vesk.done";
+    static constexpr const char* kStopAction = "vesk.stop";
+    static constexpr const char* kDonePrefix = "vesk.done.";
+    static constexpr const char* kWaterNudgeID = "vesk.water.nudge";
+    static constexpr const char* kTimerIDKey = "vesk.timerID";
+    static constexpr const char* kWaterKey = "vesk.water";
+    static constexpr const char* kFallbackTitle = "Bexo";
+    static constexpr const char* kDoneBody = "Time's up. Stop the alarm from the menu bar.";
+    static constexpr const char* kDeniedWarning = "Notifications denied. The timer still runs; there will be no banner "
+                                                  "when it ends. Enable Bexo in System Settings → Notifications.";
+    static constexpr const char* kDeliveryFailedPrefix = "Couldn’t deliver notification: ";
+    static constexpr const char* kDeliveryFailedSuffix = ". The timer still ran.";
+
+    struct Dependencies {
+        std::shared_ptr<NotificationBus> bus;
+        std::shared_ptr<Scheduler> scheduler;
+        std::shared_ptr<SoundPlayer> sound;
+        // Where the chosen done sound is stored.
+        std::shared_ptr<Preferences> preferences;
+        std::shared_ptr<SoundLibrary> sounds;
+    };
+
+    explicit DesktopNotificationService(Dependencies dependencies);
+    ~DesktopNotificationService() override;
+
+    void bootstrap(bool requestsPermission) override;
+    void refresh() override;
+    void reloadStatus(std::function<void()> done) override;
+    void requestPermission(std::function<void()> done) override;
+    void notifyDone(const std::string& title, const Uuid& id, bool postsBanner) override;
+    void postBanner(const std::string& title, const Uuid& id) override;
+    void postWaterNudge(const std::string& body, std::function<void(bool posted, bool denied)> completion) override;
+    void clearStale(const std::set<std::string>& liveIDs) override;
+    void removeLegacyTimerNotes() override;
+    void removeDelivered(const Uuid& id) override;
+    void removeAllNotifications() override;
+
+    // A notification arriving while the app is in front: may start the alarm
+    // loop for a time's-up banner, and hands back how it is to be shown.
+    void willPresent(const Json& payload, std::function<void(NotificationPresentation)> completion);
+    // The user clicked a banner or one of its buttons.
+    void didReceive(const NotificationResponse& response);
+
+    DesktopNotificationCenter& center() { return center_; }
+
+    // "vesk.done." and the identifier's upper-case text.
+    static std::string doneIdentifier(const Uuid& id);
+    // The given title unless it holds only white space and line breaks.
+    static std::string bannerTitle(const std::string& title);
+
+private:
+    void deliverBanner(const std::string& title, const Uuid& id, bool reinforceSound);
+    void failLoud(const std::string& reason);
+    bool soundPlays() const;
+    NotificationAuthorization statusFrom(const std::optional<DesktopNotificationCenter::Capabilities>& found) const;
+    void onMain(std::function<void()> work);
+
+    Dependencies deps_;
+    DesktopNotificationCenter center_;
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+};
+
+} // namespace bexo

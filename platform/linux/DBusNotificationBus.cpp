@@ -1,0 +1,181 @@
+#include "platform/linux/DBusNotificationBus.h"
+
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
+#include <QDBusServiceWatcher>
+#include <QObject>
+#include <QStringList>
+#include <QVariantMap>
+
+namespace bexo {
+
+namespace {
+
+QString qs(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+QDBusMessage call(const char* method)
+{
+    return QDBusMessage::createMethodCall(
+        DBusNotificationBus::kService, DBusNotificationBus::kPath, DBusNotificationBus::kInterface, method);
+}
+
+} // namespace
+
+// The Qt side: the name watcher and the receivers of the server's signals.
+class DBusNotificationWatcher final : public QObject {
+    Q_OBJECT
+
+public:
+    explicit DBusNotificationWatcher(DBusNotificationBus& bus)
+        : bus_(bus)
+        , connection_(QDBusConnection::sessionBus())
+        , names_(DBusNotificationBus::kService, connection_, QDBusServiceWatcher::WatchForOwnerChange)
+    {
+        QObject::connect(&names_, &QDBusServiceWatcher::serviceOwnerChanged, this,
+            [this](const QString&, const QString&, const QString& owner) { bus_.owner_ = owner.toStdString(); });
+        // Qt passes on only what the current owner of the name sends.
+        connection_.connect(DBusNotificationBus::kService, DBusNotificationBus::kPath, DBusNotificationBus::kInterface,
+            "ActionInvoked", this, SLOT(actionInvoked(QDBusMessage)));
+        connection_.connect(DBusNotificationBus::kService, DBusNotificationBus::kPath, DBusNotificationBus::kInterface,
+            "NotificationClosed", this, SLOT(notificationClosed(QDBusMessage)));
+        if (connection_.isConnected() && connection_.interface()) {
+            auto pending = connection_.interface()->asyncCall("GetNameOwner", QString(DBusNotificationBus::kService));
+            watch(pending, [this](QDBusPendingCallWatcher& w) {
+                QDBusPendingReply<QString> reply = w;
+                if (reply.isValid()) bus_.owner_ = reply.value().toStdString();
+            });
+        }
+    }
+
+    QDBusConnection& connection() { return connection_; }
+
+    template <class Done> void watch(const QDBusPendingCall& pending, Done done)
+    {
+        auto* watcher = new QDBusPendingCallWatcher(pending, this);
+        QObject::connect(watcher, &QDBusPendingCallWatcher::finished, this, [done](QDBusPendingCallWatcher* w) {
+            done(*w);
+            w->deleteLater();
+        });
+    }
+
+    // The server answered: whoever sent the reply owns the name now.
+    void noteReplier(const QDBusPendingCallWatcher& watcher)
+    {
+        const QString sender = watcher.reply().service();
+        if (!sender.isEmpty()) bus_.owner_ = sender.toStdString();
+    }
+
+public Q_SLOTS:
+    void actionInvoked(const QDBusMessage& message)
+    {
+        const auto args = message.arguments();
+        if (args.size() != 2) return;
+        bool ok = false;
+        const std::uint32_t id = args.at(0).toUInt(&ok);
+        if (!ok) return;
+        // Bounded before use: an action key is a short name of our own.
+        const QString key = args.at(1).toString().left(256);
+        bus_.actionInvoked.emit(id, key.toStdString(), message.service().toStdString());
+    }
+    void notificationClosed(const QDBusMessage& message)
+    {
+        const auto args = message.arguments();
+        if (args.size() != 2) return;
+        bool ok = false;
+        const std::uint32_t id = args.at(0).toUInt(&ok);
+        const std::uint32_t reason = args.at(1).toUInt();
+        if (!ok) return;
+        const auto why
+            = reason >= 1 && reason <= 3 ? NotificationCloseReason(reason) : NotificationCloseReason::undefined;
+        bus_.notificationClosed.emit(id, why, message.service().toStdString());
+    }
+
+private:
+    DBusNotificationBus& bus_;
+    QDBusConnection connection_;
+    QDBusServiceWatcher names_;
+};
+
+DBusNotificationBus::DBusNotificationBus(std::string appName, std::string desktopEntry)
+    : appName_(std::move(appName))
+    , desktopEntry_(std::move(desktopEntry))
+{
+    watcher_ = std::make_unique<DBusNotificationWatcher>(*this);
+}
+
+DBusNotificationBus::~DBusNotificationBus() = default;
+
+std::string DBusNotificationBus::serverOwner() const
+{
+    return owner_;
+}
+
+void DBusNotificationBus::capabilities(CapabilitiesReply reply)
+{
+    auto& connection = watcher_->connection();
+    if (!connection.isConnected()) {
+        reply(std::nullopt);
+        return;
+    }
+    watcher_->watch(connection.asyncCall(call("GetCapabilities")), [this, reply](QDBusPendingCallWatcher& w) {
+        QDBusPendingReply<QStringList> answer = w;
+        if (!answer.isValid()) {
+            reply(std::nullopt);
+            return;
+        }
+        watcher_->noteReplier(w);
+        std::vector<std::string> found;
+        // A server names a handful; more is not a server we understand.
+        for (const QString& capability : answer.value().mid(0, 64)) found.push_back(capability.left(64).toStdString());
+        reply(std::move(found));
+    });
+}
+
+void DBusNotificationBus::notify(const NotificationMessage& message, NotifyReply reply)
+{
+    auto& connection = watcher_->connection();
+    if (!connection.isConnected()) {
+        reply(std::nullopt, "no session bus");
+        return;
+    }
+    QStringList actions;
+    for (const auto& [key, label] : message.actions) actions << qs(key) << qs(label);
+    QVariantMap hints;
+    hints.insert("urgency", QVariant::fromValue<uchar>(message.urgency));
+    if (message.soundFile) hints.insert("sound-file", qs(*message.soundFile));
+    if (message.suppressSound) hints.insert("suppress-sound", true);
+    if (!desktopEntry_.empty()) hints.insert("desktop-entry", qs(desktopEntry_));
+
+    QDBusMessage request = call("Notify");
+    request << qs(appName_) << uint(message.replacesID) << QString() << qs(message.summary) << qs(message.body)
+            << actions << hints << int(message.expireTimeout);
+    watcher_->watch(connection.asyncCall(request), [this, reply](QDBusPendingCallWatcher& w) {
+        QDBusPendingReply<uint> answer = w;
+        if (!answer.isValid()) {
+            const QString text = answer.error().message().isEmpty() ? answer.error().name() : answer.error().message();
+            reply(std::nullopt, text.left(512).toStdString());
+            return;
+        }
+        watcher_->noteReplier(w);
+        reply(std::uint32_t(answer.value()), "");
+    });
+}
+
+void DBusNotificationBus::close(std::uint32_t id)
+{
+    auto& connection = watcher_->connection();
+    if (!connection.isConnected()) return;
+    QDBusMessage request = call("CloseNotification");
+    request << uint(id);
+    connection.asyncCall(request);
+}
+
+} // namespace bexo
+
+#include "DBusNotificationBus.moc"
