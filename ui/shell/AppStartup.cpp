@@ -1,21 +1,26 @@
 #include "ui/shell/AppStartup.h"
 
+#include "app/AppInfo.h"
+#include "app/alerts/AlarmSoundPlayer.h"
+#include "app/alerts/DesktopNotificationService.h"
+#include "app/alerts/PomodoroPulse.h"
 #include "app/controls/SoftHaptics.h"
 #include "app/model/TimerModel.h"
 #include "app/services/JournalCenterFactory.h"
 #include "app/services/memory/MemoryKeyValueSyncLink.h"
-#include "app/services/memory/MemoryNotificationService.h"
 #include "app/services/memory/MemoryReminderScheduler.h"
-#include "app/services/memory/MemorySoundPlayer.h"
 #include "app/services/memory/MemoryToastController.h"
 #include "app/settings/BexoSettings.h"
 #include "core/presets/PresetStore.h"
 #include "core/water/BexoWaterStore.h"
+#include "platform/linux/DBusNotificationBus.h"
 #include "platform/linux/JsonFilePreferences.h"
 #include "platform/linux/LinuxSystemEvents.h"
 #include "platform/linux/QtScheduler.h"
+#include "platform/linux/QtSoundLibrary.h"
 #include "platform/linux/SilentHapticPerformer.h"
 #include "platform/memory/MemoryDisplaySleepPreventer.h"
+#include "ui/design/SoftTypeface.h"
 
 namespace bexo {
 
@@ -32,14 +37,20 @@ AppServices startApp()
 
     TimerModel::Dependencies d;
     d.presets = std::make_shared<PresetStore>(*app.preferences);
-    d.notifications = std::make_shared<MemoryNotificationService>();
     d.clock = std::make_shared<SystemClock>();
     d.autoTick = true;
     d.defaults = app.preferences;
     d.sleepless = std::make_shared<MemoryDisplaySleepPreventer>();
     d.scheduler = std::make_shared<QtScheduler>();
     d.systemEvents = std::make_shared<LinuxSystemEvents>();
-    d.sound = std::make_shared<MemorySoundPlayer>();
+    // The real player and notifier; tests and the screenshot harness keep
+    // the memory ones, so they stay silent.
+    auto sounds = std::make_shared<QtSoundLibrary>(SoftTypeface::resourceDirectory());
+    auto player = std::make_shared<AlarmSoundPlayer>(sounds, app.preferences, d.scheduler, d.clock);
+    d.sound = player;
+    d.notifications = std::make_shared<DesktopNotificationService>(DesktopNotificationService::Dependencies {
+        std::make_shared<DBusNotificationBus>(AppInfo::name, AppInfo::identifier), d.scheduler, player, app.preferences,
+        sounds });
     d.makeReminders = [](NotificationService&, Preferences&) { return std::make_unique<MemoryReminderScheduler>(); };
     d.makeJournal = JournalCenters::onJournalFolder({ d.scheduler, d.clock }, app.preferences.get());
     d.makeToast = [] { return std::make_unique<MemoryToastController>(); };
@@ -47,6 +58,8 @@ AppServices startApp()
                          std::function<std::shared_ptr<BexoTimer>()>,
                          const Clock&) { return std::make_unique<MemoryKeyValueSyncLink>(std::move(store), deviceID); };
     app.model = TimerModel::make(std::move(d));
+    auto pulse = std::make_shared<PomodoroPulse>(sounds, app.preferences);
+    app.model->pomodoroPulse = [pulse](BexoRingSound sound) { pulse->play(sound); };
     return app;
 }
 

@@ -1,0 +1,127 @@
+// The notification service on a real session bus, against a small test
+// server: a finished timer posts its banner, and only the server's Stop
+// silences the alarm.
+
+#include <gtest/gtest.h>
+
+#include "SessionWait.h"
+#include "TestNotificationServer.h"
+#include "app/alerts/AlarmSoundPlayer.h"
+#include "app/alerts/DesktopNotificationService.h"
+#include "app/model/TimerModel.h"
+#include "app/services/memory/MemoryJournalCenter.h"
+#include "app/services/memory/MemoryReminderScheduler.h"
+#include "app/services/memory/MemoryToastController.h"
+#include "platform/linux/DBusNotificationBus.h"
+#include "platform/linux/QtScheduler.h"
+#include "platform/memory/InMemoryPreferences.h"
+#include "platform/memory/MemoryDisplaySleepPreventer.h"
+#include "platform/memory/MemorySoundLibrary.h"
+#include "platform/memory/MemorySystemEvents.h"
+
+using namespace bexo;
+using namespace bexo::testing;
+
+namespace {
+
+struct DesktopNotificationServiceSessionTest : ::testing::Test {
+    TestNotificationServer server { { "actions", "body", "body-markup", "sound" } };
+    std::shared_ptr<TestClock> clock = std::make_shared<TestClock>(Instant::sinceReferenceDate(700000000));
+    std::shared_ptr<QtScheduler> scheduler = std::make_shared<QtScheduler>();
+    std::shared_ptr<InMemoryPreferences> prefs = std::make_shared<InMemoryPreferences>();
+    // Real player logic over sounds that make no noise.
+    std::shared_ptr<MemorySoundLibrary> sounds = std::make_shared<MemorySoundLibrary>();
+    std::shared_ptr<AlarmSoundPlayer> player = std::make_shared<AlarmSoundPlayer>(sounds, prefs, scheduler, clock);
+    std::shared_ptr<DesktopNotificationService> service;
+    std::shared_ptr<TimerModel> model;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(server.start());
+        service = std::make_shared<DesktopNotificationService>(DesktopNotificationService::Dependencies {
+            std::make_shared<DBusNotificationBus>("Bexo", "app.bexo.Bexo"), scheduler, player, prefs, sounds });
+
+        TimerModel::Dependencies d;
+        d.presets = std::make_shared<PresetStore>(*prefs);
+        d.notifications = service;
+        d.clock = clock;
+        d.defaults = prefs;
+        d.sleepless = std::make_shared<MemoryDisplaySleepPreventer>();
+        d.scheduler = scheduler;
+        d.systemEvents = std::make_shared<MemorySystemEvents>();
+        d.appNotifications = std::make_shared<AppNotificationCenter>();
+        d.sound = player;
+        d.makeReminders
+            = [](NotificationService&, Preferences&) { return std::make_unique<MemoryReminderScheduler>(); };
+        d.makeJournal = [](Preferences&, JournalDevice device, const std::string& id, bool persists) {
+            return std::make_unique<MemoryJournalCenter>(device, id, persists);
+        };
+        d.makeToast = [] { return std::make_unique<MemoryToastController>(); };
+        d.calendar = [] { return Calendar("UTC"); };
+        model = TimerModel::make(std::move(d));
+        service->bootstrap(false);
+        ASSERT_TRUE(waitFor([&] { return service->status() == NotificationAuthorization::authorized; }));
+    }
+
+    // Runs the focused timer to its end.
+    TimerModel::Slot finishTimer()
+    {
+        auto slot = model->slots->front();
+        model->start(slot->id);
+        clock->advance(slot->remaining.get());
+        model->tick();
+        return slot;
+    }
+};
+
+} // namespace
+
+TEST_F(DesktopNotificationServiceSessionTest, AFinishedTimerPostsItsBannerAndItsStopSilencesTheAlarm)
+{
+    const auto slot = finishTimer();
+    ASSERT_TRUE(slot->alarming.get());
+    ASSERT_TRUE(player->looping());
+    const std::string identifier = "vesk.done." + slot->id.text();
+
+    ASSERT_TRUE(waitFor([&] { return server.received.size() == 1; }));
+    EXPECT_EQ(service->center().deliveredIdentifiers(), std::vector { identifier });
+    const auto& note = server.received[0];
+    EXPECT_EQ(note.appName, "Bexo");
+    EXPECT_EQ(note.summary.toStdString(), slot->notificationTitle());
+    EXPECT_EQ(note.body, "Time's up. Stop the alarm from the menu bar.");
+    EXPECT_EQ(note.actions, (QStringList { "default", "", "vesk.stop", "Stop" }));
+    EXPECT_EQ(note.hints.value("urgency").toInt(), 2);
+    EXPECT_EQ(note.hints.value("desktop-entry").toString(), "app.bexo.Bexo");
+    // The app's own loop rings, so the banner is silent.
+    EXPECT_TRUE(note.hints.value("suppress-sound").toBool());
+
+    // Another client on the bus cannot stop the alarm.
+    sendForeignActionInvoked(note.id, "vesk.stop");
+    settle();
+    EXPECT_TRUE(player->looping());
+    EXPECT_TRUE(slot->alarming.get());
+
+    server.invoke(note.id, "vesk.stop");
+    ASSERT_TRUE(waitFor([&] { return !player->looping(); }));
+    EXPECT_FALSE(slot->alarming.get());
+    EXPECT_EQ(sounds->playingCount(), 0);
+    // Stopping removes the banner from the server too.
+    ASSERT_TRUE(waitFor([&] { return server.shown.empty(); }));
+    EXPECT_EQ(server.closedByCall, std::vector<uint> { note.id });
+    EXPECT_TRUE(service->center().deliveredIdentifiers().empty());
+}
+
+TEST_F(DesktopNotificationServiceSessionTest, ABannerClosedByTheUserIsForgottenAndItsIdIgnored)
+{
+    const auto slot = finishTimer();
+    ASSERT_TRUE(waitFor([&] { return server.shown.size() == 1; }));
+    const uint id = server.shown.begin()->first;
+    // The reply with the id reaches the app before the close does.
+    settle(100);
+    server.closeByUser(id);
+    ASSERT_TRUE(waitFor([&] { return service->center().deliveredIdentifiers().empty(); }));
+    server.invoke(id, "vesk.stop");
+    settle();
+    EXPECT_TRUE(player->looping());
+    EXPECT_TRUE(slot->alarming.get());
+}
