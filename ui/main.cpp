@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/AppInfo.h"
+#include "app/services/SoundPlayer.h"
 #include "core/foundation/Log.h"
 #include "ui/shell/AppIcon.h"
 #include "ui/shell/AppStartup.h"
@@ -51,5 +52,7 @@ int main(int argc, char* argv[])
     bexo::TrayShell shell;
     shell.show();
     log.info("started");
-    return app.exec();
+    const int status = app.exec();
+    services.sound->stopAlarm();
+    return status;
 }

@@ -16,9 +16,9 @@ bool isStopChoice(std::int64_t seconds)
 
 double clampVolume(double volume)
 {
-    // A stored NaN reads as the quietest volume rather than as nothing.
-    if (!(volume >= AlarmSoundPlayer::kMinimumVolume)) return AlarmSoundPlayer::kMinimumVolume;
-    return std::min(volume, AlarmSoundPlayer::kMaximumVolume);
+    // NaN reads as the quietest volume rather than as nothing.
+    if (!(volume >= BexoDoneSounds::minimumVolume)) return BexoDoneSounds::minimumVolume;
+    return std::min(volume, BexoDoneSounds::maximumVolume);
 }
 
 } // namespace
@@ -37,13 +37,6 @@ AlarmSoundPlayer::~AlarmSoundPlayer()
     stopWork_.cancel();
     chimeWork_.cancel();
     if (current_) current_->stop();
-}
-
-double AlarmSoundPlayer::storedVolume(const Preferences& preferences)
-{
-    const auto stored = preferences.storedValue(volumeKey);
-    if (!stored || !stored->is_number()) return kDefaultVolume;
-    return clampVolume(stored->get<double>());
 }
 
 int AlarmSoundPlayer::storedAutoStop(const Preferences& preferences)
@@ -173,7 +166,7 @@ void AlarmSoundPlayer::autoStop()
 void AlarmSoundPlayer::setVolume(double volume)
 {
     const double clamped = clampVolume(volume);
-    preferences_->setNumber(volumeKey, clamped);
+    preferences_->setNumber(BexoDoneSounds::volumeKey, clamped);
     if (soundPlays()) current_->setVolume(clamped);
 }
 

@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "app/services/SoundPlayer.h"
+#include "core/alarms/BexoDoneSound.h"
 #include "core/foundation/Clock.h"
 #include "platform/Preferences.h"
 #include "platform/Scheduler.h"
@@ -20,11 +21,7 @@ namespace bexo {
 
 class AlarmSoundPlayer final : public SoundPlayer {
 public:
-    static constexpr std::string_view volumeKey = "vesk.alarmVolume";
     static constexpr std::string_view autoStopKey = "vesk.alarmAutoStop";
-    static constexpr double kDefaultVolume = 0.48;
-    static constexpr double kMinimumVolume = 0.1;
-    static constexpr double kMaximumVolume = 1.0;
     // The only auto-stop lengths honoured, in seconds; 0 is never.
     static constexpr std::array<int, 4> stopChoices { 0, 60, 300, 900 };
     // A chime's end is checked no sooner than this.
@@ -40,7 +37,7 @@ public:
     void startAlarm(bool restart) override;
     void stopAlarm() override;
     void scheduleAutoStop() override;
-    double volume() const override { return storedVolume(*preferences_); }
+    double volume() const override { return BexoDoneSounds::volume(*preferences_); }
     void setVolume(double volume) override;
 
     // Whether a sound (loop or chime) is playing now.
@@ -50,8 +47,6 @@ public:
     bool autoStopScheduled() const { return stopWork_.scheduled(); }
     bool chimeCheckScheduled() const { return chimeWork_.scheduled(); }
 
-    // The stored volume pulled into 0.1 to 1; 0.48 when none is stored.
-    static double storedVolume(const Preferences& preferences);
     // The stored auto-stop when it is one of the choices, else 0.
     static int storedAutoStop(const Preferences& preferences);
     // Stores a picked auto-stop length: itself when it is a choice, else 0.

@@ -2,8 +2,8 @@
 
 #include "app/alerts/AlertTexts.h"
 #include "app/alerts/DoneSound.h"
-#include "core/alarms/BannerLedger.h"
-#include "core/alarms/PhaseBannerGate.h"
+#include "core/banners/PhaseBannerGate.h"
+#include "core/banners/TimerNoteOwner.h"
 #include "core/foundation/Log.h"
 #include "core/livesync/LegacyTimerNotes.h"
 #include "core/text/TextLookup.h"
@@ -59,6 +59,19 @@ void DesktopNotificationService::onMain(std::function<void()> work)
 bool DesktopNotificationService::soundPlays() const
 {
     return deps_.sound && (deps_.sound->looping() || deps_.sound->chimeIsPlaying());
+}
+
+bool DesktopNotificationService::appIsActive() const
+{
+    return deps_.appIsActive && deps_.appIsActive();
+}
+
+bool DesktopNotificationService::presentsNow(const Json& payload)
+{
+    if (!appIsActive()) return true;
+    bool shown = true;
+    willPresent(payload, [&shown](NotificationPresentation p) { shown = p.banner || p.list; });
+    return shown;
 }
 
 NotificationAuthorization DesktopNotificationService::statusFrom(
@@ -149,10 +162,13 @@ void DesktopNotificationService::deliverBanner(const std::string& title, const U
         request.categoryIdentifier = kDoneCategory;
         request.timeSensitive = true;
         request.userInfo = Json { { kTimerIDKey, id.text() } };
+        // While the app is in front its own alarm is the only sound.
+        const bool inFront = appIsActive();
+        if (!presentsNow(request.userInfo)) return;
         // The banner rings only when the app itself is quiet.
         request.sound = NotificationSound::silent;
-        const DoneSound chosen = deps_.preferences ? DoneSounds::current(*deps_.preferences) : DoneSound::off;
-        if (!soundPlays() && chosen != DoneSound::off && deps_.sounds) {
+        const BexoDoneSound chosen = deps_.preferences ? DoneSounds::current(*deps_.preferences) : BexoDoneSound::off;
+        if (!inFront && !soundPlays() && chosen != BexoDoneSound::off && deps_.sounds) {
             if (auto path = deps_.sounds->bundledPath(*DoneSounds::baseName(chosen))) {
                 request.sound = NotificationSound::file;
                 request.soundFile = *path;
@@ -208,7 +224,11 @@ void DesktopNotificationService::postWaterNudge(
         request.title = kFallbackTitle;
         request.body = body;
         request.userInfo = Json { { kWaterKey, true } };
-        request.sound = NotificationSound::serverDefault;
+        request.sound = appIsActive() ? NotificationSound::silent : NotificationSound::serverDefault;
+        if (!presentsNow(request.userInfo)) {
+            finish(false, false);
+            return;
+        }
         center_.add(std::move(request), std::nullopt, [alive, finish](const std::string& error) {
             if (alive.expired()) return;
             if (!error.empty()) log.error("Water reminder failed: " + error);
@@ -231,7 +251,7 @@ void DesktopNotificationService::willPresent(
         return;
     }
     if (deps_.sound && deps_.sound->bannerMayStartAlarm && deps_.preferences
-        && DoneSounds::current(*deps_.preferences) != DoneSound::off && !soundPlays())
+        && DoneSounds::current(*deps_.preferences) != BexoDoneSound::off && !soundPlays())
         deps_.sound->startAlarm(false);
     completion(shown);
 }

@@ -50,6 +50,8 @@ public:
         // Where the chosen done sound is stored.
         std::shared_ptr<Preferences> preferences;
         std::shared_ptr<SoundLibrary> sounds;
+        // Whether one of the app's windows is in front; none counts as never.
+        std::function<bool()> appIsActive;
     };
 
     explicit DesktopNotificationService(Dependencies dependencies);
@@ -68,7 +70,9 @@ public:
     void removeAllNotifications() override;
 
     // A notification arriving while the app is in front: may start the alarm
-    // loop for a time's-up banner, and hands back how it is to be shown.
+    // loop for a time's-up banner, and hands back how it is to be shown. The
+    // desktop's server has no such callback, so the service asks it itself
+    // for what it posts while the app is in front.
     void willPresent(const Json& payload, std::function<void(NotificationPresentation)> completion);
     // The user clicked a banner or one of its buttons.
     void didReceive(const NotificationResponse& response);
@@ -84,6 +88,9 @@ private:
     void deliverBanner(const std::string& title, const Uuid& id, bool reinforceSound);
     void failLoud(const std::string& reason);
     bool soundPlays() const;
+    bool appIsActive() const;
+    // Whether a notification posted now is to be shown at all.
+    bool presentsNow(const Json& payload);
     NotificationAuthorization statusFrom(const std::optional<DesktopNotificationCenter::Capabilities>& found) const;
     void onMain(std::function<void()> work);
 

@@ -5,60 +5,41 @@
 
 namespace bexo {
 
-DoneSound DoneSounds::current(const Preferences& preferences)
+BexoDoneSound DoneSounds::current(const Preferences& preferences)
 {
-    const std::string stored = preferences.text(key).value_or("");
-    if (stored == "settle") return DoneSound::pulse;
-    if (stored == "knot") return DoneSound::tug;
-    if (stored == "pluck") return DoneSound::ring;
-    return fromText<DoneSound>(stored).value_or(DoneSound::pulse);
+    return BexoDoneSounds::resolve(preferences.text(BexoDoneSounds::storageKey));
 }
 
-void DoneSounds::setCurrent(Preferences& preferences, DoneSound sound)
+void DoneSounds::setCurrent(Preferences& preferences, BexoDoneSound sound)
 {
-    preferences.setText(key, std::string(toText(sound)));
+    preferences.setText(BexoDoneSounds::storageKey, std::string(toText(sound)));
 }
 
-std::string DoneSounds::menuTitle(DoneSound sound)
+std::string DoneSounds::menuTitle(BexoDoneSound sound)
 {
     AlertTexts::install();
     switch (sound) {
-    case DoneSound::off:
+    case BexoDoneSound::off:
         return localized("Off");
-    case DoneSound::pulse:
+    case BexoDoneSound::pulse:
         return localized("Pulse");
-    case DoneSound::tug:
+    case BexoDoneSound::tug:
         return localized("Tug");
-    case DoneSound::ring:
+    case BexoDoneSound::ring:
         // Keyed apart from the Focus plan's "Ring", which is another word in Spanish.
         return localized("haptic.ring");
     }
     return {};
 }
 
-std::optional<std::string_view> DoneSounds::fileName(DoneSound sound)
-{
-    switch (sound) {
-    case DoneSound::off:
-        return std::nullopt;
-    case DoneSound::pulse:
-        return "Pulse.caf";
-    case DoneSound::tug:
-        return "Tug.caf";
-    case DoneSound::ring:
-        return "Ring.caf";
-    }
-    return std::nullopt;
-}
-
-std::optional<std::string> DoneSounds::baseName(DoneSound sound)
+std::optional<std::string> DoneSounds::baseName(BexoDoneSound sound)
 {
     const auto file = fileName(sound);
     if (!file) return std::nullopt;
     return std::string(file->substr(0, file->rfind('.')));
 }
 
-std::unique_ptr<Sound> DoneSounds::makeSound(DoneSound sound, SoundLibrary& library)
+std::unique_ptr<Sound> DoneSounds::makeSound(BexoDoneSound sound, SoundLibrary& library)
 {
     const auto base = baseName(sound);
     if (!base) return nullptr;

@@ -1,6 +1,5 @@
 #include "app/alerts/PomodoroPulse.h"
 
-#include "app/alerts/AlarmSoundPlayer.h"
 #include "app/alerts/DoneSound.h"
 
 namespace bexo {
@@ -22,7 +21,7 @@ void PomodoroPulse::play(BexoRingSound sound)
     auto pulse = DoneSounds::makeSound(DoneSounds::current(*preferences_), *library_);
     if (!pulse) return;
     pulse->setLoops(false);
-    pulse->setVolume(AlarmSoundPlayer::storedVolume(*preferences_));
+    pulse->setVolume(BexoDoneSounds::volume(*preferences_));
     if (playing_) playing_->stop();
     playing_ = std::move(pulse);
     playing_->play();

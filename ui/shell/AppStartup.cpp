@@ -1,5 +1,10 @@
 #include "ui/shell/AppStartup.h"
 
+#include <set>
+#include <string>
+
+#include <QGuiApplication>
+
 #include "app/AppInfo.h"
 #include "app/alerts/AlarmSoundPlayer.h"
 #include "app/alerts/DesktopNotificationService.h"
@@ -50,7 +55,9 @@ AppServices startApp()
     d.sound = player;
     d.notifications = std::make_shared<DesktopNotificationService>(DesktopNotificationService::Dependencies {
         std::make_shared<DBusNotificationBus>(AppInfo::name, AppInfo::identifier), d.scheduler, player, app.preferences,
-        sounds });
+        sounds, [] { return QGuiApplication::applicationState() == Qt::ApplicationActive; } });
+    auto notifications = d.notifications;
+    app.sound = player;
     d.makeReminders = [](NotificationService&, Preferences&) { return std::make_unique<MemoryReminderScheduler>(); };
     d.makeJournal = JournalCenters::onJournalFolder({ d.scheduler, d.clock }, app.preferences.get());
     d.makeToast = [] { return std::make_unique<MemoryToastController>(); };
@@ -60,6 +67,12 @@ AppServices startApp()
     app.model = TimerModel::make(std::move(d));
     auto pulse = std::make_shared<PomodoroPulse>(sounds, app.preferences);
     app.model->pomodoroPulse = [pulse](BexoRingSound sound) { pulse->play(sound); };
+
+    // Launch is done: banners left for timers that no longer run go.
+    std::set<std::string> live;
+    for (const auto& slot : app.model->slots.get())
+        if (slot->isActive()) live.insert(slot->id.text());
+    notifications->clearStale(live);
     return app;
 }
 

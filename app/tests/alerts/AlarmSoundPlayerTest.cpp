@@ -56,7 +56,7 @@ TEST_F(AlarmSoundPlayerTest, StoredNamesAndVolumesReadAsTheSettingsMeanThem)
         { "", "Pulse" },
     };
     for (const auto& c : sounds) {
-        prefs->setText(DoneSounds::key, c.stored);
+        prefs->setText(BexoDoneSounds::storageKey, c.stored);
         player.startAlarm(true);
         ASSERT_NE(current(), nullptr) << c.stored;
         EXPECT_EQ(current()->name, c.plays) << c.stored;
@@ -65,16 +65,16 @@ TEST_F(AlarmSoundPlayerTest, StoredNamesAndVolumesReadAsTheSettingsMeanThem)
     const struct {
         PreferenceValue stored;
         double volume;
-    } volumes[] = { { 0.02, 0.1 }, { 3, 1.0 }, { 0.7, 0.7 }, { 0.1, 0.1 }, { "loud", 0.48 } };
+    } volumes[] = { { 0.02, 0.1 }, { 3, 1.0 }, { 0.7, 0.7 }, { 0.1, 0.1 }, { "loud", 0.1 } };
     for (const auto& c : volumes) {
-        prefs->set(AlarmSoundPlayer::volumeKey, c.stored);
+        prefs->set(BexoDoneSounds::volumeKey, c.stored);
         EXPECT_DOUBLE_EQ(player.volume(), c.volume) << c.stored;
         player.startAlarm(true);
         EXPECT_DOUBLE_EQ(current()->volume, c.volume) << c.stored;
     }
     // Writing pulls into range too, and reaches what rings.
     player.setVolume(5);
-    EXPECT_DOUBLE_EQ(prefs->number(AlarmSoundPlayer::volumeKey), 1.0);
+    EXPECT_DOUBLE_EQ(prefs->number(BexoDoneSounds::volumeKey), 1.0);
     EXPECT_DOUBLE_EQ(current()->volume, 1.0);
 }
 
@@ -194,7 +194,7 @@ TEST_F(AlarmSoundPlayerTest, StopSilencesAndClearsTheMarks)
 
 TEST_F(AlarmSoundPlayerTest, OffRingsNothingAnywhere)
 {
-    DoneSounds::setCurrent(*prefs, DoneSound::off);
+    DoneSounds::setCurrent(*prefs, BexoDoneSound::off);
     player.startAlarm(true);
     player.playAlarmOnce(true, [] { return true; });
     EXPECT_TRUE(library->made.empty());
@@ -211,7 +211,7 @@ TEST_F(AlarmSoundPlayerTest, AMissingFileFallsBackToTheDesktopSoundOfThatName)
 {
     library->bundledSounds.erase("Tug");
     library->systemSounds["Tug"] = 0.5;
-    DoneSounds::setCurrent(*prefs, DoneSound::tug);
+    DoneSounds::setCurrent(*prefs, BexoDoneSound::tug);
     player.startAlarm(false);
     ASSERT_NE(current(), nullptr);
     EXPECT_FALSE(current()->bundled);

@@ -22,8 +22,9 @@ struct DesktopNotificationServiceTest : ::testing::Test {
     std::shared_ptr<MemorySoundPlayer> sound = std::make_shared<MemorySoundPlayer>();
     std::shared_ptr<InMemoryPreferences> prefs = std::make_shared<InMemoryPreferences>();
     std::shared_ptr<MemorySoundLibrary> sounds = std::make_shared<MemorySoundLibrary>();
+    bool inFront = false;
     std::unique_ptr<DesktopNotificationService> service = std::make_unique<DesktopNotificationService>(
-        DesktopNotificationService::Dependencies { bus, scheduler, sound, prefs, sounds });
+        DesktopNotificationService::Dependencies { bus, scheduler, sound, prefs, sounds, [this] { return inFront; } });
     std::vector<std::optional<Uuid>> dismissed;
     std::vector<std::string> logged;
     Log::Sink previousSink;
@@ -76,7 +77,7 @@ TEST_F(DesktopNotificationServiceTest, TitlesAndSoundsOfTheBanner)
     for (const auto& c : titles) EXPECT_EQ(DesktopNotificationService::bannerTitle(c.title), c.shown);
 
     // A quiet finish: the banner plays the chosen sound itself.
-    DoneSounds::setCurrent(*prefs, DoneSound::tug);
+    DoneSounds::setCurrent(*prefs, BexoDoneSound::tug);
     finish("Tea", false);
     EXPECT_EQ(sound->alarmStarts, 0);
     EXPECT_FALSE(sound->bannerMayStartAlarm);
@@ -84,10 +85,33 @@ TEST_F(DesktopNotificationServiceTest, TitlesAndSoundsOfTheBanner)
     EXPECT_FALSE(bus->sent.back().suppressSound);
 
     // Off: a banner without sound.
-    DoneSounds::setCurrent(*prefs, DoneSound::off);
+    DoneSounds::setCurrent(*prefs, BexoDoneSound::off);
     finish("Tea", false);
     EXPECT_EQ(bus->sent.back().soundFile, std::nullopt);
     EXPECT_TRUE(bus->sent.back().suppressSound);
+}
+
+TEST_F(DesktopNotificationServiceTest, InFrontTheAppsOwnAlarmIsTheOnlySound)
+{
+    // A held-back banner posted while the app is in front, after a finish
+    // that was to ring: the loop starts and the banner stays silent.
+    inFront = true;
+    service->postBanner("Tea", kTimer);
+    scheduler->runDue();
+    EXPECT_EQ(sound->alarmStarts, 1);
+    ASSERT_EQ(bus->sent.size(), 1u);
+    EXPECT_TRUE(bus->sent[0].suppressSound);
+    service->postWaterNudge("Drink", nullptr);
+    scheduler->runDue();
+    EXPECT_TRUE(bus->sent.back().suppressSound);
+
+    // In the background the same banner plays its sound and starts nothing.
+    sound->stopAlarm();
+    inFront = false;
+    service->postBanner("Tea", kTimer);
+    scheduler->runDue();
+    EXPECT_EQ(sound->alarmStarts, 1);
+    EXPECT_EQ(bus->sent.back().soundFile, "/sounds/Pulse.wav");
 }
 
 TEST_F(DesktopNotificationServiceTest, TwoFinishesOfOneTimerLeaveOneBanner)
@@ -258,7 +282,7 @@ TEST_F(DesktopNotificationServiceTest, ForegroundPresentationFollowsTheTable)
     present(Json { { "vesk.timerID", kTimer.text() } }); // already ringing
     EXPECT_EQ(sound->alarmStarts, 1);
     sound->stopAlarm();
-    DoneSounds::setCurrent(*prefs, DoneSound::off);
+    DoneSounds::setCurrent(*prefs, BexoDoneSound::off);
     present(Json::object());
     EXPECT_EQ(sound->alarmStarts, 1);
 

@@ -15,25 +15,22 @@ struct LanguageScope {
 
 } // namespace
 
-TEST(DoneSoundTest, CasesKeepTheirOrderTextsTitlesAndFiles)
+TEST(DoneSoundTest, MenuListsTheSoundsInOrderWithTheirTitlesAndFiles)
 {
     const struct {
-        DoneSound sound;
-        const char* raw;
+        BexoDoneSound sound;
         const char* english;
         const char* spanish;
-        const char* file;
+        std::optional<std::string> base;
     } cases[] = {
-        { DoneSound::off, "off", "Off", "Desactivado", nullptr },
-        { DoneSound::pulse, "pulse", "Pulse", "Pulso", "Pulse.caf" },
-        { DoneSound::tug, "tug", "Tug", "Tirón", "Tug.caf" },
-        { DoneSound::ring, "ring", "Ring", "Timbre", "Ring.caf" },
+        { BexoDoneSound::off, "Off", "Desactivado", std::nullopt },
+        { BexoDoneSound::pulse, "Pulse", "Pulso", "Pulse" },
+        { BexoDoneSound::tug, "Tug", "Tirón", "Tug" },
+        { BexoDoneSound::ring, "Ring", "Timbre", "Ring" },
     };
     std::size_t index = 0;
     for (const auto& c : cases) {
         EXPECT_EQ(DoneSounds::all[index++], c.sound);
-        EXPECT_EQ(toText(c.sound), c.raw);
-        EXPECT_EQ(fromText<DoneSound>(c.raw), c.sound);
         {
             LanguageScope english(TextLanguage::english);
             EXPECT_EQ(DoneSounds::menuTitle(c.sound), c.english);
@@ -42,10 +39,6 @@ TEST(DoneSoundTest, CasesKeepTheirOrderTextsTitlesAndFiles)
             LanguageScope spanish(TextLanguage::spanish);
             EXPECT_EQ(DoneSounds::menuTitle(c.sound), c.spanish);
         }
-        if (c.file)
-            EXPECT_EQ(DoneSounds::fileName(c.sound), c.file);
-        else
-            EXPECT_EQ(DoneSounds::fileName(c.sound), std::nullopt);
+        EXPECT_EQ(DoneSounds::baseName(c.sound), c.base);
     }
-    EXPECT_EQ(DoneSounds::baseName(DoneSound::ring), "Ring");
 }
