@@ -9,7 +9,7 @@
 #include "app/alerts/AlarmSoundPlayer.h"
 #include "app/alerts/DesktopNotificationService.h"
 #include "app/model/TimerModel.h"
-#include "app/services/memory/MemoryJournalCenter.h"
+#include "app/services/JournalCenterFactory.h"
 #include "app/services/memory/MemoryReminderScheduler.h"
 #include "app/services/memory/MemoryToastController.h"
 #include "platform/linux/DBusNotificationBus.h"
@@ -53,9 +53,8 @@ struct DesktopNotificationServiceSessionTest : ::testing::Test {
         d.sound = player;
         d.makeReminders
             = [](NotificationService&, Preferences&) { return std::make_unique<MemoryReminderScheduler>(); };
-        d.makeJournal = [](Preferences&, JournalDevice device, const std::string& id, bool persists) {
-            return std::make_unique<MemoryJournalCenter>(device, id, persists);
-        };
+        // A private temporary journal folder: never the user's.
+        d.makeJournal = JournalCenters::onJournalFolder({ scheduler, clock }, nullptr);
         d.makeToast = [] { return std::make_unique<MemoryToastController>(); };
         d.calendar = [] { return Calendar("UTC"); };
         model = TimerModel::make(std::move(d));
