@@ -12,6 +12,7 @@
 
 #include "core/foundation/Log.h"
 #include "core/sentence/SentenceGate.h"
+#include "core/sentence/SentenceHost.h"
 #include "core/sentence/SentencePlain.h"
 #include "core/sentence/SentenceReader.h"
 
@@ -79,6 +80,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     require(!SentenceReader::displayName(text).empty());
     (void)SentenceReader::stripEdgeMarks(text);
     (void)SentenceReader::polish(text);
+
+    // The checks of a model's answer, with the text as the name and as the slice.
+    for (double number : SentenceReader::numberTokens(text)) require(std::isfinite(number));
+    (void)SentenceReader::letterRuns(text);
+    if (auto name = SentenceReader::modelName(text)) require(!name->empty());
+    if (auto checked = SentenceReader::validate({ std::string(text), 5, bexo::SentenceUnit::minutes }, text))
+        require(checked->seconds == 300 && !checked->name.empty());
+
+    // The whole resolution, with no model on this system: it answers at once.
+    static bexo::SentenceHost host(nullptr);
+    bool answered = false;
+    host.resolve(std::string(text), [&](bexo::SentenceResolution resolution) {
+        answered = true;
+        if (resolution.kind == bexo::SentenceResolution::Kind::codeRead) checkTimers(resolution.timers);
+        if (resolution.kind == bexo::SentenceResolution::Kind::plain)
+            require(resolution.seconds >= 1 && resolution.seconds <= 43200);
+    });
+    require(answered);
 
     (void)bexo::SentenceGate::numberRuns(text);
     (void)bexo::SentenceGate::hasLengthWord(text);

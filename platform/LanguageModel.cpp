@@ -6,6 +6,17 @@ namespace bexo {
 
 namespace {
 
+class UnavailableSession final : public LanguageModelSession {
+public:
+    void prewarm() override { }
+    RequestID respond(LanguageModelRequest, Done done) override
+    {
+        done({ LanguageModelReply::Kind::failed, {}, "the language model is not available" });
+        return 0;
+    }
+    void cancel(RequestID) override { }
+};
+
 std::mutex& defaultMutex()
 {
     static std::mutex mutex;
@@ -19,6 +30,11 @@ std::shared_ptr<LanguageModel>& defaultModel()
 }
 
 } // namespace
+
+std::shared_ptr<LanguageModelSession> UnavailableLanguageModel::makeSession(std::string)
+{
+    return std::make_shared<UnavailableSession>();
+}
 
 std::shared_ptr<LanguageModel> LanguageModel::systemDefault()
 {

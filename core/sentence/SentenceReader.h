@@ -9,8 +9,16 @@
 //
 // Positions and ranges count user-perceived characters (grapheme clusters)
 // of the text they refer to.
+//
+// An instance of the reader is the language-model reader: it reads the
+// slices the rules cannot read with the on-device model, publishes a live
+// preview while the user types and answers the commit of the same text
+// from the same reading. It lives on the main thread and its work waits on
+// the main queue; see SentenceModelReader.cpp.
 
 #include <cstddef>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,8 +27,14 @@
 #include <vector>
 
 #include "core/sentence/Outcome.h"
+#include "core/foundation/Json.h"
 #include "core/sentence/PlannedTimer.h"
+#include "core/sentence/SentencePreview.h"
 #include "core/sentence/SentenceUnit.h"
+
+namespace bexo {
+class Scheduler;
+}
 
 namespace bexo {
 
@@ -185,6 +199,89 @@ public:
     // The rule reader's timers for a whole phrase (never empty), or none
     // when any slice is not read.
     static std::optional<std::vector<PlannedTimer>> localTimers(std::string_view phrase);
+
+    // ---- the language-model reader -------------------------------------
+
+    using Publish = std::function<void(std::optional<SentencePreview>)>;
+    using Committed = std::function<void(std::optional<std::vector<PlannedTimer>>)>;
+
+    // The main queue carries the pauses, the deadlines and the readings.
+    explicit SentenceReader(std::shared_ptr<Scheduler> mainQueue);
+    ~SentenceReader();
+    SentenceReader(const SentenceReader&) = delete;
+    SentenceReader& operator=(const SentenceReader&) = delete;
+
+    // The field's text after an edit: starts (or keeps) the reading of it at
+    // once and publishes its preview 0.4 s after the latest edit; a text the
+    // gate refuses publishes none at once.
+    void note(const std::string& text, Publish publish);
+    // The timers of the text by the model path, or none; reuses the reading
+    // of the same text. `done` is called once, on the main queue (at once
+    // when nothing is left to wait for).
+    void commit(const std::string& text, Committed done);
+    // Drops the pending preview and the reading, unless a commit waits.
+    void cancel();
+    // Warms the model when it is available.
+    void prepare();
+
+    // How long one model request may take, and the pause before a preview.
+    static constexpr double kDeadlineSeconds = 6;
+    static constexpr double kRevealSeconds = 0.4;
+
+    // The model's answer about one slice, before it is checked.
+    struct RawAnswer {
+        std::string name;
+        double amount = 0;
+        SentenceUnit unit = SentenceUnit::minutes;
+
+        bool operator==(const RawAnswer&) const = default;
+    };
+
+    // The result of asking the model about one slice.
+    struct Attempt {
+        enum class Kind { timer, rejected, failed, cancelled };
+        Kind kind = Kind::failed;
+        // `timer`: the checked name and the length in seconds.
+        std::string name;
+        double seconds = 0;
+
+        static Attempt timer(std::string name, double seconds) { return { Kind::timer, std::move(name), seconds }; }
+        static Attempt rejected() { return { Kind::rejected, {}, 0 }; }
+        static Attempt failed() { return { Kind::failed, {}, 0 }; }
+        static Attempt cancelled() { return { Kind::cancelled, {}, 0 }; }
+
+        bool operator==(const Attempt&) const = default;
+    };
+
+    // The instructions every session is made with (twelve lines).
+    static const std::string& instructions();
+    // The shape the model's answer takes: name, amount, unit.
+    static const Json& answerSchema();
+    // The answer read from the model's content; none when a property is
+    // missing or of the wrong type (a decoding error).
+    static std::optional<RawAnswer> decodeAnswer(const Json& content);
+
+    // The answer checked against the slice it reads: the display name and
+    // the length in seconds, or none to reject it.
+    struct Checked {
+        std::string name;
+        double seconds = 0;
+
+        bool operator==(const Checked&) const = default;
+    };
+    static std::optional<Checked> validate(const RawAnswer& answer, std::string_view piece);
+    // The name to show for the model's name, or none to reject it.
+    static std::optional<std::string> modelName(std::string_view name);
+    // Maximal runs of letters, lower-cased.
+    static std::vector<std::string> letterRuns(std::string_view text);
+    // The amount restates every number written in the piece.
+    static bool amountMatches(double amount, std::string_view piece);
+    // Decimal numbers written in the text, in order ("1,5" gives 1 and 5).
+    static std::vector<double> numberTokens(std::string_view text);
+
+private:
+    struct State;
+    std::shared_ptr<State> state_;
 };
 
 } // namespace bexo

@@ -17,6 +17,7 @@
 #include "app/services/memory/MemoryToastController.h"
 #include "app/settings/BexoSettings.h"
 #include "core/presets/PresetStore.h"
+#include "core/sentence/SentenceHost.h"
 #include "core/water/BexoWaterStore.h"
 #include "platform/linux/DBusNotificationBus.h"
 #include "platform/linux/JsonFilePreferences.h"
@@ -47,6 +48,7 @@ AppServices startApp()
     d.defaults = app.preferences;
     d.sleepless = std::make_shared<MemoryDisplaySleepPreventer>();
     d.scheduler = std::make_shared<QtScheduler>();
+    SentenceHost::useMainQueue(d.scheduler);
     d.systemEvents = std::make_shared<LinuxSystemEvents>();
     // The real player and notifier; tests and the screenshot harness keep
     // the memory ones, so they stay silent.
