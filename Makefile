@@ -35,7 +35,8 @@ fuzz: deps
 	cd build/fuzz && ctest -L fuzz --output-on-failure
 
 # Every popover page as a PNG, for looking at: build/shots/<language>/, and
-# every control of the kit in both appearances: build/shots/controls/.
+# every control of the kit and the duration field in both appearances:
+# build/shots/controls/ and build/shots/field/.
 shots: build
 	for lang in en es; do \
 		QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/ui/bexo -BexoPopoverFitShot build/shots/$$lang $$lang || exit 1; \
@@ -44,6 +45,8 @@ shots: build
 	QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/ui/bexo-statusbar-sheet build/shots/statusbar.png
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target bexo-controls-gallery
 	QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/ui/bexo-controls-gallery build/shots/controls
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target bexo-field-shots
+	QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/ui/bexo-field-shots build/shots/field
 
 bench: deps
 	cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DBEXO_BUILD_BENCH=ON -DBEXO_BUILD_TESTS=OFF

@@ -41,12 +41,13 @@ void call(const std::function<void()>& action)
 
 } // namespace
 
-std::shared_ptr<DurationFieldCoordinator> DurationFieldCoordinator::make(DurationFieldBox box, Services services)
+std::shared_ptr<DurationFieldCoordinator> DurationFieldCoordinator::make(
+    DurationFieldBoxSettings box, Services services)
 {
     return std::shared_ptr<DurationFieldCoordinator>(new DurationFieldCoordinator(std::move(box), services));
 }
 
-DurationFieldCoordinator::DurationFieldCoordinator(DurationFieldBox box, Services services)
+DurationFieldCoordinator::DurationFieldCoordinator(DurationFieldBoxSettings box, Services services)
     : parent_(std::move(box))
     , services_(services)
 {
@@ -77,7 +78,7 @@ void DurationFieldCoordinator::attach(DurationFieldView* field)
     focusNextTurn();
 }
 
-void DurationFieldCoordinator::update(DurationFieldBox box)
+void DurationFieldCoordinator::update(DurationFieldBoxSettings box)
 {
     parent_ = std::move(box);
     if (!field_ || closed_) return;

@@ -43,7 +43,7 @@ public:
 };
 
 // The box's settings and callbacks (the field's host).
-struct DurationFieldBox {
+struct DurationFieldBoxSettings {
     Binding<std::string> text;
     bool startsOnReturn = false;
     bool sentences = false;
@@ -83,12 +83,12 @@ public:
         FieldDictation& dictation;
     };
 
-    static std::shared_ptr<DurationFieldCoordinator> make(DurationFieldBox box, Services services);
+    static std::shared_ptr<DurationFieldCoordinator> make(DurationFieldBoxSettings box, Services services);
 
     // The field was made: shape it and give it focus on the next turn.
     void attach(DurationFieldView* field);
     // The box was rebuilt with new settings.
-    void update(DurationFieldBox box);
+    void update(DurationFieldBoxSettings box);
     // The field is going away.
     void dismantle();
 
@@ -108,10 +108,10 @@ public:
     bool committed() const { return committed_; }
     bool closed() const { return closed_; }
     bool settling() const { return settling_; }
-    const DurationFieldBox& box() const { return parent_; }
+    const DurationFieldBoxSettings& box() const { return parent_; }
 
 private:
-    DurationFieldCoordinator(DurationFieldBox box, Services services);
+    DurationFieldCoordinator(DurationFieldBoxSettings box, Services services);
 
     bool finish(const std::string& text, bool start);
     void settle(const std::string& text, bool start, double delay);
@@ -128,7 +128,7 @@ private:
     void installSilenceHandler();
     void clearReportedBox();
 
-    DurationFieldBox parent_;
+    DurationFieldBoxSettings parent_;
     Services services_;
     DurationFieldView* field_ = nullptr;
     bool committed_ = false;

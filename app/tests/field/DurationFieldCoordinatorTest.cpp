@@ -26,7 +26,7 @@ struct Rig {
 
     explicit Rig(bool sentences = true, bool startsOnReturn = true)
     {
-        DurationFieldBox box;
+        DurationFieldBoxSettings box;
         box.text = Binding<std::string>::over(text);
         box.sentences = sentences;
         box.startsOnReturn = startsOnReturn;
@@ -252,7 +252,7 @@ TEST(DurationFieldCoordinatorTest, DictationReturnWaitsForTheLastWordsAndEscapeR
 TEST(DurationFieldCoordinatorTest, SilenceAutostartsAfterHalfASecondOrHolds)
 {
     Rig rig;
-    DurationFieldBox box = rig.coordinator->box();
+    DurationFieldBoxSettings box = rig.coordinator->box();
     box.autostart = true;
     box.dictating = true;
     rig.coordinator->update(box);
@@ -267,7 +267,7 @@ TEST(DurationFieldCoordinatorTest, SilenceAutostartsAfterHalfASecondOrHolds)
 
     Rig hold;
     hold.dictation.silence = {};
-    DurationFieldBox holdBox = hold.coordinator->box();
+    DurationFieldBoxSettings holdBox = hold.coordinator->box();
     holdBox.dictating = true;
     hold.coordinator->update(holdBox);
     hold.dictation.silence("tea 3");

@@ -1,0 +1,189 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMimeData>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include "../controls/KitTestSupport.h"
+#include "app/field/SentenceSizing.h"
+#include "ui/design/SoftEnvironment.h"
+#include "ui/field/DurationEditor.h"
+#include "ui/field/DurationTextField.h"
+
+using namespace bexo;
+
+namespace {
+
+// A window holding one editor, with what reached the owner.
+struct Rig {
+    test::KitApp app;
+    QWidget window;
+    DurationEditor* editor = nullptr;
+    std::vector<std::pair<double, bool>> commits;
+    std::vector<std::vector<PlannedTimer>> sentences;
+    int cancels = 0;
+    int misses = 0;
+
+    explicit Rig(DurationEditorSettings settings = {}, QSize size = { 300, 64 })
+    {
+        settings.onCommit = [this](double s, bool start) { commits.emplace_back(s, start); };
+        settings.onSentence = [this](std::vector<PlannedTimer> t) { sentences.push_back(std::move(t)); };
+        settings.onCancel = [this] { ++cancels; };
+        settings.onMiss = [this] { ++misses; };
+        settings.accessibilityLabel = "Length";
+        editor = new DurationEditor(std::move(settings), &window);
+        editor->resize(size);
+        window.resize(size + QSize(0, 40));
+        window.show();
+        window.activateWindow();
+        QApplication::setActiveWindow(&window);
+        settle();
+    }
+    DurationTextField* field() const { return editor->field(); }
+    // Runs the queued main-queue turns (focus, syncs, settles).
+    static void settle(int ms = 20) { QTest::qWait(ms); }
+    void type(const QString& text)
+    {
+        QTest::keyClicks(field(), text);
+        settle();
+    }
+};
+
+} // namespace
+
+TEST(DurationEditorTest, TypingALengthAndReturnHandsTheParsedLengthToTheOwner)
+{
+    DurationEditorSettings settings;
+    settings.startsOnReturn = true;
+    Rig rig(settings);
+    ASSERT_TRUE(rig.field()->hasFocus()); // the field takes focus once shown
+    rig.type("25");
+    EXPECT_EQ(rig.editor->text(), "25");
+    QTest::keyClick(rig.field(), Qt::Key_Return);
+    Rig::settle();
+    ASSERT_EQ(rig.commits.size(), 1u);
+    EXPECT_EQ(rig.commits[0], (std::pair<double, bool> { 1500, true }));
+    EXPECT_EQ(rig.field()->plainText(), "25"); // Return adds no line break
+
+    // Without starting on Return a clock length commits at once, not started.
+    Rig clock;
+    clock.type("1:30");
+    QTest::keyClick(clock.field(), Qt::Key_Return);
+    ASSERT_EQ(clock.commits.size(), 1u);
+    EXPECT_EQ(clock.commits[0], (std::pair<double, bool> { 90, false }));
+}
+
+TEST(DurationEditorTest, EscapeCancelsOnceAndLeavingAfterwardsCommitsNothing)
+{
+    Rig rig;
+    rig.type("40");
+    QTest::keyClick(rig.field(), Qt::Key_Escape);
+    EXPECT_EQ(rig.cancels, 1);
+    rig.field()->clearFocus();
+    Rig::settle();
+    EXPECT_TRUE(rig.commits.empty());
+    EXPECT_EQ(rig.cancels, 1);
+}
+
+TEST(DurationEditorTest, LeavingUnreadableTextShakesOrOutlinesAndCancels)
+{
+    for (bool reduceMotion : { false, true }) {
+        SCOPED_TRACE(reduceMotion);
+        SoftEnvironment::force(SoftEnvironment::Flag::reduceMotion, reduceMotion);
+        Rig rig;
+        rig.type("abc");
+        rig.field()->clearFocus();
+        EXPECT_TRUE(rig.editor->invalid());
+        EXPECT_EQ(rig.cancels, 1);
+        EXPECT_TRUE(rig.commits.empty());
+        if (!reduceMotion) {
+            QTest::qWait(60); // a step or two into the shake
+            EXPECT_NE(rig.editor->box()->x(), 0);
+        }
+        QTest::qWait(320); // the shake is over after 0.27 s
+        EXPECT_EQ(rig.editor->box()->x(), 0);
+        // Typing again clears the rejection.
+        rig.field()->setFocus();
+        rig.type("5");
+        EXPECT_FALSE(rig.editor->invalid());
+    }
+    SoftEnvironment::force(SoftEnvironment::Flag::reduceMotion, std::nullopt);
+}
+
+TEST(DurationEditorTest, ASentenceStepsItsSizeDownAsItGrowsAndBackWhenCleared)
+{
+    DurationEditorSettings settings;
+    settings.sentences = true;
+    Rig rig(settings, { 300, 64 });
+    rig.type("tea 3");
+    EXPECT_TRUE(rig.field()->wrapsSentence());
+    EXPECT_EQ(rig.field()->sentenceStep(), 0);
+    EXPECT_EQ(rig.field()->point(), 20);
+    // Longer and longer: each step is taken at the first length whose lines
+    // no longer fit the field at the size before.
+    const QString words = " and pasta 11 then rice 12 then tea 4 and eggs 6 and soup 20 then bread 40 and beans 9";
+    int lastStep = 0;
+    for (const QString& word : words.split(' ', Qt::SkipEmptyParts)) {
+        rig.type(" " + word);
+        const int step = rig.field()->sentenceStep();
+        EXPECT_GE(step, lastStep);
+        if (step != lastStep) {
+            // The size before no longer fits the field's height.
+            const SentenceStep& before = SentenceSizing::step(step - 1);
+            const int lines = rig.field()->measureLines(
+                rig.field()->plainText(), 300 - 2 * SentenceSizing::sideInset, before.point, before.lineHeight);
+            EXPECT_GT(lines * before.lineHeight, 64 + 0.5) << rig.field()->plainText().toStdString();
+        }
+        lastStep = step;
+    }
+    EXPECT_EQ(lastStep, 3);
+    EXPECT_EQ(rig.field()->point(), 13);
+    EXPECT_DOUBLE_EQ(rig.field()->sentenceLineHeight(), 15.6);
+    EXPECT_FALSE(rig.field()->sentenceOverflow());
+    // Past what 13 pt lines can hold, whole lines show around the caret.
+    rig.type(" and milk 2 then coffee 5 and pie 30");
+    EXPECT_EQ(rig.field()->sentenceStep(), 3);
+    EXPECT_TRUE(rig.field()->sentenceOverflow());
+    // Cleared, it is back at 20 pt and a single line.
+    rig.field()->selectAll();
+    QTest::keyClick(rig.field(), Qt::Key_Backspace);
+    Rig::settle();
+    EXPECT_FALSE(rig.field()->wrapsSentence());
+    EXPECT_EQ(rig.field()->sentenceStep(), 0);
+}
+
+TEST(DurationEditorTest, AFieldTornDownWithAPendingSettleKeepsTheCommitAndDoesNotCrash)
+{
+    DurationEditorSettings settings;
+    settings.sentences = true;
+    settings.startsOnReturn = true;
+    Rig rig(settings);
+    rig.type("tea 3 and pasta 11");
+    QTest::keyClick(rig.field(), Qt::Key_Return);
+    // The settle answers on the next turn; the card goes first.
+    delete rig.editor;
+    rig.editor = nullptr;
+    Rig::settle();
+    ASSERT_EQ(rig.sentences.size(), 1u);
+    EXPECT_EQ(rig.sentences[0].size(), 2u);
+
+    // A rejection's shake pending when the editor goes does nothing.
+    Rig shaking;
+    shaking.type("abc");
+    shaking.field()->clearFocus();
+    delete shaking.editor;
+    shaking.editor = nullptr;
+    QTest::qWait(320);
+}
+
+TEST(DurationEditorTest, PastedTextIsPlainAndOnOneLine)
+{
+    Rig rig;
+    QMimeData data;
+    data.setHtml("<b>1</b>:30");
+    data.setText("1:\n30");
+    rig.field()->insertFromMimeData(&data);
+    EXPECT_EQ(rig.field()->plainText(), "1: 30");
+    EXPECT_FALSE(rig.field()->toHtml().contains("<b>"));
+}
