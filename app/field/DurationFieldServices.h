@@ -15,8 +15,6 @@
 
 namespace bexo {
 
-class Scheduler;
-
 class FieldSentenceHost {
 public:
     using Preview = std::function<void(std::optional<SentencePreview>)>;
@@ -62,28 +60,23 @@ public:
     virtual void clearVoiceLines() = 0;
 };
 
-// The sentence host until the app's own arrives: plain lengths, then the
-// rule reader (as on a system without the language model), answered on the
-// next turn of the main queue.
-class RuleFieldSentenceHost final : public FieldSentenceHost {
+// The app's sentence host, as the field sees it.
+class SentenceHost;
+class AppFieldSentenceHost final : public FieldSentenceHost {
 public:
-    explicit RuleFieldSentenceHost(Scheduler& scheduler)
-        : scheduler_(scheduler)
+    explicit AppFieldSentenceHost(SentenceHost& host)
+        : host_(host)
     {
     }
 
-    void prepare() override { }
+    void prepare() override;
     void note(const std::string& text, Preview publish) override;
     void resolve(const std::string& text, Resolved done) override;
     void cancel() override;
     bool wantsModel(const std::string& text) const override;
 
-    static SentenceResolution read(std::string_view text);
-
 private:
-    Scheduler& scheduler_;
-    // Raised by cancel: answers asked for before it are dropped.
-    std::shared_ptr<unsigned long long> generation_ = std::make_shared<unsigned long long>(0);
+    SentenceHost& host_;
 };
 
 // No dictation: never listening; every call does nothing.

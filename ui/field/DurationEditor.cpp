@@ -6,6 +6,7 @@
 
 #include "app/field/DurationShake.h"
 #include "core/duration/DurationFormat.h"
+#include "core/sentence/SentenceHost.h"
 #include "platform/linux/QtScheduler.h"
 #include "ui/design/SoftEnvironment.h"
 #include "ui/design/SoftShape.h"
@@ -25,7 +26,7 @@ DurationFieldCoordinator::Services DurationFieldEnvironment::shared()
 {
     if (!installedScheduler) {
         static QtScheduler scheduler;
-        static RuleFieldSentenceHost sentences(scheduler);
+        static AppFieldSentenceHost sentences(SentenceHost::shared());
         static NoFieldDictation dictation;
         install(&scheduler, &sentences, &dictation);
     }

@@ -24,7 +24,8 @@ class Scheduler;
 // Where the fields find the main queue, the sentence host and dictation.
 struct DurationFieldEnvironment {
     DurationFieldEnvironment() = delete;
-    // Made on first use: the Qt main queue, the rule reader and no dictation.
+    // Made on first use: the Qt main queue, the app's sentence host and no
+    // dictation (none is on Linux yet).
     static DurationFieldCoordinator::Services shared();
     // The app (or a test) puts its own in place; they must outlive the fields.
     static void install(Scheduler* scheduler, FieldSentenceHost* sentences, FieldDictation* dictation);

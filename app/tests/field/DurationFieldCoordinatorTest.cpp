@@ -2,6 +2,7 @@
 
 #include "DurationFieldTestSupport.h"
 #include "core/duration/DurationFormat.h"
+#include "core/sentence/SentenceHost.h"
 #include "platform/memory/ManualScheduler.h"
 
 using namespace bexo;
@@ -279,26 +280,21 @@ TEST(DurationFieldCoordinatorTest, SilenceAutostartsAfterHalfASecondOrHolds)
     EXPECT_FALSE(hold.coordinator->settling());
 }
 
-TEST(RuleFieldSentenceHostTest, ReadsLengthsThenRulesOnTheNextTurnAndCancelDropsTheAnswer)
+TEST(AppFieldSentenceHostTest, ResolvesThroughTheAppsHostWhereNoPhraseWantsTheModel)
 {
     auto clock = std::make_shared<TestClock>();
-    ManualScheduler scheduler(clock);
-    RuleFieldSentenceHost host(scheduler);
+    auto scheduler = std::make_shared<ManualScheduler>(clock);
+    SentenceHost sentences(scheduler);
+    AppFieldSentenceHost host(sentences);
     std::vector<SentenceResolution> answers;
     for (const char* text : { "25", "tea 3 and pasta 11", "abc" })
         host.resolve(text, [&](SentenceResolution r) { answers.push_back(std::move(r)); });
-    EXPECT_TRUE(answers.empty());
-    scheduler.runDue();
+    scheduler->runDue();
     ASSERT_EQ(answers.size(), 3u);
     EXPECT_EQ(answers[0], SentenceResolution::plain(1500));
     EXPECT_EQ(answers[1].kind, SentenceResolution::Kind::codeRead);
     EXPECT_EQ(answers[1].timers.size(), 2u);
     EXPECT_EQ(answers[2], SentenceResolution::failed("unreadable"));
-
-    host.resolve("25", [&](SentenceResolution r) { answers.push_back(std::move(r)); });
-    host.cancel();
-    scheduler.runDue();
-    EXPECT_EQ(answers.size(), 3u);
     // Linux has no sentence model: nothing wants it.
     EXPECT_FALSE(host.wantsModel("tea 3"));
 }

@@ -3,10 +3,12 @@
 #include <QApplication>
 #include <QMimeData>
 #include <QTest>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "../controls/KitTestSupport.h"
 #include "app/field/SentenceSizing.h"
+#include "core/sentence/SentenceHost.h"
 #include "ui/design/SoftEnvironment.h"
 #include "ui/field/DurationEditor.h"
 #include "ui/field/DurationTextField.h"
@@ -153,8 +155,25 @@ TEST(DurationEditorTest, ASentenceStepsItsSizeDownAsItGrowsAndBackWhenCleared)
     EXPECT_EQ(rig.field()->sentenceStep(), 0);
 }
 
+// The app's host, answering one turn later as it does while the model reads.
+struct LaterHost final : FieldSentenceHost {
+    AppFieldSentenceHost app { SentenceHost::shared() };
+    void prepare() override { }
+    void note(const std::string& text, Preview publish) override { app.note(text, std::move(publish)); }
+    void resolve(const std::string& text, Resolved done) override
+    {
+        QTimer::singleShot(0, qApp, [this, text, done = std::move(done)] { app.resolve(text, done); });
+    }
+    void cancel() override { app.cancel(); }
+    bool wantsModel(const std::string& text) const override { return app.wantsModel(text); }
+};
+
 TEST(DurationEditorTest, AFieldTornDownWithAPendingSettleKeepsTheCommitAndDoesNotCrash)
 {
+    test::KitApp app;
+    const auto shared = DurationFieldEnvironment::shared();
+    LaterHost later;
+    DurationFieldEnvironment::install(&shared.scheduler, &later, &shared.dictation);
     DurationEditorSettings settings;
     settings.sentences = true;
     settings.startsOnReturn = true;
@@ -175,6 +194,7 @@ TEST(DurationEditorTest, AFieldTornDownWithAPendingSettleKeepsTheCommitAndDoesNo
     delete shaking.editor;
     shaking.editor = nullptr;
     QTest::qWait(320);
+    DurationFieldEnvironment::install(&shared.scheduler, &shared.sentences, &shared.dictation);
 }
 
 TEST(DurationEditorTest, PastedTextIsPlainAndOnOneLine)
