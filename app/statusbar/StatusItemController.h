@@ -1,0 +1,116 @@
+#pragma once
+// The app's presence at the top of the screen: it tells a click from a
+// pull, tracks a press until its release (a pointer sampler at 60 a second
+// plus the item's own mouse events), runs the rope pull against the model
+// and the rope overlay, opens the popover, and lets the smile spring back
+// after a pull. It also owns the button's drawing decisions
+// (`MenuBarButton`). The tray icon, the status chip and the popover window
+// belong to the shell, behind `Ports`. Main queue only.
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "app/model/EndPullResult.h"
+#include "app/statusbar/MenuBarButton.h"
+#include "app/statusbar/ScreenGeometry.h"
+#include "platform/Scheduler.h"
+
+namespace bexo {
+
+class RopeOverlayController;
+class TimerModel;
+
+class StatusItemController {
+public:
+    // More than this many points from the press is a pull.
+    static constexpr double pullThreshold = 8;
+    static constexpr double sampleSeconds = 1.0 / 60;
+    static constexpr double settleSeconds = 0.05;
+    static constexpr double settleStep = 0.12;
+    // A press this close to the last one is the same press.
+    static constexpr double duplicateWindow = 0.05;
+    // A new press this soon is ignored while the popover shows or a press is tracked.
+    static constexpr double repressWindow = 0.3;
+    // A tracked press never seen held ends after this long without events.
+    static constexpr double unseenPressTimeout = 0.15;
+
+    // What the shell does for the status item. Points are in desktop space.
+    struct Ports {
+        // Whether there is a status item at all (tray icon or chip).
+        std::function<bool()> hasButton;
+        // The item's rectangle on screen; none when it has no place.
+        std::function<std::optional<ScreenRect>()> buttonFrame;
+        std::function<ScreenPoint()> pointer;
+        std::function<bool()> leftButtonHeld;
+        std::function<bool()> reduceMotion;
+        // Escape reaches the controller while a press is tracked (the shell
+        // takes the keyboard for that time).
+        std::function<void(bool tracking)> trackKeyboard;
+        // The popover.
+        std::function<void()> showMenu;
+        std::function<void(double seconds)> showConfirm;
+        std::function<void()> hidePopover;
+        std::function<bool()> popoverVisible;
+        std::function<bool()> popoverInMenu;
+    };
+
+    enum class Click { left, right, controlLeft };
+
+    StatusItemController(
+        TimerModel& model, RopeOverlayController& overlay, Ports ports, MenuBarButton::Surface drawing);
+    ~StatusItemController();
+    StatusItemController(const StatusItemController&) = delete;
+    StatusItemController& operator=(const StatusItemController&) = delete;
+
+    // The item's action (a tray activation or a click the shell could not
+    // track). `timestamp` is the event's time in seconds, none without one.
+    void handleClick(Click click, std::optional<double> timestamp);
+    // The tray icon's activation: the tray tells only that it was clicked,
+    // after the release, so it opens or closes the menu.
+    void trayActivated();
+    // A left press on the item seen as it happens (the chip's press).
+    void pressOnItem(double timestamp);
+    // Mouse events of the item during a press: a drag and the release.
+    void itemDragged();
+    void itemReleased();
+    // An Escape key press while a press is tracked.
+    void escapePressed();
+
+    void showChrome();
+    void settleBar();
+    void endPullTracking();
+
+    MenuBarButton& button() { return button_; }
+    const MenuBarButton& button() const { return button_; }
+    bool pullGestureOpen() const { return gesture_ != nullptr; }
+    bool pulling() const { return button_.pulling; }
+    double barSag() const { return button_.barSag; }
+    bool settling() const { return settleTimer_.scheduled(); }
+    bool sampling() const { return pullSample_.scheduled(); }
+
+private:
+    struct Gesture;
+
+    void trackPull(std::optional<double> timestamp, bool live);
+    void openGesture(std::optional<double> timestamp, const ScreenRect& pressRect);
+    void sampleStep(Gesture& gesture);
+    void releaseStep(Gesture& gesture);
+    void samplerTick();
+    bool pullAllowed() const;
+    void toggleMenu();
+
+    TimerModel& model_;
+    RopeOverlayController& overlay_;
+    Ports ports_;
+    MenuBarButton button_;
+    std::shared_ptr<Gesture> gesture_;
+    double pullEventTime_ = -1;
+    bool sawLeftButtonDown_ = false;
+    bool loggedLocalDrag_ = false;
+    bool loggedLocalUp_ = false;
+    ScheduledWork pullSample_;
+    ScheduledWork settleTimer_;
+};
+
+} // namespace bexo
