@@ -14,9 +14,9 @@
 #include "ui/shell/AppIcon.h"
 #include "ui/shell/AppStartup.h"
 #include "ui/shell/DisplayCheck.h"
-#include "ui/shell/TrayShell.h"
 #include "ui/shots/ShotLaunch.h"
 #include "ui/shots/ShotModel.h"
+#include "ui/statusbar/StatusItemShell.h"
 
 int main(int argc, char* argv[])
 {
@@ -49,8 +49,8 @@ int main(int argc, char* argv[])
         log.info("no tray host answers yet; the icon appears when one starts");
 
     bexo::AppServices services = bexo::startApp();
-    bexo::TrayShell shell;
-    shell.show();
+    bexo::StatusItemShell statusItem(*services.model, bexo::StatusItemShell::chipModeFromEnvironment());
+    statusItem.show();
     log.info("started");
     const int status = app.exec();
     services.sound->stopAlarm();

@@ -1,0 +1,113 @@
+#include "ui/statusbar/StatusChip.h"
+
+#include <cmath>
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+
+#include "ui/statusbar/MenuBarRing.h"
+
+namespace bexo {
+
+StatusChip::StatusChip(QWidget* parent)
+    : QWidget(parent,
+        Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus
+            | Qt::X11BypassWindowManagerHint)
+{
+    setObjectName("statusChip");
+    setWindowTitle(QStringLiteral("Bexo status"));
+    setAttribute(Qt::WA_TranslucentBackground);
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setFixedSize(MenuBarRing::side + 2 * padding, height);
+}
+
+void StatusChip::setDrawing(const MenuBarDrawing& drawing)
+{
+    if (drawing_ == drawing) return;
+    const QSizeF size = MenuBarRing::size(drawing.image);
+    drawing_ = drawing;
+    setToolTip(QString::fromStdString(drawing.toolTip));
+    setAccessibleName(QString::fromStdString(drawing.toolTip));
+    const int width = int(std::ceil(size.width())) + 2 * padding;
+    if (width != this->width()) {
+        // Grows and shrinks towards the left, keeping its right edge.
+        const int right = geometry().right();
+        setFixedSize(width, height);
+        if (isVisible()) move(right - width + 1, y());
+    }
+    update();
+}
+
+void StatusChip::setDarkBar(bool dark)
+{
+    if (dark == darkBar_) return;
+    darkBar_ = dark;
+    update();
+}
+
+void StatusChip::placeOnPrimaryScreen()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect g = screen->geometry();
+    move(g.right() + 1 - rightInset - width(), g.top());
+}
+
+void StatusChip::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    // The bar the image sits on, as a chip with rounded lower corners.
+    QColor bar = darkBar_ ? QColor(0x26, 0x26, 0x26) : QColor(0xEC, 0xEC, 0xEC);
+    bar.setAlphaF(0.92f);
+    p.setPen(Qt::NoPen);
+    p.setBrush(bar);
+    const QRectF r = rect();
+    p.drawRoundedRect(r.adjusted(0, -8, 0, 0), 8, 8);
+    if (!drawing_) return;
+    const QSizeF size = MenuBarRing::size(drawing_->image);
+    MenuBarRing::draw(p, QRectF(QPointF(padding, (height - size.height()) / 2), size), drawing_->image);
+}
+
+void StatusChip::mousePressEvent(QMouseEvent* event)
+{
+    event->accept();
+    const bool control = event->modifiers() & Qt::ControlModifier;
+    if (event->button() == Qt::LeftButton && !control) {
+        pressed_ = true;
+        if (onPress) onPress(event->timestamp() / 1000.0);
+        return;
+    }
+    if (onOtherClick) onOtherClick(control);
+}
+
+void StatusChip::mouseMoveEvent(QMouseEvent* event)
+{
+    // The press holds the pointer: moves arrive wherever it goes.
+    event->accept();
+    if ((event->buttons() & Qt::LeftButton) && onDrag) onDrag();
+}
+
+void StatusChip::mouseReleaseEvent(QMouseEvent* event)
+{
+    event->accept();
+    if (event->button() != Qt::LeftButton || !pressed_) return;
+    pressed_ = false;
+    if (onRelease) onRelease();
+}
+
+void StatusChip::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        // Swallowed even when no pull runs.
+        event->accept();
+        if (onEscape) onEscape();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+} // namespace bexo

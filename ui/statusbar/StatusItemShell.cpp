@@ -1,0 +1,171 @@
+#include "ui/statusbar/StatusItemShell.h"
+
+#include <cstdlib>
+#include <cstring>
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QScreen>
+#include <QSystemTrayIcon>
+
+#include "app/AppInfo.h"
+#include "app/model/TimerModel.h"
+#include "app/rope/RopeOverlayController.h"
+#include "app/services/AppNotificationCenter.h"
+#include "app/statusbar/StatusItemController.h"
+#include "core/design/BexoAccent.h"
+#include "core/text/TextLookup.h"
+#include "ui/design/SoftColors.h"
+#include "ui/popover/ChromePanel.h"
+#include "ui/popover/ChromePopoverController.h"
+#include "ui/rope/PullTickSound.h"
+#include "ui/rope/RopeOverlayWindow.h"
+#include "ui/statusbar/DesktopPointer.h"
+#include "ui/statusbar/MenuBarRing.h"
+#include "ui/statusbar/ScreenSpace.h"
+#include "ui/statusbar/StatusChip.h"
+
+namespace bexo {
+
+namespace {
+
+const QScreen* screenFor(const std::optional<ScreenRect>& item)
+{
+    if (item) {
+        const QPointF centre = ScreenSpace::toQt(ScreenPoint { item->midX(), item->midY() });
+        if (const QScreen* screen = QGuiApplication::screenAt(centre.toPoint())) return screen;
+    }
+    if (const QScreen* primary = QGuiApplication::primaryScreen()) return primary;
+    const auto screens = QGuiApplication::screens();
+    return screens.isEmpty() ? nullptr : screens.first();
+}
+
+} // namespace
+
+StatusItemShell::ChipMode StatusItemShell::chipModeFromEnvironment()
+{
+    const char* value = std::getenv("BEXO_STATUS_CHIP");
+    if (!value) return ChipMode::automatic;
+    if (std::strcmp(value, "1") == 0) return ChipMode::always;
+    if (std::strcmp(value, "0") == 0) return ChipMode::never;
+    return ChipMode::automatic;
+}
+
+StatusItemShell::StatusItemShell(TimerModel& model, ChipMode chipMode, QObject* parent)
+    : QObject(parent)
+    , model_(model)
+    , session_(std::make_shared<OverlaySession>())
+    , tick_(std::make_unique<PullTickSound>())
+{
+    // The rope overlay.
+    overlayWindow_ = std::make_unique<RopeOverlayWindow>(session_, model_.clock());
+    RopeOverlayController::Surface rope;
+    rope.visibleFrame = [](const std::optional<ScreenRect>& item) -> std::optional<ScreenRect> {
+        const QScreen* screen = screenFor(item);
+        if (!screen) return std::nullopt;
+        return ScreenSpace::toRules(QRectF(screen->availableGeometry()));
+    };
+    rope.pointer = [] { return DesktopPointer::location(); };
+    rope.reduceMotion = [] { return false; };
+    rope.orderFront = [this](const ScreenRect& frame) { overlayWindow_->orderFront(ScreenSpace::toQt(frame).toRect()); };
+    rope.orderOut = [this] { overlayWindow_->orderOut(); };
+    rope.prepareTick = [this] { tick_->prepare(); };
+    rope.playTick = [this] { tick_->play(); };
+    rope.playHaptic = [] {};
+    overlay_ = std::make_unique<RopeOverlayController>(session_, model_, std::move(rope));
+
+    // The popover panel.
+    chrome_ = std::make_unique<ChromePopoverController>(model_, AppNotificationCenter::shared());
+
+    // The status item: the tray icon, and the chip where no tray answers.
+    showChip_ = chipMode == ChipMode::always
+        || (chipMode == ChipMode::automatic && !QSystemTrayIcon::isSystemTrayAvailable());
+    menu_ = std::make_unique<QMenu>();
+    QAction* settings = menu_->addAction(QString::fromStdString(localized("Settings…")));
+    connect(settings, &QAction::triggered, this, [this] {
+        controller_->showChrome();
+        chrome_->revealSettings();
+    });
+    QAction* quit = menu_->addAction(QString::fromStdString(localized("Quit Bexo")));
+    connect(quit, &QAction::triggered, qApp, &QApplication::quit);
+    tray_ = std::make_unique<QSystemTrayIcon>();
+    tray_->setToolTip(QString::fromUtf8(AppInfo::name));
+    tray_->setContextMenu(menu_.get());
+    connect(tray_.get(), &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
+        if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::DoubleClick) controller_->trayActivated();
+    });
+    chip_ = std::make_unique<StatusChip>();
+
+    const auto anchor = [this] { return itemRect(); };
+    StatusItemController::Ports ports;
+    ports.hasButton = [] { return true; };
+    ports.buttonFrame = [this]() -> std::optional<ScreenRect> {
+        const std::optional<QRect> rect = itemRect();
+        if (!rect) return std::nullopt;
+        return ScreenSpace::toRules(QRectF(*rect));
+    };
+    ports.pointer = [] { return DesktopPointer::location(); };
+    ports.leftButtonHeld = [] { return DesktopPointer::leftButtonHeld(); };
+    ports.reduceMotion = [] { return false; };
+    ports.trackKeyboard = [this](bool tracking) {
+        if (!showChip_) return;
+        // Escape reaches the chip while the press lasts.
+        if (tracking)
+            chip_->grabKeyboard();
+        else
+            chip_->releaseKeyboard();
+    };
+    ports.showMenu = [this, anchor] { chrome_->showMenu(anchor); };
+    ports.showConfirm = [this, anchor](double seconds) { chrome_->showConfirm(seconds, anchor); };
+    ports.hidePopover = [this] { chrome_->hide(); };
+    ports.popoverVisible = [this] { return chrome_->isVisible(); };
+    ports.popoverInMenu = [this] { return !chrome_->mode().isConfirm(); };
+
+    MenuBarButton::Surface drawing;
+    drawing.barIsDark = [] { return SoftColors::systemAppearance() == Appearance::dark; };
+    drawing.keepsLastDarkness = [this] { return chrome_->isVisible() || chip_->pressed(); };
+    drawing.reduceMotion = [] { return false; };
+    drawing.followUp = [this] { session_->accent = accentColor(model_.accent.get()); };
+    drawing.draw = [this](const MenuBarDrawing& d) {
+        tray_->setIcon(MenuBarRing::icon(d.image));
+        tray_->setToolTip(QString::fromStdString(d.toolTip));
+        chip_->setDarkBar(controller_ ? controller_->button().menuBarDark : true);
+        chip_->setDrawing(d);
+    };
+    controller_ = std::make_unique<StatusItemController>(model_, *overlay_, std::move(ports), std::move(drawing));
+
+    chip_->onPress = [this](double timestamp) { controller_->pressOnItem(timestamp); };
+    chip_->onOtherClick = [this](bool control) {
+        controller_->handleClick(
+            control ? StatusItemController::Click::controlLeft : StatusItemController::Click::right, std::nullopt);
+    };
+    chip_->onDrag = [this] { controller_->itemDragged(); };
+    chip_->onRelease = [this] { controller_->itemReleased(); };
+    chip_->onEscape = [this] { controller_->escapePressed(); };
+}
+
+StatusItemShell::~StatusItemShell()
+{
+    // The controller reads the windows while it ends its gesture.
+    controller_.reset();
+}
+
+void StatusItemShell::show()
+{
+    tray_->show();
+    if (showChip_) {
+        chip_->placeOnPrimaryScreen();
+        chip_->show();
+    }
+}
+
+std::optional<QRect> StatusItemShell::itemRect() const
+{
+    if (showChip_ && chip_->isVisible()) return chip_->frameGeometry();
+    const QRect tray = tray_->geometry();
+    if (tray.isValid() && !tray.isEmpty()) return tray;
+    return std::nullopt;
+}
+
+} // namespace bexo

@@ -1,0 +1,67 @@
+#pragma once
+// The status item on the Linux desktop: a tray icon (StatusNotifierItem)
+// with the rendered image and tooltip, a click that opens the popover and a
+// menu with Settings… and Quit; and, where no tray host answers, the status
+// chip at the top edge, which also carries the pull gesture. Builds, in
+// order, the rope overlay, the popover panel and the status item, and
+// hands them to the `StatusItemController`. Main thread only.
+
+#include <memory>
+#include <optional>
+
+#include <QObject>
+#include <QRect>
+
+class QMenu;
+class QSystemTrayIcon;
+
+namespace bexo {
+
+class ChromePopoverController;
+class PullTickSound;
+class RopeOverlayController;
+class RopeOverlayWindow;
+class StatusChip;
+class StatusItemController;
+class TimerModel;
+struct OverlaySession;
+
+class StatusItemShell : public QObject {
+    Q_OBJECT
+public:
+    enum class ChipMode { automatic, always, never };
+
+    StatusItemShell(TimerModel& model, ChipMode chip = ChipMode::automatic, QObject* parent = nullptr);
+    ~StatusItemShell() override;
+
+    // "always" when BEXO_STATUS_CHIP is 1, "never" when it is 0.
+    static ChipMode chipModeFromEnvironment();
+
+    void show();
+
+    StatusItemController& controller() const { return *controller_; }
+    ChromePopoverController& chrome() const { return *chrome_; }
+    RopeOverlayWindow& overlayWindow() const { return *overlayWindow_; }
+    StatusChip* chip() const { return chip_.get(); }
+    QSystemTrayIcon* trayIcon() const { return tray_.get(); }
+    bool chipShown() const { return showChip_; }
+
+private:
+    // The status item's place in Qt's coordinates: the chip when it shows,
+    // else the tray icon where the tray tells it.
+    std::optional<QRect> itemRect() const;
+
+    TimerModel& model_;
+    std::shared_ptr<OverlaySession> session_;
+    std::unique_ptr<PullTickSound> tick_;
+    std::unique_ptr<RopeOverlayWindow> overlayWindow_;
+    std::unique_ptr<RopeOverlayController> overlay_;
+    std::unique_ptr<ChromePopoverController> chrome_;
+    std::unique_ptr<QMenu> menu_;
+    std::unique_ptr<QSystemTrayIcon> tray_;
+    std::unique_ptr<StatusChip> chip_;
+    bool showChip_ = false;
+    std::unique_ptr<StatusItemController> controller_;
+};
+
+} // namespace bexo
