@@ -10,6 +10,7 @@
 
 #include "app/AppInfo.h"
 #include "app/services/SoundPlayer.h"
+#include "core/design/BexoAccent.h"
 #include "core/foundation/Log.h"
 #include "ui/shell/AppIcon.h"
 #include "ui/shell/AppStartup.h"
@@ -49,6 +50,8 @@ int main(int argc, char* argv[])
         log.info("no tray host answers yet; the icon appears when one starts");
 
     bexo::AppServices services = bexo::startApp();
+    // The soft coral, before any view draws.
+    bexo::setAccentSoftCoral(true);
     bexo::StatusItemShell statusItem(*services.model, bexo::StatusItemShell::chipModeFromEnvironment());
     statusItem.show();
     log.info("started");

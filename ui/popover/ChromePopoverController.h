@@ -15,6 +15,7 @@
 #include "app/statusbar/ChromeRootMode.h"
 #include "core/foundation/Signal.h"
 #include "core/foundation/Uuid.h"
+#include "ui/popover/ChromePanel.h"
 #include "ui/popover/ChromeRootView.h"
 
 class QPropertyAnimation;
@@ -23,7 +24,6 @@ class QWidget;
 namespace bexo {
 
 class AppNotificationCenter;
-class ChromePanel;
 class TimerModel;
 class TileShellView;
 

@@ -1,5 +1,8 @@
 #include "ui/rope/RopeOverlayWindow.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <QPainter>
 #include <QPainterPath>
 
@@ -23,6 +26,37 @@ const QColor kPaper(0xFB, 0xF4, 0xEA);
 QPointF qt(RopePoint p)
 {
     return { p.x, p.y };
+}
+
+QPainterPath ropePath(const std::vector<RopePoint>& particles)
+{
+    QPainterPath path(qt(particles.front()));
+    for (const RopeCurveSegment& s : RopeOverlayGeometry::smoothPath(particles))
+        path.cubicTo(qt(s.control1), qt(s.control2), qt(s.end));
+    return path;
+}
+
+QFont labelFont()
+{
+    return SoftTypeface::font(BexoSoft::Fonts::display(16, BexoSoft::Weight::heavy, BexoSoft::TextStyle::headline));
+}
+
+QRectF labelBox(const OverlaySession& session, QSizeF canvas, const QString& label)
+{
+    const QRectF measured = QFontMetricsF(labelFont()).boundingRect(QRectF(0, 0, 200, 40), Qt::AlignLeft, label);
+    const RopeLabelPill pill = RopeOverlayGeometry::labelPill(
+        session.engine.particles.back(), measured.width(), { canvas.width(), canvas.height() });
+    return QRectF(pill.left, pill.top, pill.width, pill.height);
+}
+
+QString labelText(const OverlaySession& session)
+{
+    return QString::fromStdString(DurationFormat::live(session.seconds));
+}
+
+bool drawsNothing(const OverlaySession& session)
+{
+    return session.engine.settled || session.engine.particles.size() < 2;
 }
 
 } // namespace
@@ -59,6 +93,8 @@ void RopeOverlayWindow::followTimeline(bool running)
 void RopeOverlayWindow::orderFront(const QRect& frame)
 {
     setGeometry(frame);
+    // Nothing shows until the first frame is stepped.
+    setMask(QRegion(0, 0, 1, 1));
     show();
     raise();
 }
@@ -74,6 +110,7 @@ void RopeOverlayWindow::stepFrame()
     const int interval = session_->reduceMotion ? 1000 / 30 : 1000 / 60;
     if (frames_.isActive() && frames_.interval() != interval) frames_.setInterval(interval);
     session_->engine.tick(clock_.now(), { double(width()), double(height()) }, *session_);
+    setMask(ropeRegion(*session_, size()));
     update();
 }
 
@@ -85,12 +122,10 @@ void RopeOverlayWindow::paintEvent(QPaintEvent*)
 
 void RopeOverlayWindow::drawRope(QPainter& p, const OverlaySession& session, QSizeF canvas)
 {
+    if (drawsNothing(session)) return;
     const OverlayRopeEngine& engine = session.engine;
-    if (engine.settled || engine.particles.size() < 2) return;
     p.setRenderHint(QPainter::Antialiasing);
-    QPainterPath path(qt(engine.particles.front()));
-    for (const RopeCurveSegment& s : RopeOverlayGeometry::smoothPath(engine.particles))
-        path.cubicTo(qt(s.control1), qt(s.control2), qt(s.end));
+    const QPainterPath path = ropePath(engine.particles);
     QColor halo(Qt::white);
     halo.setAlphaF(0.45f);
     p.setBrush(Qt::NoBrush);
@@ -109,17 +144,34 @@ void RopeOverlayWindow::drawRope(QPainter& p, const OverlaySession& session, QSi
     p.setBrush(highlight);
     p.drawEllipse(QRectF(knob.x() - 5, knob.y() - 5, 5, 5));
 
-    const QString label = QString::fromStdString(DurationFormat::live(session.seconds));
-    const QFont font = SoftTypeface::font(BexoSoft::Fonts::display(16, BexoSoft::Weight::heavy, BexoSoft::TextStyle::headline));
-    const QRectF measured = QFontMetricsF(font).boundingRect(QRectF(0, 0, 200, 40), Qt::AlignLeft, label);
-    const RopeLabelPill pill = RopeOverlayGeometry::labelPill(
-        engine.particles.back(), measured.width(), { canvas.width(), canvas.height() });
-    const QRectF box(pill.left, pill.top, pill.width, pill.height);
+    const QString label = labelText(session);
+    const QRectF box = labelBox(session, canvas, label);
     p.setBrush(kInk);
     p.drawRoundedRect(box, 15, 15);
-    p.setFont(font);
+    p.setFont(labelFont());
     p.setPen(kPaper);
     p.drawText(box, Qt::AlignCenter, label);
+}
+
+QRegion RopeOverlayWindow::ropeRegion(const OverlaySession& session, QSizeF canvas)
+{
+    // Never empty: an empty mask would uncover the whole window.
+    if (drawsNothing(session)) return QRegion(0, 0, 1, 1);
+    QRegion region;
+    // Small squares along the curve cover the rope and its halo.
+    const QPainterPath path = ropePath(session.engine.particles);
+    const qreal length = path.length();
+    const int steps = std::max(1, int(length / 3));
+    for (int i = 0; i <= steps; ++i) {
+        const QPointF at = path.pointAtPercent(path.percentAtLength(length * i / steps));
+        region += QRect(int(std::floor(at.x())) - 3, int(std::floor(at.y())) - 3, 7, 7);
+    }
+    const QPointF knob = qt(session.engine.particles.back());
+    region += QRegion(QRect(int(knob.x()) - 11, int(knob.y()) - 11, 23, 23), QRegion::Ellipse);
+    QPainterPath pill;
+    pill.addRoundedRect(labelBox(session, canvas, labelText(session)).adjusted(-1, -1, 1, 1), 15, 15);
+    region += QRegion(pill.toFillPolygon().toPolygon());
+    return region;
 }
 
 } // namespace bexo

@@ -7,7 +7,7 @@
 
 #include <memory>
 
-#include <QElapsedTimer>
+#include <QRegion>
 #include <QTimer>
 #include <QWidget>
 
@@ -34,6 +34,9 @@ public:
 
     // Draws the rope as the session holds it into `painter` over `canvas`.
     static void drawRope(QPainter& painter, const OverlaySession& session, QSizeF canvas);
+    // The pixels the rope covers. The window is cut to them, so a desktop
+    // without a compositor shows only the rope, not a dark sheet.
+    static QRegion ropeRegion(const OverlaySession& session, QSizeF canvas);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -11,7 +11,9 @@
 #include "core/design/BexoSoft.h"
 #include "ui/design/SoftColors.h"
 #include "ui/design/SoftTypeface.h"
+#include "app/rope/OverlaySession.h"
 #include "ui/popover/TileShellView.h"
+#include "ui/rope/RopeOverlayWindow.h"
 #include "ui/statusbar/MenuBarRing.h"
 
 using namespace bexo;
@@ -98,6 +100,30 @@ QImage tile(int width, int height, Appearance appearance)
     return image;
 }
 
+// A rope pulled from `anchor` to `mouse`, stepped for half a second.
+QImage rope(QSize canvas, RopePoint anchor, RopePoint mouse, double seconds, bool dark)
+{
+    OverlaySession session;
+    session.anchor = anchor;
+    session.mouse = anchor;
+    session.seconds = seconds;
+    session.accent = accentColor(BexoAccent::coral);
+    Instant now = Instant::sinceReferenceDate(1000);
+    for (int i = 0; i < 30; ++i) {
+        // The pointer moves across in the first frames, then holds.
+        const double t = std::min(1.0, i / 12.0);
+        session.mouse = anchor + (mouse - anchor) * t;
+        session.engine.tick(now, {}, session);
+        now += 1.0 / 60;
+    }
+    QImage image(canvas * 2, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(2);
+    image.fill(dark ? QColor(0x1E, 0x1E, 0x1E) : QColor(0xF0, 0xEB, 0xE3));
+    QPainter p(&image);
+    RopeOverlayWindow::drawRope(p, session, canvas);
+    return image;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -109,7 +135,8 @@ int main(int argc, char* argv[])
 
     const int width = 8 * kCell + 200;
     const int popoverTop = 2 * (kBarHeight + 24) + 20;
-    QImage sheet(width, popoverTop + 2 * 180 + 40, QImage::Format_ARGB32_Premultiplied);
+    const int ropeTop = popoverTop + 2 * 180 + 20;
+    QImage sheet(width, ropeTop + 280, QImage::Format_ARGB32_Premultiplied);
     sheet.fill(QColor(0x90, 0x90, 0x90));
     QPainter p(&sheet);
     p.setRenderHint(QPainter::Antialiasing);
@@ -126,6 +153,15 @@ int main(int argc, char* argv[])
     p.setPen(Qt::white);
     p.setFont(SoftTypeface::font(S::Fonts::caption(12)));
     p.drawText(QPointF(x + 700, popoverTop + 20), "empty popover: menu 360 and confirm 272, light and dark");
+
+    // The rope on a light and a dark desktop; the last one's label is
+    // pushed inside the right edge.
+    const QSize canvas(380, 260);
+    p.drawImage(QPointF(20, ropeTop), rope(canvas, { 60, 4 }, { 300, 190 }, 75, false));
+    p.drawImage(QPointF(420, ropeTop), rope(canvas, { 60, 4 }, { 300, 190 }, 1500, true));
+    p.drawImage(QPointF(820, ropeTop), rope(canvas, { 200, 4 }, { 370, 250 }, 42, false));
+    p.setPen(Qt::white);
+    p.drawText(QPointF(1220, ropeTop + 20), "rope: 1:15, 25:00, 42s");
     p.end();
     return sheet.save(out) ? 0 : 1;
 }

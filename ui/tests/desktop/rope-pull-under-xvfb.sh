@@ -1,0 +1,90 @@
+#!/bin/bash
+# Pulls the status chip down under Xvfb with xdotool and checks the rope is
+# drawn from the chip to the pointer with its knob, and that the pulled timer
+# was started and stored. Skips (77) without Xvfb or xdotool.
+#   rope-pull-under-xvfb.sh <bexo> <bexo-screen-grab> <out-dir>
+set -u
+app=$1 grab=$2 out=$3
+command -v Xvfb >/dev/null && command -v xdotool >/dev/null || { echo "no Xvfb or xdotool"; exit 77; }
+mkdir -p "$out"
+work=$(mktemp -d)
+xvfb_pid= app_pid=
+cleanup() {
+    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null && wait "$app_pid" 2>/dev/null
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*"; [ -f "$work/app.log" ] && cat "$work/app.log"; exit 1; }
+
+# A display of its own, whatever number is free.
+Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || fail "Xvfb did not start"
+export DISPLAY=":$(cat "$work/display")"
+
+# A user who has seen the welcome, with the rope on and no confirm step.
+mkdir -p "$work/config/bexo" "$work/data" "$work/runtime"
+chmod 700 "$work/runtime"
+cat >"$work/config/bexo/preferences.json" <<'JSON'
+{"values": {"vesk.welcomeSeen": true, "vesk.rope.on": true, "vesk.confirmOnRelease": false,
+ "vesk.whatsNew.021": true, "vesk.whatsNew.soft": true}, "version": 1}
+JSON
+export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" XDG_RUNTIME_DIR="$work/runtime"
+export BEXO_STATUS_CHIP=1 QT_QPA_PLATFORM=xcb
+unset DBUS_SESSION_BUS_ADDRESS
+"$app" >"$work/app.log" 2>&1 &
+app_pid=$!
+
+chip=
+for _ in $(seq 100); do
+    chip=$(xdotool search --onlyvisible --name '^Bexo status$' 2>/dev/null | head -1)
+    [ -n "$chip" ] && break
+    sleep 0.1
+done
+[ -n "$chip" ] || fail "no status chip appeared"
+eval "$(xdotool getwindowgeometry --shell "$chip")"
+cx=$((X + WIDTH / 2)) cy=$((Y + HEIGHT / 2))
+
+xdotool mousemove "$cx" "$cy"
+sleep 0.2
+xdotool mousedown 1
+for _ in $(seq 20); do
+    xdotool mousemove_relative 0 10
+    sleep 0.03
+done
+sleep 0.4
+knob_y=$((cy + 200))
+mid_y=$((Y + HEIGHT + (knob_y - Y - HEIGHT) / 2))
+probe=$("$grab" "$out/rope-pull.png" "$cx,$knob_y" "$cx,$mid_y" "$((cx + 40)),$mid_y") || fail "no screenshot"
+xdotool mouseup 1
+echo "$probe"
+knob=$(echo "$probe" | sed -n 1p | cut -d' ' -f2)
+rope=$(echo "$probe" | sed -n 2p | cut -d' ' -f2)
+beside=$(echo "$probe" | sed -n 3p | cut -d' ' -f2)
+[ "$knob" != "$beside" ] || fail "no knob at the pointer ($knob)"
+[ "$rope" != "$beside" ] || fail "no rope between the chip and the pointer ($rope)"
+
+# The pulled timer runs and is stored.
+stored=
+for _ in $(seq 30); do
+    sleep 0.1
+    stored=$(python3 - "$work/config/bexo/preferences.json" <<'PY'
+import base64, json, sys
+values = json.load(open(sys.argv[1]))["values"]
+timers = values.get("vesk.timers")
+if isinstance(timers, dict) and "$data" in timers:
+    timers = json.loads(base64.b64decode(timers["$data"]))
+elif isinstance(timers, str):
+    timers = json.loads(timers)
+slots = (timers or {}).get("slots", [])
+running = [s for s in slots if s.get("phase") == "running" and s.get("armed", 0) > 10]
+print(running[0]["armed"] if running else "")
+PY
+)
+    [ -n "$stored" ] && break
+done
+[ -n "$stored" ] || fail "no running pulled timer in vesk.timers"
+echo "running pulled timer of $stored s"
+exit 0

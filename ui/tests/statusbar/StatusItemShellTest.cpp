@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include <QCursor>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QSystemTrayIcon>
+
+#include "QtTestApplication.h"
+#include "app/statusbar/StatusItemController.h"
+#include "model/ModelActionRig.h"
+#include "ui/popover/ChromePopoverController.h"
+#include "ui/shell/AppIcon.h"
+#include "ui/statusbar/StatusChip.h"
+#include "ui/statusbar/StatusItemShell.h"
+
+using namespace bexo;
+using namespace bexo::testing;
+
+namespace {
+
+struct StatusItemShellTest : QtApplicationTest {
+    ModelTestRig rig;
+    std::shared_ptr<TimerModel> model;
+
+    void SetUp() override
+    {
+        model = rig.build(false);
+        model->welcomeSeen = true;
+        model->whatsNewSoftSeen = true;
+        model->whatsNew021Seen = true;
+    }
+    void mouse(QWidget* target, QEvent::Type type, QPoint local, Qt::MouseButtons buttons)
+    {
+        QMouseEvent event(type, QPointF(local), QPointF(target->mapToGlobal(local)), Qt::LeftButton, buttons,
+            Qt::NoModifier);
+        QCoreApplication::sendEvent(target, &event);
+    }
+};
+
+} // namespace
+
+TEST_F(StatusItemShellTest, TheTrayOffersSettingsAndQuitAndShowsTheImage)
+{
+    StatusItemShell shell(*model, StatusItemShell::ChipMode::never);
+    ASSERT_NE(shell.trayIcon()->contextMenu(), nullptr);
+    const auto actions = shell.trayIcon()->contextMenu()->actions();
+    ASSERT_EQ(actions.size(), 2);
+    EXPECT_EQ(actions[0]->text(), "Settings…");
+    EXPECT_EQ(actions[1]->text(), "Quit Bexo");
+    // The first redraw already gave the icon its image and the tooltip.
+    EXPECT_FALSE(shell.trayIcon()->icon().isNull());
+    EXPECT_EQ(shell.trayIcon()->toolTip(), "Bexo");
+    EXPECT_FALSE(shell.chipShown());
+    EXPECT_FALSE(appIcon().isNull());
+}
+
+TEST_F(StatusItemShellTest, AClickOnTheChipOpensThePopoverUnderIt)
+{
+    StatusItemShell shell(*model, StatusItemShell::ChipMode::always);
+    shell.show();
+    StatusChip* chip = shell.chip();
+    ASSERT_TRUE(chip->isVisible());
+    EXPECT_EQ(chip->y(), 0);
+    EXPECT_EQ(chip->toolTip(), "Bexo");
+
+    const QPoint centre = chip->rect().center();
+    QCursor::setPos(chip->mapToGlobal(centre));
+    mouse(chip, QEvent::MouseButtonPress, centre, Qt::LeftButton);
+    EXPECT_TRUE(shell.controller().pullGestureOpen());
+    mouse(chip, QEvent::MouseButtonRelease, centre, Qt::NoButton);
+    EXPECT_FALSE(shell.controller().pullGestureOpen());
+    ASSERT_TRUE(shell.chrome().isVisible());
+    EXPECT_FALSE(shell.chrome().mode().isConfirm());
+}
