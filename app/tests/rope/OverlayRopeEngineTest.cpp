@@ -109,7 +109,9 @@ TEST_F(OverlayRopeEngineTest, ReleaseSpringsBackAndSettles)
     while (!engine.settled && frames < 200) {
         frame();
         ++frames;
-        if (engine.returnTime < OverlayRopeEngine::springBack) EXPECT_FALSE(engine.settled);
+        if (engine.returnTime < OverlayRopeEngine::springBack) {
+            EXPECT_FALSE(engine.settled);
+        }
     }
     EXPECT_TRUE(engine.settled);
     EXPECT_GE(engine.returnTime, 0.16);

@@ -327,7 +327,9 @@ TEST_F(StatusItemControllerTest, PullsRefusedStayPlainDrags)
         moveBy(0, -100);
         EXPECT_EQ(item->pulling(), c.pulls);
         release(); // away from the press
-        if (!c.pulls) EXPECT_EQ(popover, Popover::closed) << "the drag's release opens nothing";
+        if (!c.pulls) {
+            EXPECT_EQ(popover, Popover::closed) << "the drag's release opens nothing";
+        }
     }
 }
 

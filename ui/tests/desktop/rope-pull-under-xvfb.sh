@@ -46,6 +46,7 @@ done
 [ -n "$chip" ] || fail "no status chip appeared"
 eval "$(xdotool getwindowgeometry --shell "$chip")"
 cx=$((X + WIDTH / 2)) cy=$((Y + HEIGHT / 2))
+sleep 0.5
 
 xdotool mousemove "$cx" "$cy"
 sleep 0.2
@@ -54,17 +55,21 @@ for _ in $(seq 20); do
     xdotool mousemove_relative 0 10
     sleep 0.03
 done
-sleep 0.4
 knob_y=$((cy + 200))
 mid_y=$((Y + HEIGHT + (knob_y - Y - HEIGHT) / 2))
-probe=$("$grab" "$out/rope-pull.png" "$cx,$knob_y" "$cx,$mid_y" "$((cx + 40)),$mid_y") || fail "no screenshot"
+# A loaded machine may take a moment to draw the first frames.
+drawn=
+for _ in $(seq 30); do
+    sleep 0.2
+    probe=$("$grab" "$out/rope-pull.png" "$cx,$knob_y" "$cx,$mid_y" "$((cx + 40)),$mid_y") || fail "no screenshot"
+    knob=$(echo "$probe" | sed -n 1p | cut -d' ' -f2)
+    rope=$(echo "$probe" | sed -n 2p | cut -d' ' -f2)
+    beside=$(echo "$probe" | sed -n 3p | cut -d' ' -f2)
+    if [ "$knob" != "$beside" ] && [ "$rope" != "$beside" ]; then drawn=1; break; fi
+done
 xdotool mouseup 1
 echo "$probe"
-knob=$(echo "$probe" | sed -n 1p | cut -d' ' -f2)
-rope=$(echo "$probe" | sed -n 2p | cut -d' ' -f2)
-beside=$(echo "$probe" | sed -n 3p | cut -d' ' -f2)
-[ "$knob" != "$beside" ] || fail "no knob at the pointer ($knob)"
-[ "$rope" != "$beside" ] || fail "no rope between the chip and the pointer ($rope)"
+[ -n "$drawn" ] || fail "no rope with its knob between the chip and the pointer"
 
 # The pulled timer runs and is stored.
 stored=
