@@ -11,15 +11,17 @@
 
 #include "app/AppInfo.h"
 #include "app/model/TimerModel.h"
+#include "app/rope/PullFeedback.h"
 #include "app/rope/RopeOverlayController.h"
 #include "app/services/AppNotificationCenter.h"
 #include "app/statusbar/StatusItemController.h"
 #include "core/design/BexoAccent.h"
 #include "core/text/TextLookup.h"
+#include "platform/linux/QtSoundLibrary.h"
 #include "ui/design/SoftColors.h"
+#include "ui/design/SoftTypeface.h"
 #include "ui/popover/ChromePanel.h"
 #include "ui/popover/ChromePopoverController.h"
-#include "ui/rope/PullTickSound.h"
 #include "ui/rope/RopeOverlayWindow.h"
 #include "ui/statusbar/DesktopPointer.h"
 #include "ui/statusbar/MenuBarRing.h"
@@ -56,7 +58,7 @@ StatusItemShell::StatusItemShell(TimerModel& model, ChipMode chipMode, QObject* 
     : QObject(parent)
     , model_(model)
     , session_(std::make_shared<OverlaySession>())
-    , tick_(std::make_unique<PullTickSound>())
+    , tick_(std::make_unique<PullFeedback>(std::make_shared<QtSoundLibrary>(SoftTypeface::resourceDirectory())))
 {
     // The rope overlay.
     overlayWindow_ = std::make_unique<RopeOverlayWindow>(session_, model_.clock());
@@ -71,7 +73,7 @@ StatusItemShell::StatusItemShell(TimerModel& model, ChipMode chipMode, QObject* 
     rope.orderFront = [this](const ScreenRect& frame) { overlayWindow_->orderFront(ScreenSpace::toQt(frame).toRect()); };
     rope.orderOut = [this] { overlayWindow_->orderOut(); };
     rope.prepareTick = [this] { tick_->prepare(); };
-    rope.playTick = [this] { tick_->play(); };
+    rope.playTick = [this] { tick_->playTick(); };
     rope.playHaptic = [] {};
     overlay_ = std::make_unique<RopeOverlayController>(session_, model_, std::move(rope));
 

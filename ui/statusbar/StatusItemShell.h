@@ -18,7 +18,7 @@ class QSystemTrayIcon;
 namespace bexo {
 
 class ChromePopoverController;
-class PullTickSound;
+class PullFeedback;
 class RopeOverlayController;
 class RopeOverlayWindow;
 class StatusChip;
@@ -53,7 +53,7 @@ private:
 
     TimerModel& model_;
     std::shared_ptr<OverlaySession> session_;
-    std::unique_ptr<PullTickSound> tick_;
+    std::unique_ptr<PullFeedback> tick_;
     std::unique_ptr<RopeOverlayWindow> overlayWindow_;
     std::unique_ptr<RopeOverlayController> overlay_;
     std::unique_ptr<ChromePopoverController> chrome_;

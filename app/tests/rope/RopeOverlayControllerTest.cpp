@@ -2,10 +2,12 @@
 
 #include <vector>
 
+#include "app/rope/PullFeedback.h"
 #include "app/rope/RopeOverlayController.h"
 #include "app/rope/RopeOverlayGeometry.h"
 #include "core/pull/PullMap.h"
 #include "model/ModelActionRig.h"
+#include "platform/memory/MemorySoundLibrary.h"
 
 using namespace bexo;
 using namespace bexo::testing;
@@ -245,4 +247,38 @@ TEST(RopeOverlayGeometry, SmoothPathRunsThroughEveryPoint)
     EXPECT_EQ(curve[0].control1, (RopePoint { 1, 1 }));
     EXPECT_EQ(curve[0].control2, (RopePoint { 4, 6 }));
     EXPECT_EQ(curve[2].control2, (RopePoint { 17, 5 }));
+}
+
+TEST(PullFeedback, LoadsTheTickOnceAndRestartsIt)
+{
+    auto library = std::make_shared<MemorySoundLibrary>(std::map<std::string, double> { { "PullTick", 0.025 } });
+    PullFeedback feedback(library);
+    feedback.playTick(); // nothing loaded yet: silent
+    feedback.prepare();
+    feedback.prepare();
+    ASSERT_EQ(library->made.size(), 1u);
+    const auto tick = library->last();
+    EXPECT_FALSE(tick->loops);
+    EXPECT_EQ(tick->volume, PullFeedback::volume);
+    feedback.playTick();
+    feedback.playTick(); // the one still sounding is cut off and starts again
+    EXPECT_EQ(tick->plays, 2);
+    EXPECT_EQ(tick->stops, 1);
+
+    // Without the file the desktop's sound serves; without either, silence
+    // and no second try.
+    auto system = std::make_shared<MemorySoundLibrary>(
+        std::map<std::string, double> {}, std::map<std::string, double> { { "PullTick", 0.1 } });
+    PullFeedback fallback(system);
+    fallback.prepare();
+    ASSERT_TRUE(fallback.hasTick());
+    EXPECT_FALSE(system->last()->bundled);
+    auto empty = std::make_shared<MemorySoundLibrary>(std::map<std::string, double> {});
+    PullFeedback silent(empty);
+    silent.prepare();
+    empty->bundledSounds["PullTick"] = 0.1;
+    silent.prepare();
+    silent.playTick();
+    EXPECT_FALSE(silent.hasTick());
+    EXPECT_TRUE(empty->made.empty());
 }
