@@ -26,6 +26,8 @@ struct AppNotificationNames {
     static constexpr std::string_view closeJournal = "vesk.closeJournal";
     static constexpr std::string_view showJournalNotch = "vesk.showJournalNotch";
     static constexpr std::string_view hideJournalNotch = "vesk.hideJournalNotch";
+    static constexpr std::string_view openPomodoro = "vesk.openPomodoro";
+    static constexpr std::string_view dictateTimers = "vesk.dictateTimers";
 };
 
 struct AppNotification {
