@@ -409,6 +409,16 @@ public:
     void applyKeepAwake();
     void rescheduleTimedKeepAwake();
     void toggleKeepAwakeFromShortcut();
+    // The user's choice of mode: "while this timer runs" needs a target; a
+    // timed mode ends itself at its deadline.
+    void setKeepAwake(KeepAwakeMode mode);
+    // The slot "this timer" means: the focused slot when it runs or is
+    // paused, else the last such slot.
+    Slot keepAwakeTarget() const;
+    // The length of a timed mode in minutes; 0 for the others.
+    int keepAwakeMinutes(KeepAwakeMode mode) const;
+    // Ends a timed mode (its deadline came).
+    void endTimedKeepAwake();
 
     // ---- water (TimerModelObservers.cpp until it has its own file) -------
 

@@ -1,13 +1,29 @@
-// Keep-awake as far as construction and the observers need it: the
-// assertion follows the mode. The full rules (timed modes, timers,
-// Pomodoros) replace these.
+// Keep-awake as far as construction, the observers and the popover's menu
+// need it: the user's choice, the timed modes' end and the assertion that
+// follows the mode. The refresh of the time left and the choice's toast
+// join these.
+
+#include <algorithm>
 
 #include "app/model/TimerModel.h"
 
 namespace bexo {
 
+namespace {
+
+bool isTimed(KeepAwakeMode mode)
+{
+    return mode == KeepAwakeMode::timedOption1 || mode == KeepAwakeMode::timedOption2;
+}
+
+} // namespace
+
 void TimerModel::applyKeepAwake()
 {
+    if (isTimed(keepAwake.get()) && keepAwakeDeadline && *keepAwakeDeadline <= clock_->now()) {
+        endTimedKeepAwake();
+        return;
+    }
     const bool wanted = keepAwake.get() != KeepAwakeMode::off;
     if (wanted && !sleepless_->isHeld()) sleepless_->hold();
     if (!wanted && sleepless_->isHeld()) sleepless_->release();
@@ -20,6 +36,62 @@ void TimerModel::toggleKeepAwakeFromShortcut()
 {
     keepAwake = keepAwake.get() == KeepAwakeMode::off ? keepAwakeRemembered : KeepAwakeMode::off;
     applyKeepAwake();
+}
+
+TimerModel::Slot TimerModel::keepAwakeTarget() const
+{
+    const auto holds = [](const Slot& s) {
+        return s && (s->phase.get() == TimerPhase::running || s->phase.get() == TimerPhase::paused);
+    };
+    if (const Slot top = slot(focusedID.get()); holds(top)) return top;
+    const auto& all = slots.get();
+    const auto last = std::find_if(all.rbegin(), all.rend(), holds);
+    return last == all.rend() ? nullptr : *last;
+}
+
+int TimerModel::keepAwakeMinutes(KeepAwakeMode mode) const
+{
+    if (mode == KeepAwakeMode::timedOption1) return keepAwakeOption1Minutes.get();
+    if (mode == KeepAwakeMode::timedOption2) return keepAwakeOption2Minutes.get();
+    return 0;
+}
+
+void TimerModel::setKeepAwake(KeepAwakeMode mode)
+{
+    const Slot target = keepAwakeTarget();
+    if (mode == KeepAwakeMode::whileTimer && !target) return;
+    ++keepAwakeGeneration;
+    keepAwakeExpiry.cancel();
+    keepAwakeDeadline.reset();
+    keepAwakeStartedMinutes.reset();
+    keepAwakeSlotID.reset();
+    keepAwake = mode;
+    if (mode != KeepAwakeMode::off) keepAwakeRemembered = mode;
+    if (mode == KeepAwakeMode::whileTimer) keepAwakeSlotID = target->id;
+    if (isTimed(mode)) {
+        keepAwakeEndNotified = false;
+        const int minutes = keepAwakeMinutes(mode);
+        keepAwakeStartedMinutes = minutes;
+        keepAwakeDeadline = clock_->now() + minutes * 60.0;
+        const int generation = keepAwakeGeneration;
+        std::weak_ptr<TimerModel> weak = weak_from_this();
+        keepAwakeExpiry.after(*scheduler_, std::max(0.0, *keepAwakeDeadline - clock_->now()), [weak, generation] {
+            if (auto self = weak.lock(); self && self->keepAwakeGeneration == generation) self->endTimedKeepAwake();
+        });
+    }
+    applyKeepAwake();
+}
+
+void TimerModel::endTimedKeepAwake()
+{
+    if (!isTimed(keepAwake.get())) return;
+    ++keepAwakeGeneration;
+    keepAwakeExpiry.cancel();
+    keepAwake = KeepAwakeMode::off;
+    keepAwakeDeadline.reset();
+    keepAwakeStartedMinutes.reset();
+    sleepless_->release();
+    keepAwakeHeld = false;
 }
 
 } // namespace bexo

@@ -1,0 +1,65 @@
+#include "app/popover/ChromeMenuState.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace bexo {
+
+void ChromeMenuState::toggleKeepMenu()
+{
+    const bool wasOpen = keepMenu;
+    closeMenus();
+    if (!wasOpen) keepMenu = true;
+}
+
+bool ChromeMenuState::pageChanged()
+{
+    closeMenus();
+    openSettingsSection.reset();
+    if (page == ChromeMenuPage::settings) return true;
+    settingsSub.reset();
+    showsAbout = false;
+    updatesDrawerOpen = false;
+    scrollTravel = 0;
+    return false;
+}
+
+double ChromeMenuState::screenRoom(std::optional<double> visibleHeight)
+{
+    return visibleHeight ? std::clamp(*visibleHeight - 40, 160.0, 600.0) : 600.0;
+}
+
+double ChromeMenuState::timerListLimit(std::optional<double> visibleHeight) const
+{
+    const double outside = listOutside > 1 ? listOutside : 0;
+    return std::max(screenRoom(visibleHeight) - outside, 64.0);
+}
+
+bool ChromeMenuState::noteTimerMeasures(double stack, double list, std::optional<double> visibleHeight)
+{
+    const double before = timerListNatural > 1 ? std::min(timerListLimit(visibleHeight), timerListNatural) : 0;
+    if (list > 1 && std::abs(list - timerListNatural) > 0.5) {
+        timerListNatural = list;
+    } else if (list <= 1 && timerListNatural != 0) {
+        timerListNatural = 0;
+        listOutside = 0;
+        return false;
+    }
+    if (stack <= 1 || timerListNatural <= 1) return false;
+
+    const double natural = timerListNatural;
+    const double outside = listOutside > 1 ? listOutside : std::max(stack - natural, 0.0);
+    const double room = screenRoom(visibleHeight) - outside;
+    double next;
+    if (room >= 64)
+        next = stack - std::min(room, natural);
+    else if (natural > 64)
+        next = stack - 64;
+    else
+        next = stack - natural;
+    next = std::max(next, 0.0);
+    if (std::abs(next - listOutside) > 1) listOutside = next;
+    return std::abs(std::min(timerListLimit(visibleHeight), natural) - before) > 1;
+}
+
+} // namespace bexo

@@ -1,0 +1,52 @@
+#pragma once
+// The popover menu's own state: the page, the four overlay menus (at most
+// one open), the settings sub-page, and the list measures that decide how
+// tall the timer list may grow. Fresh each time the popover opens.
+
+#include <optional>
+
+#include "app/popover/ChromeMenuPage.h"
+#include "app/popover/SettingsSection.h"
+
+namespace bexo {
+
+struct ChromeMenuState {
+    ChromeMenuPage page = ChromeMenuPage::pomodoro;
+    bool keepMenu = false;
+    bool alarmMenu = false;
+    bool stopMenu = false;
+    bool focusMenu = false;
+    double keepMenuContent = 0;
+    double queuedSeconds = 300;
+    bool lengthFromPreset = true;
+    std::optional<SettingsSection> settingsSub;
+    std::optional<SettingsSection> openSettingsSection;
+    bool composerOpen = false;
+    bool showsAbout = false;
+    bool updatesDrawerOpen = false;
+    bool showWaterHint = false;
+    double scrollTravel = 0;
+    double timerListNatural = 0;
+    double listOutside = 0;
+
+    bool anyMenuOpen() const { return keepMenu || alarmMenu || stopMenu || focusMenu; }
+    void closeMenus() { keepMenu = alarmMenu = stopMenu = focusMenu = false; }
+    // The chip opens its menu, or closes it when it was open; others close.
+    void toggleKeepMenu();
+
+    // What a page change does to the rest of the state; answers whether
+    // the settings page is now open (for the settings-open callback).
+    bool pageChanged();
+
+    // The tallest the timer list may be before it scrolls, on a screen of
+    // that visible height: the screen's room less what stands outside the list.
+    double timerListLimit(std::optional<double> visibleHeight) const;
+    // Takes the measured heights of the page stack and of the timer list;
+    // answers whether the panel should re-fit. `visibleHeight` is the main
+    // screen's visible height (none without a screen).
+    bool noteTimerMeasures(double stack, double list, std::optional<double> visibleHeight);
+    // The room the popover has on a screen of that visible height.
+    static double screenRoom(std::optional<double> visibleHeight);
+};
+
+} // namespace bexo

@@ -1,0 +1,145 @@
+#include "app/popover/DictationAnnouncements.h"
+
+#include <cmath>
+#include <sstream>
+
+#include "app/popover/PopoverTexts.h"
+#include "app/services/ToastController.h"
+#include "core/foundation/UnicodeText.h"
+
+namespace bexo {
+
+namespace {
+
+std::string counted(long long n, std::string_view one, std::string_view many)
+{
+    return popoverText(n == 1 ? one : many, { std::to_string(n) });
+}
+
+std::string lowercase(std::string text)
+{
+    for (char& c : text)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return text;
+}
+
+// "600|Tea;240|Laundry": what a list is told apart by.
+std::string previewKey(const std::vector<AnnouncedTimer>& timers)
+{
+    std::string key;
+    for (std::size_t i = 0; i < timers.size(); ++i) {
+        if (i) key += ";";
+        std::ostringstream seconds;
+        seconds << timers[i].seconds;
+        key += seconds.str() + "|" + timers[i].name;
+    }
+    return key;
+}
+
+} // namespace
+
+DictationAnnouncements::DictationAnnouncements(Hooks hooks)
+    : hooks_(std::move(hooks))
+{
+}
+
+std::string DictationAnnouncements::understoodLength(double seconds)
+{
+    const long long s = std::llround(seconds);
+    if (s <= 0) return counted(0, "%lld second", "%lld seconds");
+    if (s % 3600 == 0) return counted(s / 3600, "%lld hour", "%lld hours");
+    if (s % 60 == 0) return counted(s / 60, "%lld minute", "%lld minutes");
+    if (s < 60) return counted(s, "%lld second", "%lld seconds");
+    std::vector<std::string> parts;
+    if (s >= 3600) parts.push_back(counted(s / 3600, "%lld hour", "%lld hours"));
+    if (s % 3600 >= 60) parts.push_back(counted((s % 3600) / 60, "%lld minute", "%lld minutes"));
+    if (s % 60 != 0) parts.push_back(counted(s % 60, "%lld second", "%lld seconds"));
+    std::string text;
+    for (const auto& part : parts) text += (text.empty() ? "" : " ") + part;
+    return text;
+}
+
+std::string DictationAnnouncements::understoodAnnouncement(const std::vector<AnnouncedTimer>& timers, bool started)
+{
+    std::string list;
+    for (const auto& timer : timers) {
+        const std::string length = understoodLength(timer.seconds);
+        const std::string name = text::trimmed(timer.name);
+        const std::string part = !name.empty() && lowercase(name) != "timer" ? name + ", " + length : length;
+        list += (list.empty() ? "" : "; ") + part;
+    }
+    if (timers.size() == 1) return popoverText(started ? "Timer started: %@." : "Heard: %@.", { list });
+    return popoverText(
+        started ? "%lld timers started: %@." : "%lld timers ready: %@.", { std::to_string(timers.size()), list });
+}
+
+void DictationAnnouncements::listeningChanged(bool was, bool now)
+{
+    listening_ = now;
+    if (now) {
+        sentenceMiss = false;
+        announcedHoldKey_.reset();
+        holdAwaitingSpeechResult_ = false;
+        suppressHoldUntil_.reset();
+        ++holdAnnounceGeneration_;
+        if (was) return;
+        hooks_.announcer->announce(popoverText("Listening"), Announcer::kStatus);
+        if (hooks_.consumeDictateShortcut() && hooks_.toast) {
+            const std::string combination = hooks_.dictateCombination();
+            hooks_.toast->show(popoverText("Listening."),
+                combination.empty() ? popoverText("Press the shortcut again to stop.")
+                                    : popoverText("Press %@ again to stop.", { combination }));
+        }
+        return;
+    }
+    if (!was) return;
+    hooks_.announcer->announce(popoverText("Stopped listening"), Announcer::kStatus);
+    holdAwaitingSpeechResult_ = true;
+    scheduleHeldAnnouncement();
+    if (hooks_.consumeDictateShortcut() && hooks_.toast) hooks_.toast->show(popoverText("Stopped listening."), "");
+}
+
+void DictationAnnouncements::missedCatch()
+{
+    hooks_.announcer->announce(popoverText("Didn't catch that"), Announcer::kStatus);
+}
+
+void DictationAnnouncements::previewChanged(std::optional<AnnouncedPreview> preview)
+{
+    preview_ = std::move(preview);
+    scheduleHeldAnnouncement();
+}
+
+void DictationAnnouncements::scheduleHeldAnnouncement()
+{
+    if (hooks_.autostartTimers() || listening_) return;
+    const int generation = ++holdAnnounceGeneration_;
+    std::weak_ptr<int> alive = alive_;
+    hooks_.scheduler->after(kHoldDelay, [this, alive, generation] {
+        if (alive.expired() || generation != holdAnnounceGeneration_) return;
+        announceHeld(preview_);
+    });
+}
+
+void DictationAnnouncements::announceHeld(const std::optional<AnnouncedPreview>& preview)
+{
+    if (hooks_.autostartTimers() || listening_) return;
+    const Instant now = hooks_.clock->now();
+    if (suppressHoldUntil_ && *suppressHoldUntil_ > now && !holdAwaitingSpeechResult_) return;
+    if (!preview) {
+        announcedHoldKey_.reset();
+        suppressHoldUntil_.reset();
+        return;
+    }
+    if (preview->reading || preview->timers.empty()) return;
+    const std::string key = previewKey(preview->timers);
+    if (announcedHoldKey_ == key) return;
+    announcedHoldKey_ = key;
+    if (holdAwaitingSpeechResult_) {
+        holdAwaitingSpeechResult_ = false;
+        suppressHoldUntil_ = now + kSuppressSeconds;
+    }
+    hooks_.announcer->announce(understoodAnnouncement(preview->timers, false), Announcer::kHeard);
+}
+
+} // namespace bexo

@@ -1,0 +1,24 @@
+#pragma once
+// Where the popover opens and on which timer: a ringing plain timer first,
+// then a ringing Pomodoro, then running plain timers, else the Pomodoro
+// page. Dictation always opens the timers page.
+
+#include <optional>
+
+#include "app/popover/ChromeMenuPage.h"
+#include "core/foundation/Uuid.h"
+
+namespace bexo {
+
+class TimerModel;
+
+struct MenuOpeningChoice {
+    ChromeMenuPage page = ChromeMenuPage::pomodoro;
+    std::optional<Uuid> focusID;
+
+    bool operator==(const MenuOpeningChoice&) const = default;
+
+    static MenuOpeningChoice of(const TimerModel& model, bool dictating);
+};
+
+} // namespace bexo

@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include "app/popover/ChromeMenuState.h"
+
+using namespace bexo;
+
+TEST(ChromeMenuState, TheKeepChipTogglesItsMenuAndClosesTheOthers)
+{
+    ChromeMenuState state;
+    state.alarmMenu = true;
+    state.toggleKeepMenu();
+    EXPECT_TRUE(state.keepMenu);
+    EXPECT_FALSE(state.alarmMenu);
+    state.toggleKeepMenu();
+    EXPECT_FALSE(state.anyMenuOpen());
+}
+
+TEST(ChromeMenuState, APageChangeClosesMenusAndLeavingSettingsClearsItsDrawers)
+{
+    ChromeMenuState state;
+    state.keepMenu = true;
+    state.page = ChromeMenuPage::settings;
+    state.settingsSub = SettingsSection::sound;
+    state.openSettingsSection = SettingsSection::sound;
+    EXPECT_TRUE(state.pageChanged());
+    EXPECT_FALSE(state.keepMenu);
+    EXPECT_FALSE(state.openSettingsSection);
+    EXPECT_EQ(state.settingsSub, SettingsSection::sound); // kept while on settings
+
+    state.showsAbout = state.updatesDrawerOpen = true;
+    state.scrollTravel = 12;
+    state.page = ChromeMenuPage::pomodoro;
+    EXPECT_FALSE(state.pageChanged());
+    EXPECT_FALSE(state.settingsSub);
+    EXPECT_FALSE(state.showsAbout);
+    EXPECT_FALSE(state.updatesDrawerOpen);
+    EXPECT_EQ(state.scrollTravel, 0);
+}
+
+TEST(ChromeMenuState, TimerListMeasuresDecideTheRoomAndTheRelayout)
+{
+    ChromeMenuState state;
+    // First measures: the list grows from nothing, so the panel re-fits.
+    EXPECT_TRUE(state.noteTimerMeasures(500, 300, 700.0));
+    EXPECT_EQ(state.timerListNatural, 300);
+    EXPECT_EQ(state.listOutside, 200);
+    // On a 700-point screen the room is 600 less what stands outside.
+    EXPECT_EQ(state.timerListLimit(700.0), 400);
+    EXPECT_EQ(state.timerListLimit(std::nullopt), 400);
+    EXPECT_EQ(state.timerListLimit(150.0), 64); // never below 64
+    // The same measures again: nothing to do.
+    EXPECT_FALSE(state.noteTimerMeasures(500, 300, 700.0));
+    // A list taller than the room is capped at it.
+    EXPECT_TRUE(state.noteTimerMeasures(900, 700, 700.0));
+    EXPECT_EQ(state.listOutside, 500);
+    // A list that shrinks to a point clears both without a relayout.
+    EXPECT_FALSE(state.noteTimerMeasures(300, 1, 700.0));
+    EXPECT_EQ(state.timerListNatural, 0);
+    EXPECT_EQ(state.listOutside, 0);
+}

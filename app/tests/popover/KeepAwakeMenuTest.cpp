@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+
+#include "app/keepawake/KeepAwakeWords.h"
+#include "app/popover/KeepAwakeMenu.h"
+#include "core/text/TextLookup.h"
+#include "model/ModelActionRig.h"
+
+using namespace bexo;
+using namespace bexo::testing;
+using M = KeepAwakeMode;
+
+TEST(KeepAwakeWords, PhrasesCountOneHourAndOneMinuteInTheSingular)
+{
+    TextTables::setCurrentLanguage(TextLanguage::english);
+    struct Case {
+        int minutes;
+        const char* written;
+        const char* spoken;
+    };
+    const std::vector<Case> cases {
+        { 60, "1 hour", "1 hour" },
+        { 120, "2 hours", "2 hours" },
+        { 90, "1h 30m", "1 hour 30 minutes" },
+        { 61, "1h 1m", "1 hour 1 minute" },
+        { 150, "2h 30m", "2 hours 30 minutes" },
+        { 45, "45 min", "45 minutes" },
+        { 1, "1 min", "1 minute" },
+        { 0, "0 min", "0 minutes" },
+        { -5, "0 min", "0 minutes" },
+        { 720, "12 hours", "12 hours" },
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(KeepAwakeWords::phrase(c.minutes, false), c.written) << c.minutes;
+        EXPECT_EQ(KeepAwakeWords::phrase(c.minutes, true), c.spoken) << c.minutes;
+    }
+    EXPECT_EQ(KeepAwakeWords::title(M::timedOption1, 60), "For 1 hour");
+    EXPECT_EQ(KeepAwakeWords::title(M::timedOption2, 120), "For 2 hours");
+    TextTables::setCurrentLanguage(TextLanguage::spanish);
+    EXPECT_EQ(KeepAwakeWords::title(M::timedOption1, 60), "Durante 1 hora");
+    EXPECT_EQ(KeepAwakeWords::title(M::off, 0), "Desactivado");
+    TextTables::setCurrentLanguage(TextLanguage::english);
+}
+
+TEST(KeepAwakeMenu, RowsTitlesSelectionAndTheMergedTimedRow)
+{
+    TextTables::setCurrentLanguage(TextLanguage::english);
+    KeepAwakeMenu::Input input;
+    input.current = M::untilOff;
+    input.option1Minutes = 60;
+    input.option2Minutes = 120;
+    input.hasTarget = true;
+    auto rows = KeepAwakeMenu::rows(input);
+    std::vector<std::string> titles;
+    for (const auto& row : rows) titles.push_back(row.title);
+    EXPECT_EQ(titles,
+        (std::vector<std::string> {
+            "Off", "Until I turn it off", "For 1 hour", "For 2 hours", "While this timer runs", "During a Pomodoro" }));
+    EXPECT_TRUE(rows[1].selected);
+    EXPECT_FALSE(rows[0].selected);
+
+    // Equal lengths: five rows, the merged one selected for either timed mode
+    // and keeping the second option when that one runs.
+    input.option2Minutes = 60;
+    input.current = M::timedOption2;
+    rows = KeepAwakeMenu::rows(input);
+    ASSERT_EQ(rows.size(), 5u);
+    EXPECT_EQ(rows[2].title, "For 1 hour");
+    EXPECT_TRUE(rows[2].selected);
+    EXPECT_EQ(rows[2].chooses, M::timedOption2);
+    input.current = M::timedOption1;
+    EXPECT_TRUE(KeepAwakeMenu::rows(input)[2].selected);
+    EXPECT_EQ(KeepAwakeMenu::rows(input)[2].chooses, M::timedOption1);
+    input.current = M::off;
+    EXPECT_EQ(KeepAwakeMenu::rows(input)[2].chooses, M::timedOption1);
+}
+
+TEST(KeepAwakeMenu, WhileThisTimerRunsNeedsATimerUnlessItIsTheCurrentMode)
+{
+    KeepAwakeMenu::Input input;
+    input.hasTarget = false;
+    EXPECT_TRUE(KeepAwakeMenu::choice(M::whileTimer, std::nullopt, input).disabled);
+    input.current = M::whileTimer;
+    EXPECT_FALSE(KeepAwakeMenu::choice(M::whileTimer, std::nullopt, input).disabled);
+    input.current = M::off;
+    input.hasTarget = true;
+    EXPECT_FALSE(KeepAwakeMenu::choice(M::whileTimer, std::nullopt, input).disabled);
+    EXPECT_FALSE(KeepAwakeMenu::choice(M::duringPomodoro, std::nullopt, {}).disabled);
+}
+
+TEST(KeepAwakeMenu, ChipTextAndSymbolFollowTheMode)
+{
+    TextTables::setCurrentLanguage(TextLanguage::english);
+    struct Case {
+        M mode;
+        const char* text;
+        const char* symbol;
+    };
+    const std::vector<Case> cases {
+        { M::off, "Keep awake", "moon.zzz" },
+        { M::untilOff, "Keeping awake", "sun.max.fill" },
+        { M::timedOption1, "Awake · 59m left", "sun.max.fill" },
+        { M::timedOption2, "Awake · 59m left", "sun.max.fill" },
+        { M::whileTimer, "Awake while this timer runs", "sun.max.fill" },
+        { M::duringPomodoro, "Awake during Pomodoro", "sun.max.fill" },
+    };
+    for (const Case& c : cases) {
+        KeepAwakeMenu::Input input;
+        input.current = c.mode;
+        input.tileValue = "59m left";
+        EXPECT_EQ(KeepAwakeMenu::chipText(input), c.text);
+        EXPECT_STREQ(KeepAwakeMenu::chipSymbol(c.mode), c.symbol);
+    }
+}
+
+TEST(KeepAwakeMenu, FloatsEightPointsAboveTheChipAndScrollsWhenRoomIsShort)
+{
+    using P = KeepMenuPlacement;
+    // Estimated 234 points until measured; plenty of room.
+    EXPECT_EQ(KeepAwakeMenu::placement(400, 120, 28, 0), (P { 234, false, 180, 400 - 8 - 117 }));
+    EXPECT_EQ(KeepAwakeMenu::placement(400, 120, 28, 200), (P { 200, false, 180, 292 }));
+    // Taller than the room: scrolls inside a menu exactly as tall as the room.
+    EXPECT_EQ(KeepAwakeMenu::placement(116, 120, 28, 200), (P { 100, true, 180, 58 }));
+    // Within half a point it still fits.
+    EXPECT_EQ(KeepAwakeMenu::placement(216.3, 120, 28, 200)->scrolls, false);
+    // 17 points or less below the top: no menu; an unplaced chip: no menu.
+    EXPECT_FALSE(KeepAwakeMenu::placement(17, 120, 28, 200));
+    EXPECT_TRUE(KeepAwakeMenu::placement(17.5, 120, 28, 200));
+    EXPECT_FALSE(KeepAwakeMenu::placement(400, 1, 28, 200));
+    EXPECT_FALSE(KeepAwakeMenu::placement(400, 120, 1, 200));
+}
+
+TEST(KeepAwakeMenu, ChoosingSetsTheModeAndReportsOnlyARealChange)
+{
+    ModelTestRig rig;
+    auto model = rig.build(false);
+    KeepChoiceRow row = KeepAwakeMenu::choice(M::timedOption1, std::nullopt, KeepAwakeMenu::inputOf(*model));
+    EXPECT_TRUE(KeepAwakeMenu::choose(*model, row));
+    EXPECT_EQ(model->keepAwake.get(), M::timedOption1);
+    EXPECT_TRUE(rig.sleepless->isHeld());
+    EXPECT_EQ(KeepAwakeMenu::chipText(KeepAwakeMenu::inputOf(*model)), "Awake · 1h 0m left");
+    // The same mode again changes nothing.
+    EXPECT_FALSE(KeepAwakeMenu::choose(*model, row));
+    // The timed mode ends by itself at its deadline.
+    rig.scheduler->advance(3600);
+    EXPECT_EQ(model->keepAwake.get(), M::off);
+    EXPECT_FALSE(rig.sleepless->isHeld());
+
+    // "While this timer runs" without a timer changes nothing.
+    KeepChoiceRow whileRow = KeepAwakeMenu::choice(M::whileTimer, std::nullopt, KeepAwakeMenu::inputOf(*model));
+    EXPECT_TRUE(whileRow.disabled);
+    EXPECT_FALSE(KeepAwakeMenu::choose(*model, whileRow));
+    model->startNew(600);
+    whileRow = KeepAwakeMenu::choice(M::whileTimer, std::nullopt, KeepAwakeMenu::inputOf(*model));
+    EXPECT_TRUE(KeepAwakeMenu::choose(*model, whileRow));
+    EXPECT_EQ(model->keepAwakeSlotID, model->focusedID.get());
+}

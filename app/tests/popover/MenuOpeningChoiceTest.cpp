@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include "app/popover/MenuOpeningChoice.h"
+#include "model/ModelActionRig.h"
+
+using namespace bexo;
+using namespace bexo::testing;
+
+namespace {
+
+struct OpeningChoiceTest : ::testing::Test {
+    ModelTestRig rig;
+    std::shared_ptr<TimerModel> model = rig.build(false);
+
+    TimerModel::Slot add(TimerPhase phase, bool pomodoro = false)
+    {
+        return addSlot(*model, *rig.clock, phase, 600, pomodoro);
+    }
+    MenuOpeningChoice choice(bool dictating = false) { return MenuOpeningChoice::of(*model, dictating); }
+};
+
+} // namespace
+
+TEST_F(OpeningChoiceTest, NothingGoingOnOpensThePomodoroPageWithoutAFocus)
+{
+    const Uuid before = model->focusedID.get();
+    EXPECT_EQ(choice(), (MenuOpeningChoice { ChromeMenuPage::pomodoro, std::nullopt }));
+    EXPECT_EQ(model->focusedID.get(), before);
+    add(TimerPhase::paused);
+    EXPECT_EQ(choice().page, ChromeMenuPage::pomodoro);
+}
+
+TEST_F(OpeningChoiceTest, ARingingPlainTimerWinsAndTheFocusedOneAmongThemFirst)
+{
+    const auto first = add(TimerPhase::finished);
+    const auto second = add(TimerPhase::finished);
+    add(TimerPhase::running);
+    EXPECT_EQ(choice(), (MenuOpeningChoice { ChromeMenuPage::timers, first->id }));
+    model->focusedID = second->id;
+    EXPECT_EQ(choice(), (MenuOpeningChoice { ChromeMenuPage::timers, second->id }));
+    // Over a ringing Pomodoro too.
+    add(TimerPhase::finished, true);
+    EXPECT_EQ(choice().page, ChromeMenuPage::timers);
+}
+
+TEST_F(OpeningChoiceTest, ARingingPomodoroWinsOverRunningPlainTimers)
+{
+    add(TimerPhase::running);
+    add(TimerPhase::finished, true);
+    EXPECT_EQ(choice(), (MenuOpeningChoice { ChromeMenuPage::pomodoro, std::nullopt }));
+}
+
+TEST_F(OpeningChoiceTest, RunningPlainTimersOpenTheTimersPageOnTheFocusedOrFirst)
+{
+    add(TimerPhase::running, true); // a running Pomodoro is not a plain timer
+    EXPECT_EQ(choice().page, ChromeMenuPage::pomodoro);
+    const auto first = add(TimerPhase::running);
+    const auto second = add(TimerPhase::running);
+    EXPECT_EQ(choice(), (MenuOpeningChoice { ChromeMenuPage::timers, first->id }));
+    model->focusedID = second->id;
+    EXPECT_EQ(choice().focusID, second->id);
+}
+
+TEST_F(OpeningChoiceTest, DictationOpensTheTimersPageWhateverRuns)
+{
+    add(TimerPhase::finished);
+    add(TimerPhase::finished, true);
+    EXPECT_EQ(choice(true), (MenuOpeningChoice { ChromeMenuPage::timers, std::nullopt }));
+}
