@@ -38,8 +38,10 @@ fuzz: deps
 # every control of the kit and the duration field in both appearances:
 # build/shots/controls/ and build/shots/field/.
 shots: build
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target bexo-confirm-shots
 	for lang in en es; do \
 		QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/ui/bexo -BexoPopoverFitShot build/shots/$$lang $$lang || exit 1; \
+		QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/ui/bexo-confirm-shots build/shots/$$lang $$lang || exit 1; \
 	done
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target bexo-statusbar-sheet
 	QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/ui/bexo-statusbar-sheet build/shots/statusbar.png

@@ -1,6 +1,11 @@
 #include "ui/popover/ChromeRootView.h"
 
+#include <QVBoxLayout>
+
+#include "app/model/TimerModel.h"
 #include "app/statusbar/PopoverLayout.h"
+#include "ui/popover/ChromeMenuView.h"
+#include "ui/popover/ConfirmReleaseView.h"
 
 namespace bexo {
 
@@ -11,6 +16,27 @@ QWidget* makeEmptyChromeRoot(const ChromeRootContext& context)
     root->setAttribute(Qt::WA_TranslucentBackground);
     root->setMinimumHeight(int(PopoverLayout::unmeasuredHeight));
     return root;
+}
+
+ChromeRootView::ChromeRootView(
+    Mode mode, std::shared_ptr<TimerModel> model, Actions actions, bool startOnSettings, QWidget* parent)
+    : QWidget(parent)
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    if (mode.isConfirm()) {
+        confirm_ = new ConfirmReleaseView(mode.seconds, std::move(model), actions.onStart, actions.onCancel, this);
+        layout->addWidget(confirm_);
+        return;
+    }
+    ChromeMenuView::Options options;
+    options.onDismiss = actions.onDismiss;
+    options.onRelayout = actions.onRelayout;
+    options.onSettingsOpen = actions.onSettingsOpen;
+    options.startOnSettings = startOnSettings;
+    menu_ = new ChromeMenuView(std::move(model), std::move(options), this);
+    layout->addWidget(menu_);
 }
 
 } // namespace bexo

@@ -1,10 +1,11 @@
 #pragma once
 // What the popover panel hosts: the root view of the menu and of the
 // confirm step, built fresh for each presentation from this context. The
-// popover shell supplies the real view through `ChromeRootFactory`; until
-// then the panel shows an empty page of the right size.
+// panel asks `ChromeRootFactory` for it; `makeChromeRoot` is the popover
+// shell's, `makeEmptyChromeRoot` an empty page of the right size.
 
 #include <functional>
+#include <memory>
 
 #include <QWidget>
 
@@ -12,6 +13,8 @@
 
 namespace bexo {
 
+class ChromeMenuView;
+class ConfirmReleaseView;
 class TimerModel;
 
 struct ChromeRootContext {
@@ -31,5 +34,31 @@ using ChromeRootFactory = std::function<QWidget*(const ChromeRootContext& contex
 // The empty root view: transparent, with the height a content that has not
 // measured itself would get.
 QWidget* makeEmptyChromeRoot(const ChromeRootContext& context);
+
+// The root of the popover: the confirm step after a rope pull, or the full
+// menu, by mode. It holds no state of its own.
+class ChromeRootView final : public QWidget {
+public:
+    using Mode = ChromeRootMode;
+
+    struct Actions {
+        std::function<void()> onDismiss;
+        std::function<void()> onStart;
+        std::function<void()> onCancel;
+        std::function<void(double)> onRelayout;
+        std::function<void(bool)> onSettingsOpen;
+    };
+
+    ChromeRootView(Mode mode, std::shared_ptr<TimerModel> model, Actions actions, bool startOnSettings = false,
+        QWidget* parent = nullptr);
+
+    // Exactly one of the two is present, by mode.
+    ChromeMenuView* menu() const { return menu_; }
+    ConfirmReleaseView* confirm() const { return confirm_; }
+
+private:
+    ChromeMenuView* menu_ = nullptr;
+    ConfirmReleaseView* confirm_ = nullptr;
+};
 
 } // namespace bexo

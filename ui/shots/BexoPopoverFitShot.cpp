@@ -3,6 +3,7 @@
 #include <QLocale>
 
 #include "core/foundation/Clock.h"
+#include "core/text/TextLookup.h"
 #include "platform/AtomicFile.h"
 #include "ui/design/SoftColors.h"
 #include "ui/shots/PopoverShotSeeding.h"
@@ -45,6 +46,8 @@ void BexoPopoverFitShot::write(
     const Appearance appearance = plan.dark ? Appearance::dark : Appearance::light;
     SoftColors::forceAppearance(appearance);
     SoftShot::hideDoneBy = plan.hidesDoneBy;
+    // The texts follow the shot's language: "es..." is Spanish, all else English.
+    TextTables::setCurrentLanguage(languageFromCode(language));
 
     ShotModel shot = ShotModel::make("bexo.popover.fit." + language + "." + kind);
     // The journal works on real dates, the timers on the test clock.

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "app/keepawake/KeepAwakeWords.h"
+#include "app/popover/FooterContent.h"
 #include "app/popover/KeepAwakeMenu.h"
+#include "core/journal/JournalText.h"
 #include "core/text/TextLookup.h"
 #include "model/ModelActionRig.h"
 
@@ -153,4 +155,30 @@ TEST(KeepAwakeMenu, ChoosingSetsTheModeAndReportsOnlyARealChange)
     whileRow = KeepAwakeMenu::choice(M::whileTimer, std::nullopt, KeepAwakeMenu::inputOf(*model));
     EXPECT_TRUE(KeepAwakeMenu::choose(*model, whileRow));
     EXPECT_EQ(model->keepAwakeSlotID, model->focusedID.get());
+}
+
+TEST(FooterContent, TodaysFocusShowsBesideJournalFromAMinute)
+{
+    EXPECT_FALSE(FooterContent::focusDetail(59));
+    EXPECT_EQ(FooterContent::focusDetail(60), JournalText::focusLabel(60));
+
+    ModelTestRig rig;
+    auto model = rig.build(false);
+    TextTables::setCurrentLanguage(TextLanguage::english);
+    FooterContent footer = FooterContent::of(*model);
+    EXPECT_EQ(footer.keepText, "Keep awake");
+    EXPECT_EQ(footer.keepSymbol, "moon.zzz");
+    EXPECT_FALSE(footer.keepOn);
+    EXPECT_EQ(footer.journalText, "Journal");
+    EXPECT_FALSE(footer.journalDetail);
+    const Instant now = rig.clock->now();
+    const Uuid timer = Uuid::random();
+    model->journal().begin(JournalPending(
+        Uuid::random(), timer, JournalKind::pomodoro, "Write", 1500, now - 1500, now, false, JournalDevice::mac));
+    model->journal().finish(timer, now, model->calendar(), false);
+    EXPECT_EQ(FooterContent::of(*model).journalDetail, JournalText::focusLabel(1500));
+    model->setKeepAwake(KeepAwakeMode::untilOff);
+    footer = FooterContent::of(*model);
+    EXPECT_EQ(footer.keepText, "Keeping awake");
+    EXPECT_TRUE(footer.keepOn);
 }

@@ -74,16 +74,15 @@ TEST(ShotHarnessProcess, PagesThatCannotBeFiledComeOutAsFramesOfTheirNameAndSize
         EXPECT_EQ(run.exitCode, 0) << run.err;
         const auto frames = bexo::testing::readShotFrames(run.out);
         ASSERT_TRUE(frames) << run.out.substr(0, 200);
-        // Every frame is a page of the set, in order, 360 points at two pixels a point.
-        std::size_t next = 0;
+        // Every page of the set, in order, 360 points at two pixels a point.
+        std::vector<std::string> names, expected;
         for (const auto& frame : *frames) {
-            while (next < kPopoverShotKinds.size()
-                && frame.name != PopoverShotPlan::fileName(kPopoverShotKinds[next], language))
-                ++next;
-            EXPECT_LT(next, kPopoverShotKinds.size()) << frame.name;
+            names.push_back(frame.name);
             EXPECT_EQ(frame.pixels.width(), 720) << frame.name;
-            EXPECT_GT(frame.pixels.height(), 0) << frame.name;
+            EXPECT_GT(frame.pixels.height(), 200) << frame.name;
         }
+        for (std::string_view kind : kPopoverShotKinds) expected.push_back(PopoverShotPlan::fileName(kind, language));
+        EXPECT_EQ(names, expected);
         EXPECT_TRUE(containsLine(run.err, "JOURNAL " + language + " journal entries=21"));
     }
     // No settings, no journal.

@@ -1,0 +1,85 @@
+#pragma once
+// The full popover: the page the user is on (home stack, Pomodoro,
+// settings, journal), the footer and the overlay menus, sized 360 points
+// wide. It asks the panel to re-fit whenever its content changes. Built
+// fresh each time the popover opens.
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <QWidget>
+
+#include "app/model/TimerModel.h"
+#include "app/popover/ChromeMenuState.h"
+#include "app/popover/KeepAwakeMenu.h"
+#include "app/popover/MenuOpeningChoice.h"
+#include "core/foundation/Signal.h"
+
+class QVBoxLayout;
+
+namespace bexo {
+
+class KeepAwakeMenuView;
+class PopoverFooter;
+
+class ChromeMenuView final : public QWidget {
+public:
+    static constexpr int kWidth = 360;
+
+    struct Options {
+        std::function<void()> onDismiss;
+        // Re-fit the panel, animated over the given seconds.
+        std::function<void(double)> onRelayout;
+        std::function<void(bool)> onSettingsOpen;
+        bool startOnSettings = false;
+        // The screenshot name; empty in the app.
+        std::string fitShot;
+        // Whether dictation is starting or listening.
+        std::function<bool()> dictating = [] { return false; };
+    };
+
+    ChromeMenuView(std::shared_ptr<TimerModel> model, Options options, QWidget* parent = nullptr);
+    ~ChromeMenuView() override;
+
+    const ChromeMenuState& state() const { return state_; }
+    void setPage(ChromeMenuPage page);
+    void setKeepMenu(bool open);
+    void setComposerOpen(bool open);
+    void setSettingsSub(std::optional<SettingsSection> section);
+
+    // Moves to the opening choice's page and focus (not in a screenshot).
+    void applyOpeningPage();
+    void openSettings();
+    // The panel is about to hide: menus close, drawers clear.
+    void popoverWillHide();
+
+    QWidget* keepChip() const;
+    const KeepAwakeMenuView* keepMenu() const { return keepMenu_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void rebuildPage();
+    void refreshFooter();
+    void placeKeepMenu();
+    void scheduleRelayout();
+    void chooseKeepAwake(const KeepChoiceRow& row);
+
+    std::shared_ptr<TimerModel> model_;
+    Options options_;
+    ChromeMenuState state_;
+    QVBoxLayout* stack_;
+    QWidget* page_ = nullptr;
+    PopoverFooter* footer_ = nullptr;
+    KeepAwakeMenuView* keepMenu_;
+    std::vector<Subscription> subscriptions_;
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+};
+
+} // namespace bexo

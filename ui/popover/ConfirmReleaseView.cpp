@@ -1,0 +1,193 @@
+#include "ui/popover/ConfirmReleaseView.h"
+
+#include <QAbstractButton>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPainterPath>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "app/popover/ConfirmRelease.h"
+#include "app/popover/PopoverTexts.h"
+#include "ui/design/SoftColors.h"
+#include "ui/design/SoftTypeface.h"
+
+namespace bexo {
+
+namespace {
+
+QString q(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+// The smile mark in the accent colour, resting (no sag).
+class SmileMark final : public QWidget {
+public:
+    explicit SmileMark(QWidget* parent)
+        : QWidget(parent)
+    {
+        setFixedSize(28, 28);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(SoftColors::accentFor(this), 3.2, Qt::SolidLine, Qt::RoundCap));
+        QPainterPath smile;
+        smile.moveTo(5, 11);
+        smile.cubicTo(9, 21, 19, 21, 23, 11);
+        p.drawPath(smile);
+    }
+};
+
+// A 40-point button filled with a colour, its text in another.
+class FillButton final : public QAbstractButton {
+public:
+    FillButton(const QString& text, bool accent, QWidget* parent)
+        : QAbstractButton(parent)
+        , accent_(accent)
+    {
+        setText(text);
+        setFixedHeight(40);
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        setCursor(Qt::PointingHandCursor);
+    }
+    QSize sizeHint() const override { return { 100, 40 }; }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        QPainterPath shape;
+        shape.addRoundedRect(QRectF(rect()), 14, 14);
+        QColor fill = accent_ ? SoftColors::accentFor(this) : SoftColors::color(BexoSoft::Swatches::paperCard, this);
+        if (isDown()) fill = fill.darker(110);
+        p.fillPath(shape, fill);
+        p.setPen(accent_ ? SoftColors::color(BexoSoft::Swatches::onAccent, this)
+                         : SoftColors::color(BexoSoft::Swatches::ink, this));
+        p.setFont(SoftTypeface::font(BexoSoft::Fonts::button(14)));
+        p.drawText(rect(), Qt::AlignCenter, text());
+    }
+
+private:
+    bool accent_;
+};
+
+// The name field's card: card paper, 14-point corners.
+class FieldCard final : public QWidget {
+public:
+    explicit FieldCard(QWidget* parent)
+        : QWidget(parent)
+    {
+        setMinimumHeight(40);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        QPainterPath shape;
+        shape.addRoundedRect(QRectF(rect()), 14, 14);
+        p.fillPath(shape, SoftColors::color(BexoSoft::Swatches::paperCard, this));
+    }
+};
+
+} // namespace
+
+ConfirmReleaseView::ConfirmReleaseView(double seconds, std::shared_ptr<TimerModel> model, std::function<void()> onStart,
+    std::function<void()> onCancel, QWidget* parent)
+    : QWidget(parent)
+    , model_(std::move(model))
+    , onStart_(std::move(onStart))
+    , onCancel_(std::move(onCancel))
+    , name_(new QLineEdit)
+{
+    setFixedWidth(kWidth);
+    SoftColors::setAccentFor(this, SoftColors::accent(model_->accent.get()));
+    const bool dark = SoftColors::appearanceOf(this) == Appearance::dark;
+
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(12, 12, 12, 12);
+    column->setSpacing(12);
+
+    auto* header = new QHBoxLayout;
+    header->setSpacing(10);
+    header->addWidget(new SmileMark(this));
+    auto* length = new QLabel(q(ConfirmRelease::lengthText(seconds)), this);
+    length->setFont(
+        SoftTypeface::font(BexoSoft::Fonts::display(28, BexoSoft::Weight::heavy, BexoSoft::TextStyle::body)));
+    QPalette ink = length->palette();
+    ink.setColor(QPalette::WindowText, SoftColors::color(BexoSoft::Swatches::ink, this));
+    length->setPalette(ink);
+    header->addWidget(length);
+    header->addStretch(1);
+    column->addLayout(header);
+
+    auto* card = new FieldCard(this);
+    auto* cardLayout = new QHBoxLayout(card);
+    cardLayout->setContentsMargins(12, 0, 12, 0);
+    name_->setParent(card);
+    name_->setFrame(false);
+    name_->setPlaceholderText(q(popoverText("Name")));
+    QFont field = SoftTypeface::font(BexoSoft::Fonts::text(14, BexoSoft::Weight::heavy, BexoSoft::TextStyle::body));
+    name_->setFont(field);
+    QPalette fieldColours = name_->palette();
+    fieldColours.setColor(QPalette::Base, Qt::transparent);
+    fieldColours.setColor(QPalette::Text, dark ? QColor(0xFB, 0xF3, 0xEA) : QColor(0x24, 0x18, 0x2F));
+    fieldColours.setColor(QPalette::PlaceholderText, dark ? QColor(0xA6, 0x98, 0xB3) : QColor(0x6E, 0x60, 0x78));
+    name_->setPalette(fieldColours);
+    name_->setAccessibleName(q(popoverText("Name")));
+    cardLayout->addWidget(name_);
+    column->addWidget(card);
+    connect(name_, &QLineEdit::returnPressed, this, [this] { start(); });
+
+    auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(8);
+    auto* startButton = new FillButton(q(popoverText("Start")), true, this);
+    auto* cancelButton = new FillButton(q(popoverText("Cancel")), false, this);
+    buttons->addWidget(startButton);
+    buttons->addWidget(cancelButton);
+    column->addLayout(buttons);
+    connect(startButton, &QAbstractButton::clicked, this, [this] { start(); });
+    connect(cancelButton, &QAbstractButton::clicked, this, [this] { cancel(); });
+}
+
+void ConfirmReleaseView::start()
+{
+    if (ConfirmRelease::start(*model_, name_->text().toStdString()) == ConfirmRelease::Outcome::started) {
+        if (onStart_) onStart_();
+    } else {
+        cancel();
+    }
+}
+
+void ConfirmReleaseView::cancel()
+{
+    if (onCancel_) onCancel_();
+}
+
+void ConfirmReleaseView::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        cancel();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void ConfirmReleaseView::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // One turn later the window exists to take the focus.
+    QTimer::singleShot(0, name_, [field = name_] { field->setFocus(Qt::OtherFocusReason); });
+}
+
+} // namespace bexo

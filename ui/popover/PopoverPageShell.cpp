@@ -1,0 +1,48 @@
+#include "ui/popover/PopoverPageShell.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+#include "ui/design/SoftColors.h"
+#include "ui/design/SoftTypeface.h"
+
+namespace bexo {
+
+namespace {
+constexpr int kTitleHeight = 30;
+constexpr int kGap = 12;
+} // namespace
+
+PopoverPageShell::PopoverPageShell(const QString& title, const QString& subtitle, int cardHeight, QWidget* parent)
+    : QWidget(parent)
+    , title_(title)
+    , subtitle_(subtitle)
+    , cardHeight_(cardHeight)
+{
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    setFixedHeight(sizeHint().height());
+}
+
+QSize PopoverPageShell::sizeHint() const
+{
+    return { 320, kTitleHeight + kGap + cardHeight_ };
+}
+
+void PopoverPageShell::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(SoftColors::color(BexoSoft::Swatches::ink, this));
+    p.setFont(SoftTypeface::font(BexoSoft::Fonts::title));
+    p.drawText(QRectF(0, 0, width(), kTitleHeight), Qt::AlignLeft | Qt::AlignVCenter, title_);
+    if (!subtitle_.isEmpty()) {
+        p.setPen(SoftColors::color(BexoSoft::Swatches::inkSoft, this));
+        p.setFont(SoftTypeface::font(BexoSoft::Fonts::label(12)));
+        p.drawText(QRectF(0, 0, width(), kTitleHeight), Qt::AlignRight | Qt::AlignVCenter, subtitle_);
+    }
+    QPainterPath card;
+    card.addRoundedRect(QRectF(0, kTitleHeight + kGap, width(), cardHeight_), 14, 14);
+    p.fillPath(card, SoftColors::color(BexoSoft::Swatches::paperCard, this));
+}
+
+} // namespace bexo
