@@ -31,6 +31,11 @@ void registerSpanish()
                 // Page shells.
                 { "Timers", "Temporizadores" },
                 { "Pomodoro", "Pomodoro" },
+                { "General", "General" },
+                { "Reminders", "Recordatorios" },
+                { "Sound", "Sonido" },
+                { "Shortcuts", "Atajos" },
+                { "Look", "Aspecto" },
                 // Announcements.
                 { "Listening", "Escuchando" },
                 { "Listening.", "Escuchando." },

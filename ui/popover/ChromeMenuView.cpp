@@ -80,6 +80,20 @@ ChromeMenuView::ChromeMenuView(std::shared_ptr<TimerModel> model, Options option
         refreshFooter();
         if (state_.keepMenu) placeKeepMenu();
     }));
+    if (const auto& centre = options_.notifications) {
+        using N = AppNotificationNames;
+        subscriptions_.push_back(centre->observe(N::showSettings, [this](const AppNotification&) { openSettings(); }));
+        subscriptions_.push_back(
+            centre->observe(N::popoverWillHide, [this](const AppNotification&) { popoverWillHide(); }));
+        subscriptions_.push_back(
+            centre->observe(N::openPomodoro, [this](const AppNotification&) { applyOpeningPage(); }));
+        subscriptions_.push_back(centre->observe(N::dictateTimers, [this](const AppNotification&) {
+            if (state_.page != ChromeMenuPage::timers) setPage(ChromeMenuPage::timers);
+            state_.closeMenus();
+            placeKeepMenu();
+            scheduleRelayout();
+        }));
+    }
     subscriptions_.push_back(model_->slots.changed().connect([this](const TimerModel::Slots&) { rebuildPage(); }));
     rebuildPage();
 }

@@ -13,6 +13,7 @@
 #include <QWidget>
 
 #include "app/model/TimerModel.h"
+#include "app/services/AppNotificationCenter.h"
 #include "app/popover/ChromeMenuState.h"
 #include "app/popover/KeepAwakeMenu.h"
 #include "app/popover/MenuOpeningChoice.h"
@@ -39,6 +40,9 @@ public:
         std::string fitShot;
         // Whether dictation is starting or listening.
         std::function<bool()> dictating = [] { return false; };
+        // Where "vesk.showSettings", "vesk.popoverWillHide", "vesk.openPomodoro"
+        // and "vesk.dictateTimers" come from; none hears nothing.
+        std::shared_ptr<AppNotificationCenter> notifications;
     };
 
     ChromeMenuView(std::shared_ptr<TimerModel> model, Options options, QWidget* parent = nullptr);

@@ -35,6 +35,7 @@ ChromeRootView::ChromeRootView(
     options.onRelayout = actions.onRelayout;
     options.onSettingsOpen = actions.onSettingsOpen;
     options.startOnSettings = startOnSettings;
+    options.notifications = AppNotificationCenter::shared();
     menu_ = new ChromeMenuView(std::move(model), std::move(options), this);
     layout->addWidget(menu_);
 }

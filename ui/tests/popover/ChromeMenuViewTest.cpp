@@ -108,3 +108,28 @@ TEST(ChromeRootView, TheConfirmStepStartsThePulledTimerOrTakesTheCancelPath)
     EXPECT_NE(ChromeRootView::Mode::confirm(45), ChromeRootView::Mode::confirm(46));
     EXPECT_EQ(ChromeRootView::Mode::menu(), ChromeRootView::Mode::menu());
 }
+
+TEST(ChromeMenuView, FollowsTheInAppNotificationsOfThePanel)
+{
+    AppScope scope;
+    ShotModel shot = ShotModel::make("test");
+    auto centre = std::make_shared<AppNotificationCenter>();
+    ChromeMenuView::Options options;
+    options.notifications = centre;
+    ChromeMenuView view(shot.model, options);
+    using N = AppNotificationNames;
+
+    centre->post(N::showSettings);
+    EXPECT_EQ(view.state().page, ChromeMenuPage::settings);
+    centre->post(N::dictateTimers);
+    EXPECT_EQ(view.state().page, ChromeMenuPage::timers);
+    view.setKeepMenu(true);
+    centre->post(N::popoverWillHide);
+    EXPECT_FALSE(view.state().anyMenuOpen());
+    // Shown again with nothing running: the opening choice's page.
+    centre->post(N::openPomodoro);
+    EXPECT_EQ(view.state().page, ChromeMenuPage::pomodoro);
+    view.setKeepMenu(true);
+    centre->post(N::dictateTimers);
+    EXPECT_FALSE(view.state().keepMenu);
+}
