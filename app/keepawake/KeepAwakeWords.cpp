@@ -1,6 +1,7 @@
 #include "app/keepawake/KeepAwakeWords.h"
 
 #include <algorithm>
+#include <cmath>
 #include <mutex>
 
 #include "core/text/CoreTextTable.h"
@@ -49,6 +50,22 @@ void KeepAwakeWords::registerTexts()
                 { "For %@", "Durante %@" },
                 { "While this timer runs", "Mientras corre este temporizador" },
                 { "During a Pomodoro", "Durante un Pomodoro" },
+                { "On", "Activado" },
+                { "This timer", "Este temporizador" },
+                { "Pomodoro", "Pomodoro" },
+                { "<1m left", "<1 min restante" },
+                { "%lldm left", "%lld min restantes" },
+                { "%lldh %lldm left", "%lld h %lld min restantes" },
+                { "less than 1 minute", "menos de 1 minuto" },
+                { "%@ left", "quedan %@" },
+                { "Keep awake is off.", "Mantener despierto está desactivado." },
+                { "Your Mac can sleep again.", "Tu equipo ya puede dormir." },
+                { "Keeping Mac awake", "Manteniendo el equipo despierto" },
+                { "Keeping Mac awake for %@", "Manteniendo el equipo despierto durante %@" },
+                { "Keeping your Mac awake.", "Manteniendo tu equipo despierto." },
+                { "Press the shortcut again to turn it off.", "Pulsa el atajo otra vez para desactivarlo." },
+                { "Keeping Mac awake during Pomodoro", "Manteniendo el equipo despierto durante el Pomodoro" },
+                { "Keep Awake", "Mantener despierto" },
             });
     });
 }
@@ -78,6 +95,76 @@ std::string KeepAwakeWords::title(KeepAwakeMode mode, int minutes)
         return text("While this timer runs");
     case KeepAwakeMode::duringPomodoro:
         return text("During a Pomodoro");
+    }
+    return {};
+}
+
+
+namespace {
+
+// Whole minutes left, rounded up; 0 below a minute.
+int minutesLeft(double secondsLeft)
+{
+    return secondsLeft < 60 ? 0 : static_cast<int>(std::ceil(secondsLeft / 60));
+}
+
+} // namespace
+
+std::string KeepAwakeWords::tileValue(KeepAwakeMode mode, std::optional<double> secondsLeft)
+{
+    switch (mode) {
+    case KeepAwakeMode::off:
+        return text("Off");
+    case KeepAwakeMode::untilOff:
+        return text("On");
+    case KeepAwakeMode::timedOption1:
+    case KeepAwakeMode::timedOption2:
+        return clockText(secondsLeft);
+    case KeepAwakeMode::whileTimer:
+        return text("This timer");
+    case KeepAwakeMode::duringPomodoro:
+        return text("Pomodoro");
+    }
+    return {};
+}
+
+std::string KeepAwakeWords::clockText(std::optional<double> secondsLeft)
+{
+    if (!secondsLeft) return text("Off");
+    if (*secondsLeft < 60) return text("<1m left");
+    const int n = minutesLeft(*secondsLeft);
+    if (n < 60) return fillPlaceholders(text("%lldm left"), { std::to_string(n) });
+    return fillPlaceholders(text("%lldh %lldm left"), { std::to_string(n / 60), std::to_string(n % 60) });
+}
+
+std::string KeepAwakeWords::spokenLeft(std::optional<double> secondsLeft)
+{
+    if (!secondsLeft) return {};
+    if (*secondsLeft < 60) return fillPlaceholders(text("%@ left"), { text("less than 1 minute") });
+    const int n = minutesLeft(*secondsLeft);
+    std::string spoken = n >= 60 ? hours(n / 60) : std::string();
+    const int m = n % 60;
+    if (m > 0) spoken += (spoken.empty() ? "" : " ") + minutesSpoken(m);
+    else if (spoken.empty()) spoken = text("less than 1 minute");
+    return fillPlaceholders(text("%@ left"), { spoken });
+}
+
+KeepAwakeWords::Copy KeepAwakeWords::toastCopy(KeepAwakeMode mode, int minutes)
+{
+    switch (mode) {
+    case KeepAwakeMode::off:
+        return { text("Keep awake is off."), text("Your Mac can sleep again.") };
+    case KeepAwakeMode::untilOff:
+        return { text("Keeping Mac awake"), "" };
+    case KeepAwakeMode::timedOption1:
+    case KeepAwakeMode::timedOption2:
+        return { fillPlaceholders(text("Keeping Mac awake for %@"), { phrase(minutes, true) }), "" };
+    case KeepAwakeMode::whileTimer:
+        // The keep-awake hot key's combination joins this line with the
+        // hot keys; until then the line names no keys.
+        return { text("Keeping your Mac awake."), text("Press the shortcut again to turn it off.") };
+    case KeepAwakeMode::duringPomodoro:
+        return { text("Keeping Mac awake during Pomodoro"), "" };
     }
     return {};
 }

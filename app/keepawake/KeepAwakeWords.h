@@ -2,6 +2,7 @@
 // The words of keep-awake: the length of a timed mode and the title of each
 // mode, in the current language. One hour reads "1 hour", never "1 hours".
 
+#include <optional>
 #include <string>
 
 #include "app/keepawake/KeepAwakeMode.h"
@@ -18,6 +19,24 @@ struct KeepAwakeWords {
     // "Off", "Until I turn it off", "For " + the phrase, "While this timer
     // runs", "During a Pomodoro".
     static std::string title(KeepAwakeMode mode, int minutes);
+
+    // The short value of a mode ("Off", "On", "This timer", "Pomodoro");
+    // a timed mode shows the clock text of the time left.
+    static std::string tileValue(KeepAwakeMode mode, std::optional<double> secondsLeft);
+    // The time left of a timed mode: "<1m left", "42m left", "1h 1m left";
+    // "Off" without a deadline.
+    static std::string clockText(std::optional<double> secondsLeft);
+    // The same, spoken: "less than 1 minute left", "1 hour 1 minute left".
+    static std::string spokenLeft(std::optional<double> secondsLeft);
+
+    // The toast of a choice: its title and detail (which may be empty).
+    // `minutes` is the length of a timed mode.
+    struct Copy {
+        std::string title;
+        std::string detail;
+        bool operator==(const Copy&) const = default;
+    };
+    static Copy toastCopy(KeepAwakeMode mode, int minutes);
 
     // Registers the Spanish texts once.
     static void registerTexts();

@@ -419,6 +419,12 @@ public:
     int keepAwakeMinutes(KeepAwakeMode mode) const;
     // Ends a timed mode (its deadline came).
     void endTimedKeepAwake();
+    // The feedback for a choice the user made: the toast of the mode.
+    void noteKeepAwakeChoice(KeepAwakeMode mode);
+    // The short value of the mode: "On", "42m left", "This timer"...
+    std::string keepAwakeTileValue() const;
+    // What a screen reader says of the keep-awake control.
+    std::string keepAwakeAccessibilityLabel() const;
 
     // ---- water (TimerModelObservers.cpp until it has its own file) -------
 

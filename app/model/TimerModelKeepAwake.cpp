@@ -1,11 +1,14 @@
 // Keep-awake as far as construction, the observers and the popover's menu
-// need it: the user's choice, the timed modes' end and the assertion that
-// follows the mode. The refresh of the time left and the choice's toast
-// join these.
+// need it: the user's choice and its toast, the timed modes' end, the tile
+// value and the assertion that follows the mode. The minute refresh of the
+// time left and the spoken announcement of a choice join these.
 
 #include <algorithm>
 
+#include "app/keepawake/KeepAwakeWords.h"
 #include "app/model/TimerModel.h"
+#include "app/services/ToastController.h"
+#include "core/text/TextLookup.h"
 
 namespace bexo {
 
@@ -92,6 +95,43 @@ void TimerModel::endTimedKeepAwake()
     keepAwakeStartedMinutes.reset();
     sleepless_->release();
     keepAwakeHeld = false;
+}
+
+} // namespace bexo
+
+namespace bexo {
+
+namespace {
+
+std::optional<double> secondsLeft(const TimerModel& model)
+{
+    if (!model.keepAwakeDeadline) return std::nullopt;
+    return *model.keepAwakeDeadline - model.clock().now();
+}
+
+} // namespace
+
+void TimerModel::noteKeepAwakeChoice(KeepAwakeMode mode)
+{
+    const int minutes = keepAwakeStartedMinutes.value_or(keepAwakeMinutes(mode));
+    const KeepAwakeWords::Copy copy = KeepAwakeWords::toastCopy(mode, minutes);
+    toast().show(copy.title, copy.detail);
+}
+
+std::string TimerModel::keepAwakeTileValue() const
+{
+    return KeepAwakeWords::tileValue(keepAwake.get(), secondsLeft(*this));
+}
+
+std::string TimerModel::keepAwakeAccessibilityLabel() const
+{
+    const KeepAwakeMode mode = keepAwake.get();
+    KeepAwakeWords::registerTexts();
+    const std::string head = localized("Keep Awake");
+    if (mode != KeepAwakeMode::timedOption1 && mode != KeepAwakeMode::timedOption2)
+        return head + ", " + KeepAwakeWords::title(mode, 0);
+    return head + ", " + KeepAwakeWords::title(mode, keepAwakeStartedMinutes.value_or(0)) + ", "
+        + KeepAwakeWords::spokenLeft(secondsLeft(*this));
 }
 
 } // namespace bexo

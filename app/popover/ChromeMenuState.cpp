@@ -12,6 +12,14 @@ void ChromeMenuState::toggleKeepMenu()
     if (!wasOpen) keepMenu = true;
 }
 
+void ChromeMenuState::armedLengthChanged(double seconds)
+{
+    queuedSeconds = seconds;
+    const bool ownArming = localArm && std::abs(*localArm - seconds) <= 0.51;
+    localArm.reset();
+    if (!ownArming) lengthFromPreset = false;
+}
+
 bool ChromeMenuState::pageChanged()
 {
     closeMenus();

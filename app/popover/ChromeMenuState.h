@@ -19,6 +19,8 @@ struct ChromeMenuState {
     double keepMenuContent = 0;
     double queuedSeconds = 300;
     bool lengthFromPreset = true;
+    // A length the composer armed itself, until the model reports it back.
+    std::optional<double> localArm;
     std::optional<SettingsSection> settingsSub;
     std::optional<SettingsSection> openSettingsSection;
     bool composerOpen = false;
@@ -33,6 +35,11 @@ struct ChromeMenuState {
     void closeMenus() { keepMenu = alarmMenu = stopMenu = focusMenu = false; }
     // The chip opens its menu, or closes it when it was open; others close.
     void toggleKeepMenu();
+
+    // The focused timer's armed length changed while no timer is active:
+    // it becomes the queued length; unless it is the composer's own arming
+    // coming back, the length no longer comes from a preset.
+    void armedLengthChanged(double seconds);
 
     // What a page change does to the rest of the state; answers whether
     // the settings page is now open (for the settings-open callback).

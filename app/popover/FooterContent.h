@@ -13,6 +13,7 @@ struct FooterContent {
     std::string keepText;
     std::string keepSymbol;
     bool keepOn = false;
+    std::string keepAccessibleName;
     std::string journalText;
     std::optional<std::string> journalDetail; // today's focus
     std::string settingsTooltip;

@@ -22,17 +22,6 @@ int minutesFor(KeepAwakeMode mode, const KeepAwakeMenu::Input& input)
     return 0;
 }
 
-// The clock text of a timed mode's time left.
-std::string timeLeft(const TimerModel& model)
-{
-    if (!model.keepAwakeDeadline) return KeepAwakeWords::title(KeepAwakeMode::off, 0);
-    const double left = *model.keepAwakeDeadline - model.clock().now();
-    if (left < 60) return "<1m left";
-    const int n = static_cast<int>((left + 59.999) / 60);
-    if (n < 60) return std::to_string(n) + "m left";
-    return std::to_string(n / 60) + "h " + std::to_string(n % 60) + "m left";
-}
-
 } // namespace
 
 KeepAwakeMenu::Input KeepAwakeMenu::inputOf(const TimerModel& model)
@@ -42,7 +31,7 @@ KeepAwakeMenu::Input KeepAwakeMenu::inputOf(const TimerModel& model)
     input.option1Minutes = model.keepAwakeOption1Minutes.get();
     input.option2Minutes = model.keepAwakeOption2Minutes.get();
     input.hasTarget = model.keepAwakeTarget() != nullptr;
-    if (isTimed(input.current)) input.tileValue = timeLeft(model);
+    if (isTimed(input.current)) input.tileValue = model.keepAwakeTileValue();
     return input;
 }
 

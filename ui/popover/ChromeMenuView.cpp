@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -54,6 +55,34 @@ QString focusedLine(const TimerModel& model)
     return q(name + DurationFormat::clock(top->remaining.get()));
 }
 
+// A clear layer over the page: one click anywhere on it closes the menus.
+class DismissLayer final : public QWidget {
+public:
+    DismissLayer(std::function<void()> dismiss, QWidget* parent)
+        : QWidget(parent)
+        , dismiss_(std::move(dismiss))
+    {
+        setAttribute(Qt::WA_NoSystemBackground);
+        setAccessibleName({});
+        hide();
+    }
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        event->accept();
+        dismiss_();
+    }
+
+private:
+    std::function<void()> dismiss_;
+};
+
+std::shared_ptr<Announcer> announcerOr(std::shared_ptr<Announcer> announcer)
+{
+    return announcer ? std::move(announcer) : std::make_shared<SilentAnnouncer>();
+}
+
 } // namespace
 
 ChromeMenuView::ChromeMenuView(std::shared_ptr<TimerModel> model, Options options, QWidget* parent)
@@ -62,6 +91,7 @@ ChromeMenuView::ChromeMenuView(std::shared_ptr<TimerModel> model, Options option
     , options_(std::move(options))
     , stack_(new QVBoxLayout(this))
     , keepMenu_(new KeepAwakeMenuView([this](const KeepChoiceRow& row) { chooseKeepAwake(row); }, this))
+    , dismissLayer_(new DismissLayer([this] { closeMenus(); }, this))
 {
     setFixedWidth(kWidth);
     SoftColors::setAccentFor(this, SoftColors::accent(model_->accent.get()));
@@ -70,16 +100,37 @@ ChromeMenuView::ChromeMenuView(std::shared_ptr<TimerModel> model, Options option
     stack_->setSizeConstraint(QLayout::SetMinAndMaxSize);
     keepMenu_->hide();
 
+    DictationAnnouncements::Hooks hooks;
+    hooks.announcer = announcerOr(options_.announcer);
+    // The model outlives the view; these borrow its scheduler and clock.
+    hooks.scheduler = std::shared_ptr<Scheduler>(model_, &model_->scheduler());
+    hooks.clock = std::shared_ptr<const Clock>(model_, &model_->clock());
+    hooks.toast = &model_->toast();
+    hooks.autostartTimers = [m = std::weak_ptr<TimerModel>(model_)] {
+        const auto model = m.lock();
+        return model && model->autostartTimers.get();
+    };
+    hooks.consumeDictateShortcut = options_.consumeDictateShortcut;
+    hooks.dictateCombination = options_.dictateCombination;
+    announcements_ = std::make_unique<DictationAnnouncements>(std::move(hooks));
+
+    // The page starts at the opening choice; a screenshot names its own.
     state_.page = options_.fitShot.empty() ? MenuOpeningChoice::of(*model_, options_.dictating()).page
                                            : ChromeMenuPage::pomodoro;
-    if (options_.startOnSettings) state_.page = ChromeMenuPage::settings;
-    if (model_->activeTimers().empty()) state_.queuedSeconds = model_->focused()->armed.get();
+    showedWelcome_ = model_->showsWelcomeCard();
+    if (const auto& reflection = model_->journalReflection.get()) reflectionID_ = reflection->id;
+    rebuildPage();
+
+    // What the view does when it appears.
     applyOpeningPage();
+    if (options_.startOnSettings) openSettings();
+    if (model_->activeTimers().empty()) state_.queuedSeconds = model_->focused()->armed.get();
 
     subscriptions_.push_back(model_->keepAwake.changed().connect([this](const KeepAwakeMode&) {
         refreshFooter();
         if (state_.keepMenu) placeKeepMenu();
     }));
+    subscriptions_.push_back(model_->keepAwakeTick.changed().connect([this](const Instant&) { refreshFooter(); }));
     if (const auto& centre = options_.notifications) {
         using N = AppNotificationNames;
         subscriptions_.push_back(centre->observe(N::showSettings, [this](const AppNotification&) { openSettings(); }));
@@ -89,13 +140,27 @@ ChromeMenuView::ChromeMenuView(std::shared_ptr<TimerModel> model, Options option
             centre->observe(N::openPomodoro, [this](const AppNotification&) { applyOpeningPage(); }));
         subscriptions_.push_back(centre->observe(N::dictateTimers, [this](const AppNotification&) {
             if (state_.page != ChromeMenuPage::timers) setPage(ChromeMenuPage::timers);
-            state_.closeMenus();
-            placeKeepMenu();
+            closeMenus();
             scheduleRelayout();
         }));
     }
-    subscriptions_.push_back(model_->slots.changed().connect([this](const TimerModel::Slots&) { rebuildPage(); }));
-    rebuildPage();
+    subscriptions_.push_back(model_->slots.changed().connect([this](const TimerModel::Slots&) {
+        welcomeMayHaveEnded();
+        rebuildPage();
+        scheduleRelayout();
+    }));
+    subscriptions_.push_back(model_->welcomeSeen.changed().connect([this](const bool&) { welcomeMayHaveEnded(); }));
+    subscriptions_.push_back(model_->replayingIntro.changed().connect([this](const bool&) { welcomeMayHaveEnded(); }));
+    subscriptions_.push_back(
+        model_->journalReflection.changed().connect([this](const std::optional<JournalEntry>& reflection) {
+            // A new reflection shown in the popover (not the notch) leaves
+            // the page it finds for the Pomodoro page.
+            const std::optional<Uuid> id = reflection ? std::optional<Uuid>(reflection->id) : std::nullopt;
+            const bool fresh = id && id != reflectionID_;
+            reflectionID_ = id;
+            if (fresh && !model_->journalUsesNotch.get()) setPage(ChromeMenuPage::pomodoro);
+        }));
+    subscriptions_.push_back(model_->showBexo.changed().connect([this](const bool&) { scheduleRelayout(); }));
 }
 
 ChromeMenuView::~ChromeMenuView() = default;
@@ -125,6 +190,48 @@ void ChromeMenuView::setKeepMenu(bool open)
     placeKeepMenu();
 }
 
+void ChromeMenuView::closeMenus()
+{
+    state_.closeMenus();
+    placeKeepMenu();
+}
+
+void ChromeMenuView::welcomeMayHaveEnded()
+{
+    const bool shows = model_->showsWelcomeCard();
+    if (showedWelcome_ && !shows) setPage(ChromeMenuPage::pomodoro);
+    showedWelcome_ = shows;
+}
+
+void ChromeMenuView::noteTimerMeasures(double stack, double list)
+{
+    const std::optional<double> height
+        = options_.visibleScreenHeight ? options_.visibleScreenHeight() : std::optional<double>();
+    if (state_.noteTimerMeasures(stack, list, height)) scheduleRelayout();
+}
+
+void ChromeMenuView::armedLengthChanged(double seconds)
+{
+    if (model_->activeTimers().empty()) state_.armedLengthChanged(seconds);
+}
+
+void ChromeMenuView::listeningChanged(bool was, bool now)
+{
+    announcements_->listeningChanged(was, now);
+    scheduleRelayout();
+}
+
+void ChromeMenuView::missedCatch()
+{
+    announcements_->missedCatch();
+}
+
+void ChromeMenuView::setSentencePreview(std::optional<AnnouncedPreview> preview)
+{
+    scheduleRelayout();
+    announcements_->previewChanged(std::move(preview));
+}
+
 void ChromeMenuView::setComposerOpen(bool open)
 {
     state_.composerOpen = open;
@@ -138,18 +245,17 @@ void ChromeMenuView::setSettingsSub(std::optional<SettingsSection> section)
 
 void ChromeMenuView::openSettings()
 {
-    state_.closeMenus();
+    closeMenus();
     setPage(ChromeMenuPage::settings);
 }
 
 void ChromeMenuView::popoverWillHide()
 {
-    state_.closeMenus();
     state_.openSettingsSection.reset();
     state_.showsAbout = false;
     state_.updatesDrawerOpen = false;
     state_.showWaterHint = false;
-    placeKeepMenu();
+    closeMenus();
 }
 
 QWidget* ChromeMenuView::keepChip() const
@@ -208,6 +314,10 @@ void ChromeMenuView::refreshFooter()
 
 void ChromeMenuView::placeKeepMenu()
 {
+    // The dismiss layer is armed by the keep-awake menu alone.
+    dismissLayer_->setGeometry(rect());
+    dismissLayer_->setVisible(state_.keepMenu);
+    if (state_.keepMenu) dismissLayer_->raise();
     QWidget* chip = keepChip();
     if (!state_.keepMenu || !chip) {
         keepMenu_->hide();
@@ -242,8 +352,7 @@ void ChromeMenuView::keyPressEvent(QKeyEvent* event)
 {
     // Escape closes an open menu first.
     if (event->key() == Qt::Key_Escape && state_.anyMenuOpen() && options_.fitShot.empty()) {
-        state_.closeMenus();
-        placeKeepMenu();
+        closeMenus();
         return;
     }
     QWidget::keyPressEvent(event);
@@ -260,9 +369,11 @@ void ChromeMenuView::scheduleRelayout()
 
 void ChromeMenuView::chooseKeepAwake(const KeepChoiceRow& row)
 {
-    KeepAwakeMenu::choose(*model_, row);
-    state_.closeMenus();
-    placeKeepMenu();
+    if (KeepAwakeMenu::choose(*model_, row)) {
+        model_->noteKeepAwakeChoice(row.chooses);
+        if (model_->pullHaptics.get() && options_.levelChangeHaptic) options_.levelChangeHaptic();
+    }
+    closeMenus();
 }
 
 } // namespace bexo

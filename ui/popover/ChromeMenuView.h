@@ -15,6 +15,7 @@
 #include "app/model/TimerModel.h"
 #include "app/services/AppNotificationCenter.h"
 #include "app/popover/ChromeMenuState.h"
+#include "app/popover/DictationAnnouncements.h"
 #include "app/popover/KeepAwakeMenu.h"
 #include "app/popover/MenuOpeningChoice.h"
 #include "core/foundation/Signal.h"
@@ -43,6 +44,17 @@ public:
         // Where "vesk.showSettings", "vesk.popoverWillHide", "vesk.openPomodoro"
         // and "vesk.dictateTimers" come from; none hears nothing.
         std::shared_ptr<AppNotificationCenter> notifications;
+        // Where the dictation announcements go; none says nothing.
+        std::shared_ptr<Announcer> announcer;
+        // Whether this start or stop of listening came from the dictate hot
+        // key (asking clears the mark), and that key's combination.
+        std::function<bool()> consumeDictateShortcut = [] { return false; };
+        std::function<std::string()> dictateCombination = [] { return std::string(); };
+        // Plays the level-change haptic; only called while the model's
+        // "pull haptics" setting is on.
+        std::function<void()> levelChangeHaptic = [] {};
+        // The main screen's visible height; none without a screen.
+        std::function<std::optional<double>()> visibleScreenHeight;
     };
 
     ChromeMenuView(std::shared_ptr<TimerModel> model, Options options, QWidget* parent = nullptr);
@@ -60,8 +72,24 @@ public:
     // The panel is about to hide: menus close, drawers clear.
     void popoverWillHide();
 
+    // The home page's measured heights of its whole stack and of its timer
+    // list; re-fits the panel when the list's visible height changes.
+    void noteTimerMeasures(double stack, double list);
+    // The focused timer's armed length changed.
+    void armedLengthChanged(double seconds);
+
+    // Dictation: the listening flag changed, nothing was caught, the
+    // composer's reading of its sentence changed.
+    void listeningChanged(bool was, bool now);
+    void missedCatch();
+    void setSentencePreview(std::optional<AnnouncedPreview> preview);
+    const DictationAnnouncements& announcements() const { return *announcements_; }
+
     QWidget* keepChip() const;
     const KeepAwakeMenuView* keepMenu() const { return keepMenu_; }
+    // The clear layer under an open keep-awake menu: a click on it closes
+    // the menus.
+    QWidget* dismissLayer() const { return dismissLayer_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -74,6 +102,8 @@ private:
     void placeKeepMenu();
     void scheduleRelayout();
     void chooseKeepAwake(const KeepChoiceRow& row);
+    void closeMenus();
+    void welcomeMayHaveEnded();
 
     std::shared_ptr<TimerModel> model_;
     Options options_;
@@ -82,6 +112,10 @@ private:
     QWidget* page_ = nullptr;
     PopoverFooter* footer_ = nullptr;
     KeepAwakeMenuView* keepMenu_;
+    QWidget* dismissLayer_;
+    std::unique_ptr<DictationAnnouncements> announcements_;
+    bool showedWelcome_ = false;
+    std::optional<Uuid> reflectionID_;
     std::vector<Subscription> subscriptions_;
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };

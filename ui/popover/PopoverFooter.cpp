@@ -49,7 +49,7 @@ void PopoverFooter::present(const FooterContent& content)
     keep_->setSymbol(content.keepSymbol);
     keep_->setLabel(q(content.keepText));
     keep_->setInk(content.keepOn ? BexoSoft::Swatches::ink : BexoSoft::Swatches::inkSoft);
-    keep_->setAccessibleName(q(content.keepText));
+    keep_->setAccessibleName(q(content.keepAccessibleName));
     journal_->setLabel(q(content.journalText));
     journal_->setDetail(content.journalDetail ? q(*content.journalDetail) : QString());
     journal_->setToolTip(q(content.journalTooltip));

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <vector>
+
 #include "app/popover/ChromeMenuState.h"
 
 using namespace bexo;
@@ -57,4 +60,29 @@ TEST(ChromeMenuState, TimerListMeasuresDecideTheRoomAndTheRelayout)
     EXPECT_FALSE(state.noteTimerMeasures(300, 1, 700.0));
     EXPECT_EQ(state.timerListNatural, 0);
     EXPECT_EQ(state.listOutside, 0);
+}
+
+TEST(ChromeMenuState, AnArmedLengthFromElsewhereNoLongerCountsAsAPreset)
+{
+    struct Case {
+        std::optional<double> localArm;
+        double seconds;
+        bool fromPreset;
+    };
+    // The composer's own arming coming back (within 0.51 s) keeps the
+    // preset mark; any other length drops it. Both clear the local arming.
+    const std::vector<Case> cases {
+        { 300.0, 300.4, true },
+        { 300.0, 300.51, true },
+        { 300.0, 301, false },
+        { std::nullopt, 300, false },
+    };
+    for (const Case& c : cases) {
+        ChromeMenuState state;
+        state.localArm = c.localArm;
+        state.armedLengthChanged(c.seconds);
+        EXPECT_EQ(state.queuedSeconds, c.seconds);
+        EXPECT_FALSE(state.localArm);
+        EXPECT_EQ(state.lengthFromPreset, c.fromPreset) << c.seconds;
+    }
 }

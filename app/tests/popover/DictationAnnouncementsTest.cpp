@@ -10,7 +10,7 @@ using namespace bexo;
 
 namespace {
 
-struct AnnouncementsTest : ::testing::Test {
+struct DictationAnnouncementsTest : ::testing::Test {
     std::shared_ptr<TestClock> clock = std::make_shared<TestClock>();
     std::shared_ptr<ManualScheduler> scheduler = std::make_shared<ManualScheduler>(clock);
     std::shared_ptr<MemoryAnnouncer> announcer = std::make_shared<MemoryAnnouncer>();
@@ -20,7 +20,7 @@ struct AnnouncementsTest : ::testing::Test {
     std::string combination;
     DictationAnnouncements said { hooks() };
 
-    AnnouncementsTest() { TextTables::setCurrentLanguage(TextLanguage::english); }
+    DictationAnnouncementsTest() { TextTables::setCurrentLanguage(TextLanguage::english); }
 
     DictationAnnouncements::Hooks hooks()
     {
@@ -46,7 +46,7 @@ struct AnnouncementsTest : ::testing::Test {
 
 } // namespace
 
-TEST(DictationAnnouncementText, LengthsNamesAndCounts)
+TEST(DictationAnnouncementsText, LengthsNamesAndCounts)
 {
     TextTables::setCurrentLanguage(TextLanguage::english);
     using D = DictationAnnouncements;
@@ -81,7 +81,7 @@ TEST(DictationAnnouncementText, LengthsNamesAndCounts)
     TextTables::setCurrentLanguage(TextLanguage::english);
 }
 
-TEST_F(AnnouncementsTest, ListeningStartAndStopAreSaidAndTheHotKeyShowsAToast)
+TEST_F(DictationAnnouncementsTest, ListeningStartAndStopAreSaidAndTheHotKeyShowsAToast)
 {
     fromHotkey = true;
     combination = "⌃⌥D";
@@ -104,7 +104,7 @@ TEST_F(AnnouncementsTest, ListeningStartAndStopAreSaidAndTheHotKeyShowsAToast)
     EXPECT_EQ(toast.shown.back().second, "Press the shortcut again to stop.");
 }
 
-TEST_F(AnnouncementsTest, TheHeardListIsSaidOnceAfterListeningStops)
+TEST_F(DictationAnnouncementsTest, TheHeardListIsSaidOnceAfterListeningStops)
 {
     said.listeningChanged(false, true);
     said.previewChanged(preview({ { "Tea", 180 } })); // while listening: not yet
@@ -128,7 +128,7 @@ TEST_F(AnnouncementsTest, TheHeardListIsSaidOnceAfterListeningStops)
     EXPECT_EQ(texts().back(), "Heard: Eggs, 7 minutes.");
 }
 
-TEST_F(AnnouncementsTest, ARestartWithinTheDelayAndAutostartSayNothing)
+TEST_F(DictationAnnouncementsTest, ARestartWithinTheDelayAndAutostartSayNothing)
 {
     said.previewChanged(preview({ { "Tea", 180 } }));
     said.listeningChanged(false, true);

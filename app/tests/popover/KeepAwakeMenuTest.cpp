@@ -43,6 +43,48 @@ TEST(KeepAwakeWords, PhrasesCountOneHourAndOneMinuteInTheSingular)
     TextTables::setCurrentLanguage(TextLanguage::english);
 }
 
+TEST(KeepAwakeWords, TimeLeftReadsInWholeMinutesRoundedUp)
+{
+    TextTables::setCurrentLanguage(TextLanguage::english);
+    struct Case {
+        std::optional<double> secondsLeft;
+        const char* clock;
+        const char* spoken;
+    };
+    const std::vector<Case> cases {
+        { std::nullopt, "Off", "" },
+        { 59, "<1m left", "less than 1 minute left" },
+        { 60, "1m left", "1 minute left" },
+        { 45 * 60 - 15 * 60 - 1, "30m left", "30 minutes left" },
+        { 45 * 60.0, "45m left", "45 minutes left" },
+        { 61 * 60.0, "1h 1m left", "1 hour 1 minute left" },
+        { 120 * 60.0, "2h 0m left", "2 hours left" },
+        { 60 * 60.0, "1h 0m left", "1 hour left" },
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(KeepAwakeWords::clockText(c.secondsLeft), c.clock) << c.clock;
+        EXPECT_EQ(KeepAwakeWords::spokenLeft(c.secondsLeft), c.spoken) << c.clock;
+    }
+    EXPECT_EQ(KeepAwakeWords::tileValue(M::untilOff, std::nullopt), "On");
+    EXPECT_EQ(KeepAwakeWords::tileValue(M::timedOption2, 600), "10m left");
+    EXPECT_EQ(KeepAwakeWords::tileValue(M::whileTimer, std::nullopt), "This timer");
+}
+
+TEST(KeepAwakeWords, TheToastOfAChoiceNamesTheModeAndOneHourInTheSingular)
+{
+    TextTables::setCurrentLanguage(TextLanguage::english);
+    using C = KeepAwakeWords::Copy;
+    EXPECT_EQ(KeepAwakeWords::toastCopy(M::off, 0), (C { "Keep awake is off.", "Your Mac can sleep again." }));
+    EXPECT_EQ(KeepAwakeWords::toastCopy(M::untilOff, 0), (C { "Keeping Mac awake", "" }));
+    EXPECT_EQ(KeepAwakeWords::toastCopy(M::timedOption1, 60), (C { "Keeping Mac awake for 1 hour", "" }));
+    EXPECT_EQ(KeepAwakeWords::toastCopy(M::timedOption2, 90), (C { "Keeping Mac awake for 1 hour 30 minutes", "" }));
+    EXPECT_EQ(KeepAwakeWords::toastCopy(M::whileTimer, 0).detail, "Press the shortcut again to turn it off.");
+    EXPECT_EQ(KeepAwakeWords::toastCopy(M::duringPomodoro, 0).title, "Keeping Mac awake during Pomodoro");
+    TextTables::setCurrentLanguage(TextLanguage::spanish);
+    EXPECT_EQ(KeepAwakeWords::toastCopy(M::timedOption1, 60).title, "Manteniendo el equipo despierto durante 1 hora");
+    TextTables::setCurrentLanguage(TextLanguage::english);
+}
+
 TEST(KeepAwakeMenu, RowsTitlesSelectionAndTheMergedTimedRow)
 {
     TextTables::setCurrentLanguage(TextLanguage::english);
@@ -140,6 +182,7 @@ TEST(KeepAwakeMenu, ChoosingSetsTheModeAndReportsOnlyARealChange)
     EXPECT_EQ(model->keepAwake.get(), M::timedOption1);
     EXPECT_TRUE(rig.sleepless->isHeld());
     EXPECT_EQ(KeepAwakeMenu::chipText(KeepAwakeMenu::inputOf(*model)), "Awake · 1h 0m left");
+    EXPECT_EQ(model->keepAwakeAccessibilityLabel(), "Keep Awake, For 1 hour, 1 hour left");
     // The same mode again changes nothing.
     EXPECT_FALSE(KeepAwakeMenu::choose(*model, row));
     // The timed mode ends by itself at its deadline.

@@ -8,7 +8,7 @@ using namespace bexo::testing;
 
 namespace {
 
-struct OpeningChoiceTest : ::testing::Test {
+struct MenuOpeningChoiceTest : ::testing::Test {
     ModelTestRig rig;
     std::shared_ptr<TimerModel> model = rig.build(false);
 
@@ -21,7 +21,7 @@ struct OpeningChoiceTest : ::testing::Test {
 
 } // namespace
 
-TEST_F(OpeningChoiceTest, NothingGoingOnOpensThePomodoroPageWithoutAFocus)
+TEST_F(MenuOpeningChoiceTest, NothingGoingOnOpensThePomodoroPageWithoutAFocus)
 {
     const Uuid before = model->focusedID.get();
     EXPECT_EQ(choice(), (MenuOpeningChoice { ChromeMenuPage::pomodoro, std::nullopt }));
@@ -30,7 +30,7 @@ TEST_F(OpeningChoiceTest, NothingGoingOnOpensThePomodoroPageWithoutAFocus)
     EXPECT_EQ(choice().page, ChromeMenuPage::pomodoro);
 }
 
-TEST_F(OpeningChoiceTest, ARingingPlainTimerWinsAndTheFocusedOneAmongThemFirst)
+TEST_F(MenuOpeningChoiceTest, ARingingPlainTimerWinsAndTheFocusedOneAmongThemFirst)
 {
     const auto first = add(TimerPhase::finished);
     const auto second = add(TimerPhase::finished);
@@ -43,14 +43,14 @@ TEST_F(OpeningChoiceTest, ARingingPlainTimerWinsAndTheFocusedOneAmongThemFirst)
     EXPECT_EQ(choice().page, ChromeMenuPage::timers);
 }
 
-TEST_F(OpeningChoiceTest, ARingingPomodoroWinsOverRunningPlainTimers)
+TEST_F(MenuOpeningChoiceTest, ARingingPomodoroWinsOverRunningPlainTimers)
 {
     add(TimerPhase::running);
     add(TimerPhase::finished, true);
     EXPECT_EQ(choice(), (MenuOpeningChoice { ChromeMenuPage::pomodoro, std::nullopt }));
 }
 
-TEST_F(OpeningChoiceTest, RunningPlainTimersOpenTheTimersPageOnTheFocusedOrFirst)
+TEST_F(MenuOpeningChoiceTest, RunningPlainTimersOpenTheTimersPageOnTheFocusedOrFirst)
 {
     add(TimerPhase::running, true); // a running Pomodoro is not a plain timer
     EXPECT_EQ(choice().page, ChromeMenuPage::pomodoro);
@@ -61,7 +61,7 @@ TEST_F(OpeningChoiceTest, RunningPlainTimersOpenTheTimersPageOnTheFocusedOrFirst
     EXPECT_EQ(choice().focusID, second->id);
 }
 
-TEST_F(OpeningChoiceTest, DictationOpensTheTimersPageWhateverRuns)
+TEST_F(MenuOpeningChoiceTest, DictationOpensTheTimersPageWhateverRuns)
 {
     add(TimerPhase::finished);
     add(TimerPhase::finished, true);

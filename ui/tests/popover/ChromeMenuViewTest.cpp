@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include "app/services/memory/MemoryAnnouncer.h"
+#include "app/services/memory/MemoryToastController.h"
 #include "ui/popover/ChromeMenuView.h"
 #include "ui/popover/ChromeRootView.h"
 #include "ui/popover/ConfirmReleaseView.h"
@@ -132,4 +134,109 @@ TEST(ChromeMenuView, FollowsTheInAppNotificationsOfThePanel)
     view.setKeepMenu(true);
     centre->post(N::dictateTimers);
     EXPECT_FALSE(view.state().keepMenu);
+}
+
+TEST(ChromeMenuView, StartingOnSettingsTellsTheHostAsOpeningItDoes)
+{
+    AppScope scope;
+    ShotModel shot = ShotModel::make("test");
+    std::vector<bool> settingsOpen;
+    ChromeMenuView::Options options;
+    options.startOnSettings = true;
+    options.onSettingsOpen = [&](bool open) { settingsOpen.push_back(open); };
+    ChromeMenuView view(shot.model, options);
+    EXPECT_EQ(view.state().page, ChromeMenuPage::settings);
+    EXPECT_EQ(settingsOpen, std::vector<bool> { true });
+}
+
+TEST(ChromeMenuView, ANewKeepAwakeChoiceIsConfirmedOnceAndTheActiveOneOnlyCloses)
+{
+    AppScope scope;
+    ShotModel shot = ShotModel::make("test");
+    auto& toasts = dynamic_cast<MemoryToastController&>(shot.model->toast());
+    int haptics = 0;
+    ChromeMenuView::Options options;
+    options.levelChangeHaptic = [&] { ++haptics; };
+    ChromeMenuView view(shot.model, options);
+    view.setAttribute(Qt::WA_DontShowOnScreen);
+    view.show();
+    QApplication::processEvents();
+    const auto rowButtons = [&] { return view.keepMenu()->findChildren<QAbstractButton*>(); };
+
+    shot.model->pullHaptics = true;
+    view.setKeepMenu(true);
+    QTest::mouseClick(rowButtons()[2], Qt::LeftButton); // "For 1 hour"
+    EXPECT_EQ(shot.model->keepAwake.get(), KeepAwakeMode::timedOption1);
+    ASSERT_EQ(toasts.shown.size(), 1u);
+    EXPECT_EQ(toasts.shown[0].first, "Keeping Mac awake for 1 hour");
+    EXPECT_EQ(haptics, 1);
+    EXPECT_FALSE(view.state().keepMenu);
+
+    // The active mode again: the menu closes, nothing else happens.
+    view.setKeepMenu(true);
+    QTest::mouseClick(rowButtons()[2], Qt::LeftButton);
+    EXPECT_EQ(toasts.shown.size(), 1u);
+    EXPECT_EQ(haptics, 1);
+    EXPECT_FALSE(view.state().keepMenu);
+
+    // Without the haptics setting the toast still comes, the haptic not.
+    shot.model->pullHaptics = false;
+    view.setKeepMenu(true);
+    QTest::mouseClick(rowButtons()[0], Qt::LeftButton); // "Off"
+    EXPECT_EQ(toasts.shown.size(), 2u);
+    EXPECT_EQ(haptics, 1);
+}
+
+TEST(ChromeMenuView, AClickBesideTheKeepAwakeMenuClosesIt)
+{
+    AppScope scope;
+    ShotModel shot = ShotModel::make("test");
+    ChromeMenuView view(shot.model, {});
+    view.setAttribute(Qt::WA_DontShowOnScreen);
+    view.show();
+    QApplication::processEvents();
+    EXPECT_FALSE(view.dismissLayer()->isVisible());
+    view.setKeepMenu(true);
+    ASSERT_TRUE(view.dismissLayer()->isVisible());
+    // The layer lies under the menu and over the rest of the popover.
+    EXPECT_EQ(view.childAt(10, 10), view.dismissLayer());
+    QTest::mouseClick(view.dismissLayer(), Qt::LeftButton, {}, QPoint(10, 10));
+    EXPECT_FALSE(view.state().keepMenu);
+    EXPECT_FALSE(view.keepMenu()->isVisible());
+    EXPECT_FALSE(view.dismissLayer()->isVisible());
+    EXPECT_EQ(shot.model->keepAwake.get(), KeepAwakeMode::off);
+}
+
+TEST(ChromeMenuView, DictationIsAnnouncedThroughTheGivenAnnouncer)
+{
+    AppScope scope;
+    ShotModel shot = ShotModel::make("test");
+    auto announcer = std::make_shared<MemoryAnnouncer>();
+    ChromeMenuView::Options options;
+    options.announcer = announcer;
+    ChromeMenuView view(shot.model, options);
+    view.listeningChanged(false, true);
+    view.missedCatch();
+    view.listeningChanged(true, false);
+    using Said = std::vector<std::pair<std::string, int>>;
+    EXPECT_EQ(announcer->said,
+        (Said { { "Listening", Announcer::kStatus }, { "Didn't catch that", Announcer::kStatus },
+            { "Stopped listening", Announcer::kStatus } }));
+}
+
+TEST(ChromeMenuView, ANewReflectionInThePopoverLeadsToThePomodoroPage)
+{
+    AppScope scope;
+    ShotModel shot = ShotModel::make("test");
+    ChromeMenuView view(shot.model, {});
+    view.setPage(ChromeMenuPage::journal);
+    JournalEntry entry;
+    entry.id = Uuid::random();
+    shot.model->journalUsesNotch = true;
+    shot.model->journalReflection = entry;
+    EXPECT_EQ(view.state().page, ChromeMenuPage::journal); // shown in the notch
+    shot.model->journalUsesNotch = false;
+    entry.id = Uuid::random();
+    shot.model->journalReflection = entry;
+    EXPECT_EQ(view.state().page, ChromeMenuPage::pomodoro);
 }
