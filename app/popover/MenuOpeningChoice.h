@@ -19,6 +19,11 @@ struct MenuOpeningChoice {
     bool operator==(const MenuOpeningChoice&) const = default;
 
     static MenuOpeningChoice of(const TimerModel& model, bool dictating);
+    // The timer the panel focuses before it presents the menu.
+    static std::optional<Uuid> openingFocusID(const TimerModel& model, bool dictating)
+    {
+        return of(model, dictating).focusID;
+    }
 };
 
 } // namespace bexo

@@ -18,6 +18,14 @@ QWidget* makeEmptyChromeRoot(const ChromeRootContext& context)
     return root;
 }
 
+QWidget* makeChromeRoot(const ChromeRootContext& context)
+{
+    if (!context.model) return makeEmptyChromeRoot(context);
+    ChromeRootView::Actions actions { context.onDismiss, context.onStart, context.onCancel, context.onRelayout,
+        context.onSettingsOpen };
+    return new ChromeRootView(context.mode, context.model->shared_from_this(), actions, context.startOnSettings);
+}
+
 ChromeRootView::ChromeRootView(
     Mode mode, std::shared_ptr<TimerModel> model, Actions actions, bool startOnSettings, QWidget* parent)
     : QWidget(parent)

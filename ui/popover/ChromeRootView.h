@@ -35,6 +35,9 @@ using ChromeRootFactory = std::function<QWidget*(const ChromeRootContext& contex
 // measured itself would get.
 QWidget* makeEmptyChromeRoot(const ChromeRootContext& context);
 
+// The popover shell's root view for the context (a `ChromeRootView`).
+QWidget* makeChromeRoot(const ChromeRootContext& context);
+
 // The root of the popover: the confirm step after a rope pull, or the full
 // menu, by mode. It holds no state of its own.
 class ChromeRootView final : public QWidget {

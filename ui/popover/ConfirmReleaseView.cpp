@@ -14,6 +14,7 @@
 #include "app/popover/PopoverTexts.h"
 #include "ui/design/SoftColors.h"
 #include "ui/design/SoftTypeface.h"
+#include "ui/statusbar/SmileMark.h"
 
 namespace bexo {
 
@@ -23,28 +24,6 @@ QString q(const std::string& text)
 {
     return QString::fromStdString(text);
 }
-
-// The smile mark in the accent colour, resting (no sag).
-class SmileMark final : public QWidget {
-public:
-    explicit SmileMark(QWidget* parent)
-        : QWidget(parent)
-    {
-        setFixedSize(28, 28);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(SoftColors::accentFor(this), 3.2, Qt::SolidLine, Qt::RoundCap));
-        QPainterPath smile;
-        smile.moveTo(5, 11);
-        smile.cubicTo(9, 21, 19, 21, 23, 11);
-        p.drawPath(smile);
-    }
-};
 
 // A 40-point button filled with a colour, its text in another.
 class FillButton final : public QAbstractButton {
@@ -120,7 +99,7 @@ ConfirmReleaseView::ConfirmReleaseView(double seconds, std::shared_ptr<TimerMode
 
     auto* header = new QHBoxLayout;
     header->setSpacing(10);
-    header->addWidget(new SmileMark(this));
+    header->addWidget(new SmileMark(28, SoftColors::accentFor(this), 0, this));
     auto* length = new QLabel(q(ConfirmRelease::lengthText(seconds)), this);
     length->setFont(
         SoftTypeface::font(BexoSoft::Fonts::display(28, BexoSoft::Weight::heavy, BexoSoft::TextStyle::body)));
