@@ -1,15 +1,16 @@
 #include "ui/popover/ChromeMenuView.h"
 
 #include <QEvent>
-#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "app/controls/SoftHaptics.h"
 #include "app/popover/KeepAwakeMenu.h"
 #include "app/popover/PopoverTexts.h"
 #include "core/duration/DurationFormat.h"
 #include "ui/design/SoftColors.h"
+#include "ui/controls/MenuEscapeMonitor.h"
 #include "ui/popover/KeepAwakeMenuView.h"
 #include "ui/popover/PopoverFooter.h"
 #include "ui/popover/PopoverPageShell.h"
@@ -99,6 +100,10 @@ ChromeMenuView::ChromeMenuView(std::shared_ptr<TimerModel> model, Options option
     stack_->setSpacing(8);
     stack_->setSizeConstraint(QLayout::SetMinAndMaxSize);
     keepMenu_->hide();
+    // Escape closes whichever menu is open; a screenshot watches no keys.
+    if (options_.fitShot.empty()) escape_ = new MenuEscapeMonitor(false, [this] { closeMenus(); }, this);
+    if (!options_.levelChangeHaptic)
+        options_.levelChangeHaptic = [] { SoftHaptics::perform(HapticPattern::levelChange); };
 
     DictationAnnouncements::Hooks hooks;
     hooks.announcer = announcerOr(options_.announcer);
@@ -314,6 +319,7 @@ void ChromeMenuView::refreshFooter()
 
 void ChromeMenuView::placeKeepMenu()
 {
+    if (escape_) escape_->sync(state_.anyMenuOpen(), [this] { closeMenus(); });
     // The dismiss layer is armed by the keep-awake menu alone.
     dismissLayer_->setGeometry(rect());
     dismissLayer_->setVisible(state_.keepMenu);
@@ -346,16 +352,6 @@ void ChromeMenuView::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     placeKeepMenu();
-}
-
-void ChromeMenuView::keyPressEvent(QKeyEvent* event)
-{
-    // Escape closes an open menu first.
-    if (event->key() == Qt::Key_Escape && state_.anyMenuOpen() && options_.fitShot.empty()) {
-        closeMenus();
-        return;
-    }
-    QWidget::keyPressEvent(event);
 }
 
 void ChromeMenuView::scheduleRelayout()

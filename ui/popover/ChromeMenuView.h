@@ -25,6 +25,7 @@ class QVBoxLayout;
 namespace bexo {
 
 class KeepAwakeMenuView;
+class MenuEscapeMonitor;
 class PopoverFooter;
 
 class ChromeMenuView final : public QWidget {
@@ -52,7 +53,7 @@ public:
         std::function<std::string()> dictateCombination = [] { return std::string(); };
         // Plays the level-change haptic; only called while the model's
         // "pull haptics" setting is on.
-        std::function<void()> levelChangeHaptic = [] {};
+        std::function<void()> levelChangeHaptic;
         // The main screen's visible height; none without a screen.
         std::function<std::optional<double>()> visibleScreenHeight;
     };
@@ -94,7 +95,6 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void rebuildPage();
@@ -113,6 +113,7 @@ private:
     PopoverFooter* footer_ = nullptr;
     KeepAwakeMenuView* keepMenu_;
     QWidget* dismissLayer_;
+    MenuEscapeMonitor* escape_ = nullptr;
     std::unique_ptr<DictationAnnouncements> announcements_;
     bool showedWelcome_ = false;
     std::optional<Uuid> reflectionID_;

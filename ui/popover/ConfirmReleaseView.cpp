@@ -12,7 +12,9 @@
 
 #include "app/popover/ConfirmRelease.h"
 #include "app/popover/PopoverTexts.h"
+#include "ui/controls/TileFillButton.h"
 #include "ui/design/SoftColors.h"
+#include "ui/design/SoftShape.h"
 #include "ui/design/SoftTypeface.h"
 #include "ui/statusbar/SmileMark.h"
 
@@ -24,40 +26,6 @@ QString q(const std::string& text)
 {
     return QString::fromStdString(text);
 }
-
-// A 40-point button filled with a colour, its text in another.
-class FillButton final : public QAbstractButton {
-public:
-    FillButton(const QString& text, bool accent, QWidget* parent)
-        : QAbstractButton(parent)
-        , accent_(accent)
-    {
-        setText(text);
-        setFixedHeight(40);
-        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-        setCursor(Qt::PointingHandCursor);
-    }
-    QSize sizeHint() const override { return { 100, 40 }; }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        QPainterPath shape;
-        shape.addRoundedRect(QRectF(rect()), 14, 14);
-        QColor fill = accent_ ? SoftColors::accentFor(this) : SoftColors::color(BexoSoft::Swatches::paperCard, this);
-        if (isDown()) fill = fill.darker(110);
-        p.fillPath(shape, fill);
-        p.setPen(accent_ ? SoftColors::color(BexoSoft::Swatches::onAccent, this)
-                         : SoftColors::color(BexoSoft::Swatches::ink, this));
-        p.setFont(SoftTypeface::font(BexoSoft::Fonts::button(14)));
-        p.drawText(rect(), Qt::AlignCenter, text());
-    }
-
-private:
-    bool accent_;
-};
 
 // The name field's card: card paper, 14-point corners.
 class FieldCard final : public QWidget {
@@ -73,9 +41,7 @@ protected:
     {
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
-        QPainterPath shape;
-        shape.addRoundedRect(QRectF(rect()), 14, 14);
-        p.fillPath(shape, SoftColors::color(BexoSoft::Swatches::paperCard, this));
+        p.fillPath(SoftShape::roundedRect(QRectF(rect()), 14), SoftColors::color(BexoSoft::Swatches::paperCard, this));
     }
 };
 
@@ -130,8 +96,11 @@ ConfirmReleaseView::ConfirmReleaseView(double seconds, std::shared_ptr<TimerMode
 
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(8);
-    auto* startButton = new FillButton(q(popoverText("Start")), true, this);
-    auto* cancelButton = new FillButton(q(popoverText("Cancel")), false, this);
+    const BexoAccent accent = model_->accent.get();
+    auto* startButton = new TileFillButton(
+        q(popoverText("Start")), SoftColors::accent(accent), SoftColors::accentCardInk(accent), 40, this);
+    auto* cancelButton
+        = new TileFillButton(q(popoverText("Cancel")), BexoSoft::Swatches::paperCard, BexoSoft::Swatches::ink, 40, this);
     buttons->addWidget(startButton);
     buttons->addWidget(cancelButton);
     column->addLayout(buttons);

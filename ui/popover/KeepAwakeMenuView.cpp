@@ -1,6 +1,7 @@
 #include "ui/popover/KeepAwakeMenuView.h"
 
-#include <QAbstractButton>
+#include <cmath>
+
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
@@ -8,56 +9,12 @@
 #include <QVBoxLayout>
 
 #include "app/popover/PopoverTexts.h"
+#include "ui/controls/SoftRadioRow.h"
 #include "ui/design/SoftColors.h"
+#include "ui/design/SoftShape.h"
 #include "ui/design/SoftTypeface.h"
 
 namespace bexo {
-
-namespace {
-
-constexpr int kRowHeight = 32;
-
-// One radio row: a ring (filled when chosen) and the mode's title.
-class KeepRadioRow final : public QAbstractButton {
-public:
-    KeepRadioRow(const KeepChoiceRow& row, QWidget* parent)
-        : QAbstractButton(parent)
-        , selected_(row.selected)
-    {
-        setText(QString::fromStdString(row.title));
-        setEnabled(!row.disabled);
-        setFixedHeight(kRowHeight);
-        setCursor(Qt::PointingHandCursor);
-        setAccessibleName(text());
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        const QColor ink
-            = SoftColors::color(isEnabled() ? BexoSoft::Swatches::ink : BexoSoft::Swatches::inkMuted, this);
-        const QRectF ring(1, (height() - 16) / 2.0, 16, 16);
-        p.setPen(QPen(
-            selected_ ? SoftColors::accentFor(this) : SoftColors::color(BexoSoft::Swatches::lineStrong, this), 1.5));
-        p.setBrush(Qt::NoBrush);
-        p.drawEllipse(ring);
-        if (selected_) {
-            p.setPen(Qt::NoPen);
-            p.setBrush(SoftColors::accentFor(this));
-            p.drawEllipse(ring.center(), 4.5, 4.5);
-        }
-        p.setPen(ink);
-        p.setFont(SoftTypeface::font(BexoSoft::Fonts::button(13)));
-        p.drawText(QRectF(28, 0, width() - 28, height()), Qt::AlignVCenter | Qt::AlignLeft, text());
-    }
-
-private:
-    bool selected_;
-};
-
-} // namespace
 
 KeepAwakeMenuView::KeepAwakeMenuView(std::function<void(const KeepChoiceRow&)> choose, QWidget* parent)
     : QWidget(parent)
@@ -90,11 +47,9 @@ void KeepAwakeMenuView::setRows(const std::vector<KeepChoiceRow>& rows)
     heading->setPalette(palette);
     heading->setContentsMargins(0, 0, 0, 4);
     rowsLayout_->addWidget(heading);
-    for (const KeepChoiceRow& row : rows) {
-        auto* button = new KeepRadioRow(row, rowsBlock_);
-        QObject::connect(button, &QAbstractButton::clicked, this, [this, row] { choose_(row); });
-        rowsLayout_->addWidget(button);
-    }
+    for (const KeepChoiceRow& row : rows)
+        rowsLayout_->addWidget(new SoftRadioRow(
+            QString::fromStdString(row.title), row.selected, row.disabled, [this, row] { choose_(row); }, rowsBlock_));
     rowsLayout_->activate();
 }
 
@@ -124,11 +79,12 @@ void KeepAwakeMenuView::paintEvent(QPaintEvent*)
         halo.addRoundedRect(card.adjusted(-i, -i + 4, i, i + 4), 16 + i, 16 + i);
         p.fillPath(halo, QColor(0, 0, 0, static_cast<int>(0.12 * 255 / 6 * (12 - i) / 12.0) + 2));
     }
-    QPainterPath shape;
-    shape.addRoundedRect(card, 16, 16);
+    const QPainterPath shape = SoftShape::roundedRect(card, 16);
     p.fillPath(shape, SoftColors::color(BexoSoft::Swatches::paperDeep, this));
+    // The border lies inside the card's edge.
     p.setPen(QPen(SoftColors::color(BexoSoft::Swatches::line, this), 1));
-    p.drawPath(shape);
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(SoftShape::roundedRect(card.adjusted(0.5, 0.5, -0.5, -0.5), 15.5));
 }
 
 } // namespace bexo

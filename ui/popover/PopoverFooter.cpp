@@ -1,38 +1,121 @@
 #include "ui/popover/PopoverFooter.h"
 
+#include <cmath>
+
+#include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QPainter>
 
+#include "app/controls/ButtonLooks.h"
+#include "ui/controls/SoftChipButton.h"
 #include "ui/design/SoftColors.h"
-#include "ui/popover/SoftChipButton.h"
+#include "ui/design/SoftShape.h"
+#include "ui/design/SoftText.h"
+#include "ui/design/SoftTypeface.h"
 
 namespace bexo {
 
 namespace {
+
 QString q(const std::string& text)
 {
     return QString::fromStdString(text);
 }
+
+constexpr qreal kPadding = 10;
+constexpr qreal kSpacing = 6;
+
+// A symbol and a label in the footer's chip font, 10 points in from each side.
+SoftButtonLabel chipLabel(const std::string& symbol, const QString& text, const BexoSoft::Swatch& ink)
+{
+    SoftButtonLabel label;
+    label.symbol = symbol;
+    label.symbolSize = 11;
+    label.symbolWeight = BexoSoft::Weight::semibold;
+    label.text = text;
+    label.font = BexoSoft::Fonts::label(11);
+    label.color = ink;
+    label.spacing = kSpacing;
+    label.horizontalPadding = kPadding;
+    label.minimumScale = 0.8;
+    return label;
+}
+
+const BexoSoft::FontRole kDetailFont = BexoSoft::Fonts::text(11, BexoSoft::Weight::regular, BexoSoft::TextStyle::body);
+
 } // namespace
+
+// The journal chip: "Journal" and, once today's focus reaches a minute,
+// that focus in the lighter text face and soft ink after it.
+class JournalChip final : public SoftChipButton {
+public:
+    explicit JournalChip(QWidget* parent)
+        : SoftChipButton(chipLabel("book.closed", {}, BexoSoft::Swatches::ink), false, parent)
+    {
+    }
+
+    void setContent(const QString& text, const QString& detail)
+    {
+        SoftButtonLabel label = this->label();
+        label.text = text;
+        label.horizontalPadding = 0;
+        setLabel(label);
+        detail_ = detail;
+        updateGeometry();
+        update();
+    }
+
+    QSize sizeHint() const override
+    {
+        qreal width = label().idealSize().width() + 2 * kPadding;
+        if (!detail_.isEmpty()) width += kSpacing + detailWidth();
+        return QSize(int(std::ceil(width)), int(ButtonLooks::chipHeight));
+    }
+
+protected:
+    void paintButton(QPainter& painter) override
+    {
+        const auto fill = [&](bool pressed, bool hovered) {
+            return SoftColors::color(ButtonLooks::chipFill(false, pressed, hovered), this);
+        };
+        painter.fillPath(SoftShape::capsule(rect()),
+            blendStates(fill(false, false), fill(false, true), fill(true, false), fill(true, true), pressAmount(),
+                hoverAmount()));
+        const qreal labelWidth = label().idealSize().width();
+        const QRectF labelRect(kPadding, 0, labelWidth, height());
+        label().draw(painter, labelRect, SoftColors::color(BexoSoft::Swatches::ink, this));
+        if (detail_.isEmpty()) return;
+        const QRectF detailRect(labelRect.right() + kSpacing, 0, detailWidth() + 1, height());
+        SoftText::drawLine(painter, detailRect, detail_, SoftTypeface::font(kDetailFont),
+            SoftColors::color(BexoSoft::Swatches::inkSoft, this), Qt::AlignLeft | Qt::AlignVCenter, 1);
+    }
+
+private:
+    qreal detailWidth() const
+    {
+        return QFontMetricsF(SoftTypeface::font(kDetailFont)).horizontalAdvance(detail_);
+    }
+
+    QString detail_;
+};
 
 PopoverFooter::PopoverFooter(Actions actions, QWidget* parent)
     : QWidget(parent)
-    , keep_(new SoftChipButton(this))
-    , journal_(new SoftChipButton(this))
-    , settings_(new SoftChipButton(this))
+    , keep_(new SoftChipButton(chipLabel("moon.zzz", {}, BexoSoft::Swatches::inkSoft), false, this))
+    , journal_(new JournalChip(this))
+    , settings_(new SoftChipButton(
+          SoftButtonLabel::symbolOnly("gearshape", 12, BexoSoft::Weight::semibold, QSizeF(28, ButtonLooks::chipHeight)),
+          false, this))
 {
+    keep_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     auto* row = new QHBoxLayout(this);
     // 1 point of hairline, then 12 of padding above the row.
     row->setContentsMargins(0, 13, 0, 0);
     row->setSpacing(8);
     row->addWidget(keep_);
     row->addStretch(1);
-    row->addSpacing(0);
     row->addWidget(journal_);
     row->addWidget(settings_);
-    journal_->setSymbol("book.closed");
-    settings_->setSymbol("gearshape");
-    settings_->setFixedContentWidth(48);
     connect(keep_, &QAbstractButton::clicked, this, [a = actions.toggleKeepMenu] {
         if (a) a();
     });
@@ -46,12 +129,13 @@ PopoverFooter::PopoverFooter(Actions actions, QWidget* parent)
 
 void PopoverFooter::present(const FooterContent& content)
 {
-    keep_->setSymbol(content.keepSymbol);
-    keep_->setLabel(q(content.keepText));
-    keep_->setInk(content.keepOn ? BexoSoft::Swatches::ink : BexoSoft::Swatches::inkSoft);
+    keep_->setLabel(chipLabel(content.keepSymbol, q(content.keepText),
+        content.keepOn ? BexoSoft::Swatches::ink : BexoSoft::Swatches::inkSoft));
+    // A long mode text gives way first, shrinking to 0.8 before it is cut.
+    keep_->setMinimumWidth(int(keep_->sizeHint().width() * 0.8));
+    keep_->updateGeometry();
     keep_->setAccessibleName(q(content.keepAccessibleName));
-    journal_->setLabel(q(content.journalText));
-    journal_->setDetail(content.journalDetail ? q(*content.journalDetail) : QString());
+    journal_->setContent(q(content.journalText), content.journalDetail ? q(*content.journalDetail) : QString());
     journal_->setToolTip(q(content.journalTooltip));
     journal_->setAccessibleName(q(content.journalTooltip));
     settings_->setToolTip(q(content.settingsTooltip));
@@ -61,6 +145,16 @@ void PopoverFooter::present(const FooterContent& content)
 QWidget* PopoverFooter::keepChip() const
 {
     return keep_;
+}
+
+QWidget* PopoverFooter::journalChip() const
+{
+    return journal_;
+}
+
+QWidget* PopoverFooter::settingsButton() const
+{
+    return settings_;
 }
 
 void PopoverFooter::paintEvent(QPaintEvent*)

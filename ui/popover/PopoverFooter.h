@@ -1,6 +1,7 @@
 #pragma once
 // The footer of the popover's home pages: a hairline, then the keep-awake
-// chip, the journal chip and the settings button.
+// chip, the journal chip (with today's focus from a minute on) and the
+// settings button, all soft chips.
 
 #include <functional>
 
@@ -11,6 +12,7 @@
 namespace bexo {
 
 class SoftChipButton;
+class JournalChip;
 
 class PopoverFooter final : public QWidget {
 public:
@@ -24,13 +26,15 @@ public:
     void present(const FooterContent& content);
     // The keep-awake chip, which the keep-awake menu floats above.
     QWidget* keepChip() const;
+    QWidget* journalChip() const;
+    QWidget* settingsButton() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     SoftChipButton* keep_;
-    SoftChipButton* journal_;
+    JournalChip* journal_;
     SoftChipButton* settings_;
 };
 

@@ -205,6 +205,12 @@ TEST(ChromeMenuView, AClickBesideTheKeepAwakeMenuClosesIt)
     EXPECT_FALSE(view.keepMenu()->isVisible());
     EXPECT_FALSE(view.dismissLayer()->isVisible());
     EXPECT_EQ(shot.model->keepAwake.get(), KeepAwakeMode::off);
+
+    // Escape closes it too, and goes no further; without a menu it passes.
+    view.setKeepMenu(true);
+    QTest::keyClick(&view, Qt::Key_Escape);
+    EXPECT_FALSE(view.state().keepMenu);
+    EXPECT_FALSE(view.keepMenu()->isVisible());
 }
 
 TEST(ChromeMenuView, DictationIsAnnouncedThroughTheGivenAnnouncer)

@@ -6,6 +6,7 @@
 
 #include "QtTestApplication.h"
 #include "model/ModelActionRig.h"
+#include "ui/controls/SoftButton.h"
 #include "ui/popover/ChromeMenuView.h"
 #include "ui/popover/ChromePanel.h"
 #include "ui/popover/ChromePopoverController.h"
@@ -51,10 +52,10 @@ struct ChromeRootViewTest : QtApplicationTest {
         model->endPull(true);
         return id;
     }
-    QAbstractButton* button(const QString& text)
+    SoftButton* button(const QString& text)
     {
-        for (auto* b : root->confirm()->findChildren<QAbstractButton*>())
-            if (b->text() == text) return b;
+        for (auto* b : root->confirm()->findChildren<SoftButton*>())
+            if (b->label().text == text) return b;
         return nullptr;
     }
 };
@@ -72,6 +73,7 @@ TEST_F(ChromeRootViewTest, StartNamesAndStartsThePulledTimerEvenWhenAnotherIsFoc
     EXPECT_EQ(chrome->panel()->width(), 272);
 
     QTest::keyClicks(root->confirm()->nameField(), "Tea");
+    ASSERT_TRUE(button("Start"));
     QTest::mouseClick(button("Start"), Qt::LeftButton);
     EXPECT_EQ(model->slot(pulled)->phase.get(), TimerPhase::running);
     EXPECT_EQ(model->slot(pulled)->name.get(), "Tea");
@@ -88,6 +90,7 @@ TEST_F(ChromeRootViewTest, WhenThePulledTimerIsGoneStartTakesTheCancelPath)
     chrome->showConfirm(300, anchor());
     ASSERT_TRUE(root && root->confirm());
     model->removeSlot(pulled, false);
+    ASSERT_TRUE(button("Start"));
     QTest::mouseClick(button("Start"), Qt::LeftButton);
     EXPECT_FALSE(chrome->isVisible());
     EXPECT_FALSE(model->confirmSlotID);
