@@ -24,6 +24,7 @@
 #include "ui/popover/ChromePopoverController.h"
 #include "ui/rope/RopeOverlayWindow.h"
 #include "ui/statusbar/DesktopPointer.h"
+#include "ui/statusbar/MenuBarAppearanceWatch.h"
 #include "ui/statusbar/MenuBarRing.h"
 #include "ui/statusbar/ScreenSpace.h"
 #include "ui/statusbar/StatusChip.h"
@@ -145,11 +146,16 @@ StatusItemShell::StatusItemShell(TimerModel& model, ChipMode chipMode, QObject* 
     chip_->onDrag = [this] { controller_->itemDragged(); };
     chip_->onRelease = [this] { controller_->itemReleased(); };
     chip_->onEscape = [this] { controller_->escapePressed(); };
+
+    // A switch between light and dark redraws with the other tint.
+    appearance_ = std::make_unique<MenuBarAppearanceWatch>();
+    appearance_->onChange = [this] { controller_->button().refreshButton(); };
 }
 
 StatusItemShell::~StatusItemShell()
 {
     // The controller reads the windows while it ends its gesture.
+    appearance_.reset();
     controller_.reset();
 }
 

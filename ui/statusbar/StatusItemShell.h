@@ -18,6 +18,7 @@ class QSystemTrayIcon;
 namespace bexo {
 
 class ChromePopoverController;
+class MenuBarAppearanceWatch;
 class PullFeedback;
 class RopeOverlayController;
 class RopeOverlayWindow;
@@ -62,6 +63,7 @@ private:
     std::unique_ptr<StatusChip> chip_;
     bool showChip_ = false;
     std::unique_ptr<StatusItemController> controller_;
+    std::unique_ptr<MenuBarAppearanceWatch> appearance_;
 };
 
 } // namespace bexo

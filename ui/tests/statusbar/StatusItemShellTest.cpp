@@ -10,6 +10,7 @@
 #include "model/ModelActionRig.h"
 #include "ui/popover/ChromePopoverController.h"
 #include "ui/shell/AppIcon.h"
+#include "ui/statusbar/MenuBarAppearanceWatch.h"
 #include "ui/statusbar/StatusChip.h"
 #include "ui/statusbar/StatusItemShell.h"
 
@@ -71,4 +72,22 @@ TEST_F(StatusItemShellTest, AClickOnTheChipOpensThePopoverUnderIt)
     EXPECT_FALSE(shell.controller().pullGestureOpen());
     ASSERT_TRUE(shell.chrome().isVisible());
     EXPECT_FALSE(shell.chrome().mode().isConfirm());
+}
+
+TEST_F(StatusItemShellTest, AnAppearanceSwitchRedrawsWithTheOtherTint)
+{
+    StatusItemShell shell(*model, StatusItemShell::ChipMode::always);
+    const MenuBarButton& button = shell.controller().button();
+    const bool before = button.menuBarDark;
+    QPalette palette = QGuiApplication::palette();
+    const QPalette saved = palette;
+    palette.setColor(QPalette::Window, before ? QColor(Qt::white) : QColor(Qt::black));
+    QGuiApplication::setPalette(palette);
+    QCoreApplication::processEvents();
+    EXPECT_NE(button.menuBarDark, before);
+    EXPECT_EQ(button.lastDrawing()->image.tint, accentMenuBarColor(model->accent.get(), button.menuBarDark));
+    QGuiApplication::setPalette(saved);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(MenuBarAppearanceWatch::namesColorScheme("org.freedesktop.appearance", "color-scheme"));
+    EXPECT_FALSE(MenuBarAppearanceWatch::namesColorScheme("org.gnome.desktop.interface", "color-scheme"));
 }
