@@ -68,6 +68,11 @@ public:
         painter.end();
         return QPixmap::fromImage(std::move(image));
     }
+    // Trays that copy pixmaps (StatusNotifierItem) ask which sizes exist.
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+    {
+        return { QSize(16, 16), QSize(22, 22), QSize(24, 24), QSize(32, 32), QSize(44, 44), QSize(64, 64) };
+    }
     QIconEngine* clone() const override { return new MenuBarIconEngine(image_); }
     QString key() const override { return QStringLiteral("bexo-menubar"); }
 

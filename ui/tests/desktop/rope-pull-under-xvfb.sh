@@ -85,11 +85,37 @@ elif isinstance(timers, str):
     timers = json.loads(timers)
 slots = (timers or {}).get("slots", [])
 running = [s for s in slots if s.get("phase") == "running" and s.get("armed", 0) > 10]
-print(running[0]["armed"] if running else "")
+print(f"{running[0]['armed']} {len(slots)}" if running else "")
 PY
 )
     [ -n "$stored" ] && break
 done
 [ -n "$stored" ] || fail "no running pulled timer in vesk.timers"
-echo "running pulled timer of $stored s"
+echo "running pulled timer of ${stored% *} s"
+slots_before=${stored#* }
+
+# Escape during a second pull drops it: the stored slots stay as they were.
+sleep 1.2
+xdotool mousemove "$cx" "$cy"
+sleep 0.2
+xdotool mousedown 1
+for _ in $(seq 10); do
+    xdotool mousemove_relative 0 15
+    sleep 0.03
+done
+sleep 0.3
+xdotool key Escape
+sleep 0.2
+xdotool mouseup 1
+sleep 0.8
+after=$(python3 - "$work/config/bexo/preferences.json" <<'PY'
+import base64, json, sys
+timers = json.load(open(sys.argv[1]))["values"].get("vesk.timers")
+if isinstance(timers, dict) and "$data" in timers:
+    timers = json.loads(base64.b64decode(timers["$data"]))
+print(len((timers or {}).get("slots", [])))
+PY
+)
+[ "$after" = "$slots_before" ] || fail "Escape left $after slots, not $slots_before"
+echo "escape kept $after slot(s)"
 exit 0
