@@ -54,21 +54,26 @@ DurationTextField::DurationTextField(QWidget* parent)
     connect(this, &QTextEdit::textChanged, this, [this] {
         if (!applying_) apply();
     });
-    connect(this, &QTextEdit::cursorPositionChanged, this, [this] {
-        if (applying_) return;
-        if (wrapsSentence_) {
-            if (suppressFullSelection_) {
-                QTextCursor c = textCursor();
-                if (c.hasSelection() && c.selectionStart() == 0 && c.selectionEnd() == toPlainText().size()) {
-                    c.movePosition(QTextCursor::End);
-                    setTextCursor(c);
-                }
+    connect(this, &QTextEdit::cursorPositionChanged, this, &DurationTextField::caretMoved);
+    // A select-all may leave the caret where it was: only the selection moves.
+    connect(this, &QTextEdit::selectionChanged, this, &DurationTextField::caretMoved);
+}
+
+void DurationTextField::caretMoved()
+{
+    if (applying_) return;
+    if (wrapsSentence_) {
+        if (suppressFullSelection_) {
+            QTextCursor c = textCursor();
+            if (c.hasSelection() && c.selectionStart() == 0 && c.selectionEnd() == toPlainText().size()) {
+                c.movePosition(QTextCursor::End);
+                setTextCursor(c);
             }
-            if (sentenceOverflow_) scrollCaretLine();
-        } else {
-            revealCaret();
         }
-    });
+        if (sentenceOverflow_) scrollCaretLine();
+    } else {
+        revealCaret();
+    }
 }
 
 QSize DurationTextField::sizeHint() const

@@ -66,6 +66,7 @@ public:
     void insertFromMimeData(const QMimeData* source) override;
 
 private:
+    void caretMoved();
     void apply();
     void styleText();
     void layoutSentence();

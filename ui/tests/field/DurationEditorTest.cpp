@@ -207,3 +207,31 @@ TEST(DurationEditorTest, PastedTextIsPlainAndOnOneLine)
     EXPECT_EQ(rig.field()->plainText(), "1: 30");
     EXPECT_FALSE(rig.field()->toHtml().contains("<b>"));
 }
+
+TEST(DurationEditorTest, ASentenceFieldTakesFocusWithTheCaretAtTheEndAndALengthSelectsAll)
+{
+    DurationEditorSettings held;
+    held.sentences = true;
+    held.holding = true;
+    held.initial = "tea 3 and pasta 11";
+    Rig sentence(held);
+    ASSERT_TRUE(sentence.field()->hasFocus());
+    EXPECT_FALSE(sentence.field()->textCursor().hasSelection());
+    EXPECT_EQ(sentence.field()->textCursor().position(), int(held.initial.size()));
+    // A select-all right as focus lands collapses to the end; a later one
+    // (the user's own) stands.
+    sentence.field()->clearFocus();
+    sentence.field()->setFocus(Qt::TabFocusReason);
+    sentence.field()->selectAll();
+    EXPECT_FALSE(sentence.field()->textCursor().hasSelection());
+    Rig::settle();
+    EXPECT_EQ(sentence.field()->textCursor().position(), int(held.initial.size()));
+    sentence.field()->selectAll();
+    EXPECT_TRUE(sentence.field()->textCursor().hasSelection());
+
+    DurationEditorSettings plain;
+    plain.initial = "25";
+    Rig length(plain);
+    ASSERT_TRUE(length.field()->hasFocus());
+    EXPECT_EQ(length.field()->textCursor().selectedText(), "25");
+}
