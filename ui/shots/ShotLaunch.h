@@ -45,7 +45,8 @@ bool isScreenshotLaunch(const std::vector<std::string>& arguments);
 
 // Runs the mode the arguments ask for and answers the exit status: 0, or 1
 // once any failure line was printed. A flag without its value writes nothing.
-// `appModel` is the application's own model, which only the stop card draws
+// `appModel` is the throwaway model the app entry builds for a screenshot
+// launch (suite "bexo.pomodoro.stop.shot"), which only the stop card draws
 // from. Needs a QApplication; main thread only.
 int runScreenshotLaunch(
     const std::vector<std::string>& arguments, TimerModel& appModel, ShotOutput& output = ShotOutput::standard());

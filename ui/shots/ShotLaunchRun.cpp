@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include "platform/linux/JsonFilePreferences.h"
+#include "ui/shots/BexoPomodoroStopShot.h"
 #include "ui/shots/BexoPopoverFitShot.h"
 #include "ui/shots/ShotLaunch.h"
 
@@ -47,7 +49,7 @@ bool acceptsShotLanguage(std::string_view language, ShotOutput& output)
     return false;
 }
 
-int runScreenshotLaunch(const std::vector<std::string>& arguments, TimerModel&, ShotOutput& output)
+int runScreenshotLaunch(const std::vector<std::string>& arguments, TimerModel& appModel, ShotOutput& output)
 {
     const auto launch = ShotLaunch::from(arguments);
     // A flag without its value writes nothing.
@@ -56,7 +58,8 @@ int runScreenshotLaunch(const std::vector<std::string>& arguments, TimerModel&, 
 
     switch (launch->mode) {
     case ShotMode::pomodoroStop:
-        notBuilt("pomodoro stop card", output);
+        BexoPomodoroStopShot::write(appModel, BexoPomodoroStopShot::storedAccent(JsonFilePreferences::standardSuitePath()),
+            std::filesystem::path(*launch->value), launch->dark, output);
         break;
     case ShotMode::journal:
         notBuilt("journal shots", output);

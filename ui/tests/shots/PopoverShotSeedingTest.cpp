@@ -139,6 +139,8 @@ TEST(PopoverShotSeeding, RecipesLeaveTheTimersTheKindShows)
     }
     {
         ShotModel shot = seeded("ringing", "en");
+        // One second past the end of its minute: 1061 s after 1970.
+        EXPECT_EQ(shot.clock->now(), Instant::fromSecondsSince1970(1061));
         EXPECT_EQ(shot.model->focused()->phase.get(), TimerPhase::finished);
         EXPECT_TRUE(shot.model->focused()->alarming.get());
     }
@@ -168,6 +170,7 @@ TEST(PopoverShotSeeding, RecipesLeaveTheTimersTheKindShows)
     {
         ShotModel shot = seeded("awake-dark", "en");
         EXPECT_EQ(shot.model->keepAwake.get(), KeepAwakeMode::untilOff);
+        EXPECT_TRUE(shot.model->keepAwakeHeld.get());
         const auto pending = shot.model->journal().pendings();
         ASSERT_EQ(pending.size(), 1u);
         EXPECT_EQ(pending[0].name, "Focus");

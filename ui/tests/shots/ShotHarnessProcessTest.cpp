@@ -125,3 +125,24 @@ TEST(ShotHarnessProcess, ExitsNonZeroExactlyWhenAFailureLineWasPrinted)
     EXPECT_FALSE(fs::exists(home / "data"));
     fs::remove_all(home);
 }
+
+TEST(ShotHarnessProcess, TheStopCardLeavesTheUsersSettingsAndJournalAsTheyWere)
+{
+    const fs::path home = makeTempFolder();
+    const fs::path settings = home / "config" / "bexo" / "preferences.json";
+    fs::create_directories(settings.parent_path());
+    const std::string stored = R"({"version": 1, "values": {"vesk.accent": "lime", "vesk.notifications": true, )"
+                               R"("vesk.bexoTalks": true, "vesk.breakScreen": true, "vesk.timers": "kept"}})";
+    std::ofstream(settings, std::ios::binary) << stored;
+    const QString card = QString::fromStdString((home / "out" / "card.png").string());
+
+    const Result run = runApp({ "-BexoPomodoroStopShot", card, "-BexoShotDark" }, home);
+    // The card itself waits for the live timer card; the set-up ran.
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(containsLine(run.err, "SHOT FAILED pomodoro stop card not in this build")) << run.err;
+    std::ifstream in(settings, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), stored);
+    EXPECT_EQ(std::distance(fs::directory_iterator(settings.parent_path()), fs::directory_iterator()), 1);
+    EXPECT_FALSE(fs::exists(home / "data"));
+    fs::remove_all(home);
+}
