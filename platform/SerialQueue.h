@@ -24,6 +24,8 @@ public:
     void sync();
 
     const std::string& label() const { return label_; }
+    // Whether the caller runs on this queue's own thread.
+    bool isCurrentThread() const { return std::this_thread::get_id() == worker_.get_id(); }
 
     // The process-wide queue every journal store writes on, made on first use.
     static SerialQueue& journalSaves();

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "core/activity/BexoRunOrigin.h"
 #include "core/journal/JournalText.h"
 
 namespace bexo {
@@ -30,7 +31,7 @@ double plannedLength(const BexoTimer& timer)
 JournalDevice TimerModel::journalDevice(BexoTimer& timer)
 {
     if (timer.runID && !timer.runOrigin) timer.runOrigin = "mac";
-    return timer.runOrigin && *timer.runOrigin == "iphone" ? JournalDevice::iphone : JournalDevice::mac;
+    return BexoRunOrigin::journalDevice(timer.runOrigin, JournalDevice::mac);
 }
 
 void TimerModel::noteJournalTimer(BexoTimer& timer)
