@@ -25,6 +25,10 @@ int main(int argc, char* argv[])
     const bool screenshots = bexo::isScreenshotLaunch(arguments);
     // Screenshots render off screen and need no display.
     if (screenshots && !std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    // Under Wayland the app runs on XWayland, where it may place its windows.
+    if (auto platform = bexo::preferredPlatform(
+            std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"), std::getenv("QT_QPA_PLATFORM")))
+        setenv("QT_QPA_PLATFORM", platform->c_str(), 1);
     if (auto reason = bexo::missingDisplayReason(
             std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"), std::getenv("QT_QPA_PLATFORM"))) {
         std::fprintf(stderr, "bexo: %s\n", reason->c_str());

@@ -19,4 +19,12 @@ std::optional<std::string> missingDisplayReason(
                        "(for example: xvfb-run make run).");
 }
 
+std::optional<std::string> preferredPlatform(
+    const char* display, const char* waylandDisplay, const char* platformOverride)
+{
+    auto set = [](const char* v) { return v && *v; };
+    if (set(platformOverride) || !set(display) || !set(waylandDisplay)) return std::nullopt;
+    return std::string("xcb");
+}
+
 } // namespace bexo
