@@ -71,7 +71,8 @@ StatusItemShell::StatusItemShell(TimerModel& model, ChipMode chipMode, QObject* 
     };
     rope.pointer = [] { return DesktopPointer::location(); };
     rope.reduceMotion = [] { return false; };
-    rope.orderFront = [this](const ScreenRect& frame) { overlayWindow_->orderFront(ScreenSpace::toQt(frame).toRect()); };
+    rope.orderFront
+        = [this](const ScreenRect& frame) { overlayWindow_->orderFront(ScreenSpace::toQt(frame).toRect()); };
     rope.orderOut = [this] { overlayWindow_->orderOut(); };
     rope.prepareTick = [this] { tick_->prepare(); };
     rope.playTick = [this] { tick_->playTick(); };

@@ -7,11 +7,11 @@
 #include <QImage>
 #include <QPainter>
 
+#include "app/rope/OverlaySession.h"
 #include "core/design/BexoAccent.h"
 #include "core/design/BexoSoft.h"
 #include "ui/design/SoftColors.h"
 #include "ui/design/SoftTypeface.h"
-#include "app/rope/OverlaySession.h"
 #include "ui/popover/TileShellView.h"
 #include "ui/rope/RopeOverlayWindow.h"
 #include "ui/statusbar/MenuBarRing.h"

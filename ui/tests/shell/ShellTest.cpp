@@ -23,9 +23,7 @@ TEST(DisplayCheck, AWaylandSessionRunsOnXWaylandUnlessThePlatformIsChosen)
         const char *display, *wayland, *platform;
         bool xcb;
     } cases[] = {
-        { ":0", "wayland-0", nullptr, true },
-        { ":0", "wayland-0", "", true },
-        { ":0", "wayland-0", "wayland", false },
+        { ":0", "wayland-0", nullptr, true }, { ":0", "wayland-0", "", true }, { ":0", "wayland-0", "wayland", false },
         { ":0", nullptr, nullptr, false }, // plain X11: Qt picks xcb itself
         { nullptr, "wayland-0", nullptr, false }, // no XWayland to run on
     };

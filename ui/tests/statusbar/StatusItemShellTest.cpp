@@ -32,8 +32,8 @@ struct StatusItemShellTest : QtApplicationTest {
     }
     void mouse(QWidget* target, QEvent::Type type, QPoint local, Qt::MouseButtons buttons)
     {
-        QMouseEvent event(type, QPointF(local), QPointF(target->mapToGlobal(local)), Qt::LeftButton, buttons,
-            Qt::NoModifier);
+        QMouseEvent event(
+            type, QPointF(local), QPointF(target->mapToGlobal(local)), Qt::LeftButton, buttons, Qt::NoModifier);
         QCoreApplication::sendEvent(target, &event);
     }
 };
