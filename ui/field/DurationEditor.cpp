@@ -94,7 +94,7 @@ DurationFieldBox::DurationFieldBox(DurationFieldBoxSettings settings, const Dura
     field_->onFocus = [sentences, services] {
         if (sentences) services.sentences.prepare();
     };
-    connect(field_, &QTextEdit::textChanged, this, [this] {
+    connect(field_, &DurationTextField::textEdited, this, [this] {
         if (view_->settingValue) return;
         // Editing begins with the first change the user makes.
         if (field_->hasFocus()) coordinator_->beginEditing();

@@ -52,7 +52,12 @@ DurationTextField::DurationTextField(QWidget* parent)
     document()->setDocumentMargin(0);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     connect(this, &QTextEdit::textChanged, this, [this] {
+        // Formats changing also count as a change here: only a new text is one.
+        const QString text = toPlainText();
+        if (text == lastText_) return;
+        lastText_ = text;
         if (!applying_) apply();
+        Q_EMIT textEdited();
     });
     connect(this, &QTextEdit::cursorPositionChanged, this, &DurationTextField::caretMoved);
     // A select-all may leave the caret where it was: only the selection moves.

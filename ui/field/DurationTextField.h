@@ -53,6 +53,11 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
+Q_SIGNALS:
+    // The text itself changed (typed, pasted, replaced); restyling it does
+    // not count.
+    void textEdited();
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
@@ -88,6 +93,7 @@ private:
     bool applying_ = false;
     qreal appliedWidth_ = 0;
     QString lastPreedit_;
+    QString lastText_;
     bool suppressFullSelection_ = false;
     QGraphicsOpacityEffect* fadeEffect_ = nullptr;
     QVariantAnimation* fadeAnimation_ = nullptr;

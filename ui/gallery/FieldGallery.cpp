@@ -9,6 +9,7 @@
 
 #include "ui/controls/SoftLabel.h"
 #include "ui/design/SoftColors.h"
+#include "ui/design/SoftEnvironment.h"
 #include "ui/design/SoftShape.h"
 #include "ui/field/DurationEditor.h"
 #include "ui/field/DurationTextField.h"
@@ -47,7 +48,7 @@ protected:
     }
 };
 
-void addField(QVBoxLayout* column, QWidget* page, const char* caption, const std::string& text,
+DurationEditor* addField(QVBoxLayout* column, QWidget* page, const char* caption, const std::string& text,
     DurationEditorSettings settings, int height, int sidePadding = 0)
 {
     column->addWidget(new SoftLabel(caption,
@@ -65,6 +66,7 @@ void addField(QVBoxLayout* column, QWidget* page, const char* caption, const std
     auto* editor = new DurationEditor(std::move(settings), card);
     inside->addWidget(editor);
     column->addWidget(card);
+    return editor;
 }
 
 } // namespace
@@ -89,6 +91,10 @@ QImage FieldGallery::render(Appearance appearance, qreal devicePixelRatio)
     addField(column, page.get(), "A sentence", "tea 3 and pasta 11", sentence, 64);
     addField(column, page.get(), "A long sentence, stepped down",
         "tea 3 and pasta 11 then rice 12 and eggs 6 then soup 20", sentence, 64);
+    // A refused length as reduced motion shows it: outlined, not shaken.
+    auto* refused = addField(column, page.get(), "Refused, with reduced motion", "abc", length, 64);
+    SoftEnvironment::setFlag(refused, SoftEnvironment::Flag::reduceMotion, true);
+    refused->reject();
     page->setFixedWidth(kWidth);
     page->setAttribute(Qt::WA_DontShowOnScreen);
     page->show();

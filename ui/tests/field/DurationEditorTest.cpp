@@ -26,6 +26,16 @@ struct Rig {
     std::vector<std::vector<PlannedTimer>> sentences;
     int cancels = 0;
     int misses = 0;
+    std::vector<int> moves; // the text box's x at each move
+
+    struct MoveWatch : QObject {
+        std::vector<int>* into;
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (event->type() == QEvent::Move) into->push_back(static_cast<QWidget*>(watched)->x());
+            return false;
+        }
+    } moveWatch;
 
     explicit Rig(DurationEditorSettings settings = {}, QSize size = { 300, 64 })
     {
@@ -35,6 +45,8 @@ struct Rig {
         settings.onMiss = [this] { ++misses; };
         settings.accessibilityLabel = "Length";
         editor = new DurationEditor(std::move(settings), &window);
+        moveWatch.into = &moves;
+        editor->box()->installEventFilter(&moveWatch);
         editor->resize(size);
         window.resize(size + QSize(0, 40));
         window.show();
@@ -95,15 +107,17 @@ TEST(DurationEditorTest, LeavingUnreadableTextShakesOrOutlinesAndCancels)
         SoftEnvironment::force(SoftEnvironment::Flag::reduceMotion, reduceMotion);
         Rig rig;
         rig.type("abc");
+        rig.moves.clear();
         rig.field()->clearFocus();
+        Rig::settle();
+        // Restyling the text on focus changes is not typing: still refused.
         EXPECT_TRUE(rig.editor->invalid());
         EXPECT_EQ(rig.cancels, 1);
         EXPECT_TRUE(rig.commits.empty());
-        if (!reduceMotion) {
-            QTest::qWait(60); // a step or two into the shake
-            EXPECT_NE(rig.editor->box()->x(), 0);
-        }
-        QTest::qWait(320); // the shake is over after 0.27 s
+        // Where the box stood at each move; the shake is over after 0.27 s.
+        QTest::qWait(400);
+        const std::vector<int> shake { -6, 6, -5, 5, -2, 2, 0 };
+        EXPECT_EQ(rig.moves, reduceMotion ? std::vector<int> {} : shake);
         EXPECT_EQ(rig.editor->box()->x(), 0);
         // Typing again clears the rejection.
         rig.field()->setFocus();
