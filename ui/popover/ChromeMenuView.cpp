@@ -1,7 +1,11 @@
 #include "ui/popover/ChromeMenuView.h"
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -11,6 +15,7 @@
 #include "core/duration/DurationFormat.h"
 #include "ui/design/SoftColors.h"
 #include "ui/controls/MenuEscapeMonitor.h"
+#include "ui/controls/SoftButton.h"
 #include "ui/popover/KeepAwakeMenuView.h"
 #include "ui/popover/PopoverFooter.h"
 #include "ui/popover/PopoverPageShell.h"
@@ -79,6 +84,45 @@ private:
     std::function<void()> dismiss_;
 };
 
+// A coral-ink text link with its symbol, 32 points high, clickable across
+// its whole frame.
+class ModeLink final : public SoftButton {
+public:
+    ModeLink(const QString& title, const std::string& symbol, std::function<void()> action, QWidget* parent)
+        : SoftButton(linkLabel(title, symbol), parent)
+    {
+        setFixedHeight(32);
+        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+        setAccessibleName(title);
+        connect(this, &QAbstractButton::clicked, this, [action = std::move(action)] { action(); });
+    }
+
+protected:
+    QPainterPath hitShape() const override
+    {
+        QPainterPath all;
+        all.addRect(QRectF(rect()));
+        return all;
+    }
+    void paintButton(QPainter& painter) override
+    {
+        const QSizeF ideal = label().idealSize();
+        label().draw(painter, QRectF(0, 0, ideal.width(), height()),
+            SoftColors::color(BexoSoft::Swatches::coralInk, this));
+    }
+
+private:
+    static SoftButtonLabel linkLabel(const QString& title, const std::string& symbol)
+    {
+        SoftButtonLabel label;
+        label.text = title;
+        label.symbol = symbol;
+        label.symbolSize = 13;
+        label.font = BexoSoft::Fonts::button(13);
+        return label;
+    }
+};
+
 std::shared_ptr<Announcer> announcerOr(std::shared_ptr<Announcer> announcer)
 {
     return announcer ? std::move(announcer) : std::make_shared<SilentAnnouncer>();
@@ -130,6 +174,10 @@ ChromeMenuView::ChromeMenuView(std::shared_ptr<TimerModel> model, Options option
     applyOpeningPage();
     if (options_.startOnSettings) openSettings();
     if (model_->activeTimers().empty()) state_.queuedSeconds = model_->focused()->armed.get();
+    // Ask the notification service to read its state again; a shot keeps
+    // the state it was given.
+    if (options_.fitShot.empty()) model_->notifications().refresh();
+    followFocusedArming();
 
     subscriptions_.push_back(model_->keepAwake.changed().connect([this](const KeepAwakeMode&) {
         refreshFooter();
@@ -149,7 +197,9 @@ ChromeMenuView::ChromeMenuView(std::shared_ptr<TimerModel> model, Options option
             scheduleRelayout();
         }));
     }
+    subscriptions_.push_back(model_->focusedID.changed().connect([this](const Uuid&) { followFocusedArming(); }));
     subscriptions_.push_back(model_->slots.changed().connect([this](const TimerModel::Slots&) {
+        followFocusedArming();
         welcomeMayHaveEnded();
         rebuildPage();
         scheduleRelayout();
@@ -208,16 +258,37 @@ void ChromeMenuView::welcomeMayHaveEnded()
     showedWelcome_ = shows;
 }
 
+void ChromeMenuView::followFocusedArming()
+{
+    const auto focused = model_->focused();
+    focusedArming_ = focused ? focused->armed.changed.connect([this](const double& seconds) { armedLengthChanged(seconds); })
+                             : Subscription();
+}
+
 void ChromeMenuView::noteTimerMeasures(double stack, double list)
 {
-    const std::optional<double> height
-        = options_.visibleScreenHeight ? options_.visibleScreenHeight() : std::optional<double>();
+    std::optional<double> height;
+    if (options_.visibleScreenHeight)
+        height = options_.visibleScreenHeight();
+    else if (const QScreen* screen = QGuiApplication::primaryScreen())
+        height = screen->availableGeometry().height();
     if (state_.noteTimerMeasures(stack, list, height)) scheduleRelayout();
 }
 
 void ChromeMenuView::armedLengthChanged(double seconds)
 {
     if (model_->activeTimers().empty()) state_.armedLengthChanged(seconds);
+}
+
+QWidget* ChromeMenuView::modeLink(
+    const QString& title, const std::string& symbol, std::function<void()> action, QWidget* parent)
+{
+    return new ModeLink(title, symbol,
+        [this, action = std::move(action)] {
+            closeMenus();
+            if (action) action();
+        },
+        parent);
 }
 
 void ChromeMenuView::listeningChanged(bool was, bool now)

@@ -79,6 +79,10 @@ public:
     // The focused timer's armed length changed.
     void armedLengthChanged(double seconds);
 
+    // A text link with a symbol ("New timer"): closes any open menu, then
+    // acts.
+    QWidget* modeLink(const QString& title, const std::string& symbol, std::function<void()> action, QWidget* parent);
+
     // Dictation: the listening flag changed, nothing was caught, the
     // composer's reading of its sentence changed.
     void listeningChanged(bool was, bool now);
@@ -104,6 +108,7 @@ private:
     void chooseKeepAwake(const KeepChoiceRow& row);
     void closeMenus();
     void welcomeMayHaveEnded();
+    void followFocusedArming();
 
     std::shared_ptr<TimerModel> model_;
     Options options_;
@@ -117,6 +122,7 @@ private:
     std::unique_ptr<DictationAnnouncements> announcements_;
     bool showedWelcome_ = false;
     std::optional<Uuid> reflectionID_;
+    Subscription focusedArming_;
     std::vector<Subscription> subscriptions_;
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };

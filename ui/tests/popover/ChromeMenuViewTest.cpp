@@ -246,3 +246,36 @@ TEST(ChromeMenuView, ANewReflectionInThePopoverLeadsToThePomodoroPage)
     shot.model->journalReflection = entry;
     EXPECT_EQ(view.state().page, ChromeMenuPage::pomodoro);
 }
+
+TEST(ChromeMenuView, AModeLinkClosesTheOpenMenuBeforeItActs)
+{
+    AppScope scope;
+    ShotModel shot = ShotModel::make("test");
+    ChromeMenuView view(shot.model, {});
+    view.setAttribute(Qt::WA_DontShowOnScreen);
+    view.show();
+    bool menuOpenWhenActing = true;
+    QWidget* link = view.modeLink("New timer", "plus", [&] { menuOpenWhenActing = view.state().keepMenu; }, &view);
+    link->show();
+    view.setKeepMenu(true);
+    link->raise();
+    QTest::mouseClick(link, Qt::LeftButton, {}, QPoint(5, 16));
+    EXPECT_FALSE(menuOpenWhenActing);
+    EXPECT_FALSE(view.state().keepMenu);
+    EXPECT_EQ(link->height(), 32);
+}
+
+TEST(ChromeMenuView, TheFocusedTimersNewLengthBecomesTheQueuedOne)
+{
+    AppScope scope;
+    ShotModel shot = ShotModel::make("test");
+    ChromeMenuView view(shot.model, {});
+    EXPECT_EQ(view.state().queuedSeconds, 300);
+    shot.model->focused()->arm(420);
+    EXPECT_EQ(view.state().queuedSeconds, 420);
+    EXPECT_FALSE(view.state().lengthFromPreset);
+    // While a timer runs the queued length stays.
+    shot.model->startNew(60);
+    shot.model->focused()->arm(90);
+    EXPECT_EQ(view.state().queuedSeconds, 420);
+}
