@@ -99,7 +99,6 @@ std::string KeepAwakeWords::title(KeepAwakeMode mode, int minutes)
     return {};
 }
 
-
 namespace {
 
 // Whole minutes left, rounded up; 0 below a minute.
@@ -144,8 +143,10 @@ std::string KeepAwakeWords::spokenLeft(std::optional<double> secondsLeft)
     const int n = minutesLeft(*secondsLeft);
     std::string spoken = n >= 60 ? hours(n / 60) : std::string();
     const int m = n % 60;
-    if (m > 0) spoken += (spoken.empty() ? "" : " ") + minutesSpoken(m);
-    else if (spoken.empty()) spoken = text("less than 1 minute");
+    if (m > 0)
+        spoken += (spoken.empty() ? "" : " ") + minutesSpoken(m);
+    else if (spoken.empty())
+        spoken = text("less than 1 minute");
     return fillPlaceholders(text("%@ left"), { spoken });
 }
 

@@ -13,9 +13,9 @@
 #include "app/popover/KeepAwakeMenu.h"
 #include "app/popover/PopoverTexts.h"
 #include "core/duration/DurationFormat.h"
-#include "ui/design/SoftColors.h"
 #include "ui/controls/MenuEscapeMonitor.h"
 #include "ui/controls/SoftButton.h"
+#include "ui/design/SoftColors.h"
 #include "ui/popover/KeepAwakeMenuView.h"
 #include "ui/popover/PopoverFooter.h"
 #include "ui/popover/PopoverPageShell.h"
@@ -107,8 +107,8 @@ protected:
     void paintButton(QPainter& painter) override
     {
         const QSizeF ideal = label().idealSize();
-        label().draw(painter, QRectF(0, 0, ideal.width(), height()),
-            SoftColors::color(BexoSoft::Swatches::coralInk, this));
+        label().draw(
+            painter, QRectF(0, 0, ideal.width(), height()), SoftColors::color(BexoSoft::Swatches::coralInk, this));
     }
 
 private:
@@ -145,7 +145,9 @@ ChromeMenuView::ChromeMenuView(std::shared_ptr<TimerModel> model, Options option
     stack_->setSizeConstraint(QLayout::SetMinAndMaxSize);
     keepMenu_->hide();
     // Escape closes whichever menu is open; a screenshot watches no keys.
-    if (options_.fitShot.empty()) escape_ = new MenuEscapeMonitor(false, [this] { closeMenus(); }, this);
+    if (options_.fitShot.empty())
+        escape_ = new MenuEscapeMonitor(
+            false, [this] { closeMenus(); }, this);
     if (!options_.levelChangeHaptic)
         options_.levelChangeHaptic = [] { SoftHaptics::perform(HapticPattern::levelChange); };
 
@@ -261,8 +263,9 @@ void ChromeMenuView::welcomeMayHaveEnded()
 void ChromeMenuView::followFocusedArming()
 {
     const auto focused = model_->focused();
-    focusedArming_ = focused ? focused->armed.changed.connect([this](const double& seconds) { armedLengthChanged(seconds); })
-                             : Subscription();
+    focusedArming_ = focused
+        ? focused->armed.changed.connect([this](const double& seconds) { armedLengthChanged(seconds); })
+        : Subscription();
 }
 
 void ChromeMenuView::noteTimerMeasures(double stack, double list)
@@ -283,7 +286,8 @@ void ChromeMenuView::armedLengthChanged(double seconds)
 QWidget* ChromeMenuView::modeLink(
     const QString& title, const std::string& symbol, std::function<void()> action, QWidget* parent)
 {
-    return new ModeLink(title, symbol,
+    return new ModeLink(
+        title, symbol,
         [this, action = std::move(action)] {
             closeMenus();
             if (action) action();

@@ -13,11 +13,11 @@
 #include <QWidget>
 
 #include "app/model/TimerModel.h"
-#include "app/services/AppNotificationCenter.h"
 #include "app/popover/ChromeMenuState.h"
 #include "app/popover/DictationAnnouncements.h"
 #include "app/popover/KeepAwakeMenu.h"
 #include "app/popover/MenuOpeningChoice.h"
+#include "app/services/AppNotificationCenter.h"
 #include "core/foundation/Signal.h"
 
 class QVBoxLayout;

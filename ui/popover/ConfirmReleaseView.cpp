@@ -99,8 +99,8 @@ ConfirmReleaseView::ConfirmReleaseView(double seconds, std::shared_ptr<TimerMode
     const BexoAccent accent = model_->accent.get();
     auto* startButton = new TileFillButton(
         q(popoverText("Start")), SoftColors::accent(accent), SoftColors::accentCardInk(accent), 40, this);
-    auto* cancelButton
-        = new TileFillButton(q(popoverText("Cancel")), BexoSoft::Swatches::paperCard, BexoSoft::Swatches::ink, 40, this);
+    auto* cancelButton = new TileFillButton(
+        q(popoverText("Cancel")), BexoSoft::Swatches::paperCard, BexoSoft::Swatches::ink, 40, this);
     buttons->addWidget(startButton);
     buttons->addWidget(cancelButton);
     column->addLayout(buttons);

@@ -91,10 +91,7 @@ protected:
     }
 
 private:
-    qreal detailWidth() const
-    {
-        return QFontMetricsF(SoftTypeface::font(kDetailFont)).horizontalAdvance(detail_);
-    }
+    qreal detailWidth() const { return QFontMetricsF(SoftTypeface::font(kDetailFont)).horizontalAdvance(detail_); }
 
     QString detail_;
 };

@@ -58,7 +58,8 @@ int runScreenshotLaunch(const std::vector<std::string>& arguments, TimerModel& a
 
     switch (launch->mode) {
     case ShotMode::pomodoroStop:
-        BexoPomodoroStopShot::write(appModel, BexoPomodoroStopShot::storedAccent(JsonFilePreferences::standardSuitePath()),
+        BexoPomodoroStopShot::write(appModel,
+            BexoPomodoroStopShot::storedAccent(JsonFilePreferences::standardSuitePath()),
             std::filesystem::path(*launch->value), launch->dark, output);
         break;
     case ShotMode::journal:

@@ -255,7 +255,8 @@ TEST(ChromeMenuView, AModeLinkClosesTheOpenMenuBeforeItActs)
     view.setAttribute(Qt::WA_DontShowOnScreen);
     view.show();
     bool menuOpenWhenActing = true;
-    QWidget* link = view.modeLink("New timer", "plus", [&] { menuOpenWhenActing = view.state().keepMenu; }, &view);
+    QWidget* link = view.modeLink(
+        "New timer", "plus", [&] { menuOpenWhenActing = view.state().keepMenu; }, &view);
     link->show();
     view.setKeepMenu(true);
     link->raise();
