@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "ui/controls/KitAccessibility.h"
 #include "ui/design/SoftColors.h"
 #include "ui/design/SoftShape.h"
 #include "ui/design/SoftText.h"
@@ -23,6 +24,12 @@ SoftSegmented::SoftSegmented(std::vector<QString> titles, std::optional<std::siz
 {
     setFixedHeight(totalHeight);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    KitAccessibility::install();
+}
+
+void SoftSegmented::pick(std::size_t index)
+{
+    if (index < titles_.size() && onPick_) onPick_(index);
 }
 
 void SoftSegmented::setSelection(std::optional<std::size_t> selection)

@@ -21,6 +21,9 @@ public:
     void setSelection(std::optional<std::size_t> selection);
     std::optional<std::size_t> selection() const { return selection_; }
     std::size_t count() const { return titles_.size(); }
+    const QString& title(std::size_t index) const { return titles_[index]; }
+    // What a click on a segment does: reports its option.
+    void pick(std::size_t index);
     QRectF segmentRect(std::size_t index) const;
 
     static constexpr int totalHeight = 32;

@@ -216,4 +216,23 @@ TEST(SettingsRowsTest, AssistiveTechnologyHearsOneElementPerRowAndChip)
 
     SoftRadioRow radio("Bright bell", true, false, [] {});
     EXPECT_TRUE(QAccessible::queryAccessibleInterface(&radio)->state().checked);
+
+    // Each segment is a radio button of its own; pressing one picks it.
+    std::vector<std::size_t> picks;
+    auto* picker = new SoftSegmented({ "ml", "oz" }, 1, [&](std::size_t i) { picks.push_back(i); });
+    picker->resize(200, SoftSegmented::totalHeight);
+    QAccessibleInterface* group = QAccessible::queryAccessibleInterface(picker);
+    ASSERT_EQ(group->childCount(), 2);
+    QAccessibleInterface* oz = group->child(1);
+    EXPECT_EQ(oz->role(), QAccessible::RadioButton);
+    EXPECT_EQ(oz->text(QAccessible::Name), "oz");
+    EXPECT_TRUE(oz->state().checked);
+    EXPECT_FALSE(group->child(0)->state().checked);
+    EXPECT_EQ(oz->parent(), group);
+    const QAccessible::Id ozId = QAccessible::uniqueId(oz); // as a screen reader's bridge asks
+    group->child(0)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(picks, (std::vector<std::size_t> { 0 }));
+    delete picker; // its interfaces go with it
+    EXPECT_EQ(QAccessible::accessibleInterface(ozId), nullptr);
+    QAccessible::deleteAccessibleInterface(ozId); // an id already gone is ignored
 }
