@@ -55,7 +55,7 @@ struct ModelTestRig {
         const std::filesystem::path& path() const { return owned->path; }
     };
     JournalFolder journalFolder;
-    std::shared_ptr<CloudRecord> cloud = std::make_shared<CloudRecord>();
+    std::shared_ptr<CloudCalls> cloud = std::make_shared<CloudCalls>();
     MemoryToastController* toast = nullptr;
     MemoryKeyValueSyncLink* link = nullptr;
     int journalsMade = 0;

@@ -10,7 +10,7 @@
 
 namespace bexo::testing {
 
-struct CloudRecord {
+struct CloudCalls {
     int made = 0;
     int starts = 0;
     int stops = 0;
@@ -26,7 +26,7 @@ struct CloudRecord {
 
 class RecordingJournalCloud final : public JournalCloudEngine {
 public:
-    explicit RecordingJournalCloud(std::shared_ptr<CloudRecord> record)
+    explicit RecordingJournalCloud(std::shared_ptr<CloudCalls> record)
         : record_(std::move(record))
     {
     }
@@ -67,7 +67,7 @@ public:
     bool isRunning() const override { return running_; }
 
     // A factory whose engines report to `record`.
-    static JournalCloudFactory factory(std::shared_ptr<CloudRecord> record)
+    static JournalCloudFactory factory(std::shared_ptr<CloudCalls> record)
     {
         return [record](const JournalSnapshot& mirror, JournalDevice, const std::filesystem::path&) {
             ++record->made;
@@ -77,7 +77,7 @@ public:
     }
 
 private:
-    std::shared_ptr<CloudRecord> record_;
+    std::shared_ptr<CloudCalls> record_;
     bool running_ = false;
 };
 

@@ -23,7 +23,7 @@ struct JournalCenterRig {
     std::filesystem::path folder;
     std::shared_ptr<TestClock> clock = std::make_shared<TestClock>(kNow);
     std::shared_ptr<ManualScheduler> scheduler = std::make_shared<ManualScheduler>(clock);
-    std::shared_ptr<CloudRecord> cloud = std::make_shared<CloudRecord>();
+    std::shared_ptr<CloudCalls> cloud = std::make_shared<CloudCalls>();
     SerialQueue saves { "test.journal.saves" };
     Calendar calendar { "UTC" };
     std::unique_ptr<JournalCenter> center;

@@ -1,0 +1,609 @@
+#include "core/journal/cloud/JournalCloud.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+#include "core/foundation/Base64.h"
+#include "core/foundation/Json.h"
+#include "core/journal/JournalMerge.h"
+#include "core/journal/cloud/JournalCloudRecords.h"
+#include "platform/AtomicFile.h"
+#include "platform/SerialQueue.h"
+
+namespace bexo {
+
+namespace {
+
+// Saves re-queued by a send (a conflict merged, a collection made again)
+// go out again at once, a few rounds at most; the rest waits for the next
+// change or look at the location.
+constexpr int kAutomaticSendRounds = 3;
+constexpr std::size_t kStateFileLimit = 64 * 1024 * 1024;
+
+SerialQueue& sharedWorker()
+{
+    static SerialQueue queue("bexo.journal.cloud");
+    return queue;
+}
+
+template <class Item, class Key>
+void queueChanged(const std::vector<Item>& now, const std::vector<Item>& old, Key key, std::vector<std::string>& out)
+{
+    std::unordered_map<std::string, const Item*> before;
+    before.reserve(old.size());
+    for (const auto& item : old) before.emplace(key(item), &item); // the first of each identity
+    for (const auto& item : now) {
+        const std::string name = key(item);
+        auto found = before.find(name);
+        if (found == before.end() || !(*found->second == item)) out.push_back(name);
+    }
+}
+
+std::vector<std::string> changedNames(const JournalSnapshot& now, const JournalSnapshot& old)
+{
+    std::vector<std::string> names;
+    queueChanged(now.entries, old.entries, [](const JournalEntry& e) { return JournalCloudRecords::recordName(e); },
+        names);
+    queueChanged(now.achievements, old.achievements,
+        [](const JournalAchievement& a) { return JournalCloudRecords::recordName(a); }, names);
+    queueChanged(now.water, old.water, [](const JournalWaterShare& w) { return JournalCloudRecords::recordName(w); },
+        names);
+    queueChanged(now.thoughts, old.thoughts,
+        [](const JournalThought& t) { return JournalCloudRecords::recordName(t); }, names);
+    return names;
+}
+
+std::optional<std::string> fieldsOf(const std::map<std::string, std::string>& fields, const std::string& name)
+{
+    auto found = fields.find(name);
+    if (found == fields.end()) return std::nullopt;
+    return found->second;
+}
+
+std::optional<CloudRecord> buildRecord(
+    const JournalSnapshot& mirror, const std::map<std::string, std::string>& fields, const std::string& name)
+{
+    const auto archived = fieldsOf(fields, name);
+    for (const auto& e : mirror.entries)
+        if (JournalCloudRecords::recordName(e) == name) return JournalCloudRecords::record(e, archived);
+    for (const auto& a : mirror.achievements)
+        if (JournalCloudRecords::recordName(a) == name) return JournalCloudRecords::record(a, archived);
+    for (const auto& w : mirror.water)
+        if (JournalCloudRecords::recordName(w) == name) return JournalCloudRecords::record(w, archived);
+    for (const auto& t : mirror.thoughts)
+        if (JournalCloudRecords::recordName(t) == name) return JournalCloudRecords::record(t, archived);
+    return std::nullopt;
+}
+
+void writeQuietly(const std::optional<std::filesystem::path>& path, const std::string& bytes)
+{
+    if (!path) return;
+    ensureDirectory(path->parent_path());
+    // A failed write leaves the previous file in place.
+    writeFileAtomically(*path, bytes);
+}
+
+} // namespace
+
+std::shared_ptr<JournalCloud> JournalCloud::make(const JournalSnapshot& mirror, JournalDevice device,
+    std::optional<std::filesystem::path> stateDirectory, Services services)
+{
+    return std::shared_ptr<JournalCloud>(new JournalCloud(mirror, device, std::move(stateDirectory), std::move(services)));
+}
+
+JournalCloud::JournalCloud(const JournalSnapshot& mirror, JournalDevice device,
+    std::optional<std::filesystem::path> stateDirectory, Services services)
+    : mirror_(mirror)
+    , device_(device)
+    , services_(std::move(services))
+    , worker_(services_.worker ? services_.worker : &sharedWorker())
+{
+    if (!services_.calendar) services_.calendar = [] { return Calendar::current(); };
+    if (stateDirectory) {
+        stateURL_ = *stateDirectory / kStateFile;
+        fieldsURL_ = *stateDirectory / kFieldsFile;
+        auto read = readFile(*fieldsURL_, kStateFileLimit);
+        auto json = read.status == FileReadStatus::read ? parseJson(read.bytes) : std::nullopt;
+        if (json && json->is_object()) {
+            for (const auto& [name, value] : json->items()) {
+                if (!value.is_string()) continue;
+                auto bytes = base64Decode(value.get<std::string>());
+                if (bytes) systemFields_[name] = std::string(bytes->begin(), bytes->end());
+            }
+        }
+    }
+}
+
+JournalCloud::~JournalCloud()
+{
+    if (services_.location) services_.location->watch({});
+}
+
+// ---- Life ----------------------------------------------------------------------
+
+void JournalCloud::start()
+{
+    // No sync location: the cloud stays off.
+    if (!services_.location) return;
+    std::optional<SyncEngineState> saved;
+    {
+        std::lock_guard lock(lock_);
+        if (started_) return;
+        started_ = true;
+        if (stateURL_) {
+            auto read = readFile(*stateURL_, kStateFileLimit);
+            if (read.status == FileReadStatus::read) saved = SyncEngineState::decode(read.bytes);
+        }
+    }
+    auto engine = std::make_shared<RecordSyncEngine>(*services_.location, std::move(saved), *this);
+    {
+        std::lock_guard lock(lock_);
+        engine_ = engine;
+    }
+    engine->addPendingDatabaseChange(DatabaseChange::saveZone);
+    // What changed while no engine ran (before the first start, or in the
+    // last moments before a quit) was never queued: everything the server
+    // has not confirmed as it is now goes out.
+    engine->addPendingSaves(unconfirmedNames());
+    std::weak_ptr<JournalCloud> weak = weak_from_this();
+    services_.location->watch([weak] {
+        if (auto self = weak.lock()) self->scheduleAutomatic(Work::fetch);
+    });
+}
+
+void JournalCloud::stop()
+{
+    {
+        std::lock_guard lock(lock_);
+        engine_.reset();
+        started_ = false;
+    }
+    if (services_.location) services_.location->watch({});
+}
+
+bool JournalCloud::isRunning() const
+{
+    std::lock_guard lock(lock_);
+    return engine_ != nullptr;
+}
+
+std::shared_ptr<RecordSyncEngine> JournalCloud::engine() const
+{
+    std::lock_guard lock(lock_);
+    return engine_;
+}
+
+JournalSnapshot JournalCloud::mirror() const
+{
+    std::lock_guard lock(lock_);
+    return mirror_;
+}
+
+std::map<std::string, std::string> JournalCloud::systemFields() const
+{
+    std::lock_guard lock(lock_);
+    return systemFields_;
+}
+
+void JournalCloud::drain() { worker_->sync(); }
+
+// ---- Local changes -------------------------------------------------------------
+
+void JournalCloud::noteLocal(const JournalSnapshot& snapshot)
+{
+    JournalSnapshot old;
+    std::shared_ptr<RecordSyncEngine> engine;
+    {
+        std::lock_guard lock(lock_);
+        old = std::move(mirror_);
+        mirror_ = snapshot;
+        engine = engine_;
+    }
+    if (!engine) return;
+    // Nothing is ever deleted: thoughts leave by their deletion date.
+    const std::vector<std::string> names = changedNames(snapshot, old);
+    if (names.empty()) return;
+    engine->addPendingSaves(names);
+    scheduleAutomatic(Work::send);
+}
+
+void JournalCloud::queueWater()
+{
+    std::vector<std::string> names;
+    std::shared_ptr<RecordSyncEngine> engine;
+    {
+        std::lock_guard lock(lock_);
+        for (const auto& w : mirror_.water) names.push_back(JournalCloudRecords::recordName(w));
+        engine = engine_;
+    }
+    if (engine && !names.empty()) engine->addPendingSaves(names);
+}
+
+std::vector<std::string> JournalCloud::unconfirmedNames() const
+{
+    JournalSnapshot mirror;
+    std::map<std::string, std::string> fields;
+    {
+        std::lock_guard lock(lock_);
+        mirror = mirror_;
+        fields = systemFields_;
+    }
+    std::vector<std::string> names;
+    auto check = [&](const std::string& name) {
+        auto archived = fieldsOf(fields, name);
+        auto confirmed = archived ? CloudRecord::fromSystemFields(*archived) : std::nullopt;
+        auto now = buildRecord(mirror, fields, name);
+        if (!confirmed || !now || confirmed->fields != now->fields) names.push_back(name);
+    };
+    for (const auto& e : mirror.entries) check(JournalCloudRecords::recordName(e));
+    for (const auto& a : mirror.achievements) check(JournalCloudRecords::recordName(a));
+    for (const auto& w : mirror.water) check(JournalCloudRecords::recordName(w));
+    for (const auto& t : mirror.thoughts) check(JournalCloudRecords::recordName(t));
+    return names;
+}
+
+// ---- Work on the worker --------------------------------------------------------
+
+void JournalCloud::kick() { sendChanges(); }
+
+void JournalCloud::sendChanges()
+{
+    if (engine()) scheduleEngineWork(Work::send);
+}
+
+void JournalCloud::fetchChanges(std::string_view)
+{
+    if (engine()) scheduleEngineWork(Work::fetch);
+}
+
+void JournalCloud::scheduleEngineWork(Work work)
+{
+    {
+        std::lock_guard lock(lock_);
+        // One at a time: a request that finds work under way is dropped.
+        if (engineBusy_) return;
+        engineBusy_ = true;
+    }
+    std::weak_ptr<JournalCloud> weak = weak_from_this();
+    worker_->async([weak, work] {
+        auto self = weak.lock();
+        if (!self) return;
+        self->perform(work);
+        std::lock_guard lock(self->lock_);
+        self->engineBusy_ = false;
+    });
+}
+
+void JournalCloud::scheduleAutomatic(Work work)
+{
+    {
+        std::lock_guard lock(lock_);
+        bool& queued = work == Work::send ? automaticSendQueued_ : automaticFetchQueued_;
+        if (queued || !engine_) return;
+        queued = true;
+    }
+    std::weak_ptr<JournalCloud> weak = weak_from_this();
+    worker_->async([weak, work] {
+        auto self = weak.lock();
+        if (!self) return;
+        {
+            std::lock_guard lock(self->lock_);
+            (work == Work::send ? self->automaticSendQueued_ : self->automaticFetchQueued_) = false;
+        }
+        if (work == Work::fetch) self->perform(Work::fetch);
+        // Send what waits, and what a send queued again, a few rounds.
+        for (int round = 0; round < kAutomaticSendRounds; ++round) {
+            auto engine = self->engine();
+            if (!engine || (engine->pendingSaves().empty() && engine->pendingDatabaseChanges().empty())) break;
+            self->perform(Work::send);
+            if (auto after = self->engine(); !after || after->pendingSaves().empty()) break;
+        }
+    });
+}
+
+void JournalCloud::perform(Work work)
+{
+    auto engine = this->engine();
+    if (!engine) return;
+    // An error ends this piece of work; the automatic sync tries again later.
+    if (work == Work::fetch)
+        engine->fetchChanges();
+    else
+        engine->sendChanges();
+}
+
+void JournalCloud::syncNow(std::function<void(bool)> done)
+{
+    auto answer = [this, done](bool ok) {
+        if (done) services_.toMain ? services_.toMain([done, ok] { done(ok); }) : done(ok);
+    };
+    if (!engine()) {
+        if (done) done(false);
+        return;
+    }
+    {
+        std::lock_guard lock(lock_);
+        if (engineBusy_) {
+            if (done) done(false);
+            return;
+        }
+        engineBusy_ = true;
+    }
+    std::weak_ptr<JournalCloud> weak = weak_from_this();
+    worker_->async([weak, answer] {
+        auto self = weak.lock();
+        if (!self) return;
+        bool ok = false;
+        if (auto engine = self->engine()) ok = !engine->fetchChanges() && !engine->sendChanges();
+        {
+            std::lock_guard lock(self->lock_);
+            self->engineBusy_ = false;
+        }
+        answer(ok);
+    });
+}
+
+void JournalCloud::resetZone()
+{
+    auto engine = this->engine();
+    if (!engine) return;
+    {
+        std::lock_guard lock(lock_);
+        mirror_ = JournalSnapshot {};
+        systemFields_.clear();
+    }
+    saveFields({});
+    engine->addPendingDatabaseChange(DatabaseChange::deleteZone);
+    engine->addPendingDatabaseChange(DatabaseChange::saveZone);
+    if (this->engine()) scheduleEngineWork(Work::send);
+}
+
+// ---- The engine's delegate -----------------------------------------------------
+
+std::vector<std::string> JournalCloud::nextBatch(const std::vector<std::string>& pending, RecordSyncEngine&)
+{
+    std::vector<std::string> batch(
+        pending.begin(), pending.begin() + static_cast<std::ptrdiff_t>(std::min(pending.size(), RecordSyncEngine::kBatchLimit)));
+    return batch;
+}
+
+std::optional<CloudRecord> JournalCloud::record(const std::string& name)
+{
+    JournalSnapshot mirror;
+    std::map<std::string, std::string> fields;
+    {
+        std::lock_guard lock(lock_);
+        mirror = mirror_;
+        auto found = systemFields_.find(name);
+        if (found != systemFields_.end()) fields.emplace(*found);
+    }
+    return buildRecord(mirror, fields, name);
+}
+
+void JournalCloud::handleEvent(const SyncEvent& event, RecordSyncEngine& engine)
+{
+    std::visit(
+        [&](const auto& e) {
+            using T = std::decay_t<decltype(e)>;
+            if constexpr (std::is_same_v<T, SyncEvent::StateUpdate>) {
+                saveState(e.state);
+            } else if constexpr (std::is_same_v<T, SyncEvent::FetchedDatabaseChanges>) {
+                for (const auto& zone : e.deletedZones) {
+                    if (zone != CloudRecord::kZoneName) continue;
+                    wipeMirror();
+                    std::weak_ptr<JournalCloud> weak = weak_from_this();
+                    if (services_.toMain)
+                        services_.toMain([weak] {
+                            auto self = weak.lock();
+                            if (self && self->onZoneCleared) self->onZoneCleared();
+                        });
+                    break;
+                }
+            } else if constexpr (std::is_same_v<T, SyncEvent::FetchedRecordZoneChanges>) {
+                std::vector<CloudRecord> kept;
+                for (const auto& r : e.modifications)
+                    if (r.zone == CloudRecord::kZoneName) kept.push_back(r);
+                remember(kept);
+                deliverMerged(absorbing(kept));
+            } else {
+                std::vector<CloudRecord> saved;
+                for (const auto& r : e.saved)
+                    if (r.zone == CloudRecord::kZoneName) saved.push_back(r);
+                remember(saved);
+                for (const auto& [record, error] : e.failed) resolve(record, error, engine);
+            }
+        },
+        event.event);
+}
+
+JournalCloud::Recovery JournalCloud::recovery(const CloudError& error)
+{
+    if (error.domain != CloudError::kCloudDomain) return Recovery::drop;
+    switch (error.code) {
+    case CloudError::serverRecordChanged: return Recovery::adoptServer;
+    case CloudError::zoneNotFound: return Recovery::recreateZone;
+    case CloudError::unknownItem: return Recovery::forgetFields;
+    case CloudError::networkUnavailable:
+    case CloudError::networkFailure:
+    case CloudError::serviceUnavailable:
+    case CloudError::requestRateLimited:
+    case CloudError::zoneBusy:
+        return Recovery::retry;
+    default:
+        return Recovery::drop;
+    }
+}
+
+void JournalCloud::resolve(const CloudRecord& failed, const CloudError& error, RecordSyncEngine& engine)
+{
+    switch (recovery(error)) {
+    case Recovery::drop:
+        return;
+    case Recovery::adoptServer: {
+        auto server = JournalCloudRecords::serverRecord(error);
+        if (!server) return;
+        remember({ *server });
+        deliverMerged(absorbing({ *server }));
+        engine.addPendingSaves({ failed.name });
+        return;
+    }
+    case Recovery::recreateZone:
+        engine.addPendingDatabaseChange(DatabaseChange::saveZone);
+        engine.addPendingSaves({ failed.name });
+        return;
+    case Recovery::forgetFields:
+        forget(failed.name);
+        engine.addPendingSaves({ failed.name });
+        return;
+    case Recovery::retry:
+        engine.addPendingSaves({ failed.name });
+        return;
+    }
+}
+
+void JournalCloud::deliverMerged(const JournalSnapshot& merged)
+{
+    if (!services_.toMain) return;
+    std::weak_ptr<JournalCloud> weak = weak_from_this();
+    services_.toMain([weak, merged] {
+        auto self = weak.lock();
+        if (self && self->onMerged) self->onMerged(merged);
+    });
+}
+
+// ---- Mirror and system fields --------------------------------------------------
+
+JournalSnapshot JournalCloud::absorbing(const std::vector<CloudRecord>& records)
+{
+    std::lock_guard lock(lock_);
+    JournalSnapshot remote;
+    for (const auto& r : records) {
+        if (r.type == JournalCloudRecords::entryType) {
+            if (auto e = JournalCloudRecords::entry(r)) remote.entries.push_back(std::move(*e));
+        } else if (r.type == JournalCloudRecords::achievementType) {
+            if (auto a = JournalCloudRecords::achievement(r)) remote.achievements.push_back(std::move(*a));
+        } else if (r.type == JournalCloudRecords::waterType) {
+            if (auto w = JournalCloudRecords::water(r)) remote.water.push_back(std::move(*w));
+        } else if (r.type == JournalCloudRecords::thoughtType) {
+            if (auto t = JournalCloudRecords::thought(r)) remote.thoughts.push_back(std::move(*t));
+        }
+    }
+    const Instant now = services_.clock ? services_.clock->now() : SystemClock().now();
+    mirror_ = JournalMerge::snapshot(mirror_, remote, device_, now, services_.calendar());
+    return mirror_;
+}
+
+void JournalCloud::saveState(const SyncEngineState& state)
+{
+    if (!stateURL_) return;
+    {
+        std::lock_guard lock(lock_);
+        const bool queued = unsavedState_.has_value();
+        unsavedState_ = state;
+        // A burst of updates (each queued save is one) costs one write.
+        if (queued) return;
+    }
+    std::weak_ptr<JournalCloud> weak = weak_from_this();
+    worker_->async([weak] {
+        auto self = weak.lock();
+        if (!self) return;
+        std::optional<SyncEngineState> newest;
+        {
+            std::lock_guard lock(self->lock_);
+            newest = std::move(self->unsavedState_);
+            self->unsavedState_.reset();
+        }
+        if (newest) writeQuietly(self->stateURL_, newest->encode());
+    });
+}
+
+void JournalCloud::wipeMirror()
+{
+    {
+        std::lock_guard lock(lock_);
+        mirror_ = JournalSnapshot {};
+        systemFields_.clear();
+    }
+    saveFields({});
+}
+
+void JournalCloud::remember(const std::vector<CloudRecord>& records)
+{
+    if (records.empty()) return;
+    std::map<std::string, std::string> copy;
+    {
+        std::lock_guard lock(lock_);
+        for (const auto& r : records) systemFields_[r.name] = r.archiveSystemFields();
+        copy = systemFields_;
+    }
+    saveFields(copy);
+}
+
+void JournalCloud::forget(const std::string& name)
+{
+    std::map<std::string, std::string> copy;
+    {
+        std::lock_guard lock(lock_);
+        systemFields_.erase(name);
+        copy = systemFields_;
+    }
+    saveFields(copy);
+}
+
+void JournalCloud::saveFields(const std::map<std::string, std::string>& fields)
+{
+    Json out = Json::object();
+    for (const auto& [name, bytes] : fields) out[name] = base64Encode(std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
+    writeQuietly(fieldsURL_, dumpJson(out));
+}
+
+// ---- The centre's view ---------------------------------------------------------
+
+namespace {
+
+class JournalCloudLink final : public JournalCloudEngine {
+public:
+    explicit JournalCloudLink(std::shared_ptr<JournalCloud> cloud)
+        : cloud_(std::move(cloud))
+    {
+        cloud_->onMerged = [this](const JournalSnapshot& merged) {
+            if (onMerged) onMerged(merged);
+        };
+        cloud_->onZoneCleared = [this] {
+            if (onZoneCleared) onZoneCleared();
+        };
+    }
+    ~JournalCloudLink() override
+    {
+        cloud_->stop();
+        cloud_->onMerged = nullptr;
+        cloud_->onZoneCleared = nullptr;
+    }
+
+    void start() override { cloud_->start(); }
+    void stop() override { cloud_->stop(); }
+    void noteLocal(const JournalSnapshot& snapshot) override { cloud_->noteLocal(snapshot); }
+    void queueWater() override { cloud_->queueWater(); }
+    void kick() override { cloud_->kick(); }
+    void sendChanges() override { cloud_->sendChanges(); }
+    void fetchChanges(std::string_view trigger) override { cloud_->fetchChanges(trigger); }
+    void syncNow(std::function<void(bool)> done) override { cloud_->syncNow(std::move(done)); }
+    bool isRunning() const override { return cloud_->isRunning(); }
+
+private:
+    std::shared_ptr<JournalCloud> cloud_;
+};
+
+} // namespace
+
+JournalCloudFactory journalCloudFactory(std::function<JournalCloud::Services()> services)
+{
+    return [services = std::move(services)](const JournalSnapshot& mirror, JournalDevice device,
+               const std::filesystem::path& stateDirectory) -> std::unique_ptr<JournalCloudEngine> {
+        JournalCloud::Services made = services();
+        if (!made.location) return nullptr;
+        return std::make_unique<JournalCloudLink>(JournalCloud::make(mirror, device, stateDirectory, std::move(made)));
+    };
+}
+
+} // namespace bexo
