@@ -83,8 +83,9 @@ public:
     // Removes the collection and everything in it.
     virtual SyncResult<std::monostate> removeCollection() = 0;
 
-    // Called, on any thread, when the collection may have changed. Set
-    // before the first call; an empty handler stops the calls.
+    // Called, on any thread, when the collection may have changed; an empty
+    // handler stops the calls, waiting for one under way. The handler must
+    // not drop the last owner of the location (it would wait for itself).
     virtual void watch(std::function<void()> changed) = 0;
     // Asks for a look now (after a wake, or when the app is activated).
     virtual void poke() { }

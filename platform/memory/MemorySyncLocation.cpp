@@ -51,6 +51,12 @@ int MemorySyncServer::calls(Operation operation) const
     return found == calls_.end() ? 0 : found->second;
 }
 
+int MemorySyncServer::conflicts() const
+{
+    std::lock_guard lock(mutex_);
+    return conflicts_;
+}
+
 std::optional<SyncLocationError> MemorySyncServer::takeFailure(Operation operation)
 {
     ++calls_[operation];
@@ -116,8 +122,12 @@ SyncResult<std::string> MemorySyncLocation::write(
         auto found = server_->items_.find(name);
         if (when.expected) {
             if (found == server_->items_.end()) return SyncLocationError::missingItem;
-            if (found->second.version != *when.expected) return SyncLocationError::conflict;
+            if (found->second.version != *when.expected) {
+                ++server_->conflicts_;
+                return SyncLocationError::conflict;
+            }
         } else if (found != server_->items_.end()) {
+            ++server_->conflicts_;
             return SyncLocationError::conflict;
         }
         version = server_->nextVersion();

@@ -28,6 +28,8 @@ public:
     // Removes the collection, as the user or another device might.
     void dropCollection();
     int calls(Operation operation) const;
+    // Writes refused because the item was not the version expected.
+    int conflicts() const;
 
 private:
     friend class MemorySyncLocation;
@@ -45,6 +47,7 @@ private:
     std::map<Operation, std::deque<SyncLocationError>> failures_;
     std::map<Operation, int> calls_;
     std::uint64_t counter_ = 0;
+    int conflicts_ = 0;
     std::vector<std::pair<const void*, std::function<void()>>> watchers_;
 };
 

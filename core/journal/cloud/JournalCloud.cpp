@@ -145,9 +145,14 @@ void JournalCloud::start()
     // last moments before a quit) was never queued: everything the server
     // has not confirmed as it is now goes out.
     engine->addPendingSaves(unconfirmedNames());
+    // Through the worker, so the last owner can only go there, never on
+    // the location's own watching thread.
     std::weak_ptr<JournalCloud> weak = weak_from_this();
-    services_.location->watch([weak] {
-        if (auto self = weak.lock()) self->scheduleAutomatic(Work::fetch);
+    SerialQueue* worker = worker_;
+    services_.location->watch([weak, worker] {
+        worker->async([weak] {
+            if (auto self = weak.lock()) self->scheduleAutomatic(Work::fetch);
+        });
     });
 }
 

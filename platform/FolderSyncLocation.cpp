@@ -1,0 +1,273 @@
+#include "platform/FolderSyncLocation.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/file.h>
+#include <sys/inotify.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+
+#include "platform/AtomicFile.h"
+
+namespace fs = std::filesystem;
+
+namespace bexo {
+
+namespace {
+
+// How long a writer waits for another one's lock before answering "busy".
+constexpr auto kLockWait = std::chrono::seconds(2);
+
+SyncLocationError fromErrno(int error, SyncLocationError missing)
+{
+    switch (error) {
+    case ENOENT:
+    case ENOTDIR:
+        return missing;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return SyncLocationError::unauthorized;
+    case ENOSPC:
+    case EDQUOT:
+        return SyncLocationError::quotaExceeded;
+    default:
+        return SyncLocationError::other;
+    }
+}
+
+std::string versionOf(const struct stat& st)
+{
+    return std::to_string(st.st_size) + "-" + std::to_string(st.st_mtim.tv_sec) + "."
+        + std::to_string(st.st_mtim.tv_nsec) + "-" + std::to_string(st.st_ino);
+}
+
+bool isDirectory(const fs::path& path)
+{
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// The folder's lock file, held while one writer checks and replaces an item.
+class FolderLock {
+public:
+    explicit FolderLock(const fs::path& collection)
+    {
+        fd_ = ::open((collection / FolderSyncLocation::kLockFile).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        if (fd_ < 0) {
+            error_ = errno;
+            return;
+        }
+        const auto until = std::chrono::steady_clock::now() + kLockWait;
+        while (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+            if (errno != EWOULDBLOCK || std::chrono::steady_clock::now() >= until) {
+                error_ = errno == EWOULDBLOCK ? EBUSY : errno;
+                ::close(fd_);
+                fd_ = -1;
+                return;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    }
+    ~FolderLock()
+    {
+        if (fd_ >= 0) ::close(fd_); // releases the lock
+    }
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+
+    bool held() const { return fd_ >= 0; }
+    int error() const { return error_; }
+
+private:
+    int fd_ = -1;
+    int error_ = 0;
+};
+
+} // namespace
+
+// Watches the collection, and its parent for the collection coming and
+// going, on a thread of its own; calls the handler once per burst of events.
+class FolderSyncLocation::Watcher {
+public:
+    Watcher(fs::path collection, std::function<void()> changed)
+        : collection_(std::move(collection))
+        , changed_(std::move(changed))
+    {
+        inotify_ = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        if (inotify_ < 0 || ::pipe2(stop_, O_CLOEXEC | O_NONBLOCK) != 0) return;
+        ::inotify_add_watch(inotify_, collection_.parent_path().c_str(), IN_CREATE | IN_DELETE | IN_MOVED_TO
+                | IN_MOVED_FROM | IN_ONLYDIR);
+        watchCollection();
+        thread_ = std::thread([this] { run(); });
+    }
+    ~Watcher()
+    {
+        if (stop_[1] >= 0) {
+            const char c = 0;
+            [[maybe_unused]] auto written = ::write(stop_[1], &c, 1);
+        }
+        if (thread_.joinable()) thread_.join();
+        for (int fd : { inotify_, stop_[0], stop_[1] })
+            if (fd >= 0) ::close(fd);
+    }
+
+private:
+    void watchCollection()
+    {
+        ::inotify_add_watch(inotify_, collection_.c_str(),
+            IN_CLOSE_WRITE | IN_MOVED_TO | IN_MOVED_FROM | IN_DELETE | IN_DELETE_SELF | IN_ONLYDIR);
+    }
+
+    void run()
+    {
+        alignas(struct inotify_event) char buffer[4096];
+        for (;;) {
+            pollfd fds[2] = { { inotify_, POLLIN, 0 }, { stop_[0], POLLIN, 0 } };
+            if (::poll(fds, 2, -1) < 0) {
+                if (errno == EINTR) continue;
+                return;
+            }
+            if (fds[1].revents) return;
+            bool relevant = false;
+            ssize_t n;
+            while ((n = ::read(inotify_, buffer, sizeof buffer)) > 0) {
+                for (char* p = buffer; p < buffer + n;) {
+                    const auto* event = reinterpret_cast<const struct inotify_event*>(p);
+                    const std::string name = event->len ? event->name : "";
+                    // Our own lock file and temporaries are not changes.
+                    if (name.empty() || name.front() != '.') relevant = true;
+                    if ((event->mask & IN_CREATE) && name == collection_.filename().string()) watchCollection();
+                    p += sizeof(struct inotify_event) + event->len;
+                }
+            }
+            if (relevant && changed_) changed_();
+        }
+    }
+
+    fs::path collection_;
+    std::function<void()> changed_;
+    int inotify_ = -1;
+    int stop_[2] = { -1, -1 };
+    std::thread thread_;
+};
+
+FolderSyncLocation::FolderSyncLocation(fs::path collection)
+    : collection_(std::move(collection))
+{
+}
+
+FolderSyncLocation::~FolderSyncLocation() { watch({}); }
+
+SyncResult<std::vector<SyncItemVersion>> FolderSyncLocation::list()
+{
+    std::error_code error;
+    fs::directory_iterator it(collection_, error);
+    if (error) return fromErrno(error.value(), SyncLocationError::missingCollection);
+    std::vector<SyncItemVersion> out;
+    for (; it != fs::directory_iterator(); it.increment(error)) {
+        if (error) return fromErrno(error.value(), SyncLocationError::missingCollection);
+        const std::string name = it->path().filename().string();
+        if (!isValidName(name)) continue;
+        struct stat st {};
+        if (::lstat(it->path().c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+        if (out.size() >= kListingLimit) return SyncLocationError::tooLarge;
+        out.push_back({ name, versionOf(st) });
+    }
+    return out;
+}
+
+SyncResult<SyncItem> FolderSyncLocation::read(const std::string& name)
+{
+    if (!isValidName(name)) return SyncLocationError::invalidName;
+    if (!isDirectory(collection_)) return SyncLocationError::missingCollection;
+    const int fd = ::open((collection_ / name).c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0) return fromErrno(errno, SyncLocationError::missingItem);
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return SyncLocationError::other;
+    }
+    if (static_cast<std::size_t>(st.st_size) > kItemLimit) {
+        ::close(fd);
+        return SyncLocationError::tooLarge;
+    }
+    SyncItem item;
+    item.bytes.resize(static_cast<std::size_t>(st.st_size));
+    std::size_t got = 0;
+    while (got < item.bytes.size()) {
+        const ssize_t n = ::read(fd, item.bytes.data() + got, item.bytes.size() - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        got += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    // A file that grew or shrank while read is read again at the next look.
+    if (got != item.bytes.size()) return SyncLocationError::other;
+    item.version = versionOf(st);
+    return item;
+}
+
+SyncResult<std::string> FolderSyncLocation::write(
+    const std::string& name, std::string_view bytes, const SyncPrecondition& when)
+{
+    if (!isValidName(name)) return SyncLocationError::invalidName;
+    if (!isDirectory(collection_)) return SyncLocationError::missingCollection;
+    FolderLock lock(collection_);
+    if (!lock.held())
+        return lock.error() == EBUSY ? SyncLocationError::busy
+                                     : fromErrno(lock.error(), SyncLocationError::missingCollection);
+    const fs::path path = collection_ / name;
+    struct stat st {};
+    const bool exists = ::lstat(path.c_str(), &st) == 0;
+    if (when.expected) {
+        if (!exists) return SyncLocationError::missingItem;
+        if (versionOf(st) != *when.expected) return SyncLocationError::conflict;
+    } else if (exists) {
+        return SyncLocationError::conflict;
+    }
+    errno = 0;
+    if (!writeFileAtomically(path, bytes).ok) return fromErrno(errno, SyncLocationError::missingCollection);
+    if (::lstat(path.c_str(), &st) != 0) return SyncLocationError::other;
+    return versionOf(st);
+}
+
+SyncResult<std::monostate> FolderSyncLocation::remove(const std::string& name)
+{
+    if (!isValidName(name)) return SyncLocationError::invalidName;
+    if (!isDirectory(collection_)) return std::monostate {};
+    FolderLock lock(collection_);
+    if (!lock.held()) return SyncLocationError::busy;
+    if (::unlink((collection_ / name).c_str()) != 0 && errno != ENOENT)
+        return fromErrno(errno, SyncLocationError::missingItem);
+    return std::monostate {};
+}
+
+SyncResult<std::monostate> FolderSyncLocation::createCollection()
+{
+    if (isDirectory(collection_)) return std::monostate {};
+    errno = 0;
+    if (!ensureDirectory(collection_)) return fromErrno(errno, SyncLocationError::missingCollection);
+    return std::monostate {};
+}
+
+SyncResult<std::monostate> FolderSyncLocation::removeCollection()
+{
+    std::error_code error;
+    fs::remove_all(collection_, error);
+    if (error) return fromErrno(error.value(), SyncLocationError::missingCollection);
+    return std::monostate {};
+}
+
+void FolderSyncLocation::watch(std::function<void()> changed)
+{
+    std::lock_guard lock(watchLock_);
+    watcher_.reset();
+    if (changed) watcher_ = std::make_unique<Watcher>(collection_, std::move(changed));
+}
+
+} // namespace bexo

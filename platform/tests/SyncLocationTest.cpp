@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include "FileTestSupport.h"
+#include "SyncLocationContract.h"
+#include "platform/AtomicFile.h"
+#include "platform/FolderSyncLocation.h"
+#include "platform/memory/MemorySyncLocation.h"
+
+using namespace bexo;
+using namespace bexo::testing;
+namespace fs = std::filesystem;
+
+TEST(MemorySyncLocation, KeepsTheContractAndInjectsFailures)
+{
+    auto server = std::make_shared<MemorySyncServer>();
+    MemorySyncLocation a(server), b(server);
+    checkSyncLocationContract(a, b);
+
+    server->failNext(MemorySyncServer::Operation::list, SyncLocationError::timedOut);
+    EXPECT_EQ(errorOf(a.list()), SyncLocationError::timedOut);
+    EXPECT_EQ(errorOf(a.list()), SyncLocationError::missingCollection) << "only the next call";
+}
+
+TEST(FolderSyncLocation, KeepsTheContractOnARealFolder)
+{
+    TempFolder root;
+    FolderSyncLocation a(root.path() / "Journal"), b(root.path() / "Journal");
+    checkSyncLocationContract(a, b);
+}
+
+TEST(FolderSyncLocation, LeavesOutWhatItDidNotWriteAndCreatesPrivateFiles)
+{
+    TempFolder root;
+    const fs::path collection = root.path() / "Journal";
+    FolderSyncLocation location(collection);
+    ASSERT_TRUE(succeeded(location.createCollection()));
+    ASSERT_TRUE(succeeded(location.write("ours.json", "{}", SyncPrecondition::absent())));
+    writeFileAtomically(collection / ".syncthing.ours.json.tmp", "partial");
+    fs::create_directory(collection / "folder.json");
+    fs::create_symlink("/etc/passwd", collection / "link.json");
+
+    auto listing = location.list();
+    ASSERT_TRUE(succeeded(listing));
+    ASSERT_EQ(std::get<0>(listing).size(), 1u);
+    EXPECT_EQ(std::get<0>(listing)[0].name, "ours.json");
+    EXPECT_FALSE(succeeded(location.read("link.json"))) << "a link is not followed";
+
+    struct stat st {};
+    ASSERT_EQ(::stat((collection / "ours.json").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    ASSERT_EQ(::stat(collection.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+}
+
+TEST(FolderSyncLocation, TellsTheWatcherOfAnotherWritersChangeAndOfTheCollectionComingBack)
+{
+    TempFolder root;
+    const fs::path collection = root.path() / "Journal";
+    FolderSyncLocation watched(collection), other(collection);
+    ASSERT_TRUE(succeeded(watched.createCollection()));
+    std::atomic<int> told { 0 };
+    watched.watch([&] { ++told; });
+    auto waitFor = [&](int count) {
+        for (int i = 0; i < 200 && told.load() < count; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        return told.load() >= count;
+    };
+
+    ASSERT_TRUE(succeeded(other.write("a.json", "{}", SyncPrecondition::absent())));
+    EXPECT_TRUE(waitFor(1));
+
+    // Gone and made again: the new folder is watched too.
+    ASSERT_TRUE(succeeded(other.removeCollection()));
+    ASSERT_TRUE(succeeded(other.createCollection()));
+    const int before = told.load();
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    ASSERT_TRUE(succeeded(other.write("b.json", "{}", SyncPrecondition::absent())));
+    EXPECT_TRUE(waitFor(before + 1));
+
+    watched.watch({});
+    const int stopped = told.load();
+    ASSERT_TRUE(succeeded(other.write("c.json", "{}", SyncPrecondition::absent())));
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_EQ(told.load(), stopped);
+}
