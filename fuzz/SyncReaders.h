@@ -10,6 +10,10 @@
 #include <vector>
 
 #include "core/foundation/Clock.h"
+#include "core/journal/JournalMerge.h"
+#include "core/journal/cloud/CloudRecord.h"
+#include "core/journal/cloud/JournalCloudRecords.h"
+#include "core/journal/cloud/RecordSyncEngine.h"
 #include "core/stack/archive/BexoStackArchive.h"
 #include "core/sync/BexoPresetSnapshot.h"
 #include "core/sync/BexoSessionSnapshot.h"
@@ -130,9 +134,35 @@ inline ReadOutcome readAndWriteBack(std::string_view bytes)
     return outcome;
 }
 
+// A journal record file from the sync location, its system fields and the
+// sync engine's state, and the merge a decoded item goes into.
+inline void exerciseJournalCloud(std::string_view bytes, const TestClock& clock)
+{
+    (void)CloudRecord::recordName(bytes);
+    if (auto state = SyncEngineState::decode(bytes)) (void)state->encode();
+    for (auto record : { CloudRecord::decode(bytes), CloudRecord::fromSystemFields(bytes) }) {
+        if (!record) continue;
+        (void)record->encode();
+        (void)record->archiveSystemFields();
+        JournalSnapshot remote;
+        if (auto e = JournalCloudRecords::entry(*record)) {
+            (void)JournalCloudRecords::record(*e, record->archiveSystemFields());
+            remote.entries.push_back(*e);
+        }
+        if (auto a = JournalCloudRecords::achievement(*record)) remote.achievements.push_back(*a);
+        if (auto w = JournalCloudRecords::water(*record)) {
+            (void)JournalCloudRecords::record(*w, record->archiveSystemFields());
+            remote.water.push_back(*w);
+        }
+        if (auto t = JournalCloudRecords::thought(*record)) remote.thoughts.push_back(*t);
+        (void)JournalMerge::snapshot(remote, remote, JournalDevice::mac, clock.now(), Calendar("UTC"));
+    }
+}
+
 inline ReadOutcome exerciseSyncReaders(std::string_view bytes)
 {
     const TestClock clock(Instant::fromSecondsSince1970(1772409600));
+    exerciseJournalCloud(bytes, clock);
 
     if (auto stack = BexoStackArchive::decode(bytes)) (void)BexoStackArchive::encode(*stack, std::nullopt);
     if (auto rows = BexoStackArchive::decodeSync(bytes)) exerciseStackRows(*rows, clock);

@@ -26,7 +26,7 @@ inline void checkSyncLocationContract(SyncLocation& a, SyncLocation& b)
     const std::string v1 = std::get<0>(first);
     EXPECT_EQ(errorOf(b.write("item.json", "clash", SyncPrecondition::absent())), SyncLocationError::conflict);
     auto second = b.write("item.json", "two", SyncPrecondition::version(v1));
-    ASSERT_TRUE(succeeded(second));
+    ASSERT_TRUE(succeeded(second)) << toText(errorOf(second)) << " after " << v1;
     const std::string v2 = std::get<0>(second);
     EXPECT_NE(v1, v2);
     EXPECT_EQ(errorOf(a.write("item.json", "late", SyncPrecondition::version(v1))), SyncLocationError::conflict);

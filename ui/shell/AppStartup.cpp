@@ -27,6 +27,7 @@
 #include "platform/linux/SilentHapticPerformer.h"
 #include "platform/memory/MemoryDisplaySleepPreventer.h"
 #include "ui/design/SoftTypeface.h"
+#include "ui/shell/JournalSyncStartup.h"
 
 namespace bexo {
 
@@ -49,7 +50,8 @@ AppServices startApp()
     d.sleepless = std::make_shared<MemoryDisplaySleepPreventer>();
     d.scheduler = std::make_shared<QtScheduler>();
     SentenceHost::useMainQueue(d.scheduler);
-    d.systemEvents = std::make_shared<LinuxSystemEvents>();
+    auto systemEvents = std::make_shared<LinuxSystemEvents>();
+    d.systemEvents = systemEvents;
     // The real player and notifier; tests and the screenshot harness keep
     // the memory ones, so they stay silent.
     auto sounds = std::make_shared<QtSoundLibrary>(SoftTypeface::resourceDirectory());
@@ -61,7 +63,10 @@ AppServices startApp()
     auto notifications = d.notifications;
     app.sound = player;
     d.makeReminders = [](NotificationService&, Preferences&) { return std::make_unique<MemoryReminderScheduler>(); };
-    d.makeJournal = JournalCenters::onJournalFolder({ d.scheduler, d.clock }, app.preferences.get());
+    app.journalSync = std::make_shared<JournalSyncStartup>(d.clock);
+    JournalCenter::Services journalServices { d.scheduler, d.clock };
+    journalServices.makeCloud = app.journalSync->cloudFactory();
+    d.makeJournal = JournalCenters::onJournalFolder(std::move(journalServices), app.preferences.get());
     d.makeToast = [] { return std::make_unique<MemoryToastController>(); };
     d.makeSyncLink = [](std::shared_ptr<SyncStore> store, const std::string& deviceID, PresetStore&,
                          std::function<std::shared_ptr<BexoTimer>()>,
@@ -75,6 +80,18 @@ AppServices startApp()
     for (const auto& slot : app.model->slots.get())
         if (slot->isActive()) live.insert(slot->id.text());
     notifications->clearStale(live);
+
+    // The journal's cloud starts once its location is ready (a WebDAV
+    // password comes from the keyring, later).
+    const auto setting = SyncLocationSetting::parse(app.preferences->text(SyncLocationSetting::kKey).value_or(""));
+    std::weak_ptr<TimerModel> weak = app.model;
+    app.journalSync->begin(setting, [weak] {
+        if (auto model = weak.lock()) model->journal().startCloud();
+    });
+    std::weak_ptr<JournalSyncStartup> sync = app.journalSync;
+    app.journalSync->wakeSubscription = systemEvents->didWake.connect([sync] {
+        if (auto s = sync.lock()) s->poke();
+    });
     return app;
 }
 

@@ -11,7 +11,6 @@ TEST(JournalCloudDevices, TwoDevicesOnOneInMemoryLocationConverge)
 {
     auto server = std::make_shared<MemorySyncServer>();
     twoDevicesConverge([server] { return std::make_shared<MemorySyncLocation>(server); });
-    EXPECT_GE(server->conflicts(), 1) << "a clash was settled by the merge";
 }
 
 TEST(JournalCloudDevices, TwoDevicesOnOneSharedFolderConverge)

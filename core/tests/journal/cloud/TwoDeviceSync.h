@@ -7,6 +7,7 @@
 
 #include <stdlib.h>
 
+#include <atomic>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -20,11 +21,38 @@
 
 namespace bexo::testing {
 
+// Passes every call on, counting the writes refused as a clash.
+class ClashCountingLocation final : public SyncLocation {
+public:
+    ClashCountingLocation(std::shared_ptr<SyncLocation> inner, std::shared_ptr<std::atomic<int>> clashes)
+        : inner_(std::move(inner))
+        , clashes_(std::move(clashes))
+    {
+    }
+    SyncResult<std::vector<SyncItemVersion>> list() override { return inner_->list(); }
+    SyncResult<SyncItem> read(const std::string& name) override { return inner_->read(name); }
+    SyncResult<std::string> write(const std::string& name, std::string_view bytes, const SyncPrecondition& when) override
+    {
+        auto result = inner_->write(name, bytes, when);
+        if (!succeeded(result) && errorOf(result) == SyncLocationError::conflict) ++*clashes_;
+        return result;
+    }
+    SyncResult<std::monostate> remove(const std::string& name) override { return inner_->remove(name); }
+    SyncResult<std::monostate> createCollection() override { return inner_->createCollection(); }
+    SyncResult<std::monostate> removeCollection() override { return inner_->removeCollection(); }
+    void watch(std::function<void()> changed) override { inner_->watch(std::move(changed)); }
+
+private:
+    std::shared_ptr<SyncLocation> inner_;
+    std::shared_ptr<std::atomic<int>> clashes_;
+};
+
 class SyncDevice {
 public:
     static constexpr Instant kStart = Instant::sinceReferenceDate(700653600.0); // a Thursday, 10:00 UTC
 
-    SyncDevice(std::string deviceID, std::shared_ptr<SyncLocation> location)
+    // The cloud starts at once unless `online` is false (startCloud() later).
+    SyncDevice(std::string deviceID, std::shared_ptr<SyncLocation> location, bool online = true)
         : location_(std::move(location))
     {
         std::string pattern = (std::filesystem::temp_directory_path() / "bexo-device-XXXXXX").string();
@@ -37,7 +65,7 @@ public:
             &saves_ };
         center = std::make_unique<JournalCenter>(
             folder_ / "Journal", JournalDevice::mac, std::move(deviceID), true, std::move(services));
-        center->startCloud();
+        if (online) center->startCloud();
     }
     ~SyncDevice()
     {
@@ -99,21 +127,26 @@ inline void settle(SyncDevice& a, SyncDevice& b, int rounds = 6)
 // `makeLocation` gives each device its own view of the same location.
 inline void twoDevicesConverge(const std::function<std::shared_ptr<SyncLocation>()>& makeLocation)
 {
-    SyncDevice mac("MAC-A", makeLocation());
-    SyncDevice other("MAC-B", makeLocation());
+    auto clashes = std::make_shared<std::atomic<int>>(0);
+    SyncDevice mac("MAC-A", std::make_shared<ClashCountingLocation>(makeLocation(), clashes));
+    SyncDevice other("MAC-B", std::make_shared<ClashCountingLocation>(makeLocation(), clashes), false);
     const Calendar utc("UTC");
 
     // Both work at once: each finishes a Pomodoro (and so earns the same
-    // first achievement, a clash on its record), drinks water and parks a
-    // thought.
+    // first achievement), drinks water, and one parks a thought. The other
+    // device is offline until the first has synced, so its first send
+    // clashes with the achievement record already there.
     mac.finishPomodoro(25);
     other.finishPomodoro(30);
     mac.center->setWater(3, 8, mac.now(), std::nullopt, utc);
     other.center->setWater(5, 8, other.now(), 250, utc);
     const auto thought = mac.center->park("call the bank", std::nullopt, mac.now(), utc);
     ASSERT_TRUE(thought);
+    mac.turn();
+    other.center->startCloud();
     settle(mac, other);
 
+    EXPECT_GE(clashes->load(), 1) << "the achievement clash was met";
     ASSERT_EQ(mac.center->snapshot(), other.center->snapshot());
     const JournalSnapshot first = mac.center->snapshot();
     EXPECT_EQ(first.entries.size(), 2u);

@@ -1,0 +1,90 @@
+#pragma once
+// A sync location in a WebDAV collection (Nextcloud, ownCloud, Apache's
+// mod_dav, any WebDAV server): PROPFIND (depth 1) lists names and ETags,
+// GET reads, PUT writes with If-Match or If-None-Match (412: someone else
+// got there first), DELETE and MKCOL. It speaks only https, or plain http
+// to this machine's own loopback address; certificates are checked, and
+// every answer is bounded in size and time. The password is given by the
+// caller (who keeps it in the desktop keyring) and sent only with requests
+// to the collection's own host; it is never logged.
+//
+// Changes are not pushed by WebDAV: the location looks every 60 seconds,
+// and at once when poked (after a wake, at activation), never more often
+// than every few seconds.
+
+#include <QString>
+#include <QUrl>
+
+#include <chrono>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "platform/SyncLocation.h"
+
+namespace bexo {
+
+class WebDavSyncLocation final : public SyncLocation {
+public:
+    static constexpr auto kPollInterval = std::chrono::seconds(60);
+    static constexpr auto kShortestPoll = std::chrono::seconds(5);
+    static constexpr int kTimeoutMilliseconds = 30000;
+    static constexpr std::size_t kListingBytesLimit = 32 * 1024 * 1024;
+
+    struct Account {
+        QUrl location; // the user's folder; the items live in its "Journal/"
+        QString user;
+        QString password;
+    };
+
+    explicit WebDavSyncLocation(Account account, std::chrono::milliseconds pollInterval = kPollInterval);
+    ~WebDavSyncLocation() override;
+
+    // Why a location URL is refused (not https, nor http to loopback; no
+    // host; a query or fragment), or none when it is fine.
+    static std::optional<std::string> refusal(const QUrl& location);
+
+    // The collection of the items, with a trailing slash.
+    const QUrl& collection() const { return collection_; }
+
+    SyncResult<std::vector<SyncItemVersion>> list() override;
+    SyncResult<SyncItem> read(const std::string& name) override;
+    SyncResult<std::string> write(const std::string& name, std::string_view bytes, const SyncPrecondition& when) override;
+    SyncResult<std::monostate> remove(const std::string& name) override;
+    SyncResult<std::monostate> createCollection() override;
+    SyncResult<std::monostate> removeCollection() override;
+    void watch(std::function<void()> changed) override;
+    void poke() override;
+
+    struct Reply {
+        int status = 0; // 0: no answer
+        std::optional<SyncLocationError> failure; // the transfer itself failed
+        QByteArray body;
+        QByteArray etag;
+    };
+
+private:
+    Reply request(const QByteArray& method, const QUrl& url, const QList<QPair<QByteArray, QByteArray>>& headers,
+        const QByteArray& body, std::size_t limit);
+    QUrl itemUrl(const std::string& name) const;
+    std::optional<std::string> etagOf(const std::string& name);
+    void poll();
+
+    Account account_;
+    QUrl collection_;
+    bool refused_ = false;
+    std::chrono::milliseconds pollInterval_;
+
+    std::mutex watchLock_;
+    std::condition_variable wake_;
+    std::function<void()> changed_;
+    bool poked_ = false;
+    bool stopping_ = false;
+    std::chrono::steady_clock::time_point lastLook_ {};
+    std::thread poller_;
+};
+
+} // namespace bexo

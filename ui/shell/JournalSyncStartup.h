@@ -1,0 +1,60 @@
+#pragma once
+// Where the journal syncs, as the setting "bexo.sync.location" says: empty
+// (sync off), a folder that a file-sync tool shares (an absolute path), or a
+// WebDAV address (https, or http to this machine). A WebDAV password is read
+// from the desktop keyring (service "Bexo", the address as the key), never
+// from a file. Until a location is ready the journal's cloud stays off.
+
+#include <QUrl>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "core/foundation/Clock.h"
+#include "core/foundation/Signal.h"
+#include "core/journal/cloud/JournalCloudEngine.h"
+#include "platform/SyncLocation.h"
+
+namespace bexo {
+
+struct SyncLocationSetting {
+    static constexpr std::string_view kKey = "bexo.sync.location";
+    static constexpr const char* kKeyringService = "Bexo";
+
+    enum class Kind { off, folder, webDav, refused };
+    Kind kind = Kind::off;
+    std::filesystem::path folder; // the user's folder; the journal goes in its "Journal"
+    QUrl url;
+    std::string reason; // why a setting was refused
+
+    static SyncLocationSetting parse(std::string_view text);
+};
+
+class JournalSyncStartup {
+public:
+    explicit JournalSyncStartup(std::shared_ptr<const Clock> clock);
+
+    // The journal centre's cloud: none until a location is ready.
+    JournalCloudFactory cloudFactory();
+    // Makes the location (after the keyring answers, for WebDAV), then calls
+    // `ready` on the main thread. Off or refused: `ready` is never called.
+    void begin(const SyncLocationSetting& setting, std::function<void()> ready);
+    // A look at the location now (after a wake).
+    void poke();
+
+    const std::shared_ptr<SyncLocation>& location() const { return state_->location; }
+
+    Subscription wakeSubscription;
+
+private:
+    struct State {
+        std::shared_ptr<SyncLocation> location;
+    };
+    std::shared_ptr<State> state_ = std::make_shared<State>();
+    std::shared_ptr<const Clock> clock_;
+};
+
+} // namespace bexo
