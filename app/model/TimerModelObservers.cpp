@@ -23,6 +23,8 @@ void TimerModel::handleTermination()
     persistTimers();
     // Every journal save handed over reaches the disk before the process ends.
     journal_->flushToDisk();
+    // No sync work starts after this; what was not sent goes at the next start.
+    journal_->stopCloud();
 }
 
 void TimerModel::handleClockChange()

@@ -1,5 +1,6 @@
 #include "platform/linux/WebDavSyncLocation.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QHostAddress>
 #include <QNetworkAccessManager>
@@ -117,6 +118,11 @@ WebDavSyncLocation::Reply WebDavSyncLocation::request(const QByteArray& method, 
     Reply out;
     if (refused_) {
         out.failure = SyncLocationError::unauthorized;
+        return out;
+    }
+    // Qt's networking needs the application object (gone at exit).
+    if (!QCoreApplication::instance()) {
+        out.failure = SyncLocationError::unreachable;
         return out;
     }
     // One manager per call: this runs on a worker without a Qt event loop

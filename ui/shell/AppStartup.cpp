@@ -92,6 +92,12 @@ AppServices startApp()
     app.journalSync->wakeSubscription = systemEvents->didWake.connect([sync] {
         if (auto s = sync.lock()) s->poke();
     });
+    // The app comes to the front (its popover or a window opens): look now.
+    if (auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        QObject::connect(gui, &QGuiApplication::applicationStateChanged, gui, [sync](Qt::ApplicationState state) {
+            auto s = sync.lock();
+            if (s && state == Qt::ApplicationActive) s->poke();
+        });
     return app;
 }
 
