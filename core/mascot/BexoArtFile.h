@@ -27,10 +27,15 @@ struct BexoArtFile {
     static constexpr std::string_view moodCocky = "bexoMoodCocky";
     static constexpr std::string_view moodPouty = "bexoMoodPouty";
 
-    // The file of that name and extension ("png", "webp"), or none.
+    // The file of that name and extension ("png", "webp"), or none. A name
+    // is a bare file name: an empty one, or one holding a path separator or
+    // "..", names no art file.
     static std::optional<std::filesystem::path> url(
         const std::filesystem::path& resourceDir, std::string_view name, std::string_view ext)
     {
+        if (name.empty() || name.find_first_of("/\\") != std::string_view::npos
+            || name.find("..") != std::string_view::npos)
+            return std::nullopt;
         std::string file(name);
         file += '.';
         file += ext;
