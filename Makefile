@@ -49,6 +49,8 @@ shots: build
 	QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/ui/bexo-controls-gallery build/shots/controls
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target bexo-field-shots
 	QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/ui/bexo-field-shots build/shots/field
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target bexo-widget-shapes
+	QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/ui/bexo-widget-shapes build/shots/widget-shapes.png
 
 bench: deps
 	cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DBEXO_BUILD_BENCH=ON -DBEXO_BUILD_TESTS=OFF
