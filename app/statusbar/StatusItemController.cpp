@@ -33,10 +33,31 @@ StatusItemController::StatusItemController(
     , overlay_(overlay)
     , ports_(std::move(ports))
     , button_(model, std::move(drawing))
+    , welcome_(model.scheduler(), welcomePorts())
 {
     button_.subscribe();
     button_.refreshButton();
     button_.startPulseIfNeeded();
+    // One turn later, once the shell has put the item on show. A welcome
+    // already seen would find nothing to do then.
+    if (model_.offersWelcome() && !model_.welcomeSeen.get())
+        welcomeStart_.after(model_.scheduler(), 0, [this] {
+            welcomeStart_.forget();
+            welcome_.watchForWelcome();
+        });
+}
+
+WelcomeWatch::Ports StatusItemController::welcomePorts()
+{
+    WelcomeWatch::Ports ports;
+    ports.welcomeWanted = [this] { return model_.offersWelcome() && !model_.welcomeSeen.get(); };
+    ports.anchored = [this] { return ports_.hasButton() && ports_.welcomeAnchored && ports_.welcomeAnchored(); };
+    ports.open = [this] {
+        overlay_.hide();
+        model_.notifications().refresh();
+        ports_.showMenu();
+    };
+    return ports;
 }
 
 StatusItemController::~StatusItemController()

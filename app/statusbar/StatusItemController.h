@@ -14,6 +14,7 @@
 #include "app/model/EndPullResult.h"
 #include "app/statusbar/MenuBarButton.h"
 #include "app/statusbar/ScreenGeometry.h"
+#include "app/statusbar/WelcomeWatch.h"
 #include "platform/Scheduler.h"
 
 namespace bexo {
@@ -53,6 +54,9 @@ public:
         std::function<void()> hidePopover;
         std::function<bool()> popoverVisible;
         std::function<bool()> popoverInMenu;
+        // The item is on show in the bar, for the welcome's own opening;
+        // none: never (the welcome then waits for the user's click).
+        std::function<bool()> welcomeAnchored;
     };
 
     enum class Click { left, right, controlLeft };
@@ -81,6 +85,10 @@ public:
     void settleBar();
     void endPullTracking();
 
+    // The app became active or the screens changed: the welcome looks again.
+    void welcomeEnvironmentChanged() { welcome_.environmentChanged(); }
+    const WelcomeWatch& welcome() const { return welcome_; }
+
     MenuBarButton& button() { return button_; }
     const MenuBarButton& button() const { return button_; }
     bool pullGestureOpen() const { return gesture_ != nullptr; }
@@ -98,6 +106,7 @@ private:
     void releaseStep(Gesture& gesture);
     void samplerTick();
     bool pullAllowed() const;
+    WelcomeWatch::Ports welcomePorts();
     void toggleMenu();
 
     TimerModel& model_;
@@ -111,6 +120,8 @@ private:
     bool loggedLocalUp_ = false;
     ScheduledWork pullSample_;
     ScheduledWork settleTimer_;
+    WelcomeWatch welcome_;
+    ScheduledWork welcomeStart_;
 };
 
 } // namespace bexo

@@ -125,6 +125,7 @@ StatusItemShell::StatusItemShell(TimerModel& model, ChipMode chipMode, QObject* 
     ports.hidePopover = [this] { chrome_->hide(); };
     ports.popoverVisible = [this] { return chrome_->isVisible(); };
     ports.popoverInMenu = [this] { return !chrome_->mode().isConfirm(); };
+    ports.welcomeAnchored = [this] { return itemAnchored(); };
 
     MenuBarButton::Surface drawing;
     drawing.barIsDark = [] { return SoftColors::systemAppearance() == Appearance::dark; };
@@ -148,6 +149,16 @@ StatusItemShell::StatusItemShell(TimerModel& model, ChipMode chipMode, QObject* 
     chip_->onRelease = [this] { controller_->itemReleased(); };
     chip_->onEscape = [this] { controller_->escapePressed(); };
 
+    // The welcome looks again when the app comes to the front or the
+    // screens change.
+    const auto lookAgain = [this] { controller_->welcomeEnvironmentChanged(); };
+    connect(qApp, &QGuiApplication::applicationStateChanged, this, [lookAgain](Qt::ApplicationState state) {
+        if (state == Qt::ApplicationActive) lookAgain();
+    });
+    connect(qApp, &QGuiApplication::screenAdded, this, lookAgain);
+    connect(qApp, &QGuiApplication::screenRemoved, this, lookAgain);
+    connect(qApp, &QGuiApplication::primaryScreenChanged, this, lookAgain);
+
     // A switch between light and dark redraws with the other tint.
     appearance_ = std::make_unique<MenuBarAppearanceWatch>();
     appearance_->onChange = [this] { controller_->button().refreshButton(); };
@@ -167,6 +178,22 @@ void StatusItemShell::show()
         chip_->placeOnPrimaryScreen();
         chip_->show();
     }
+}
+
+bool StatusItemShell::itemAnchored() const
+{
+    if (!showChip_) {
+        // A tray icon is in the panel once a StatusNotifierItem host has
+        // registered with the watcher, which is what Qt asks here.
+        return tray_->isVisible() && QSystemTrayIcon::isSystemTrayAvailable();
+    }
+    if (!chip_->isVisible()) return false;
+    std::vector<ScreenRect> screens;
+    for (const QScreen* screen : QGuiApplication::screens())
+        screens.push_back(ScreenSpace::toRules(QRectF(screen->geometry())));
+    std::optional<ScreenRect> own;
+    if (const QScreen* screen = chip_->screen()) own = ScreenSpace::toRules(QRectF(screen->geometry()));
+    return WelcomeWatch::anchoredInBar(ScreenSpace::toRules(QRectF(chip_->frameGeometry())), own, screens);
 }
 
 std::optional<QRect> StatusItemShell::itemRect() const

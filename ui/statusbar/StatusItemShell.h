@@ -51,6 +51,8 @@ private:
     // The status item's place in Qt's coordinates: the chip when it shows,
     // else the tray icon where the tray tells it.
     std::optional<QRect> itemRect() const;
+    // Whether the item is on show in the panel, for the welcome.
+    bool itemAnchored() const;
 
     TimerModel& model_;
     std::shared_ptr<OverlaySession> session_;

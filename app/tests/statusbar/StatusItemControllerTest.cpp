@@ -349,3 +349,43 @@ TEST_F(StatusItemControllerTest, ARunningPullRedrawsTheSmileAsItSags)
     EXPECT_FALSE(button.pulseRunning());
     EXPECT_EQ(button.lastDrawing()->image.sag, 0);
 }
+
+TEST_F(StatusItemControllerTest, AWelcomeRunOpensTheMenuOnceTheItemIsAnchored)
+{
+    ModelTestRig fresh; // nothing seen yet
+    auto welcomeModel = fresh.build(false);
+    ASSERT_TRUE(welcomeModel->offersWelcome());
+    RopeOverlayController::Surface rope;
+    rope.visibleFrame = [](const std::optional<ScreenRect>&) { return ScreenRect { 0, 0, 1440, 876 }; };
+    rope.pointer = [this] { return pointer; };
+    rope.reduceMotion = [] { return false; };
+    rope.orderFront = [](const ScreenRect&) {};
+    rope.orderOut = [] {};
+    RopeOverlayController welcomeOverlay(std::make_shared<OverlaySession>(), *welcomeModel, rope);
+    bool anchored = false;
+    int shown = 0;
+    StatusItemController::Ports ports;
+    ports.hasButton = [] { return true; };
+    ports.buttonFrame = [this] { return std::optional<ScreenRect>(itemFrame); };
+    ports.pointer = [this] { return pointer; };
+    ports.leftButtonHeld = [] { return false; };
+    ports.reduceMotion = [] { return false; };
+    ports.trackKeyboard = [](bool) {};
+    ports.showMenu = [&shown] { ++shown; };
+    ports.showConfirm = [](double) {};
+    ports.hidePopover = [] {};
+    ports.popoverVisible = [] { return false; };
+    ports.popoverInMenu = [] { return false; };
+    ports.welcomeAnchored = [&anchored] { return anchored; };
+    MenuBarButton::Surface drawing;
+    drawing.draw = [](const MenuBarDrawing&) {};
+    StatusItemController welcomeItem(*welcomeModel, welcomeOverlay, ports, drawing);
+    fresh.scheduler->advance(0);
+    for (int i = 0; i < 10; ++i) fresh.scheduler->advance(0.05);
+    EXPECT_EQ(shown, 0);
+    anchored = true;
+    fresh.scheduler->advance(0.05);
+    EXPECT_EQ(shown, 1);
+    EXPECT_TRUE(welcomeItem.welcome().opened());
+    EXPECT_FALSE(welcomeItem.welcome().pollPending()) << "no poll is left once the welcome opened";
+}
