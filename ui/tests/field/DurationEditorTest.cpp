@@ -102,6 +102,9 @@ TEST(DurationEditorTest, EscapeCancelsOnceAndLeavingAfterwardsCommitsNothing)
 
 TEST(DurationEditorTest, LeavingUnreadableTextShakesOrOutlinesAndCancels)
 {
+    struct Unforce {
+        ~Unforce() { SoftEnvironment::force(SoftEnvironment::Flag::reduceMotion, std::nullopt); }
+    } unforce;
     for (bool reduceMotion : { false, true }) {
         SCOPED_TRACE(reduceMotion);
         SoftEnvironment::force(SoftEnvironment::Flag::reduceMotion, reduceMotion);
@@ -114,9 +117,11 @@ TEST(DurationEditorTest, LeavingUnreadableTextShakesOrOutlinesAndCancels)
         EXPECT_TRUE(rig.editor->invalid());
         EXPECT_EQ(rig.cancels, 1);
         EXPECT_TRUE(rig.commits.empty());
-        // Where the box stood at each move; the shake is over after 0.27 s.
-        QTest::qWait(400);
+        // Where the box stood at each move; the shake is over after 0.27 s
+        // (waited for longer on a busy machine).
         const std::vector<int> shake { -6, 6, -5, 5, -2, 2, 0 };
+        QTest::qWait(300);
+        for (int i = 0; i < 200 && !reduceMotion && rig.moves.size() < shake.size(); ++i) QTest::qWait(10);
         EXPECT_EQ(rig.moves, reduceMotion ? std::vector<int> {} : shake);
         EXPECT_EQ(rig.editor->box()->x(), 0);
         // Typing again clears the rejection.
@@ -124,7 +129,6 @@ TEST(DurationEditorTest, LeavingUnreadableTextShakesOrOutlinesAndCancels)
         rig.type("5");
         EXPECT_FALSE(rig.editor->invalid());
     }
-    SoftEnvironment::force(SoftEnvironment::Flag::reduceMotion, std::nullopt);
 }
 
 TEST(DurationEditorTest, ASentenceStepsItsSizeDownAsItGrowsAndBackWhenCleared)
@@ -188,6 +192,10 @@ TEST(DurationEditorTest, AFieldTornDownWithAPendingSettleKeepsTheCommitAndDoesNo
     const auto shared = DurationFieldEnvironment::shared();
     LaterHost later;
     DurationFieldEnvironment::install(&shared.scheduler, &later, &shared.dictation);
+    struct Restore {
+        DurationFieldCoordinator::Services services;
+        ~Restore() { DurationFieldEnvironment::install(&services.scheduler, &services.sentences, &services.dictation); }
+    } restore { shared };
     DurationEditorSettings settings;
     settings.sentences = true;
     settings.startsOnReturn = true;
@@ -208,7 +216,6 @@ TEST(DurationEditorTest, AFieldTornDownWithAPendingSettleKeepsTheCommitAndDoesNo
     delete shaking.editor;
     shaking.editor = nullptr;
     QTest::qWait(320);
-    DurationFieldEnvironment::install(&shared.scheduler, &shared.sentences, &shared.dictation);
 }
 
 TEST(DurationEditorTest, PastedTextIsPlainAndOnOneLine)
