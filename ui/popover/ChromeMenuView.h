@@ -29,6 +29,7 @@ class MenuEscapeMonitor;
 class PopoverFooter;
 
 class ChromeMenuView final : public QWidget {
+    Q_OBJECT
 public:
     static constexpr int kWidth = 360;
 

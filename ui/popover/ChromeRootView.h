@@ -41,6 +41,7 @@ QWidget* makeChromeRoot(const ChromeRootContext& context);
 // The root of the popover: the confirm step after a rope pull, or the full
 // menu, by mode. It holds no state of its own.
 class ChromeRootView final : public QWidget {
+    Q_OBJECT
 public:
     using Mode = ChromeRootMode;
 

@@ -16,6 +16,7 @@ class QLineEdit;
 namespace bexo {
 
 class ConfirmReleaseView final : public QWidget {
+    Q_OBJECT
 public:
     static constexpr int kWidth = 272;
 

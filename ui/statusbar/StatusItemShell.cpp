@@ -11,6 +11,7 @@
 
 #include "app/AppInfo.h"
 #include "app/model/TimerModel.h"
+#include "app/popover/MenuOpeningChoice.h"
 #include "app/rope/PullFeedback.h"
 #include "app/rope/RopeOverlayController.h"
 #include "app/services/AppNotificationCenter.h"
@@ -22,6 +23,7 @@
 #include "ui/design/SoftTypeface.h"
 #include "ui/popover/ChromePanel.h"
 #include "ui/popover/ChromePopoverController.h"
+#include "ui/popover/ChromeRootView.h"
 #include "ui/rope/RopeOverlayWindow.h"
 #include "ui/statusbar/DesktopPointer.h"
 #include "ui/statusbar/MenuBarAppearanceWatch.h"
@@ -81,6 +83,9 @@ StatusItemShell::StatusItemShell(TimerModel& model, ChipMode chipMode, QObject* 
 
     // The popover panel.
     chrome_ = std::make_unique<ChromePopoverController>(model_, AppNotificationCenter::shared());
+    chrome_->setRootFactory(makeChromeRoot);
+    // No dictation in this build yet: the menu opens by the timers alone.
+    chrome_->openingFocusID = [](TimerModel& model) { return MenuOpeningChoice::openingFocusID(model, false); };
 
     // The status item: the tray icon, and the chip where no tray answers.
     showChip_ = chipMode == ChipMode::always

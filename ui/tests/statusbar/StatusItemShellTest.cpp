@@ -8,6 +8,8 @@
 #include "QtTestApplication.h"
 #include "app/statusbar/StatusItemController.h"
 #include "model/ModelActionRig.h"
+#include "ui/popover/ChromeMenuView.h"
+#include "ui/popover/ChromePanel.h"
 #include "ui/popover/ChromePopoverController.h"
 #include "ui/shell/AppIcon.h"
 #include "ui/statusbar/MenuBarAppearanceWatch.h"
@@ -72,6 +74,8 @@ TEST_F(StatusItemShellTest, AClickOnTheChipOpensThePopoverUnderIt)
     EXPECT_FALSE(shell.controller().pullGestureOpen());
     ASSERT_TRUE(shell.chrome().isVisible());
     EXPECT_FALSE(shell.chrome().mode().isConfirm());
+    // The panel holds the popover's menu.
+    EXPECT_TRUE(shell.chrome().panel()->findChild<ChromeMenuView*>());
 }
 
 TEST_F(StatusItemShellTest, AnAppearanceSwitchRedrawsWithTheOtherTint)
