@@ -4,6 +4,7 @@
 #include <QPainterPath>
 
 #include "ui/design/SoftColors.h"
+#include "ui/design/SoftShape.h"
 #include "ui/design/SoftTypeface.h"
 
 namespace bexo {
@@ -40,9 +41,8 @@ void PopoverPageShell::paintEvent(QPaintEvent*)
         p.setFont(SoftTypeface::font(BexoSoft::Fonts::label(12)));
         p.drawText(QRectF(0, 0, width(), kTitleHeight), Qt::AlignRight | Qt::AlignVCenter, subtitle_);
     }
-    QPainterPath card;
-    card.addRoundedRect(QRectF(0, kTitleHeight + kGap, width(), cardHeight_), 14, 14);
-    p.fillPath(card, SoftColors::color(BexoSoft::Swatches::paperCard, this));
+    p.fillPath(SoftShape::roundedRect(QRectF(0, kTitleHeight + kGap, width(), cardHeight_), 14),
+        SoftColors::color(BexoSoft::Swatches::paperCard, this));
 }
 
 } // namespace bexo
