@@ -10,8 +10,10 @@
 #include "app/model/TimerModel.h"
 #include "core/journal/store/JournalDisk.h"
 #include "platform/AtomicFile.h"
+#include "platform/linux/JsonFilePreferences.h"
 #include "support/XvfbDisplay.h"
 #include "ui/shell/AppStartup.h"
+#include "ui/shell/JournalSyncStartup.h"
 
 using namespace bexo;
 namespace fs = std::filesystem;
@@ -61,5 +63,38 @@ TEST(AppJournal, AFinishedTimerIsInTheJournalFileAfterARestart)
         ASSERT_EQ(again.model->journal().snapshot().entries.size(), 1u);
         EXPECT_EQ(again.model->journal().snapshot().entries[0].id, run);
     }
+    fs::remove_all(root);
+}
+
+TEST(AppJournal, WithASharedFolderInTheSettingsAFinishedTimerReachesIt)
+{
+    std::string pattern = (fs::temp_directory_path() / "bexo-app-sync-XXXXXX").string();
+    const fs::path root = mkdtemp(pattern.data());
+    setenv("XDG_CONFIG_HOME", (root / "config").c_str(), 1);
+    setenv("XDG_DATA_HOME", (root / "data").c_str(), 1);
+    const fs::path shared = root / "Sync";
+    {
+        JsonFilePreferences settings(JsonFilePreferences::standardSuitePath());
+        settings.setText(SyncLocationSetting::kKey, shared.string());
+    }
+    bexo::testing::XvfbDisplay x;
+    ASSERT_FALSE(x.display().empty()) << "Xvfb did not start";
+    setenv("QT_QPA_PLATFORM", "xcb", 1);
+    int argc = 0;
+    QApplication qt(argc, nullptr);
+
+    AppServices app = startApp();
+    const auto timer = app.model->focused();
+    app.model->setLength(timer->id, 1);
+    app.model->start(timer->id);
+    ASSERT_TRUE(timer->runID);
+    const fs::path record = shared / "Journal" / (timer->runID->text() + ".json");
+    QElapsedTimer waited;
+    waited.start();
+    while (!fs::exists(record) && waited.elapsed() < 15000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    EXPECT_TRUE(fs::exists(record)) << "the entry's record in the shared folder";
+    EXPECT_TRUE(fs::exists(root / "data" / "bexo" / "Journal" / "cksync.json"));
+    app = AppServices {};
     fs::remove_all(root);
 }
