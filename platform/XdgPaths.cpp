@@ -34,4 +34,9 @@ std::filesystem::path dataDirectory()
     return base("XDG_DATA_HOME", ".local/share") / "bexo";
 }
 
+std::filesystem::path autostartDirectory()
+{
+    return base("XDG_CONFIG_HOME", ".config") / "autostart";
+}
+
 } // namespace bexo::xdg

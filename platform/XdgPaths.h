@@ -9,5 +9,8 @@ namespace bexo::xdg {
 std::filesystem::path configDirectory();
 // $XDG_DATA_HOME/bexo, default ~/.local/share/bexo.
 std::filesystem::path dataDirectory();
+// $XDG_CONFIG_HOME/autostart, default ~/.config/autostart: entries the
+// desktop starts at login.
+std::filesystem::path autostartDirectory();
 
 } // namespace bexo::xdg
