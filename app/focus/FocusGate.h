@@ -4,18 +4,11 @@
 // without permission, or with no Focus on, the alarm rings as usual.
 
 #include "app/focus/FocusSound.h"
+#include "platform/FocusStatus.h"
 
 namespace bexo {
 
 enum class FocusAlarmPlan { ring, playOnce, silent };
-
-enum class FocusPermission { notDetermined, denied, authorized };
-
-// What the desktop tells us about Focus (do-not-disturb) right now.
-struct FocusReading {
-    FocusPermission permission = FocusPermission::notDetermined;
-    bool isFocused = false;
-};
 
 struct FocusGate {
     FocusGate() = delete;

@@ -49,7 +49,9 @@
 #include "core/foundation/Uuid.h"
 #include "core/journal/JournalEntry.h"
 #include "core/journal/JournalEnumerations.h"
+#include "core/mascot/BexoCue.h"
 #include "core/mascot/BexoLineBag.h"
+#include "core/mascot/BexoSpokenLine.h"
 #include "core/presets/PresetStore.h"
 #include "core/sync/BexoStackSyncState.h"
 #include "core/timer/BexoRingSound.h"
@@ -193,6 +195,22 @@ public:
     ModelField<bool> replayingIntro { objectWillChange };
     BexoLineBag bexoLineBag;
     bool bexoSkippedBreak = false;
+    // The source the line bag shuffles with; the system's generator when
+    // none is installed (checks install a seeded one).
+    BexoLineBag::Below bexoLineRandom;
+
+    // ---- mascot lines (TimerModelMascotLines.cpp) -------------------------
+
+    // The line for the break screen of `phase`; none unless the mascot
+    // shows and talks.
+    std::optional<BexoRemark> bexoLineForBreakScreen(PomodoroPhase phase);
+    // The line for time's up in the notch after `ended`; none unless the
+    // mascot shows and talks.
+    std::optional<BexoRemark> bexoLineForNotchTimesUp(PomodoroPhase ended);
+    // Draws from the cues of `slot` that fit the focus length and the
+    // skipped break, under a context of the language and the situation.
+    std::optional<BexoRemark> chooseBexoLine(BexoSlot slot, bool skippedBreak);
+
     // Installed by the status-item controller: open the break screen, open
     // time's up in the notch (the latter answers whether it did).
     std::function<void(const Uuid& timerID, PomodoroPhase phase)> onBreakScreen;
@@ -318,6 +336,18 @@ public:
     void noteBexoRound(PomodoroPhase ending);
     void scheduleFocusPrompt();
     void considerFocusPrompt();
+    // The welcome flow's Focus step: asks for the permission while it is
+    // not yet decided, whatever rings or shows.
+    void requestFocusFromWelcome();
+    // Installs `focusReading` and `requestFocusAccess` over a status, which
+    // they keep alive.
+    void useFocusStatus(std::shared_ptr<FocusStatus> status);
+
+private:
+    // Asks for the Focus permission; "vesk.focusAsked" records a decided answer.
+    void askForFocusAccess();
+
+public:
     void announceFinish(const BexoTimer& timer);
     bool timerIsSynced(const BexoTimer& timer) const;
 

@@ -52,6 +52,21 @@ void TimerModel::considerFocusPrompt()
     // Only at a calm moment: nothing rings and no screen covers the desktop.
     if (anyAlarming() || (isBreakScreenVisible && isBreakScreenVisible()) || reminders_->reminderScreenVisible())
         return;
+    askForFocusAccess();
+}
+
+void TimerModel::requestFocusFromWelcome()
+{
+    const FocusReading reading = focusReading ? focusReading() : FocusReading {};
+    if (reading.permission != FocusPermission::notDetermined) {
+        defaults_->setBool(SettingsKeys::focusAsked, true);
+        return;
+    }
+    askForFocusAccess();
+}
+
+void TimerModel::askForFocusAccess()
+{
     if (!requestFocusAccess) return;
     std::weak_ptr<TimerModel> weak = weak_from_this();
     requestFocusAccess([weak](FocusPermission answer) {
@@ -59,6 +74,18 @@ void TimerModel::considerFocusPrompt()
         if (model && answer != FocusPermission::notDetermined)
             model->defaults_->setBool(SettingsKeys::focusAsked, true);
     });
+}
+
+void TimerModel::useFocusStatus(std::shared_ptr<FocusStatus> status)
+{
+    if (!status) {
+        focusReading = nullptr;
+        requestFocusAccess = nullptr;
+        return;
+    }
+    focusReading = [status] { return status->reading(); };
+    requestFocusAccess
+        = [status](std::function<void(FocusPermission)> answer) { status->requestAccess(std::move(answer)); };
 }
 
 void TimerModel::announceFinish(const BexoTimer& timer)

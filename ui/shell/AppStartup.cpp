@@ -20,6 +20,7 @@
 #include "core/sentence/SentenceHost.h"
 #include "core/water/BexoWaterStore.h"
 #include "platform/linux/DBusNotificationBus.h"
+#include "platform/linux/DesktopFocusStatus.h"
 #include "platform/linux/JsonFilePreferences.h"
 #include "platform/linux/LinuxSystemEvents.h"
 #include "platform/linux/QtScheduler.h"
@@ -98,6 +99,9 @@ AppServices startApp()
             auto s = sync.lock();
             if (s && state == Qt::ApplicationActive) s->poke();
         });
+
+    // Do-not-disturb of the desktop stands for Focus.
+    app.model->useFocusStatus(std::make_shared<DesktopFocusStatus>());
     return app;
 }
 
