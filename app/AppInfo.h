@@ -1,5 +1,8 @@
 #pragma once
-// Names the app is known by on the desktop and on the session bus.
+// Names the app is known by on the desktop and on the session bus, and the
+// build's information dictionary.
+
+#include "core/foundation/Json.h"
 
 namespace bexo {
 
@@ -7,7 +10,11 @@ struct AppInfo {
     static constexpr const char* name = "Bexo";
     static constexpr const char* identifier = "app.bexo.Bexo";
     static constexpr const char* busName = "app.bexo.Bexo";
+    // The object that carries the app's bus interfaces.
+    static constexpr const char* objectPath = "/app/bexo/Bexo";
     static const char* version();
+    // The build's flags, such as "BexoUpdatesEnabled" (cmake -DBEXO_UPDATES_ENABLED=ON).
+    static Json information();
 };
 
 } // namespace bexo

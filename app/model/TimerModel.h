@@ -438,6 +438,9 @@ public:
 
     void applyKeepAwake();
     void rescheduleTimedKeepAwake();
+    // At termination: cancels the keep-awake schedule, turns keep-awake
+    // off and releases the assertion, without a toast.
+    void releaseKeepAwake();
     void toggleKeepAwakeFromShortcut();
     // The user's choice of mode: "while this timer runs" needs a target; a
     // timed mode ends itself at its deadline.

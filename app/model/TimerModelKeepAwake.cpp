@@ -35,6 +35,19 @@ void TimerModel::applyKeepAwake()
 
 void TimerModel::rescheduleTimedKeepAwake() { }
 
+void TimerModel::releaseKeepAwake()
+{
+    ++keepAwakeGeneration;
+    keepAwakeExpiry.cancel();
+    keepAwakeRefresh.cancel();
+    keepAwake = KeepAwakeMode::off;
+    keepAwakeSlotID.reset();
+    keepAwakeDeadline.reset();
+    keepAwakeStartedMinutes.reset();
+    if (sleepless_->isHeld()) sleepless_->release();
+    keepAwakeHeld = false;
+}
+
 void TimerModel::toggleKeepAwakeFromShortcut()
 {
     keepAwake = keepAwake.get() == KeepAwakeMode::off ? keepAwakeRemembered : KeepAwakeMode::off;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/services/NotificationService.h"
+#include "core/livesync/BannerLedger.h"
 
 namespace bexo {
 
@@ -44,7 +45,12 @@ public:
     {
         banners.push_back({ title, id, true, false });
     }
-    void clearStale(const std::set<std::string>& liveIDs) override { staleClears.push_back(liveIDs); }
+    // Drops the stale ones among `pending`, as the desktop's list would.
+    void clearStale(const std::set<std::string>& liveIDs) override
+    {
+        staleClears.push_back(liveIDs);
+        for (const std::string& id : BannerLedger::stale(pending, liveIDs)) std::erase(pending, id);
+    }
     void removeLegacyTimerNotes() override { ++legacyCleanups; }
     void removeAllNotifications() override { ++removeAllCount; }
 
@@ -56,6 +62,8 @@ public:
     std::vector<std::string> waterNudges;
     int refreshes = 0;
     int permissionRequests = 0;
+    // Identifiers of the pending requests a test puts in place.
+    std::vector<std::string> pending;
     int legacyCleanups = 0;
     int removeAllCount = 0;
 };

@@ -1,0 +1,147 @@
+#include "app/shell/AppDelegate.h"
+
+#include <set>
+#include <string>
+
+#include "app/services/SyncDeviceIdentity.h"
+#include "app/settings/BexoSettings.h"
+#include "core/design/BexoAccent.h"
+#include "core/foundation/Log.h"
+#include "core/presets/BexoDefaults.h"
+#include "core/presets/PresetStore.h"
+
+namespace bexo {
+
+namespace {
+
+const Log kLog("shell");
+
+// Weak, so the process-wide references never keep the model or the updater
+// alive past the event loop that serves them.
+std::weak_ptr<TimerModel>& runningModelSlot()
+{
+    static std::weak_ptr<TimerModel> model;
+    return model;
+}
+
+std::weak_ptr<BexoUpdater>& runningUpdaterSlot()
+{
+    static std::weak_ptr<BexoUpdater> updater;
+    return updater;
+}
+
+} // namespace
+
+AppDelegate::AppDelegate(AppPlatform& platform)
+    : platform_(platform)
+{
+    // 1. The updater comes first, before the settings defaults exist.
+    updater_ = BexoUpdater::make([this](bool starts) { return platform_.makeSoftwareUpdater(starts); },
+        [this] { return platform_.information(); },
+        [this](std::function<void()> work) { platform_.toMainQueue(std::move(work)); });
+
+    // 2. No status item until launching finishes in a normal run.
+    statusItem_.reset();
+
+    // 3. and 4. One reading of the arguments decides the mode here and
+    // the writer later.
+    screenshotRun_ = LaunchArguments::isScreenshotRun(platform_.arguments());
+    std::shared_ptr<Preferences> standard = platform_.standardPreferences(screenshotRun_);
+    BexoSettings::registerDefaults(*standard);
+
+    // 5. and 6. The model: a screenshot run keeps it in its own suite and
+    // never ticks; a normal run lives in the standard preferences.
+    TimerModel::Dependencies d;
+    d.presets = std::make_shared<PresetStore>(*standard, BexoDefaults::presetsKey);
+    d.notifier = nullptr;
+    d.clock = std::make_shared<SystemClock>();
+    d.autoTick = !screenshotRun_;
+    d.defaults = screenshotRun_ ? platform_.openSuite(kScreenshotSuite) : standard;
+    platform_.provideServices(d, screenshotRun_);
+    std::shared_ptr<SystemEvents> events = d.systemEvents;
+    model_ = TimerModel::make(std::move(d));
+
+    if (!screenshotRun_ && !platform_.isTestProcess() && platform_.cloudEntitled()) {
+        platform_.registerForRemoteNotifications();
+        const std::string deviceID = SyncDeviceIdentity::deviceID(model_->defaults());
+        model_->enableCloudSync(platform_.makeKeyValueSyncStore(), deviceID);
+    }
+
+    // 7. The intents reach the model through this.
+    runningModelSlot() = model_;
+
+    // Termination runs the release list once, whatever ends the process.
+    if (events) terminateObserver_ = events->willTerminate.connect([this] { applicationWillTerminate(); });
+
+    // 9.
+    runningUpdaterSlot() = updater_;
+}
+
+AppDelegate::~AppDelegate() = default;
+
+std::shared_ptr<TimerModel> AppDelegate::runningModel()
+{
+    return runningModelSlot().lock();
+}
+
+std::shared_ptr<BexoUpdater> AppDelegate::runningUpdater()
+{
+    return runningUpdaterSlot().lock();
+}
+
+void AppDelegate::applicationWillFinishLaunching()
+{
+    setAccentSoftCoral(true);
+    platform_.applyColorAppIcon();
+    platform_.setAccessoryPolicy();
+}
+
+void AppDelegate::applicationDidFinishLaunching()
+{
+    platform_.applyColorAppIcon();
+    platform_.setAccessoryPolicy();
+
+    if (auto request = LaunchArguments::screenshot(platform_.arguments())) {
+        // A flag without its value writes nothing and quits all the same.
+        const int status = request->value ? platform_.writeScreenshot(*request, *model_) : 0;
+        platform_.terminate(status);
+        return;
+    }
+
+    statusItem_ = platform_.makeStatusItem(model_);
+
+    std::set<std::string> liveIDs;
+    for (const auto& slot : model_->slots.get())
+        if (slot->isActive()) liveIDs.insert(slot->id.text());
+    model_->notifications().clearStale(liveIDs);
+
+    updater_->startIfReady();
+
+    if (activationPending_) {
+        activationPending_ = false;
+        if (statusItem_) statusItem_->openPopover();
+    }
+}
+
+void AppDelegate::applicationWillTerminate()
+{
+    if (terminated_) return;
+    terminated_ = true;
+    platform_.haltDictationKeepingText("quit");
+    model_->releaseKeepAwake();
+    if (SoundPlayer* sound = model_->sound()) sound->stopAlarm();
+    platform_.unregisterHotkeys();
+    model_->journal().flushToDisk();
+    kLog.info("terminated");
+}
+
+void AppDelegate::activate()
+{
+    if (screenshotRun_) return;
+    if (statusItem_)
+        statusItem_->openPopover();
+    else
+        activationPending_ = true;
+}
+
+} // namespace bexo

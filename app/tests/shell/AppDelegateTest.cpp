@@ -1,0 +1,196 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "app/services/SyncDeviceIdentity.h"
+#include "app/shell/AppDelegate.h"
+#include "core/design/BexoAccent.h"
+#include "shell/RecordingAppPlatform.h"
+
+using namespace bexo;
+using bexo::testing::RecordingAppPlatform;
+using Calls = std::vector<std::string>;
+
+namespace {
+
+// The calls made from `from` on, in order.
+Calls since(const Calls& log, std::size_t from)
+{
+    return Calls(log.begin() + static_cast<std::ptrdiff_t>(from), log.end());
+}
+
+} // namespace
+
+TEST(AppDelegate, TheInitialiserBuildsUpdaterDefaultsModelAndCloudInOrder)
+{
+    RecordingAppPlatform platform;
+    platform.standard->setInteger("vesk.pomodoro.workMinutes", 1);
+    AppDelegate delegate(platform);
+
+    EXPECT_EQ(platform.log,
+        (Calls { "makeSoftwareUpdater starts=0 defaults=0", "standardPreferences screenshot=0",
+            "provideServices screenshot=0", "cloudEntitled", "registerForRemoteNotifications",
+            "makeKeyValueSyncStore" }));
+    // The migration ran on the standard preferences before the model read them.
+    EXPECT_EQ(delegate.model()->workMinutes.get(), 25);
+    EXPECT_EQ(&delegate.model()->defaults(), platform.standard.get());
+    EXPECT_TRUE(delegate.model()->autoTick());
+    EXPECT_EQ(&delegate.model()->presets().defaults(), platform.standard.get());
+    ASSERT_EQ(platform.rig.linksMade, 1);
+    EXPECT_EQ(platform.rig.link->deviceID, SyncDeviceIdentity::deviceID(*platform.standard));
+    EXPECT_EQ(AppDelegate::runningModel(), delegate.model());
+    EXPECT_EQ(AppDelegate::runningUpdater().get(), &delegate.updater());
+    EXPECT_EQ(delegate.statusItem(), nullptr);
+}
+
+TEST(AppDelegate, TheCloudIsUsedOnlyOutsideTestHostsWithASyncLocation)
+{
+    struct Case {
+        bool testProcess;
+        bool entitled;
+        bool screenshot;
+        bool usesCloud;
+    };
+    const Case cases[] = {
+        { false, true, false, true },
+        { true, true, false, false },
+        { false, false, false, false },
+        { true, false, false, false },
+        { false, true, true, false },
+    };
+    for (const Case& c : cases) {
+        RecordingAppPlatform platform;
+        platform.testProcess = c.testProcess;
+        platform.entitled = c.entitled;
+        if (c.screenshot) platform.launchArguments = { "/usr/bin/bexo", "-BexoJournalShot" };
+        AppDelegate delegate(platform);
+        const bool registered = std::count(platform.log.begin(), platform.log.end(), "registerForRemoteNotifications");
+        EXPECT_EQ(registered, c.usesCloud) << c.testProcess << c.entitled << c.screenshot;
+        EXPECT_EQ(platform.rig.linksMade, c.usesCloud ? 1 : 0);
+        EXPECT_EQ(delegate.model()->cloudSyncLink() != nullptr, c.usesCloud);
+    }
+}
+
+TEST(AppDelegate, AScreenshotRunKeepsItsModelInItsOwnSuiteAndNeverTicks)
+{
+    RecordingAppPlatform platform;
+    platform.launchArguments = { "/usr/bin/bexo", "-BexoPopoverFitShot", "/tmp/shots" };
+    AppDelegate delegate(platform);
+
+    EXPECT_TRUE(delegate.screenshotRun());
+    EXPECT_EQ(platform.suiteName, "bexo.pomodoro.stop.shot");
+    EXPECT_EQ(&delegate.model()->defaults(), platform.suite.get());
+    EXPECT_EQ(&delegate.model()->presets().defaults(), platform.standard.get());
+    EXPECT_FALSE(delegate.model()->autoTick());
+    EXPECT_EQ(AppDelegate::runningModel(), delegate.model());
+    EXPECT_TRUE(
+        std::find(platform.log.begin(), platform.log.end(), "provideServices screenshot=1") != platform.log.end());
+}
+
+TEST(AppDelegate, LaunchingSetsTheLookThenStartsTheStatusItemBannersAndUpdates)
+{
+    RecordingAppPlatform platform;
+    platform.updatesEnabled = true;
+    setAccentSoftCoral(false);
+    AppDelegate delegate(platform);
+    const std::size_t built = platform.log.size();
+
+    delegate.applicationWillFinishLaunching();
+    EXPECT_TRUE(accentSoftCoral());
+    delegate.applicationDidFinishLaunching();
+
+    EXPECT_EQ(since(platform.log, built),
+        (Calls {
+            "applyColorAppIcon", "setAccessoryPolicy", "applyColorAppIcon", "setAccessoryPolicy", "makeStatusItem" }));
+    EXPECT_NE(delegate.statusItem(), nullptr);
+    EXPECT_EQ(platform.rig.notifications->staleClears.size(), 1u);
+    EXPECT_EQ(platform.updater->starts, 1);
+    EXPECT_FALSE(platform.terminatedWith);
+    EXPECT_FALSE(delegate.applicationShouldTerminateAfterLastWindowClosed());
+}
+
+TEST(AppDelegate, StaleBannersGoAtLaunchWhileARunningTimersTimesUpStays)
+{
+    RecordingAppPlatform platform;
+    AppDelegate delegate(platform);
+    auto& model = *delegate.model();
+    const Uuid idle = model.slots->front()->id;
+    model.startNew(90);
+    const Uuid running = model.focused()->id;
+    ASSERT_NE(idle, running);
+    ASSERT_TRUE(model.slot(idle) == nullptr || !model.slot(idle)->isActive());
+
+    platform.rig.notifications->pending = { "vesk.done." + running.text(), "vesk.done." + idle.text(),
+        "vesk.done." + Uuid::random().text(), "bexo.phase.pulse.2", "bexo.phase.pulse." + running.text(), "app.other" };
+    delegate.applicationDidFinishLaunching();
+
+    EXPECT_EQ(platform.rig.notifications->staleClears.back(), std::set<std::string> { running.text() });
+    EXPECT_EQ(platform.rig.notifications->pending, (Calls { "vesk.done." + running.text(), "app.other" }));
+}
+
+TEST(AppDelegate, AScreenshotRunWritesAndQuitsWithoutStatusItemBannersOrUpdates)
+{
+    struct Case {
+        std::vector<std::string> arguments;
+        bool writes;
+    };
+    const Case cases[] = {
+        { { "/usr/bin/bexo", "-BexoPomodoroStopShot", "/tmp/card.png" }, true },
+        { { "/usr/bin/bexo", "-BexoJournalShot" }, false },
+        { { "/usr/bin/bexo", "-BexoPopoverFitShot" }, false },
+    };
+    for (const Case& c : cases) {
+        RecordingAppPlatform platform;
+        platform.updatesEnabled = true;
+        platform.screenshotStatus = 3;
+        platform.launchArguments = c.arguments;
+        AppDelegate delegate(platform);
+        const std::size_t built = platform.log.size();
+        delegate.applicationWillFinishLaunching();
+        delegate.applicationDidFinishLaunching();
+
+        Calls expected { "applyColorAppIcon", "setAccessoryPolicy", "applyColorAppIcon", "setAccessoryPolicy" };
+        if (c.writes) expected.push_back("writeScreenshot");
+        expected.push_back(c.writes ? "terminate 3" : "terminate 0");
+        EXPECT_EQ(since(platform.log, built), expected) << c.arguments.back();
+        EXPECT_EQ(delegate.statusItem(), nullptr);
+        EXPECT_TRUE(platform.rig.notifications->staleClears.empty());
+        EXPECT_EQ(platform.updater->starts, 0);
+    }
+}
+
+TEST(AppDelegate, TerminationReleasesInOrderOnceAndTheModelSavesItsTimers)
+{
+    RecordingAppPlatform platform;
+    AppDelegate delegate(platform);
+    auto& model = *delegate.model();
+    model.keepAwake = KeepAwakeMode::untilOff;
+    model.applyKeepAwake();
+    ASSERT_TRUE(platform.rig.sleepless->isHeld());
+    model.startNew(120);
+    platform.standard->remove("vesk.timers");
+    const std::size_t built = platform.log.size();
+
+    platform.rig.events->terminate();
+    delegate.applicationWillTerminate(); // a second request changes nothing
+
+    EXPECT_EQ(since(platform.log, built),
+        (Calls { "haltDictation quit released=0 stops=0", "unregisterHotkeys released=1 stops=1 flushes=0" }));
+    EXPECT_EQ(platform.rig.journal->flushes, 1);
+    EXPECT_FALSE(platform.rig.sleepless->isHeld());
+    EXPECT_EQ(model.keepAwake.get(), KeepAwakeMode::off);
+    EXPECT_FALSE(model.keepAwakeHeld.get());
+    EXPECT_TRUE(platform.standard->hasStoredValue("vesk.timers"));
+}
+
+TEST(AppDelegate, ASecondLaunchOpensThePopoverOnceItExists)
+{
+    RecordingAppPlatform platform;
+    AppDelegate delegate(platform);
+    delegate.activate();
+    EXPECT_EQ(platform.log.back(), "makeKeyValueSyncStore");
+    delegate.applicationDidFinishLaunching();
+    EXPECT_EQ(platform.log.back(), "openPopover");
+    delegate.activate();
+    EXPECT_EQ(std::count(platform.log.begin(), platform.log.end(), "openPopover"), 2);
+}

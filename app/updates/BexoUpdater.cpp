@@ -1,0 +1,62 @@
+#include "app/updates/BexoUpdater.h"
+
+namespace bexo {
+
+std::shared_ptr<BexoUpdater> BexoUpdater::make(
+    const SoftwareUpdaterFactory& makeController, Information information, MainQueue mainQueue)
+{
+    auto updater = std::make_shared<BexoUpdater>(Private {}, std::move(information), std::move(mainQueue));
+    updater->controller_ = makeController(updater->updatesEnabled());
+    updater->canCheckForUpdates.load(updater->controller_->canCheckForUpdates());
+    updater->observe();
+    return updater;
+}
+
+BexoUpdater::BexoUpdater(Private, Information information, MainQueue mainQueue)
+    : information_(information ? std::move(information) : [] { return Json::object(); })
+    , mainQueue_(mainQueue ? std::move(mainQueue) : [](std::function<void()> work) { work(); })
+{
+}
+
+bool BexoUpdater::updatesEnabled(const Json& information)
+{
+    if (!information.is_object()) return false;
+    const auto found = information.find(kEnabledKey);
+    return found != information.end() && found->is_boolean() && found->get<bool>();
+}
+
+void BexoUpdater::observe()
+{
+    std::weak_ptr<BexoUpdater> weak = weak_from_this();
+    MainQueue toMain = mainQueue_;
+    observations_.push_back(controller_->canCheckForUpdatesChanged.connect([weak, toMain](const bool&) {
+        toMain([weak] {
+            if (auto self = weak.lock()) self->canCheckForUpdates = self->controller_->canCheckForUpdates();
+        });
+    }));
+    // The two switches live in the controller; views only need to redraw.
+    auto redraw = [weak, toMain](const bool&) {
+        toMain([weak] {
+            if (auto self = weak.lock()) self->objectWillChange.emit();
+        });
+    };
+    observations_.push_back(controller_->automaticallyDownloadsUpdatesChanged.connect(redraw));
+    observations_.push_back(controller_->automaticallyChecksForUpdatesChanged.connect(redraw));
+}
+
+void BexoUpdater::startIfReady()
+{
+    if (!updatesEnabled()) return;
+    if (auto failure = controller_->start()) {
+        startError = *failure;
+        canCheckForUpdates = controller_->canCheckForUpdates();
+        log_.error(*failure);
+        return;
+    }
+    startError = std::nullopt;
+    canCheckForUpdates = controller_->canCheckForUpdates();
+    log_.info(std::string("startUpdater ok canCheckForUpdates=") + (canCheckForUpdates.get() ? "1" : "0")
+        + " automaticallyDownloadsUpdates=" + (controller_->automaticallyDownloadsUpdates() ? "1" : "0"));
+}
+
+} // namespace bexo

@@ -1,0 +1,35 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "core/livesync/DeskProduction.h"
+
+using namespace bexo;
+
+TEST(DeskProduction, TellsATestHostFromItsEnvironmentAndArguments)
+{
+    struct Case {
+        std::map<std::string, std::string> environment;
+        std::vector<std::string> arguments;
+        bool expected;
+    };
+    const Case cases[] = {
+        { {}, {}, false },
+        { { { "XCTestBundlePath", "" } }, {}, true },
+        { { { "XCTestConfigurationFilePath", "/tmp/x" } }, { "/usr/bin/bexo" }, true },
+        { {}, { "/usr/bin/bexo", "/tmp/Bundle.xctest" }, true },
+        { {}, { "/usr/bin/bexo", "--runner=XCTest" }, true },
+        { {}, { "/usr/bin/bexo", "XCTEST" }, false },
+        { { { "XCTESTBUNDLEPATH", "x" } }, { "/usr/bin/bexo", "-BexoJournalShot" }, false },
+    };
+    for (const Case& c : cases) EXPECT_EQ(DeskProduction::isTestProcess(c.environment, c.arguments), c.expected);
+}
+
+TEST(DeskProduction, ReadsThisProcesssEnvironmentOnEveryCall)
+{
+    EXPECT_FALSE(DeskProduction::isTestProcess());
+    setenv("XCTestBundlePath", "", 1);
+    EXPECT_TRUE(DeskProduction::isTestProcess());
+    unsetenv("XCTestBundlePath");
+    EXPECT_FALSE(DeskProduction::isTestProcess());
+}
