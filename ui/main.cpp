@@ -1,7 +1,9 @@
 // Bexo: a tray timer for the Linux desktop.
 
 #include <QApplication>
+#include <QSessionManager>
 #include <QSystemTrayIcon>
+#include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
@@ -9,57 +11,64 @@
 #include <vector>
 
 #include "app/AppInfo.h"
-#include "app/services/SoundPlayer.h"
-#include "core/design/BexoAccent.h"
+#include "app/shell/AppDelegate.h"
+#include "app/shell/LaunchArguments.h"
 #include "core/foundation/Log.h"
-#include "ui/shell/AppIcon.h"
-#include "ui/shell/AppStartup.h"
 #include "ui/shell/DisplayCheck.h"
-#include "ui/shots/ShotLaunch.h"
-#include "ui/shots/ShotModel.h"
-#include "ui/statusbar/StatusItemShell.h"
+#include "ui/shell/LinuxAppPlatform.h"
+#include "ui/shell/QtPlatformChoice.h"
+#include "ui/shell/SingleInstance.h"
 
 int main(int argc, char* argv[])
 {
+    using namespace bexo;
     const std::vector<std::string> arguments(argv, argv + argc);
-    const bool screenshots = bexo::isScreenshotLaunch(arguments);
-    // Screenshots render off screen and need no display.
-    if (screenshots && !std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    // Under Wayland the app runs on XWayland, where it may place its windows.
-    if (auto platform = bexo::preferredPlatform(
-            std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"), std::getenv("QT_QPA_PLATFORM")))
-        setenv("QT_QPA_PLATFORM", platform->c_str(), 1);
-    if (auto reason = bexo::missingDisplayReason(
+    const bool screenshotRun = LaunchArguments::isScreenshotRun(arguments);
+
+    applyQtPlatformChoice(screenshotRun);
+    if (auto reason = missingDisplayReason(
             std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"), std::getenv("QT_QPA_PLATFORM"))) {
         std::fprintf(stderr, "bexo: %s\n", reason->c_str());
         return 2;
     }
 
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QString::fromUtf8(bexo::AppInfo::name));
-    QApplication::setApplicationVersion(QString::fromUtf8(bexo::AppInfo::version()));
-    QApplication::setDesktopFileName(QString::fromUtf8(bexo::AppInfo::identifier));
-    QApplication::setWindowIcon(bexo::appIcon());
-    // A tray app lives on with no window open.
-    QApplication::setQuitOnLastWindowClosed(false);
+    QApplication::setApplicationName(QString::fromUtf8(AppInfo::name));
+    QApplication::setApplicationVersion(QString::fromUtf8(AppInfo::version()));
+    QApplication::setDesktopFileName(QString::fromUtf8(AppInfo::identifier));
 
-    if (screenshots) {
-        // A screenshot run never touches the user's settings, journal or desktop.
-        bexo::ShotModel shotModel = bexo::ShotModel::make("bexo.pomodoro.stop.shot", true);
-        return bexo::runScreenshotLaunch(arguments, *shotModel.model);
+    constexpr Log log("shell");
+    // A screenshot run may overlap a running app: it neither owns the name
+    // nor hands over.
+    SingleInstance instance;
+    if (!screenshotRun) {
+        switch (instance.claim()) {
+        case SingleInstance::Claim::handedOver:
+            return 0;
+        case SingleInstance::Claim::unanswered:
+            std::fprintf(stderr, "bexo: another Bexo is running but does not answer\n");
+            return 1;
+        case SingleInstance::Claim::primary:
+        case SingleInstance::Claim::noBus:
+            break;
+        }
+        if (!QSystemTrayIcon::isSystemTrayAvailable())
+            log.info("no tray host answers yet; the icon appears when one starts");
     }
 
-    constexpr bexo::Log log("shell");
-    if (!QSystemTrayIcon::isSystemTrayAvailable())
-        log.info("no tray host answers yet; the icon appears when one starts");
+    LinuxAppPlatform platform(arguments);
+    AppDelegate delegate(platform);
+    instance.onActivate = [&delegate] { delegate.activate(); };
+    // A session that ends asks for its data first; the end itself quits
+    // the app, which runs the termination list.
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, [&delegate](QSessionManager&) {
+        delegate.model()->persistTimers();
+        delegate.model()->journal().flushToDisk();
+    });
 
-    bexo::AppServices services = bexo::startApp();
-    // The soft coral, before any view draws.
-    bexo::setAccentSoftCoral(true);
-    bexo::StatusItemShell statusItem(*services.model, bexo::StatusItemShell::chipModeFromEnvironment());
-    statusItem.show();
-    log.info("started");
-    const int status = app.exec();
-    services.sound->stopAlarm();
+    delegate.applicationWillFinishLaunching();
+    QTimer::singleShot(0, &app, [&delegate] { delegate.applicationDidFinishLaunching(); });
+    const int status = QApplication::exec();
+    log.info("ended");
     return status;
 }

@@ -5,6 +5,7 @@
 
 #include "app/services/SyncDeviceIdentity.h"
 #include "app/settings/BexoSettings.h"
+#include "app/shell/LaunchArguments.h"
 #include "core/design/BexoAccent.h"
 #include "core/foundation/Log.h"
 #include "core/presets/BexoDefaults.h"
@@ -43,8 +44,8 @@ AppDelegate::AppDelegate(AppPlatform& platform)
     // 2. No status item until launching finishes in a normal run.
     statusItem_.reset();
 
-    // 3. and 4. One reading of the arguments decides the mode here and
-    // the writer later.
+    // 3. and 4. The mode; the screenshot harness picks its writer later
+    // from the same arguments.
     screenshotRun_ = LaunchArguments::isScreenshotRun(platform_.arguments());
     std::shared_ptr<Preferences> standard = platform_.standardPreferences(screenshotRun_);
     BexoSettings::registerDefaults(*standard);
@@ -60,6 +61,7 @@ AppDelegate::AppDelegate(AppPlatform& platform)
     platform_.provideServices(d, screenshotRun_);
     std::shared_ptr<SystemEvents> events = d.systemEvents;
     model_ = TimerModel::make(std::move(d));
+    platform_.modelBuilt(*model_);
 
     if (!screenshotRun_ && !platform_.isTestProcess() && platform_.cloudEntitled()) {
         platform_.registerForRemoteNotifications();
@@ -101,10 +103,9 @@ void AppDelegate::applicationDidFinishLaunching()
     platform_.applyColorAppIcon();
     platform_.setAccessoryPolicy();
 
-    if (auto request = LaunchArguments::screenshot(platform_.arguments())) {
-        // A flag without its value writes nothing and quits all the same.
-        const int status = request->value ? platform_.writeScreenshot(*request, *model_) : 0;
-        platform_.terminate(status);
+    if (screenshotRun_) {
+        // Every screenshot run quits once its writer returns.
+        platform_.terminate(platform_.writeScreenshot(*model_));
         return;
     }
 

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "app/model/TimerModel.h"
-#include "app/shell/LaunchArguments.h"
 #include "app/shell/StatusItemHandle.h"
 #include "platform/SoftwareUpdater.h"
 
@@ -46,6 +45,8 @@ public:
     // reminders, journal, toast and the sync link. A screenshot run gets
     // services that touch nothing of the user's.
     virtual void provideServices(TimerModel::Dependencies& services, bool screenshot) = 0;
+    // The model exists: what is handed to it after construction.
+    virtual void modelBuilt(TimerModel&) { }
 
     // ---- The cloud --------------------------------------------------------
 
@@ -59,8 +60,10 @@ public:
     virtual void applyColorAppIcon() = 0;
     // No taskbar entry: the app lives in the tray.
     virtual void setAccessoryPolicy() = 0;
-    // Runs the screenshot writer of the request; answers the exit status.
-    virtual int writeScreenshot(const ScreenshotRequest& request, TimerModel& model) = 0;
+    // Runs the screenshot writer the launch arguments pick, on the app's
+    // own model; answers the exit status. A flag without its value writes
+    // nothing.
+    virtual int writeScreenshot(TimerModel& model) = 0;
     // Ends the process once the current work returns.
     virtual void terminate(int status) = 0;
     virtual std::unique_ptr<StatusItemHandle> makeStatusItem(std::shared_ptr<TimerModel> model) = 0;

@@ -118,6 +118,7 @@ LinuxSystemEventsWatcher::~LinuxSystemEventsWatcher()
     if (signalNotifier_) {
         std::signal(SIGTERM, SIG_DFL);
         std::signal(SIGINT, SIG_DFL);
+        std::signal(SIGHUP, SIG_DFL);
         signalNotifier_.reset();
         ::close(signalPipe[0]);
         ::close(signalPipe[1]);
@@ -202,6 +203,8 @@ void LinuxSystemEventsWatcher::installSignalHandlers()
     action.sa_flags = SA_RESTART;
     ::sigaction(SIGTERM, &action, nullptr);
     ::sigaction(SIGINT, &action, nullptr);
+    // The session or terminal that started the app went away.
+    ::sigaction(SIGHUP, &action, nullptr);
 }
 
 void LinuxSystemEventsWatcher::signalArrived()

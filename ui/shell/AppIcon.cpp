@@ -1,14 +1,13 @@
 #include "ui/shell/AppIcon.h"
 
+#include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
 
 namespace bexo {
 
-namespace {
-
-QPixmap drawSmile(int size)
+QPixmap appIconPixmap(int size)
 {
     QPixmap pixmap(size, size);
     pixmap.fill(Qt::transparent);
@@ -35,13 +34,30 @@ QPixmap drawSmile(int size)
     return pixmap;
 }
 
-} // namespace
-
 QIcon appIcon()
 {
     QIcon icon;
-    for (int size : { 16, 22, 24, 32, 48, 64, 128 }) icon.addPixmap(drawSmile(size));
+    for (int size : { 16, 22, 24, 32, 48, 64, 128 }) icon.addPixmap(appIconPixmap(size));
     return icon;
+}
+
+std::optional<std::filesystem::path> colorAppIconFile(const std::filesystem::path& resources)
+{
+    std::error_code error;
+    for (const char* name : { "NotificationIcon.png", "BexoAppIcon.icns" }) {
+        const std::filesystem::path file = resources / "icons" / name;
+        if (std::filesystem::is_regular_file(file, error)) return file;
+    }
+    return std::nullopt;
+}
+
+std::optional<QIcon> colorAppIcon(const std::filesystem::path& resources)
+{
+    const auto file = colorAppIconFile(resources);
+    if (!file) return appIcon();
+    const QImage image(QString::fromStdString(file->string()));
+    if (image.isNull()) return std::nullopt;
+    return QIcon(QPixmap::fromImage(image));
 }
 
 } // namespace bexo

@@ -1,31 +1,36 @@
 #pragma once
-// Builds the app's one model on the Linux services, in the order the app
-// starts: defaults and migration, then the model over the user's settings,
-// the alarm player and the desktop's notifications. Services that are not
-// built for Linux yet (reminders, toasts, key-value sync) are their in-memory
-// versions, so the model runs and persists its timers while those arrive. The
-// journal is kept on disk and syncs through the location the settings name.
+// The services the running app is built on, in one place: what the model
+// runs on, the key-value store, the status item and the shutdown hooks of
+// dictation and hot keys. A service not built for Linux yet is its
+// in-memory version, so the model runs and persists its timers while
+// those arrive; the alarm player, the desktop's notifications and the
+// journal centre are the real ones. A screenshot run always gets in-memory services: it never
+// touches the user's journal, notifications, sounds or cloud.
 
+#include <functional>
 #include <memory>
+#include <string_view>
+
+#include "app/model/TimerModel.h"
+#include "app/shell/StatusItemHandle.h"
 
 namespace bexo {
 
-class JsonFilePreferences;
-class JournalSyncStartup;
-class SoundPlayer;
-class TimerModel;
+class SyncStore;
 
-struct AppServices {
-    std::shared_ptr<JsonFilePreferences> preferences;
-    std::shared_ptr<JsonFilePreferences> groupPreferences;
-    std::shared_ptr<TimerModel> model;
-    // Silenced when the app quits.
-    std::shared_ptr<SoundPlayer> sound;
-    // The journal's sync location, once "bexo.sync.location" names one.
-    std::shared_ptr<JournalSyncStartup> journalSync;
-};
+// Fills every service of the model but the seven the application delegate
+// chooses (presets, notifier, clock, ticking, preferences). Answers what
+// the model gets once it exists (the Pomodoro phase pulse).
+std::function<void(TimerModel&)> provideServices(TimerModel::Dependencies& d, bool screenshot);
 
-// Call after the QApplication exists, on the main thread.
-AppServices startApp();
+// The cloud key-value store over the user's sync location.
+std::shared_ptr<SyncStore> makeKeyValueSyncStore();
+
+// The status item and the panels it owns, shown.
+std::unique_ptr<StatusItemHandle> makeStatusItem(std::shared_ptr<TimerModel> model);
+
+// At termination: dictation keeps its text; global hot keys go.
+void haltDictationKeepingText(std::string_view path);
+void unregisterHotkeys();
 
 } // namespace bexo

@@ -128,31 +128,23 @@ TEST(AppDelegate, StaleBannersGoAtLaunchWhileARunningTimersTimesUpStays)
     EXPECT_EQ(platform.rig.notifications->pending, (Calls { "vesk.done." + running.text(), "app.other" }));
 }
 
-TEST(AppDelegate, AScreenshotRunWritesAndQuitsWithoutStatusItemBannersOrUpdates)
+TEST(AppDelegate, AScreenshotRunWritesFromTheAppsModelAndQuitsWithoutStatusItemBannersOrUpdates)
 {
-    struct Case {
-        std::vector<std::string> arguments;
-        bool writes;
-    };
-    const Case cases[] = {
-        { { "/usr/bin/bexo", "-BexoPomodoroStopShot", "/tmp/card.png" }, true },
-        { { "/usr/bin/bexo", "-BexoJournalShot" }, false },
-        { { "/usr/bin/bexo", "-BexoPopoverFitShot" }, false },
-    };
-    for (const Case& c : cases) {
+    for (const char* flag : { "-BexoPomodoroStopShot", "-BexoJournalShot", "-BexoPopoverFitShot" }) {
         RecordingAppPlatform platform;
         platform.updatesEnabled = true;
         platform.screenshotStatus = 3;
-        platform.launchArguments = c.arguments;
+        platform.launchArguments = { "/usr/bin/bexo", flag };
         AppDelegate delegate(platform);
         const std::size_t built = platform.log.size();
         delegate.applicationWillFinishLaunching();
         delegate.applicationDidFinishLaunching();
 
-        Calls expected { "applyColorAppIcon", "setAccessoryPolicy", "applyColorAppIcon", "setAccessoryPolicy" };
-        if (c.writes) expected.push_back("writeScreenshot");
-        expected.push_back(c.writes ? "terminate 3" : "terminate 0");
-        EXPECT_EQ(since(platform.log, built), expected) << c.arguments.back();
+        EXPECT_EQ(since(platform.log, built),
+            (Calls { "applyColorAppIcon", "setAccessoryPolicy", "applyColorAppIcon", "setAccessoryPolicy",
+                "writeScreenshot", "terminate 3" }))
+            << flag;
+        EXPECT_EQ(platform.wroteFrom, delegate.model().get());
         EXPECT_EQ(delegate.statusItem(), nullptr);
         EXPECT_TRUE(platform.rig.notifications->staleClears.empty());
         EXPECT_EQ(platform.updater->starts, 0);

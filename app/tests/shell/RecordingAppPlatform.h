@@ -36,7 +36,7 @@ public:
     std::shared_ptr<InMemoryPreferences> suite;
     std::string suiteName;
     MemorySoftwareUpdater* updater = nullptr;
-    std::optional<ScreenshotRequest> written;
+    TimerModel* wroteFrom = nullptr;
     std::optional<int> terminatedWith;
     int screenshotStatus = 0;
 
@@ -97,10 +97,10 @@ public:
 
     void applyColorAppIcon() override { log.push_back("applyColorAppIcon"); }
     void setAccessoryPolicy() override { log.push_back("setAccessoryPolicy"); }
-    int writeScreenshot(const ScreenshotRequest& request, TimerModel&) override
+    int writeScreenshot(TimerModel& model) override
     {
         log.push_back("writeScreenshot");
-        written = request;
+        wroteFrom = &model;
         return screenshotStatus;
     }
     void terminate(int status) override

@@ -6,37 +6,69 @@
 #include <filesystem>
 
 #include "app/model/TimerModel.h"
-#include "platform/linux/JsonFilePreferences.h"
-#include "ui/shell/AppStartup.h"
+#include "app/shell/AppDelegate.h"
+#include "ui/shell/LinuxAppPlatform.h"
 
 using namespace bexo;
 namespace fs = std::filesystem;
 
-TEST(AppStartup, BuildsTheModelOnTheUsersSettingsAndRestoresItNextTime)
+namespace {
+
+fs::path freshHome()
 {
     std::string pattern = (fs::temp_directory_path() / "bexo-startup-XXXXXX").string();
     const fs::path root = mkdtemp(pattern.data());
     setenv("XDG_CONFIG_HOME", (root / "config").c_str(), 1);
     setenv("XDG_DATA_HOME", (root / "data").c_str(), 1);
+    return root;
+}
+
+} // namespace
+
+TEST(AppStartup, BuildsTheModelOnTheUsersSettingsAndRestoresItNextTime)
+{
+    const fs::path root = freshHome();
     int argc = 0;
     QApplication qt(argc, nullptr);
 
     Uuid first;
     {
-        AppServices app = startApp();
-        ASSERT_TRUE(app.model);
-        ASSERT_EQ(app.model->slots.get().size(), 1u);
-        first = app.model->slots.get().front()->id;
-        EXPECT_EQ(app.preferences->file(), root / "config" / "bexo" / "preferences.json");
-        EXPECT_EQ(app.preferences->integer("vesk.pomodoro.workMinutes"), 25);
-        app.model->setLength(first, 600); // a change is saved at once
+        LinuxAppPlatform platform({ "bexo" });
+        AppDelegate delegate(platform);
+        auto& model = *delegate.model();
+        ASSERT_EQ(model.slots.get().size(), 1u);
+        first = model.slots.get().front()->id;
+        EXPECT_EQ(model.defaults().integer("vesk.pomodoro.workMinutes"), 25);
+        EXPECT_TRUE(model.autoTick());
+        model.setLength(first, 600); // a change is saved at once
     }
     EXPECT_TRUE(fs::exists(root / "config" / "bexo" / "preferences.json"));
     {
-        AppServices again = startApp();
-        ASSERT_EQ(again.model->slots.get().size(), 1u);
-        EXPECT_EQ(again.model->slots.get().front()->id, first);
-        EXPECT_EQ(again.model->slots.get().front()->armed.get(), 600);
+        LinuxAppPlatform platform({ "bexo" });
+        AppDelegate delegate(platform);
+        ASSERT_EQ(delegate.model()->slots.get().size(), 1u);
+        EXPECT_EQ(delegate.model()->slots.get().front()->id, first);
+        EXPECT_EQ(delegate.model()->slots.get().front()->armed.get(), 600);
     }
+    fs::remove_all(root);
+}
+
+TEST(AppStartup, AScreenshotRunLeavesTheUsersFilesAlone)
+{
+    const fs::path root = freshHome();
+    int argc = 0;
+    QApplication qt(argc, nullptr);
+    {
+        LinuxAppPlatform platform({ "bexo", "-BexoPomodoroStopShot", (root / "card.png").string() });
+        AppDelegate delegate(platform);
+        ASSERT_TRUE(delegate.screenshotRun());
+        EXPECT_FALSE(delegate.model()->autoTick());
+        delegate.model()->startNew(60);
+        delegate.applicationWillFinishLaunching();
+        delegate.applicationDidFinishLaunching();
+        EXPECT_EQ(QApplication::exec(), 0); // quits by itself
+    }
+    EXPECT_FALSE(fs::exists(root / "config"));
+    EXPECT_FALSE(fs::exists(root / "data"));
     fs::remove_all(root);
 }

@@ -2,7 +2,12 @@
 
 #include <QApplication>
 
+#include <filesystem>
+#include <fstream>
+
+#include "ui/shell/AppIcon.h"
 #include "ui/shell/DisplayCheck.h"
+#include "ui/shell/QtPlatformChoice.h"
 
 using namespace bexo;
 
@@ -31,4 +36,51 @@ TEST(DisplayCheck, AWaylandSessionRunsOnXWaylandUnlessThePlatformIsChosen)
         EXPECT_EQ(preferredPlatform(c.display, c.wayland, c.platform).has_value(), c.xcb)
             << (c.display ? c.display : "-") << " " << (c.wayland ? c.wayland : "-");
     EXPECT_EQ(preferredPlatform(":0", "wayland-0", nullptr), "xcb");
+}
+
+TEST(QtPlatformChoice, AWaylandSessionRunsOnXWaylandUnlessTheUserChose)
+{
+    struct Case {
+        QtPlatformEnvironment environment;
+        bool screenshot;
+        std::optional<std::string> expected;
+    };
+    const Case cases[] = {
+        { { nullptr, "wayland-0", "wayland", ":0" }, false, "xcb" },
+        { { nullptr, nullptr, "wayland", ":1" }, false, "xcb" },
+        { { "wayland", "wayland-0", "wayland", ":0" }, false, std::nullopt },
+        { { "", "wayland-0", nullptr, ":0" }, false, "xcb" },
+        { { nullptr, nullptr, "x11", ":0" }, false, std::nullopt },
+        { { nullptr, "wayland-0", "wayland", nullptr }, false, std::nullopt },
+        { { nullptr, nullptr, nullptr, nullptr }, true, "offscreen" },
+        { { nullptr, "wayland-0", "wayland", ":0" }, true, "offscreen" },
+        { { "xcb", nullptr, nullptr, ":0" }, true, std::nullopt },
+    };
+    for (const Case& c : cases) EXPECT_EQ(chooseQtPlatform(c.environment, c.screenshot), c.expected);
+}
+
+TEST(AppIcon, TheColouredIconComesFromThePngThenTheIcnsThenTheDrawing)
+{
+    namespace fs = std::filesystem;
+    int argc = 0;
+    QApplication app(argc, nullptr);
+    std::string pattern = (fs::temp_directory_path() / "bexo-icon-XXXXXX").string();
+    const fs::path root = mkdtemp(pattern.data());
+    fs::create_directories(root / "icons");
+
+    EXPECT_FALSE(colorAppIconFile(root));
+    ASSERT_TRUE(colorAppIcon(root));
+    EXPECT_FALSE(colorAppIcon(root)->isNull()); // the drawn one
+
+    {
+        std::ofstream(root / "icons" / "BexoAppIcon.icns") << "not an image";
+    }
+    EXPECT_EQ(colorAppIconFile(root), root / "icons" / "BexoAppIcon.icns");
+    EXPECT_FALSE(colorAppIcon(root)); // found but unreadable: no further fallback
+
+    ASSERT_TRUE(appIconPixmap(64).save(QString::fromStdString((root / "icons" / "NotificationIcon.png").string())));
+    EXPECT_EQ(colorAppIconFile(root), root / "icons" / "NotificationIcon.png");
+    ASSERT_TRUE(colorAppIcon(root));
+    EXPECT_EQ(colorAppIcon(root)->availableSizes().value(0), QSize(64, 64));
+    fs::remove_all(root);
 }

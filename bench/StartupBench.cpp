@@ -1,0 +1,215 @@
+// Start-up of the real app on a private X server and session bus: the time
+// from launch until its tray icon is registered with the tray host, and the
+// app's proportional set size (PSS) after five seconds idle.
+
+#include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+long long monotonicNanoseconds()
+{
+    timespec now {};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
+}
+
+// A child process whose standard output (or another descriptor) is read.
+struct Child {
+    pid_t pid = -1;
+    int out = -1;
+};
+
+Child spawn(const std::vector<std::string>& argv, const std::vector<std::string>& env, int childFd = 1)
+{
+    int pipeFds[2];
+    if (pipe2(pipeFds, O_CLOEXEC) != 0) return {};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipeFds[1], childFd);
+    if (childFd != 1) posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    std::vector<char*> args;
+    for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+    args.push_back(nullptr);
+    std::vector<char*> envp;
+    for (const auto& e : env) envp.push_back(const_cast<char*>(e.c_str()));
+    envp.push_back(nullptr);
+    Child child;
+    if (posix_spawnp(&child.pid, args[0], &actions, nullptr, args.data(), envp.data()) != 0) child.pid = -1;
+    posix_spawn_file_actions_destroy(&actions);
+    close(pipeFds[1]);
+    child.out = pipeFds[0];
+    return child;
+}
+
+// The next line from `fd`, waiting at most `seconds`.
+std::optional<std::string> readLine(int fd, double seconds)
+{
+    std::string line;
+    const long long deadline = monotonicNanoseconds() + static_cast<long long>(seconds * 1e9);
+    for (;;) {
+        const long long left = (deadline - monotonicNanoseconds()) / 1000000;
+        if (left <= 0) return std::nullopt;
+        pollfd p { fd, POLLIN, 0 };
+        if (poll(&p, 1, static_cast<int>(left)) <= 0) continue;
+        char c;
+        if (read(fd, &c, 1) != 1) return std::nullopt;
+        if (c == '\n') return line;
+        line.push_back(c);
+    }
+}
+
+void stop(Child& child)
+{
+    if (child.pid <= 0) return;
+    kill(child.pid, SIGTERM);
+    waitpid(child.pid, nullptr, 0);
+    close(child.out);
+    child.pid = -1;
+}
+
+// Xvfb, a session bus and the stand-in tray host, for the whole run.
+class Session {
+public:
+    Session()
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "bexo-startup-XXXXXX").string();
+        home_ = mkdtemp(pattern.data());
+        std::filesystem::create_directories(home_ / "run");
+        std::filesystem::permissions(home_ / "run", std::filesystem::perms::owner_all);
+
+        xvfb_ = spawn(
+            { "Xvfb", "-displayfd", "3", "-screen", "0", "1280x800x24", "-nolisten", "tcp" }, baseEnvironment(), 3);
+        auto display = readLine(xvfb_.out, 10);
+        if (!display) return;
+        env_ = baseEnvironment();
+        env_.push_back("DISPLAY=:" + *display);
+
+        bus_ = spawn({ "dbus-daemon", "--session", "--nofork", "--print-address=1" }, env_);
+        auto address = readLine(bus_.out, 10);
+        if (!address) return;
+        env_.push_back("DBUS_SESSION_BUS_ADDRESS=" + *address);
+
+        watcher_ = spawn({ BEXO_TRAY_WATCHER }, env_);
+        ready_ = readLine(watcher_.out, 10) == "watching";
+    }
+    ~Session()
+    {
+        stop(watcher_);
+        stop(bus_);
+        stop(xvfb_);
+        std::error_code error;
+        std::filesystem::remove_all(home_, error);
+    }
+
+    bool ready() const { return ready_; }
+    const std::vector<std::string>& environment() const { return env_; }
+    // Waits for the next tray registration; its monotonic time.
+    std::optional<long long> nextRegistration(double seconds)
+    {
+        while (auto line = readLine(watcher_.out, seconds)) {
+            if (line->rfind("registered ", 0) == 0) return std::stoll(line->substr(line->rfind(' ') + 1));
+        }
+        return std::nullopt;
+    }
+
+private:
+    std::vector<std::string> baseEnvironment() const
+    {
+        std::vector<std::string> env;
+        const char* const dropped[] = { "QT_QPA_PLATFORM=", "WAYLAND_DISPLAY=", "DISPLAY=", "DBUS_SESSION_BUS_ADDRESS=",
+            "XDG_SESSION_TYPE=", "XDG_CONFIG_HOME=", "XDG_DATA_HOME=", "XDG_RUNTIME_DIR=" };
+        for (char** e = environ; *e; ++e) {
+            const std::string entry(*e);
+            if (std::none_of(std::begin(dropped), std::end(dropped),
+                    [&](const char* prefix) { return entry.rfind(prefix, 0) == 0; }))
+                env.push_back(entry);
+        }
+        env.push_back("XDG_CONFIG_HOME=" + (home_ / "config").string());
+        env.push_back("XDG_DATA_HOME=" + (home_ / "data").string());
+        env.push_back("XDG_RUNTIME_DIR=" + (home_ / "run").string());
+        return env;
+    }
+
+    std::filesystem::path home_;
+    Child xvfb_, bus_, watcher_;
+    std::vector<std::string> env_;
+    bool ready_ = false;
+};
+
+Session& session()
+{
+    static Session instance;
+    return instance;
+}
+
+long pssKiB(pid_t pid)
+{
+    std::ifstream in("/proc/" + std::to_string(pid) + "/smaps_rollup");
+    std::string key;
+    long value = 0;
+    while (in >> key) {
+        if (key == "Pss:" && in >> value) return value;
+        in.ignore(1 << 12, '\n');
+    }
+    return -1;
+}
+
+void BM_LaunchToTrayIcon(benchmark::State& state)
+{
+    if (!session().ready()) return state.SkipWithError("no Xvfb, dbus-daemon or tray watcher");
+    for (auto _ : state) {
+        const long long launched = monotonicNanoseconds();
+        Child app = spawn({ BEXO_BINARY }, session().environment());
+        const auto registered = session().nextRegistration(10);
+        if (!registered) {
+            stop(app);
+            return state.SkipWithError("the tray icon was not registered");
+        }
+        state.SetIterationTime(static_cast<double>(*registered - launched) / 1e9);
+        stop(app);
+    }
+}
+BENCHMARK(BM_LaunchToTrayIcon)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+
+void BM_IdleMemoryAfterFiveSeconds(benchmark::State& state)
+{
+    if (!session().ready()) return state.SkipWithError("no Xvfb, dbus-daemon or tray watcher");
+    long pss = -1;
+    for (auto _ : state) {
+        Child app = spawn({ BEXO_BINARY }, session().environment());
+        if (!session().nextRegistration(10)) {
+            stop(app);
+            return state.SkipWithError("the tray icon was not registered");
+        }
+        std::this_thread::sleep_for(std::chrono::seconds(5));
+        pss = pssKiB(app.pid);
+        stop(app);
+    }
+    state.counters["PSS_MiB"] = static_cast<double>(pss) / 1024.0;
+}
+BENCHMARK(BM_IdleMemoryAfterFiveSeconds)->Iterations(1)->Unit(benchmark::kSecond);
+
+} // namespace

@@ -1,0 +1,49 @@
+#pragma once
+// The application delegate's platform on Linux: Qt, the XDG folders and the
+// session bus. Create it after the QApplication, on the main thread.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/shell/AppPlatform.h"
+
+namespace bexo {
+
+class LinuxAppPlatform final : public AppPlatform {
+public:
+    explicit LinuxAppPlatform(std::vector<std::string> arguments);
+    ~LinuxAppPlatform() override;
+
+    std::vector<std::string> arguments() const override { return arguments_; }
+    bool isTestProcess() const override;
+
+    std::shared_ptr<Preferences> standardPreferences(bool screenshot) override;
+    std::shared_ptr<Preferences> openSuite(const std::string& name) override;
+    std::unique_ptr<SoftwareUpdater> makeSoftwareUpdater(bool startsUpdater) override;
+    void toMainQueue(std::function<void()> work) override;
+    Json information() const override;
+    void provideServices(TimerModel::Dependencies& services, bool screenshot) override;
+    void modelBuilt(TimerModel& model) override;
+
+    bool cloudEntitled() override;
+    void registerForRemoteNotifications() override;
+    std::shared_ptr<SyncStore> makeKeyValueSyncStore() override;
+
+    void applyColorAppIcon() override;
+    void setAccessoryPolicy() override;
+    int writeScreenshot(TimerModel& model) override;
+    void terminate(int status) override;
+    std::unique_ptr<StatusItemHandle> makeStatusItem(std::shared_ptr<TimerModel> model) override;
+
+    void haltDictationKeepingText(std::string_view path) override;
+    void unregisterHotkeys() override;
+
+private:
+    std::vector<std::string> arguments_;
+    std::shared_ptr<Preferences> standard_;
+    std::shared_ptr<Preferences> group_;
+    std::function<void(TimerModel&)> modelBuilt_;
+};
+
+} // namespace bexo

@@ -1,0 +1,66 @@
+#!/bin/sh
+# Launches Bexo on a private X server (Xvfb) and a private session bus (run
+# this under dbus-run-session) with a stand-in tray host, then checks:
+# the tray icon registers; a second launch exits 0 at once and leaves one
+# running; SIGTERM saves "vesk.timers" (the settings file is replaced).
+# usage: launch-e2e.sh BEXO TRAY_WATCHER
+set -eu
+bexo=$1
+watcher=$2
+work=$(mktemp -d)
+pids=""
+cleanup() {
+    for pid in $pids; do kill "$pid" 2>/dev/null || true; done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+fail() {
+    echo "FAIL: $*" >&2
+    for log in "$work"/*.log; do echo "--- $log" >&2; cat "$log" >&2; done
+    exit 1
+}
+# Waits up to $2 tenths of a second for the file $1 to hold the text $3.
+await() {
+    n=0
+    while ! grep -q "$3" "$1" 2>/dev/null; do
+        n=$((n + 1))
+        [ "$n" -le "$2" ] || return 1
+        sleep 0.1
+    done
+}
+
+export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" XDG_RUNTIME_DIR="$work/run"
+mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY XDG_SESSION_TYPE
+
+Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+pids="$pids $!"
+await "$work/display" 100 . || fail "Xvfb did not start"
+DISPLAY=":$(cat "$work/display")"
+export DISPLAY
+
+"$watcher" >"$work/watcher.log" 2>&1 &
+pids="$pids $!"
+await "$work/watcher.log" 100 watching || fail "the tray watcher did not start"
+
+"$bexo" >"$work/first.log" 2>&1 &
+first=$!
+pids="$pids $first"
+await "$work/watcher.log" 200 registered || fail "no tray icon registered"
+settings="$XDG_CONFIG_HOME/bexo/preferences.json"
+await "$settings" 50 . || fail "no settings file after launch"
+
+timeout 10 "$bexo" >"$work/second.log" 2>&1 || fail "a second launch did not exit 0"
+kill -0 "$first" 2>/dev/null || fail "the first Bexo is gone after the second launch"
+[ "$(grep -c registered "$work/watcher.log")" -eq 1 ] || fail "the second launch showed a tray icon"
+
+before=$(ls -i "$settings" | cut -d' ' -f1)
+kill -TERM "$first"
+status=0
+wait "$first" || status=$?
+[ "$status" -eq 0 ] || fail "Bexo ended with $status after SIGTERM"
+after=$(ls -i "$settings" | cut -d' ' -f1)
+[ "$before" != "$after" ] || fail "SIGTERM did not rewrite the settings"
+grep -q '"vesk.timers"' "$settings" || fail "SIGTERM did not save vesk.timers"
+grep -q "terminated" "$work/first.log" || fail "the termination list did not run"
+echo "tray icon, single instance and termination save: ok"
