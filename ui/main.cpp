@@ -69,6 +69,6 @@ int main(int argc, char* argv[])
     delegate.applicationWillFinishLaunching();
     QTimer::singleShot(0, &app, [&delegate] { delegate.applicationDidFinishLaunching(); });
     const int status = QApplication::exec();
-    log.info("ended");
+    if (!screenshotRun) log.info("ended");
     return status;
 }

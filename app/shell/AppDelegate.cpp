@@ -133,7 +133,8 @@ void AppDelegate::applicationWillTerminate()
     if (SoundPlayer* sound = model_->sound()) sound->stopAlarm();
     platform_.unregisterHotkeys();
     model_->journal().flushToDisk();
-    kLog.info("terminated");
+    // A screenshot run's standard error belongs to the harness.
+    if (!screenshotRun_) kLog.info("terminated");
 }
 
 void AppDelegate::activate()

@@ -101,7 +101,8 @@ TEST(AppDelegate, LaunchingSetsTheLookThenStartsTheStatusItemBannersAndUpdates)
 
     EXPECT_EQ(since(platform.log, built),
         (Calls {
-            "applyColorAppIcon", "setAccessoryPolicy", "applyColorAppIcon", "setAccessoryPolicy", "makeStatusItem" }));
+            "applyColorAppIcon", "setAccessoryPolicy", "applyColorAppIcon", "setAccessoryPolicy",
+            "makeStatusItem clears=0", "startUpdater clears=1" }));
     EXPECT_NE(delegate.statusItem(), nullptr);
     EXPECT_EQ(platform.rig.notifications->staleClears.size(), 1u);
     EXPECT_EQ(platform.updater->starts, 1);
@@ -183,6 +184,7 @@ TEST(AppDelegate, ASecondLaunchOpensThePopoverOnceItExists)
     EXPECT_EQ(platform.log.back(), "makeKeyValueSyncStore");
     delegate.applicationDidFinishLaunching();
     EXPECT_EQ(platform.log.back(), "openPopover");
+    EXPECT_EQ(platform.log[platform.log.size() - 2], "makeStatusItem clears=0");
     delegate.activate();
     EXPECT_EQ(std::count(platform.log.begin(), platform.log.end(), "openPopover"), 2);
 }

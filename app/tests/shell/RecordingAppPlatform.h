@@ -8,7 +8,6 @@
 #include "app/shell/AppPlatform.h"
 #include "model/ModelTestRig.h"
 #include "platform/memory/InMemoryPreferences.h"
-#include "platform/memory/MemorySoftwareUpdater.h"
 
 namespace bexo::testing {
 
@@ -24,6 +23,30 @@ private:
     std::vector<std::string>& log_;
 };
 
+// Notes, when started, how many stale-banner clears came before.
+class RecordingSoftwareUpdater final : public SoftwareUpdater {
+public:
+    RecordingSoftwareUpdater(std::vector<std::string>& log, ModelTestRig& rig)
+        : log_(log)
+        , rig_(rig)
+    {
+    }
+    std::optional<std::string> start() override
+    {
+        ++starts;
+        log_.push_back("startUpdater clears=" + std::to_string(rig_.notifications->staleClears.size()));
+        return std::nullopt;
+    }
+    bool canCheckForUpdates() const override { return false; }
+    bool automaticallyDownloadsUpdates() const override { return false; }
+    bool automaticallyChecksForUpdates() const override { return false; }
+    int starts = 0;
+
+private:
+    std::vector<std::string>& log_;
+    ModelTestRig& rig_;
+};
+
 class RecordingAppPlatform final : public AppPlatform {
 public:
     ModelTestRig rig;
@@ -35,7 +58,7 @@ public:
     std::shared_ptr<InMemoryPreferences> standard = std::make_shared<InMemoryPreferences>();
     std::shared_ptr<InMemoryPreferences> suite;
     std::string suiteName;
-    MemorySoftwareUpdater* updater = nullptr;
+    RecordingSoftwareUpdater* updater = nullptr;
     TimerModel* wroteFrom = nullptr;
     std::optional<int> terminatedWith;
     int screenshotStatus = 0;
@@ -59,7 +82,7 @@ public:
     {
         log.push_back(std::string("makeSoftwareUpdater starts=") + (startsUpdater ? "1" : "0")
             + " defaults=" + (standard->registeredDefault("vesk.pomodoro.workMinutes") ? "1" : "0"));
-        auto made = std::make_unique<MemorySoftwareUpdater>();
+        auto made = std::make_unique<RecordingSoftwareUpdater>(log, rig);
         updater = made.get();
         return made;
     }
@@ -110,7 +133,7 @@ public:
     }
     std::unique_ptr<StatusItemHandle> makeStatusItem(std::shared_ptr<TimerModel>) override
     {
-        log.push_back("makeStatusItem");
+        log.push_back("makeStatusItem clears=" + std::to_string(rig.notifications->staleClears.size()));
         return std::make_unique<RecordingStatusItem>(log);
     }
 

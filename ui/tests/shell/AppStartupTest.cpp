@@ -59,7 +59,7 @@ TEST(AppStartup, AScreenshotRunLeavesTheUsersFilesAlone)
     int argc = 0;
     QApplication qt(argc, nullptr);
     {
-        LinuxAppPlatform platform({ "bexo", "-BexoPomodoroStopShot", (root / "card.png").string() });
+        LinuxAppPlatform platform({ "bexo", "-BexoPopoverFitShot", (root / "shots").string(), "en" });
         AppDelegate delegate(platform);
         ASSERT_TRUE(delegate.screenshotRun());
         EXPECT_FALSE(delegate.model()->autoTick());
