@@ -101,7 +101,8 @@ std::shared_ptr<SyncStore> LinuxAppPlatform::makeKeyValueSyncStore()
 
 void LinuxAppPlatform::applyColorAppIcon()
 {
-    if (auto icon = colorAppIcon(SoftTypeface::resourceDirectory())) QApplication::setWindowIcon(*icon);
+    if (!colorIcon_) colorIcon_ = colorAppIcon(SoftTypeface::resourceDirectory());
+    if (*colorIcon_) QApplication::setWindowIcon(**colorIcon_);
 }
 
 void LinuxAppPlatform::setAccessoryPolicy()

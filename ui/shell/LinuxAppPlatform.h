@@ -2,7 +2,10 @@
 // The application delegate's platform on Linux: Qt, the XDG folders and the
 // session bus. Create it after the QApplication, on the main thread.
 
+#include <QIcon>
+
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,6 +47,8 @@ private:
     std::shared_ptr<Preferences> standard_;
     std::shared_ptr<Preferences> group_;
     std::function<void(TimerModel&)> modelBuilt_;
+    // The icon is applied twice during launch and read from disk once.
+    std::optional<std::optional<QIcon>> colorIcon_;
 };
 
 } // namespace bexo
