@@ -5,6 +5,9 @@
 #include "app/services/SyncDeviceIdentity.h"
 #include "app/shell/AppDelegate.h"
 #include "core/design/BexoAccent.h"
+#include "core/journal/store/JournalDisk.h"
+#include "core/journal/store/JournalFileStore.h"
+#include "platform/AtomicFile.h"
 #include "shell/RecordingAppPlatform.h"
 
 using namespace bexo;
@@ -168,8 +171,13 @@ TEST(AppDelegate, TerminationReleasesInOrderOnceAndTheModelSavesItsTimers)
     delegate.applicationWillTerminate(); // a second request changes nothing
 
     EXPECT_EQ(since(platform.log, built),
-        (Calls { "haltDictation quit released=0 stops=0", "unregisterHotkeys released=1 stops=1 flushes=0" }));
-    EXPECT_EQ(platform.rig.journal->flushes, 1);
+        (Calls { "haltDictation quit released=0 stops=0", "unregisterHotkeys released=1 stops=1" }));
+    // The journal's save of the run begun above is on disk once it returns.
+    const auto journal = readWholeFile(platform.rig.journalFolder.path() / JournalFileStore::fileName);
+    ASSERT_TRUE(journal);
+    const auto disk = JournalDisk::decodeFile(*journal);
+    ASSERT_TRUE(disk);
+    EXPECT_EQ(disk->pendings.size(), 1u);
     EXPECT_FALSE(platform.rig.sleepless->isHeld());
     EXPECT_EQ(model.keepAwake.get(), KeepAwakeMode::off);
     EXPECT_FALSE(model.keepAwakeHeld.get());

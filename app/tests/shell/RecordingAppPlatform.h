@@ -145,7 +145,7 @@ public:
     void unregisterHotkeys() override
     {
         log.push_back("unregisterHotkeys released=" + std::to_string(rig.sleepless->releases)
-            + " stops=" + std::to_string(rig.sound->alarmStops) + " flushes=" + std::to_string(rig.journal->flushes));
+            + " stops=" + std::to_string(rig.sound->alarmStops));
     }
 };
 

@@ -12,8 +12,9 @@
 #include "platform/AtomicFile.h"
 #include "platform/linux/JsonFilePreferences.h"
 #include "support/XvfbDisplay.h"
-#include "ui/shell/AppStartup.h"
 #include "ui/shell/JournalSyncStartup.h"
+#include "app/shell/AppDelegate.h"
+#include "ui/shell/LinuxAppPlatform.h"
 
 using namespace bexo;
 namespace fs = std::filesystem;
@@ -33,17 +34,19 @@ TEST(AppJournal, AFinishedTimerIsInTheJournalFileAfterARestart)
 
     Uuid run;
     {
-        AppServices app = startApp();
-        const auto timer = app.model->focused();
-        app.model->setLength(timer->id, 1);
-        app.model->start(timer->id);
+        LinuxAppPlatform platform({ "bexo" });
+        AppDelegate delegate(platform);
+        const auto& model = delegate.model();
+        const auto timer = model->focused();
+        model->setLength(timer->id, 1);
+        model->start(timer->id);
         ASSERT_TRUE(timer->runID);
         run = *timer->runID;
         QElapsedTimer waited;
         waited.start();
-        while (app.model->journal().snapshot().entries.empty() && waited.elapsed() < 10000)
+        while (model->journal().snapshot().entries.empty() && waited.elapsed() < 10000)
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-        ASSERT_EQ(app.model->journal().snapshot().entries.size(), 1u);
+        ASSERT_EQ(model->journal().snapshot().entries.size(), 1u);
         // Quit as the tray's Quit item does.
         QTimer::singleShot(0, &qt, &QCoreApplication::quit);
         qt.exec();
@@ -59,9 +62,10 @@ TEST(AppJournal, AFinishedTimerIsInTheJournalFileAfterARestart)
     EXPECT_EQ(disk->snapshot.entries[0].durationSeconds, 1);
     EXPECT_TRUE(disk->pendings.empty());
     {
-        AppServices again = startApp();
-        ASSERT_EQ(again.model->journal().snapshot().entries.size(), 1u);
-        EXPECT_EQ(again.model->journal().snapshot().entries[0].id, run);
+        LinuxAppPlatform platform({ "bexo" });
+        AppDelegate again(platform);
+        ASSERT_EQ(again.model()->journal().snapshot().entries.size(), 1u);
+        EXPECT_EQ(again.model()->journal().snapshot().entries[0].id, run);
     }
     fs::remove_all(root);
 }
@@ -83,18 +87,21 @@ TEST(AppJournal, WithASharedFolderInTheSettingsAFinishedTimerReachesIt)
     int argc = 0;
     QApplication qt(argc, nullptr);
 
-    AppServices app = startApp();
-    const auto timer = app.model->focused();
-    app.model->setLength(timer->id, 1);
-    app.model->start(timer->id);
-    ASSERT_TRUE(timer->runID);
-    const fs::path record = shared / "Journal" / (timer->runID->text() + ".json");
-    QElapsedTimer waited;
-    waited.start();
-    while (!fs::exists(record) && waited.elapsed() < 15000)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-    EXPECT_TRUE(fs::exists(record)) << "the entry's record in the shared folder";
-    EXPECT_TRUE(fs::exists(root / "data" / "bexo" / "Journal" / "cksync.json"));
-    app = AppServices {};
+    {
+        LinuxAppPlatform platform({ "bexo" });
+        AppDelegate delegate(platform);
+        const auto& model = delegate.model();
+        const auto timer = model->focused();
+        model->setLength(timer->id, 1);
+        model->start(timer->id);
+        ASSERT_TRUE(timer->runID);
+        const fs::path record = shared / "Journal" / (timer->runID->text() + ".json");
+        QElapsedTimer waited;
+        waited.start();
+        while (!fs::exists(record) && waited.elapsed() < 15000)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        EXPECT_TRUE(fs::exists(record)) << "the entry's record in the shared folder";
+        EXPECT_TRUE(fs::exists(root / "data" / "bexo" / "Journal" / "cksync.json"));
+    }
     fs::remove_all(root);
 }
