@@ -22,6 +22,7 @@
 #include "platform/memory/MemoryDisplaySleepPreventer.h"
 #include "platform/memory/MemorySystemEvents.h"
 #include "ui/design/SoftTypeface.h"
+#include "app/statusbar/StatusItemController.h"
 #include "ui/statusbar/StatusItemShell.h"
 
 namespace bexo {
