@@ -66,7 +66,7 @@ AppDelegate::AppDelegate(AppPlatform& platform)
     if (!screenshotRun_ && !platform_.isTestProcess() && platform_.cloudEntitled()) {
         platform_.registerForRemoteNotifications();
         const std::string deviceID = SyncDeviceIdentity::deviceID(model_->defaults());
-        model_->enableCloudSync(platform_.makeKeyValueSyncStore(), deviceID);
+        model_->enableCloudSync(platform_.makeKeyValueSyncStore(), deviceID, platform_.journalCloudStartsWithSync());
     }
 
     // 7. The intents reach the model through this.

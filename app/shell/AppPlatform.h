@@ -54,6 +54,9 @@ public:
     virtual bool cloudEntitled() = 0;
     virtual void registerForRemoteNotifications() = 0;
     virtual std::shared_ptr<SyncStore> makeKeyValueSyncStore() = 0;
+    // Whether turning key-value sync on also starts the journal's cloud; a
+    // platform whose journal waits for its own location says no.
+    virtual bool journalCloudStartsWithSync() const { return true; }
 
     // ---- The desktop ------------------------------------------------------
 

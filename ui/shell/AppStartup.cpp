@@ -22,6 +22,7 @@
 #include "platform/memory/MemoryDisplaySleepPreventer.h"
 #include "platform/memory/MemorySystemEvents.h"
 #include "ui/design/SoftTypeface.h"
+#include "ui/shell/JournalSyncStartup.h"
 #include "app/statusbar/StatusItemController.h"
 #include "ui/statusbar/StatusItemShell.h"
 
@@ -88,7 +89,8 @@ std::function<void(TimerModel&)> provideServices(TimerModel::Dependencies& d, bo
     d.sleepless = std::make_shared<MemoryDisplaySleepPreventer>();
     d.scheduler = std::make_shared<QtScheduler>();
     SentenceHost::useMainQueue(d.scheduler);
-    d.systemEvents = std::make_shared<LinuxSystemEvents>();
+    auto systemEvents = std::make_shared<LinuxSystemEvents>();
+    d.systemEvents = systemEvents;
     // The real player and notifier; tests and the screenshot harness keep
     // the memory ones, so they stay silent.
     auto sounds = std::make_shared<QtSoundLibrary>(SoftTypeface::resourceDirectory());
@@ -98,15 +100,39 @@ std::function<void(TimerModel&)> provideServices(TimerModel::Dependencies& d, bo
         std::make_shared<DBusNotificationBus>(AppInfo::name, AppInfo::identifier), d.scheduler, player, d.defaults,
         sounds, [] { return QGuiApplication::applicationState() == Qt::ApplicationActive; } });
     d.makeReminders = [](NotificationService&, Preferences&) { return std::make_unique<MemoryReminderScheduler>(); };
-    // The journal lives in the folder that belongs to the user's settings.
-    d.makeJournal = JournalCenters::onJournalFolder({ d.scheduler, d.clock }, d.defaults.get());
+    // The journal lives in the folder that belongs to the user's settings
+    // and syncs through the location they name.
+    auto journalSync = std::make_shared<JournalSyncStartup>(d.clock);
+    JournalCenter::Services journalServices { d.scheduler, d.clock };
+    journalServices.makeCloud = journalSync->cloudFactory();
+    d.makeJournal = JournalCenters::onJournalFolder(std::move(journalServices), d.defaults.get());
     d.makeToast = [] { return std::make_unique<MemoryToastController>(); };
     d.makeSyncLink = [](std::shared_ptr<SyncStore> store, const std::string& deviceID, PresetStore&,
                          std::function<std::shared_ptr<BexoTimer>()>,
                          const Clock&) { return std::make_unique<MemoryKeyValueSyncLink>(std::move(store), deviceID); };
-    return [sounds, preferences = d.defaults](TimerModel& model) {
+    // The platform keeps this for the whole run, and with it the journal's
+    // sync start-up.
+    return [sounds, preferences = d.defaults, journalSync, systemEvents](TimerModel& model) {
         auto pulse = std::make_shared<PomodoroPulse>(sounds, preferences);
         model.pomodoroPulse = [pulse](BexoRingSound sound) { pulse->play(sound); };
+
+        // The journal's cloud starts once its location is ready (a WebDAV
+        // password comes from the keyring, later).
+        const auto setting = SyncLocationSetting::parse(preferences->text(SyncLocationSetting::kKey).value_or(""));
+        std::weak_ptr<TimerModel> weak = model.shared_from_this();
+        journalSync->begin(setting, [weak] {
+            if (auto alive = weak.lock()) alive->journal().startCloud();
+        });
+        std::weak_ptr<JournalSyncStartup> sync = journalSync;
+        journalSync->wakeSubscription = systemEvents->didWake.connect([sync] {
+            if (auto s = sync.lock()) s->poke();
+        });
+        // The app comes to the front (its popover or a window opens): look now.
+        if (auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+            QObject::connect(gui, &QGuiApplication::applicationStateChanged, gui, [sync](Qt::ApplicationState state) {
+                auto s = sync.lock();
+                if (s && state == Qt::ApplicationActive) s->poke();
+            });
     };
 }
 

@@ -32,6 +32,8 @@ public:
     bool cloudEntitled() override;
     void registerForRemoteNotifications() override;
     std::shared_ptr<SyncStore> makeKeyValueSyncStore() override;
+    // The journal's cloud starts when its sync location is ready.
+    bool journalCloudStartsWithSync() const override { return false; }
 
     void applyColorAppIcon() override;
     void setAccessoryPolicy() override;
