@@ -16,6 +16,7 @@
 #include "core/journal/store/JournalFiles.h"
 #include "core/sentence/SentenceHost.h"
 #include "platform/linux/DBusNotificationBus.h"
+#include "platform/linux/DesktopFocusStatus.h"
 #include "platform/linux/LinuxSystemEvents.h"
 #include "platform/linux/QtScheduler.h"
 #include "platform/linux/QtSoundLibrary.h"
@@ -133,6 +134,9 @@ std::function<void(TimerModel&)> provideServices(TimerModel::Dependencies& d, bo
                 auto s = sync.lock();
                 if (s && state == Qt::ApplicationActive) s->poke();
             });
+
+        // Do-not-disturb of the desktop stands for Focus.
+        model.useFocusStatus(std::make_shared<DesktopFocusStatus>());
     };
 }
 
