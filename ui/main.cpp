@@ -13,8 +13,11 @@
 #include "app/AppInfo.h"
 #include "app/shell/AppDelegate.h"
 #include "app/shell/LaunchArguments.h"
+#include "cli/DbusIntentTransport.h"
+#include "cli/IntentCommand.h"
 #include "core/foundation/Log.h"
 #include "ui/shell/DisplayCheck.h"
+#include "ui/shell/IntentService.h"
 #include "ui/shell/LinuxAppPlatform.h"
 #include "ui/shell/QtPlatformChoice.h"
 #include "ui/shell/SingleInstance.h"
@@ -23,6 +26,8 @@ int main(int argc, char* argv[])
 {
     using namespace bexo;
     const std::vector<std::string> arguments(argv, argv + argc);
+    // "bexo start 5" and the like ask the running app and need no display.
+    if (cli::isClientInvocation(arguments)) return cli::runCommandLine(argc, argv);
     const bool screenshotRun = LaunchArguments::isScreenshotRun(arguments);
 
     applyQtPlatformChoice(screenshotRun);
@@ -41,6 +46,9 @@ int main(int argc, char* argv[])
     // A screenshot run may overlap a running app: it neither owns the name
     // nor hands over.
     SingleInstance instance;
+    // Until the delegate has built the model, the intents answer that Bexo
+    // is not ready.
+    new IntentService(instance.busObject(), [] { return AppDelegate::runningModel(); });
     if (!screenshotRun) {
         switch (instance.claim()) {
         case SingleInstance::Claim::handedOver:

@@ -1,0 +1,31 @@
+#include "app/intents/IntentTexts.h"
+
+#include <mutex>
+#include <string>
+
+#include "core/text/TextLookup.h"
+
+namespace bexo {
+
+void IntentTexts::registerTexts()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        auto key = [](std::string_view english) { return std::string(english); };
+        TextTables::add(TextLanguage::spanish,
+            {
+                { key(notReady), "Bexo aún no está listo." },
+                { key(pickATime), "Elige un tiempo entre %@ y %@." },
+                { key(started), "Iniciado: %@." },
+                { key(resumed), "Reanudado, quedan %@." },
+                { key(paused), "En pausa, quedan %@." },
+                { key(addedNamed), "Añadido %@, %@." },
+                { key(addedAndStarted), "Añadido e iniciado: %@." },
+                { key(tooManyTimers), "Bexo ya tiene todos los temporizadores que puede mostrar." },
+                { key(noTimerRunning), "No hay ningún temporizador en marcha." },
+                { key(alreadyRunning), "Ese temporizador ya está en marcha." },
+            });
+    });
+}
+
+} // namespace bexo

@@ -1,0 +1,38 @@
+#pragma once
+// The three timer intents as callers outside the app reach them (the
+// session-bus service and the `bexo` command). Every argument comes from
+// another process, so each is bounded before the model sees it. The model
+// is the one the application published; none before it exists.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "app/intents/TimerShortcut.h"
+
+namespace bexo {
+
+class TimerModel;
+
+struct TimerIntents {
+    TimerIntents() = delete;
+
+    // Longest name kept, in user-perceived characters.
+    static constexpr std::size_t longestName = 200;
+
+    // Start a timer: without a length the focused timer resumes or starts.
+    static IntentAnswer start(TimerModel* model, std::optional<double> seconds);
+    static IntentAnswer pause(TimerModel* model);
+    // Add a timer of that length, with an optional name.
+    static IntentAnswer add(TimerModel* model, double seconds, std::optional<std::string> name);
+
+    // Whole seconds of a length, or none when it is not a finite number
+    // that rounds (halves away from zero) to 1 through 43200. The number is
+    // tested before it is converted.
+    static std::optional<int> wholeSeconds(double seconds);
+    // Control characters removed, then cut to `longestName` characters;
+    // malformed UTF-8 becomes U+FFFD. Trimming is left to the shortcut.
+    static std::string boundedName(std::string_view name);
+};
+
+} // namespace bexo

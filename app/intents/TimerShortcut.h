@@ -1,0 +1,49 @@
+#pragma once
+// What "start a timer", "pause a timer" and "add a timer" do to the model,
+// shared by the three intents. Each answers the dialog to show or speak and
+// whether anything changed. Main thread only.
+
+#include <optional>
+#include <string>
+
+namespace bexo {
+
+class TimerModel;
+
+enum class IntentOutcome {
+    done, // a timer was started, resumed, paused or added
+    unchanged, // nothing to do, or the model could not do it
+    range, // the length was outside 1 second to 12 hours
+};
+
+// "done", "unchanged", "range".
+std::string toText(IntentOutcome outcome);
+
+struct IntentAnswer {
+    std::string dialog;
+    IntentOutcome outcome = IntentOutcome::unchanged;
+
+    bool operator==(const IntentAnswer&) const = default;
+};
+
+struct TimerShortcut {
+    TimerShortcut() = delete;
+
+    static constexpr int shortestSeconds = 1;
+    static constexpr int longestSeconds = 43200;
+
+    // A plain idle or paused focused timer gets the length and starts;
+    // otherwise a new timer starts beside the others.
+    static IntentAnswer start(TimerModel& model, int seconds);
+    // The focused timer: resumed when paused, started when idle.
+    static IntentAnswer resumeOrStart(TimerModel& model);
+    // The focused plain running timer, else the last plain running one.
+    static IntentAnswer pause(TimerModel& model);
+    // A new timer, started and focused, named when a name is given.
+    static IntentAnswer added(TimerModel& model, int seconds, std::optional<std::string> name, bool announceAdded);
+
+    static std::string rangeMessage();
+    static std::string notReadyMessage();
+};
+
+} // namespace bexo

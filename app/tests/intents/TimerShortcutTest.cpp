@@ -1,0 +1,252 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "app/intents/TimerIntents.h"
+#include "app/intents/TimerShortcut.h"
+#include "core/text/TextLookup.h"
+#include "model/ModelTestRig.h"
+
+using namespace bexo;
+using bexo::testing::ModelTestRig;
+
+namespace {
+
+constexpr IntentOutcome kDone = IntentOutcome::done;
+constexpr IntentOutcome kUnchanged = IntentOutcome::unchanged;
+
+struct ShortcutRig {
+    ModelTestRig rig;
+    std::shared_ptr<TimerModel> model = rig.build();
+
+    TimerModel::Slot first() const { return model->slots->front(); }
+    // A Pomodoro on the first slot, focused, with plain timers running beside it.
+    TimerModel::Slot pomodoroBeside(std::initializer_list<double> plainLengths)
+    {
+        model->startPomodoro();
+        TimerModel::Slot pomodoro = model->focused();
+        for (double length : plainLengths) model->startNew(length);
+        model->focus(*pomodoro);
+        return pomodoro;
+    }
+};
+
+} // namespace
+
+TEST(TimerShortcut, StartWithoutALengthResumesOrStartsTheFocusedTimer)
+{
+    {
+        ShortcutRig r; // idle, armed with 300 s
+        r.first()->accentOverride = BexoAccent::violet;
+        EXPECT_EQ(TimerShortcut::resumeOrStart(*r.model), (IntentAnswer { "Started 5:00.", kDone }));
+        EXPECT_EQ(r.first()->phase.get(), TimerPhase::running);
+        EXPECT_EQ(r.first()->accentOverride.get(), std::nullopt);
+        EXPECT_TRUE(r.rig.prefs->hasStoredValue("vesk.timers"));
+    }
+    {
+        ShortcutRig r;
+        r.model->start(r.first()->id);
+        r.rig.clock->advance(60);
+        r.model->tick();
+        r.model->pause(r.first()->id);
+        EXPECT_EQ(TimerShortcut::resumeOrStart(*r.model), (IntentAnswer { "Resumed, 4:00 left.", kDone }));
+        EXPECT_EQ(r.first()->phase.get(), TimerPhase::running);
+        EXPECT_EQ(TimerShortcut::resumeOrStart(*r.model), (IntentAnswer { "That timer is already running.", kUnchanged }));
+    }
+    {
+        ShortcutRig r; // a finished timer is not started again
+        r.model->setLength(r.first()->id, 1);
+        r.model->start(r.first()->id);
+        r.rig.clock->advance(2);
+        r.model->tick();
+        ASSERT_EQ(r.first()->phase.get(), TimerPhase::finished);
+        EXPECT_EQ(TimerShortcut::resumeOrStart(*r.model), (IntentAnswer { "No timer is running.", kUnchanged }));
+    }
+}
+
+TEST(TimerShortcut, StartWithoutALengthOnAPomodoroOnlyReportsThePlainTimers)
+{
+    {
+        ShortcutRig r;
+        const auto pomodoro = r.pomodoroBeside({ 90 });
+        const double left = pomodoro->remaining.get();
+        EXPECT_EQ(TimerShortcut::resumeOrStart(*r.model), (IntentAnswer { "That timer is already running.", kUnchanged }));
+        EXPECT_EQ(pomodoro->remaining.get(), left);
+    }
+    {
+        ShortcutRig r;
+        r.pomodoroBeside({});
+        EXPECT_EQ(TimerShortcut::resumeOrStart(*r.model), (IntentAnswer { "No timer is running.", kUnchanged }));
+        EXPECT_EQ(r.model->slots->size(), 1u);
+    }
+}
+
+TEST(TimerShortcut, StartWithALengthUsesAnIdleFocusedTimerOrAddsOne)
+{
+    {
+        ShortcutRig r;
+        r.first()->accentOverride = BexoAccent::cyan;
+        EXPECT_EQ(TimerShortcut::start(*r.model, 90), (IntentAnswer { "Started 1:30.", kDone }));
+        ASSERT_EQ(r.model->slots->size(), 1u);
+        EXPECT_EQ(r.first()->armed.get(), 90);
+        EXPECT_EQ(r.first()->phase.get(), TimerPhase::running);
+        EXPECT_EQ(r.first()->accentOverride.get(), std::nullopt);
+    }
+    {
+        ShortcutRig r; // a running timer keeps its run; a second one starts
+        r.model->start(r.first()->id);
+        EXPECT_EQ(TimerShortcut::start(*r.model, 90), (IntentAnswer { "Started 1:30.", kDone }));
+        ASSERT_EQ(r.model->slots->size(), 2u);
+        EXPECT_EQ(r.first()->armed.get(), 300);
+        EXPECT_EQ(r.model->focused()->armed.get(), 90);
+        EXPECT_EQ(r.model->focused()->phase.get(), TimerPhase::running);
+    }
+    {
+        ShortcutRig r; // so does a focused Pomodoro
+        const auto pomodoro = r.pomodoroBeside({});
+        EXPECT_EQ(TimerShortcut::start(*r.model, 3600), (IntentAnswer { "Started 1:00:00.", kDone }));
+        EXPECT_EQ(r.model->slots->size(), 2u);
+        EXPECT_TRUE(pomodoro->pomodoroActive.get());
+        EXPECT_NE(r.model->focused()->id, pomodoro->id);
+    }
+}
+
+TEST(TimerShortcut, PauseTakesTheFocusedPlainTimerElseTheLaterRunningOne)
+{
+    {
+        ShortcutRig r;
+        r.pomodoroBeside({ 90, 120 });
+        const auto& slots = r.model->slots.get();
+        ASSERT_EQ(slots.size(), 3u);
+        EXPECT_EQ(TimerShortcut::pause(*r.model), (IntentAnswer { "Paused, 2:00 left.", kDone }));
+        EXPECT_EQ(slots[1]->phase.get(), TimerPhase::running);
+        EXPECT_EQ(slots[2]->phase.get(), TimerPhase::paused);
+        EXPECT_EQ(slots[0]->phase.get(), TimerPhase::running); // the Pomodoro runs on
+    }
+    {
+        ShortcutRig r;
+        r.model->startNew(90);
+        const auto focused = r.model->focused();
+        r.model->startNew(120);
+        r.model->focus(*focused);
+        EXPECT_EQ(TimerShortcut::pause(*r.model), (IntentAnswer { "Paused, 1:30 left.", kDone }));
+        EXPECT_EQ(focused->phase.get(), TimerPhase::paused);
+        EXPECT_EQ(TimerShortcut::pause(*r.model), (IntentAnswer { "Paused, 2:00 left.", kDone }));
+        EXPECT_EQ(TimerShortcut::pause(*r.model), (IntentAnswer { "No timer is running.", kUnchanged }));
+    }
+}
+
+TEST(TimerShortcut, AddNamesTheNewTimerWithTheTrimmedName)
+{
+    struct Case {
+        std::optional<std::string> name;
+        bool announce;
+        std::string storedName;
+        std::string dialog;
+    };
+    const Case cases[] = {
+        { "  Tea ", true, "Tea", "Added Tea, 1:30." },
+        { " \n ", true, "", "Added and started 1:30." },
+        { std::nullopt, true, "", "Added and started 1:30." },
+        { "Tea", false, "Tea", "Started 1:30." },
+        { "Café 50%@", true, "Café 50%@", "Added Café 50%@, 1:30." },
+    };
+    for (const Case& c : cases) {
+        ShortcutRig r;
+        const Uuid before = r.first()->id;
+        EXPECT_EQ(TimerShortcut::added(*r.model, 90, c.name, c.announce), (IntentAnswer { c.dialog, kDone }));
+        EXPECT_NE(r.model->focused()->id, before); // the idle one it replaced is pruned
+        EXPECT_EQ(r.model->focused()->name.get(), c.storedName);
+        EXPECT_EQ(r.model->focused()->phase.get(), TimerPhase::running);
+        EXPECT_EQ(r.model->focused()->armed.get(), 90);
+    }
+}
+
+TEST(TimerShortcut, DialogsFollowTheCurrentLanguage)
+{
+    ShortcutRig r;
+    TextTables::setCurrentLanguage(TextLanguage::spanish);
+    EXPECT_EQ(TimerShortcut::added(*r.model, 90, "Té", true).dialog, "Añadido Té, 1:30.");
+    EXPECT_EQ(TimerShortcut::rangeMessage(), "Elige un tiempo entre 0:01 y 12:00:00.");
+    EXPECT_EQ(TimerShortcut::notReadyMessage(), "Bexo aún no está listo.");
+    TextTables::setCurrentLanguage(TextLanguage::english);
+    EXPECT_EQ(TimerShortcut::rangeMessage(), "Pick a time between 0:01 and 12:00:00.");
+}
+
+TEST(TimerIntents, LengthsAreTestedAsNumbersBeforeTheyBecomeWholeSeconds)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct {
+        double seconds;
+        std::optional<int> whole;
+    } cases[] = {
+        { 90, 90 },
+        { 0.5, 1 },
+        { 43200, 43200 },
+        { 43200.4, 43200 },
+        { 0.4, std::nullopt },
+        { 43200.5, std::nullopt },
+        { 43201, std::nullopt },
+        { 0, std::nullopt },
+        { -0.0, std::nullopt },
+        { -5, std::nullopt },
+        { 1e300, std::nullopt },
+        { -1e300, std::nullopt },
+        { nan, std::nullopt },
+        { inf, std::nullopt },
+        { -inf, std::nullopt },
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(TimerIntents::wholeSeconds(c.seconds), c.whole) << c.seconds;
+        if (c.whole) continue;
+        // Out of range: the answer says so and the model is left alone.
+        ShortcutRig r;
+        const IntentAnswer range { "Pick a time between 0:01 and 12:00:00.", IntentOutcome::range };
+        EXPECT_EQ(TimerIntents::start(r.model.get(), c.seconds), range) << c.seconds;
+        EXPECT_EQ(TimerIntents::add(r.model.get(), c.seconds, "Tea"), range) << c.seconds;
+        EXPECT_EQ(r.model->slots->size(), 1u);
+        EXPECT_EQ(r.first()->phase.get(), TimerPhase::idle);
+        EXPECT_EQ(r.first()->armed.get(), 300);
+    }
+}
+
+TEST(TimerIntents, AnswerNotReadyBeforeTheModelExists)
+{
+    const IntentAnswer notReady { "Bexo isn't ready yet.", kUnchanged };
+    EXPECT_EQ(TimerIntents::start(nullptr, std::nullopt), notReady);
+    EXPECT_EQ(TimerIntents::start(nullptr, 90), notReady);
+    EXPECT_EQ(TimerIntents::pause(nullptr), notReady);
+    EXPECT_EQ(TimerIntents::add(nullptr, 90, "Tea"), notReady);
+    EXPECT_EQ(TimerIntents::add(nullptr, std::nan(""), std::nullopt), notReady);
+}
+
+TEST(TimerIntents, NamesLoseControlCharactersAndStopAtTwoHundredCharacters)
+{
+    std::string flags;
+    for (int i = 0; i < 250; ++i) flags += "🇪🇸";
+    std::string accents;
+    for (int i = 0; i < 201; ++i) accents += "e\u0301";
+    const struct {
+        std::string name;
+        std::string bounded;
+    } cases[] = {
+        { "Tea\u0007 time\x1b[2J", "Tea time[2J" },
+        { "\tTea\r\n", "Tea" },
+        { "Te\xC2\x85"
+          "a\x7F",
+            "Tea" }, // NEL (C1) and DEL
+        { "Tea \xFF", "Tea \uFFFD" },
+        { flags, flags.substr(0, 200 * std::string("🇪🇸").size()) },
+        { accents, accents.substr(0, 200 * 3) },
+        { std::string(300000, 'a'), std::string(200, 'a') },
+    };
+    for (const auto& c : cases) EXPECT_EQ(TimerIntents::boundedName(c.name), c.bounded);
+
+    // The shortcut trims what is left: a tab and a line break are gone first.
+    ShortcutRig r;
+    EXPECT_EQ(TimerIntents::add(r.model.get(), 90, "\t  Tea \n").dialog, "Added Tea, 1:30.");
+    EXPECT_EQ(TimerIntents::add(r.model.get(), 60, flags).outcome, kDone);
+    EXPECT_EQ(r.model->focused()->name.get(), flags.substr(0, 200 * std::string("🇪🇸").size()));
+}

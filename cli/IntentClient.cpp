@@ -1,0 +1,62 @@
+#include "cli/IntentClient.h"
+
+#include <ostream>
+
+#include "app/intents/TimerShortcut.h"
+#include "core/foundation/Json.h"
+#include "core/foundation/UnicodeText.h"
+
+namespace bexo::cli {
+
+namespace {
+
+constexpr std::size_t kLongestDialog = 1000;
+
+int statusOf(std::string_view outcome)
+{
+    return outcome == "done" ? exitDone : exitUnchanged;
+}
+
+void report(std::ostream& out, bool json, const std::string& dialog, const std::string& outcome)
+{
+    if (json)
+        out << Json { { "dialog", dialog }, { "outcome", outcome } }.dump() << '\n';
+    else
+        out << dialog << '\n';
+}
+
+} // namespace
+
+std::string printableDialog(std::string_view dialog)
+{
+    std::u32string kept;
+    for (char32_t c : text::codePoints(dialog.substr(0, kLongestDialog * 4)))
+        if (c >= 0x20 && (c < 0x7F || c > 0x9F)) kept.push_back(c);
+    return text::prefixCharacters(text::utf8(kept), kLongestDialog);
+}
+
+int runClient(const std::vector<std::string>& arguments, IntentTransport& transport, std::ostream& out,
+    std::ostream& err)
+{
+    const ParsedCommand parsed = parseCommand(arguments);
+    switch (parsed.action) {
+    case ParsedCommand::Action::help:
+        out << usage();
+        return exitDone;
+    case ParsedCommand::Action::usageError:
+        err << "bexo: " << parsed.error << "\n" << usage();
+        return exitUsage;
+    case ParsedCommand::Action::send:
+        break;
+    }
+    const auto reply = transport.send(parsed.request);
+    if (!reply) {
+        report(out, parsed.json, TimerShortcut::notReadyMessage(), "unavailable");
+        return exitNotRunning;
+    }
+    const std::string outcome = reply->outcome == "done" || reply->outcome == "range" ? reply->outcome : "unchanged";
+    report(out, parsed.json, printableDialog(reply->dialog), outcome);
+    return statusOf(outcome);
+}
+
+} // namespace bexo::cli

@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "cli/IntentClient.h"
+#include "core/foundation/Json.h"
+
+using namespace bexo;
+using namespace bexo::cli;
+
+namespace {
+
+// Answers with a fixed reply (or none) and keeps what was sent.
+class ScriptedTransport final : public IntentTransport {
+public:
+    std::optional<IntentReply> reply;
+    std::vector<IntentRequest> sent;
+
+    std::optional<IntentReply> send(const IntentRequest& request) override
+    {
+        sent.push_back(request);
+        return reply;
+    }
+};
+
+struct ClientRun {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+ClientRun run(const std::vector<std::string>& arguments, ScriptedTransport& transport)
+{
+    std::ostringstream out, err;
+    const int status = runClient(arguments, transport, out, err);
+    return { status, out.str(), err.str() };
+}
+
+} // namespace
+
+TEST(IntentClient, PrintsTheDialogAndExitsByTheOutcome)
+{
+    const struct {
+        const char* outcome;
+        int status;
+        const char* printedOutcome;
+    } cases[] = {
+        { "done", 0, "done" },
+        { "unchanged", 1, "unchanged" },
+        { "range", 1, "range" },
+        { "exploded", 1, "unchanged" }, // an outcome it does not know changed nothing it can tell
+    };
+    for (const auto& c : cases) {
+        ScriptedTransport transport;
+        transport.reply = IntentReply { "Started 1:30.", c.outcome };
+        const ClientRun plain = run({ "start", "90s" }, transport);
+        EXPECT_EQ(plain.status, c.status) << c.outcome;
+        EXPECT_EQ(plain.out, "Started 1:30.\n");
+        EXPECT_EQ(plain.err, "");
+
+        const ClientRun json = run({ "--json", "start", "90s" }, transport);
+        EXPECT_EQ(json.status, c.status);
+        EXPECT_EQ(json.out, std::string("{\"dialog\":\"Started 1:30.\",\"outcome\":\"") + c.printedOutcome + "\"}\n");
+        ASSERT_EQ(transport.sent.size(), 2u);
+        EXPECT_EQ(transport.sent[0].seconds, 90);
+    }
+}
+
+TEST(IntentClient, ANameAndQuotesSurviveTheJsonLine)
+{
+    ScriptedTransport transport;
+    transport.reply = IntentReply { "Added \"Té\" \\ 1, 1:30.", "done" };
+    const ClientRun json = run({ "--json", "add", "90s", "\"Té\"", "\\", "1" }, transport);
+    EXPECT_EQ(json.status, 0);
+    ASSERT_EQ(transport.sent.size(), 1u);
+    EXPECT_EQ(transport.sent[0].name, "\"Té\" \\ 1");
+    const Json line = Json::parse(json.out);
+    EXPECT_EQ(line["dialog"], "Added \"Té\" \\ 1, 1:30.");
+    EXPECT_EQ(line["outcome"], "done");
+}
+
+TEST(IntentClient, NoAnswerMeansBexoIsNotReady)
+{
+    ScriptedTransport transport; // no reply: not running, or silent for 5 s
+    const ClientRun plain = run({ "pause" }, transport);
+    EXPECT_EQ(plain.status, 3);
+    EXPECT_EQ(plain.out, "Bexo isn't ready yet.\n");
+    const ClientRun json = run({ "--json", "pause" }, transport);
+    EXPECT_EQ(json.status, 3);
+    EXPECT_EQ(json.out, "{\"dialog\":\"Bexo isn't ready yet.\",\"outcome\":\"unavailable\"}\n");
+}
+
+TEST(IntentClient, UsageErrorsAndHelpNeverReachTheApp)
+{
+    ScriptedTransport transport;
+    const ClientRun bad = run({ "start", "soon" }, transport);
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_EQ(bad.out, "");
+    EXPECT_EQ(bad.err.rfind("bexo: not a DURATION: \"soon\"\nusage: bexo", 0), 0u) << bad.err;
+
+    const ClientRun help = run({ "--help" }, transport);
+    EXPECT_EQ(help.status, 0);
+    EXPECT_EQ(help.out, usage());
+    EXPECT_EQ(help.err, "");
+    EXPECT_NE(help.out.find("bexo [--json] add DURATION [NAME...]"), std::string::npos);
+    EXPECT_TRUE(transport.sent.empty());
+}
+
+TEST(IntentClient, ARepliedDialogIsPrintedAsPlainText)
+{
+    EXPECT_EQ(printableDialog("Paused,\x1b]0;owned\x07 1:30 left.\r\n"), "Paused,]0;owned 1:30 left.");
+    EXPECT_EQ(printableDialog("Tea \xC2\x9B" "2J\xFF"), "Tea 2J\uFFFD");
+    EXPECT_EQ(printableDialog(std::string(5000, 'a')), std::string(1000, 'a'));
+}

@@ -1,0 +1,62 @@
+#pragma once
+// The timer intents on the session bus: interface app.bexo.Bexo.Intents on
+// the app's one object. Every method answers the dialog text and the
+// outcome ("done", "unchanged" or "range"). Calls arrive on the main
+// thread, from any process of the user, so the intents bound every
+// argument themselves.
+
+#include <QDBusAbstractAdaptor>
+
+#include <functional>
+#include <memory>
+
+namespace bexo {
+
+class TimerModel;
+
+class IntentService final : public QDBusAbstractAdaptor {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "app.bexo.Bexo.Intents")
+    Q_CLASSINFO("D-Bus Introspection",
+        "  <interface name=\"app.bexo.Bexo.Intents\">\n"
+        "    <method name=\"Start\">\n"
+        "      <arg name=\"dialog\" type=\"s\" direction=\"out\"/>\n"
+        "      <arg name=\"outcome\" type=\"s\" direction=\"out\"/>\n"
+        "    </method>\n"
+        "    <method name=\"StartFor\">\n"
+        "      <arg name=\"seconds\" type=\"d\" direction=\"in\"/>\n"
+        "      <arg name=\"dialog\" type=\"s\" direction=\"out\"/>\n"
+        "      <arg name=\"outcome\" type=\"s\" direction=\"out\"/>\n"
+        "    </method>\n"
+        "    <method name=\"Pause\">\n"
+        "      <arg name=\"dialog\" type=\"s\" direction=\"out\"/>\n"
+        "      <arg name=\"outcome\" type=\"s\" direction=\"out\"/>\n"
+        "    </method>\n"
+        "    <method name=\"Add\">\n"
+        "      <arg name=\"seconds\" type=\"d\" direction=\"in\"/>\n"
+        "      <arg name=\"name\" type=\"s\" direction=\"in\"/>\n"
+        "      <arg name=\"dialog\" type=\"s\" direction=\"out\"/>\n"
+        "      <arg name=\"outcome\" type=\"s\" direction=\"out\"/>\n"
+        "    </method>\n"
+        "  </interface>\n")
+
+public:
+    static constexpr const char* interfaceName = "app.bexo.Bexo.Intents";
+
+    // `model` gives the model the app published, or none before it exists.
+    using ModelSource = std::function<std::shared_ptr<TimerModel>()>;
+
+    // Added to `busObject`, which owns it.
+    IntentService(QObject* busObject, ModelSource model);
+
+public Q_SLOTS:
+    QString Start(QString& outcome);
+    QString StartFor(double seconds, QString& outcome);
+    QString Pause(QString& outcome);
+    QString Add(double seconds, const QString& name, QString& outcome);
+
+private:
+    ModelSource model_;
+};
+
+} // namespace bexo
