@@ -33,6 +33,7 @@
 #include "app/model/TimerCollectionSnapshot.h"
 #include "app/model/TodayRecord.h"
 #include "app/model/UnreadableDocumentKeeper.h"
+#include "app/services/Announcer.h"
 #include "app/services/AppNotificationCenter.h"
 #include "app/services/JournalCenterFactory.h"
 #include "app/services/KeyValueSyncLink.h"
@@ -107,6 +108,8 @@ public:
         std::shared_ptr<SystemEvents> systemEvents;
         std::shared_ptr<AppNotificationCenter> appNotifications = AppNotificationCenter::shared();
         std::shared_ptr<SoundPlayer> sound;
+        // Spoken announcements for screen readers.
+        std::shared_ptr<Announcer> announcer = std::make_shared<SilentAnnouncer>();
         ReminderSchedulerFactory makeReminders;
         JournalCenterFactory makeJournal;
         ToastControllerFactory makeToast;
@@ -263,6 +266,21 @@ public:
     // The hot-key action named by a shortcut notification's "action" entry.
     static std::optional<HotkeyAction> shortcutActionFrom(const AppNotification& notification);
     ShortcutSlotShot captureShortcutSlot() const;
+    // Tells the user what a hot key did: a toast and an announcement, one
+    // main-queue turn later while the break screen shows.
+    void deliverShortcut(HotkeyAction action, const ShortcutSlotShot& before, bool waited);
+    // The dictate hot key's window: a second press within 5 s stops listening.
+    void armDictateShortcut();
+    bool consumeDictateShortcut();
+    void clearDictateShortcut();
+
+    // The one road to a toast: none while a break or reminder screen is up.
+    void showToast(const std::string& title, const std::string& detail);
+    // Gives back the idle slot made for dictation when no timer came of it.
+    void releaseDictationIdle();
+    // True while an assistive setting asks the journal cards to stay open.
+    static bool journalHoldsOpen();
+    void announceKeepAwake(const std::string& text);
 
     // ---- Journal state (TimerModelObservers.cpp) -------------------------
 

@@ -5,6 +5,8 @@
 
 #include "app/model/TimerModel.h"
 
+#include "app/model/ShortcutCopy.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -90,6 +92,10 @@ void TimerModel::useFocusStatus(std::shared_ptr<FocusStatus> status)
 
 void TimerModel::announceFinish(const BexoTimer& timer)
 {
+    const PomodoroPhase phase = timer.pomodoroPhase.get();
+    const bool pomodoroBreak
+        = timer.pomodoroActive.get() && (phase == PomodoroPhase::shortBreak || phase == PomodoroPhase::longBreak);
+    deps_.announcer->announce(ShortcutCopy::finishAnnouncement(timer.name.get(), pomodoroBreak), Announcer::kHeard);
     if (onAnnounceFinish) onAnnounceFinish(timer);
 }
 

@@ -7,6 +7,9 @@
 
 #include "app/keepawake/KeepAwakeWords.h"
 #include "app/model/TimerModel.h"
+
+#include "app/model/ShortcutCopy.h"
+#include "app/services/HotkeyGlyphs.h"
 #include "app/services/ToastController.h"
 #include "core/text/TextLookup.h"
 
@@ -127,8 +130,12 @@ std::optional<double> secondsLeft(const TimerModel& model)
 void TimerModel::noteKeepAwakeChoice(KeepAwakeMode mode)
 {
     const int minutes = keepAwakeStartedMinutes.value_or(keepAwakeMinutes(mode));
-    const KeepAwakeWords::Copy copy = KeepAwakeWords::toastCopy(mode, minutes);
-    toast().show(copy.title, copy.detail);
+    KeepAwakeWords::Copy copy = KeepAwakeWords::toastCopy(mode, minutes);
+    // With a hot key for keep-awake, the line names it.
+    if (mode == KeepAwakeMode::whileTimer)
+        copy.detail = ShortcutCopy::keepAwakeAgainLine(HotkeyGlyphs::installed().lock().get());
+    announceKeepAwake(copy.detail.empty() ? copy.title : copy.title + " " + copy.detail);
+    showToast(copy.title, copy.detail);
 }
 
 std::string TimerModel::keepAwakeTileValue() const

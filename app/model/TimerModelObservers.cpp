@@ -64,29 +64,4 @@ ShortcutSlotShot TimerModel::captureShortcutSlot() const
     return shot;
 }
 
-void TimerModel::handleShortcutWillPerform(const AppNotification& notification)
-{
-    const auto action = shortcutActionFrom(notification);
-    if (!action) return;
-    if (*action == HotkeyAction::dictate) {
-        // Arms the dictate shortcut; the dictation rules read the moment.
-        dictateKeyAt = clock_->now();
-        return;
-    }
-    shortcutAction = action;
-    shortcutShot = captureShortcutSlot();
-}
-
-void TimerModel::handleShortcutDidPerform(const AppNotification&)
-{
-    shortcutAction.reset();
-    shortcutShot.reset();
-}
-
-void TimerModel::handlePopoverWillHide()
-{
-    dictateKeyAt.reset();
-    dictateKeyExpiry.cancel();
-}
-
 } // namespace bexo

@@ -11,6 +11,7 @@
 #include "app/services/memory/MemoryNotificationService.h"
 #include "app/services/memory/MemoryReminderScheduler.h"
 #include "app/services/memory/MemorySoundPlayer.h"
+#include "app/services/memory/MemoryAnnouncer.h"
 #include "app/services/memory/MemoryToastController.h"
 #include "core/tests/journal/RecordingJournalCloud.h"
 #include "platform/SerialQueue.h"
@@ -57,6 +58,7 @@ struct ModelTestRig {
     JournalFolder journalFolder;
     std::shared_ptr<CloudCalls> cloud = std::make_shared<CloudCalls>();
     MemoryToastController* toast = nullptr;
+    std::shared_ptr<MemoryAnnouncer> announcer = std::make_shared<MemoryAnnouncer>();
     MemoryKeyValueSyncLink* link = nullptr;
     int journalsMade = 0;
     int linksMade = 0;
@@ -75,6 +77,7 @@ struct ModelTestRig {
         d.systemEvents = events;
         d.appNotifications = appCentre;
         d.sound = sound;
+        d.announcer = announcer;
         d.makeReminders = [this](NotificationService&, Preferences&) {
             auto made = std::make_unique<MemoryReminderScheduler>();
             reminders = made.get();

@@ -1,0 +1,48 @@
+#pragma once
+// One global hot-key combination: a key code of the classic desktop key
+// table (A is 0, T is 17, Space is 49) and a modifier mask (command 0x100,
+// shift 0x200, option 0x800, control 0x1000). These are the stored form;
+// the X11 layer maps them to keysyms and X modifiers.
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace bexo {
+
+struct HotkeyCombo {
+    static constexpr std::uint32_t command = 0x100;
+    static constexpr std::uint32_t shift = 0x200;
+    static constexpr std::uint32_t option = 0x800;
+    static constexpr std::uint32_t control = 0x1000;
+
+    std::uint32_t keyCode = 0;
+    std::uint32_t modifiers = 0;
+
+    bool operator==(const HotkeyCombo&) const = default;
+    auto operator<=>(const HotkeyCombo&) const = default;
+
+    // Key code to the character printed on the key (47 keys).
+    static const std::map<std::uint32_t, std::string>& ansi();
+    // Key code to (symbol, spoken name), 22 keys.
+    static const std::map<std::uint32_t, std::pair<std::string, std::string>>& specials();
+
+    // "⌃⌥⇧⌘" for the modifiers present, in that order.
+    static std::string modifierSymbols(std::uint32_t mask);
+    static std::string glyph(std::uint32_t keyCode);
+    static std::vector<std::string> modifierWords(std::uint32_t mask);
+    static std::string spokenKey(std::uint32_t keyCode);
+    static std::uint32_t carbonModifiers(bool controlDown, bool optionDown, bool shiftDown, bool commandDown);
+
+    // Symbols followed by the key's glyph: "⌃⌥T".
+    std::string symbols() const { return modifierSymbols(modifiers) + glyph(keyCode); }
+    // The stored text: key code, ",", modifiers ("17,6144").
+    std::string storedText() const;
+    // Exactly two decimal unsigned 32-bit pieces; anything else is none.
+    static std::optional<HotkeyCombo> fromStoredText(const std::string& text);
+};
+
+} // namespace bexo

@@ -1,0 +1,158 @@
+#include "app/hotkeys/HotkeyController.h"
+
+#include <algorithm>
+
+#include "app/services/AppNotificationCenter.h"
+#include "platform/Preferences.h"
+
+namespace bexo {
+
+namespace {
+
+constexpr std::uint32_t kControlOption = HotkeyCombo::control | HotkeyCombo::option;
+
+} // namespace
+
+HotkeyController::HotkeyController(Preferences& defaults, HotKeys& keys, AppNotificationCenter& notifications)
+    : defaults_(defaults)
+    , keys_(keys)
+    , notifications_(notifications)
+{
+    keys_.onPressed = [this](HotkeyAction action) { perform(HotkeyActions::rawValue(action)); };
+}
+
+HotkeyController::~HotkeyController()
+{
+    keys_.onPressed = nullptr;
+    unregisterRefs();
+}
+
+std::optional<HotkeyCombo> HotkeyController::defaultCombo(HotkeyAction action)
+{
+    switch (action) {
+    case HotkeyAction::open:
+        return HotkeyCombo { 17, kControlOption };
+    case HotkeyAction::toggle:
+        return HotkeyCombo { 35, kControlOption };
+    case HotkeyAction::stopAlarm:
+        return HotkeyCombo { 47, kControlOption };
+    case HotkeyAction::pomodoro:
+        return std::nullopt;
+    case HotkeyAction::dictate:
+        return HotkeyCombo { 9, kControlOption };
+    case HotkeyAction::keepAwake:
+        return HotkeyCombo { 40, kControlOption };
+    }
+    return std::nullopt;
+}
+
+bool HotkeyController::reserved(const HotkeyCombo& combo)
+{
+    using C = HotkeyCombo;
+    static const HotkeyCombo table[] = {
+        { 49, C::command }, { 49, C::command | C::option }, { 49, C::control }, { 49, C::control | C::option },
+        { 48, C::command }, { 50, C::command }, { 12, C::command }, { 13, C::command }, { 4, C::command },
+        { 46, C::command }, { 126, C::control }, { 125, C::control }, { 123, C::control }, { 124, C::control },
+        { 20, C::shift | C::command }, { 21, C::shift | C::command }, { 23, C::shift | C::command },
+    };
+    return std::find(std::begin(table), std::end(table), combo) != std::end(table);
+}
+
+std::optional<HotkeyCombo> HotkeyController::combo(HotkeyAction action) const
+{
+    const auto stored = defaults_.text(HotkeyActions::preferencesKey(action));
+    if (!stored) return defaultCombo(action);
+    if (*stored == "off") return std::nullopt;
+    return HotkeyCombo::fromStoredText(*stored);
+}
+
+void HotkeyController::unregisterRefs()
+{
+    for (HotkeyAction action : registered_) keys_.unregisterKey(action);
+    registered_.clear();
+}
+
+void HotkeyController::registerAll()
+{
+    unregisterRefs();
+    if (suspended_) return;
+    std::set<HotkeyAction> failures = refused_;
+    for (HotkeyAction action : HotkeyActions::all) {
+        const auto current = combo(action);
+        if (!current) continue;
+        if (keys_.registerKey(action, *current))
+            registered_.insert(action);
+        else
+            failures.insert(action);
+    }
+    taken_.set(std::move(failures));
+    revision_.set(revision_.get() + 1);
+}
+
+bool HotkeyController::duplicate(const HotkeyCombo& candidate, HotkeyAction except) const
+{
+    return std::any_of(HotkeyActions::all.begin(), HotkeyActions::all.end(),
+        [&](HotkeyAction other) { return other != except && combo(other) == candidate; });
+}
+
+bool HotkeyController::save(HotkeyAction action, const std::optional<HotkeyCombo>& candidate)
+{
+    const std::string_view key = HotkeyActions::preferencesKey(action);
+    if (!candidate) {
+        defaults_.setText(key, "off");
+        refused_.erase(action);
+        return true;
+    }
+    // The probe must not find our own registration of the same keys in the way.
+    const bool probed = !reserved(*candidate) && !duplicate(*candidate, action) && [&] {
+        if (registered_.count(action) && combo(action) == candidate) return true;
+        return keys_.probe(*candidate);
+    }();
+    if (!probed) {
+        refused_.insert(action);
+        return false;
+    }
+    defaults_.setText(key, candidate->storedText());
+    refused_.erase(action);
+    return true;
+}
+
+void HotkeyController::postShortcut(std::string_view name, HotkeyAction action)
+{
+    notifications_.post(name, Json { { "action", HotkeyActions::rawValue(action) } });
+}
+
+void HotkeyController::perform(std::uint32_t id)
+{
+    const auto action = HotkeyActions::fromRawValue(id);
+    if (!action) return;
+    switch (*action) {
+    case HotkeyAction::open:
+        onOpen();
+        return;
+    case HotkeyAction::toggle:
+    case HotkeyAction::stopAlarm:
+    case HotkeyAction::pomodoro:
+        postShortcut(AppNotificationNames::shortcutWillPerform, *action);
+        if (*action == HotkeyAction::toggle) onToggleTimer();
+        if (*action == HotkeyAction::stopAlarm) onStopAlarm();
+        if (*action == HotkeyAction::pomodoro) onPomodoro();
+        postShortcut(AppNotificationNames::shortcutDidPerform, *action);
+        return;
+    case HotkeyAction::dictate:
+        postShortcut(AppNotificationNames::shortcutWillPerform, *action);
+        onDictate();
+        return;
+    case HotkeyAction::keepAwake:
+        notifications_.post(AppNotificationNames::toggleKeepAwake);
+        return;
+    }
+}
+
+std::string HotkeyController::symbols(HotkeyAction action) const
+{
+    const auto current = combo(action);
+    return current ? current->symbols() : std::string();
+}
+
+} // namespace bexo
