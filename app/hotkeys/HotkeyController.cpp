@@ -3,11 +3,33 @@
 #include <algorithm>
 
 #include "app/services/AppNotificationCenter.h"
+#include "core/foundation/Log.h"
 #include "platform/Preferences.h"
 
 namespace bexo {
 
 namespace {
+
+const Log kLog("hotkeys");
+
+const char* actionName(HotkeyAction action)
+{
+    switch (action) {
+    case HotkeyAction::open:
+        return "open";
+    case HotkeyAction::toggle:
+        return "toggle";
+    case HotkeyAction::stopAlarm:
+        return "stopAlarm";
+    case HotkeyAction::pomodoro:
+        return "pomodoro";
+    case HotkeyAction::dictate:
+        return "dictate";
+    case HotkeyAction::keepAwake:
+        return "keepAwake";
+    }
+    return "";
+}
 
 constexpr std::uint32_t kControlOption = HotkeyCombo::control | HotkeyCombo::option;
 
@@ -85,6 +107,7 @@ void HotkeyController::registerAll()
         else
             failures.insert(action);
     }
+    for (HotkeyAction action : failures) kLog.info(std::string("hotkey taken ") + actionName(action));
     taken_.set(std::move(failures));
     revision_.set(revision_.get() + 1);
 }
@@ -126,6 +149,7 @@ void HotkeyController::perform(std::uint32_t id)
 {
     const auto action = HotkeyActions::fromRawValue(id);
     if (!action) return;
+    kLog.info(std::string("hotkey pressed ") + actionName(*action));
     switch (*action) {
     case HotkeyAction::open:
         onOpen();

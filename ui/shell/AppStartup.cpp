@@ -22,6 +22,7 @@
 #include "platform/linux/QtSoundLibrary.h"
 #include "platform/memory/MemoryDisplaySleepPreventer.h"
 #include "platform/memory/MemorySystemEvents.h"
+#include "ui/accessibility/AccessibleAnnouncer.h"
 #include "ui/design/SoftTypeface.h"
 #include "ui/shell/JournalSyncStartup.h"
 #include "app/statusbar/StatusItemController.h"
@@ -108,6 +109,8 @@ std::function<void(TimerModel&)> provideServices(TimerModel::Dependencies& d, bo
     journalServices.makeCloud = journalSync->cloudFactory();
     d.makeJournal = JournalCenters::onJournalFolder(std::move(journalServices), d.defaults.get());
     d.makeToast = [] { return std::make_unique<MemoryToastController>(); };
+    d.announcer = std::make_shared<AccessibleAnnouncer>();
+    DesktopAssistiveSettings::install();
     d.makeSyncLink = [](std::shared_ptr<SyncStore> store, const std::string& deviceID, PresetStore&,
                          std::function<std::shared_ptr<BexoTimer>()>,
                          const Clock&) { return std::make_unique<MemoryKeyValueSyncLink>(std::move(store), deviceID); };

@@ -16,6 +16,8 @@
 #include "app/rope/RopeOverlayController.h"
 #include "app/services/AppNotificationCenter.h"
 #include "app/statusbar/StatusItemController.h"
+#include "app/hotkeys/HotkeyController.h"
+#include "ui/hotkeys/X11HotKeys.h"
 #include "core/design/BexoAccent.h"
 #include "core/text/TextLookup.h"
 #include "platform/linux/QtSoundLibrary.h"
@@ -164,6 +166,20 @@ StatusItemShell::StatusItemShell(TimerModel& model, ChipMode chipMode, QObject* 
     connect(qApp, &QGuiApplication::screenRemoved, this, lookAgain);
     connect(qApp, &QGuiApplication::primaryScreenChanged, this, lookAgain);
 
+    // The global hot keys: X11 grabs where the app runs on X (XWayland
+    // included); elsewhere every action shows as taken.
+    if (auto x11 = X11HotKeys::create())
+        hotKeys_ = std::move(x11);
+    else
+        hotKeys_ = std::make_unique<UnavailableHotKeys>();
+    hotkeys_ = std::make_shared<HotkeyController>(model_.defaults(), *hotKeys_, *AppNotificationCenter::shared());
+    hotkeys_->onOpen = [this] { controller_->trayActivated(); };
+    hotkeys_->onToggleTimer = [this] { model_.startOrPauseTopTimer(); };
+    hotkeys_->onStopAlarm = [this] { model_.dismissTimesUp(); };
+    hotkeys_->onPomodoro = [this] { model_.startPomodoro(); };
+    HotkeyGlyphs::installed() = hotkeys_;
+    hotkeys_->registerAll();
+
     // A switch between light and dark redraws with the other tint.
     appearance_ = std::make_unique<MenuBarAppearanceWatch>();
     appearance_->onChange = [this] { controller_->button().refreshButton(); };
@@ -173,6 +189,8 @@ StatusItemShell::~StatusItemShell()
 {
     // The controller reads the windows while it ends its gesture.
     appearance_.reset();
+    hotkeys_.reset();
+    hotKeys_.reset();
     controller_.reset();
 }
 

@@ -17,6 +17,9 @@ class QSystemTrayIcon;
 
 namespace bexo {
 
+class HotKeys;
+class HotkeyController;
+
 class ChromePopoverController;
 class MenuBarAppearanceWatch;
 class PullFeedback;
@@ -44,6 +47,7 @@ public:
     ChromePopoverController& chrome() const { return *chrome_; }
     RopeOverlayWindow& overlayWindow() const { return *overlayWindow_; }
     StatusChip* chip() const { return chip_.get(); }
+    HotkeyController& hotkeys() const { return *hotkeys_; }
     QSystemTrayIcon* trayIcon() const { return tray_.get(); }
     bool chipShown() const { return showChip_; }
 
@@ -65,6 +69,8 @@ private:
     std::unique_ptr<StatusChip> chip_;
     bool showChip_ = false;
     std::unique_ptr<StatusItemController> controller_;
+    std::unique_ptr<HotKeys> hotKeys_;
+    std::shared_ptr<HotkeyController> hotkeys_;
     std::unique_ptr<MenuBarAppearanceWatch> appearance_;
 };
 

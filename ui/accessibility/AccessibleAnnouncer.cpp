@@ -1,0 +1,49 @@
+#include "ui/accessibility/AccessibleAnnouncer.h"
+
+#include <QAccessible>
+#include <QDBusConnection>
+#include <QDBusInterface>
+#include <QDBusReply>
+#include <QLabel>
+
+#include "app/services/AssistiveSettings.h"
+#include "ui/design/SoftEnvironment.h"
+
+namespace bexo {
+
+AccessibleAnnouncer::AccessibleAnnouncer() = default;
+AccessibleAnnouncer::~AccessibleAnnouncer() = default;
+
+void AccessibleAnnouncer::announce(const std::string& text, int)
+{
+    // Without a screen reader nobody listens; building the label costs.
+    if (!QAccessible::isActive()) return;
+    if (!label_) {
+        label_ = std::make_unique<QLabel>();
+        label_->setAttribute(Qt::WA_DontShowOnScreen);
+    }
+    const QString said = QString::fromStdString(text);
+    label_->setText(said);
+    label_->setAccessibleName(said);
+    QAccessibleEvent event(label_.get(), QAccessible::Alert);
+    QAccessible::updateAccessibility(&event);
+}
+
+void DesktopAssistiveSettings::install()
+{
+    AssistiveSettings::reader() = [] {
+        AssistiveSettings settings;
+        settings.reduceMotion = SoftEnvironment::reduceMotion(nullptr);
+        // Asked of the accessibility bus's own name, so only its owner answers.
+        QDBusInterface status(QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
+            QStringLiteral("org.freedesktop.DBus.Properties"), QDBusConnection::sessionBus());
+        if (status.isValid()) {
+            QDBusReply<QDBusVariant> reply = status.call(
+                QStringLiteral("Get"), QStringLiteral("org.a11y.Status"), QStringLiteral("ScreenReaderEnabled"));
+            settings.screenReader = reply.isValid() && reply.value().variant().toBool();
+        }
+        return settings;
+    };
+}
+
+} // namespace bexo

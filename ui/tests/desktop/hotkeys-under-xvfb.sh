@@ -1,0 +1,100 @@
+#!/bin/bash
+# The global hot keys on a real X server (Xvfb) driven by xdotool: Ctrl+Alt+T
+# reaches "open" with Num Lock off and on, Ctrl+Alt+P starts the focused
+# timer, and a combination another X client grabbed first is reported taken.
+# Skips (77) without Xvfb, xdotool or python3.
+#   hotkeys-under-xvfb.sh <bexo>
+set -u
+app=$1
+command -v Xvfb >/dev/null && command -v xdotool >/dev/null && command -v python3 >/dev/null \
+    || { echo "no Xvfb, xdotool or python3"; exit 77; }
+work=$(mktemp -d)
+xvfb_pid= app_pid= holder_pid=
+cleanup() {
+    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null && wait "$app_pid" 2>/dev/null
+    [ -n "$holder_pid" ] && kill "$holder_pid" 2>/dev/null && wait "$holder_pid" 2>/dev/null
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*"; [ -f "$work/app.log" ] && cat "$work/app.log"; exit 1; }
+
+Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || fail "Xvfb did not start"
+export DISPLAY=":$(cat "$work/display")"
+
+# Another client holds Ctrl+Alt+K (the keep-awake key) before the app starts.
+python3 - >"$work/holder.log" 2>&1 <<'PY' &
+import ctypes, time
+x = ctypes.cdll.LoadLibrary("libX11.so.6")
+x.XOpenDisplay.restype = ctypes.c_void_p
+x.XDefaultRootWindow.restype = ctypes.c_ulong
+x.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+x.XKeysymToKeycode.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+x.XGrabKey.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_uint, ctypes.c_ulong, ctypes.c_int, ctypes.c_int, ctypes.c_int]
+x.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+d = x.XOpenDisplay(None)
+root = x.XDefaultRootWindow(d)
+code = x.XKeysymToKeycode(d, 0x6b)  # k
+x.XGrabKey(d, code, 0x4 | 0x8, root, 1, 1, 1)  # Control | Mod1
+x.XSync(d, 0)
+print("held", flush=True)
+time.sleep(60)
+PY
+holder_pid=$!
+for _ in $(seq 50); do grep -q held "$work/holder.log" 2>/dev/null && break; sleep 0.1; done
+grep -q held "$work/holder.log" || fail "the other client did not grab its key"
+
+mkdir -p "$work/config/bexo" "$work/data" "$work/runtime"
+chmod 700 "$work/runtime"
+cat >"$work/config/bexo/preferences.json" <<'JSON'
+{"values": {"vesk.welcomeSeen": true, "vesk.whatsNew.021": true, "vesk.whatsNew.soft": true}, "version": 1}
+JSON
+export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" XDG_RUNTIME_DIR="$work/runtime"
+export BEXO_STATUS_CHIP=1 QT_QPA_PLATFORM=xcb
+unset DBUS_SESSION_BUS_ADDRESS
+"$app" >"$work/app.log" 2>&1 &
+app_pid=$!
+for _ in $(seq 100); do
+    xdotool search --onlyvisible --name '^Bexo status$' >/dev/null 2>&1 && break
+    sleep 0.1
+done
+sleep 0.5
+
+grep -q "hotkey taken keepAwake" "$work/app.log" || fail "the held key was not reported taken"
+presses() { grep -c "hotkey pressed $1" "$work/app.log"; }
+
+xdotool key ctrl+alt+t
+sleep 0.5
+[ "$(presses open)" = 1 ] || fail "Ctrl+Alt+T did not reach open with Num Lock off"
+xdotool key ctrl+alt+t  # closes the popover again
+xdotool key Num_Lock
+sleep 0.3
+xdotool key ctrl+alt+t
+sleep 0.5
+[ "$(presses open)" = 3 ] || fail "Ctrl+Alt+T did not reach open with Num Lock on"
+xdotool key Num_Lock
+
+xdotool key ctrl+alt+p
+stored=
+for _ in $(seq 30); do
+    sleep 0.1
+    stored=$(python3 - "$work/config/bexo/preferences.json" <<'PY'
+import base64, json, sys
+values = json.load(open(sys.argv[1]))["values"]
+timers = values.get("vesk.timers")
+if isinstance(timers, dict) and "$data" in timers:
+    timers = json.loads(base64.b64decode(timers["$data"]))
+elif isinstance(timers, str):
+    timers = json.loads(timers)
+slots = (timers or {}).get("slots", [])
+print("running" if any(s.get("phase") == "running" for s in slots) else "")
+PY
+)
+    [ -n "$stored" ] && break
+done
+[ -n "$stored" ] || fail "Ctrl+Alt+P did not start the focused timer"
+echo "open reached $(presses open) times, toggle started a timer, the held key is taken"
+exit 0
