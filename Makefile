@@ -35,8 +35,9 @@ fuzz: deps
 	cd build/fuzz && ctest -L fuzz --output-on-failure
 
 # Every popover page as a PNG, for looking at: build/shots/<language>/, and
-# every control of the kit and the duration field in both appearances:
-# build/shots/controls/ and build/shots/field/.
+# every control of the kit, the duration field and the timer cards in both
+# appearances: build/shots/controls/, build/shots/field/ and
+# build/shots/cards/<language>/.
 shots: build
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target bexo-confirm-shots
 	for lang in en es; do \
@@ -49,6 +50,10 @@ shots: build
 	QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/ui/bexo-controls-gallery build/shots/controls
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target bexo-field-shots
 	QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/ui/bexo-field-shots build/shots/field
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target bexo-cards-shots
+	for lang in en es; do \
+		QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/ui/bexo-cards-shots build/shots/cards/$$lang $$lang || exit 1; \
+	done
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target bexo-widget-shapes
 	QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/ui/bexo-widget-shapes build/shots/widget-shapes.png
 

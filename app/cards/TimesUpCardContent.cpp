@@ -1,0 +1,45 @@
+#include "app/cards/TimesUpCardContent.h"
+
+#include "app/cards/CardTexts.h"
+#include "app/model/SentenceStart.h"
+#include "core/foundation/UnicodeText.h"
+
+namespace bexo {
+
+TimesUpCardContent TimesUpCardContent::of(const BexoTimer& timer)
+{
+    TimesUpCardContent content;
+    content.title = cardText("Time's up");
+    const bool pomodoro = timer.pomodoroActive.get();
+    if (pomodoro)
+        content.subtitle = timer.pomodoroPhase.get() == PomodoroPhase::work ? cardText("Focus block done. Break next.")
+                                                                            : cardText("Break's over. Back to it.");
+    else
+        content.subtitle = text::trimmed(timer.name.get());
+    content.mainButton = cardText(pomodoro ? "Continue" : "Stop");
+    content.offersFiveMore = !pomodoro;
+    content.fiveMoreLabel = cardText("+5 min");
+    content.fiveMoreTooltip = cardText("Five more minutes");
+    return content;
+}
+
+void TimesUpCardContent::dismiss(TimerModel& model, const Uuid& id)
+{
+    model.dismissFinished(id);
+}
+
+bool TimesUpCardContent::addFiveMinutes(TimerModel& model, const Uuid& id)
+{
+    const auto timer = model.slot(id);
+    if (!timer || timer->phase.get() != TimerPhase::finished || timer->pomodoroActive.get()) return false;
+    const std::string name = timer->name.get();
+    model.stop(timer->id);
+    PlannedTimer five;
+    five.id = 0;
+    five.name = name;
+    five.seconds = 300;
+    startSentence(model, { five });
+    return true;
+}
+
+} // namespace bexo

@@ -1,0 +1,84 @@
+#include "ui/cards/CardDrawing.h"
+
+#include <algorithm>
+
+#include <QFontMetricsF>
+#include <QPainter>
+
+#include "ui/design/MonoDigitFont.h"
+#include "ui/design/SoftShape.h"
+#include "ui/design/SoftText.h"
+#include "ui/design/SoftTypeface.h"
+
+namespace bexo {
+
+namespace {
+
+QFont pillFont()
+{
+    return SoftTypeface::font(BexoSoft::Fonts::text(12, BexoSoft::Weight::semibold, BexoSoft::TextStyle::body));
+}
+
+qreal trackedWidth(const QString& text, const QFont& font, qreal tracking)
+{
+    return MonoDigits::width(text, font) + tracking * std::max<qsizetype>(text.size() - 1, 0);
+}
+
+} // namespace
+
+QFont CardDrawing::fittedClock(const QString& text, QFont font, qreal width, qreal minimumScale, qreal tracking)
+{
+    const qreal full = font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF();
+    for (qreal scale = 1; scale > minimumScale; scale -= 0.02) {
+        if (trackedWidth(text, font, tracking * scale) <= width) return font;
+        font.setPixelSize(std::max(1, qRound(full * (scale - 0.02))));
+    }
+    font.setPixelSize(std::max(1, qRound(full * minimumScale)));
+    return font;
+}
+
+void CardDrawing::drawClock(QPainter& painter, const QRectF& rect, const QString& text, const QFont& font,
+    const QColor& color, Qt::Alignment alignment, qreal tracking)
+{
+    const QFontMetricsF metrics(font);
+    const qreal width = trackedWidth(text, font, tracking);
+    const qreal x = alignment & Qt::AlignHCenter ? rect.center().x() - width / 2
+        : alignment & Qt::AlignRight             ? rect.right() - width
+                                                 : rect.left();
+    const qreal baseline = rect.center().y() + metrics.capHeight() / 2;
+    painter.save();
+    painter.setPen(color);
+    if (tracking == 0) {
+        MonoDigits::draw(painter, QPointF(x, baseline), text, font);
+    } else {
+        // Letter by letter, so the tracking applies between the cells.
+        qreal at = x;
+        for (const QChar c : text) {
+            MonoDigits::draw(painter, QPointF(at, baseline), QString(c), font);
+            at += MonoDigits::width(QString(c), font) + tracking;
+        }
+    }
+    painter.restore();
+}
+
+qreal CardDrawing::pillWidth(const QString& text, qreal available)
+{
+    return std::min(available, 10 + 6 + 6 + SoftText::idealWidth(text, pillFont()) + 10);
+}
+
+void CardDrawing::drawPill(
+    QPainter& painter, const QRectF& rect, const QString& text, const QColor& ink, const QColor& dot)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    QColor wash = ink;
+    wash.setAlphaF(0.16);
+    painter.fillPath(SoftShape::capsule(rect), wash);
+    const QRectF dotRect(rect.left() + 10, rect.center().y() - 3, 6, 6);
+    painter.fillPath(SoftShape::circle(dotRect), dot);
+    const QRectF textRect(dotRect.right() + 6, rect.top(), rect.right() - 10 - dotRect.right() - 6, rect.height());
+    SoftText::drawLine(painter, textRect, text, pillFont(), ink, Qt::AlignLeft | Qt::AlignVCenter, 0.7);
+    painter.restore();
+}
+
+} // namespace bexo

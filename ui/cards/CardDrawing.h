@@ -1,0 +1,30 @@
+#pragma once
+// Drawing helpers the timer cards share: a one-line clock in equal-width
+// digit cells shrunk to fit, and the state pill.
+
+#include <QColor>
+#include <QFont>
+#include <QRectF>
+#include <QString>
+
+class QPainter;
+
+namespace bexo {
+
+struct CardDrawing {
+    CardDrawing() = delete;
+
+    // The clock font shrunk (to `minimumScale` at least) so `text` fits.
+    static QFont fittedClock(const QString& text, QFont font, qreal width, qreal minimumScale, qreal tracking = 0);
+    // Draws `text` in `rect` on one line: leading or centred, vertically
+    // centred on the font's cap height.
+    static void drawClock(QPainter& painter, const QRectF& rect, const QString& text, const QFont& font,
+        const QColor& color, Qt::Alignment alignment, qreal tracking = 0);
+    // A 24-point capsule of ink at 16 %, a 6-point dot and the text; the
+    // pill's width for `text`.
+    static qreal pillWidth(const QString& text, qreal available);
+    static void drawPill(
+        QPainter& painter, const QRectF& rect, const QString& text, const QColor& ink, const QColor& dot);
+};
+
+} // namespace bexo

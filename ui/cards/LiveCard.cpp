@@ -1,0 +1,488 @@
+#include "ui/cards/LiveCard.h"
+
+#include <cmath>
+
+#include <QFontMetricsF>
+#include <QHBoxLayout>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTimer>
+
+#include "app/cards/CardTexts.h"
+#include "ui/cards/CardButtonView.h"
+#include "ui/cards/CardDrawing.h"
+#include "ui/cards/CardHelpButton.h"
+#include "ui/cards/PomodoroHero.h"
+#include "ui/controls/SoftSquareIconButton.h"
+#include "ui/design/MonoDigitFont.h"
+#include "ui/design/SoftColors.h"
+#include "ui/design/SoftEnvironment.h"
+#include "ui/design/SoftShape.h"
+#include "ui/design/SoftText.h"
+#include "ui/design/SoftTypeface.h"
+#include "ui/field/DurationEditor.h"
+
+namespace bexo {
+
+namespace {
+
+using S = BexoSoft::Swatches;
+constexpr qreal kSpacing = 12;
+
+QString q(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+QFont nameFont()
+{
+    return SoftTypeface::font(BexoSoft::Fonts::text(14, BexoSoft::Weight::semibold, BexoSoft::TextStyle::body));
+}
+
+QFont titleFont()
+{
+    return SoftTypeface::font(BexoSoft::Fonts::display(30, BexoSoft::Weight::heavy, BexoSoft::TextStyle::body));
+}
+
+QFont inviteFont()
+{
+    QFont font;
+    font.setPixelSize(12);
+    font.setWeight(QFont::DemiBold);
+    return font;
+}
+
+} // namespace
+
+bool LiveCard::shotStartsEditing = false;
+
+LiveCard::LiveCard(std::shared_ptr<TimerModel> model, std::shared_ptr<BexoTimer> slot, Options options, QWidget* parent)
+    : QWidget(parent)
+    , model_(std::move(model))
+    , slot_(std::move(slot))
+    , options_(std::move(options))
+    , editingLength_(false)
+    , progress_(this)
+    , shownPhase_(slot_->phase.get())
+{
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    progress_.moveTo(fraction(), false);
+    buildButtons();
+    watch();
+    if (shotStartsEditing && LiveCardContent::canEditLength(options_.kind, *slot_)) openEditor();
+}
+
+LiveCard::~LiveCard() = default;
+
+bool LiveCard::dark() const
+{
+    return SoftColors::appearanceOf(this) == Appearance::dark;
+}
+
+QColor LiveCard::cardFill() const
+{
+    return SoftColors::tileSoft(S::paperDeep, dark());
+}
+
+QColor LiveCard::ink() const
+{
+    return SoftColors::tileSoft(S::ink, dark());
+}
+
+QColor LiveCard::paperCard() const
+{
+    return SoftColors::tileSoft(S::paperCard, dark());
+}
+
+// The soft coral the app uses since launch, with its ink.
+QColor LiveCard::coral() const
+{
+    return SoftColors::fromHex(0xEE8A74);
+}
+
+QColor LiveCard::coralInk() const
+{
+    return SoftColors::fromHex(0x2B2320);
+}
+
+double LiveCard::fraction() const
+{
+    return slot_->countdownProgress(model_->clock().now());
+}
+
+void LiveCard::watch()
+{
+    std::weak_ptr<int> alive = alive_;
+    auto phase = [this, alive] {
+        if (alive.expired()) return;
+        refresh(true);
+    };
+    auto counting = [this, alive] {
+        if (alive.expired()) return;
+        refresh(false);
+    };
+    subscriptions_.push_back(slot_->phase.changed.connect([phase](const TimerPhase&) { phase(); }));
+    subscriptions_.push_back(slot_->pomodoroPhase.changed.connect([phase](const PomodoroPhase&) { phase(); }));
+    subscriptions_.push_back(slot_->name.changed.connect([phase](const std::string&) { phase(); }));
+    subscriptions_.push_back(slot_->pomodoroRound.changed.connect([counting](const int&) { counting(); }));
+    subscriptions_.push_back(slot_->remaining.changed.connect([counting](const double&) { counting(); }));
+    subscriptions_.push_back(slot_->armed.changed.connect([counting](const double&) { counting(); }));
+}
+
+QWidget* LiveCard::makeButtonRow(const std::vector<CardButton>& buttons)
+{
+    auto* row = new QWidget(this);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(8);
+    buttonViews_.clear();
+    for (const CardButton& button : buttons) {
+        const bool coralFill = button.fill == CardButton::Fill::coral;
+        auto* view = new CardButtonView(button, coralFill ? coral() : paperCard(), coralFill ? coralInk() : ink(), row);
+        const Uuid id = slot_->id;
+        const CardAction action = button.action;
+        connect(view, &QAbstractButton::clicked, this, [this, id, action] {
+            // The model may rebuild this card; keep it alive until we return.
+            const auto model = model_;
+            LiveCardContent::perform(*model, action, id);
+        });
+        layout->addWidget(view, button.iconOnly ? 1 : 2);
+        buttonViews_.push_back(view);
+    }
+    // The done card's main button is the default: Return presses it.
+    if (options_.kind == LiveCardKind::done && !buttonViews_.empty()) buttonViews_.front()->setShortcut(Qt::Key_Return);
+    row->setFixedHeight(buttons.empty() ? 0 : int(buttons.front().height));
+    return row;
+}
+
+void LiveCard::buildButtons()
+{
+    // A button may be rebuilt from its own click: the old ones go once the
+    // click has returned.
+    for (QWidget* old :
+        { static_cast<QWidget*>(buttonRow_), static_cast<QWidget*>(help_), static_cast<QWidget*>(mic_) })
+        if (old) {
+            old->hide();
+            old->deleteLater();
+        }
+    buttonRow_ = nullptr;
+    help_ = nullptr;
+    mic_ = nullptr;
+    if (options_.kind == LiveCardKind::pomodoro) {
+        const PomodoroHeroValues values
+            = LiveCardContent::hero(*slot_, model_->pomodoroRounds.get(), model_->clock().now());
+        buttons_ = values.buttons;
+        QWidget* row = makeButtonRow(buttons_);
+        if (!hero_) {
+            PomodoroHero::Look look { cardFill(), ink(), coral(), paperCard(), false, options_.showsBexo,
+                SoftEnvironment::reduceMotion(this) };
+            hero_ = new PomodoroHero(look, values, row, this);
+        } else {
+            hero_->setButtons(row);
+            hero_->present(values);
+        }
+        buttonRow_ = row;
+        place();
+        return;
+    }
+    buttons_ = LiveCardContent::buttons(options_.kind, *slot_);
+    buttonRow_ = makeButtonRow(buttons_);
+    const bool idleTimer = options_.kind == LiveCardKind::timer && slot_->phase.get() == TimerPhase::idle;
+    if (idleTimer) {
+        if (options_.bare) {
+            auto* square = new SoftSquareIconButton(
+                SoftButtonLabel::symbolOnly("questionmark", 12, BexoSoft::Weight::bold), false, this);
+            square->setToolTip(q(cardText("How to schedule timers")));
+            square->setAccessibleName(q(cardText("How to schedule timers")));
+            help_ = square;
+        } else {
+            help_ = new CardHelpButton(ink(), this);
+        }
+        connect(help_, &QAbstractButton::clicked, this, [this] { toggleScheduleHint(); });
+        help_->show();
+        if (options_.speech.showsMic) {
+            const auto& s = options_.speech;
+            const MicButtonContent content
+                = MicButtonContent::of(options_.bare, s.missedCatch, s.denied, s.listening, s.shortcutGlyphs);
+            auto* mic = new SoftSquareIconButton(
+                SoftButtonLabel::symbolOnly(content.symbol, 13, BexoSoft::Weight::semibold), false, this);
+            mic->setToolTip(q(content.tooltip));
+            mic->setAccessibleName(q(content.accessibilityLabel));
+            connect(mic, &QAbstractButton::clicked, this, [this] {
+                if (options_.speech.prepareListen) options_.speech.prepareListen();
+            });
+            mic->show();
+            mic_ = mic;
+        }
+    }
+    buttonRow_->show();
+    place();
+}
+
+void LiveCard::refresh(bool phaseChanged)
+{
+    const TimerPhase phase = slot_->phase.get();
+    if (phaseChanged && phase != shownPhase_) {
+        hint_.hide();
+        // A change away from idle or paused closes the editor.
+        if (phase != TimerPhase::idle && phase != TimerPhase::paused) {
+            closeEditor();
+            if (options_.onSentencePreview) options_.onSentencePreview(std::nullopt);
+        }
+    }
+    shownPhase_ = phase;
+    if (hero_) {
+        const PomodoroHeroValues values
+            = LiveCardContent::hero(*slot_, model_->pomodoroRounds.get(), model_->clock().now());
+        if (values.buttons != buttons_) {
+            buildButtons();
+        } else {
+            hero_->present(values);
+        }
+        return;
+    }
+    progress_.moveTo(fraction(), phase == TimerPhase::running && !SoftEnvironment::reduceMotion(this));
+    if (phaseChanged) {
+        if (LiveCardContent::buttons(options_.kind, *slot_) != buttons_
+            || (phase == TimerPhase::idle) != (help_ != nullptr))
+            buildButtons();
+        updateGeometry();
+        update();
+        return;
+    }
+    // Counting down: only the clock needs painting (the bar has its own).
+    update(frames(width()).clock.toAlignedRect().adjusted(-2, -2, 2, 2));
+}
+
+LiveCard::Frames LiveCard::frames(qreal width) const
+{
+    Frames f;
+    const qreal padding = options_.bare ? 0 : 14;
+    const qreal inner = std::max<qreal>(width - 2 * padding, 0);
+    qreal y = padding;
+    auto next = [&](qreal height) {
+        const QRectF frame(padding, y, inner, height);
+        y += height + kSpacing;
+        return frame;
+    };
+    f.header = next(24);
+    if (options_.kind == LiveCardKind::done)
+        f.title = next(SoftText::height(q(LiveCardContent::doneTitle()), titleFont(), inner, 2));
+    const QFont clock = displayMonoFont(LiveCardContent::clockSize(options_.bare), BexoSoft::Weight::heavy);
+    f.clock = next(std::ceil(QFontMetricsF(clock).height()));
+    if (options_.kind != LiveCardKind::done) f.bar = next(options_.bare ? 0 : 8);
+    if (!buttons_.empty()) f.buttons = next(buttons_.front().height);
+    f.height = y - kSpacing + padding;
+    return f;
+}
+
+int LiveCard::heightForWidth(int width) const
+{
+    if (hero_) return hero_->heightForWidth(width);
+    return int(std::ceil(frames(width).height));
+}
+
+QSize LiveCard::sizeHint() const
+{
+    // The popover lays cards out 320 points wide.
+    const int w = 320;
+    return QSize(w, heightForWidth(w));
+}
+
+void LiveCard::resizeEvent(QResizeEvent*)
+{
+    place();
+}
+
+void LiveCard::place()
+{
+    if (hero_) {
+        hero_->setGeometry(rect());
+        return;
+    }
+    const Frames f = frames(width());
+    if (buttonRow_) buttonRow_->setGeometry(f.buttons.toAlignedRect());
+    progress_.setPaintedArea(f.bar.toAlignedRect().adjusted(-1, -1, 1, 1));
+    if (help_) {
+        if (options_.bare) {
+            const QSize s = help_->sizeHint();
+            const int right = width() - (mic_ ? mic_->sizeHint().width() + 6 : 0);
+            help_->setGeometry(right - s.width(), 4, s.width(), s.height());
+        } else {
+            help_->setGeometry(1, 8, 36, 36);
+        }
+    }
+    if (mic_) {
+        const QSize s = mic_->sizeHint();
+        mic_->setGeometry(width() - s.width() - (options_.bare ? 0 : 8), options_.bare ? 4 : 8, s.width(), s.height());
+    }
+    if (editor_) {
+        if (options_.bare) {
+            editor_->setGeometry(f.clock.adjusted(0, 0, -84, 0).toAlignedRect());
+        } else {
+            const qreal band = f.bar.top() > 1 ? f.bar.top() : 138;
+            editor_->setGeometry(QRect(0, 0, width(), int(band)));
+        }
+    }
+}
+
+void LiveCard::toggleScheduleHint()
+{
+    if (hint_.toggle(editingLength_, options_.speech.listening)) {
+        const int token = hint_.token;
+        std::weak_ptr<int> alive = alive_;
+        QTimer::singleShot(int(ScheduleHint::kShowSeconds * 1000), this, [this, alive, token] {
+            if (alive.expired()) return;
+            hint_.timeout(token);
+            update();
+        });
+    }
+    update();
+}
+
+void LiveCard::openEditor()
+{
+    if (editor_ || !LiveCardContent::canEditLength(options_.kind, *slot_)) return;
+    editingLength_ = true;
+    hint_.hide();
+    DurationEditorSettings settings;
+    settings.initial = LiveCardContent::clockText(*slot_);
+    settings.size = LiveCardContent::clockSize(options_.bare);
+    settings.kern = LiveCardContent::clockTracking(options_.bare);
+    settings.weight = BexoSoft::Weight::black;
+    settings.color = ink();
+    settings.startsOnReturn = true;
+    settings.sentences = options_.languageModelAvailable && slot_->phase.get() == TimerPhase::idle;
+    settings.accessibilityLabel = q(cardText("Timer length, editable"));
+    if (slot_->phase.get() == TimerPhase::idle)
+        settings.accessibilityHint = q(LiveCardContent::idleInvite(options_.languageModelAvailable));
+    settings.autostart = model_->autostartTimers.get();
+    settings.fillsBand = true;
+    settings.bareFace = options_.bare;
+    std::weak_ptr<int> alive = alive_;
+    settings.onCommit = [this, alive](double seconds, bool start) {
+        if (alive.expired()) return;
+        const auto model = model_;
+        const Uuid id = slot_->id;
+        if (options_.onTypedLength) options_.onTypedLength(seconds);
+        model->setLength(id, seconds);
+        QTimer::singleShot(0, this, [this, alive] {
+            if (!alive.expired()) closeEditor();
+        });
+        if (start) {
+            model->start(id);
+            if (options_.onStarted) options_.onStarted(id);
+        }
+    };
+    settings.onSentence = [this, alive](std::vector<PlannedTimer> timers) {
+        if (alive.expired()) return;
+        QTimer::singleShot(0, this, [this, alive] {
+            if (!alive.expired()) closeEditor();
+        });
+        if (options_.onSentence) options_.onSentence(std::move(timers));
+    };
+    settings.onPreview = [this, alive](std::optional<SentencePreview> preview) {
+        if (!alive.expired() && options_.onSentencePreview) options_.onSentencePreview(std::move(preview));
+    };
+    settings.onMiss = [this, alive] {
+        if (!alive.expired() && options_.onSentenceMiss) options_.onSentenceMiss();
+    };
+    settings.onCancel = [this, alive] {
+        if (alive.expired()) return;
+        if (options_.onSentencePreview) options_.onSentencePreview(std::nullopt);
+        QTimer::singleShot(0, this, [this, alive] {
+            if (!alive.expired()) closeEditor();
+        });
+    };
+    settings.onBoxHeight = [this, alive](std::optional<double>) {
+        if (!alive.expired() && options_.onFieldLayout) options_.onFieldLayout();
+    };
+    editor_ = new DurationEditor(std::move(settings), this);
+    place();
+    editor_->show();
+    update();
+}
+
+void LiveCard::closeEditor()
+{
+    if (!editor_) return;
+    editingLength_ = false;
+    editor_->hide();
+    editor_->deleteLater();
+    editor_ = nullptr;
+    update();
+}
+
+void LiveCard::mouseReleaseEvent(QMouseEvent* event)
+{
+    const Frames f = frames(width());
+    if (!editor_ && !options_.speech.listening && f.clock.contains(event->position())
+        && LiveCardContent::canEditLength(options_.kind, *slot_)) {
+        openEditor();
+        event->accept();
+        return;
+    }
+    QWidget::mouseReleaseEvent(event);
+}
+
+void LiveCard::paintEvent(QPaintEvent*)
+{
+    if (hero_) return;
+    const Frames f = frames(width());
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QPainterPath card = SoftShape::roundedRect(QRectF(rect()), options_.cornerRadius);
+    painter.setClipPath(card);
+    if (!options_.bare) painter.fillPath(card, cardFill());
+    const QColor inkColor = ink();
+    const TimerPhase phase = slot_->phase.get();
+
+    // Header: the invitation while the hint shows on an idle timer card,
+    // else the pill and the name.
+    if (options_.kind == LiveCardKind::timer && phase == TimerPhase::idle) {
+        if (hint_.shown && !editor_ && !options_.speech.listening) {
+            QColor color = inkColor;
+            color.setAlphaF(SoftEnvironment::increasedContrast(this) ? 1.0 : 0.9);
+            const QRectF invite = f.header.adjusted(22, 0, -(options_.speech.showsMic ? 36 : 16), 0);
+            SoftText::drawLine(painter, invite, q(LiveCardContent::idleInvite(options_.languageModelAvailable)),
+                inviteFont(), color, Qt::AlignLeft | Qt::AlignVCenter, 0.85);
+        }
+    } else {
+        const QString pill = q(LiveCardContent::pillText(*slot_));
+        const qreal pillWidth = CardDrawing::pillWidth(pill, f.header.width());
+        CardDrawing::drawPill(painter, QRectF(f.header.left(), f.header.top(), pillWidth, 24), pill, inkColor,
+            phase == TimerPhase::running ? coral() : inkColor);
+        const QString name = q(LiveCardContent::nameText(*slot_));
+        if (!name.isEmpty()) {
+            const QRectF nameRect(
+                f.header.left() + pillWidth + 8, f.header.top(), f.header.width() - pillWidth - 8, 24);
+            SoftText::drawLine(painter, nameRect, name, nameFont(), inkColor, Qt::AlignLeft | Qt::AlignVCenter, 0.9);
+        }
+    }
+    if (options_.kind == LiveCardKind::done)
+        SoftText::drawWrapped(painter, f.title, q(LiveCardContent::doneTitle()), titleFont(), inkColor, 2);
+
+    if (!editor_) {
+        const QString clock = q(LiveCardContent::clockText(*slot_));
+        const qreal tracking = LiveCardContent::clockTracking(options_.bare);
+        const QRectF face = options_.bare ? f.clock.adjusted(0, 0, -84, 0) : f.clock.adjusted(16, 0, -16, 0);
+        const QFont font = CardDrawing::fittedClock(clock,
+            displayMonoFont(LiveCardContent::clockSize(options_.bare), BexoSoft::Weight::heavy), face.width(), 0.65,
+            tracking);
+        CardDrawing::drawClock(painter, face, clock, font, inkColor,
+            (options_.bare ? Qt::AlignLeft : Qt::AlignHCenter) | Qt::AlignVCenter, tracking);
+    }
+    if (!f.bar.isEmpty() && f.bar.height() > 0) {
+        const QPainterPath bar = SoftShape::capsule(f.bar);
+        painter.fillPath(bar, paperCard());
+        const qreal filled = f.bar.width() * progress_.value();
+        if (filled > 0) {
+            painter.save();
+            painter.setClipPath(bar, Qt::IntersectClip);
+            painter.fillRect(QRectF(f.bar.left(), f.bar.top(), filled, 8), coral());
+            painter.restore();
+        }
+    }
+}
+
+} // namespace bexo

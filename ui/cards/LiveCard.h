@@ -1,0 +1,125 @@
+#pragma once
+// The popover card of one timer: state pill and name, a large clock that
+// opens an editor in place, the progress bar and the card's buttons; a
+// Pomodoro run gets the hero instead. Each button calls one model action
+// with the timer's identifier. Redraws follow the timer's published state:
+// the clock and bar repaint alone while it counts down.
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include <QWidget>
+
+#include "app/cards/CardHelpButtons.h"
+#include "app/cards/LiveCardContent.h"
+#include "app/field/DurationFieldCoordinator.h"
+#include "core/foundation/Signal.h"
+#include "ui/cards/ProgressFill.h"
+
+class QHBoxLayout;
+
+namespace bexo {
+
+class CardButtonView;
+class DurationEditor;
+class PomodoroHero;
+class SoftButton;
+
+// What the card knows of dictation into its field; all off where there is
+// no dictation.
+struct CardSpeech {
+    bool showsMic = false;
+    bool listening = false;
+    bool denied = false;
+    bool missedCatch = false;
+    std::string shortcutGlyphs;
+    std::function<void()> prepareListen;
+};
+
+class LiveCard : public QWidget {
+    Q_OBJECT
+public:
+    struct Options {
+        LiveCardKind kind = LiveCardKind::timer;
+        bool showsBexo = true;
+        qreal cornerRadius = 20;
+        bool bare = false;
+        std::function<void(double)> onTypedLength;
+        std::function<void(std::optional<SentencePreview>)> onSentencePreview;
+        std::function<void(std::vector<PlannedTimer>)> onSentence;
+        std::function<void()> onSentenceMiss;
+        std::function<void(const Uuid&)> onStarted;
+        std::function<void()> onFieldLayout;
+        CardSpeech speech;
+        bool languageModelAvailable = false;
+    };
+
+    LiveCard(
+        std::shared_ptr<TimerModel> model, std::shared_ptr<BexoTimer> slot, Options options, QWidget* parent = nullptr);
+    ~LiveCard() override;
+
+    // For screenshots: the card opens with its editor showing.
+    static bool shotStartsEditing;
+
+    const BexoTimer& slot() const { return *slot_; }
+    bool editingLength() const { return editingLength_; }
+    bool showsScheduleHint() const { return hint_.shown; }
+    const std::vector<CardButtonView*>& buttonViews() const { return buttonViews_; }
+    PomodoroHero* hero() const { return hero_; }
+    SoftButton* helpButton() const { return help_; }
+
+    void openEditor();
+    void closeEditor();
+    void toggleScheduleHint();
+
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void resizeEvent(QResizeEvent*) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    struct Frames {
+        QRectF header, title, clock, bar, buttons;
+        qreal height = 0;
+    };
+    Frames frames(qreal width) const;
+    QColor cardFill() const;
+    QColor ink() const;
+    QColor coral() const;
+    QColor coralInk() const;
+    QColor paperCard() const;
+    bool dark() const;
+
+    void buildButtons();
+    QWidget* makeButtonRow(const std::vector<CardButton>& buttons);
+    void refresh(bool phaseChanged);
+    void place();
+    void watch();
+    double fraction() const;
+
+    std::shared_ptr<TimerModel> model_;
+    std::shared_ptr<BexoTimer> slot_;
+    Options options_;
+    bool editingLength_ = false;
+    ScheduleHint hint_;
+    std::vector<CardButton> buttons_;
+    std::vector<CardButtonView*> buttonViews_;
+    QWidget* buttonRow_ = nullptr;
+    PomodoroHero* hero_ = nullptr;
+    SoftButton* help_ = nullptr;
+    SoftButton* mic_ = nullptr;
+    DurationEditor* editor_ = nullptr;
+    LinearFraction progress_;
+    TimerPhase shownPhase_;
+    std::vector<Subscription> subscriptions_;
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+};
+
+} // namespace bexo

@@ -1,0 +1,61 @@
+#pragma once
+// One compact row under the home page's large card: the timer's title, its
+// clock and the share of time gone behind them, a tap that brings it to
+// the top, pause or resume, and stop. A queued timer gets a quieter,
+// dashed row naming the timer it follows, with only a remove button.
+
+#include <memory>
+
+#include <QWidget>
+
+#include "app/cards/OtherTimerRowContent.h"
+#include "core/foundation/Signal.h"
+#include "ui/cards/ProgressFill.h"
+
+namespace bexo {
+
+class SoftIconButton;
+
+class OtherTimerRow : public QWidget {
+    Q_OBJECT
+public:
+    OtherTimerRow(
+        std::shared_ptr<TimerModel> model, std::shared_ptr<BexoTimer> slot, int listNumber, QWidget* parent = nullptr);
+    ~OtherTimerRow() override;
+
+    const OtherTimerRowContent& content() const { return content_; }
+    SoftIconButton* pauseButton() const { return pause_; }
+    SoftIconButton* lastButton() const { return last_; }
+    bool hovered() const { return hovered_; }
+    // For pictures and tests: the pointer over the row.
+    void setHovered(bool hovered);
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void resizeEvent(QResizeEvent*) override;
+    void enterEvent(QEnterEvent*) override;
+    void leaveEvent(QEvent*) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    void refresh(bool structure);
+    void buildButtons();
+    void place();
+    bool dark() const;
+    qreal lift() const;
+
+    std::shared_ptr<TimerModel> model_;
+    std::shared_ptr<BexoTimer> slot_;
+    int listNumber_;
+    OtherTimerRowContent content_;
+    SoftIconButton* pause_ = nullptr;
+    SoftIconButton* last_ = nullptr;
+    bool hovered_ = false;
+    LinearFraction fill_;
+    std::vector<Subscription> subscriptions_;
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+};
+
+} // namespace bexo

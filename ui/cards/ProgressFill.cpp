@@ -1,0 +1,68 @@
+#include "ui/cards/ProgressFill.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+#include <QWidget>
+
+#include "app/cards/ProgressFillGeometry.h"
+
+namespace bexo {
+
+void ProgressFill::paint(QPainter& painter, const QRectF& area, const QPainterPath& shape, double fraction,
+    const QColor& fill, const QColor& track, double feather)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath clip = shape;
+    clip.setFillRule(Qt::WindingFill);
+    painter.setClipPath(clip);
+    painter.fillRect(area, track);
+    const ProgressFillGeometry parts = ProgressFillGeometry::of(area.width(), fraction, feather);
+    if (parts.solid > 0) painter.fillRect(QRectF(area.left(), area.top(), parts.solid, area.height()), fill);
+    if (parts.fade > 0) {
+        const QRectF fade(area.left() + parts.solid, area.top(), parts.fade, area.height());
+        QLinearGradient gradient(fade.topLeft(), fade.topRight());
+        QColor clear = fill;
+        clear.setAlphaF(0);
+        gradient.setColorAt(0, fill);
+        gradient.setColorAt(1, clear);
+        painter.fillRect(fade, gradient);
+    }
+    painter.restore();
+}
+
+LinearFraction::LinearFraction(QWidget* owner)
+    : owner_(owner)
+{
+    animation_.setDuration(1000);
+    animation_.setEasingCurve(QEasingCurve::Linear);
+    QObject::connect(&animation_, &QVariantAnimation::valueChanged, owner_, [this](const QVariant& v) {
+        value_ = v.toDouble();
+        repaint();
+    });
+}
+
+void LinearFraction::moveTo(double target, bool animate)
+{
+    target = ProgressFillGeometry::clampedFraction(target);
+    if (target == value_ && animation_.state() != QAbstractAnimation::Running) return;
+    animation_.stop();
+    if (!animate || !owner_->isVisible()) {
+        value_ = target;
+        repaint();
+        return;
+    }
+    animation_.setStartValue(value_);
+    animation_.setEndValue(target);
+    animation_.start();
+}
+
+void LinearFraction::repaint()
+{
+    if (area_.isEmpty())
+        owner_->update();
+    else
+        owner_->update(area_);
+}
+
+} // namespace bexo

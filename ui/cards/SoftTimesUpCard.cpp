@@ -1,0 +1,159 @@
+#include "ui/cards/SoftTimesUpCard.h"
+
+#include <cmath>
+
+#include <QFontMetricsF>
+#include <QKeyEvent>
+#include <QPainter>
+
+#include "ui/controls/PressScaleButton.h"
+#include "ui/design/SoftColors.h"
+#include "ui/design/SoftShape.h"
+#include "ui/design/SoftText.h"
+#include "ui/design/SoftTypeface.h"
+
+namespace bexo {
+
+namespace {
+
+constexpr qreal kPadding = 16;
+constexpr qreal kSpacing = 8;
+const QColor kDeepInk = QColor(43, 35, 32);
+const QColor kCream = QColor(251, 244, 234);
+
+QString q(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+QFont titleFont()
+{
+    QFont font
+        = SoftTypeface::font(BexoSoft::Fonts::display(40, BexoSoft::Weight::heavy, BexoSoft::TextStyle::largeTitle));
+    font.setLetterSpacing(QFont::AbsoluteSpacing, -1);
+    return font;
+}
+
+QFont subtitleFont()
+{
+    return SoftTypeface::font(BexoSoft::Fonts::bodyStrong);
+}
+
+// A capsule button: filled (the main one) or outlined, its title centred.
+class CapsuleButton final : public PressScaleButton {
+public:
+    CapsuleButton(const QString& title, qreal size, bool filled, qreal height, QWidget* parent)
+        : PressScaleButton(SoftButtonLabel::textOnly(title, BexoSoft::Fonts::button(size)), parent)
+        , filled_(filled)
+    {
+        setAccessibleName(title);
+        setFixedHeight(int(height));
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    }
+
+protected:
+    QPainterPath hitShape() const override { return SoftShape::capsule(QRectF(rect())); }
+    void paintContent(QPainter& painter, const QRectF& bounds) override
+    {
+        if (filled_) {
+            painter.fillPath(SoftShape::capsule(bounds), kDeepInk);
+            label().draw(painter, bounds, kCream);
+            return;
+        }
+        painter.setPen(QPen(kDeepInk, 1.5));
+        painter.drawPath(SoftShape::capsule(bounds.adjusted(0.75, 0.75, -0.75, -0.75)));
+        label().draw(painter, bounds, kDeepInk);
+    }
+
+private:
+    bool filled_;
+};
+
+} // namespace
+
+SoftTimesUpCard::SoftTimesUpCard(std::shared_ptr<TimerModel> model, std::shared_ptr<BexoTimer> slot, QWidget* parent)
+    : QWidget(parent)
+    , model_(std::move(model))
+    , slot_(std::move(slot))
+    , content_(TimesUpCardContent::of(*slot_))
+    , main_(new CapsuleButton(q(content_.mainButton), 16, true, 52, this))
+{
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    setAccessibleName(q(content_.title));
+    setFocusPolicy(Qt::StrongFocus);
+    // The main button is the default action.
+    main_->setShortcut(Qt::Key_Return);
+    const Uuid id = slot_->id;
+    connect(main_, &QAbstractButton::clicked, this, [model = model_, id] { TimesUpCardContent::dismiss(*model, id); });
+    if (content_.offersFiveMore) {
+        fiveMore_ = new CapsuleButton(q(content_.fiveMoreLabel), 14, false, 40, this);
+        fiveMore_->setToolTip(q(content_.fiveMoreTooltip));
+        connect(fiveMore_, &QAbstractButton::clicked, this,
+            [model = model_, id] { TimesUpCardContent::addFiveMinutes(*model, id); });
+    }
+}
+
+SoftTimesUpCard::Frames SoftTimesUpCard::frames(qreal width) const
+{
+    Frames f;
+    const qreal inner = std::max<qreal>(width - 2 * kPadding, 0);
+    qreal y = kPadding;
+    f.title = QRectF(kPadding, y, inner, std::ceil(QFontMetricsF(titleFont()).height()));
+    y = f.title.bottom() + kSpacing;
+    if (!content_.subtitle.empty()) {
+        f.subtitle = QRectF(kPadding, y, inner, SoftText::height(q(content_.subtitle), subtitleFont(), inner, 2));
+        y = f.subtitle.bottom() + kSpacing;
+    }
+    // 8 points of padding above the main button.
+    f.main = QRectF(kPadding, y + 8, inner, 52);
+    y = f.main.bottom();
+    if (fiveMore_) {
+        f.fiveMore = QRectF(kPadding, y + kSpacing, inner, 40);
+        y = f.fiveMore.bottom();
+    }
+    f.height = y + kPadding;
+    return f;
+}
+
+int SoftTimesUpCard::heightForWidth(int width) const
+{
+    return int(std::ceil(frames(width).height));
+}
+
+QSize SoftTimesUpCard::sizeHint() const
+{
+    // The popover lays cards out 320 points wide.
+    const int w = 320;
+    return QSize(w, heightForWidth(w));
+}
+
+void SoftTimesUpCard::resizeEvent(QResizeEvent*)
+{
+    const Frames f = frames(width());
+    main_->setGeometry(f.main.toAlignedRect());
+    if (fiveMore_) fiveMore_->setGeometry(f.fiveMore.toAlignedRect());
+}
+
+void SoftTimesUpCard::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        main_->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void SoftTimesUpCard::paintEvent(QPaintEvent*)
+{
+    const Frames f = frames(width());
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillPath(SoftShape::roundedRect(QRectF(rect()), 20), SoftColors::color(BexoSoft::Swatches::coral, this));
+    const QColor onAccent = SoftColors::color(BexoSoft::Swatches::onAccent, this);
+    SoftText::drawLine(
+        painter, f.title, q(content_.title), titleFont(), onAccent, Qt::AlignLeft | Qt::AlignVCenter, 0.7);
+    if (!content_.subtitle.empty())
+        SoftText::drawWrapped(painter, f.subtitle, q(content_.subtitle), subtitleFont(), onAccent, 2);
+}
+
+} // namespace bexo

@@ -1,0 +1,196 @@
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QTest>
+
+#include "QtTestApplication.h"
+#include "model/ModelActionRig.h"
+#include "ui/cards/BexoArt.h"
+#include "ui/cards/CardButtonView.h"
+#include "ui/cards/LiveCard.h"
+#include "ui/cards/OtherTimerRow.h"
+#include "ui/cards/PomodoroHero.h"
+#include "ui/cards/SoftTimesUpCard.h"
+#include "ui/controls/SoftIconButton.h"
+#include "ui/design/SoftTypeface.h"
+#include "ui/gallery/CardsGallery.h"
+
+using namespace bexo;
+using namespace bexo::testing;
+
+namespace {
+
+struct TimerCardsTest : QtApplicationTest {
+    ModelTestRig rig;
+    std::shared_ptr<TimerModel> model = rig.build(false);
+
+    std::vector<std::string> titles(const LiveCard& card)
+    {
+        std::vector<std::string> out;
+        for (const auto* view : card.buttonViews()) out.push_back(view->button().title);
+        return out;
+    }
+    void click(QWidget* widget, QPoint at = {})
+    {
+        ASSERT_TRUE(widget);
+        QTest::mouseClick(widget, Qt::LeftButton, {}, at.isNull() ? widget->rect().center() : at);
+    }
+};
+
+} // namespace
+
+TEST_F(TimerCardsTest, LiveCardButtonsFollowThePhaseAndCallTheModel)
+{
+    auto timer = addSlot(*model, *rig.clock, TimerPhase::running, 300);
+    LiveCard card(model, timer, {});
+    card.resize(320, card.heightForWidth(320));
+    card.show();
+    EXPECT_EQ(titles(card), (std::vector<std::string> { "Pause", "Reset", "Stop" }));
+    click(card.buttonViews()[0]);
+    EXPECT_EQ(timer->phase.get(), TimerPhase::paused);
+    // The card follows the timer's new phase by itself.
+    EXPECT_EQ(titles(card), (std::vector<std::string> { "Resume", "Reset", "Stop" }));
+    click(card.buttonViews()[2]);
+    EXPECT_EQ(timer->phase.get(), TimerPhase::idle);
+    EXPECT_TRUE(card.buttonViews().empty());
+}
+
+TEST_F(TimerCardsTest, TheClockOpensTheEditorOnlyWhereTheLengthMayChange)
+{
+    auto idle = model->focused();
+    LiveCard plain(model, idle, {});
+    plain.resize(320, plain.heightForWidth(320));
+    plain.show();
+    click(&plain, QPoint(160, 90));
+    EXPECT_TRUE(plain.editingLength());
+
+    auto pomodoro = addSlot(*model, *rig.clock, TimerPhase::paused, 1500, true);
+    LiveCard timerKind(model, pomodoro, {});
+    timerKind.resize(320, timerKind.heightForWidth(320));
+    timerKind.show();
+    click(&timerKind, QPoint(160, 90));
+    EXPECT_FALSE(timerKind.editingLength());
+
+    auto running = addSlot(*model, *rig.clock, TimerPhase::running, 300);
+    LiveCard live(model, running, {});
+    live.resize(320, live.heightForWidth(320));
+    live.show();
+    live.openEditor();
+    EXPECT_FALSE(live.editingLength());
+}
+
+TEST_F(TimerCardsTest, HelpButtonShowsTheHintUntilTheNextPress)
+{
+    LiveCard card(model, model->focused(), {});
+    card.resize(320, card.heightForWidth(320));
+    card.show();
+    ASSERT_TRUE(card.helpButton());
+    click(card.helpButton());
+    EXPECT_TRUE(card.showsScheduleHint());
+    click(card.helpButton());
+    EXPECT_FALSE(card.showsScheduleHint());
+    card.openEditor();
+    click(card.helpButton());
+    EXPECT_FALSE(card.showsScheduleHint());
+}
+
+TEST_F(TimerCardsTest, PomodoroCardIsTheHeroWithItsButtons)
+{
+    auto timer = addSlot(*model, *rig.clock, TimerPhase::running, 1500, true);
+    LiveCard card(model, timer, { .kind = LiveCardKind::pomodoro });
+    card.resize(320, card.heightForWidth(320));
+    card.show();
+    ASSERT_TRUE(card.hero());
+    EXPECT_EQ(titles(card), (std::vector<std::string> { "Pause", "Stop", "Skip", "Reset" }));
+    click(card.buttonViews()[0]);
+    EXPECT_EQ(timer->phase.get(), TimerPhase::paused);
+    EXPECT_EQ(titles(card), (std::vector<std::string> { "Resume", "Stop", "Skip", "Reset" }));
+    // Without the mascot and with nothing running yet the hero is 120 tall.
+    PomodoroHeroValues values;
+    values.time = "25:00";
+    PomodoroHero idle({ Qt::white, Qt::black, Qt::red, Qt::gray, true, false, true }, values, nullptr);
+    EXPECT_EQ(idle.heightForWidth(320), 120);
+}
+
+TEST_F(TimerCardsTest, TimesUpCardReturnDismissesAndFiveMoreRestarts)
+{
+    auto done = addSlot(*model, *rig.clock, TimerPhase::finished, 60);
+    done->name = "tea";
+    {
+        SoftTimesUpCard card(model, done);
+        card.resize(320, card.heightForWidth(320));
+        card.show();
+        ASSERT_TRUE(card.fiveMoreButton());
+        click(card.fiveMoreButton());
+    }
+    EXPECT_FALSE(model->slot(done->id));
+    auto again = addSlot(*model, *rig.clock, TimerPhase::finished, 60);
+    SoftTimesUpCard card(model, again);
+    card.resize(320, card.heightForWidth(320));
+    card.show();
+    card.activateWindow();
+    QTest::keyClick(&card, Qt::Key_Return);
+    EXPECT_FALSE(model->slot(again->id));
+    auto pomodoro = addSlot(*model, *rig.clock, TimerPhase::finished, 1500, true);
+    EXPECT_FALSE(SoftTimesUpCard(model, pomodoro).fiveMoreButton());
+}
+
+TEST_F(TimerCardsTest, RowTapBringsTheTimerToTheTopButAQueuedRowTakesNone)
+{
+    auto first = addSlot(*model, *rig.clock, TimerPhase::running, 300);
+    auto second = addSlot(*model, *rig.clock, TimerPhase::running, 600);
+    model->focus(*first);
+    OtherTimerRow row(model, second, 2);
+    row.resize(320, 48);
+    row.show();
+    click(&row, QPoint(40, 24));
+    EXPECT_EQ(model->focusedID.get(), second->id);
+
+    auto queued = addSlot(*model, *rig.clock, TimerPhase::next, 120);
+    OtherTimerRow waiting(model, queued, 3);
+    waiting.resize(320, 48);
+    waiting.show();
+    click(&waiting, QPoint(40, 24));
+    EXPECT_NE(model->focusedID.get(), queued->id);
+    waiting.setHovered(true);
+    EXPECT_FALSE(waiting.hovered());
+    EXPECT_FALSE(waiting.pauseButton());
+    ASSERT_TRUE(waiting.lastButton());
+    EXPECT_EQ(waiting.lastButton()->accessibleName(), "Remove from queue");
+    click(row.pauseButton());
+    EXPECT_EQ(second->phase.get(), TimerPhase::paused);
+}
+
+TEST_F(TimerCardsTest, ArtIsReadOnceWhenPresentAndLookedForAgainWhenMissing)
+{
+    const auto folder = std::filesystem::temp_directory_path() / ("bexo-art-" + Uuid::random().text());
+    std::filesystem::create_directories(folder / "art");
+    std::ofstream(folder / "art" / "bexo-work.svg")
+        << R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"><rect width="10" height="10"/></svg>)";
+    BexoArt::setResourceDirectory(folder);
+    const int before = BexoArt::filesRead();
+    EXPECT_TRUE(BexoArt::image("bexo-work"));
+    EXPECT_TRUE(BexoArt::image("bexo-work"));
+    EXPECT_EQ(BexoArt::filesRead(), before + 1);
+    EXPECT_FALSE(BexoArt::image("bexo-break"));
+    std::ofstream(folder / "bexo-break.svg")
+        << R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"><rect width="10" height="10"/></svg>)";
+    EXPECT_TRUE(BexoArt::image("bexo-break"));
+    EXPECT_FALSE(BexoArt::image("../bexo-work"));
+    BexoArt::setResourceDirectory(SoftTypeface::resourceDirectory());
+    std::filesystem::remove_all(folder);
+}
+
+TEST_F(TimerCardsTest, GalleryDrawsEverySheetInBothAppearances)
+{
+    for (auto sheet : { CardsGallery::Sheet::live, CardsGallery::Sheet::hero, CardsGallery::Sheet::rows })
+        for (auto appearance : { Appearance::light, Appearance::dark }) {
+            const QImage image = CardsGallery::render(sheet, appearance, "en", 1);
+            ASSERT_FALSE(image.isNull());
+            EXPECT_EQ(image.width(), 360);
+            EXPECT_EQ(
+                image.pixelColor(2, 2).rgb() & 0xFFFFFF, BexoSoft::Swatches::paper.hex(appearance == Appearance::dark));
+        }
+}
