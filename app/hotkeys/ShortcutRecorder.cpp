@@ -1,0 +1,113 @@
+#include "app/hotkeys/ShortcutRecorder.h"
+
+#include "app/hotkeys/HotkeyController.h"
+
+namespace bexo {
+
+namespace {
+
+constexpr std::uint32_t kDelete = 51;
+constexpr std::uint32_t kForwardDelete = 117;
+constexpr std::uint32_t kEscape = 53;
+
+} // namespace
+
+ShortcutRecorder::ShortcutRecorder(HotkeyController& hotkeys, Scheduler& scheduler)
+    : hotkeys_(hotkeys)
+    , scheduler_(scheduler)
+{
+}
+
+void ShortcutRecorder::beginRecording(HotkeyAction action)
+{
+    if (recording_ == action) return;
+    for (auto& step : shakeSteps_) step.cancel();
+    invalid_ = false;
+    shake_ = 0;
+    recording_ = action;
+    hotkeys_.setSuspended(true);
+    hotkeys_.unregisterRefs();
+    onChange();
+}
+
+void ShortcutRecorder::endRecording()
+{
+    for (auto& step : shakeSteps_) step.cancel();
+    recording_.reset();
+    invalid_ = false;
+    shake_ = 0;
+    hotkeys_.setSuspended(false);
+    hotkeys_.registerAll();
+    onChange();
+}
+
+void ShortcutRecorder::handleRecorded(HotkeyAction action, std::uint32_t keyCode, std::uint32_t modifiers)
+{
+    if (recording_ != action) return;
+    if (keyCode == kEscape) {
+        endRecording();
+        return;
+    }
+    constexpr std::uint32_t any = HotkeyCombo::shift | HotkeyCombo::control | HotkeyCombo::option | HotkeyCombo::command;
+    if ((keyCode == kDelete || keyCode == kForwardDelete) && !(modifiers & any)) {
+        hotkeys_.save(action, std::nullopt);
+        endRecording();
+        onSettled();
+        return;
+    }
+    const std::uint32_t mask = modifiers & any;
+    if (!(mask & (HotkeyCombo::command | HotkeyCombo::option | HotkeyCombo::control))) {
+        rejectHotkey();
+        return;
+    }
+    hotkeys_.save(action, HotkeyCombo { keyCode, mask });
+    endRecording();
+    onSettled();
+}
+
+void ShortcutRecorder::rejectHotkey()
+{
+    invalid_ = true;
+    onChange();
+    if (reduceMotion()) return;
+    for (std::size_t i = 0; i < shakeOffsets.size(); ++i)
+        shakeSteps_[i].after(scheduler_, static_cast<double>(i) * shakeStep, [this, i] {
+            shakeSteps_[i].forget();
+            shake_ = shakeOffsets[i];
+            onChange();
+        });
+}
+
+void ShortcutRecorder::clear(HotkeyAction action)
+{
+    hotkeys_.save(action, std::nullopt);
+    if (!recording_) {
+        hotkeys_.setSuspended(false);
+        hotkeys_.registerAll();
+    }
+    onChange();
+}
+
+std::string ShortcutRecorder::fieldLabel(const std::optional<HotkeyCombo>& combo, bool recording)
+{
+    if (recording) return "Type shortcut\u2026";
+    if (!combo) return "Record shortcut";
+    return combo->symbols();
+}
+
+std::string ShortcutRecorder::spokenValue(const std::optional<HotkeyCombo>& combo)
+{
+    if (!combo) return "not set";
+    std::string spoken;
+    for (const auto& word : HotkeyCombo::modifierWords(combo->modifiers)) spoken += word + " ";
+    return spoken + HotkeyCombo::spokenKey(combo->keyCode);
+}
+
+ShortcutRecorder::Stroke ShortcutRecorder::fieldStroke(
+    bool recording, bool invalid, bool reduceMotion, bool increasedContrast)
+{
+    if (recording) return invalid && reduceMotion ? Stroke::red : Stroke::accent;
+    return increasedContrast ? Stroke::ink : Stroke::none;
+}
+
+} // namespace bexo

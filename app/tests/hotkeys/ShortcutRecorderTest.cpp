@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include "app/hotkeys/HotkeyController.h"
+#include "app/hotkeys/ShortcutRecorder.h"
+#include "app/services/AppNotificationCenter.h"
+#include "platform/memory/InMemoryPreferences.h"
+#include "platform/memory/ManualScheduler.h"
+
+using namespace bexo;
+
+namespace {
+
+constexpr std::uint32_t kControlOption = HotkeyCombo::control | HotkeyCombo::option;
+
+struct RecorderRig {
+    std::shared_ptr<TestClock> clock = std::make_shared<TestClock>();
+    ManualScheduler scheduler { clock };
+    InMemoryPreferences defaults;
+    MemoryHotKeys keys;
+    AppNotificationCenter notifications;
+    HotkeyController hotkeys { defaults, keys, notifications };
+    ShortcutRecorder recorder { hotkeys, scheduler };
+    int settled = 0;
+
+    RecorderRig()
+    {
+        hotkeys.registerAll();
+        recorder.onSettled = [this] { ++settled; };
+    }
+};
+
+} // namespace
+
+TEST(ShortcutRecorder, RecordingStoresTheNewKeysAndRegistersAgain)
+{
+    RecorderRig r;
+    r.recorder.beginRecording(HotkeyAction::open);
+    EXPECT_TRUE(r.keys.registered.empty()); // a press being recorded fires nothing
+    EXPECT_TRUE(r.hotkeys.suspended());
+    r.recorder.handleRecorded(HotkeyAction::open, 38, kControlOption);
+    EXPECT_EQ(r.defaults.text("vesk.hotkeyOpen"), "38,6144");
+    EXPECT_FALSE(r.recorder.recording());
+    EXPECT_FALSE(r.hotkeys.suspended());
+    EXPECT_EQ(r.keys.registered.at(HotkeyAction::open), (HotkeyCombo { 38, kControlOption }));
+    EXPECT_EQ(ShortcutRecorder::fieldLabel(r.hotkeys.combo(HotkeyAction::open), false), "\u2303\u2325J");
+    EXPECT_EQ(r.settled, 1);
+}
+
+TEST(ShortcutRecorder, KeysWithoutARealModifierShakeAndKeepRecording)
+{
+    RecorderRig r;
+    r.recorder.beginRecording(HotkeyAction::open);
+    for (std::uint32_t mask : { 0u, HotkeyCombo::shift }) {
+        r.recorder.handleRecorded(HotkeyAction::open, 38, mask);
+        EXPECT_TRUE(r.recorder.invalid());
+        EXPECT_EQ(r.recorder.recording(), HotkeyAction::open);
+    }
+    std::vector<double> seen;
+    r.recorder.onChange = [&] { seen.push_back(r.recorder.shake()); };
+    r.recorder.rejectHotkey();
+    seen.clear();
+    r.scheduler.advance(0);
+    EXPECT_EQ(seen, std::vector<double> { -6 });
+    r.scheduler.advance(7 * ShortcutRecorder::shakeStep);
+    EXPECT_EQ(seen, (std::vector<double> { -6, 6, -5, 5, -2, 2, 0 }));
+
+    RecorderRig calm;
+    calm.recorder.reduceMotion = [] { return true; };
+    calm.recorder.beginRecording(HotkeyAction::open);
+    calm.recorder.handleRecorded(HotkeyAction::open, 38, 0);
+    EXPECT_EQ(calm.scheduler.pendingCount(), 0u);
+    EXPECT_EQ(ShortcutRecorder::fieldStroke(true, true, true, false), ShortcutRecorder::Stroke::red);
+    EXPECT_EQ(ShortcutRecorder::fieldStroke(true, true, false, false), ShortcutRecorder::Stroke::accent);
+    EXPECT_EQ(ShortcutRecorder::fieldStroke(false, false, false, true), ShortcutRecorder::Stroke::ink);
+}
+
+TEST(ShortcutRecorder, RefusedKeysEndTheRecordingAndShowTaken)
+{
+    RecorderRig r;
+    r.recorder.beginRecording(HotkeyAction::toggle);
+    r.recorder.handleRecorded(HotkeyAction::toggle, 12, HotkeyCombo::command); // Command-Q
+    EXPECT_FALSE(r.recorder.recording());
+    EXPECT_EQ(r.hotkeys.combo(HotkeyAction::toggle), (HotkeyCombo { 35, kControlOption })); // old key kept
+    EXPECT_TRUE(r.hotkeys.taken().count(HotkeyAction::toggle));
+
+    r.recorder.beginRecording(HotkeyAction::pomodoro);
+    r.recorder.handleRecorded(HotkeyAction::pomodoro, 17, kControlOption); // open's keys
+    EXPECT_TRUE(r.hotkeys.taken().count(HotkeyAction::pomodoro));
+    EXPECT_EQ(r.hotkeys.combo(HotkeyAction::open), (HotkeyCombo { 17, kControlOption }));
+}
+
+TEST(ShortcutRecorder, EscapeKeepsDeleteClearsAndControlDeleteIsTried)
+{
+    RecorderRig r;
+    r.recorder.beginRecording(HotkeyAction::open);
+    r.recorder.handleRecorded(HotkeyAction::open, 53, 0);
+    EXPECT_EQ(r.hotkeys.combo(HotkeyAction::open), (HotkeyCombo { 17, kControlOption }));
+    EXPECT_EQ(r.settled, 0);
+
+    r.recorder.beginRecording(HotkeyAction::open);
+    r.recorder.handleRecorded(HotkeyAction::open, 51, 0);
+    EXPECT_EQ(r.defaults.text("vesk.hotkeyOpen"), "off");
+    EXPECT_EQ(ShortcutRecorder::fieldLabel(r.hotkeys.combo(HotkeyAction::open), false), "Record shortcut");
+
+    r.recorder.beginRecording(HotkeyAction::open);
+    r.recorder.handleRecorded(HotkeyAction::open, 51, HotkeyCombo::control);
+    EXPECT_EQ(r.defaults.text("vesk.hotkeyOpen"), "51,4096");
+}
+
+TEST(ShortcutRecorder, AnotherRowsClickMovesTheRecordingAndSavesNothing)
+{
+    RecorderRig r;
+    r.recorder.beginRecording(HotkeyAction::open);
+    r.recorder.beginRecording(HotkeyAction::keepAwake);
+    EXPECT_EQ(r.recorder.recording(), HotkeyAction::keepAwake);
+    r.recorder.handleRecorded(HotkeyAction::open, 38, kControlOption); // the old field no longer records
+    EXPECT_FALSE(r.defaults.text("vesk.hotkeyOpen"));
+    r.recorder.endRecording();
+    EXPECT_EQ(r.keys.registered.size(), 5u);
+
+    r.recorder.clear(HotkeyAction::keepAwake);
+    EXPECT_FALSE(r.keys.registered.count(HotkeyAction::keepAwake));
+    EXPECT_EQ(ShortcutRecorder::spokenValue(HotkeyCombo { 17, kControlOption }), "Control Option T");
+    EXPECT_EQ(ShortcutRecorder::spokenValue(std::nullopt), "not set");
+    EXPECT_EQ(ShortcutRecorder::fieldLabel(HotkeyCombo { 17, kControlOption }, true), "Type shortcut\u2026");
+}
