@@ -1,0 +1,28 @@
+#include "app/settings/MainSettingsActions.h"
+
+#include "app/alerts/DoneSound.h"
+#include "app/model/TimerModel.h"
+
+namespace bexo {
+
+void MainSettingsActions::selectSound(
+    TimerModel& model, BexoDoneSound picked, SettingsHaptics& haptics, ChromeMenuState& state)
+{
+    const BexoDoneSound previous = DoneSounds::current(model.defaults());
+    DoneSounds::setCurrent(model.defaults(), picked);
+    if (model.anyAlarming() && model.sound()) model.sound()->startAlarm(true);
+    model.objectWillChange.emit();
+    if (picked != previous) haptics.settingsHaptic(HapticPattern::levelChange, 0);
+    state.closeMenus();
+}
+
+bool MainSettingsActions::replayIntro(
+    TimerModel& model, ShortcutRecording& recording, const std::function<void()>& resumeHotkeys)
+{
+    if (model.introReplayBlocked()) return false;
+    recording.end(resumeHotkeys);
+    model.replayingIntro = true;
+    return true;
+}
+
+} // namespace bexo

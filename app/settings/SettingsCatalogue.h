@@ -1,0 +1,61 @@
+#pragma once
+// Which settings rows each sub-page lists and how they group into bands: a
+// band is a run of rows that one layout family draws together. Plain data,
+// read afresh each time a sub-page is drawn.
+
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/popover/SettingsSection.h"
+#include "app/settings/SettingsRowID.h"
+
+namespace bexo {
+
+// The layout families of the rows.
+enum class SettingsPlace { toggle, quickTimers, pomodoro, sound, shortcuts, keepAwake, fullWidth, footer };
+
+template <> struct EnumTexts<SettingsPlace> {
+    static constexpr std::array<std::pair<SettingsPlace, std::string_view>, 8> table { {
+        { SettingsPlace::toggle, "toggle" },
+        { SettingsPlace::quickTimers, "quickTimers" },
+        { SettingsPlace::pomodoro, "pomodoro" },
+        { SettingsPlace::sound, "sound" },
+        { SettingsPlace::shortcuts, "shortcuts" },
+        { SettingsPlace::keepAwake, "keepAwake" },
+        { SettingsPlace::fullWidth, "fullWidth" },
+        { SettingsPlace::footer, "footer" },
+    } };
+};
+
+// What of the running app decides which rows a section lists.
+struct SettingsListing {
+    bool notchMac = false; // a built-in display with a camera housing
+    bool syncOn = false; // the model holds its key-value sync link
+};
+
+struct SettingsBand {
+    SettingsPlace place;
+    std::vector<SettingsRowID> rows; // never empty, in catalogue order
+
+    // The first row's raw text, a hyphen and the place ("openAtLogin-toggle").
+    std::string id() const;
+    bool operator==(const SettingsBand&) const = default;
+};
+
+struct SettingsCatalogue {
+    SettingsCatalogue() = delete;
+
+    static SettingsPlace place(SettingsRowID row);
+    // The sub-page that lists the row, or none.
+    static std::optional<SettingsSection> section(SettingsRowID row, const SettingsListing& listing);
+    static std::vector<SettingsBand> bands(
+        SettingsSection section, const std::set<SettingsRowID>& skipping, const SettingsListing& listing);
+    // The rows the main settings page shows in its own form; sub-pages skip them.
+    static const std::set<SettingsRowID>& onMainSettingsPage();
+    // The sub-page's title in the current language.
+    static std::string title(SettingsSection section);
+};
+
+} // namespace bexo

@@ -1,0 +1,88 @@
+#pragma once
+// The settings page's frame logic: its height, the settings haptic and the
+// toggle commit every settings control uses, the haptic notches while the
+// page scrolls, and the ways out of the page.
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string_view>
+
+#include "app/controls/Binding.h"
+#include "app/hotkeys/HotkeyAction.h"
+#include "app/popover/ChromeMenuState.h"
+#include "core/foundation/Instant.h"
+#include "platform/HapticPerformer.h"
+#include "platform/Scheduler.h"
+
+namespace bexo {
+
+struct SettingsFrame {
+    SettingsFrame() = delete;
+
+    // 1500 for a shot whose name begins "settings"; else the screen's visible
+    // height less 40, at least 320 and at most 600; 600 without a screen.
+    static double pageHeight(std::string_view fitShot, std::optional<double> visibleHeight);
+};
+
+// The small tap a settings control plays when it changes a value. Silent
+// while the haptics setting is off at the moment it is asked for.
+class SettingsHaptics {
+public:
+    static constexpr double kToggleDelay = 0.06;
+
+    SettingsHaptics(std::function<bool()> hapticsOn, std::shared_ptr<Scheduler> scheduler,
+        std::function<void(HapticPattern)> play);
+
+    // A delayed tap still plays when the setting changed meanwhile.
+    void settingsHaptic(HapticPattern pattern, double delay);
+    // On: write, then the tap 0.06 s later. Off: the tap first, then write.
+    void commitToggle(const Binding<bool>& binding, bool value);
+    bool hapticsOn() const { return hapticsOn_(); }
+
+private:
+    std::function<bool()> hapticsOn_;
+    std::shared_ptr<Scheduler> scheduler_;
+    std::function<void(HapticPattern)> play_;
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+};
+
+// Counts real scroll travel and answers when a notch is due: one per 24
+// points, at most one every 0.03 s, none with haptics off.
+class ScrollNotches {
+public:
+    static constexpr double kStep = 24;
+    static constexpr double kMinimumGap = 0.03;
+
+    // Adds the travel; answers whether to play the alignment tap now.
+    bool note(double travel, Instant now, bool hapticsOn);
+    double travel() const { return travel_; }
+    void reset() { travel_ = 0; }
+
+private:
+    double travel_ = 0;
+    std::optional<Instant> lastNotch_;
+};
+
+// A shortcut being recorded: the global hot keys are suspended meanwhile.
+struct ShortcutRecording {
+    std::optional<HotkeyAction> recordingHotkey;
+    bool hotkeyInvalid = false;
+    double hotkeyShake = 0;
+
+    // Ends an open recording and calls `resumeHotkeys` (clear the
+    // suspension, register every hot key again); nothing when none is open.
+    void end(const std::function<void()>& resumeHotkeys);
+};
+
+struct SettingsNavigation {
+    SettingsNavigation() = delete;
+
+    // The header's Back: a sub-page goes to the main page, the main page to
+    // the Pomodoro page. Answers the page to go to, if the page changes.
+    static std::optional<ChromeMenuPage> back(ChromeMenuState& state);
+    // Escape anywhere on the page leaves it for the timers page.
+    static ChromeMenuPage escape();
+};
+
+} // namespace bexo

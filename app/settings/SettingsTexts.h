@@ -1,0 +1,15 @@
+#pragma once
+// The texts of the settings pages, looked up by their English text.
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+namespace bexo {
+
+// The text in the current language (the Spanish table registers itself).
+std::string settingsText(std::string_view english);
+// The same with "%lld" and "%@" filled in order.
+std::string settingsText(std::string_view english, std::initializer_list<std::string> values);
+
+} // namespace bexo
