@@ -70,6 +70,13 @@ ICONS = {
     "mic.fill": f'<rect {F} x="9" y="3" width="6" height="11" rx="3"/><path d="M6 11a6 6 0 0 0 12 0M12 17v4"/>',
     "mic.slash": '<path d="M15 10V6a3 3 0 0 0-5.6-1.5"/><path d="M9 9v2a3 3 0 0 0 4.6 2.5"/><path d="M6 11a6 6 0 0 0 9.9 4.6M18 11c0 .6-.1 1.2-.3 1.8M12 17v4M3.5 3.5l17 17"/>',
     "sparkles": f'<path {F} d="M10 3l1.6 4.9L16.5 9.5l-4.9 1.6L10 16l-1.6-4.9L3.5 9.5l4.9-1.6z"/><path {F} d="M17.5 14l.8 2.2 2.2.8-2.2.8-.8 2.2-.8-2.2-2.2-.8 2.2-.8z"/>',
+    # Settings rows.
+    "app.badge": '<rect x="3.5" y="5.5" width="15" height="15" rx="3.5"/><circle ' + F + ' cx="18.5" cy="5.5" r="2.8"/>',
+    "macbook": '<rect x="4.5" y="5" width="15" height="10.5" rx="1.5"/><path d="M2.5 19h19"/>',
+    "capsule": '<rect x="3" y="8" width="18" height="8" rx="4"/>',
+    "hand.raised": '<path d="M8 12V6a1.5 1.5 0 0 1 3 0v5M11 10.5V4.5a1.5 1.5 0 0 1 3 0v6M14 10.5V6a1.5 1.5 0 0 1 3 0v7.5a6.5 6.5 0 0 1-6.5 6.5h-.4a5 5 0 0 1-4-2l-2.6-3.6a1.6 1.6 0 0 1 2.5-2L8 14"/>',
+    "metronome": '<path d="M9.5 3.5h5l4 17h-13z"/><path d="M12 16l5-8.5M8 16.5h8"/>',
+    "command": '<path d="M9 9V6.5A2.5 2.5 0 1 0 6.5 9H17.5A2.5 2.5 0 1 0 15 6.5V17.5A2.5 2.5 0 1 0 17.5 15H6.5A2.5 2.5 0 1 0 9 17.5z"/>',
 }
 
 def main():

@@ -42,7 +42,7 @@ void registerSpanish()
                 { "Break", "Descanso" },
                 { "Long break minutes", "Minutos de descanso largo" },
                 { "Long break", "Descanso largo" },
-                { "Focus blocks", "Bloques de enfoque" },
+                { "Focus blocks", "Bloques" },
                 { "Keep going on its own", "Seguir solo" },
                 { "Breaks and focus rounds start by themselves.",
                     "Los descansos y las rondas de enfoque empiezan solos." },

@@ -1,5 +1,6 @@
 #include "ui/popover/ChromeMenuView.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -12,6 +13,7 @@
 #include "app/controls/SoftHaptics.h"
 #include "app/popover/KeepAwakeMenu.h"
 #include "app/popover/PopoverTexts.h"
+#include "app/services/HotkeyGlyphs.h"
 #include "core/duration/DurationFormat.h"
 #include "ui/controls/MenuEscapeMonitor.h"
 #include "ui/controls/SoftButton.h"
@@ -19,6 +21,8 @@
 #include "ui/popover/KeepAwakeMenuView.h"
 #include "ui/popover/PopoverFooter.h"
 #include "ui/popover/PopoverPageShell.h"
+#include "ui/settings/DesktopSettingsOpener.h"
+#include "ui/settings/SettingsPageView.h"
 
 namespace bexo {
 
@@ -27,29 +31,6 @@ namespace {
 QString q(const std::string& text)
 {
     return QString::fromStdString(text);
-}
-
-const char* sectionTitle(SettingsSection section)
-{
-    switch (section) {
-    case SettingsSection::general:
-        return "General";
-    case SettingsSection::reminders:
-        return "Reminders";
-    case SettingsSection::pomodoro:
-        return "Pomodoro";
-    case SettingsSection::timers:
-        return "Timers";
-    case SettingsSection::sound:
-        return "Sound";
-    case SettingsSection::shortcuts:
-        return "Shortcuts";
-    case SettingsSection::keepAwake:
-        return "Keep awake";
-    case SettingsSection::look:
-        return "Look";
-    }
-    return "";
 }
 
 // What the timers page says of its focused timer.
@@ -150,6 +131,16 @@ ChromeMenuView::ChromeMenuView(std::shared_ptr<TimerModel> model, Options option
             false, [this] { closeMenus(); }, this);
     if (!options_.levelChangeHaptic)
         options_.levelChangeHaptic = [] { SoftHaptics::perform(HapticPattern::levelChange); };
+    {
+        std::weak_ptr<TimerModel> weak = model_;
+        settingsHaptics_ = std::make_unique<SettingsHaptics>(
+            [weak] {
+                const auto model = weak.lock();
+                return model && model->pullHaptics.get();
+            },
+            std::shared_ptr<Scheduler>(model_, &model_->scheduler()),
+            [](HapticPattern pattern) { SoftHaptics::perform(pattern); });
+    }
 
     DictationAnnouncements::Hooks hooks;
     hooks.announcer = announcerOr(options_.announcer);
@@ -268,14 +259,16 @@ void ChromeMenuView::followFocusedArming()
         : Subscription();
 }
 
+std::optional<double> ChromeMenuView::visibleHeight() const
+{
+    if (options_.visibleScreenHeight) return options_.visibleScreenHeight();
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) return screen->availableGeometry().height();
+    return std::nullopt;
+}
+
 void ChromeMenuView::noteTimerMeasures(double stack, double list)
 {
-    std::optional<double> height;
-    if (options_.visibleScreenHeight)
-        height = options_.visibleScreenHeight();
-    else if (const QScreen* screen = QGuiApplication::primaryScreen())
-        height = screen->availableGeometry().height();
-    if (state_.noteTimerMeasures(stack, list, height)) scheduleRelayout();
+    if (state_.noteTimerMeasures(stack, list, visibleHeight())) scheduleRelayout();
 }
 
 void ChromeMenuView::armedLengthChanged(double seconds)
@@ -320,7 +313,38 @@ void ChromeMenuView::setComposerOpen(bool open)
 void ChromeMenuView::setSettingsSub(std::optional<SettingsSection> section)
 {
     state_.settingsSub = section;
-    rebuildPage();
+    if (settingsPage_)
+        settingsPage_->openSub(section);
+    else
+        rebuildPage();
+}
+
+QWidget* ChromeMenuView::makeSettingsPage(QWidget* parent)
+{
+    SettingsPageView::Hooks hooks;
+    hooks.state = &state_;
+    hooks.haptics = settingsHaptics_.get();
+    hooks.recording = &recording_;
+    hooks.setPage = [this](ChromeMenuPage page) { setPage(page); };
+    hooks.relayout = [this] { scheduleRelayout(); };
+    hooks.fitShot = options_.fitShot;
+    hooks.visibleHeight = visibleHeight();
+    hooks.login = { options_.loginEnabled, options_.setLoginEnabled, options_.loginWarning };
+    hooks.openShortcut = [] {
+        const auto glyphs = HotkeyGlyphs::installed().lock();
+        return glyphs ? glyphs->symbols(HotkeyAction::open) : std::string();
+    };
+    hooks.resumeHotkeys = options_.resumeHotkeys;
+    hooks.openNotificationSettings = options_.openNotificationSettings
+        ? options_.openNotificationSettings
+        : [] { DesktopSettingsOpener::openNotificationSettings(); };
+    hooks.quit = options_.quit ? options_.quit : [weak = std::weak_ptr<TimerModel>(model_)] {
+        if (const auto model = weak.lock())
+            if (model->sound()) model->sound()->stopAlarm();
+        QApplication::quit();
+    };
+    settingsPage_ = new SettingsPageView(model_, std::move(hooks), parent);
+    return settingsPage_;
 }
 
 void ChromeMenuView::openSettings()
@@ -331,6 +355,7 @@ void ChromeMenuView::openSettings()
 
 void ChromeMenuView::popoverWillHide()
 {
+    recording_.end(options_.resumeHotkeys);
     state_.openSettingsSection.reset();
     state_.showsAbout = false;
     state_.updatesDrawerOpen = false;
@@ -351,7 +376,13 @@ void ChromeMenuView::rebuildPage()
         page_->hide();
     }
     footer_ = nullptr;
+    settingsPage_ = nullptr;
     page_ = new QWidget(this);
+    // The settings page runs edge to edge; the others keep the popover's margins.
+    if (state_.page == ChromeMenuPage::settings)
+        stack_->setContentsMargins(0, 0, 0, 0);
+    else
+        stack_->setContentsMargins(20, 18, 20, 18);
     auto* column = new QVBoxLayout(page_);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(12);
@@ -362,11 +393,9 @@ void ChromeMenuView::rebuildPage()
     case ChromeMenuPage::pomodoro:
         column->addWidget(new PopoverPageShell(q(popoverText("Pomodoro")), {}, 300, page_));
         break;
-    case ChromeMenuPage::settings: {
-        const QString sub = state_.settingsSub ? q(popoverText(sectionTitle(*state_.settingsSub))) : QString();
-        column->addWidget(new PopoverPageShell(q(popoverText("Settings")), sub, 360, page_));
+    case ChromeMenuPage::settings:
+        column->addWidget(makeSettingsPage(page_));
         break;
-    }
     case ChromeMenuPage::journal:
         column->addWidget(new PopoverPageShell(q(popoverText("Journal")), {}, 320, page_));
         break;

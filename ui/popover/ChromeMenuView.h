@@ -17,6 +17,7 @@
 #include "app/popover/DictationAnnouncements.h"
 #include "app/popover/KeepAwakeMenu.h"
 #include "app/popover/MenuOpeningChoice.h"
+#include "app/settings/SettingsFrame.h"
 #include "app/services/AppNotificationCenter.h"
 #include "core/foundation/Signal.h"
 
@@ -27,6 +28,7 @@ namespace bexo {
 class KeepAwakeMenuView;
 class MenuEscapeMonitor;
 class PopoverFooter;
+class SettingsPageView;
 
 class ChromeMenuView final : public QWidget {
     Q_OBJECT
@@ -57,6 +59,17 @@ public:
         std::function<void()> levelChangeHaptic;
         // The main screen's visible height; none without a screen.
         std::function<std::optional<double>()> visibleScreenHeight;
+        // The login item for "Open at login"; none reads off.
+        std::function<bool()> loginEnabled;
+        std::function<void(bool)> setLoginEnabled;
+        std::function<std::optional<std::string>()> loginWarning;
+        // Clears the hot keys' suspension and registers them again.
+        std::function<void()> resumeHotkeys;
+        // Opens the desktop's notification settings; none: the desktop's
+        // own program, if any.
+        std::function<void()> openNotificationSettings;
+        // Quits the app; none: stops the alarm and quits.
+        std::function<void()> quit;
     };
 
     ChromeMenuView(std::shared_ptr<TimerModel> model, Options options, QWidget* parent = nullptr);
@@ -96,6 +109,10 @@ public:
     // The clear layer under an open keep-awake menu: a click on it closes
     // the menus.
     QWidget* dismissLayer() const { return dismissLayer_; }
+    // The settings page while it shows.
+    SettingsPageView* settingsPage() const { return settingsPage_; }
+    const ShortcutRecording& recording() const { return recording_; }
+    ShortcutRecording& recording() { return recording_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -110,6 +127,8 @@ private:
     void closeMenus();
     void welcomeMayHaveEnded();
     void followFocusedArming();
+    std::optional<double> visibleHeight() const;
+    QWidget* makeSettingsPage(QWidget* parent);
 
     std::shared_ptr<TimerModel> model_;
     Options options_;
@@ -117,6 +136,9 @@ private:
     QVBoxLayout* stack_;
     QWidget* page_ = nullptr;
     PopoverFooter* footer_ = nullptr;
+    SettingsPageView* settingsPage_ = nullptr;
+    std::unique_ptr<SettingsHaptics> settingsHaptics_;
+    ShortcutRecording recording_;
     KeepAwakeMenuView* keepMenu_;
     QWidget* dismissLayer_;
     MenuEscapeMonitor* escape_ = nullptr;

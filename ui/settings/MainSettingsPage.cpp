@@ -1,0 +1,422 @@
+#include "ui/settings/MainSettingsPage.h"
+
+#include <algorithm>
+
+#include <QFontMetricsF>
+#include <QHBoxLayout>
+#include <QKeySequence>
+#include <QPainter>
+#include <QVBoxLayout>
+
+#include "app/alerts/DoneSound.h"
+#include "app/model/TimerModel.h"
+#include "app/settings/BexoSettings.h"
+#include "app/settings/NotificationSwitch.h"
+#include "app/settings/SettingsFrame.h"
+#include "app/settings/SettingsTexts.h"
+#include "ui/controls/SoftLinkRow.h"
+#include "ui/controls/SoftPillStyleButton.h"
+#include "ui/controls/SoftRowDivider.h"
+#include "ui/controls/SoftSegmented.h"
+#include "ui/controls/SoftControlRow.h"
+#include "ui/controls/SoftSettingsSection.h"
+#include "ui/controls/SoftStepChip.h"
+#include "ui/controls/SoftToggleRow.h"
+#include "ui/design/SoftColors.h"
+#include "ui/design/SoftTypeface.h"
+#include "ui/settings/WarningRow.h"
+
+namespace bexo {
+
+namespace {
+
+using C = BexoSoft::Swatches;
+
+QString t(std::string_view english)
+{
+    return QString::fromStdString(settingsText(english));
+}
+
+QString q(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+constexpr qreal kDividerInset = 36;
+
+// A Bool field of the model as a binding.
+template <class Field> Binding<bool> fieldBinding(std::shared_ptr<TimerModel> model, Field TimerModel::*field)
+{
+    std::weak_ptr<TimerModel> weak = model;
+    return { [weak, field] {
+                const auto m = weak.lock();
+                return m && (m.get()->*field).get();
+            },
+        [weak, field](bool value) {
+            if (const auto m = weak.lock()) (m.get()->*field) = value;
+        } };
+}
+
+Binding<int> intBinding(std::shared_ptr<TimerModel> model, ModelField<int> TimerModel::*field)
+{
+    std::weak_ptr<TimerModel> weak = model;
+    return { [weak, field] {
+                const auto m = weak.lock();
+                return m ? (m.get()->*field).get() : 0;
+            },
+        [weak, field](int value) {
+            if (const auto m = weak.lock()) (m.get()->*field) = value;
+        } };
+}
+
+int storedChoice(const Preferences& prefs, std::string_view key, std::initializer_list<int> choices, int fallback)
+{
+    const int stored = int(prefs.integer(key, fallback));
+    return std::find(choices.begin(), choices.end(), stored) != choices.end() ? stored : fallback;
+}
+
+// The outlined Quit pill: "Quit Bexo" with its key hint beside it.
+class QuitButton final : public SoftPillStyleButton {
+public:
+    explicit QuitButton(QWidget* parent)
+        : SoftPillStyleButton(SoftButtonLabel::textOnly({}, BexoSoft::Fonts::button(13)), SoftPillLook::outline, parent)
+    {
+        setFaceHeight(34);
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        setAccessibleName(t("Quit Bexo"));
+        setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    }
+
+protected:
+    void paintButton(QPainter& painter) override
+    {
+        SoftPillStyleButton::paintButton(painter);
+        const QFont font = SoftTypeface::font(BexoSoft::Fonts::button(13));
+        const QFontMetricsF metrics(font);
+        const QString title = t("Quit Bexo");
+        const QString hint = QString::fromUtf8(MainSettingsContent::quitHint);
+        const qreal gap = 6;
+        const qreal total = metrics.horizontalAdvance(title) + gap + metrics.horizontalAdvance(hint);
+        const QRectF face = faceRect();
+        qreal x = face.center().x() - total / 2;
+        painter.setFont(font);
+        painter.setPen(SoftColors::color(C::ink, this));
+        painter.drawText(QRectF(x, face.top(), metrics.horizontalAdvance(title) + 1, face.height()),
+            Qt::AlignLeft | Qt::AlignVCenter, title);
+        x += metrics.horizontalAdvance(title) + gap;
+        painter.setPen(SoftColors::color(C::inkSoft, this));
+        painter.drawText(QRectF(x, face.top(), metrics.horizontalAdvance(hint) + 1, face.height()),
+            Qt::AlignLeft | Qt::AlignVCenter, hint);
+    }
+};
+
+} // namespace
+
+MainSettingsInput MainSettingsPage::inputOf(const TimerModel& model, const Hooks& hooks)
+{
+    MainSettingsInput input;
+    if (hooks.login.warning) input.loginWarning = hooks.login.warning();
+    input.notchMac = hooks.notchMac;
+    input.pillOnNotchMac = model.pillOnNotchMac.get();
+    input.showBexo = model.showBexo.get();
+    input.ropeEnabled = model.ropeEnabled.get();
+    input.syncOn = model.cloudSyncLink() != nullptr;
+    input.introReplayBlocked = model.introReplayBlocked();
+    input.alarmVolume = hooks.alarmVolume;
+    for (const TimerPreset& preset : model.presets().presets.get()) input.presetSeconds.push_back(preset.seconds);
+    const Preferences& prefs = model.defaults();
+    input.waterOn = prefs.boolean(SettingsKeys::waterReminder);
+    input.waterMinutes = storedChoice(prefs, SettingsKeys::waterReminderMinutes, { 30, 45, 60, 90 }, 60);
+    input.eyesOn = prefs.boolean(SettingsKeys::eyesReminder);
+    input.eyesMinutes = storedChoice(prefs, SettingsKeys::eyesReminderMinutes, { 15, 20, 30 }, 20);
+    if (hooks.openShortcut) input.openShortcut = hooks.openShortcut();
+    return input;
+}
+
+MainSettingsPage::MainSettingsPage(std::shared_ptr<TimerModel> model, Hooks hooks, QWidget* parent)
+    : QWidget(parent)
+    , model_(std::move(model))
+    , hooks_(std::move(hooks))
+{
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(12);
+    const MainSettingsInput input = inputOf(*model_, hooks_);
+    const MainSettingsRows rows = MainSettingsContent::rows(input);
+    if (rows.loginWarning) {
+        // The login item's message, shown as it stands.
+        column->addWidget(new WarningRow(q(*input.loginWarning), nullptr, this));
+    }
+    addPomodoro();
+    addTimesUp(rows);
+    addBexo(rows);
+    addMenuBar(rows);
+    addGeneral(rows);
+    addMore(input);
+    addQuit();
+}
+
+void MainSettingsPage::refresh()
+{
+    for (const auto& refresher : refreshers_) refresher();
+}
+
+void MainSettingsPage::addPomodoro()
+{
+    auto* section = new SoftSettingsSection(t("Pomodoro"), std::nullopt, this);
+    auto* chips = new QWidget(section);
+    auto* row = new QHBoxLayout(chips);
+    row->setContentsMargins(0, 10, 0, 2);
+    row->setSpacing(6);
+    struct Chip {
+        const char* title;
+        const char* caption;
+        ModelField<int> TimerModel::*field;
+        StepRange range;
+        BexoSoft::Swatch fill;
+    };
+    const Chip list[] = {
+        { "Focus minutes", "Focus", &TimerModel::workMinutes, { 1, 120 }, C::coralWash },
+        { "Break minutes", "Break", &TimerModel::breakMinutes, { 1, 60 }, C::mint },
+        { "Long break minutes", "Long break", &TimerModel::longBreakMinutes, { 1, 60 }, C::dusk },
+        { "Focus blocks", "Focus blocks", &TimerModel::pomodoroRounds, { 1, 8 }, C::paperCard },
+    };
+    for (const Chip& each : list) {
+        auto* chip
+            = new SoftStepChip(t(each.title), t(each.caption), intBinding(model_, each.field), each.range, each.fill);
+        row->addWidget(chip, 1, Qt::AlignTop);
+        refreshers_.push_back([chip] { chip->update(); });
+    }
+    section->addRow(chips);
+    section->addRow(new SoftRowDivider(0));
+    auto* autoStart = new SoftToggleRow(std::string("arrow.triangle.2.circlepath"), C::coralWash,
+        t("Keep going on its own"), t("Breaks and focus rounds start by themselves."),
+        fieldBinding(model_, &TimerModel::pomodoroAutoStart), false);
+    refreshers_.push_back([autoStart] { autoStart->refresh(); });
+    section->addRow(autoStart);
+    layout()->addWidget(section);
+}
+
+void MainSettingsPage::addTimesUp(const MainSettingsRows& rows)
+{
+    auto* section = new SoftSettingsSection(t("When time’s up"), std::nullopt, this);
+    std::vector<QString> sounds;
+    const BexoDoneSound order[] = { BexoDoneSound::pulse, BexoDoneSound::tug, BexoDoneSound::ring, BexoDoneSound::off };
+    for (const BexoDoneSound sound : order) sounds.push_back(q(DoneSounds::menuTitle(sound)));
+    const auto selected = [this, order] {
+        const BexoDoneSound current = DoneSounds::current(model_->defaults());
+        for (std::size_t i = 0; i < std::size(order); ++i)
+            if (order[i] == current) return std::optional<std::size_t>(i);
+        return std::optional<std::size_t>();
+    };
+    auto* picker = new SoftSegmented(sounds, selected(), [this, order](std::size_t index) {
+        if (hooks_.selectSound) hooks_.selectSound(order[index]);
+        refresh();
+    });
+    refreshers_.push_back([picker, selected] { picker->setSelection(selected()); });
+    section->addRow(new SoftControlRow("bell", C::coralWash, t("Alarm sound"), std::nullopt, picker));
+    section->addRow(new SoftRowDivider(kDividerInset));
+    section->addRow(new SoftLinkRow("speaker.wave.2", C::paperCard, t("Volume & focus sound"),
+        q(MainSettingsContent::volumeValue(hooks_.alarmVolume)), [this] {
+            if (hooks_.openSub) hooks_.openSub(SettingsSection::sound);
+        }));
+    section->addRow(new SoftRowDivider(kDividerInset));
+
+    std::weak_ptr<TimerModel> weak = model_;
+    Binding<bool> notifications { [weak] {
+                                     const auto m = weak.lock();
+                                     return m
+                                         && MainSettingsContent::notificationsOn(
+                                             m->notifications().status(), m->notificationsEnabled.get());
+                                 },
+        [this, weak](bool) {
+            const auto m = weak.lock();
+            if (!m) return;
+            if (NotificationSwitch::blocked(m->notifications().status())) {
+                if (hooks_.openBexoNotificationSettings) hooks_.openBexoNotificationSettings();
+            } else if (hooks_.activateNotifications) {
+                hooks_.activateNotifications();
+            }
+        } };
+    auto* notificationsRow = new SoftToggleRow(std::string("app.badge"), C::paperCard, t("Notifications"),
+        q(MainSettingsContent::notificationsDetail(model_->notifications().status())), notifications, false);
+    refreshers_.push_back([notificationsRow] { notificationsRow->refresh(); });
+    section->addRow(notificationsRow);
+    section->addRow(new SoftRowDivider(kDividerInset));
+    auto* breakScreen = new SoftToggleRow(std::string("rectangle.inset.filled"), C::mint, t("Break screen"),
+        t("Fills the screen when a break starts."), fieldBinding(model_, &TimerModel::breakScreen), false);
+    refreshers_.push_back([breakScreen] { breakScreen->refresh(); });
+    section->addRow(breakScreen);
+    if (rows.timesUpInNotch) {
+        section->addRow(new SoftRowDivider(kDividerInset));
+        auto* notch = new SoftToggleRow(std::string("macbook"), C::paperCard, t("Time’s up in the notch"),
+            t("The notch opens for a few seconds instead of the break screen."),
+            fieldBinding(model_, &TimerModel::notchTimesUp), false);
+        refreshers_.push_back([notch] { notch->refresh(); });
+        section->addRow(notch);
+    }
+    layout()->addWidget(section);
+}
+
+void MainSettingsPage::addBexo(const MainSettingsRows& rows)
+{
+    auto* section = new SoftSettingsSection(t("Bexo"), std::nullopt, this);
+    auto* show = new SoftToggleRow(std::string("face.smiling"), C::dusk, t("Show Bexo"),
+        t("Bexo joins you on break and time’s up screens."), fieldBinding(model_, &TimerModel::showBexo), false);
+    refreshers_.push_back([show] { show->refresh(); });
+    section->addRow(show);
+    if (rows.bexoTalks) {
+        section->addRow(new SoftRowDivider(kDividerInset));
+        auto* talks = new SoftToggleRow(std::string("text.bubble"), C::dusk, t("Bexo talks"),
+            t("A short line from Bexo at each break."), fieldBinding(model_, &TimerModel::bexoTalks), false);
+        refreshers_.push_back([talks] { talks->refresh(); });
+        section->addRow(talks);
+    }
+    layout()->addWidget(section);
+}
+
+void MainSettingsPage::addMenuBar(const MainSettingsRows& rows)
+{
+    auto* section = new SoftSettingsSection(t("Menu bar"), std::nullopt, this);
+    const auto display = [this] {
+        return std::optional<std::size_t>(model_->menuBarDisplay.get() == MenuBarDisplay::icon ? 0 : 1);
+    };
+    auto* bar = new SoftSegmented({ t("Icon"), t("Time left") }, display(), [this](std::size_t index) {
+        model_->menuBarDisplay = index == 0 ? MenuBarDisplay::icon : MenuBarDisplay::timer;
+        refresh();
+    });
+    refreshers_.push_back([bar, display] { bar->setSelection(display()); });
+    section->addRow(new SoftControlRow("menubar.rectangle", C::paperCard, t("Show in the menu bar"), std::nullopt, bar));
+    section->addRow(new SoftRowDivider(kDividerInset));
+    if (rows.runningTimerShowsIn) {
+        const auto place = [this] { return std::optional<std::size_t>(model_->pillOnNotchMac.get() ? 1 : 0); };
+        auto* picker = new SoftSegmented({ t("Notch"), t("Floating pill") }, place(), [this](std::size_t index) {
+            model_->pillOnNotchMac = index == 1;
+            refresh();
+        });
+        refreshers_.push_back([picker, place] { picker->setSelection(place()); });
+        section->addRow(new SoftControlRow("capsule", C::paperCard, t("Running timer shows in"),
+            t("The notch, or a small pill you can drag anywhere."), picker));
+    }
+    if (rows.floatingTimer) {
+        auto* pill = new SoftToggleRow(std::string("capsule"), C::paperCard, t("Floating timer"),
+            t("A small pill above your windows. Drag it anywhere."), fieldBinding(model_, &TimerModel::floatingPill),
+            false);
+        refreshers_.push_back([pill] { pill->refresh(); });
+        section->addRow(pill);
+    }
+    section->addRow(new SoftRowDivider(kDividerInset));
+    auto* rope = new SoftToggleRow(std::string("arrow.down.to.line"), C::paperCard, t("Rope"),
+        t("Pull the menu bar icon down to set a timer."), fieldBinding(model_, &TimerModel::ropeEnabled), false);
+    refreshers_.push_back([rope] { rope->refresh(); });
+    section->addRow(rope);
+    if (rows.askBeforeStarting) {
+        section->addRow(new SoftRowDivider(kDividerInset));
+        auto* ask = new SoftToggleRow(std::string("hand.raised"), C::paperCard, t("Ask before starting"),
+            t("After a pull, confirm the time before it starts."), fieldBinding(model_, &TimerModel::confirmOnRelease),
+            false);
+        refreshers_.push_back([ask] { ask->refresh(); });
+        section->addRow(ask);
+    }
+    if (rows.ropeSound) {
+        section->addRow(new SoftRowDivider(kDividerInset));
+        auto* sound = new SoftToggleRow(std::string("metronome"), C::paperCard, t("Rope sound"),
+            t("A soft tick as you pull. The alarm is set above."), fieldBinding(model_, &TimerModel::pullSound),
+            false);
+        refreshers_.push_back([sound] { sound->refresh(); });
+        section->addRow(sound);
+    }
+    layout()->addWidget(section);
+}
+
+void MainSettingsPage::addGeneral(const MainSettingsRows& rows)
+{
+    auto* section = new SoftSettingsSection(t("General"), std::nullopt, this);
+    auto* haptics = new SoftToggleRow(std::string("hand.tap"), C::paperCard, t("Haptics"),
+        t("Small trackpad taps as you turn dials and pull the rope."), fieldBinding(model_, &TimerModel::pullHaptics),
+        false);
+    refreshers_.push_back([haptics] { haptics->refresh(); });
+    section->addRow(haptics);
+    section->addRow(new SoftRowDivider(kDividerInset));
+    const LoginRowSource login = hooks_.login;
+    auto* atLogin = new SoftToggleRow(std::string("power"), C::paperCard, t("Open at login"),
+        t("Bexo is in the menu bar when your Mac starts."),
+        Binding<bool> { [login] { return login.isEnabled && login.isEnabled(); },
+            [login](bool value) {
+                if (login.setEnabled) login.setEnabled(value);
+            } },
+        false);
+    refreshers_.push_back([atLogin] { atLogin->refresh(); });
+    section->addRow(atLogin);
+    section->addRow(new SoftRowDivider(kDividerInset));
+    auto* typed = new SoftToggleRow(std::string("text.cursor"), C::paperCard, t("Start typed timers right away"),
+        t("Typing or saying a time starts it without pressing Start."),
+        fieldBinding(model_, &TimerModel::autostartTimers), false);
+    refreshers_.push_back([typed] { typed->refresh(); });
+    section->addRow(typed);
+    if (rows.showRunningTimersIn) {
+        section->addRow(new SoftRowDivider(kDividerInset));
+        const auto place = [this] {
+            return std::optional<std::size_t>(model_->runningTimerPlace.get() == RunningTimerPlace::notch ? 0 : 1);
+        };
+        auto* picker = new SoftSegmented({ q(pickerTitle(RunningTimerPlace::notch)),
+                                             q(pickerTitle(RunningTimerPlace::liveActivity)) },
+            place(), [this](std::size_t index) {
+                model_->runningTimerPlace = index == 0 ? RunningTimerPlace::notch : RunningTimerPlace::liveActivity;
+                refresh();
+            });
+        refreshers_.push_back([picker, place] { picker->setSelection(place()); });
+        section->addRow(new SoftControlRow("iphone", C::paperCard, t("Show running timers in"),
+            t("Synced timers show in one place: this Mac’s notch, or a Live Activity on your iPhone."), picker));
+    }
+    layout()->addWidget(section);
+}
+
+void MainSettingsPage::addMore(const MainSettingsInput& input)
+{
+    auto* section = new SoftSettingsSection(t("More"), std::nullopt, this);
+    bool first = true;
+    for (const SoftLinkSpec& link : MainSettingsContent::linkRows(input)) {
+        if (!first) section->addRow(new SoftRowDivider(kDividerInset));
+        first = false;
+        const std::optional<QString> value = link.value ? std::optional<QString>(q(*link.value)) : std::nullopt;
+        section->addRow(new SoftLinkRow(link.icon, link.tint, q(link.title), value, [this, action = link.action] {
+            switch (action) {
+            case SettingsLink::reminders:
+                if (hooks_.openSub) hooks_.openSub(SettingsSection::reminders);
+                break;
+            case SettingsLink::timers:
+                if (hooks_.openSub) hooks_.openSub(SettingsSection::timers);
+                break;
+            case SettingsLink::keepAwake:
+                if (hooks_.openSub) hooks_.openSub(SettingsSection::keepAwake);
+                break;
+            case SettingsLink::shortcuts:
+                if (hooks_.openSub) hooks_.openSub(SettingsSection::shortcuts);
+                break;
+            case SettingsLink::about:
+                if (hooks_.openAbout) hooks_.openAbout();
+                break;
+            case SettingsLink::replayIntro:
+                if (hooks_.replayIntro) hooks_.replayIntro();
+                break;
+            }
+        }));
+    }
+    layout()->addWidget(section);
+}
+
+void MainSettingsPage::addQuit()
+{
+    auto* quit = new QuitButton(this);
+    connect(quit, &QAbstractButton::clicked, this, [this] {
+        if (hooks_.quit) hooks_.quit();
+    });
+    auto* holder = new QWidget(this);
+    auto* box = new QVBoxLayout(holder);
+    box->setContentsMargins(0, 4, 0, 0);
+    box->addWidget(quit);
+    layout()->addWidget(holder);
+}
+
+} // namespace bexo

@@ -1,0 +1,389 @@
+#include "ui/settings/SettingsPageView.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "app/model/TimerModel.h"
+#include "app/settings/MainSettingsActions.h"
+#include "app/settings/NotificationSwitch.h"
+#include "app/settings/SettingsCatalogue.h"
+#include "app/settings/SettingsTexts.h"
+#include "ui/controls/MenuEscapeMonitor.h"
+#include "ui/controls/SettingsBounceProbe.h"
+#include "ui/controls/SoftButton.h"
+#include "ui/controls/SoftSettingsSection.h"
+#include "ui/design/SoftColors.h"
+#include "ui/design/SoftShape.h"
+#include "ui/design/SoftTypeface.h"
+
+namespace bexo {
+
+namespace {
+
+QString t(std::string_view english)
+{
+    return QString::fromStdString(settingsText(english));
+}
+
+constexpr int kSideMargin = 18;
+constexpr int kFade = 8;
+constexpr int kBodyMaxWidth = 360;
+
+// The header's Back: a chevron in a 30-point ink circle.
+class BackButton final : public SoftButton {
+public:
+    explicit BackButton(QWidget* parent)
+        : SoftButton(SoftButtonLabel::symbolOnly("chevron.left", 12, BexoSoft::Weight::bold, QSizeF(30, 30)), parent)
+    {
+        setFixedSize(30, 30);
+        setAccessibleName(t("Back"));
+        setCursor(Qt::PointingHandCursor);
+    }
+
+protected:
+    QPainterPath hitShape() const override
+    {
+        QPainterPath circle;
+        circle.addEllipse(QRectF(rect()));
+        return circle;
+    }
+    void paintButton(QPainter& painter) override
+    {
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QColor ink = SoftColors::color(BexoSoft::Swatches::ink, this);
+        painter.setPen(QPen(ink, 1.5));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawEllipse(QRectF(rect()).adjusted(0.75, 0.75, -0.75, -0.75));
+        label().draw(painter, QRectF(rect()), ink);
+    }
+};
+
+// The paper colour fading to clear over the top 8 points of the scroll
+// area, so rows slide out of sight under the header.
+class TopFade final : public QWidget {
+public:
+    explicit TopFade(QWidget* parent)
+        : QWidget(parent)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFixedHeight(kFade);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        const QColor paper = SoftColors::color(BexoSoft::Swatches::paper, this);
+        QColor clear = paper;
+        clear.setAlpha(0);
+        QLinearGradient fade(0, 0, 0, height());
+        fade.setColorAt(0, paper);
+        fade.setColorAt(1, clear);
+        p.fillRect(rect(), fade);
+    }
+};
+
+} // namespace
+
+class HeaderTitle final : public QWidget {
+public:
+    explicit HeaderTitle(QWidget* parent)
+        : QWidget(parent)
+    {
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        setFixedHeight(30);
+    }
+    void setText(const QString& text)
+    {
+        text_ = text;
+        update();
+    }
+    const QString& text() const { return text_; }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::TextAntialiasing);
+        p.setPen(SoftColors::color(BexoSoft::Swatches::ink, this));
+        p.setFont(SoftTypeface::font(BexoSoft::Fonts::title));
+        p.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text_);
+    }
+
+private:
+    QString text_;
+};
+
+SettingsPageView::SettingsPageView(std::shared_ptr<TimerModel> model, Hooks hooks, QWidget* parent)
+    : QWidget(parent)
+    , model_(std::move(model))
+    , hooks_(std::move(hooks))
+    , column_(new QVBoxLayout(this))
+{
+    column_->setContentsMargins(0, 0, 0, 0);
+    column_->setSpacing(0);
+    // A shot shows the whole page: at least its height, more when the
+    // content (a longer language) needs it.
+    if (inShot())
+        setMinimumHeight(int(pageHeight()));
+    else
+        setFixedHeight(int(pageHeight()));
+    buildHeader();
+    if (!inShot()) {
+        scroll_ = new QScrollArea(this);
+        scroll_->setFrameShape(QFrame::NoFrame);
+        scroll_->setWidgetResizable(true);
+        scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        scroll_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        scroll_->viewport()->setAutoFillBackground(false);
+        scroll_->setStyleSheet("QScrollArea { background: transparent; }");
+        column_->addWidget(scroll_, 1);
+        fade_ = new TopFade(this);
+        escape_ = new MenuEscapeMonitor(
+            true, [this] { escape(); }, this);
+    }
+    rebuildBody();
+
+    // Values that add or remove rows rebuild the page; the rest only re-read.
+    const auto rebuild = [this] { scheduleRebuild(); };
+    subscriptions_.push_back(model_->showBexo.changed().connect([rebuild](const bool&) { rebuild(); }));
+    subscriptions_.push_back(model_->ropeEnabled.changed().connect([rebuild](const bool&) { rebuild(); }));
+    subscriptions_.push_back(model_->pillOnNotchMac.changed().connect([rebuild](const bool&) { rebuild(); }));
+    subscriptions_.push_back(model_->slots.changed().connect([rebuild](const TimerModel::Slots&) { rebuild(); }));
+    subscriptions_.push_back(model_->notifications().objectWillChange.connect(rebuild));
+    subscriptions_.push_back(
+        model_->presets().presets.changed.connect([rebuild](const std::vector<TimerPreset>&) { rebuild(); }));
+    subscriptions_.push_back(model_->objectWillChange.connect([this] {
+        if (refreshQueued_) return;
+        refreshQueued_ = true;
+        std::weak_ptr<int> alive = alive_;
+        QTimer::singleShot(0, this, [this, alive] {
+            if (alive.expired()) return;
+            refreshQueued_ = false;
+            if (main_) main_->refresh();
+        });
+    }));
+}
+
+SettingsPageView::~SettingsPageView()
+{
+    // Leaving the page ends a recording so the hot keys work again.
+    if (hooks_.recording) hooks_.recording->end(hooks_.resumeHotkeys);
+}
+
+bool SettingsPageView::inShot() const
+{
+    return std::string_view(hooks_.fitShot).starts_with("settings");
+}
+
+double SettingsPageView::pageHeight() const
+{
+    return SettingsFrame::pageHeight(hooks_.fitShot, hooks_.visibleHeight);
+}
+
+QSize SettingsPageView::sizeHint() const
+{
+    return { kBodyMaxWidth, int(pageHeight()) };
+}
+
+void SettingsPageView::buildHeader()
+{
+    header_ = new QWidget(this);
+    auto* row = new QHBoxLayout(header_);
+    row->setContentsMargins(kSideMargin, 16, kSideMargin, 6);
+    row->setSpacing(10);
+    auto* back = new BackButton(header_);
+    connect(back, &QAbstractButton::clicked, this, [this] { this->back(); });
+    backButton_ = back;
+    row->addWidget(back);
+    title_ = new HeaderTitle(header_);
+    row->addWidget(title_, 1);
+    column_->addWidget(header_);
+}
+
+QString SettingsPageView::title() const
+{
+    return title_->text();
+}
+
+void SettingsPageView::back()
+{
+    if (hooks_.recording) hooks_.recording->end(hooks_.resumeHotkeys);
+    if (!hooks_.state) return;
+    if (hooks_.state->showsAbout) {
+        hooks_.state->showsAbout = false;
+        rebuildBody();
+        if (hooks_.relayout) hooks_.relayout();
+        return;
+    }
+    if (const auto page = SettingsNavigation::back(*hooks_.state)) {
+        if (hooks_.setPage) hooks_.setPage(*page);
+        return;
+    }
+    rebuildBody();
+    if (hooks_.relayout) hooks_.relayout();
+}
+
+void SettingsPageView::escape()
+{
+    if (hooks_.recording) hooks_.recording->end(hooks_.resumeHotkeys);
+    if (hooks_.setPage) hooks_.setPage(SettingsNavigation::escape());
+}
+
+void SettingsPageView::openSub(std::optional<SettingsSection> section)
+{
+    if (!hooks_.state) return;
+    hooks_.state->settingsSub = section;
+    rebuildBody();
+    if (hooks_.relayout) hooks_.relayout();
+}
+
+void SettingsPageView::scheduleRebuild()
+{
+    if (rebuildQueued_) return;
+    rebuildQueued_ = true;
+    std::weak_ptr<int> alive = alive_;
+    QTimer::singleShot(0, this, [this, alive] {
+        if (alive.expired()) return;
+        rebuildQueued_ = false;
+        rebuildBody();
+    });
+}
+
+MainSettingsPage::Hooks SettingsPageView::mainHooks()
+{
+    MainSettingsPage::Hooks hooks;
+    hooks.haptics = hooks_.haptics;
+    hooks.notchMac = hooks_.notchMac;
+    hooks.alarmVolume = model_->sound() ? model_->sound()->volume() : 0.48;
+    hooks.login = hooks_.login;
+    hooks.openShortcut = hooks_.openShortcut;
+    hooks.openSub = [this](SettingsSection section) { openSub(section); };
+    hooks.openAbout = [this] {
+        if (!hooks_.state) return;
+        hooks_.state->showsAbout = true;
+        rebuildBody();
+        if (hooks_.relayout) hooks_.relayout();
+    };
+    hooks.replayIntro = [this] {
+        if (!hooks_.recording) return;
+        if (MainSettingsActions::replayIntro(*model_, *hooks_.recording, hooks_.resumeHotkeys) && hooks_.setPage)
+            hooks_.setPage(ChromeMenuPage::pomodoro);
+    };
+    hooks.selectSound = [this](BexoDoneSound sound) {
+        if (hooks_.haptics && hooks_.state) MainSettingsActions::selectSound(*model_, sound, *hooks_.haptics, *hooks_.state);
+    };
+    hooks.activateNotifications = [this] {
+        if (!hooks_.haptics) return;
+        std::weak_ptr<TimerModel> weak = model_;
+        const Binding<bool> enabled { [weak] {
+                                         const auto m = weak.lock();
+                                         return m && m->notificationsEnabled.get();
+                                     },
+            [weak](bool value) {
+                if (const auto m = weak.lock()) m->notificationsEnabled = value;
+            } };
+        NotificationSwitch::activate(model_->notifications(), enabled, *hooks_.haptics, model_);
+    };
+    hooks.openBexoNotificationSettings = hooks_.openNotificationSettings;
+    hooks.quit = hooks_.quit;
+    return hooks;
+}
+
+QWidget* SettingsPageView::subPage(SettingsSection section, QWidget* parent)
+{
+    // The detail pages fill in here as they are built; until then each
+    // shows its frame and footer.
+    std::optional<QString> footer;
+    if (section == SettingsSection::timers) footer = t("The Quick chips under the dial. Click a length to change it.");
+    if (section == SettingsSection::keepAwake) footer = t("The two timed choices in the keep-awake menu, in minutes.");
+    auto* frame = new SoftSettingsSection(std::nullopt, footer, parent);
+    auto* room = new QWidget(frame);
+    room->setFixedHeight(120);
+    frame->addRow(room);
+    return frame;
+}
+
+void SettingsPageView::rebuildBody()
+{
+    const std::optional<SettingsSection> sub = hooks_.state ? hooks_.state->settingsSub : std::nullopt;
+    const bool about = hooks_.state && hooks_.state->showsAbout;
+    const std::string shown = about ? "about" : sub ? std::string(toText(*sub)) : "main";
+    // The same page keeps its place; another one starts at the top.
+    const int offset = scroll_ && shown == shown_ ? scroll_->verticalScrollBar()->value() : 0;
+    shown_ = shown;
+    title_->setText(about ? t("About & updates")
+            : sub         ? QString::fromStdString(SettingsCatalogue::title(*sub))
+                          : t("Settings"));
+
+    auto* body = new QWidget;
+    body->setMaximumWidth(kBodyMaxWidth);
+    auto* column = new QVBoxLayout(body);
+    column->setContentsMargins(kSideMargin, 4, kSideMargin, 12);
+    column->setSpacing(12);
+    main_ = nullptr;
+    if (about) {
+        column->addWidget(subPage(SettingsSection::general, body));
+    } else if (sub) {
+        column->addWidget(subPage(*sub, body));
+    } else {
+        main_ = new MainSettingsPage(model_, mainHooks(), body);
+        column->addWidget(main_);
+    }
+    column->addStretch(1);
+    auto* probe = new SettingsBounceProbe([this](double travel) { noteScroll(travel); }, body);
+    probe->setFixedSize(0, 0);
+
+    QWidget* old = body_;
+    body_ = body;
+    if (scroll_) {
+        if (old) scroll_->takeWidget();
+        scroll_->setWidget(body);
+        scroll_->verticalScrollBar()->setValue(offset);
+    } else {
+        if (old) column_->removeWidget(old);
+        column_->addWidget(body, 1);
+    }
+    if (old) {
+        old->hide();
+        old->deleteLater();
+    }
+    placeFade();
+}
+
+void SettingsPageView::placeFade()
+{
+    if (!fade_ || !scroll_) return;
+    fade_->setGeometry(scroll_->x(), scroll_->y(), scroll_->width(), kFade);
+    fade_->raise();
+}
+
+void SettingsPageView::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    placeFade();
+}
+
+void SettingsPageView::noteScroll(double travel)
+{
+    if (!hooks_.haptics) return;
+    if (notches_.note(std::abs(travel), model_->clock().now(), hooks_.haptics->hapticsOn()))
+        hooks_.haptics->settingsHaptic(HapticPattern::alignment, 0);
+    if (hooks_.state) hooks_.state->scrollTravel = notches_.travel();
+}
+
+void SettingsPageView::paintEvent(QPaintEvent*)
+{
+    if (!inShot()) return;
+    // A shot shows the whole page on the paper tile colour.
+    QPainter p(this);
+    p.fillRect(rect(), SoftColors::color(BexoSoft::Swatches::paper, this));
+}
+
+} // namespace bexo

@@ -1,0 +1,97 @@
+#pragma once
+// The popover's settings page: a fixed-height frame with the header (Back
+// and the title) over a scroll area that holds the main settings page or one
+// open sub-page, fading out under the header. It plays a light notch while
+// it scrolls and leaves on Back and Escape.
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <QWidget>
+
+#include "app/popover/ChromeMenuState.h"
+#include "app/settings/SettingsFrame.h"
+#include "core/foundation/Signal.h"
+#include "ui/settings/MainSettingsPage.h"
+
+class QScrollArea;
+class QVBoxLayout;
+
+namespace bexo {
+
+class MenuEscapeMonitor;
+class TimerModel;
+
+class SettingsPageView : public QWidget {
+    Q_OBJECT
+public:
+    struct Hooks {
+        // The popover's own state; the page reads and writes it.
+        ChromeMenuState* state = nullptr;
+        SettingsHaptics* haptics = nullptr;
+        ShortcutRecording* recording = nullptr;
+        std::function<void(ChromeMenuPage)> setPage;
+        // The sub-page or the About page changed: the popover re-fits.
+        std::function<void()> relayout;
+        std::string fitShot;
+        std::optional<double> visibleHeight;
+        bool notchMac = false;
+        LoginRowSource login;
+        std::function<std::string()> openShortcut;
+        // Clears the hot keys' suspension and registers them again.
+        std::function<void()> resumeHotkeys;
+        std::function<void()> openNotificationSettings;
+        std::function<void()> quit;
+    };
+
+    SettingsPageView(std::shared_ptr<TimerModel> model, Hooks hooks, QWidget* parent = nullptr);
+    ~SettingsPageView() override;
+
+    double pageHeight() const;
+    void back();
+    void escape();
+    void openSub(std::optional<SettingsSection> section);
+    QScrollArea* scrollArea() const { return scroll_; }
+    MainSettingsPage* mainPage() const { return main_; }
+    QWidget* backButton() const { return backButton_; }
+    QString title() const;
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void buildHeader();
+    void rebuildBody();
+    void scheduleRebuild();
+    void noteScroll(double travel);
+    MainSettingsPage::Hooks mainHooks();
+    QWidget* subPage(SettingsSection section, QWidget* parent);
+    bool inShot() const;
+    void placeFade();
+
+    std::shared_ptr<TimerModel> model_;
+    Hooks hooks_;
+    QVBoxLayout* column_;
+    QWidget* header_ = nullptr;
+    QWidget* backButton_ = nullptr;
+    class HeaderTitle* title_ = nullptr;
+    QScrollArea* scroll_ = nullptr;
+    QWidget* body_ = nullptr;
+    QWidget* fade_ = nullptr;
+    std::string shown_;
+    MainSettingsPage* main_ = nullptr;
+    MenuEscapeMonitor* escape_ = nullptr;
+    ScrollNotches notches_;
+    bool rebuildQueued_ = false;
+    bool refreshQueued_ = false;
+    std::vector<Subscription> subscriptions_;
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+};
+
+} // namespace bexo

@@ -1,0 +1,193 @@
+#include "ui/settings/SettingsTiles.h"
+
+#include <QGraphicsOpacityEffect>
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QVBoxLayout>
+
+#include "app/controls/ToggleRowValue.h"
+#include "app/settings/MainSettingsContent.h"
+#include "app/settings/NotificationSwitch.h"
+#include "app/settings/SettingsTexts.h"
+#include "ui/controls/SoftLabel.h"
+#include "ui/controls/TileSwitch.h"
+#include "ui/design/SoftColors.h"
+#include "ui/design/SoftShape.h"
+
+namespace bexo {
+
+namespace {
+
+QString q(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+constexpr int kPadH = 12;
+constexpr int kPadV = 10;
+constexpr int kGap = 8;
+
+// A plain text button in the accent colour (the "Blocked" link).
+class AccentLink final : public QAbstractButton {
+public:
+    AccentLink(const QString& text, SoftTint accent, QWidget* parent)
+        : QAbstractButton(parent)
+    {
+        setText(text);
+        setCursor(Qt::PointingHandCursor);
+        label_ = new SoftLabel(
+            text, { BexoSoft::Fonts::text(12, BexoSoft::Weight::semibold, BexoSoft::TextStyle::body), accent }, this);
+        label_->setAttribute(Qt::WA_TransparentForMouseEvents);
+        auto* row = new QHBoxLayout(this);
+        row->setContentsMargins(0, 0, 0, 0);
+        row->addWidget(label_);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override { }
+
+private:
+    SoftLabel* label_;
+};
+
+} // namespace
+
+ToggleChromeTile::ToggleChromeTile(const QString& title, QWidget* bottom, QWidget* parent)
+    : PressScaleButton(SoftButtonLabel {}, parent)
+    , title_(new SoftLabel(title,
+          { BexoSoft::Fonts::text(13, BexoSoft::Weight::semibold, BexoSoft::TextStyle::body),
+              BexoSoft::Swatches::ink, 3 },
+          this))
+    , bottom_(bottom)
+{
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    title_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    bottom_->setParent(this);
+    bottom_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(kPadH, kPadV, kPadH, kPadV);
+    column->setSpacing(kGap);
+    column->addWidget(title_);
+    column->addStretch(1);
+    column->addWidget(bottom_);
+}
+
+int ToggleChromeTile::heightForWidth(int width) const
+{
+    const int inner = title_->heightForWidth(width - 2 * kPadH) + kGap + bottom_->sizeHint().height() + 2 * kPadV;
+    return std::max(kMinimumHeight, inner);
+}
+
+QSize ToggleChromeTile::sizeHint() const
+{
+    return { 150, heightForWidth(150) };
+}
+
+QSize ToggleChromeTile::minimumSizeHint() const
+{
+    return { 100, kMinimumHeight };
+}
+
+QPainterPath ToggleChromeTile::hitShape() const
+{
+    return SoftShape::roundedRect(QRectF(rect()), 14);
+}
+
+void ToggleChromeTile::paintContent(QPainter& painter, const QRectF& bounds)
+{
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillPath(SoftShape::roundedRect(bounds, 14), SoftColors::color(BexoSoft::Swatches::paperCard, this));
+}
+
+QWidget* notificationFace(const QString& status, QWidget* control, QWidget* parent)
+{
+    auto* face = new QWidget(parent);
+    auto* row = new QHBoxLayout(face);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(6);
+    row->addWidget(new SoftLabel(status,
+        { BexoSoft::Fonts::text(11.5, BexoSoft::Weight::semibold, BexoSoft::TextStyle::body),
+            BexoSoft::Swatches::inkSoft, 1, true },
+        face));
+    row->addStretch(1);
+    row->addSpacing(4);
+    control->setParent(face);
+    row->addWidget(control, 0, Qt::AlignVCenter);
+    return face;
+}
+
+namespace {
+
+QWidget* switchLine(TileSwitch* control)
+{
+    auto* line = new QWidget;
+    auto* row = new QHBoxLayout(line);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addStretch(1);
+    control->setParent(line);
+    row->addWidget(control);
+    return line;
+}
+
+} // namespace
+
+ToggleTile::ToggleTile(const QString& title, Binding<bool> isOn, SoftTint accent,
+    std::function<void(const Binding<bool>&, bool)> commit, QWidget* parent)
+    : ToggleChromeTile(title, switchLine(new TileSwitch(isOn(), accent)), parent)
+    , isOn_(std::move(isOn))
+    , switch_(findChild<TileSwitch*>())
+{
+    setAccessibleName(title);
+    connect(this, &QAbstractButton::clicked, this, [this, commit = std::move(commit)] {
+        if (commit) commit(isOn_, !isOn_());
+        refresh();
+    });
+}
+
+void ToggleTile::refresh()
+{
+    switch_->setOn(isOn_());
+    setAccessibleDescription(q(ToggleRowValue::spoken(isOn_())));
+}
+
+NotificationsTile::NotificationsTile(
+    Input input, std::function<void()> activate, std::function<void()> openSettings, QWidget* parent)
+    : QWidget(parent)
+{
+    const bool blocked = NotificationSwitch::blocked(input.status);
+    const bool on = MainSettingsContent::notificationsOn(input.status, input.enabled);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(6);
+    auto* control = new TileSwitch(on, input.accent);
+    tile_ = new ToggleChromeTile(q(settingsText("Notifications")),
+        notificationFace(q(settingsText(on ? "On" : "Off")), control, nullptr), this);
+    tile_->setToolTip(q(settingsText("Get a notification when a timer ends.")));
+    tile_->setAccessibleName(q(settingsText("Notifications")));
+    tile_->setAccessibleDescription(q(settingsText(on ? "On" : "Off")));
+    tile_->setEnabled(!blocked);
+    if (blocked) {
+        auto* dim = new QGraphicsOpacityEffect(tile_);
+        dim->setOpacity(0.4);
+        tile_->setGraphicsEffect(dim);
+    }
+    connect(tile_, &QAbstractButton::clicked, this, [activate = std::move(activate)] {
+        if (activate) activate();
+    });
+    column->addWidget(tile_);
+    if (blocked) {
+        link_ = new AccentLink(q(settingsText("Blocked in System Settings")), input.accent, this);
+        link_->setAccessibleName(q(settingsText("Notifications, Off, blocked in System Settings")));
+        connect(link_, &QAbstractButton::clicked, this, [openSettings = std::move(openSettings)] {
+            if (openSettings) openSettings();
+        });
+        column->addWidget(link_);
+    }
+}
+
+QColor settingsCream(bool dark)
+{
+    return SoftColors::tileSoft(dark ? BexoSoft::Swatches::ink : BexoSoft::Swatches::paper, dark);
+}
+
+} // namespace bexo
