@@ -1,0 +1,198 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QTest>
+
+#include "app/settings/MainSettingsContent.h"
+#include "app/settings/SettingsTexts.h"
+#include "ui/controls/SoftLinkRow.h"
+#include "ui/controls/SoftSegmented.h"
+#include "app/alerts/DoneSound.h"
+#include "ui/controls/SoftLabel.h"
+#include "ui/controls/SoftStepChip.h"
+#include "ui/controls/SoftToggleRow.h"
+#include "ui/popover/ChromeMenuView.h"
+#include "ui/settings/SettingsPageView.h"
+#include "ui/shots/ShotModel.h"
+
+using namespace bexo;
+
+namespace {
+
+struct AppScope {
+    AppScope()
+    {
+        if (!qApp) app.emplace(argc, nullptr);
+    }
+    int argc = 0;
+    std::optional<QApplication> app;
+};
+
+QString t(std::string_view english)
+{
+    return QString::fromStdString(settingsText(english));
+}
+
+template <class Row> Row* rowTitled(QWidget& root, const QString& title)
+{
+    for (Row* row : root.findChildren<Row*>())
+        if (row->accessibleName() == title) return row;
+    return nullptr;
+}
+
+SoftSegmented* pickerOf(QWidget& root, const QString& first)
+{
+    for (SoftSegmented* picker : root.findChildren<SoftSegmented*>())
+        if (picker->count() > 0 && picker->title(0) == first) return picker;
+    return nullptr;
+}
+
+// A menu view opened on the settings page over a fresh shot model.
+struct SettingsRig {
+    AppScope scope;
+    ShotModel shot = ShotModel::make("settings.test");
+    std::optional<ChromeMenuView> view;
+    int quits = 0;
+    int resumes = 0;
+    bool login = false;
+
+    SettingsRig()
+    {
+        ChromeMenuView::Options options;
+        options.quit = [this] { ++quits; };
+        options.resumeHotkeys = [this] { ++resumes; };
+        options.loginEnabled = [this] { return login; };
+        options.setLoginEnabled = [this](bool on) { login = on; };
+        options.visibleScreenHeight = [] { return std::optional<double>(900); };
+        view.emplace(shot.model, options);
+        view->openSettings();
+    }
+    SettingsPageView& page() { return *view->settingsPage(); }
+    QWidget& main() { return *page().mainPage(); }
+};
+
+} // namespace
+
+TEST(MainSettingsPage, EveryToggleWritesItsKey)
+{
+    SettingsRig rig;
+    ASSERT_TRUE(rig.view->settingsPage());
+    rig.shot.model->ropeEnabled = true;
+    QApplication::processEvents(); // the page rebuilds with the rope's rows
+    struct Case {
+        const char* title;
+        std::string_view key;
+    };
+    const Case cases[] = {
+        { "Keep going on its own", "vesk.pomodoro.autoStart" },
+        { "Break screen", "vesk.breakScreen" },
+        { "Show Bexo", "vesk.pomodoro.showBexo" },
+        { "Floating timer", "vesk.pill.on" },
+        { "Ask before starting", "vesk.confirmOnRelease" },
+        { "Rope sound", "vesk.pull.sound" },
+        { "Haptics", "vesk.pull.haptics" },
+        { "Start typed timers right away", "vesk.autostartTimers" },
+        { "Rope", "vesk.rope.on" },
+    };
+    for (const Case& c : cases) {
+        QApplication::processEvents();
+        SoftToggleRow* row = rowTitled<SoftToggleRow>(rig.main(), t(c.title));
+        ASSERT_TRUE(row) << c.title;
+        const bool before = row->isOn();
+        row->click();
+        EXPECT_EQ(rig.shot.suite->boolean(c.key, before), !before) << c.title;
+        EXPECT_TRUE(rig.shot.suite->hasStoredValue(c.key)) << c.title;
+    }
+    // "Open at login" goes to the login item, not to a key.
+    QApplication::processEvents();
+    rowTitled<SoftToggleRow>(rig.main(), t("Open at login"))->click();
+    EXPECT_TRUE(rig.login);
+}
+
+TEST(MainSettingsPage, PickersAndChipsWriteTheirKeys)
+{
+    SettingsRig rig;
+    pickerOf(rig.main(), t("Icon"))->pick(1);
+    EXPECT_EQ(rig.shot.suite->text("vesk.menuBar.display"), "timer");
+    pickerOf(rig.main(), QString::fromStdString(DoneSounds::menuTitle(BexoDoneSound::pulse)))->pick(2);
+    EXPECT_EQ(rig.shot.suite->text("vesk.doneSound"), "ring");
+
+    struct Chip {
+        const char* title;
+        std::string_view key;
+        int start;
+    };
+    const Chip chips[] = {
+        { "Focus minutes", "vesk.pomodoro.workMinutes", 25 },
+        { "Break minutes", "vesk.pomodoro.breakMinutes", 5 },
+        { "Long break minutes", "vesk.pomodoro.longBreakMinutes", 15 },
+        { "Focus blocks", "vesk.pomodoro.rounds", 4 },
+    };
+    auto all = rig.main().findChildren<SoftStepChip*>();
+    ASSERT_EQ(all.size(), 4);
+    for (std::size_t i = 0; i < std::size(chips); ++i) {
+        EXPECT_EQ(all[int(i)]->value(), chips[i].start) << chips[i].title;
+        all[int(i)]->set(chips[i].start + 1);
+        EXPECT_EQ(rig.shot.suite->integer(chips[i].key), chips[i].start + 1) << chips[i].title;
+    }
+}
+
+TEST(MainSettingsPage, ABuiltPageShowsTheStoredValues)
+{
+    SettingsRig rig;
+    rig.shot.model->workMinutes = 40;
+    rig.shot.model->breakScreen = true;
+    rig.shot.model->menuBarDisplay = MenuBarDisplay::timer;
+    rig.shot.suite->setBool("vesk.waterReminder", true);
+    rig.shot.suite->setInteger("vesk.waterReminder.minutes", 45);
+    rig.view->setPage(ChromeMenuPage::pomodoro);
+    rig.view->openSettings();
+    EXPECT_EQ(rig.main().findChildren<SoftStepChip*>().front()->value(), 40);
+    EXPECT_TRUE(rowTitled<SoftToggleRow>(rig.main(), t("Break screen"))->isOn());
+    EXPECT_EQ(pickerOf(rig.main(), t("Icon"))->selection(), 1u);
+    SoftLinkRow* reminders = rowTitled<SoftLinkRow>(rig.main(), t("Water & eye reminders"));
+    ASSERT_TRUE(reminders && reminders->valueLabel());
+    EXPECT_EQ(reminders->valueLabel()->text(), "Every 45 / – min");
+    SoftLinkRow* volume = rowTitled<SoftLinkRow>(rig.main(), t("Volume & focus sound"));
+    ASSERT_TRUE(volume && volume->valueLabel());
+    EXPECT_TRUE(volume->valueLabel()->text().endsWith("%"));
+}
+
+TEST(SettingsPageView, BackLeavesASubPageThenThePageAndEscapeEndsARecording)
+{
+    SettingsRig rig;
+    EXPECT_EQ(rig.page().title(), t("Settings"));
+    rowTitled<SoftLinkRow>(rig.main(), t("Quick timers"))->click();
+    EXPECT_EQ(rig.view->state().settingsSub, SettingsSection::timers);
+    EXPECT_EQ(rig.page().title(), t("Quick timers"));
+    static_cast<QAbstractButton*>(rig.page().backButton())->click();
+    EXPECT_EQ(rig.view->state().settingsSub, std::nullopt);
+    EXPECT_EQ(rig.view->state().page, ChromeMenuPage::settings);
+    static_cast<QAbstractButton*>(rig.page().backButton())->click();
+    EXPECT_EQ(rig.view->state().page, ChromeMenuPage::pomodoro);
+
+    rig.view->openSettings();
+    rig.view->setSettingsSub(SettingsSection::shortcuts);
+    rig.view->recording().recordingHotkey = HotkeyAction::toggle;
+    rig.page().escape();
+    EXPECT_EQ(rig.view->state().page, ChromeMenuPage::timers);
+    EXPECT_EQ(rig.view->recording().recordingHotkey, std::nullopt);
+    EXPECT_EQ(rig.resumes, 1);
+}
+
+TEST(SettingsPageView, HeightFollowsTheScreenAndQuitAndReplayDoTheirWork)
+{
+    SettingsRig rig;
+    EXPECT_EQ(rig.page().height(), 600);
+    rowTitled<SoftLinkRow>(rig.main(), t("Replay intro"))->click();
+    EXPECT_TRUE(rig.shot.model->replayingIntro.get());
+    EXPECT_EQ(rig.view->state().page, ChromeMenuPage::pomodoro);
+
+    rig.view->openSettings();
+    for (QAbstractButton* button : rig.main().findChildren<QAbstractButton*>())
+        if (button->accessibleName() == t("Quit Bexo")) button->click();
+    EXPECT_EQ(rig.quits, 1);
+}
