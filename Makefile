@@ -39,10 +39,11 @@ fuzz: deps
 # appearances: build/shots/controls/, build/shots/field/ and
 # build/shots/cards/<language>/.
 shots: build
-	cmake --build $(BUILD_DIR) -j $(JOBS) --target bexo-confirm-shots
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target bexo-confirm-shots bexo-settings-shots
 	for lang in en es; do \
 		QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/ui/bexo -BexoPopoverFitShot build/shots/$$lang $$lang || exit 1; \
 		QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/ui/bexo-confirm-shots build/shots/$$lang $$lang || exit 1; \
+		QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/ui/bexo-settings-shots build/shots/$$lang $$lang || exit 1; \
 	done
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target bexo-statusbar-sheet
 	QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/ui/bexo-statusbar-sheet build/shots/statusbar.png

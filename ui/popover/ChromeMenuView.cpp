@@ -23,6 +23,7 @@
 #include "ui/popover/PopoverPageShell.h"
 #include "ui/settings/DesktopSettingsOpener.h"
 #include "ui/settings/SettingsPageView.h"
+#include "ui/settings/WarningRow.h"
 
 namespace bexo {
 
@@ -209,6 +210,19 @@ ChromeMenuView::ChromeMenuView(std::shared_ptr<TimerModel> model, Options option
             if (fresh && !model_->journalUsesNotch.get()) setPage(ChromeMenuPage::pomodoro);
         }));
     subscriptions_.push_back(model_->showBexo.changed().connect([this](const bool&) { scheduleRelayout(); }));
+    // The home column shows the notification warning while there is one.
+    subscriptions_.push_back(model_->notifications().objectWillChange.connect([this] {
+        if (homeRebuildQueued_) return;
+        homeRebuildQueued_ = true;
+        std::weak_ptr<int> alive = alive_;
+        QTimer::singleShot(0, this, [this, alive] {
+            if (alive.expired()) return;
+            homeRebuildQueued_ = false;
+            if (state_.page != ChromeMenuPage::pomodoro) return;
+            rebuildPage();
+            scheduleRelayout();
+        });
+    }));
 }
 
 ChromeMenuView::~ChromeMenuView() = default;
@@ -391,6 +405,14 @@ void ChromeMenuView::rebuildPage()
         column->addWidget(new PopoverPageShell(q(popoverText("Timers")), focusedLine(*model_), 180, page_));
         break;
     case ChromeMenuPage::pomodoro:
+        // The notification service's problem, while neither the welcome
+        // nor the what's-new card shows.
+        if (const auto& warning = model_->notifications().warning();
+            warning && !model_->showsWelcomeCard() && !model_->showsWhatsNew())
+            column->addWidget(new WarningRow(q(*warning), options_.openNotificationSettings
+                    ? options_.openNotificationSettings
+                    : [] { DesktopSettingsOpener::openNotificationSettings(); },
+                page_));
         column->addWidget(new PopoverPageShell(q(popoverText("Pomodoro")), {}, 300, page_));
         break;
     case ChromeMenuPage::settings:

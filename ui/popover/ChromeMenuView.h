@@ -144,6 +144,7 @@ private:
     MenuEscapeMonitor* escape_ = nullptr;
     std::unique_ptr<DictationAnnouncements> announcements_;
     bool showedWelcome_ = false;
+    bool homeRebuildQueued_ = false;
     std::optional<Uuid> reflectionID_;
     Subscription focusedArming_;
     std::vector<Subscription> subscriptions_;

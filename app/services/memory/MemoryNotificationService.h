@@ -54,6 +54,13 @@ public:
     void removeLegacyTimerNotes() override { ++legacyCleanups; }
     void removeAllNotifications() override { ++removeAllCount; }
 
+    // Shows the given state, as the desktop's answer would (tests, shots).
+    void present(NotificationAuthorization status, std::optional<std::string> warning)
+    {
+        setStatus(status);
+        setWarning(std::move(warning));
+    }
+
     std::vector<Done> done;
     std::vector<Done> banners;
     std::vector<Uuid> removed;
