@@ -3,7 +3,9 @@
 #include <QVBoxLayout>
 
 #include "app/model/TimerModel.h"
+#include "app/services/LoginItemStore.h"
 #include "app/statusbar/PopoverLayout.h"
+#include "platform/linux/XdgAutostartLoginItem.h"
 #include "ui/popover/ChromeMenuView.h"
 #include "ui/popover/ConfirmReleaseView.h"
 
@@ -44,6 +46,16 @@ ChromeRootView::ChromeRootView(
     options.onSettingsOpen = actions.onSettingsOpen;
     options.startOnSettings = startOnSettings;
     options.notifications = AppNotificationCenter::shared();
+    // "Open at login" is the user's autostart entry, read when the settings
+    // page first asks.
+    auto login = std::make_shared<std::unique_ptr<LoginItemStore>>();
+    const auto store = [login]() -> LoginItemStore& {
+        if (!*login) *login = std::make_unique<LoginItemStore>(XdgAutostartLoginItem::forThisProgram());
+        return **login;
+    };
+    options.loginEnabled = [store] { return store().isEnabled.get(); };
+    options.setLoginEnabled = [store](bool on) { store().setEnabled(on); };
+    options.loginWarning = [store] { return store().warning.get(); };
     menu_ = new ChromeMenuView(std::move(model), std::move(options), this);
     layout->addWidget(menu_);
 }

@@ -263,6 +263,12 @@ MainSettingsPage::Hooks SettingsPageView::mainHooks()
     hooks.notchMac = hooks_.notchMac;
     hooks.alarmVolume = model_->sound() ? model_->sound()->volume() : 0.48;
     hooks.login = hooks_.login;
+    // A change of the login item may bring or clear its warning.
+    if (hooks_.login.setEnabled)
+        hooks.login.setEnabled = [this, set = hooks_.login.setEnabled](bool on) {
+            set(on);
+            scheduleRebuild();
+        };
     hooks.openShortcut = hooks_.openShortcut;
     hooks.openSub = [this](SettingsSection section) { openSub(section); };
     hooks.openAbout = [this] {
