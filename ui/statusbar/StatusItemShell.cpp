@@ -17,6 +17,7 @@
 #include "app/services/AppNotificationCenter.h"
 #include "app/statusbar/StatusItemController.h"
 #include "app/hotkeys/HotkeyController.h"
+#include "ui/hotkeys/PortalHotKeys.h"
 #include "ui/hotkeys/X11HotKeys.h"
 #include "core/design/BexoAccent.h"
 #include "core/text/TextLookup.h"
@@ -166,9 +167,14 @@ StatusItemShell::StatusItemShell(TimerModel& model, ChipMode chipMode, QObject* 
     connect(qApp, &QGuiApplication::screenRemoved, this, lookAgain);
     connect(qApp, &QGuiApplication::primaryScreenChanged, this, lookAgain);
 
-    // The global hot keys: X11 grabs where the app runs on X (XWayland
-    // included); elsewhere every action shows as taken.
-    if (auto x11 = X11HotKeys::create())
+    // The global hot keys: on a Wayland session X grabs see no other app's
+    // keys, so the desktop portal's GlobalShortcuts where it is offered;
+    // else X11 grabs; else every action shows as taken.
+    const bool wayland = qEnvironmentVariableIsSet("WAYLAND_DISPLAY")
+        || qEnvironmentVariable("XDG_SESSION_TYPE") == QLatin1String("wayland");
+    if (auto portal = wayland ? PortalHotKeys::create() : nullptr)
+        hotKeys_ = std::move(portal);
+    else if (auto x11 = X11HotKeys::create())
         hotKeys_ = std::move(x11);
     else
         hotKeys_ = std::make_unique<UnavailableHotKeys>();
