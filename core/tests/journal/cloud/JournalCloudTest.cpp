@@ -194,8 +194,10 @@ TEST(JournalCloud, FetchedRecordsMergeIntoTheMirrorAndReachTheCentreOnTheMainThr
     rig.server->put(CloudRecord::fileName(Uuid::random().text()), std::string(SyncLocation::kItemLimit + 1, ' '));
     rig.server->put("notes.txt", "someone else's file");
     std::vector<std::string> logged;
+    // Only the engine's skip lines: the sink is process-wide, and other
+    // threads may log meanwhile.
     auto old = Log::setSink([&](LogLevel, std::string_view, std::string_view message) {
-        logged.emplace_back(message);
+        if (message.starts_with("record skipped")) logged.emplace_back(message);
     });
     rig.cloud->fetchChanges("test");
     rig.settle();
