@@ -19,11 +19,8 @@ cleanup() {
 trap cleanup EXIT
 fail() { echo "FAIL: $*"; [ -f "$work/app.log" ] && cat "$work/app.log"; exit 1; }
 
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || fail "Xvfb did not start"
-export DISPLAY=":$(cat "$work/display")"
+. "$(dirname "$0")/xvfb-common.sh"
+start_xvfb || fail "Xvfb did not start"
 
 # Another client holds Ctrl+Alt+K (the keep-awake key) before the app starts.
 python3 - >"$work/holder.log" 2>&1 <<'PY' &
@@ -47,12 +44,7 @@ holder_pid=$!
 for _ in $(seq 50); do grep -q held "$work/holder.log" 2>/dev/null && break; sleep 0.1; done
 grep -q held "$work/holder.log" || fail "the other client did not grab its key"
 
-mkdir -p "$work/config/bexo" "$work/data" "$work/runtime"
-chmod 700 "$work/runtime"
-cat >"$work/config/bexo/preferences.json" <<'JSON'
-{"values": {"vesk.welcomeSeen": true, "vesk.whatsNew.021": true, "vesk.whatsNew.soft": true}, "version": 1}
-JSON
-export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" XDG_RUNTIME_DIR="$work/runtime"
+private_home '"vesk.welcomeSeen": true, "vesk.whatsNew.021": true, "vesk.whatsNew.soft": true'
 export BEXO_STATUS_CHIP=1 QT_QPA_PLATFORM=xcb
 unset DBUS_SESSION_BUS_ADDRESS
 "$app" >"$work/app.log" 2>&1 &
@@ -81,18 +73,7 @@ xdotool key ctrl+alt+p
 stored=
 for _ in $(seq 30); do
     sleep 0.1
-    stored=$(python3 - "$work/config/bexo/preferences.json" <<'PY'
-import base64, json, sys
-values = json.load(open(sys.argv[1]))["values"]
-timers = values.get("vesk.timers")
-if isinstance(timers, dict) and "$data" in timers:
-    timers = json.loads(base64.b64decode(timers["$data"]))
-elif isinstance(timers, str):
-    timers = json.loads(timers)
-slots = (timers or {}).get("slots", [])
-print("running" if any(s.get("phase") == "running" for s in slots) else "")
-PY
-)
+    stored=$(stored_slots | grep -q "^running " && echo running)
     [ -n "$stored" ] && break
 done
 [ -n "$stored" ] || fail "Ctrl+Alt+P did not start the focused timer"

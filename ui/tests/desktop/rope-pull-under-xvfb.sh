@@ -18,20 +18,12 @@ trap cleanup EXIT
 fail() { echo "FAIL: $*"; [ -f "$work/app.log" ] && cat "$work/app.log"; exit 1; }
 
 # A display of its own, whatever number is free.
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || fail "Xvfb did not start"
-export DISPLAY=":$(cat "$work/display")"
+. "$(dirname "$0")/xvfb-common.sh"
+start_xvfb || fail "Xvfb did not start"
 
 # A user who has seen the welcome, with the rope on and no confirm step.
-mkdir -p "$work/config/bexo" "$work/data" "$work/runtime"
-chmod 700 "$work/runtime"
-cat >"$work/config/bexo/preferences.json" <<'JSON'
-{"values": {"vesk.welcomeSeen": true, "vesk.rope.on": true, "vesk.confirmOnRelease": false,
- "vesk.whatsNew.021": true, "vesk.whatsNew.soft": true}, "version": 1}
-JSON
-export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" XDG_RUNTIME_DIR="$work/runtime"
+private_home '"vesk.welcomeSeen": true, "vesk.rope.on": true, "vesk.confirmOnRelease": false,
+ "vesk.whatsNew.021": true, "vesk.whatsNew.soft": true'
 export BEXO_STATUS_CHIP=1 QT_QPA_PLATFORM=xcb
 unset DBUS_SESSION_BUS_ADDRESS
 "$app" >"$work/app.log" 2>&1 &
