@@ -61,6 +61,36 @@ void registerSpanish()
                 { "%@ · after %@", "%@ · después de %@" },
                 { "Remove from queue", "Quitar de la cola" },
                 { "Show on top", "Mostrar arriba" },
+                // Running card.
+                { "Timer", "Temporizador" },
+                { "Ends %@", "Termina a las %@" },
+                { "%lld minutes %lld seconds left", "Quedan %lld minutos %lld segundos" },
+                { "Focus block %lld of %lld", "Bloque de foco %lld de %lld" },
+                { "Start this phase over", "Empezar esta fase de nuevo" },
+                { "Start this timer over", "Empezar este temporizador de nuevo" },
+                // Idle Pomodoro view.
+                { "%lld min in all", "%lld min en total" },
+                { "Done by %@", "Acabas a las %@" },
+                { "Pomodoro: %lld minutes focus, %lld minutes break, %lld minutes long break, %lld rounds",
+                    "Pomodoro: %lld minutos de foco, %lld de descanso, %lld de descanso largo, %lld rondas" },
+                { "Change Pomodoro lengths", "Cambiar las duraciones del Pomodoro" },
+                { "Just once", "Solo una vez" },
+                { "Mode", "Modo" },
+                { "Start Pomodoro", "Empezar Pomodoro" },
+                { "Length", "Duración" },
+                { "min", "min" },
+                // Sentence preview and presets.
+                { "Reading…", "Leyendo…" },
+                { "Return starts %@", "Intro empieza %@" },
+                { "Return starts %@ · %@ next", "Intro empieza %@ · %@ después" },
+                { "%lld hours", "%lld horas" },
+                { "%lld minutes", "%lld minutos" },
+                { "%lld seconds", "%lld segundos" },
+                { "%@, %@", "%@, %@" },
+                { "Quick", "Rápidos" },
+                { "Set to current time", "Usar el tiempo actual" },
+                { "Edit…", "Editar…" },
+                { "Preset length, editable", "Duración del atajo, editable" },
             });
     });
 }

@@ -7,6 +7,7 @@
 
 #include "app/popover/ChromeMenuPage.h"
 #include "app/popover/SettingsSection.h"
+#include "core/foundation/Uuid.h"
 
 namespace bexo {
 
@@ -21,6 +22,8 @@ struct ChromeMenuState {
     bool lengthFromPreset = true;
     // A length the composer armed itself, until the model reports it back.
     std::optional<double> localArm;
+    // The quick preset whose chip shows its length editor.
+    std::optional<Uuid> editingPresetID;
     std::optional<SettingsSection> settingsSub;
     std::optional<SettingsSection> openSettingsSection;
     bool composerOpen = false;

@@ -1,0 +1,70 @@
+#include "app/cards/SentencePreviewContent.h"
+
+#include <cmath>
+
+#include "app/cards/CardTexts.h"
+#include "core/duration/DurationFormat.h"
+#include "core/foundation/UnicodeText.h"
+
+namespace bexo {
+
+namespace {
+
+bool showsName(const std::string& name)
+{
+    return !name.empty() && text::lowercased(name) != "timer";
+}
+
+std::string piece(const char* format, long long value)
+{
+    return cardText(format, { std::to_string(value) });
+}
+
+} // namespace
+
+std::string SentencePreviewContent::understood(const PlannedTimer& timer)
+{
+    const double s = timer.seconds;
+    std::string length = s >= 60 && std::fmod(s, 60) == 0 ? DurationFormat::chip(s) : DurationFormat::clock(s);
+    if (showsName(timer.name)) length += " · " + timer.name;
+    return length;
+}
+
+std::string SentencePreviewContent::spoken(const PlannedTimer& timer)
+{
+    const long long n = std::isfinite(timer.seconds) ? std::llround(timer.seconds) : 0;
+    std::string duration;
+    if (n < 0) {
+        duration = piece("%lld seconds", 0);
+    } else if (n >= 3600 && n % 3600 == 0) {
+        duration = piece("%lld hours", n / 3600);
+    } else if (n >= 60 && n % 60 == 0) {
+        duration = piece("%lld minutes", n / 60);
+    } else if (n > 59) {
+        auto add = [&](const std::string& part) { duration += (duration.empty() ? "" : ", ") + part; };
+        if (n >= 3600) add(piece("%lld hours", n / 3600));
+        if (n % 3600 >= 60) add(piece("%lld minutes", (n % 3600) / 60));
+        if (n % 60 != 0) add(piece("%lld seconds", n % 60));
+    } else {
+        duration = piece("%lld seconds", n);
+    }
+    if (!showsName(timer.name)) return duration;
+    return cardText("%@, %@", { duration, timer.name });
+}
+
+std::string SentencePreviewContent::hint(const SentencePreview& preview)
+{
+    long long starting = 0;
+    long long waiting = 0;
+    for (const PlannedTimer& t : preview.timers) (t.afterPrevious ? waiting : starting) += 1;
+    if (waiting > 0)
+        return cardText("Return starts %@ · %@ next", { std::to_string(starting), std::to_string(waiting) });
+    return cardText("Return starts %@", { std::to_string(starting) });
+}
+
+std::string SentencePreviewContent::readingText()
+{
+    return cardText("Reading…");
+}
+
+} // namespace bexo

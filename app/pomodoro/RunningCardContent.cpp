@@ -1,0 +1,107 @@
+#include "app/pomodoro/RunningCardContent.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/cards/CardTexts.h"
+#include "app/cards/ProgressFillGeometry.h"
+#include "app/cards/SoftLook.h"
+#include "core/duration/DurationFormat.h"
+#include "core/foundation/UnicodeText.h"
+
+namespace bexo {
+
+RoundDashes RoundDashes::of(int roundsPerSet, int pomodoroRound, PomodoroPhase phase)
+{
+    RoundDashes dashes;
+    const int rounds = std::max(roundsPerSet, 1);
+    const int round = std::max(pomodoroRound, 1);
+    dashes.total = rounds;
+    dashes.filled = phase == PomodoroPhase::longBreak ? rounds : std::min(rounds, round);
+    dashes.accessibilityLabel = cardText("Focus block %lld of %lld",
+        { std::to_string(std::min(dashes.total, dashes.filled)), std::to_string(dashes.total) });
+    return dashes;
+}
+
+std::string RunningCardContent::taskNameOf(const BexoTimer& timer)
+{
+    // Emptiness is tested before trimming: an intention of spaces wins and
+    // trims to nothing.
+    if (timer.pomodoroActive.get() && timer.pomodoroPhase.get() == PomodoroPhase::work && timer.journalIntention
+        && !timer.journalIntention->empty())
+        return text::trimmed(*timer.journalIntention);
+    return text::trimmed(timer.name.get());
+}
+
+std::string RunningCardContent::spoken(double displayedSeconds)
+{
+    const long long whole = std::isfinite(displayedSeconds) ? std::llround(displayedSeconds) : 0;
+    return cardText("%lld minutes %lld seconds left", { std::to_string(whole / 60), std::to_string(whole % 60) });
+}
+
+RunningCardContent RunningCardContent::of(
+    const BexoTimer& timer, Instant now, bool reduceMotion, const std::function<std::string(Instant)>& shortTime)
+{
+    RunningCardContent card;
+    const bool pomodoro = timer.pomodoroActive.get();
+    const TimerPhase phase = timer.phase.get();
+    const PomodoroPhase pomodoroPhase = timer.pomodoroPhase.get();
+    card.paintPhase = pomodoro ? pomodoroPhase : PomodoroPhase::work;
+    if (pomodoro) {
+        card.phaseLine = SoftLook::pomodoroLine(timer);
+        card.dashes = RoundDashes::of(timer.roundsPerSet(), timer.pomodoroRound.get(), pomodoroPhase);
+    } else {
+        card.phaseLine = cardText(phase == TimerPhase::paused ? "Paused" : "Timer");
+    }
+    card.taskName = taskNameOf(timer);
+    card.clock = DurationFormat::clock(timer.displayedSeconds());
+    card.spokenRemaining = spoken(timer.displayedSeconds());
+    if (phase == TimerPhase::paused)
+        card.endLine = cardText("Paused");
+    else if (const auto ends = timer.endsAt(); !ends)
+        card.endLine = " ";
+    else
+        card.endLine = cardText("Ends %@", { shortTime ? shortTime(*ends) : std::string() });
+    card.fillFraction = ProgressFillGeometry::shareElapsed(timer.countdownProgress(now));
+    card.animatesFill = phase == TimerPhase::running && !reduceMotion;
+
+    using C = RunningCardControl;
+    const bool running = phase == TimerPhase::running;
+    card.controls.push_back({ C::Kind::pill, cardText(running ? "Pause" : "Resume"), {},
+        cardText(running ? "Pause" : "Resume"), !running, C::Action::toggleRun });
+    if (pomodoro && pomodoroPhase != PomodoroPhase::work)
+        card.controls.push_back(
+            { C::Kind::roundText, "+5", {}, cardText("Five more minutes"), false, C::Action::extendBreak });
+    if (pomodoro)
+        card.controls.push_back(
+            { C::Kind::icon, {}, "forward.end.fill", cardText("Skip"), false, C::Action::skipPhase });
+    card.controls.push_back({ C::Kind::icon, {}, "arrow.counterclockwise",
+        cardText(pomodoro ? "Start this phase over" : "Start this timer over"), false, C::Action::reset });
+    card.controls.push_back({ C::Kind::icon, {}, "stop.fill", cardText("Stop"), false, C::Action::stop });
+    card.showsParkThought = pomodoro && pomodoroPhase == PomodoroPhase::work;
+    return card;
+}
+
+void RunningCardContent::perform(TimerModel& model, RunningCardControl::Action action, const Uuid& id)
+{
+    using A = RunningCardControl::Action;
+    switch (action) {
+    case A::toggleRun:
+        model.toggleRun(id);
+        break;
+    case A::extendBreak:
+        model.extendBreak(id, 300);
+        break;
+    case A::skipPhase:
+        model.skipPhase(id);
+        break;
+    case A::reset:
+        model.reset(id);
+        break;
+    case A::stop:
+        model.stop(id);
+        break;
+    }
+}
+
+} // namespace bexo
