@@ -11,9 +11,14 @@
 #include "ui/cards/BexoSpeechCloud.h"
 #include "ui/cards/LiveCard.h"
 #include "ui/cards/OtherTimerRow.h"
+#include "ui/cards/SentencePreviewRow.h"
 #include "ui/cards/SoftTimesUpCard.h"
 #include "ui/controls/SoftLabel.h"
 #include "ui/design/SoftColors.h"
+#include "ui/pomodoro/DurationDial.h"
+#include "ui/pomodoro/SoftPomodoroCard.h"
+#include "ui/pomodoro/SoftPomodoroIdle.h"
+#include "ui/popover/PresetChipsRow.h"
 #include "ui/shots/ShotModel.h"
 
 namespace bexo {
@@ -121,6 +126,11 @@ public:
     }
 
     ShotModel shot;
+    // Menu states and extra models the sheet's views borrow; they outlive
+    // the page.
+    ChromeMenuState state;
+    ChromeMenuState editing;
+    std::vector<std::shared_ptr<TimerModel>> keep;
     std::unique_ptr<Page> page;
     QVBoxLayout* column;
 
@@ -233,6 +243,91 @@ void clouds(SheetPage& sheet)
         QString::fromStdString(localized("That was a proper focus block. Breathe.")), ink, 3, 220, 0.8, page));
 }
 
+void runningCards(SheetPage& sheet)
+{
+    auto& shot = sheet.shot;
+    auto* page = sheet.page.get();
+    sheet.caption("Running card: a plain timer, then a focus block");
+    sheet.column->addWidget(new SoftPomodoroCard(shot.model,
+        add(shot, { .phase = TimerPhase::running, .name = sheet.name("Tea"), .armed = 300, .remaining = 200 }), page));
+    auto focus = add(shot,
+        { .phase = TimerPhase::running,
+            .name = "Writing",
+            .pomodoro = true,
+            .round = 3,
+            .armed = 1500,
+            .remaining = 900 });
+    focus->journalIntention = "Draft the intro";
+    sheet.column->addWidget(new SoftPomodoroCard(shot.model, focus, page));
+    sheet.caption("A short break, paused");
+    sheet.column->addWidget(new SoftPomodoroCard(shot.model,
+        add(shot,
+            { .phase = TimerPhase::paused,
+                .pomodoro = true,
+                .pomodoroPhase = PomodoroPhase::shortBreak,
+                .round = 2,
+                .armed = 300,
+                .remaining = 100 }),
+        page));
+}
+
+void idleViews(SheetPage& sheet)
+{
+    auto& shot = sheet.shot;
+    auto* page = sheet.page.get();
+    SoftPomodoroIdle::hideDoneBy = true;
+    sheet.caption("Mode switch, Pomodoro set-up and start");
+    sheet.column->addWidget(new SoftModeSwitch(shot.model, page));
+    sheet.column->addWidget(new SoftPomodoroIdle(
+        shot.model, nullptr, [] {}, page));
+    sheet.column->addWidget(makeSoftStartButton(
+        QString::fromStdString(localized("Start Pomodoro")), [] {}, page));
+    sheet.caption("Just once chosen");
+    auto once = ShotModel::make("cards-once");
+    once.model->idleOnce = true;
+    sheet.keep.push_back(once.model);
+    sheet.column->addWidget(new SoftModeSwitch(once.model, page));
+    sheet.caption("Duration dial at 5:00 and at 1:30:00");
+    sheet.column->addWidget(new DurationDial(
+        300, 10, [](double) {}, page));
+    sheet.column->addWidget(new DurationDial(
+        5400, 10, [](double) {}, page));
+}
+
+void previews(SheetPage& sheet)
+{
+    auto* page = sheet.page.get();
+    auto planned = [](int id, std::string name, double seconds, bool after = false) {
+        PlannedTimer t;
+        t.id = id;
+        t.name = std::move(name);
+        t.seconds = seconds;
+        t.afterPrevious = after;
+        if (after) t.follows = id - 1;
+        return t;
+    };
+    sheet.caption("Sentence preview: reading, two timers, one waiting");
+    sheet.column->addWidget(new SentencePreviewRow({ true, {} }, page));
+    sheet.column->addWidget(new SentencePreviewRow(
+        { false, { planned(0, sheet.name("Tea"), 180), planned(1, sheet.name("Pasta"), 660) } }, page));
+    sheet.column->addWidget(
+        new SentencePreviewRow({ false, { planned(0, "focus", 1500), planned(1, "break", 300, true) } }, page));
+    sheet.caption("Wrapping onto a second line");
+    sheet.column->addWidget(
+        new SentencePreviewRow({ false,
+                                   { planned(0, sheet.name("Tea"), 180), planned(1, sheet.name("Pasta"), 660),
+                                       planned(2, sheet.name("Rice"), 720), planned(3, "eggs", 90) } },
+            page));
+    sheet.caption("Quick presets, 10 min queued, then one being edited");
+    sheet.state.queuedSeconds = 600;
+    sheet.column->addWidget(new PresetChipsRow(
+        sheet.shot.model, sheet.state, [] { return std::nullopt; }, page));
+    sheet.editing.queuedSeconds = 600;
+    sheet.editing.editingPresetID = sheet.shot.model->presets().presets.get().back().id;
+    sheet.column->addWidget(new PresetChipsRow(
+        sheet.shot.model, sheet.editing, [] { return std::nullopt; }, page));
+}
+
 } // namespace
 
 QImage CardsGallery::render(Sheet sheet, Appearance appearance, const std::string& language, qreal devicePixelRatio)
@@ -258,6 +353,15 @@ QImage CardsGallery::render(Sheet sheet, Appearance appearance, const std::strin
     case Sheet::clouds:
         clouds(page);
         break;
+    case Sheet::running:
+        runningCards(page);
+        break;
+    case Sheet::idle:
+        idleViews(page);
+        break;
+    case Sheet::preview:
+        previews(page);
+        break;
     }
     return page.render(devicePixelRatio);
 }
@@ -269,7 +373,8 @@ bool CardsGallery::writeAll(const std::filesystem::path& folder, const std::stri
     bool ok = true;
     const std::pair<Sheet, const char*> sheets[] { { Sheet::live, "cards-live" }, { Sheet::done, "cards-done" },
         { Sheet::timesUp, "cards-timesup" }, { Sheet::hero, "cards-hero" }, { Sheet::rows, "cards-rows" },
-        { Sheet::clouds, "cards-clouds" } };
+        { Sheet::clouds, "cards-clouds" }, { Sheet::running, "pomodoro-running" }, { Sheet::idle, "pomodoro-idle" },
+        { Sheet::preview, "composer-preview" } };
     for (auto [sheet, sheetName] : sheets)
         for (auto [appearance, look] :
             { std::pair { Appearance::light, "light" }, std::pair { Appearance::dark, "dark" } }) {

@@ -16,7 +16,7 @@ namespace bexo {
 struct CardsGallery {
     CardsGallery() = delete;
 
-    enum class Sheet { live, done, timesUp, hero, rows, clouds };
+    enum class Sheet { live, done, timesUp, hero, rows, clouds, running, idle, preview };
 
     static QImage render(Sheet sheet, Appearance appearance, const std::string& language, qreal devicePixelRatio = 2);
     // Writes "<sheet>-<light|dark>.png" for both sheets into the folder;

@@ -1,0 +1,232 @@
+#include "ui/pomodoro/SoftPomodoroCard.h"
+
+#include <cmath>
+
+#include <QDateTime>
+#include <QFontMetricsF>
+#include <QHBoxLayout>
+#include <QLocale>
+#include <QPainter>
+
+#include "app/cards/SoftLook.h"
+#include "ui/cards/CardDrawing.h"
+#include "ui/controls/SoftIconButton.h"
+#include "ui/controls/SoftPillButton.h"
+#include "ui/controls/SoftPillStyleButton.h"
+#include "ui/design/MonoDigitFont.h"
+#include "ui/design/SoftColors.h"
+#include "ui/design/SoftEnvironment.h"
+#include "ui/design/SoftShape.h"
+#include "ui/design/SoftText.h"
+#include "ui/design/SoftTypeface.h"
+
+namespace bexo {
+
+namespace {
+
+using S = BexoSoft::Swatches;
+constexpr qreal kPadding = 14;
+
+QString q(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+QFont phaseFont()
+{
+    return SoftTypeface::font(BexoSoft::Fonts::label(12));
+}
+QFont taskFont()
+{
+    return SoftTypeface::font(BexoSoft::Fonts::bodyStrong);
+}
+QFont clockFont()
+{
+    return displayMonoFont(96, BexoSoft::Weight::heavy);
+}
+QFont endFont()
+{
+    return SoftTypeface::font(BexoSoft::Fonts::caption(12));
+}
+
+// The "+5" round text button in the outline look, clipped to a circle.
+class RoundTextButton final : public SoftPillStyleButton {
+public:
+    RoundTextButton(const QString& text, const QString& label, QWidget* parent)
+        : SoftPillStyleButton(
+            SoftButtonLabel::textOnly(text, BexoSoft::Fonts::button(13)), SoftPillLook::outline, parent)
+    {
+        setFixedSize(40, 40);
+        setToolTip(label);
+        setAccessibleName(label);
+    }
+
+protected:
+    QPainterPath hitShape() const override { return SoftShape::circle(QRectF(rect())); }
+};
+
+void paintDashes(QPainter& painter, qreal right, qreal centreY, const RoundDashes& dashes,
+    const BexoSoft::PhasePaint& paint, const QWidget* widget)
+{
+    const int count = std::max(dashes.total, 1);
+    qreal x = right - (count * 16 + (count - 1) * 5);
+    for (int i = 0; i < count; ++i) {
+        const QRectF dash(x, centreY - 2.5, 16, 5);
+        painter.fillPath(
+            SoftShape::capsule(dash), SoftColors::color(i < dashes.filled ? paint.accent : paint.track, widget));
+        x += 21;
+    }
+}
+
+} // namespace
+
+std::string SoftPomodoroCard::shortTime(Instant at)
+{
+    const QDateTime time = QDateTime::fromMSecsSinceEpoch(qint64(std::llround(at.secondsSince1970() * 1000)));
+    // The short style without seconds (the C locale's has them).
+    const QLocale locale = QLocale::system();
+    QString format = locale.timeFormat(QLocale::ShortFormat);
+    format.remove(QStringLiteral(":ss"));
+    return locale.toString(time.time(), format).toStdString();
+}
+
+SoftPomodoroCard::SoftPomodoroCard(std::shared_ptr<TimerModel> model, std::shared_ptr<BexoTimer> slot, QWidget* parent)
+    : QWidget(parent)
+    , model_(std::move(model))
+    , slot_(std::move(slot))
+    , fill_(this)
+{
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    std::weak_ptr<int> alive = alive_;
+    auto changed = [this, alive] {
+        if (!alive.expired()) refresh();
+    };
+    subscriptions_.push_back(slot_->phase.changed.connect([changed](const TimerPhase&) { changed(); }));
+    subscriptions_.push_back(slot_->pomodoroPhase.changed.connect([changed](const PomodoroPhase&) { changed(); }));
+    subscriptions_.push_back(slot_->pomodoroRound.changed.connect([changed](const int&) { changed(); }));
+    subscriptions_.push_back(slot_->name.changed.connect([changed](const std::string&) { changed(); }));
+    subscriptions_.push_back(slot_->remaining.changed.connect([changed](const double&) { changed(); }));
+    refresh();
+}
+
+SoftPomodoroCard::~SoftPomodoroCard() = default;
+
+void SoftPomodoroCard::refresh()
+{
+    RunningCardContent next
+        = RunningCardContent::of(*slot_, model_->clock().now(), SoftEnvironment::reduceMotion(this), &shortTime);
+    const bool controlsChanged = next.controls != content_.controls || !controlRow_;
+    const bool layoutChanged = next.taskName.empty() != content_.taskName.empty();
+    content_ = std::move(next);
+    fill_.moveTo(content_.fillFraction, content_.animatesFill);
+    setAccessibleName(q(content_.spokenRemaining));
+    if (controlsChanged) buildControls();
+    if (layoutChanged) updateGeometry();
+    update();
+}
+
+void SoftPomodoroCard::buildControls()
+{
+    if (controlRow_) {
+        controlRow_->hide();
+        controlRow_->deleteLater();
+    }
+    controls_.clear();
+    controlRow_ = new QWidget(this);
+    auto* row = new QHBoxLayout(controlRow_);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(8);
+    const Uuid id = slot_->id;
+    for (const RunningCardControl& control : content_.controls) {
+        QAbstractButton* button = nullptr;
+        switch (control.kind) {
+        case RunningCardControl::Kind::pill:
+            button = new SoftPillButton(
+                q(control.text), control.coral ? SoftPillLook::coral : SoftPillLook::ink, 40, controlRow_);
+            break;
+        case RunningCardControl::Kind::roundText:
+            button = new RoundTextButton(q(control.text), q(control.label), controlRow_);
+            break;
+        case RunningCardControl::Kind::icon:
+            button = new SoftIconButton(control.symbol, q(control.label), 40, controlRow_);
+            break;
+        }
+        const auto action = control.action;
+        connect(button, &QAbstractButton::clicked, this,
+            [model = model_, action, id] { RunningCardContent::perform(*model, action, id); });
+        row->addWidget(button, control.kind == RunningCardControl::Kind::pill ? 1 : 0);
+        controls_.push_back(button);
+    }
+    controlRow_->show();
+    place();
+}
+
+SoftPomodoroCard::Frames SoftPomodoroCard::frames(qreal width) const
+{
+    Frames f;
+    const qreal inner = std::max<qreal>(width - 2 * kPadding, 0);
+    qreal y = kPadding;
+    f.phase = QRectF(kPadding, y, inner, std::ceil(QFontMetricsF(phaseFont()).height()));
+    y = f.phase.bottom();
+    if (!content_.taskName.empty()) {
+        f.task = QRectF(kPadding, y + 4, inner, std::ceil(QFontMetricsF(taskFont()).height()));
+        y = f.task.bottom();
+    }
+    f.clock = QRectF(kPadding, y + 6, inner, std::ceil(QFontMetricsF(clockFont()).height() * 0.92));
+    y = f.clock.bottom();
+    f.end = QRectF(kPadding, y + 4, inner, std::ceil(QFontMetricsF(endFont()).height()));
+    y = f.end.bottom() + kPadding;
+    f.face = QRectF(0, 0, width, y);
+    f.controls = QRectF(0, y + 12, width, 40);
+    f.height = f.controls.bottom();
+    return f;
+}
+
+int SoftPomodoroCard::heightForWidth(int width) const
+{
+    return int(std::ceil(frames(width).height));
+}
+
+QSize SoftPomodoroCard::sizeHint() const
+{
+    return QSize(320, heightForWidth(320));
+}
+
+void SoftPomodoroCard::resizeEvent(QResizeEvent*)
+{
+    place();
+}
+
+void SoftPomodoroCard::place()
+{
+    const Frames f = frames(width());
+    if (controlRow_) controlRow_->setGeometry(f.controls.toAlignedRect());
+    fill_.setPaintedArea(f.face.toAlignedRect());
+}
+
+void SoftPomodoroCard::paintEvent(QPaintEvent*)
+{
+    const Frames f = frames(width());
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const bool dark = SoftColors::appearanceOf(this) == Appearance::dark;
+    const SoftLookColor look = SoftLook::progressFill(content_.paintPhase, dark);
+    QColor fill = SoftColors::fromHex(look.rgb);
+    fill.setAlphaF(look.opacity);
+    ProgressFill::paint(painter, f.face, SoftShape::roundedRect(f.face, 20), fill_.value(), fill,
+        SoftColors::color(S::paperCard, this), 18);
+
+    const BexoSoft::PhasePaint paint = BexoSoft::paint(content_.paintPhase);
+    const qreal dashesWidth = content_.dashes ? std::max(content_.dashes->total, 1) * 21 - 5 + 8 : 0;
+    SoftText::drawLine(painter, f.phase.adjusted(0, 0, -dashesWidth, 0), q(content_.phaseLine), phaseFont(),
+        SoftColors::color(paint.text, this), Qt::AlignLeft | Qt::AlignVCenter, 0.8);
+    if (content_.dashes) paintDashes(painter, f.phase.right(), f.phase.center().y(), *content_.dashes, paint, this);
+    const QColor ink = SoftColors::color(S::ink, this);
+    if (!content_.taskName.empty()) SoftText::drawLine(painter, f.task, q(content_.taskName), taskFont(), ink);
+    const QString clock = q(content_.clock);
+    const QFont font = CardDrawing::fittedClock(clock, clockFont(), f.clock.width(), 0.6, -2);
+    CardDrawing::drawClock(painter, f.clock, clock, font, ink, Qt::AlignLeft | Qt::AlignVCenter, -2);
+    SoftText::drawLine(painter, f.end, q(content_.endLine), endFont(), ink);
+}
+
+} // namespace bexo

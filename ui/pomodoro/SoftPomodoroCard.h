@@ -1,0 +1,60 @@
+#pragma once
+// The large card at the top of the home page while the timer in the big
+// slot has not finished: phase line and round dashes, the task, a very
+// large clock, when the phase ends and the controls, over a fill that
+// grows as the phase runs out. Serves a plain countdown as well.
+
+#include <memory>
+#include <vector>
+
+#include <QAbstractButton>
+#include <QWidget>
+
+#include "app/pomodoro/RunningCardContent.h"
+#include "core/foundation/Signal.h"
+#include "ui/cards/ProgressFill.h"
+
+namespace bexo {
+
+class SoftPomodoroCard : public QWidget {
+    Q_OBJECT
+public:
+    SoftPomodoroCard(std::shared_ptr<TimerModel> model, std::shared_ptr<BexoTimer> slot, QWidget* parent = nullptr);
+    ~SoftPomodoroCard() override;
+
+    const RunningCardContent& content() const { return content_; }
+    const std::vector<QAbstractButton*>& controls() const { return controls_; }
+
+    // The time of day in the locale's short style.
+    static std::string shortTime(Instant at);
+
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void resizeEvent(QResizeEvent*) override;
+
+private:
+    struct Frames {
+        QRectF face, phase, task, clock, end, controls;
+        qreal height = 0;
+    };
+    Frames frames(qreal width) const;
+    void refresh();
+    void buildControls();
+    void place();
+
+    std::shared_ptr<TimerModel> model_;
+    std::shared_ptr<BexoTimer> slot_;
+    RunningCardContent content_;
+    std::vector<QAbstractButton*> controls_;
+    QWidget* controlRow_ = nullptr;
+    LinearFraction fill_;
+    std::vector<Subscription> subscriptions_;
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+};
+
+} // namespace bexo

@@ -1,0 +1,249 @@
+#include "ui/pomodoro/SoftPomodoroIdle.h"
+
+#include <QDateTime>
+#include <QFontMetricsF>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "app/cards/CardTexts.h"
+#include "app/pomodoro/PomodoroCycle.h"
+#include "ui/controls/SoftButton.h"
+#include "ui/controls/SoftPillStyleButton.h"
+#include "ui/design/SoftColors.h"
+#include "ui/design/SoftShape.h"
+#include "ui/design/SoftText.h"
+#include "ui/design/SoftTypeface.h"
+#include "ui/pomodoro/SoftPomodoroCard.h"
+
+namespace bexo {
+
+namespace {
+
+using S = BexoSoft::Swatches;
+constexpr qreal kTop = 130; // the big number's row
+constexpr qreal kBar = 8;
+
+QString q(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+PomodoroCycle cycleOf(const TimerModel& model)
+{
+    return PomodoroCycle::of(
+        model.workMinutes.get(), model.breakMinutes.get(), model.longBreakMinutes.get(), model.pomodoroRounds.get());
+}
+
+// The cycle bar with its hover line; a click opens the lengths.
+class CycleButton final : public SoftButton {
+public:
+    CycleButton(std::shared_ptr<TimerModel> model, std::function<void()> onLengths, QWidget* parent)
+        : SoftButton(SoftButtonLabel {}, parent)
+        , model_(std::move(model))
+    {
+        setFixedHeight(int(kBar + 6 + 16));
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        setToolTip(q(cardText("Change Pomodoro lengths")));
+        connect(this, &QAbstractButton::clicked, this, [onLengths = std::move(onLengths)] {
+            if (onLengths) onLengths();
+        });
+        refresh();
+    }
+    void refresh()
+    {
+        setAccessibleName(q(PomodoroCycle::accessibilityLabel(model_->workMinutes.get(), model_->breakMinutes.get(),
+            model_->longBreakMinutes.get(), model_->pomodoroRounds.get())));
+        update();
+    }
+
+protected:
+    QPainterPath hitShape() const override
+    {
+        QPainterPath all;
+        all.addRect(QRectF(rect()));
+        return all;
+    }
+    void paintButton(QPainter& painter) override
+    {
+        painter.setRenderHint(QPainter::Antialiasing);
+        const PomodoroCycle cycle = cycleOf(*model_);
+        const auto widths = cycle.barWidths(width());
+        qreal x = 0;
+        for (std::size_t i = 0; i < widths.size(); ++i) {
+            painter.fillPath(SoftShape::capsule(QRectF(x, 0, widths[i], kBar)),
+                SoftColors::color(BexoSoft::paint(cycle.phases[i].kind).accent, this));
+            x += widths[i] + 3;
+        }
+        if (hoverAmount() > 0.01) {
+            painter.setOpacity(hoverAmount());
+            SoftText::drawLine(painter, QRectF(0, kBar + 6, width(), 16), q(cycle.hoverLine()),
+                SoftTypeface::font(BexoSoft::Fonts::caption(12)), SoftColors::color(S::inkSoft, this),
+                Qt::AlignLeft | Qt::AlignVCenter, 0.7);
+        }
+    }
+
+private:
+    std::shared_ptr<TimerModel> model_;
+};
+
+class StartButton final : public SoftPillStyleButton {
+public:
+    StartButton(const QString& title, QWidget* parent)
+        : SoftPillStyleButton(
+            SoftButtonLabel::textOnly(title, BexoSoft::Fonts::button(15)), SoftPillLook::coral, parent)
+    {
+        setFixedHeight(44);
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        setAccessibleName(title);
+    }
+
+protected:
+    void paintButton(QPainter& painter) override
+    {
+        SoftPillStyleButton::paintButton(painter);
+        // The return glyph beside the centred title, at 0.6.
+        const QFont glyph
+            = SoftTypeface::font(BexoSoft::Fonts::text(13, BexoSoft::Weight::regular, BexoSoft::TextStyle::body));
+        const qreal titleWidth = label().idealSize().width();
+        painter.save();
+        painter.setOpacity(0.6);
+        SoftText::drawLine(painter, QRectF(width() / 2 + titleWidth / 2 + 8, 0, 20, height()), "↵", glyph,
+            SoftColors::color(S::onAccent, this), Qt::AlignLeft | Qt::AlignVCenter);
+        painter.restore();
+    }
+};
+
+} // namespace
+
+bool SoftPomodoroIdle::hideDoneBy = false;
+
+QAbstractButton* makeSoftStartButton(const QString& title, std::function<void()> action, QWidget* parent)
+{
+    auto* button = new StartButton(title, parent);
+    QObject::connect(button, &QAbstractButton::clicked, button, [action = std::move(action)] {
+        if (action) action();
+    });
+    return button;
+}
+
+SoftPomodoroIdle::SoftPomodoroIdle(
+    std::shared_ptr<TimerModel> model, QWidget* task, std::function<void()> onLengths, QWidget* parent)
+    : QWidget(parent)
+    , model_(std::move(model))
+    , task_(task)
+    , cycle_(new CycleButton(model_, std::move(onLengths), this))
+{
+    if (task_) task_->setParent(this);
+    const int taskHeight = task_ ? task_->sizeHint().height() + 4 + 8 : 0;
+    setFixedHeight(int(kTop + 8 + cycle_->height() + taskHeight));
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    auto changed = [this](const int&) {
+        static_cast<CycleButton*>(cycle_)->refresh();
+        update();
+    };
+    subscriptions_.push_back(model_->workMinutes.changed().connect(changed));
+    subscriptions_.push_back(model_->breakMinutes.changed().connect(changed));
+    subscriptions_.push_back(model_->longBreakMinutes.changed().connect(changed));
+    subscriptions_.push_back(model_->pomodoroRounds.changed().connect(changed));
+    // The "Done by" time moves on at every minute.
+    minute_.setSingleShot(true);
+    connect(&minute_, &QTimer::timeout, this, [this] {
+        update();
+        minute_.start(int(60000 - QDateTime::currentMSecsSinceEpoch() % 60000));
+    });
+    minute_.start(int(60000 - QDateTime::currentMSecsSinceEpoch() % 60000));
+}
+
+SoftPomodoroIdle::~SoftPomodoroIdle() = default;
+
+void SoftPomodoroIdle::resizeEvent(QResizeEvent*)
+{
+    place();
+}
+
+void SoftPomodoroIdle::place()
+{
+    cycle_->setGeometry(0, int(kTop + 8), width(), cycle_->height());
+    if (task_) task_->setGeometry(0, cycle_->geometry().bottom() + 1 + 8 + 4, width(), task_->sizeHint().height());
+}
+
+void SoftPomodoroIdle::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const PomodoroCycle cycle = cycleOf(*model_);
+    // The big number and "min", on one baseline.
+    QFont big = SoftTypeface::font(BexoSoft::Fonts::hero(120));
+    big.setLetterSpacing(QFont::AbsoluteSpacing, -2);
+    const QString minutes = QString::number(PomodoroCycle::bigMinutes(model_->workMinutes.get()));
+    const QFont fitted = SoftText::fitted(minutes, big, width() * 0.55, 0.6);
+    const QFontMetricsF metrics(fitted);
+    const qreal baseline = kTop - 6;
+    painter.setFont(fitted);
+    painter.setPen(SoftColors::color(S::ink, this));
+    painter.drawText(QPointF(0, baseline), minutes);
+    const QFont small
+        = SoftTypeface::font(BexoSoft::Fonts::text(16, BexoSoft::Weight::medium, BexoSoft::TextStyle::body));
+    painter.setFont(small);
+    painter.setPen(SoftColors::color(S::inkMuted, this));
+    painter.drawText(QPointF(metrics.horizontalAdvance(minutes) + 8, baseline), q(cardText("min")));
+
+    // The total and when the whole cycle would end, trailing, 10 points up.
+    const QFont total
+        = SoftTypeface::font(BexoSoft::Fonts::text(13, BexoSoft::Weight::semibold, BexoSoft::TextStyle::body));
+    const QFont caption = SoftTypeface::font(BexoSoft::Fonts::caption(12));
+    const qreal right = width();
+    const QRectF doneBy(right * 0.5, kTop - 10 - 16, right * 0.5, 16);
+    const QRectF totalRect(right * 0.5, doneBy.top() - 2 - 18, right * 0.5, 18);
+    SoftText::drawLine(painter, totalRect, q(PomodoroCycle::totalLine(cycle.totalMinutes())), total,
+        SoftColors::color(S::ink, this), Qt::AlignRight | Qt::AlignVCenter, 0.8);
+    if (!hideDoneBy) {
+        const Instant end
+            = Instant::fromSecondsSince1970(QDateTime::currentSecsSinceEpoch() + cycle.totalMinutes() * 60.0);
+        SoftText::drawLine(painter, doneBy, q(PomodoroCycle::doneByLine(SoftPomodoroCard::shortTime(end))), caption,
+            SoftColors::color(S::inkSoft, this), Qt::AlignRight | Qt::AlignVCenter, 0.8);
+    }
+}
+
+SoftModeSwitch::SoftModeSwitch(std::shared_ptr<TimerModel> model, QWidget* parent)
+    : QWidget(parent)
+    , model_(std::move(model))
+{
+    setFixedHeight(36);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    setAccessibleName(q(cardText("Mode")));
+    subscription_ = model_->idleOnce.changed().connect([this](const bool&) { update(); });
+}
+
+SoftModeSwitch::~SoftModeSwitch() = default;
+
+void SoftModeSwitch::choose(bool once)
+{
+    if (model_->idleOnce.get() == once) return;
+    model_->idleOnce = once;
+}
+
+void SoftModeSwitch::mouseReleaseEvent(QMouseEvent* event)
+{
+    choose(event->position().x() > width() / 2.0);
+}
+
+void SoftModeSwitch::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillPath(SoftShape::capsule(QRectF(rect())), SoftColors::color(S::paperCard, this));
+    const qreal side = (width() - 6 - 4) / 2.0;
+    const QFont font = SoftTypeface::font(BexoSoft::Fonts::label(12));
+    const bool once = model_->idleOnce.get();
+    const std::pair<const char*, bool> sides[] { { "Pomodoro", false }, { "Just once", true } };
+    for (int i = 0; i < 2; ++i) {
+        const QRectF r(3 + i * (side + 4), 3, side, 30);
+        const bool selected = once == sides[i].second;
+        if (selected) painter.fillPath(SoftShape::capsule(r), SoftColors::color(S::ink, this));
+        SoftText::drawLine(painter, r, q(cardText(sides[i].first)), font,
+            SoftColors::color(selected ? S::paper : S::ink, this), Qt::AlignCenter, 0.8);
+    }
+}
+
+} // namespace bexo

@@ -1,0 +1,67 @@
+#pragma once
+// The Pomodoro set-up panel shown while no Pomodoro runs: the work length
+// in large type, the whole cycle's total and when it would end, the cycle
+// bar (a button that opens the lengths) and the caller's task view. Beside
+// it the mode switch ("Pomodoro" or "Just once") and the coral start
+// button with its return glyph.
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include <QAbstractButton>
+#include <QTimer>
+#include <QWidget>
+
+#include "app/model/TimerModel.h"
+#include "core/foundation/Signal.h"
+
+namespace bexo {
+
+class SoftPomodoroIdle : public QWidget {
+    Q_OBJECT
+public:
+    SoftPomodoroIdle(
+        std::shared_ptr<TimerModel> model, QWidget* task, std::function<void()> onLengths, QWidget* parent = nullptr);
+    ~SoftPomodoroIdle() override;
+
+    // The screenshot harness hides the "Done by" time.
+    static bool hideDoneBy;
+    QAbstractButton* cycleButton() const { return cycle_; }
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void resizeEvent(QResizeEvent*) override;
+
+private:
+    void place();
+
+    std::shared_ptr<TimerModel> model_;
+    QWidget* task_;
+    QAbstractButton* cycle_;
+    QTimer minute_;
+    std::vector<Subscription> subscriptions_;
+};
+
+class SoftModeSwitch : public QWidget {
+    Q_OBJECT
+public:
+    explicit SoftModeSwitch(std::shared_ptr<TimerModel> model, QWidget* parent = nullptr);
+    ~SoftModeSwitch() override;
+    // Chooses a side; the side already chosen changes nothing.
+    void choose(bool once);
+    QSize sizeHint() const override { return QSize(320, 36); }
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    std::shared_ptr<TimerModel> model_;
+    Subscription subscription_;
+};
+
+// A full-width coral pill, 44 points tall: the title and a "↵" glyph.
+QAbstractButton* makeSoftStartButton(const QString& title, std::function<void()> action, QWidget* parent);
+
+} // namespace bexo

@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QTest>
+
+#include "QtTestApplication.h"
+#include "core/presets/PresetStore.h"
+#include "model/ModelActionRig.h"
+#include "ui/cards/SentencePreviewRow.h"
+#include "ui/pomodoro/DurationDial.h"
+#include "ui/pomodoro/SoftPomodoroCard.h"
+#include "ui/pomodoro/SoftPomodoroIdle.h"
+#include "ui/popover/PresetChipsRow.h"
+
+using namespace bexo;
+using namespace bexo::testing;
+
+namespace {
+
+struct PomodoroViewsTest : QtApplicationTest {
+    ModelTestRig rig;
+    std::shared_ptr<TimerModel> model = rig.build(false);
+};
+
+} // namespace
+
+TEST_F(PomodoroViewsTest, DialDragsFromWhereItBeganAndWritesOnlyChanges)
+{
+    std::vector<double> written;
+    DurationDial dial(300, 10, [&](double s) { written.push_back(s); });
+    dial.resize(320, 46);
+    dial.show();
+    QTest::mousePress(&dial, Qt::LeftButton, {}, QPoint(160, 20));
+    QTest::mouseMove(&dial, QPoint(126, 20)); // 3.4 spacings left: three steps longer
+    QTest::mouseRelease(&dial, Qt::LeftButton, {}, QPoint(126, 20));
+    EXPECT_DOUBLE_EQ(dial.seconds(), 480);
+    dial.decrement();
+    EXPECT_DOUBLE_EQ(dial.seconds(), 420);
+    dial.moveTo(dial.currentStep());
+    EXPECT_EQ(written, (std::vector<double> { 480, 420 }));
+    dial.setSeconds(20000);
+    dial.increment();
+    EXPECT_EQ(written.size(), 3u);
+    EXPECT_DOUBLE_EQ(written.back(), 10800);
+    dial.increment();
+    EXPECT_EQ(written.size(), 3u);
+}
+
+TEST_F(PomodoroViewsTest, RunningCardControlsCallTheModelAndFollowThePhase)
+{
+    auto slot = addSlot(*model, *rig.clock, TimerPhase::running, 1500, true);
+    SoftPomodoroCard card(model, slot);
+    card.resize(320, card.heightForWidth(320));
+    card.show();
+    ASSERT_EQ(card.controls().size(), 4u); // pause, skip, restart, stop
+    card.controls()[0]->click();
+    EXPECT_EQ(slot->phase.get(), TimerPhase::paused);
+    EXPECT_EQ(card.content().endLine, "Paused");
+    ASSERT_EQ(card.controls().size(), 4u);
+    card.controls()[1]->click(); // skip to the break
+    EXPECT_EQ(slot->pomodoroPhase.get(), PomodoroPhase::shortBreak);
+    EXPECT_EQ(card.controls().size(), 5u); // "+5" joins during a break
+}
+
+TEST_F(PomodoroViewsTest, ChipClickSetsTheShownIdleTimerWhileAPomodoroRuns)
+{
+    auto pomodoro = addSlot(*model, *rig.clock, TimerPhase::running, 1500, true);
+    model->focus(*pomodoro);
+    auto shown = addSlot(*model, *rig.clock, TimerPhase::idle, 300);
+    ChromeMenuState state;
+    PresetChipsRow row(model, state, [&] { return std::optional<Uuid>(shown->id); });
+    row.resize(320, 36);
+    row.show();
+    const auto presets = model->presets().presets.get();
+    ASSERT_EQ(row.chips().size(), presets.size());
+    auto* ten = dynamic_cast<QAbstractButton*>(row.chips()[1]);
+    ASSERT_TRUE(ten);
+    ten->click();
+    EXPECT_DOUBLE_EQ(state.queuedSeconds, presets[1].seconds);
+    EXPECT_DOUBLE_EQ(shown->armed.get(), presets[1].seconds);
+    EXPECT_EQ(pomodoro->phase.get(), TimerPhase::running);
+    // An edited chip is no button: clicks reach its editor.
+    row.edit(presets[0].id);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(dynamic_cast<QAbstractButton*>(row.chips()[0]));
+}
+
+TEST_F(PomodoroViewsTest, PreviewRowGrowsALineWhenTheHintNoLongerFits)
+{
+    auto planned = [](int id, std::string name, double seconds) {
+        PlannedTimer t;
+        t.id = id;
+        t.name = std::move(name);
+        t.seconds = seconds;
+        return t;
+    };
+    SentencePreviewRow row({ false, { planned(0, "tea", 180) } });
+    EXPECT_EQ(row.heightForWidth(320), 28);
+    row.setPreview({ false, { planned(0, "tea", 180), planned(1, "pasta", 660), planned(2, "rice", 720) } });
+    EXPECT_GT(row.heightForWidth(320), 28);
+    row.setPreview({ true, { planned(0, "tea", 180), planned(1, "pasta", 660), planned(2, "rice", 720) } });
+    EXPECT_EQ(row.heightForWidth(320), 28);
+}
+
+TEST_F(PomodoroViewsTest, ModeSwitchWritesTheFlagOnlyOnAChange)
+{
+    SoftModeSwitch modes(model);
+    int changes = 0;
+    auto watch = model->idleOnce.changed().connect([&](const bool&) { ++changes; });
+    modes.choose(model->idleOnce.get());
+    EXPECT_EQ(changes, 0);
+    modes.choose(!model->idleOnce.get());
+    EXPECT_EQ(changes, 1);
+}
