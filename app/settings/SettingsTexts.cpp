@@ -127,6 +127,10 @@ void registerSpanish()
                     "Lo que hace la alarma con No molestar u otro modo de concentración activo." },
                 { "Bexo can't see Focus yet. ", "Bexo aún no ve el modo de concentración. " },
                 { "Allow", "Permitir" },
+                // The Focus sounds ("Ring" keeps sounding during a Focus).
+                { "Ring", "Sonar" },
+                { "Play once", "Una vez" },
+                { "Silent", "Silencio" },
                 { "Turn on Bexo in Focus › Focus status. ", "Activa Bexo en Concentración › Estado. " },
                 { "Open", "Abrir" },
                 // Notifications tile.

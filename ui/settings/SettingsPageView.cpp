@@ -21,6 +21,7 @@
 #include "ui/design/SoftColors.h"
 #include "ui/design/SoftShape.h"
 #include "ui/design/SoftTypeface.h"
+#include "ui/settings/SoundSettingsPage.h"
 
 namespace bexo {
 
@@ -304,6 +305,14 @@ MainSettingsPage::Hooks SettingsPageView::mainHooks()
 
 QWidget* SettingsPageView::subPage(SettingsSection section, QWidget* parent)
 {
+    if (section == SettingsSection::sound) {
+        SoundSettingsPage::Hooks hooks;
+        hooks.haptics = hooks_.haptics;
+        hooks.focus = model_->focusReading ? model_->focusReading().permission : FocusPermission::notDetermined;
+        hooks.requestFocus = model_->requestFocusAccess;
+        hooks.openFocusSettings = hooks_.openNotificationSettings;
+        return new SoundSettingsPage(model_, std::move(hooks), parent);
+    }
     // The detail pages fill in here as they are built; until then each
     // shows its frame and footer.
     std::optional<QString> footer;

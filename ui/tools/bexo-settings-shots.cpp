@@ -67,8 +67,16 @@ std::unique_ptr<QWidget> settingsPage(ShotModel& shot, const std::string& kind)
         shot.model->ropeEnabled = true;
         shot.model->bexoTalks = true;
     }
+    // The sound page in each state of the Focus caption.
+    const auto focusIs = [&](FocusPermission permission) {
+        shot.model->focusReading = [permission] { return FocusReading { permission, false }; };
+    };
+    if (kind == "sound-undecided") focusIs(FocusPermission::notDetermined);
+    if (kind == "sound-denied") focusIs(FocusPermission::denied);
+    if (kind == "sound-allowed") focusIs(FocusPermission::authorized);
     auto view = std::make_unique<ChromeMenuView>(shot.model, std::move(options));
     view->setPage(ChromeMenuPage::settings);
+    if (kind.starts_with("sound-")) view->setSettingsSub(SettingsSection::sound);
     return view;
 }
 
@@ -120,7 +128,8 @@ int main(int argc, char* argv[])
     if (!acceptsShotPath(directory.string(), output) || !acceptsShotLanguage(language, output)) return 1;
     ensureDirectory(directory, 0755);
     TextTables::setCurrentLanguage(languageFromCode(language));
-    for (const std::string kind : { "allowed", "no-replay", "login-warning", "blocked", "tiles" })
+    for (const std::string kind : { "allowed", "no-replay", "login-warning", "blocked", "tiles", "sound-undecided", "sound-denied",
+             "sound-allowed" })
         for (const bool dark : { false, true }) {
             const Appearance appearance = dark ? Appearance::dark : Appearance::light;
             SoftColors::forceAppearance(appearance);

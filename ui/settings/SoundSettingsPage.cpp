@@ -1,0 +1,242 @@
+#include "ui/settings/SoundSettingsPage.h"
+
+#include <QHBoxLayout>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/model/TimerModel.h"
+#include "app/settings/SettingsFrame.h"
+#include "app/settings/SettingsTexts.h"
+#include "ui/controls/SoftControlRow.h"
+#include "ui/controls/SoftLabel.h"
+#include "ui/controls/SoftRowDivider.h"
+#include "ui/controls/SoftSegmented.h"
+#include "ui/controls/SoftSettingsSection.h"
+#include "ui/design/SoftColors.h"
+#include "ui/design/SoftShape.h"
+#include "ui/design/SoftTypeface.h"
+#include "ui/settings/SettingsTiles.h"
+
+namespace bexo {
+
+namespace {
+
+using C = BexoSoft::Swatches;
+
+QString t(std::string_view english)
+{
+    return QString::fromStdString(settingsText(english));
+}
+
+QString q(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+const BexoSoft::FontRole kCaptionFont = BexoSoft::Fonts::text(11.5, BexoSoft::Weight::semibold, BexoSoft::TextStyle::body);
+
+} // namespace
+
+AlarmVolumeSlider::AlarmVolumeSlider(double volume, SoftTint accent, std::function<void(double)> onChange,
+    std::function<void(double)> onEnd, QWidget* parent)
+    : QWidget(parent)
+    , volume_(volume)
+    , accent_(accent)
+    , onChange_(std::move(onChange))
+    , onEnd_(std::move(onEnd))
+{
+    setFixedHeight(int(VolumeSlider::kHeight));
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    setCursor(Qt::PointingHandCursor);
+}
+
+void AlarmVolumeSlider::setVolume(double volume)
+{
+    volume_ = volume;
+    update();
+}
+
+void AlarmVolumeSlider::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const bool dark = SoftColors::appearanceOf(this) == Appearance::dark;
+    const double w = width();
+    const double h = VolumeSlider::kHeight;
+    const double trackTop = (h - VolumeSlider::kTrackHeight) / 2;
+    p.fillPath(SoftShape::capsule(QRectF(0, trackTop, w, VolumeSlider::kTrackHeight)),
+        SoftColors::tileSoft(C::line, dark));
+    p.fillPath(
+        SoftShape::capsule(QRectF(0, trackTop, VolumeSlider::fillWidth(w, volume_), VolumeSlider::kTrackHeight)),
+        accent_.resolve(this));
+    const double x = VolumeSlider::knobOffset(w, volume_);
+    QPainterPath knob;
+    knob.addEllipse(QRectF(x, 0, h, h));
+    p.fillPath(knob, settingsCream(dark));
+    // A hairline keeps the cream knob apart from a light track.
+    p.strokePath(knob, QPen(SoftColors::tileSoft(C::line, dark).darker(115), 0.75));
+}
+
+void AlarmVolumeSlider::track(double x)
+{
+    volume_ = VolumeSlider::volumeAt(x, width());
+    update();
+    if (onChange_) onChange_(volume_);
+}
+
+void AlarmVolumeSlider::mousePressEvent(QMouseEvent* event)
+{
+    track(event->position().x());
+}
+
+void AlarmVolumeSlider::mouseMoveEvent(QMouseEvent* event)
+{
+    if (event->buttons() & Qt::LeftButton) track(event->position().x());
+}
+
+void AlarmVolumeSlider::mouseReleaseEvent(QMouseEvent*)
+{
+    if (onEnd_) onEnd_(volume_);
+}
+
+SoundSettingsPage::SoundSettingsPage(std::shared_ptr<TimerModel> model, Hooks hooks, QWidget* parent)
+    : QWidget(parent)
+    , model_(std::move(model))
+    , hooks_(std::move(hooks))
+    , steps_(model_->sound() ? model_->sound()->volume() : 0.48)
+    , autoStop_(SoundSettings::storedAutoStop(model_->defaults()))
+{
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(12);
+    const SoftTint accent = SoftColors::accent(model_->accent.get());
+    const double volume = model_->sound() ? model_->sound()->volume() : 0.48;
+
+    auto* alarm = new SoftSettingsSection(t("Alarm"), std::nullopt, this);
+    auto* volumeRow = new QWidget;
+    auto* row = new QHBoxLayout(volumeRow);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(10);
+    slider_ = new AlarmVolumeSlider(
+        volume, accent,
+        [this](double v) {
+            figure_->setText(q(VolumeSlider::figure(v)));
+            const int taps = steps_.note(v);
+            for (int i = 0; i < taps && hooks_.haptics; ++i)
+                hooks_.haptics->settingsHaptic(HapticPattern::levelChange, 0);
+        },
+        [this](double v) {
+            const double stored = SoundSettings::commitVolume(v, model_->sound(), model_->defaults());
+            slider_->setVolume(stored);
+            figure_->setText(q(VolumeSlider::figure(stored)));
+            volumeRowSpoken(stored);
+        });
+    row->addWidget(slider_, 1, Qt::AlignVCenter);
+    figure_ = new SoftLabel(q(VolumeSlider::figure(volume)),
+        { BexoSoft::Fonts::text(12, BexoSoft::Weight::semibold, BexoSoft::TextStyle::body), C::inkSoft, 1, true, 1,
+            Qt::AlignRight });
+    figure_->setFixedWidth(40);
+    row->addWidget(figure_, 0, Qt::AlignVCenter);
+    auto* volumeControl = new SoftControlRow("speaker.wave.2", C::coralWash, t("Volume"), std::nullopt, volumeRow);
+    volumeControl->setAccessibleName(t("Alarm volume"));
+    volumeControl->setAccessibleDescription(q(VolumeSlider::spoken(volume)));
+    volumeRow_ = volumeControl;
+    alarm->addRow(volumeControl);
+    alarm->addRow(new SoftRowDivider(36));
+
+    std::vector<QString> stops;
+    std::optional<std::size_t> stopSelected;
+    for (std::size_t i = 0; i < SoundSettings::pageStopChoices.size(); ++i) {
+        stops.push_back(q(SoundSettings::stopChoiceTitle(SoundSettings::pageStopChoices[i])));
+        if (SoundSettings::pageStopChoices[i] == autoStop_) stopSelected = i;
+    }
+    stop_ = new SoftSegmented(stops, stopSelected, [this](std::size_t index) {
+        if (!hooks_.haptics) return;
+        autoStop_ = SoundSettings::chooseStopAfter(SoundSettings::pageStopChoices[index], autoStop_, false,
+            model_->defaults(), model_->sound(), *hooks_.haptics);
+        stop_->setSelection(index);
+    });
+    alarm->addRow(new SoftControlRow("bell.slash", C::paperCard, t("Stop ringing after"),
+        t("Time’s up stays on screen until you close it."), stop_));
+    column->addWidget(alarm);
+
+    auto* focus = new SoftSettingsSection(t("During a Focus mode"), std::nullopt, this);
+    auto* focusControl = new QWidget;
+    auto* stack = new QVBoxLayout(focusControl);
+    stack->setContentsMargins(0, 0, 0, 0);
+    stack->setSpacing(6);
+    const FocusSound order[] = { FocusSound::ring, FocusSound::playOnce, FocusSound::silent };
+    std::vector<QString> sounds;
+    std::optional<std::size_t> focusSelected;
+    for (std::size_t i = 0; i < std::size(order); ++i) {
+        sounds.push_back(q(title(order[i])));
+        if (order[i] == model_->focusSound.get()) focusSelected = i;
+    }
+    focus_ = new SoftSegmented(sounds, focusSelected, [this, order](std::size_t index) {
+        if (!hooks_.haptics) return;
+        std::weak_ptr<TimerModel> weak = model_;
+        SoundSettings::chooseFocusSound(
+            order[index], model_->focusSound.get(),
+            [weak](FocusSound sound) {
+                if (const auto m = weak.lock()) m->focusSound = sound;
+            },
+            *hooks_.haptics);
+        focus_->setSelection(index);
+    });
+    stack->addWidget(focus_);
+    captionHolder_ = new QVBoxLayout;
+    captionHolder_->setContentsMargins(0, 0, 0, 0);
+    stack->addLayout(captionHolder_);
+    showCaption();
+    focus->addRow(new SoftControlRow("moon", C::dusk, t("When a timer ends"),
+        t("What the alarm does while Do Not Disturb or another Focus is on."), focusControl));
+    column->addWidget(focus);
+}
+
+void SoundSettingsPage::volumeRowSpoken(double volume)
+{
+    if (volumeRow_) volumeRow_->setAccessibleDescription(q(VolumeSlider::spoken(volume)));
+}
+
+void SoundSettingsPage::showCaption()
+{
+    if (caption_) {
+        caption_->hide();
+        caption_->deleteLater();
+        caption_ = nullptr;
+    }
+    const auto caption = SoundSettings::focusCaption(hooks_.focus);
+    if (!caption) return;
+    caption_ = new QWidget;
+    auto* line = new QHBoxLayout(caption_);
+    line->setContentsMargins(0, 0, 0, 0);
+    line->setSpacing(0);
+    line->addWidget(new SoftLabel(q(caption->caption), { kCaptionFont, C::inkSoft, 2 }), 0);
+    auto* link = new QPushButton(q(caption->link));
+    link->setFlat(true);
+    link->setCursor(Qt::PointingHandCursor);
+    link->setStyleSheet(QString("QPushButton { border: none; padding: 0; color: %1; font-weight: 600; }")
+                            .arg(SoftColors::accent(model_->accent.get()).name()));
+    link->setFont(SoftTypeface::font(kCaptionFont));
+    connect(link, &QPushButton::clicked, this, [this, asks = caption->asks] {
+        if (!asks) {
+            if (hooks_.openFocusSettings) hooks_.openFocusSettings();
+            return;
+        }
+        if (!hooks_.requestFocus) return;
+        std::weak_ptr<int> alive = alive_;
+        hooks_.requestFocus([this, alive](FocusPermission answer) {
+            if (alive.expired()) return;
+            SoundSettings::noteFocusAnswer(answer, model_->defaults());
+            hooks_.focus = answer;
+            showCaption();
+        });
+    });
+    line->addWidget(link, 0);
+    line->addStretch(1);
+    captionHolder_->addWidget(caption_);
+}
+
+} // namespace bexo
