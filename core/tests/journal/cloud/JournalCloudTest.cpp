@@ -187,18 +187,19 @@ TEST(JournalCloud, FetchedRecordsMergeIntoTheMirrorAndReachTheCentreOnTheMainThr
     EXPECT_EQ(rig.merges, 1);
     EXPECT_EQ(rig.merged, local);
 
+    std::vector<std::string> logged;
+    // Listening before the files land: a fetch already under way on the
+    // worker may be the one that meets them. Only the engine's skip lines
+    // count, since the sink is process-wide.
+    auto old = Log::setSink([&](LogLevel, std::string_view, std::string_view message) {
+        if (message.starts_with("record skipped")) logged.emplace_back(message);
+    });
     // A record another device wrote, a damaged one and an oversized one.
     const JournalEntry theirs = pomodoroEndingAt(JournalCloudRig::kNow + 120, kUTC);
     rig.server->put(CloudRecord::fileName(R::recordName(theirs)), R::record(theirs, std::nullopt).encode());
     rig.server->put(CloudRecord::fileName(Uuid::random().text()), "{not json");
     rig.server->put(CloudRecord::fileName(Uuid::random().text()), std::string(SyncLocation::kItemLimit + 1, ' '));
     rig.server->put("notes.txt", "someone else's file");
-    std::vector<std::string> logged;
-    // Only the engine's skip lines: the sink is process-wide, and other
-    // threads may log meanwhile.
-    auto old = Log::setSink([&](LogLevel, std::string_view, std::string_view message) {
-        if (message.starts_with("record skipped")) logged.emplace_back(message);
-    });
     rig.cloud->fetchChanges("test");
     rig.settle();
     Log::setSink(std::move(old));
