@@ -37,7 +37,8 @@ fuzz: deps
 # Every popover page as a PNG, for looking at: build/shots/<language>/, and
 # every control of the kit, the duration field and the timer cards in both
 # appearances: build/shots/controls/, build/shots/field/ and
-# build/shots/cards/<language>/.
+# build/shots/cards/<language>/, and the break and reminder screens in both
+# appearances and languages: build/shots/screens/.
 shots: build
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target bexo-confirm-shots bexo-settings-shots
 	for lang in en es; do \
@@ -57,6 +58,8 @@ shots: build
 	done
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target bexo-widget-shapes
 	QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/ui/bexo-widget-shapes build/shots/widget-shapes.png
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target bexo-screen-shots
+	QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/ui/bexo-screen-shots build/shots/screens
 
 bench: deps
 	cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DBEXO_BUILD_BENCH=ON -DBEXO_BUILD_TESTS=OFF

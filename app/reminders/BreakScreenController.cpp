@@ -6,9 +6,9 @@
 
 namespace bexo {
 
-BreakScreenController::BreakScreenController(std::shared_ptr<BreakScreenPanels> panels, std::shared_ptr<Scheduler> scheduler)
+BreakScreenController::BreakScreenController(std::shared_ptr<BreakScreenPanels> panels, Scheduler& scheduler)
     : panels_(std::move(panels))
-    , scheduler_(std::move(scheduler))
+    , scheduler_(scheduler)
 {
     panels_->events.continueTapped = [this] { continueTapped(); };
     panels_->events.buttonTapped = [this](ReminderScreenButton button) {
@@ -124,7 +124,7 @@ void BreakScreenController::startCountdown(int seconds)
     stopCountdown();
     countdown_.remaining.set(seconds);
     countdownLeft_ = seconds;
-    countdownTimer_.every(*scheduler_, 1.0, [this] {
+    countdownTimer_.every(scheduler_, 1.0, [this] {
         --countdownLeft_;
         countdown_.remaining.set(std::max(countdownLeft_, 0));
         if (countdownLeft_ >= 1) return;

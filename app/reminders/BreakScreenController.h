@@ -23,7 +23,8 @@ class BreakScreenController {
 public:
     using ReminderHandler = std::function<void(ReminderScreenButton)>;
 
-    BreakScreenController(std::shared_ptr<BreakScreenPanels> panels, std::shared_ptr<Scheduler> scheduler);
+    // `scheduler` (the main queue) outlives the controller.
+    BreakScreenController(std::shared_ptr<BreakScreenPanels> panels, Scheduler& scheduler);
     ~BreakScreenController();
     BreakScreenController(const BreakScreenController&) = delete;
     BreakScreenController& operator=(const BreakScreenController&) = delete;
@@ -34,8 +35,7 @@ public:
     // The break screen for `timerID`, announcing `handoffPhase`.
     void show(const Uuid& timerID, PomodoroPhase handoffPhase, const BreakScreenContent& content);
     // A reminder screen; `countdown` seconds above zero close it with Skip.
-    void showReminder(
-        const ReminderScreenContent& content, std::optional<int> countdown, ReminderHandler onButton);
+    void showReminder(const ReminderScreenContent& content, std::optional<int> countdown, ReminderHandler onButton);
     // Closes whatever shows, at once; a reminder's handler is not called.
     void hide();
     // Continue from the break screen.
@@ -63,7 +63,7 @@ private:
     void stopCountdown();
 
     std::shared_ptr<BreakScreenPanels> panels_;
-    std::shared_ptr<Scheduler> scheduler_;
+    Scheduler& scheduler_;
     std::optional<Uuid> timerID_;
     std::optional<PomodoroPhase> handoffPhase_;
     Keys keys_ = Keys::none;

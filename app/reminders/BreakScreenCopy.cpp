@@ -1,7 +1,7 @@
 #include "app/reminders/BreakScreenCopy.h"
 
-#include "core/text/CoreTextTable.h"
 #include "app/reminders/ReminderTexts.h"
+#include "core/text/CoreTextTable.h"
 
 namespace bexo {
 

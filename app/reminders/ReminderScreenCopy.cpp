@@ -1,7 +1,7 @@
 #include "app/reminders/ReminderScreenCopy.h"
 
-#include "core/text/CoreTextTable.h"
 #include "app/reminders/ReminderTexts.h"
+#include "core/text/CoreTextTable.h"
 
 namespace bexo {
 
@@ -13,7 +13,8 @@ ReminderControlCopy control(const std::string& title, Prefix prefix, int minutes
 {
     const std::string number = std::to_string(minutes);
     const bool back = prefix == Prefix::backIn;
-    const std::string detail = fillPlaceholders(reminderText(back ? "back in %lld min" : "remind me in %lld min"), { number });
+    const std::string detail
+        = fillPlaceholders(reminderText(back ? "back in %lld min" : "remind me in %lld min"), { number });
     std::string spokenFormat;
     if (minutes == 1)
         spokenFormat = back ? "%@, back in %lld minute" : "%@, remind me in %lld minute";

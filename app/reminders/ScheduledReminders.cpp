@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "app/reminders/ReminderScreenCopy.h"
+#include "app/reminders/ReminderTexts.h"
 #include "app/services/Announcer.h"
 #include "app/services/NotificationService.h"
 #include "app/settings/BexoSettings.h"
-#include "app/reminders/ReminderTexts.h"
 #include "platform/Preferences.h"
 
 namespace bexo {
@@ -59,19 +59,22 @@ const std::vector<ScheduledReminders::Line>& ScheduledReminders::eyesLines()
     return lines;
 }
 
-ScheduledReminders::ScheduledReminders(NotificationService& notifications, Preferences& defaults, Dependencies dependencies)
+ScheduledReminders::ScheduledReminders(
+    NotificationService& notifications, Preferences& defaults, Dependencies dependencies)
     : notifications_(notifications)
     , defaults_(defaults)
     , deps_(std::move(dependencies))
-    , screen_(deps_.panels, deps_.scheduler)
+    , screen_(deps_.panels, *deps_.scheduler)
 {
     pomodoroBusy = [] { return false; };
     otherBreakScreen = [] { return false; };
     waterOn_ = storedFlag(defaults_, K::waterReminder);
-    waterMinutes_ = storedMinutes(defaults_, K::waterReminderMinutes, BexoSettings::waterMinuteChoices, waterFallbackMinutes);
+    waterMinutes_
+        = storedMinutes(defaults_, K::waterReminderMinutes, BexoSettings::waterMinuteChoices, waterFallbackMinutes);
     waterStyle_ = BexoSettings::waterStyle(defaults_);
     eyesOn_ = storedFlag(defaults_, K::eyesReminder);
-    eyesMinutes_ = storedMinutes(defaults_, K::eyesReminderMinutes, BexoSettings::eyesMinuteChoices, eyesFallbackMinutes);
+    eyesMinutes_
+        = storedMinutes(defaults_, K::eyesReminderMinutes, BexoSettings::eyesMinuteChoices, eyesFallbackMinutes);
 }
 
 ScheduledReminders::~ScheduledReminders() = default;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/model/TimerModel.h"
+#include "app/reminders/BreakScreenController.h"
 #include "app/rope/RopeOverlayController.h"
 
 namespace bexo {
@@ -35,6 +36,10 @@ StatusItemController::StatusItemController(
     , button_(model, std::move(drawing))
     , welcome_(model.scheduler(), welcomePorts())
 {
+    if (ports_.breakScreenPanels) {
+        breakScreen_ = std::make_unique<BreakScreenController>(ports_.breakScreenPanels, model_.scheduler());
+        model_.isBreakScreenVisible = [this] { return breakScreen_->visible(); };
+    }
     button_.subscribe();
     button_.refreshButton();
     button_.startPulseIfNeeded();
@@ -62,6 +67,7 @@ WelcomeWatch::Ports StatusItemController::welcomePorts()
 
 StatusItemController::~StatusItemController()
 {
+    if (breakScreen_) model_.isBreakScreenVisible = [] { return false; };
     endPullTracking();
 }
 

@@ -19,6 +19,8 @@
 
 namespace bexo {
 
+class BreakScreenController;
+class BreakScreenPanels;
 class RopeOverlayController;
 class TimerModel;
 
@@ -57,6 +59,9 @@ public:
         // The item is on show in the bar, for the welcome's own opening;
         // none: never (the welcome then waits for the user's click).
         std::function<bool()> welcomeAnchored;
+        // The desktop's panels of the Pomodoro break screen; none: no
+        // break screen (tests of the pull).
+        std::shared_ptr<BreakScreenPanels> breakScreenPanels;
     };
 
     enum class Click { left, right, controlLeft };
@@ -89,6 +94,8 @@ public:
     void welcomeEnvironmentChanged() { welcome_.environmentChanged(); }
     const WelcomeWatch& welcome() const { return welcome_; }
 
+    // The Pomodoro break screen on every display; none without its panels.
+    BreakScreenController* breakScreen() const { return breakScreen_.get(); }
     MenuBarButton& button() { return button_; }
     const MenuBarButton& button() const { return button_; }
     bool pullGestureOpen() const { return gesture_ != nullptr; }
@@ -122,6 +129,7 @@ private:
     ScheduledWork settleTimer_;
     WelcomeWatch welcome_;
     ScheduledWork welcomeStart_;
+    std::unique_ptr<BreakScreenController> breakScreen_;
 };
 
 } // namespace bexo

@@ -1,5 +1,7 @@
 #include "ui/shell/AppStartup.h"
 
+#include <random>
+
 #include <QCoreApplication>
 #include <QGuiApplication>
 
@@ -7,12 +9,16 @@
 #include "app/alerts/AlarmSoundPlayer.h"
 #include "app/alerts/DesktopNotificationService.h"
 #include "app/alerts/PomodoroPulse.h"
+#include "app/reminders/ReminderButtonLook.h"
+#include "app/reminders/ScheduledReminders.h"
+#include "app/services/Announcer.h"
 #include "app/services/JournalCenterFactory.h"
 #include "app/services/memory/MemoryKeyValueSyncLink.h"
 #include "app/services/memory/MemoryNotificationService.h"
 #include "app/services/memory/MemoryReminderScheduler.h"
 #include "app/services/memory/MemorySoundPlayer.h"
 #include "app/services/memory/MemoryToastController.h"
+#include "app/statusbar/StatusItemController.h"
 #include "core/journal/store/JournalFiles.h"
 #include "core/sentence/SentenceHost.h"
 #include "platform/linux/DBusNotificationBus.h"
@@ -24,8 +30,8 @@
 #include "platform/memory/MemorySystemEvents.h"
 #include "ui/accessibility/AccessibleAnnouncer.h"
 #include "ui/design/SoftTypeface.h"
+#include "ui/screens/DesktopBreakScreenPanels.h"
 #include "ui/shell/JournalSyncStartup.h"
-#include "app/statusbar/StatusItemController.h"
 #include "ui/statusbar/StatusItemShell.h"
 
 namespace bexo {
@@ -43,10 +49,9 @@ void provideScreenshotServices(TimerModel::Dependencies& d)
     // harness's lines only. Quitting still ends the run as usual.
     auto events = std::make_shared<MemorySystemEvents>();
     if (auto* app = QCoreApplication::instance()) {
-        QObject::connect(app, &QCoreApplication::aboutToQuit, app,
-            [weak = std::weak_ptr<MemorySystemEvents>(events)] {
-                if (auto alive = weak.lock()) alive->terminate();
-            });
+        QObject::connect(app, &QCoreApplication::aboutToQuit, app, [weak = std::weak_ptr<MemorySystemEvents>(events)] {
+            if (auto alive = weak.lock()) alive->terminate();
+        });
     }
     d.systemEvents = events;
     d.sound = std::make_shared<MemorySoundPlayer>();
@@ -85,7 +90,7 @@ std::function<void(TimerModel&)> provideServices(TimerModel::Dependencies& d, bo
 {
     if (screenshot) {
         provideScreenshotServices(d);
-        return [](TimerModel&) { };
+        return [](TimerModel&) {};
     }
 
     d.sleepless = std::make_shared<MemoryDisplaySleepPreventer>();
@@ -101,7 +106,22 @@ std::function<void(TimerModel&)> provideServices(TimerModel::Dependencies& d, bo
     d.notifications = std::make_shared<DesktopNotificationService>(DesktopNotificationService::Dependencies {
         std::make_shared<DBusNotificationBus>(AppInfo::name, AppInfo::identifier), d.scheduler, player, d.defaults,
         sounds, [] { return QGuiApplication::applicationState() == Qt::ApplicationActive; } });
-    d.makeReminders = [](NotificationService&, Preferences&) { return std::make_unique<MemoryReminderScheduler>(); };
+    d.makeReminders = [scheduler = d.scheduler, clock = d.clock, defaults = d.defaults](
+                          NotificationService& notifications, Preferences& preferences) {
+        ScheduledReminders::Dependencies reminders;
+        reminders.scheduler = scheduler;
+        reminders.clock = clock;
+        // Qt 6.4 has no announcement call for screen readers.
+        reminders.announcer = std::make_shared<SilentAnnouncer>();
+        // The windows are made when a reminder first shows.
+        reminders.panels = std::make_shared<DesktopBreakScreenPanels>(
+            [defaults] { return ReminderButtonLook::tint(*defaults, accentSoftCoral()); });
+        reminders.random = [](std::size_t bound) {
+            static std::mt19937 generator { std::random_device {}() };
+            return std::uniform_int_distribution<std::size_t>(0, bound - 1)(generator);
+        };
+        return std::make_unique<ScheduledReminders>(notifications, preferences, std::move(reminders));
+    };
     // The journal lives in the folder that belongs to the user's settings
     // and syncs through the location they name.
     auto journalSync = std::make_shared<JournalSyncStartup>(d.clock);

@@ -3,9 +3,10 @@
 // runs on, the key-value store, the status item and the shutdown hooks of
 // dictation and hot keys. A service not built for Linux yet is its
 // in-memory version, so the model runs and persists its timers while
-// those arrive; the alarm player, the desktop's notifications and the
-// journal centre are the real ones. A screenshot run always gets in-memory services: it never
-// touches the user's journal, notifications, sounds or cloud.
+// those arrive; the alarm player, the desktop's notifications, the
+// journal centre and the water and eye-rest reminders are the real ones. A
+// screenshot run always gets in-memory services: it never touches the
+// user's journal, notifications, sounds or cloud.
 
 #include <functional>
 #include <memory>

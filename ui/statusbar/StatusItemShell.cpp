@@ -12,6 +12,7 @@
 #include "app/AppInfo.h"
 #include "app/model/TimerModel.h"
 #include "app/popover/MenuOpeningChoice.h"
+#include "app/reminders/ReminderButtonLook.h"
 #include "app/rope/PullFeedback.h"
 #include "app/rope/RopeOverlayController.h"
 #include "app/services/AppNotificationCenter.h"
@@ -28,6 +29,7 @@
 #include "ui/popover/ChromePopoverController.h"
 #include "ui/popover/ChromeRootView.h"
 #include "ui/rope/RopeOverlayWindow.h"
+#include "ui/screens/DesktopBreakScreenPanels.h"
 #include "ui/statusbar/DesktopPointer.h"
 #include "ui/statusbar/MenuBarAppearanceWatch.h"
 #include "ui/statusbar/MenuBarRing.h"
@@ -134,6 +136,8 @@ StatusItemShell::StatusItemShell(TimerModel& model, ChipMode chipMode, QObject* 
     ports.popoverVisible = [this] { return chrome_->isVisible(); };
     ports.popoverInMenu = [this] { return !chrome_->mode().isConfirm(); };
     ports.welcomeAnchored = [this] { return itemAnchored(); };
+    ports.breakScreenPanels = std::make_shared<DesktopBreakScreenPanels>(
+        [this] { return ReminderButtonLook::tint(model_.defaults(), accentSoftCoral()); });
 
     MenuBarButton::Surface drawing;
     drawing.barIsDark = [] { return SoftColors::systemAppearance() == Appearance::dark; };

@@ -20,7 +20,7 @@ struct Rig {
 
     explicit Rig(std::size_t screens = 2)
         : panels(std::make_shared<RecordingBreakScreenPanels>(screens))
-        , screen(std::make_unique<BreakScreenController>(panels, scheduler))
+        , screen(std::make_unique<BreakScreenController>(panels, *scheduler))
     {
     }
 

@@ -24,7 +24,8 @@ TEST(ReminderScreenCopyTest, ButtonCopiesInBothLanguages)
     {
         LanguageScope english(TextLanguage::english);
         const auto water = ReminderScreenCopy::water(60, 10);
-        EXPECT_EQ(water.at(B::done), (ReminderControlCopy { "back in 60 min", "Done, back in 60 minutes", std::nullopt }));
+        EXPECT_EQ(
+            water.at(B::done), (ReminderControlCopy { "back in 60 min", "Done, back in 60 minutes", std::nullopt }));
         EXPECT_EQ(water.at(B::later),
             (ReminderControlCopy { "remind me in 10 min", "Later, remind me in 10 minutes", std::nullopt }));
         EXPECT_EQ(ReminderScreenCopy::water(1, 1).at(B::later).accessibilityLabel, "Later, remind me in 1 minute");

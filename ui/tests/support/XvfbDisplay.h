@@ -1,6 +1,7 @@
 #pragma once
 // A private X server for one test: Xvfb on a free display number, told to
-// the process through DISPLAY, stopped again when the object goes.
+// the process through DISPLAY, stopped again when the object goes. Several
+// screen sizes make as many X screens, which Qt lists as its screens.
 
 #include <poll.h>
 #include <signal.h>
@@ -9,13 +10,14 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace bexo::testing {
 
 class XvfbDisplay {
 public:
     // Waits up to `seconds` for the server to report its display.
-    explicit XvfbDisplay(int seconds = 10)
+    explicit XvfbDisplay(int seconds = 10, std::vector<std::string> screens = { "800x600x24" })
     {
         int pipeFds[2];
         if (::pipe(pipeFds) != 0) return;
@@ -23,8 +25,16 @@ public:
         if (pid_ == 0) {
             ::close(pipeFds[0]);
             const std::string fd = std::to_string(pipeFds[1]);
-            ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-nolisten", "tcp", "-screen", "0", "800x600x24",
-                static_cast<char*>(nullptr));
+            std::vector<std::string> args { "Xvfb", "-displayfd", fd, "-nolisten", "tcp" };
+            for (std::size_t i = 0; i < screens.size(); ++i) {
+                args.push_back("-screen");
+                args.push_back(std::to_string(i));
+                args.push_back(screens[i]);
+            }
+            std::vector<char*> argv;
+            for (auto& arg : args) argv.push_back(arg.data());
+            argv.push_back(nullptr);
+            ::execvp("Xvfb", argv.data());
             ::_exit(127);
         }
         ::close(pipeFds[1]);

@@ -1,0 +1,159 @@
+#include "ui/screens/BreakScreenView.h"
+
+#include <cmath>
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "app/reminders/ReminderTexts.h"
+#include "ui/controls/SoftButton.h"
+#include "ui/design/SoftColors.h"
+#include "ui/design/SoftShape.h"
+#include "ui/design/SoftText.h"
+#include "ui/design/SoftTypeface.h"
+#include "ui/screens/MascotArt.h"
+#include "ui/screens/SpeechCloud.h"
+
+namespace bexo {
+
+namespace {
+
+using BexoSoft::Swatches;
+using BexoSoft::TextStyle;
+using BexoSoft::Weight;
+
+constexpr int kHeadlineLines = 3;
+constexpr double kButtonHeight = 56;
+constexpr double kButtonPadding = 28;
+constexpr double kRowGap = 14;
+
+// Ink capsule, paper text: "Continue  ↵".
+class ContinueButton final : public SoftButton {
+public:
+    explicit ContinueButton(QWidget* parent)
+        : SoftButton(
+            SoftButtonLabel::textOnly(QString::fromStdString(reminderText("Continue")) + QStringLiteral("  \u21B5"),
+                BexoSoft::Fonts::button(17)),
+            parent)
+    {
+        setAccessibleName(QString::fromStdString(reminderText("Continue")));
+        setFocusPolicy(Qt::NoFocus);
+    }
+    QSize sizeHint() const override
+    {
+        return QSize(int(std::ceil(label().idealSize().width() + 2 * kButtonPadding)), int(kButtonHeight));
+    }
+
+protected:
+    QPainterPath hitShape() const override { return SoftShape::capsule(QRectF(rect())); }
+    void paintButton(QPainter& painter) override
+    {
+        const QColor ink = SoftColors::color(Swatches::ink, this);
+        painter.fillPath(SoftShape::capsule(QRectF(rect())), mixColors(ink, Qt::black, 0.15 * pressAmount()));
+        label().draw(painter, QRectF(rect()), SoftColors::color(Swatches::paper, this));
+    }
+};
+
+} // namespace
+
+BreakScreenView::BreakScreenView(BreakScreenContent content, std::function<void()> onDismiss, QWidget* parent)
+    : QWidget(parent)
+    , content_(std::move(content))
+    , onDismiss_(std::move(onDismiss))
+    , rise_([this] { update(); })
+{
+    continueButton_ = new ContinueButton(this);
+    connect(continueButton_, &QAbstractButton::clicked, this, [this] {
+        if (onDismiss_) onDismiss_();
+    });
+    setAccessibleName(QString::fromStdString(content_.line));
+}
+
+QFont BreakScreenView::labelFont() const
+{
+    return SoftTypeface::font(BexoSoft::Fonts::text(18, Weight::semibold, TextStyle::title3));
+}
+
+QFont BreakScreenView::headlineFont() const
+{
+    QFont font = SoftTypeface::font(BexoSoft::Fonts::display(130, Weight::heavy, TextStyle::largeTitle));
+    font.setLetterSpacing(QFont::AbsoluteSpacing, -3);
+    return font;
+}
+
+QFont BreakScreenView::hintFont() const
+{
+    return SoftTypeface::font(BexoSoft::Fonts::text(15, Weight::medium, TextStyle::body));
+}
+
+BreakScreenView::Layout BreakScreenView::layout() const
+{
+    Layout out;
+    const QRectF inner = QRectF(rect()).adjusted(paddingX, paddingY, -paddingX, -paddingY);
+    const double mascotSpace = content_.showsBexo ? columnSpacing + mascotWidth : 0;
+    const double columnWidth = std::max(0.0, std::min(columnMaxWidth, inner.width() - mascotSpace));
+
+    const QString label = QString::fromStdString(content_.nextLabel);
+    const QString line = QString::fromStdString(content_.line);
+    const QString hint = QString::fromStdString(reminderText("or press Esc"));
+    const double labelHeight = SoftText::height(label, labelFont(), columnWidth, 1);
+    out.headlineLines = SoftText::lineCount(line, headlineFont(), columnWidth, kHeadlineLines);
+    const double headlineHeight = SoftText::height(line, headlineFont(), columnWidth, kHeadlineLines);
+    const QSize button = continueButton_->sizeHint();
+    const double rowHeight = 12 + kButtonHeight;
+    const double columnHeight = labelHeight + rowSpacing + headlineHeight + rowSpacing + rowHeight;
+
+    double y = inner.center().y() - columnHeight / 2;
+    out.label = QRectF(inner.left(), y, columnWidth, labelHeight);
+    y += labelHeight + rowSpacing;
+    out.headline = QRectF(inner.left(), y, columnWidth, headlineHeight);
+    y += headlineHeight + rowSpacing + 12;
+    out.button = QRectF(inner.left(), y, button.width(), kButtonHeight);
+    const double hintWidth = std::ceil(SoftText::idealWidth(hint, hintFont()));
+    const double hintHeight = QFontMetricsF(hintFont()).height();
+    out.hint = QRectF(out.button.right() + kRowGap, y + (kButtonHeight - hintHeight) / 2, hintWidth, hintHeight);
+    if (content_.showsBexo)
+        out.mascot
+            = QRectF(inner.right() - mascotWidth, inner.center().y() - mascotHeight / 2, mascotWidth, mascotHeight);
+    return out;
+}
+
+void BreakScreenView::resizeEvent(QResizeEvent*)
+{
+    continueButton_->setGeometry(layout().button.toAlignedRect());
+}
+
+void BreakScreenView::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && onDismiss_) onDismiss_();
+}
+
+void BreakScreenView::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.fillRect(rect(), SoftColors::color(BexoSoft::paint(content_.phase).wash, this));
+    const Layout at = layout();
+    const QColor ink = SoftColors::color(Swatches::ink, this);
+    SoftText::drawWrapped(painter, at.label, QString::fromStdString(content_.nextLabel), labelFont(), ink, 1);
+    SoftText::drawWrapped(
+        painter, at.headline, QString::fromStdString(content_.line), headlineFont(), ink, kHeadlineLines);
+    SoftText::drawLine(painter, at.hint, QString::fromStdString(reminderText("or press Esc")), hintFont(),
+        SoftColors::color(Swatches::inkSoft, this));
+
+    if (!content_.showsBexo) return;
+    const QRectF mascot = at.mascot.translated(0, rise_.offset());
+    MascotArt::paint(painter, mascot, content_.moodImage ? *content_.moodImage : content_.still);
+    if (content_.moodLine) {
+        SpeechCloud cloud { QString::fromStdString(*content_.moodLine), SoftColors::fromHex(content_.ink) };
+        const QSizeF size = cloud.size();
+        // At the mascot's top right, 48 points out and 20 up.
+        painter.save();
+        painter.translate(mascot.right() - size.width() + 48, mascot.top() - 20);
+        cloud.paint(painter, SoftColors::appearanceOf(this) == Appearance::dark);
+        painter.restore();
+    }
+}
+
+} // namespace bexo

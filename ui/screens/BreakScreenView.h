@@ -1,0 +1,57 @@
+#pragma once
+// The Pomodoro handoff screen that fills one panel: the phase's wash, the
+// phase label, the big headline, Continue with "or press Esc", and the
+// mascot (its still or the remark's art, with the remark in a cloud at its
+// top right). A tap anywhere continues.
+
+#include <functional>
+
+#include <QWidget>
+
+#include "app/reminders/BreakScreenContent.h"
+#include "ui/screens/ScreenRise.h"
+
+namespace bexo {
+
+class SoftButton;
+
+class BreakScreenView : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr double paddingX = 112;
+    static constexpr double paddingY = 72;
+    static constexpr double columnSpacing = 48;
+    static constexpr double columnMaxWidth = 640;
+    static constexpr double rowSpacing = 28;
+    static constexpr double mascotWidth = 420;
+    static constexpr double mascotHeight = 400;
+
+    BreakScreenView(BreakScreenContent content, std::function<void()> onDismiss, QWidget* parent = nullptr);
+
+    // Where the parts sit at the current size (also for tests).
+    struct Layout {
+        QRectF label, headline, button, hint, mascot;
+        int headlineLines = 0;
+    };
+    Layout layout() const;
+    SoftButton* continueButton() const { return continueButton_; }
+    // Runs the rise; the panel calls it when it appears.
+    void rise(bool reduceMotion) { rise_.begin(reduceMotion); }
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void resizeEvent(QResizeEvent*) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QFont labelFont() const;
+    QFont headlineFont() const;
+    QFont hintFont() const;
+
+    BreakScreenContent content_;
+    std::function<void()> onDismiss_;
+    SoftButton* continueButton_ = nullptr;
+    ScreenRise rise_;
+};
+
+} // namespace bexo

@@ -1,0 +1,200 @@
+#include "ui/screens/DesktopBreakScreenPanels.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPropertyAnimation>
+#include <QScreen>
+#include <QVBoxLayout>
+#include <QWindow>
+
+#include <X11/Xlib.h>
+
+#include "ui/design/SoftEnvironment.h"
+#include "ui/screens/BreakScreenView.h"
+#include "ui/screens/EscapeKeyGrab.h"
+#include "ui/screens/ReminderScreenView.h"
+
+namespace bexo {
+
+// One screen's window; its keys go to the owner.
+class DesktopBreakScreenPanels::PanelWindow final : public QWidget {
+public:
+    PanelWindow(DesktopBreakScreenPanels& owner, bool translucent)
+        : QWidget(nullptr,
+            Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::X11BypassWindowManagerHint
+                | Qt::NoDropShadowWindowHint)
+        , owner_(owner)
+    {
+        setAttribute(Qt::WA_DeleteOnClose);
+        if (translucent) setAttribute(Qt::WA_TranslucentBackground);
+        setFocusPolicy(Qt::StrongFocus);
+        setWindowTitle(QStringLiteral("Bexo"));
+        auto* layout = new QVBoxLayout(this);
+        layout->setContentsMargins(0, 0, 0, 0);
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        const ScreenKey key = screenKey(event->key(), event->text());
+        if (key == ScreenKey::other || !owner_.readingKeys_) {
+            QWidget::keyPressEvent(event);
+            return;
+        }
+        event->accept();
+        owner_.keyPressed(key);
+    }
+
+private:
+    DesktopBreakScreenPanels& owner_;
+};
+
+DesktopBreakScreenPanels::DesktopBreakScreenPanels(std::function<std::uint32_t()> tint)
+    : tint_(std::move(tint))
+{
+}
+
+DesktopBreakScreenPanels::~DesktopBreakScreenPanels()
+{
+    events = {};
+    closeAll();
+}
+
+ScreenKey DesktopBreakScreenPanels::screenKey(int qtKey, const QString& text)
+{
+    if (qtKey == Qt::Key_Escape || text == QStringLiteral("\x1b")) return ScreenKey::escape;
+    if (qtKey == Qt::Key_Return || qtKey == Qt::Key_Enter || text == QStringLiteral("\r")
+        || text == QStringLiteral("\x03"))
+        return ScreenKey::returnKey;
+    return ScreenKey::other;
+}
+
+bool DesktopBreakScreenPanels::compositing()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) return false;
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    Display* display = x11 ? x11->display() : nullptr;
+    if (!display) return false;
+    const std::string name = "_NET_WM_CM_S" + std::to_string(DefaultScreen(display));
+    return XGetSelectionOwner(display, XInternAtom(display, name.c_str(), False)) != None;
+}
+
+QColor DesktopBreakScreenPanels::reminderVeil(bool compositing)
+{
+    // No blur behind windows here: a dark veil stands in for it.
+    return compositing ? QColor(0x16, 0x12, 0x10, 0xB8) : QColor(0x2A, 0x24, 0x21);
+}
+
+void DesktopBreakScreenPanels::keyPressed(ScreenKey key)
+{
+    if (events.keyPressed) events.keyPressed(key);
+}
+
+void DesktopBreakScreenPanels::showPanels(const std::function<QWidget*(QWidget* window)>& makeView)
+{
+    closeAll();
+    QList<QScreen*> screens = QGuiApplication::screens();
+    if (screens.isEmpty() && QGuiApplication::primaryScreen()) screens.append(QGuiApplication::primaryScreen());
+    const bool reduceMotion = SoftEnvironment::reduceMotion(nullptr);
+    const bool translucent = compositing();
+    for (QScreen* screen : screens) {
+        auto* window = new PanelWindow(*this, translucent);
+        window->layout()->addWidget(makeView(window));
+        window->setGeometry(screen->geometry());
+        window->winId();
+        if (QWindow* handle = window->windowHandle()) handle->setScreen(screen);
+        window->setGeometry(screen->geometry());
+        window->setWindowOpacity(reduceMotion ? 1.0 : 0.0);
+        window->show();
+        window->raise();
+        windows_.emplace_back(window);
+        if (!reduceMotion) {
+            auto* fade = new QPropertyAnimation(window, "windowOpacity", window);
+            fade->setDuration(fadeMs);
+            fade->setStartValue(0.0);
+            fade->setEndValue(1.0);
+            fade->setEasingCurve(QEasingCurve::OutCubic);
+            fade->start(QAbstractAnimation::DeleteWhenStopped);
+        }
+        if (auto* view = window->findChild<BreakScreenView*>()) view->rise(reduceMotion);
+        if (auto* view = window->findChild<ReminderScreenView*>()) view->rise(reduceMotion);
+    }
+    if (!windows_.empty()) {
+        windows_.front()->activateWindow();
+        windows_.front()->setFocus(Qt::ActiveWindowFocusReason);
+    }
+}
+
+void DesktopBreakScreenPanels::showBreak(const BreakScreenContent& content)
+{
+    showPanels([&](QWidget* window) {
+        return new BreakScreenView(
+            content,
+            [this] {
+                if (events.continueTapped) events.continueTapped();
+            },
+            window);
+    });
+}
+
+void DesktopBreakScreenPanels::showReminder(const ReminderScreenContent& content, ReminderCountdown& countdown)
+{
+    const std::uint32_t tint = tint_ ? tint_() : 0x2B2320;
+    const QColor veil = reminderVeil(compositing());
+    showPanels([&](QWidget* window) {
+        return new ReminderScreenView(
+            content, countdown, tint, veil,
+            [this](ReminderScreenButton button) {
+                if (events.buttonTapped) events.buttonTapped(button);
+            },
+            window);
+    });
+}
+
+void DesktopBreakScreenPanels::closeAll()
+{
+    // Taken out first: closing a window may come back here.
+    std::vector<QPointer<QWidget>> closing;
+    closing.swap(windows_);
+    for (auto& window : closing) {
+        if (!window) continue;
+        window->hide();
+        window->deleteLater();
+    }
+}
+
+std::size_t DesktopBreakScreenPanels::count() const
+{
+    std::size_t n = 0;
+    for (const auto& window : windows_)
+        if (window) ++n;
+    return n;
+}
+
+bool DesktopBreakScreenPanels::anyVisible() const
+{
+    for (const auto& window : windows_)
+        if (window && window->isVisible()) return true;
+    return false;
+}
+
+std::vector<QWidget*> DesktopBreakScreenPanels::windows() const
+{
+    std::vector<QWidget*> out;
+    for (const auto& window : windows_)
+        if (window) out.push_back(window.data());
+    return out;
+}
+
+bool DesktopBreakScreenPanels::grabEscape()
+{
+    if (!escape_) escape_ = std::make_unique<EscapeKeyGrab>();
+    return escape_->grab([this] { keyPressed(ScreenKey::escape); });
+}
+
+void DesktopBreakScreenPanels::releaseEscape()
+{
+    if (escape_) escape_->release();
+}
+
+} // namespace bexo

@@ -1,0 +1,66 @@
+#pragma once
+// The break and reminder panels on the desktop: one frameless window per
+// screen, covering it whole (the desktop's own panels too), above every
+// other window and on every workspace; the windows are made only when a
+// screen is first shown. The first window takes the keyboard; Escape and
+// Return on any of them reach the controller, and the break screen may hold
+// Escape for the whole desktop. Windows fade in over 0.25 s unless motion is
+// reduced.
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include <QColor>
+#include <QObject>
+#include <QPointer>
+
+#include "app/reminders/BreakScreenPanels.h"
+
+class QWidget;
+
+namespace bexo {
+
+class EscapeKeyGrab;
+
+class DesktopBreakScreenPanels final : public QObject, public BreakScreenPanels {
+    Q_OBJECT
+public:
+    static constexpr int fadeMs = 250;
+
+    // `tint` gives the reminder buttons' text colour at the moment a screen
+    // is shown (it follows the accent setting).
+    explicit DesktopBreakScreenPanels(std::function<std::uint32_t()> tint);
+    ~DesktopBreakScreenPanels() override;
+
+    void showBreak(const BreakScreenContent& content) override;
+    void showReminder(const ReminderScreenContent& content, ReminderCountdown& countdown) override;
+    void closeAll() override;
+    std::size_t count() const override;
+    bool anyVisible() const override;
+    void readKeys(bool reading) override { readingKeys_ = reading; }
+    bool grabEscape() override;
+    void releaseEscape() override;
+
+    // The windows, in the order of the desktop's screens (tests, shots).
+    std::vector<QWidget*> windows() const;
+
+    // Whether a compositing manager runs (translucent windows show through).
+    static bool compositing();
+    // What lies under the reminder's 28 % black.
+    static QColor reminderVeil(bool compositing);
+    // Escape and Return as the screens read them.
+    static ScreenKey screenKey(int qtKey, const QString& text);
+
+private:
+    class PanelWindow;
+    void showPanels(const std::function<QWidget*(QWidget* window)>& makeView);
+    void keyPressed(ScreenKey key);
+
+    std::function<std::uint32_t()> tint_;
+    std::vector<QPointer<QWidget>> windows_;
+    bool readingKeys_ = false;
+    std::unique_ptr<EscapeKeyGrab> escape_;
+};
+
+} // namespace bexo

@@ -1,0 +1,62 @@
+#include "ui/screens/SpeechCloud.h"
+
+#include <cmath>
+
+#include <QPainter>
+#include <QPainterPath>
+
+#include "core/design/BexoSoft.h"
+#include "ui/design/SoftColors.h"
+#include "ui/design/SoftShape.h"
+#include "ui/design/SoftText.h"
+#include "ui/design/SoftTypeface.h"
+
+namespace bexo {
+
+namespace {
+
+constexpr double kPadX = 14;
+constexpr double kPadY = 10;
+constexpr double kTail = 12;
+
+QFont cloudFont()
+{
+    return SoftTypeface::font(BexoSoft::Fonts::text(15, BexoSoft::Weight::semibold, BexoSoft::TextStyle::callout));
+}
+
+double textWidth(const SpeechCloud& cloud)
+{
+    return std::min(cloud.cap - 2 * kPadX, std::ceil(SoftText::idealWidth(cloud.text, cloudFont())));
+}
+
+} // namespace
+
+QSizeF SpeechCloud::size() const
+{
+    const double w = textWidth(*this);
+    const double h = SoftText::height(text, cloudFont(), w, maxLines);
+    return { w + 2 * kPadX, h + 2 * kPadY + kTail };
+}
+
+void SpeechCloud::paint(QPainter& painter, bool dark) const
+{
+    const QSizeF full = size();
+    const QRectF bubble(0, 0, full.width(), full.height() - kTail);
+    QPainterPath path = SoftShape::roundedRect(bubble, 18);
+    QPainterPath tail;
+    tail.moveTo(bubble.left() + 20, bubble.bottom() - 2);
+    tail.lineTo(bubble.left() + 10, bubble.bottom() + kTail);
+    tail.lineTo(bubble.left() + 38, bubble.bottom() - 2);
+    tail.closeSubpath();
+    path = path.united(tail);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(
+        QPen(SoftColors::color(BexoSoft::Swatches::lineStrong, dark ? Appearance::dark : Appearance::light), 1));
+    painter.setBrush(SoftColors::color(BexoSoft::Swatches::paper, Appearance::light));
+    painter.drawPath(path);
+    SoftText::drawWrapped(painter, bubble.adjusted(kPadX, kPadY, -kPadX, -kPadY), text, cloudFont(), ink, maxLines);
+    painter.restore();
+}
+
+} // namespace bexo

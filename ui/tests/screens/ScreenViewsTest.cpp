@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include "QtTestApplication.h"
+#include "app/reminders/ReminderScreenCopy.h"
+#include "core/text/TextLookup.h"
+#include "ui/design/SoftEnvironment.h"
+#include "ui/popover/DisplayAccess.h"
+#include "ui/screens/BreakScreenView.h"
+#include "ui/screens/DesktopBreakScreenPanels.h"
+#include "ui/screens/QuietButton.h"
+#include "ui/screens/ReminderScreenView.h"
+
+using namespace bexo;
+
+namespace {
+
+using B = ReminderScreenButton;
+
+struct ScreenViewsTest : bexo::testing::QtApplicationTest {
+    void SetUp() override { TextTables::setCurrentLanguage(TextLanguage::english); }
+};
+
+ReminderScreenContent eyes()
+{
+    ReminderScreenContent c;
+    c.still = "bexo-eyes-away";
+    c.sentence = "Look at something far away.";
+    c.buttons = { B::skip };
+    c.copies = ReminderScreenCopy::eyes(20, 20);
+    c.countdownLine = [](int s) { return ReminderScreenCopy::closesIn(s); };
+    c.countdownSpoken = [](int s) { return ReminderScreenCopy::closesInSpoken(s); };
+    return c;
+}
+
+} // namespace
+
+TEST_F(ScreenViewsTest, KeysTheScreensRead)
+{
+    const struct {
+        int key;
+        const char* text;
+        ScreenKey expected;
+    } cases[] = {
+        { Qt::Key_Escape, "", ScreenKey::escape },
+        { 0, "\x1b", ScreenKey::escape },
+        { Qt::Key_Return, "\r", ScreenKey::returnKey },
+        { Qt::Key_Enter, "", ScreenKey::returnKey },
+        { 0, "\x03", ScreenKey::returnKey },
+        { Qt::Key_Space, " ", ScreenKey::other },
+        { Qt::Key_A, "a", ScreenKey::other },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DesktopBreakScreenPanels::screenKey(c.key, QString::fromLatin1(c.text)), c.expected) << c.key;
+}
+
+TEST_F(ScreenViewsTest, QuietButtonHeightAndWhatItSays)
+{
+    const auto copy = ReminderScreenCopy::eyes(20, 20).at(B::skip);
+    QuietButton withCopy(B::skip, copy, 0x2B2320);
+    EXPECT_EQ(withCopy.sizeHint().height(), 48);
+    EXPECT_GE(withCopy.sizeHint().width(), 140);
+    EXPECT_EQ(withCopy.accessibleName(), QStringLiteral("Skip, back in 20 minutes"));
+    EXPECT_EQ(withCopy.accessibleDescription(), QStringLiteral("Closes after 20 seconds"));
+
+    QuietButton bare(B::later, std::nullopt, 0x2B2320);
+    EXPECT_EQ(bare.sizeHint().height(), 40);
+    EXPECT_EQ(bare.accessibleName(), QStringLiteral("Later"));
+    EXPECT_TRUE(bare.accessibleDescription().isEmpty());
+}
+
+TEST_F(ScreenViewsTest, IncreasedContrastStrengthensTheButtonFill)
+{
+    QuietButton button(B::done, std::nullopt, 0x2A083D);
+    button.resize(button.sizeHint());
+    // Drawn over black, the white fill shows its strength.
+    auto fillAt = [&] {
+        QImage image(button.size(), QImage::Format_ARGB32);
+        image.fill(Qt::black);
+        button.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+        return image.pixelColor(20, button.height() / 2);
+    };
+    const QColor soft = fillAt();
+    SoftEnvironment::setFlag(&button, SoftEnvironment::Flag::increasedContrast, true);
+    DisplayAccess::shared().noteDisplayOptionsChanged();
+    const QColor strong = fillAt();
+    EXPECT_GT(strong.lightness(), soft.lightness() + 10) << "0.7 white instead of 0.55";
+}
+
+TEST_F(ScreenViewsTest, BreakScreenLayout)
+{
+    BreakScreenContent content;
+    content.line = "Long break. Unclench, and then unclench a little more than that.";
+    content.nextLabel = "Long \u00B7 15 min";
+    content.showsBexo = true;
+    BreakScreenView view(content, [] {});
+    view.resize(1920, 1080);
+    const auto with = view.layout();
+    EXPECT_LE(with.headline.width(), BreakScreenView::columnMaxWidth);
+    EXPECT_EQ(with.headlineLines, 3) << "a long headline stops at three lines";
+    EXPECT_EQ(with.headline.left(), BreakScreenView::paddingX);
+    EXPECT_EQ(with.mascot.size(), QSizeF(420, 400));
+    EXPECT_EQ(with.mascot.right(), 1920 - BreakScreenView::paddingX);
+
+    content.showsBexo = false;
+    BreakScreenView bare(content, [] {});
+    bare.resize(1920, 1080);
+    EXPECT_TRUE(bare.layout().mascot.isEmpty()) << "without the mascot only the text column";
+    // Narrow screens give the column what is left beside the mascot.
+    view.resize(900, 700);
+    EXPECT_EQ(view.layout().headline.width(), 900 - 2 * BreakScreenView::paddingX - 48 - 420);
+}
+
+TEST_F(ScreenViewsTest, ReminderReadoutFollowsTheCountdown)
+{
+    ReminderCountdown countdown;
+    ReminderScreenView view(eyes(), countdown, 0x2B2320, Qt::black, nullptr);
+    EXPECT_TRUE(view.readout().isEmpty());
+    countdown.remaining.set(20);
+    EXPECT_EQ(view.readout(), QStringLiteral("Closes in 20s"));
+    EXPECT_EQ(view.accessibleDescription(), QStringLiteral("Closes in 20 seconds"));
+    countdown.remaining.set(19);
+    EXPECT_EQ(view.readout(), QStringLiteral("Closes in 19s"));
+    ASSERT_EQ(view.buttons().size(), 1u);
+    EXPECT_EQ(view.buttons()[0]->sizeHint().height(), 48);
+}
+
+TEST_F(ScreenViewsTest, ReminderButtonsAnswerWithTheirButton)
+{
+    ReminderScreenContent water;
+    water.buttons = { B::done, B::later };
+    water.copies = ReminderScreenCopy::water(60, 10);
+    ReminderCountdown countdown;
+    std::vector<B> answers;
+    ReminderScreenView view(water, countdown, 0x2B2320, Qt::black, [&](B b) { answers.push_back(b); });
+    view.resize(1200, 800);
+    view.show();
+    ASSERT_EQ(view.buttons().size(), 2u);
+    view.buttons()[1]->click();
+    view.buttons()[0]->click();
+    EXPECT_EQ(answers, (std::vector<B> { B::later, B::done }));
+    EXPECT_LT(view.buttons()[0]->geometry().right(), view.buttons()[1]->geometry().left());
+}
