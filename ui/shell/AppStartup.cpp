@@ -11,7 +11,6 @@
 #include "app/alerts/PomodoroPulse.h"
 #include "app/reminders/ReminderButtonLook.h"
 #include "app/reminders/ScheduledReminders.h"
-#include "app/services/Announcer.h"
 #include "app/services/JournalCenterFactory.h"
 #include "app/services/memory/MemoryKeyValueSyncLink.h"
 #include "app/services/memory/MemoryNotificationService.h"
@@ -106,22 +105,6 @@ std::function<void(TimerModel&)> provideServices(TimerModel::Dependencies& d, bo
     d.notifications = std::make_shared<DesktopNotificationService>(DesktopNotificationService::Dependencies {
         std::make_shared<DBusNotificationBus>(AppInfo::name, AppInfo::identifier), d.scheduler, player, d.defaults,
         sounds, [] { return QGuiApplication::applicationState() == Qt::ApplicationActive; } });
-    d.makeReminders = [scheduler = d.scheduler, clock = d.clock, defaults = d.defaults](
-                          NotificationService& notifications, Preferences& preferences) {
-        ScheduledReminders::Dependencies reminders;
-        reminders.scheduler = scheduler;
-        reminders.clock = clock;
-        // Qt 6.4 has no announcement call for screen readers.
-        reminders.announcer = std::make_shared<SilentAnnouncer>();
-        // The windows are made when a reminder first shows.
-        reminders.panels = std::make_shared<DesktopBreakScreenPanels>(
-            [defaults] { return ReminderButtonLook::tint(*defaults, accentSoftCoral()); });
-        reminders.random = [](std::size_t bound) {
-            static std::mt19937 generator { std::random_device {}() };
-            return std::uniform_int_distribution<std::size_t>(0, bound - 1)(generator);
-        };
-        return std::make_unique<ScheduledReminders>(notifications, preferences, std::move(reminders));
-    };
     // The journal lives in the folder that belongs to the user's settings
     // and syncs through the location they name.
     auto journalSync = std::make_shared<JournalSyncStartup>(d.clock);
@@ -131,6 +114,21 @@ std::function<void(TimerModel&)> provideServices(TimerModel::Dependencies& d, bo
     d.makeToast = [] { return std::make_unique<MemoryToastController>(); };
     d.announcer = std::make_shared<AccessibleAnnouncer>();
     DesktopAssistiveSettings::install();
+    d.makeReminders = [scheduler = d.scheduler, clock = d.clock, defaults = d.defaults, announcer = d.announcer](
+                          NotificationService& notifications, Preferences& preferences) {
+        ScheduledReminders::Dependencies reminders;
+        reminders.scheduler = scheduler;
+        reminders.clock = clock;
+        reminders.announcer = announcer;
+        // The windows are made when a reminder first shows.
+        reminders.panels = std::make_shared<DesktopBreakScreenPanels>(
+            [defaults] { return ReminderButtonLook::tint(*defaults, accentSoftCoral()); });
+        reminders.random = [](std::size_t bound) {
+            static std::mt19937 generator { std::random_device {}() };
+            return std::uniform_int_distribution<std::size_t>(0, bound - 1)(generator);
+        };
+        return std::make_unique<ScheduledReminders>(notifications, preferences, std::move(reminders));
+    };
     d.makeSyncLink = [](std::shared_ptr<SyncStore> store, const std::string& deviceID, PresetStore&,
                          std::function<std::shared_ptr<BexoTimer>()>,
                          const Clock&) { return std::make_unique<MemoryKeyValueSyncLink>(std::move(store), deviceID); };
