@@ -1,5 +1,5 @@
 #pragma once
-// Events of the system the app reacts to: waking from sleep, a change of
+// Events of the system the app reacts to: going to sleep and waking, a change of
 // the wall clock or of the time zone, and termination. Delivered on the
 // main thread.
 
@@ -11,6 +11,8 @@ class SystemEvents {
 public:
     virtual ~SystemEvents() = default;
 
+    // Before the machine suspends (logind's PrepareForSleep(true)).
+    Signal<> willSleep;
     Signal<> didWake;
     Signal<> clockDidChange;
     Signal<> timeZoneDidChange;

@@ -129,7 +129,10 @@ LinuxSystemEventsWatcher::~LinuxSystemEventsWatcher()
 void LinuxSystemEventsWatcher::prepareForSleep(bool starting)
 {
     // logind sends true before suspending and false once resumed.
-    if (!starting) events_.didWake.emit();
+    if (starting)
+        events_.willSleep.emit();
+    else
+        events_.didWake.emit();
 }
 
 void LinuxSystemEventsWatcher::armClockWatch()

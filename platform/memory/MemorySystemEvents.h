@@ -7,6 +7,7 @@ namespace bexo {
 
 class MemorySystemEvents final : public SystemEvents {
 public:
+    void sleep() { willSleep.emit(); }
     void wake() { didWake.emit(); }
     void changeClock() { clockDidChange.emit(); }
     void changeTimeZone() { timeZoneDidChange.emit(); }

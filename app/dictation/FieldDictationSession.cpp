@@ -1,0 +1,458 @@
+#include "app/dictation/FieldDictationSession.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "app/dictation/EndOfSpeechRules.h"
+#include "app/model/TimerModel.h"
+#include "app/services/AppNotificationCenter.h"
+#include "core/foundation/Log.h"
+#include "core/foundation/UnicodeText.h"
+#include "platform/SystemEvents.h"
+
+namespace bexo {
+
+namespace {
+
+constexpr Log dictationLog("dictation");
+constexpr Log voiceLog("voice");
+
+std::weak_ptr<FieldDictationSession>& liveSession()
+{
+    static std::weak_ptr<FieldDictationSession> session;
+    return session;
+}
+
+std::string errorFacts(const SpeechError& error) { return error.domain + " " + std::to_string(error.code); }
+
+} // namespace
+
+std::shared_ptr<FieldDictationSession> FieldDictationSession::make(Dependencies dependencies)
+{
+    std::shared_ptr<FieldDictationSession> session(new FieldDictationSession(std::move(dependencies)));
+    session->observe();
+    session->refresh("refresh");
+    return session;
+}
+
+FieldDictationSession::FieldDictationSession(Dependencies dependencies)
+    : deps_(std::move(dependencies))
+    , listenStarted_(Instant::sinceReferenceDate(-1e12))
+{
+    if (!deps_.assets) deps_.assets = std::make_shared<InstalledSpeechAssets>(deps_.recognizers);
+    if (!deps_.settings) deps_.settings = std::make_shared<NoSystemSettingsOpener>();
+    if (!deps_.postToMain) {
+        auto scheduler = deps_.scheduler;
+        deps_.postToMain = [scheduler](std::function<void()> work) { scheduler->after(0, std::move(work)); };
+    }
+}
+
+FieldDictationSession::~FieldDictationSession()
+{
+    if (recognizer_) recognizer_->setAvailabilityHandler({});
+}
+
+std::shared_ptr<FieldDictationSession> FieldDictationSession::live() { return liveSession().lock(); }
+
+void FieldDictationSession::installLive(std::shared_ptr<FieldDictationSession> session)
+{
+    // The installer keeps it alive for the life of the process.
+    liveSession() = session;
+}
+
+void FieldDictationSession::observe()
+{
+    auto weak = weakSelf();
+    if (deps_.notifications)
+        popoverObserver_ = deps_.notifications->observe(AppNotificationNames::popoverWillHide, [weak](const AppNotification&) {
+            if (auto self = weak.lock()) self->popoverHid();
+        });
+    if (deps_.events) {
+        sleepObserver_ = deps_.events->willSleep.connect([weak] {
+            if (auto self = weak.lock()) self->systemStop();
+        });
+        terminateObserver_ = deps_.events->willTerminate.connect([weak] {
+            if (auto self = weak.lock()) self->systemStop();
+        });
+    }
+}
+
+void FieldDictationSession::after(ScheduledWork& slot, double seconds, std::function<void(FieldDictationSession&)> work)
+{
+    auto weak = weakSelf();
+    slot.after(*deps_.scheduler, seconds, [weak, &slot, work = std::move(work)] {
+        auto self = weak.lock();
+        if (!self) return;
+        slot.forget();
+        work(*self);
+    });
+}
+
+void FieldDictationSession::set(bool& flag, bool value)
+{
+    if (flag == value) return;
+    flag = value;
+    changed.emit();
+}
+
+// ---- Session ----------------------------------------------------------------
+
+void FieldDictationSession::begin(std::function<std::string()> current, Text onText)
+{
+    if (isListening || starting_ || permissionIntent_.active) return;
+    set(isWantsListen, false);
+    const int number = ++session_;
+    onText_ = std::move(onText);
+    bool asked = false;
+    if (VoiceListenGate::plan(currentAccess()).kind == VoiceAsk::Kind::ask) {
+        starting_ = true;
+        asked = true;
+    }
+    auto weak = weakSelf();
+    ensureAccess([this, weak, number, asked, current](bool granted) {
+        if (!weak.lock()) return;
+        // The capture never starts inside `begin`, even when access was
+        // answered at once.
+        after(beginContinuation_, 0, [number, asked, current, granted](FieldDictationSession& self) {
+            self.continueAfterAccess(number, asked, current, granted);
+        });
+    });
+}
+
+void FieldDictationSession::continueAfterAccess(
+    int number, bool asked, const std::function<std::string()>& current, bool granted)
+{
+    if (session_ != number) {
+        if (asked) starting_ = false;
+        return;
+    }
+    if (!granted) {
+        starting_ = false;
+        onText_ = nullptr;
+        set(isWantsListen, false);
+        clearDictateShortcut();
+        if (auto plan = VoiceListenGate::plan(currentAccess()); plan.kind == VoiceAsk::Kind::blocked) present(plan.block);
+        return;
+    }
+    // The field is gone when it said so (or left no way to read it).
+    std::optional<std::string> text;
+    if (current && !fieldLeft_) text = current();
+    if (asked) {
+        if (reopenIfHidden) reopenIfHidden();
+        if (session_ != number) {
+            starting_ = false;
+            return;
+        }
+        starting_ = false;
+    }
+    if (!text) {
+        set(isWantsListen, true);
+        return;
+    }
+    if (asked && onText_) onText_(*text);
+    baseline_ = *text;
+    lastHeard_ = *text;
+    startEngine();
+}
+
+void FieldDictationSession::startEngine()
+{
+    refresh("refresh");
+    logVoice("before listen");
+    ++generation_;
+    heardWords_ = false;
+    lastSpeechAt_.reset();
+    dismissMissedCatch();
+    tearDownAudio();
+    if (usable(recognizer_) && deps_.audio) {
+        deps_.audio->run(generation_, recognizer_);
+        return;
+    }
+    set(isListening, false);
+    onText_ = nullptr;
+    if (usable(recognizer_)) {
+        // A recognizer without a way to hear: no capture is built in.
+        logVoice("can't listen: no audio capture");
+        clearVoiceBanners();
+        set(showListenFailure, true);
+        return;
+    }
+    explainUnusableRecognizer();
+}
+
+void FieldDictationSession::engineStarted(int token)
+{
+    if (token != generation_) return;
+    engineRunning_ = true;
+    heardWords_ = false;
+    listenStarted_ = deps_.clock->now();
+    armNoSpeech();
+    armSessionCap();
+    dictationLog.info("engine start");
+    set(isListening, true);
+}
+
+void FieldDictationSession::engineFailed(int token, const SpeechError& error)
+{
+    if (token != generation_) return;
+    voiceLog.info("engine start failed " + errorFacts(error));
+    releaseEngine();
+    if (deps_.audio) deps_.audio->endRecognition();
+    set(isListening, false);
+    onText_ = nullptr;
+    clearVoiceBanners();
+    set(showListenFailure, true);
+}
+
+void FieldDictationSession::releaseEngine()
+{
+    if (deps_.audio) deps_.audio->releaseEngine();
+    engineRunning_ = false;
+}
+
+void FieldDictationSession::tearDownAudio()
+{
+    silenceWork_.cancel();
+    capWork_.cancel();
+    noSpeechWork_.cancel();
+    releaseEngine();
+    if (deps_.audio) deps_.audio->endRecognition();
+}
+
+void FieldDictationSession::haltKeepingText(std::string_view path)
+{
+    if (isListening || starting_ || engineRunning_) dictationLog.info("stop " + std::string(path));
+    fieldLeave_.cancel();
+    unavailableWork_.cancel();
+    if (assetRunning_) deps_.assets->cancelInstall();
+    assetRunning_ = false;
+    set(showDownloadLine, false);
+    ++session_;
+    starting_ = false;
+    returnHandler_ = nullptr;
+    finalWork_.cancel();
+    onText_ = nullptr;
+    set(isWantsListen, false);
+    ++generation_;
+    dismissMissedCatch();
+    tearDownAudio();
+    set(isListening, false);
+}
+
+void FieldDictationSession::popoverHid()
+{
+    if (!starting_) haltKeepingText("popover hide");
+}
+
+void FieldDictationSession::clearNoticesOnHide()
+{
+    bool any = showAccessLine || showListenFailure || showLocaleLine || showDictationOff;
+    showAccessLine = showListenFailure = showLocaleLine = showDictationOff = false;
+    if (any) changed.emit();
+}
+
+void FieldDictationSession::noteFieldPresent()
+{
+    const bool was = fieldHere_;
+    fieldHere_ = true;
+    fieldLeft_ = false;
+    fieldLeave_.cancel();
+    if (!was) dictationLog.info("field present");
+}
+
+void FieldDictationSession::noteFieldGone(std::string_view path)
+{
+    fieldHere_ = false;
+    fieldLeft_ = true;
+    fieldLeave_.cancel();
+    dictationLog.info("field gone " + std::string(path));
+    const int number = session_;
+    after(fieldLeave_, kFieldLeaveSeconds, [number, path = std::string(path)](FieldDictationSession& self) {
+        if (self.session_ == number && !self.fieldHere_ && self.isListening) self.haltKeepingText(path);
+    });
+}
+
+void FieldDictationSession::stopForReturn(Text done)
+{
+    if (!isListening) {
+        if (done) done(lastHeard_);
+        return;
+    }
+    set(isListening, false);
+    dictationLog.info("stop return");
+    silenceWork_.cancel();
+    capWork_.cancel();
+    noSpeechWork_.cancel();
+    releaseEngine();
+    returnHandler_ = std::move(done);
+    if (deps_.audio) deps_.audio->endAudio();
+    after(finalWork_, kReturnDeliverySeconds, [](FieldDictationSession& self) { self.deliverReturn(self.lastHeard_); });
+}
+
+void FieldDictationSession::deliverReturn(const std::string& text)
+{
+    if (!returnHandler_) return;
+    auto handler = std::exchange(returnHandler_, nullptr);
+    finalWork_.cancel();
+    if (deps_.audio) deps_.audio->endRecognition();
+    ++generation_;
+    onText_ = nullptr;
+    handler(text);
+}
+
+// ---- Results from the capture ------------------------------------------------
+
+void FieldDictationSession::takeText(int token, const std::string& text, bool final)
+{
+    dictationLog.info("result length " + std::to_string(text::characterCount(text)) + " final " + (final ? "yes" : "no"));
+    dictationLog.debug("result " + text);
+    if (token != generation_) return;
+    const bool differs = text != lastHeard_;
+    lastHeard_ = text;
+    if (text != baseline_) markWordsArrived();
+    if (!returnHandler_) {
+        if (differs && onText_) onText_(text);
+        if (text != baseline_ && isListening) scheduleSilence();
+    }
+    if (final && returnHandler_) deliverReturn(text);
+}
+
+void FieldDictationSession::takeError(int token, const SpeechError& error)
+{
+    const std::string facts = errorFacts(error);
+    dictationLog.info("recognizer error " + facts);
+    if (token != generation_) return;
+    if (returnHandler_) {
+        deliverReturn(lastHeard_);
+        return;
+    }
+    if (!isListening) return;
+    if (VoiceListenGate::isDictationDisabled(error)) {
+        logVoice("dictation disabled " + facts);
+        haltKeepingText("dictation disabled " + facts);
+        const int number = session_;
+        auto weak = weakSelf();
+        deps_.scheduler->after(0, [weak, number] {
+            auto self = weak.lock();
+            if (!self || self->session_ != number) return;
+            self->clearVoiceBanners();
+            self->set(self->showDictationOff, true);
+        });
+    }
+}
+
+// ---- End of speech ---------------------------------------------------------
+
+void FieldDictationSession::noteSpeechAudio()
+{
+    if (!isListening) return;
+    lastSpeechAt_ = deps_.clock->now();
+    if (heardWords_ && !returnHandler_) scheduleSilence();
+}
+
+void FieldDictationSession::markWordsArrived()
+{
+    if (heardWords_) return;
+    heardWords_ = true;
+    noSpeechWork_.cancel();
+}
+
+void FieldDictationSession::armNoSpeech()
+{
+    const int number = session_;
+    after(noSpeechWork_, EndOfSpeechRules::kNoSpeechSeconds, [number](FieldDictationSession& self) {
+        if (self.session_ == number && !self.heardWords_) self.haltKeepingText("no speech");
+    });
+}
+
+void FieldDictationSession::armSessionCap()
+{
+    const int number = session_;
+    after(capWork_, EndOfSpeechRules::kSessionCapSeconds, [number](FieldDictationSession& self) {
+        if (self.session_ == number && self.isListening) self.stopAfterPause("session cap");
+    });
+}
+
+void FieldDictationSession::scheduleSilence()
+{
+    if (!isListening || !heardWords_ || returnHandler_) return;
+    silenceWork_.cancel();
+    std::optional<double> since;
+    if (lastSpeechAt_) since = deps_.clock->now() - *lastSpeechAt_;
+    const double wait = EndOfSpeechRules::pauseWait(EndOfSpeechRules::endsWithBareNumber(lastHeard_), since);
+    const int number = session_;
+    after(silenceWork_, wait, [number](FieldDictationSession& self) {
+        if (self.session_ == number && self.isListening) self.stopAfterPause("pause");
+    });
+}
+
+void FieldDictationSession::stopAfterPause(std::string_view path)
+{
+    const std::string text = lastHeard_;
+    const bool isNew = heardWords_ && text != baseline_;
+    if (isNew && EndOfSpeechRules::endsWithBareNumber(text)) {
+        // "tea 3" may go on: the text stays in the field uncommitted.
+        haltKeepingText(path);
+        return;
+    }
+    auto handler = onSilenceStop_;
+    haltKeepingText(path);
+    if (isNew && handler) handler(text);
+}
+
+void FieldDictationSession::noteMissedCatch(std::string_view path)
+{
+    haltKeepingText(path);
+    set(missedCatch, true);
+    const int number = session_;
+    after(missedWork_, EndOfSpeechRules::kMissedCatchSeconds, [number](FieldDictationSession& self) {
+        if (self.session_ == number && self.missedCatch) self.set(self.missedCatch, false);
+    });
+}
+
+// ---- Notices ---------------------------------------------------------------
+
+void FieldDictationSession::clearVoiceBanners()
+{
+    const bool any = showAccessLine || showListenFailure || showLocaleLine || showDictationOff || showDownloadLine;
+    showAccessLine = showListenFailure = showLocaleLine = showDictationOff = showDownloadLine = false;
+    if (any) changed.emit();
+}
+
+void FieldDictationSession::present(const VoiceBlock& block)
+{
+    clearVoiceBanners();
+    accessNotice = block;
+    denied = true;
+    showAccessLine = true;
+    changed.emit();
+}
+
+void FieldDictationSession::dismissMissedCatch()
+{
+    missedWork_.cancel();
+    set(missedCatch, false);
+}
+
+void FieldDictationSession::explainUnusableRecognizer()
+{
+    clearVoiceBanners();
+    if (recognizer_) {
+        logVoice("can't listen: on-device false; server recognition stays off");
+        set(showListenFailure, true);
+    } else {
+        set(showLocaleLine, true);
+        logVoice("can't listen: no supported locale");
+    }
+}
+
+void FieldDictationSession::clearDictateShortcut()
+{
+    if (deps_.clearDictateShortcut) {
+        deps_.clearDictateShortcut();
+        return;
+    }
+    if (auto model = TimerModel::live()) model->clearDictateShortcut();
+}
+
+} // namespace bexo

@@ -1,0 +1,85 @@
+#include "app/dictation/VoiceListenGate.h"
+
+#include <deque>
+#include <mutex>
+
+#include "core/text/TextLookup.h"
+
+namespace bexo {
+
+namespace {
+
+void registerTexts()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        TextTables::add(TextLanguage::spanish,
+            {
+                { "Microphone access is restricted on this Mac.", "El acceso al micrófono está restringido en este equipo." },
+                { "Speech recognition is restricted on this Mac.",
+                    "El reconocimiento de voz está restringido en este equipo." },
+                { "Microphone and speech recognition are restricted on this Mac.",
+                    "El micrófono y el reconocimiento de voz están restringidos en este equipo." },
+                { "Bexo needs microphone access.", "Bexo necesita acceso al micrófono." },
+                { "Bexo needs speech recognition access.", "Bexo necesita acceso al reconocimiento de voz." },
+                { "Bexo needs microphone and speech recognition access.",
+                    "Bexo necesita acceso al micrófono y al reconocimiento de voz." },
+                { "Dictation is turned off in macOS. Turn it on in System Settings, then try the mic again.",
+                    "El dictado está desactivado en el sistema. Actívalo en la configuración del sistema y vuelve a "
+                    "probar el micrófono." },
+            });
+    });
+}
+
+} // namespace
+
+VoiceAsk VoiceListenGate::plan(VoiceAuthPair access)
+{
+    auto is = [&](VoiceAuth state) { return std::pair { access.microphone == state, access.speech == state }; };
+    if (auto [mic, speech] = is(VoiceAuth::restricted); mic || speech)
+        return VoiceAsk::blocked({ VoiceBlock::Kind::restricted, mic, speech });
+    if (auto [mic, speech] = is(VoiceAuth::denied); mic || speech)
+        return VoiceAsk::blocked({ VoiceBlock::Kind::denied, mic, speech });
+    if (auto [mic, speech] = is(VoiceAuth::notDetermined); mic || speech) return VoiceAsk::ask(mic, speech);
+    return VoiceAsk::ready();
+}
+
+std::string VoiceListenGate::message(const VoiceBlock& block)
+{
+    registerTexts();
+    const bool onlyMic = block.microphone && !block.speech;
+    const bool onlySpeech = block.speech && !block.microphone;
+    if (block.kind == VoiceBlock::Kind::restricted) {
+        if (onlyMic) return localized("Microphone access is restricted on this Mac.");
+        if (onlySpeech) return localized("Speech recognition is restricted on this Mac.");
+        return localized("Microphone and speech recognition are restricted on this Mac.");
+    }
+    if (onlyMic) return localized("Bexo needs microphone access.");
+    if (onlySpeech) return localized("Bexo needs speech recognition access.");
+    return localized("Bexo needs microphone and speech recognition access.");
+}
+
+bool VoiceListenGate::isDictationDisabled(const SpeechError& error)
+{
+    // Breadth first: the error, then what it wraps, then what those wrap.
+    std::deque<const SpeechError*> queue { &error };
+    for (int examined = 0; !queue.empty() && examined < kErrorsExamined; ++examined) {
+        const SpeechError* next = queue.front();
+        queue.pop_front();
+        if (next->domain == kDictationOffDomain && next->code == kDictationOffCode) return true;
+        if (next->underlying) queue.push_back(next->underlying.get());
+        for (const auto& wrapped : next->multipleUnderlying)
+            if (wrapped) queue.push_back(wrapped.get());
+    }
+    return false;
+}
+
+const std::string& VoiceListenGate::dictationOffMessage()
+{
+    registerTexts();
+    static const std::string text
+        = localized("Dictation is turned off in macOS. Turn it on in System Settings, then try the mic again.");
+    return text;
+}
+
+} // namespace bexo
