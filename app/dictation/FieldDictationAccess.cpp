@@ -221,18 +221,25 @@ void FieldDictationSession::ensureAccess(std::function<void(bool)> done)
 void FieldDictationSession::requestMissing(bool microphone, bool speech, std::function<void(bool, VoiceAuth)> done)
 {
     // The microphone is always asked first; a refusal asks nothing more.
-    auto access = deps_.access;
+    // The answers hold the access weakly: it keeps them until it answers.
+    std::weak_ptr<SpeechAccess> weakAccess = deps_.access;
+    auto speechNow = [weakAccess] {
+        auto access = weakAccess.lock();
+        return access ? access->speech() : VoiceAuth::notDetermined;
+    };
     if (microphone) {
-        access->requestMicrophone([access, speech, done](bool granted) {
-            if (!speech || !granted) {
-                done(granted, access->speech());
+        deps_.access->requestMicrophone([weakAccess, speechNow, speech, done](bool granted) {
+            auto access = weakAccess.lock();
+            if (!speech || !granted || !access) {
+                done(granted, speechNow());
                 return;
             }
             access->requestSpeech([done](VoiceAuth state) { done(true, state); });
         });
     } else if (speech) {
-        access->requestSpeech([access, done](VoiceAuth state) {
-            done(access->microphone() == VoiceAuth::authorized, state);
+        deps_.access->requestSpeech([weakAccess, done](VoiceAuth state) {
+            auto access = weakAccess.lock();
+            done(access && access->microphone() == VoiceAuth::authorized, state);
         });
     }
 }

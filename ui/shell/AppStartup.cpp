@@ -30,6 +30,7 @@
 #include "ui/accessibility/AccessibleAnnouncer.h"
 #include "ui/design/SoftTypeface.h"
 #include "ui/screens/DesktopBreakScreenPanels.h"
+#include "ui/shell/DesktopDictation.h"
 #include "ui/shell/JournalSyncStartup.h"
 #include "ui/statusbar/StatusItemShell.h"
 
@@ -135,6 +136,7 @@ std::function<void(TimerModel&)> provideServices(TimerModel::Dependencies& d, bo
     // The platform keeps this for the whole run, and with it the journal's
     // sync start-up.
     return [sounds, preferences = d.defaults, journalSync, systemEvents](TimerModel& model) {
+        startDesktopDictation(systemEvents.get());
         auto pulse = std::make_shared<PomodoroPulse>(sounds, preferences);
         model.pomodoroPulse = [pulse](BexoRingSound sound) { pulse->play(sound); };
 
@@ -171,7 +173,10 @@ std::unique_ptr<StatusItemHandle> makeStatusItem(std::shared_ptr<TimerModel> mod
     return std::make_unique<DesktopStatusItem>(std::move(model));
 }
 
-void haltDictationKeepingText(std::string_view) { }
+void haltDictationKeepingText(std::string_view path)
+{
+    if (auto dictation = FieldDictationSession::live()) dictation->haltKeepingText(path);
+}
 
 void unregisterHotkeys() { }
 

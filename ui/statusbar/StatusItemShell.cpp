@@ -17,6 +17,7 @@
 #include "app/rope/RopeOverlayController.h"
 #include "app/services/AppNotificationCenter.h"
 #include "app/statusbar/StatusItemController.h"
+#include "app/dictation/FieldDictationSession.h"
 #include "app/hotkeys/HotkeyController.h"
 #include "ui/hotkeys/PortalHotKeys.h"
 #include "ui/hotkeys/X11HotKeys.h"
@@ -187,6 +188,12 @@ StatusItemShell::StatusItemShell(TimerModel& model, ChipMode chipMode, QObject* 
     hotkeys_->onToggleTimer = [this] { model_.startOrPauseTopTimer(); };
     hotkeys_->onStopAlarm = [this] { model_.dismissTimesUp(); };
     hotkeys_->onPomodoro = [this] { model_.startPomodoro(); };
+    hotkeys_->onDictate = [] {
+        if (auto dictation = FieldDictationSession::live()) {
+            dictation->refresh("refresh");
+            dictation->shortcutPressed();
+        }
+    };
     HotkeyGlyphs::installed() = hotkeys_;
     hotkeys_->registerAll();
 

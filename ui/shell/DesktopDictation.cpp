@@ -1,0 +1,71 @@
+#include "ui/shell/DesktopDictation.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+
+#include <cstdlib>
+
+#include "app/services/AppNotificationCenter.h"
+#include "core/sentence/SentenceHost.h"
+#include "core/text/TextLookup.h"
+#include "platform/linux/QtMainThreadPost.h"
+#include "platform/linux/QtScheduler.h"
+#include "ui/field/DurationEditor.h"
+
+namespace bexo {
+
+namespace {
+
+// "en_US.UTF-8" -> "en_US".
+std::string environmentLocale()
+{
+    for (const char* name : { "LC_ALL", "LC_MESSAGES", "LANG" }) {
+        const char* value = std::getenv(name);
+        if (value && *value) {
+            std::string text(value);
+            return text.substr(0, text.find_first_of(".@"));
+        }
+    }
+    return "en_US";
+}
+
+std::optional<std::string> environmentRegion()
+{
+    const std::string locale = environmentLocale();
+    const auto cut = locale.find_first_of("_-");
+    if (cut == std::string::npos || cut + 1 >= locale.size()) return std::nullopt;
+    return locale.substr(cut + 1);
+}
+
+} // namespace
+
+std::shared_ptr<FieldDictationSession> startDesktopDictation(SystemEvents* events)
+{
+    static auto scheduler = std::make_shared<QtScheduler>();
+    FieldDictationSession::Dependencies deps;
+    deps.scheduler = scheduler;
+    deps.clock = std::make_shared<SystemClock>();
+    deps.postToMain = qtMainThreadPost();
+    deps.access = std::make_shared<GrantedSpeechAccess>();
+    deps.recognizers = std::make_shared<NoRecognizerFactory>();
+    deps.preferredLanguages
+        = [] { return std::vector<std::string> { std::string(languageCode(TextTables::currentLanguage())) }; };
+    deps.currentLocale = environmentLocale;
+    deps.region = environmentRegion;
+    deps.notifications = AppNotificationCenter::shared().get();
+    deps.events = events;
+    static std::shared_ptr<FieldDictationSession> session = FieldDictationSession::make(std::move(deps));
+    FieldDictationSession::installLive(session);
+
+    static AppFieldSentenceHost sentences(SentenceHost::shared());
+    DurationFieldEnvironment::install(scheduler.get(), &sentences, session.get());
+
+    if (auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        QObject::connect(gui, &QGuiApplication::applicationStateChanged, gui, [](Qt::ApplicationState state) {
+            auto live = FieldDictationSession::live();
+            if (live && state == Qt::ApplicationActive) live->appBecameActive();
+        });
+    return session;
+}
+
+} // namespace bexo
