@@ -14,6 +14,8 @@
 //   TimerModelTick.cpp         tick and finish
 //   TimerModelSlots.cpp        slot creation, removal and pruning
 //   TimerModelPull.cpp         the rope pull's slot and its end
+//   TimerModelWater.cpp        the water log's operations
+//   TimerModelPark.cpp         parking a thought
 
 #include <functional>
 #include <map>
@@ -50,6 +52,7 @@
 #include "core/foundation/Uuid.h"
 #include "core/journal/JournalEntry.h"
 #include "core/journal/JournalEnumerations.h"
+#include "core/journal/JournalThought.h"
 #include "core/mascot/BexoCue.h"
 #include "core/mascot/BexoLineBag.h"
 #include "core/mascot/BexoSpokenLine.h"
@@ -362,6 +365,9 @@ public:
     void useFocusStatus(std::shared_ptr<FocusStatus> status);
 
 private:
+    void shareWater(Instant at);
+    // The first Pomodoro slot that is running or paused.
+    Slot pomodoroSlotForPark() const;
     // Asks for the Focus permission; "vesk.focusAsked" records a decided answer.
     void askForFocusAccess();
 
@@ -477,10 +483,31 @@ public:
     // What a screen reader says of the keep-awake control.
     std::string keepAwakeAccessibilityLabel() const;
 
-    // ---- water (TimerModelObservers.cpp until it has its own file) -------
+    // ---- water (TimerModelWater.cpp) -------------------------------------
 
-    // Logs a drink of the given millilitres, or of the default drink.
+    // Logs a drink of the given millilitres, or of the default drink; shares
+    // the day with the journal and answers a water reminder.
     void logWater(std::optional<int> milliliters = std::nullopt);
+    // The goal setters share the day with the journal; the others do not.
+    void setWaterGoal(int glasses);
+    void setWaterGoalMilliliters(int milliliters);
+    void setGlassMilliliters(int milliliters);
+    void setDrinks(const std::vector<BexoDrink>& drinks);
+    // None: one click logs a glass.
+    void setDefaultDrink(const std::optional<Uuid>& id);
+    // "ml", "oz", or none to follow the locale.
+    void setVolumeUnit(const std::optional<std::string>& unit);
+    // Rereads the stored log (a new day starts after midnight).
+    void refreshWater();
+    // Today's millilitres across devices: this log's amount plus the glasses
+    // other devices shared, at this log's glass size.
+    int waterTodayMilliliters() const;
+
+    // ---- parking a thought (TimerModelPark.cpp) ----------------------------
+
+    // Parks `text` for today with what was running as its context; none when
+    // the journal refused it (nothing left after cleaning).
+    std::optional<JournalThought> park(std::string_view text, const Slot& slot = nullptr);
 
     // ---- Fields the behaviour Parts keep --------------------------------
 
