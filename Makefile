@@ -40,11 +40,12 @@ fuzz: deps
 # build/shots/cards/<language>/, and the break and reminder screens in both
 # appearances and languages: build/shots/screens/.
 shots: build
-	cmake --build $(BUILD_DIR) -j $(JOBS) --target bexo-confirm-shots bexo-settings-shots
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target bexo-confirm-shots bexo-settings-shots bexo-water-shots
 	for lang in en es; do \
 		QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/ui/bexo -BexoPopoverFitShot build/shots/$$lang $$lang || exit 1; \
 		QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/ui/bexo-confirm-shots build/shots/$$lang $$lang || exit 1; \
 		QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/ui/bexo-settings-shots build/shots/$$lang $$lang || exit 1; \
+		QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/ui/bexo-water-shots build/shots/$$lang $$lang || exit 1; \
 	done
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target bexo-statusbar-sheet
 	QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/ui/bexo-statusbar-sheet build/shots/statusbar.png

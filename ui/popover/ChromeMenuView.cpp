@@ -24,6 +24,7 @@
 #include "ui/settings/DesktopSettingsOpener.h"
 #include "ui/settings/SettingsPageView.h"
 #include "ui/settings/WarningRow.h"
+#include "ui/water/WaterRowView.h"
 
 namespace bexo {
 
@@ -403,6 +404,7 @@ void ChromeMenuView::rebuildPage()
     switch (state_.page) {
     case ChromeMenuPage::timers:
         column->addWidget(new PopoverPageShell(q(popoverText("Timers")), focusedLine(*model_), 180, page_));
+        column->addWidget(new WaterRowView(model_, appLocale(), page_));
         break;
     case ChromeMenuPage::pomodoro:
         // The notification service's problem, while neither the welcome

@@ -1,0 +1,60 @@
+#pragma once
+// The park control under a running focus phase: the "Park a thought" chip,
+// the open one-line field with "Park it", or for 2 seconds after a park the
+// confirmation, which then fades back to the chip.
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <QWidget>
+
+#include "app/journal/ParkedThoughts.h"
+#include "app/model/TimerModel.h"
+
+class QLineEdit;
+class QGraphicsOpacityEffect;
+
+namespace bexo {
+
+class SoftChipButton;
+class SoftPillStyleButton;
+
+class ParkThoughtView final : public QWidget {
+    Q_OBJECT
+public:
+    ParkThoughtView(std::shared_ptr<TimerModel> model, TimerModel::Slot slot, QWidget* parent = nullptr);
+
+    // Set by the screenshot harness: the view comes up open with this text.
+    static std::optional<std::string>& shotText();
+
+    ParkThoughtState::Look look() const { return state_.look(); }
+    QLineEdit* field() const { return field_; }
+    SoftPillStyleButton* parkButton() const { return parkButton_; }
+    SoftChipButton* chip() const { return chip_; }
+
+    void openField();
+    // Return and "Park it": a blank text parks nothing.
+    void park();
+    // Escape: closes the field and drops its text.
+    void cancel();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void apply();
+    void endConfirmation();
+
+    std::shared_ptr<TimerModel> model_;
+    TimerModel::Slot slot_;
+    ParkThoughtState state_;
+    SoftChipButton* chip_;
+    QWidget* fieldRow_;
+    QLineEdit* field_;
+    SoftPillStyleButton* parkButton_;
+    QWidget* confirmation_;
+    QGraphicsOpacityEffect* fade_ = nullptr;
+};
+
+} // namespace bexo

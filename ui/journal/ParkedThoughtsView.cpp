@@ -1,0 +1,140 @@
+#include "ui/journal/ParkedThoughtsView.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "app/journal/ParkedThoughts.h"
+#include "app/text/MacText.h"
+#include "core/foundation/Clock.h"
+#include "core/journal/center/JournalCenter.h"
+#include "ui/controls/SoftButton.h"
+#include "ui/design/SoftColors.h"
+#include "ui/design/SoftShape.h"
+#include "ui/design/SoftTypeface.h"
+
+namespace bexo {
+
+namespace {
+
+QString t(const char* english)
+{
+    return QString::fromStdString(MacText::t(english));
+}
+
+// A symbol with no chrome that says what it does.
+class PlainSymbol final : public SoftButton {
+public:
+    PlainSymbol(const char* symbol, qreal size, BexoSoft::Weight weight, BexoSoft::Swatch ink, const QString& help,
+        QWidget* parent)
+        : SoftButton(SoftButtonLabel::symbolOnly(symbol, size, weight, QSizeF(18, 18)), parent)
+        , ink_(ink)
+    {
+        setFixedSize(18, 18);
+        setToolTip(help);
+        setAccessibleName(help);
+    }
+
+protected:
+    void paintButton(QPainter& painter) override { label().draw(painter, QRectF(rect()), SoftColors::color(ink_, this)); }
+
+private:
+    BexoSoft::Swatch ink_;
+};
+
+// A thought's card: paper, 12-point continuous corners.
+class ThoughtCard final : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.fillPath(
+            SoftShape::roundedRect(QRectF(rect()), 12), SoftColors::color(BexoSoft::Swatches::paperCard, this));
+    }
+};
+
+// Shown as plain text, never as markup.
+QLabel* plainLabel(const std::string& text, const BexoSoft::FontRole& font, const BexoSoft::Swatch& ink, QWidget* parent)
+{
+    auto* label = new QLabel(QString::fromStdString(text), parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setFont(SoftTypeface::font(font));
+    QPalette colours = label->palette();
+    colours.setColor(QPalette::WindowText, SoftColors::color(ink, parent));
+    label->setPalette(colours);
+    return label;
+}
+
+} // namespace
+
+ParkedThoughtsView::ParkedThoughtsView(JournalCenter& journal, const Clock& clock, QWidget* parent)
+    : QWidget(parent)
+    , journal_(journal)
+    , clock_(clock)
+    , column_(new QVBoxLayout(this))
+{
+    column_->setContentsMargins(0, 0, 0, 0);
+    column_->setSpacing(6);
+    // The journal announces before it changes: rebuild once it has.
+    changes_ = journal_.objectWillChange.connect([this] {
+        if (queued_) return;
+        queued_ = true;
+        QTimer::singleShot(0, this, [this] {
+            queued_ = false;
+            rebuild();
+        });
+    });
+    rebuild();
+}
+
+void ParkedThoughtsView::rebuild()
+{
+    while (QLayoutItem* item = column_->takeAt(0)) {
+        if (QWidget* widget = item->widget()) widget->deleteLater();
+        delete item;
+    }
+    const std::vector<JournalThought> open = openThoughts(journal_.thoughts());
+    rows_ = static_cast<int>(open.size());
+    setVisible(!open.empty());
+    if (open.empty()) return;
+
+    column_->addWidget(plainLabel(MacText::t("Parked"), BexoSoft::Fonts::label(12), BexoSoft::Swatches::inkSoft, this));
+    for (const JournalThought& thought : open) {
+        auto* card = new ThoughtCard(this);
+        auto* row = new QHBoxLayout(card);
+        row->setContentsMargins(10, 10, 10, 10);
+        row->setSpacing(8);
+        auto* done = new PlainSymbol(
+            "circle", 14, BexoSoft::Weight::semibold, BexoSoft::Swatches::ink, t("Done"), card);
+        row->addWidget(done, 0, Qt::AlignTop);
+        auto* lines = new QVBoxLayout;
+        lines->setSpacing(2);
+        QLabel* text = plainLabel(thought.text,
+            BexoSoft::Fonts::text(13, BexoSoft::Weight::medium, BexoSoft::TextStyle::body), BexoSoft::Swatches::ink,
+            card);
+        text->setWordWrap(true);
+        lines->addWidget(text);
+        if (thought.during && !thought.during->empty()) {
+            QLabel* during
+                = plainLabel(*thought.during, BexoSoft::Fonts::caption(12), BexoSoft::Swatches::inkSoft, card);
+            during->setWordWrap(true);
+            lines->addWidget(during);
+        }
+        row->addLayout(lines, 1);
+        auto* remove = new PlainSymbol(
+            "xmark", 10, BexoSoft::Weight::bold, BexoSoft::Swatches::inkMuted, t("Delete thought"), card);
+        row->addWidget(remove, 0, Qt::AlignTop);
+        const Uuid id = thought.id;
+        connect(done, &QAbstractButton::clicked, this, [this, id] { journal_.setThought(id, true, clock_.now()); });
+        connect(remove, &QAbstractButton::clicked, this, [this, id] { journal_.deleteThought(id, clock_.now()); });
+        column_->addWidget(card);
+    }
+}
+
+} // namespace bexo

@@ -1,0 +1,48 @@
+#include "ui/water/DrinkMenu.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QTimer>
+#include <QWidget>
+
+namespace bexo {
+
+QMenu* DrinkMenu::make(const std::vector<MacDrinkMenuItem>& items, QWidget* parent)
+{
+    auto* menu = new QMenu(parent);
+    for (const MacDrinkMenuItem& item : items) {
+        const QString title = QString::fromStdString(item.title);
+        if (!item.parts.empty()) {
+            // The whole drink first, then its parts below a separator.
+            std::vector<MacDrinkMenuItem> entries { MacDrinkMenuItem { item.title, {}, item.action } };
+            entries.insert(entries.end(), item.parts.begin(), item.parts.end());
+            QMenu* sub = make(entries, menu);
+            sub->insertSeparator(sub->actions().at(1));
+            sub->setTitle(title);
+            menu->addMenu(sub);
+            continue;
+        }
+        QAction* action = menu->addAction(title);
+        QObject::connect(action, &QAction::triggered, menu, [run = item.action] {
+            if (run) run();
+        });
+    }
+    return menu;
+}
+
+bool DrinkMenu::anchorShown(const QWidget* anchor)
+{
+    return anchor && anchor->window() != anchor && anchor->isVisible();
+}
+
+void DrinkMenu::show(std::vector<MacDrinkMenuItem> items, QPointer<QWidget> anchor)
+{
+    QTimer::singleShot(0, [items = std::move(items), anchor] {
+        if (!anchorShown(anchor)) return;
+        QMenu* menu = make(items);
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->popup(anchor->mapToGlobal(QPoint(0, anchor->height() + kDrop)));
+    });
+}
+
+} // namespace bexo
