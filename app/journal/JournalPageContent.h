@@ -1,0 +1,89 @@
+#pragma once
+// What the journal page shows, as plain values over the journal centre and a
+// calendar: its four looks and back, the title and streak chip, day titles,
+// the today view's choice, the rows, the week's bars and letters and a day's
+// totals. Texts go through the core's copy in the page's language ("en",
+// "es"); locales are ICU identifiers.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/foundation/Calendar.h"
+#include "core/foundation/Instant.h"
+#include "core/journal/JournalEntry.h"
+#include "core/journal/JournalEnumerations.h"
+#include "core/journal/JournalWaterShare.h"
+
+namespace bexo {
+
+class JournalCenter;
+
+// The core's copy of `english` in `language`, else `english` itself.
+std::string journalCopy(std::string_view english, std::string_view language);
+
+// The page's language code of an ICU locale: "es..." gives "es", else "en".
+std::string journalLanguage(std::string_view locale);
+
+enum class JournalLook { today, achievements, earlierDay, hostDay };
+
+struct JournalPageState {
+    std::optional<std::string> openedDay; // given by the host
+    std::optional<std::string> dayKey;    // an earlier day the user opened
+    bool showAchievements = false;
+
+    JournalLook look() const;
+    // Leaves achievements or the opened earlier day; answers true when the
+    // host's back action is due instead.
+    bool back();
+};
+
+// "Yesterday", the weekday name in `locale`, or the key unchanged.
+std::string dayTitle(
+    std::string_view key, Instant now, const Calendar& calendar, const std::string& locale, std::string_view language);
+// The full weekday name of the date in `locale` ("EEEE").
+std::string weekdayName(Instant date, const Calendar& calendar, const std::string& locale);
+std::string journalTitle(const JournalPageState& state, Instant now, const Calendar& calendar,
+    const std::string& locale, std::string_view language);
+// The chip's text: only on today and from a streak of 1.
+std::optional<std::string> streakChip(const JournalPageState& state, std::int64_t streak, std::string_view language);
+
+enum class TodayChoice { empty, nothingYet, full };
+TodayChoice todayChoice(bool journalHasEntries, bool todayHasEntries);
+
+struct JournalRowContent {
+    std::string title;
+    std::optional<std::string> subtitle;
+    bool phone = false;
+    std::string duration;
+    bool operator==(const JournalRowContent&) const = default;
+};
+JournalRowContent journalRow(const JournalEntry& entry, std::string_view language);
+
+// An earlier day's figure: its focus, or an em dash without a Pomodoro.
+std::string earlierFigure(const std::vector<JournalEntry>& entries);
+
+std::string achievementTitle(JournalAchievementID id, std::string_view language);
+
+// The starts of today and the six days before, oldest first.
+std::vector<Instant> weekDays(Instant now, const Calendar& calendar);
+inline constexpr double kWeekBarHeight = 48;
+inline constexpr double kWeekBarStub = 6;
+// 0 for no focus, else max(6, value × 48 / peak), the peak at least 1.
+std::vector<double> weekBarHeights(const std::vector<double>& focusSeconds);
+// The narrowest weekday symbols ("EEEEE") in the language.
+std::vector<std::string> weekLetters(const std::vector<Instant>& days, const Calendar& calendar, std::string_view language);
+
+struct DayTotalsContent {
+    std::string sessionsLabel;
+    std::string sessions;
+    std::string waterLabel;
+    std::string water; // "3/8"
+    double waterFill = 0;
+    bool operator==(const DayTotalsContent&) const = default;
+};
+DayTotalsContent dayTotals(const std::vector<JournalEntry>& entries, const JournalWaterDay& water,
+    std::string_view language, const std::string& locale);
+
+} // namespace bexo
