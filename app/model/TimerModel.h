@@ -117,8 +117,11 @@ public:
         JournalCenterFactory makeJournal;
         ToastControllerFactory makeToast;
         KeyValueSyncLinkFactory makeSyncLink;
-        // Whether a built-in display has a camera housing (never on Linux).
+        // Whether a built-in display has a camera housing (never on Linux),
+        // read once at start-up.
         bool hasNotchedBuiltIn = false;
+        // Whether the notch display is usable right now; none: never.
+        std::function<bool()> notchActive;
         // The calendar of the moment (zone and day boundaries).
         std::function<Calendar()> calendar = [] { return Calendar::current(); };
     };

@@ -77,7 +77,8 @@ TimerModel::Slot TimerModel::glanceLive() const
 
 bool TimerModel::notchOnScreen() const
 {
-    return notchOnScreenOverride.value_or(deps_.hasNotchedBuiltIn);
+    if (notchOnScreenOverride) return *notchOnScreenOverride;
+    return deps_.notchActive && deps_.notchActive();
 }
 
 bool TimerModel::menuBarShowsTime() const

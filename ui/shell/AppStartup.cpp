@@ -11,6 +11,7 @@
 #include "app/alerts/PomodoroPulse.h"
 #include "app/reminders/ReminderButtonLook.h"
 #include "app/reminders/ScheduledReminders.h"
+#include "app/notch/NotchScreen.h"
 #include "app/services/JournalCenterFactory.h"
 #include "app/services/memory/MemoryKeyValueSyncLink.h"
 #include "app/services/memory/MemoryNotificationService.h"
@@ -30,6 +31,7 @@
 #include "ui/accessibility/AccessibleAnnouncer.h"
 #include "ui/design/SoftTypeface.h"
 #include "ui/screens/DesktopBreakScreenPanels.h"
+#include "ui/notch/DesktopScreenInfoSource.h"
 #include "ui/shell/DesktopDictation.h"
 #include "ui/shell/JournalSyncStartup.h"
 #include "ui/statusbar/StatusItemShell.h"
@@ -45,6 +47,10 @@ void provideScreenshotServices(TimerModel::Dependencies& d)
     d.notifications = std::make_shared<MemoryNotificationService>();
     d.sleepless = std::make_shared<MemoryDisplaySleepPreventer>();
     d.scheduler = std::make_shared<QtScheduler>();
+    // The desktop's screens as the notch reads them: no housing on Linux.
+    auto notchScreen = std::make_shared<NotchScreen>(std::make_shared<DesktopScreenInfoSource>());
+    d.hasNotchedBuiltIn = notchScreen->hasNotchedBuiltIn();
+    d.notchActive = [notchScreen] { return notchScreen->active().has_value(); };
     // No system bus, no signal handlers: standard error carries the
     // harness's lines only. Quitting still ends the run as usual.
     auto events = std::make_shared<MemorySystemEvents>();
