@@ -11,6 +11,8 @@
 
 #include "app/AppInfo.h"
 #include "app/model/TimerModel.h"
+#include "app/notch/NotchController.h"
+#include "app/notch/NotchScreen.h"
 #include "app/popover/MenuOpeningChoice.h"
 #include "app/reminders/ReminderButtonLook.h"
 #include "app/rope/PullFeedback.h"
@@ -26,6 +28,9 @@
 #include "platform/linux/QtSoundLibrary.h"
 #include "ui/design/SoftColors.h"
 #include "ui/design/SoftTypeface.h"
+#include "ui/notch/DesktopPointerWatch.h"
+#include "ui/notch/DesktopScreenInfoSource.h"
+#include "ui/notch/NotchPanelWindow.h"
 #include "ui/popover/ChromePanel.h"
 #include "ui/popover/ChromePopoverController.h"
 #include "ui/popover/ChromeRootView.h"
@@ -92,6 +97,20 @@ StatusItemShell::StatusItemShell(TimerModel& model, ChipMode chipMode, QObject* 
     chrome_->setRootFactory(makeChromeRoot);
     // No dictation in this build yet: the menu opens by the timers alone.
     chrome_->openingFocusID = [](TimerModel& model) { return MenuOpeningChoice::openingFocusID(model, false); };
+
+    // The notch: on Linux screens it never shows (no housing), so its panel
+    // is never made and the pointer never watched; the pill serves.
+    NotchController::Services notch;
+    notch.screen = std::make_shared<NotchScreen>(std::make_shared<DesktopScreenInfoSource>());
+    notch.makePanel = [this](NotchController& controller) {
+        return std::make_unique<NotchPanelWindow>(
+            controller, [this](PomodoroPhase ended) { return model_.bexoLineForNotchTimesUp(ended); },
+            [] { return false; });
+    };
+    notch.pointer = std::make_shared<DesktopPointerService>();
+    notch.monitors = std::make_shared<DesktopPointerMonitors>();
+    notch_ = std::make_unique<NotchController>(model_, std::move(notch));
+    model_.onNotchTimesUp = [this](const Uuid& id) { return notch_ && notch_->presentTimesUp(id); };
 
     // The status item: the tray icon, and the chip where no tray answers.
     showChip_ = chipMode == ChipMode::always
@@ -209,6 +228,8 @@ StatusItemShell::~StatusItemShell()
     hotkeys_.reset();
     hotKeys_.reset();
     controller_.reset();
+    model_.onNotchTimesUp = nullptr;
+    notch_.reset();
 }
 
 void StatusItemShell::show()

@@ -22,6 +22,7 @@ class HotkeyController;
 
 class ChromePopoverController;
 class MenuBarAppearanceWatch;
+class NotchController;
 class PullFeedback;
 class RopeOverlayController;
 class RopeOverlayWindow;
@@ -44,6 +45,7 @@ public:
     void show();
 
     StatusItemController& controller() const { return *controller_; }
+    NotchController& notch() const { return *notch_; }
     ChromePopoverController& chrome() const { return *chrome_; }
     RopeOverlayWindow& overlayWindow() const { return *overlayWindow_; }
     StatusChip* chip() const { return chip_.get(); }
@@ -64,6 +66,7 @@ private:
     std::unique_ptr<RopeOverlayWindow> overlayWindow_;
     std::unique_ptr<RopeOverlayController> overlay_;
     std::unique_ptr<ChromePopoverController> chrome_;
+    std::unique_ptr<NotchController> notch_;
     std::unique_ptr<QMenu> menu_;
     std::unique_ptr<QSystemTrayIcon> tray_;
     std::unique_ptr<StatusChip> chip_;
