@@ -38,7 +38,8 @@ fuzz: deps
 # every control of the kit, the duration field and the timer cards in both
 # appearances: build/shots/controls/, build/shots/field/ and
 # build/shots/cards/<language>/, and the break and reminder screens in both
-# appearances and languages: build/shots/screens/.
+# appearances and languages: build/shots/screens/, and the notch on a
+# simulated housing: build/shots/notch/.
 shots: build
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target bexo-confirm-shots bexo-settings-shots bexo-water-shots
 	for lang in en es; do \
@@ -56,6 +57,10 @@ shots: build
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target bexo-cards-shots
 	for lang in en es; do \
 		QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/ui/bexo-cards-shots build/shots/cards/$$lang $$lang || exit 1; \
+	done
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target bexo-notch-shots
+	for lang in en es; do \
+		QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/ui/bexo-notch-shots build/shots/notch $$lang || exit 1; \
 	done
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target bexo-widget-shapes
 	QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/ui/bexo-widget-shapes build/shots/widget-shapes.png

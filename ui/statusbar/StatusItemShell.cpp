@@ -30,6 +30,7 @@
 #include "ui/design/SoftTypeface.h"
 #include "ui/notch/DesktopPointerWatch.h"
 #include "ui/notch/DesktopScreenInfoSource.h"
+#include "ui/notch/JournalNotchPanel.h"
 #include "ui/notch/NotchPanelWindow.h"
 #include "ui/popover/ChromePanel.h"
 #include "ui/popover/ChromePopoverController.h"
@@ -215,6 +216,12 @@ StatusItemShell::StatusItemShell(TimerModel& model, ChipMode chipMode, QObject* 
     };
     HotkeyGlyphs::installed() = hotkeys_;
     hotkeys_->registerAll();
+
+    // The journal's notch card, refreshed on its two in-app notices too.
+    journalNotch_ = std::make_unique<JournalNotchPanel>(model_);
+    for (const auto name : { AppNotificationNames::showJournalNotch, AppNotificationNames::hideJournalNotch })
+        journalNotchWatches_.push_back(
+            AppNotificationCenter::shared()->observe(name, [this](const AppNotification&) { journalNotch_->refresh(); }));
 
     // A switch between light and dark redraws with the other tint.
     appearance_ = std::make_unique<MenuBarAppearanceWatch>();

@@ -3,14 +3,18 @@
 // with the rendered image and tooltip, a click that opens the popover and a
 // menu with Settings… and Quit; and, where no tray host answers, the status
 // chip at the top edge, which also carries the pull gesture. Builds, in
-// order, the rope overlay, the popover panel and the status item, and
-// hands them to the `StatusItemController`. Main thread only.
+// order, the rope overlay, the popover panel, the notch and the status
+// item, hands them to the `StatusItemController`, then the journal's notch
+// card. Main thread only.
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include <QObject>
 #include <QRect>
+
+#include "core/foundation/Signal.h"
 
 class QMenu;
 class QSystemTrayIcon;
@@ -22,6 +26,7 @@ class HotkeyController;
 
 class ChromePopoverController;
 class MenuBarAppearanceWatch;
+class JournalNotchPanel;
 class NotchController;
 class PullFeedback;
 class RopeOverlayController;
@@ -75,6 +80,8 @@ private:
     std::unique_ptr<HotKeys> hotKeys_;
     std::shared_ptr<HotkeyController> hotkeys_;
     std::unique_ptr<MenuBarAppearanceWatch> appearance_;
+    std::unique_ptr<JournalNotchPanel> journalNotch_;
+    std::vector<Subscription> journalNotchWatches_;
 };
 
 } // namespace bexo

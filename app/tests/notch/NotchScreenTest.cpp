@@ -77,7 +77,9 @@ TEST(NotchScreen, WhichScreensGiveANotch)
         SCOPED_TRACE(c.what);
         const auto g = NotchScreen::active(c.screens);
         EXPECT_EQ(g.has_value(), c.active);
-        if (g) EXPECT_EQ(g->notch.x, c.housingX);
+        if (g) {
+            EXPECT_EQ(g->notch.x, c.housingX);
+        }
         EXPECT_EQ(NotchScreen::hasNotchedBuiltIn(c.screens), c.hasNotch);
     }
 }

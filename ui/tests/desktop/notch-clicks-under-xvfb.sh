@@ -1,0 +1,55 @@
+#!/bin/bash
+# Shows the notch panel over a window under Xvfb, on a screen the size of
+# the simulated laptop, and clicks with xdotool: while the panel ignores
+# the mouse a click beside the shape reaches the window below, a click on
+# an ear reaches it too and pins the card, and from then on a click on the
+# card reaches the panel. Skips (77) without Xvfb or xdotool.
+#   notch-clicks-under-xvfb.sh <bexo-notch-desktop-probe>
+set -u
+probe=$1
+command -v Xvfb >/dev/null && command -v xdotool >/dev/null || { echo "no Xvfb or xdotool"; exit 77; }
+work=$(mktemp -d)
+xvfb_pid= probe_pid=
+cleanup() {
+    [ -n "$probe_pid" ] && kill "$probe_pid" 2>/dev/null && wait "$probe_pid" 2>/dev/null
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*"; cat "$work/probe.log"; exit 1; }
+
+Xvfb -displayfd 3 -screen 0 1512x982x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || fail "Xvfb did not start"
+export DISPLAY=":$(cat "$work/display")" QT_QPA_PLATFORM=xcb
+unset DBUS_SESSION_BUS_ADDRESS
+"$probe" >"$work/probe.log" 2>&1 &
+probe_pid=$!
+for _ in $(seq 150); do grep -q '^ready' "$work/probe.log" && break; sleep 0.1; done
+grep -q '^ready' "$work/probe.log" || fail "the ears never showed"
+sleep 0.5
+
+count() { grep -c "^$1 press" "$work/probe.log"; }
+click() {
+    xdotool mousemove "$1" "$2"
+    sleep 0.3
+    xdotool click 1
+    sleep 0.5
+}
+
+# Inside the panel's frame, beside the shape: the window below gets it.
+click 930 200
+[ "$(count backdrop)" = 1 ] || fail "a click beside the ears did not pass through"
+[ "$(count panel)" = 0 ] || fail "the panel took a click while ignoring the mouse"
+
+# On the left ear: it passes through and pins the card.
+click 638 16
+[ "$(count backdrop)" = 2 ] || fail "a click on the ear did not pass through"
+sleep 1
+
+# On the card, now open: the panel takes it.
+click 756 120
+[ "$(count panel)" = 1 ] || fail "the open card did not take a click"
+[ "$(count backdrop)" = 2 ] || fail "a click on the card reached the window below"
+echo "ok"
