@@ -2,7 +2,8 @@
 //   bexo-notch-shots <directory> <language>
 // writes notch-<state>[-dark]-<language>.png: the ears with the smile, a
 // Pomodoro's ears with the head, the open card running and paused, a
-// time's-up stack of two timers, and "0:00" at both of its opacities. Each
+// time's-up stack of two timers, "0:00" at both of its opacities, and the
+// journal's notch card (notch-journal[-dark]-<language>.png). Each
 // is drawn over a strip of the desktop's top in the shot's appearance: the
 // notch itself stays black and white in both.
 
@@ -27,6 +28,7 @@
 #include "platform/memory/ManualScheduler.h"
 #include "ui/design/SoftColors.h"
 #include "ui/design/SoftTypeface.h"
+#include "ui/notch/JournalNotchCard.h"
 #include "ui/notch/NotchMotionPlayer.h"
 #include "ui/notch/NotchPanelWindow.h"
 #include "ui/notch/NotchSurfaceView.h"
@@ -113,9 +115,8 @@ struct NotchShot {
     }
 };
 
-std::optional<std::string> picture(NotchPanelWindow& panel, Appearance appearance)
+std::optional<std::string> picture(QWidget& panel, Appearance appearance)
 {
-    panel.player().settle();
     const QSize size = panel.size();
     constexpr qreal scale = 2;
     // A strip of the desktop's top, 560 wide, with the panel at its centre.
@@ -211,6 +212,7 @@ int main(int argc, char* argv[])
                 output.failure("SHOT FAILED " + language + " notch-" + kind + " (no panel)");
                 continue;
             }
+            n.panel->player().settle();
             const auto png = picture(*n.panel, appearance);
             if (!png) {
                 output.failure("SHOT FAILED " + language + " notch-" + kind);
@@ -218,6 +220,23 @@ int main(int argc, char* argv[])
             }
             output.writeFileOrFrame(directory / ("notch-" + kind + "-" + language + ".png"), *png);
         }
+    }
+    for (const bool dark : { false, true }) {
+        const Appearance appearance = dark ? Appearance::dark : Appearance::light;
+        SoftColors::forceAppearance(appearance);
+        JournalEntry entry;
+        entry.name = shotName("Essay", language);
+        entry.plannedSeconds = 25 * 60;
+        JournalNotchCard card({ entry, SoftColors::accent(BexoAccent::coral), language, false, true, {}, {}, {} });
+        card.resize(card.sizeHint());
+        card.ensurePolished();
+        const std::string kind = std::string("journal") + (dark ? "-dark" : "");
+        const auto png = picture(card, appearance);
+        if (!png) {
+            output.failure("SHOT FAILED " + language + " notch-" + kind);
+            continue;
+        }
+        output.writeFileOrFrame(directory / ("notch-" + kind + "-" + language + ".png"), *png);
     }
     return output.failures() > 0 ? 1 : 0;
 }
