@@ -38,7 +38,7 @@ QImage NotchPictures::image(const std::string& name)
     static std::map<std::string, QImage> cache;
     if (auto found = cache.find(name); found != cache.end()) return found->second;
     const std::filesystem::path root = SoftTypeface::resourceDirectory();
-    for (const auto& folder : { root / "Bexo", root }) {
+    for (const auto& folder : { root / "Bexo", root, root / "art" }) {
         for (const char* extension : { ".webp", ".png", ".svg" }) {
             const auto file = folder / (name + extension);
             std::error_code ignored;

@@ -171,6 +171,12 @@ int main(int argc, char* argv[])
                 n.runningTimer(24 * 60 + 13, shotName("Tea", language));
                 n.clickLeftEar();
             } },
+        { "card-pomodoro",
+            [](NotchShot& n) {
+                n.shot.model->startPomodoro();
+                n.settle();
+                n.clickLeftEar();
+            } },
         { "card-paused",
             [&](NotchShot& n) {
                 const auto s = n.runningTimer(12 * 60 + 5, shotName("Pasta", language));
