@@ -47,10 +47,6 @@ void provideScreenshotServices(TimerModel::Dependencies& d)
     d.notifications = std::make_shared<MemoryNotificationService>();
     d.sleepless = std::make_shared<MemoryDisplaySleepPreventer>();
     d.scheduler = std::make_shared<QtScheduler>();
-    // The desktop's screens as the notch reads them: no housing on Linux.
-    auto notchScreen = std::make_shared<NotchScreen>(std::make_shared<DesktopScreenInfoSource>());
-    d.hasNotchedBuiltIn = notchScreen->hasNotchedBuiltIn();
-    d.notchActive = [notchScreen] { return notchScreen->active().has_value(); };
     // No system bus, no signal handlers: standard error carries the
     // harness's lines only. Quitting still ends the run as usual.
     auto events = std::make_shared<MemorySystemEvents>();
@@ -101,6 +97,10 @@ std::function<void(TimerModel&)> provideServices(TimerModel::Dependencies& d, bo
 
     d.sleepless = std::make_shared<MemoryDisplaySleepPreventer>();
     d.scheduler = std::make_shared<QtScheduler>();
+    // The desktop's screens as the notch reads them: no housing on Linux.
+    auto notchScreen = std::make_shared<NotchScreen>(std::make_shared<DesktopScreenInfoSource>());
+    d.hasNotchedBuiltIn = notchScreen->hasNotchedBuiltIn();
+    d.notchActive = [notchScreen] { return notchScreen->active().has_value(); };
     SentenceHost::useMainQueue(d.scheduler);
     auto systemEvents = std::make_shared<LinuxSystemEvents>();
     d.systemEvents = systemEvents;
