@@ -65,7 +65,8 @@ inline void exerciseSession(const BexoSessionSnapshot& session, const TestClock&
         timer.rebaseWallEnd(clock.now());
         (void)timer.statusLabel();
         (void)timer.pomodoroStatusText();
-        if (auto again = BexoSessionSnapshot::fromTimer(timer, clock.now())) (void)dumpJson(again->toJson());
+        if (auto again = BexoSessionSnapshot::fromTimer(timer, clock.now()))
+            (void)dumpJson(again->toJson(InstantForm::since2001));
     }
     (void)BexoStackArchive::stack(session);
     (void)dumpJson(BexoSessionSnapshot::stopSession(session, clock.now()).toJson(InstantForm::millis1970));
@@ -117,10 +118,11 @@ inline ReadOutcome readAndWriteBack(std::string_view bytes)
             return parsed ? decode(*parsed) : std::nullopt;
         };
     };
-    const auto readSession = [](const Json& j) { return BexoSessionSnapshot::fromJson(j); };
+    const auto readSession = [](const Json& j) { return BexoSessionSnapshot::fromJson(j, InstantForm::since2001); };
     writeBack(
         outcome, "session", readSession(*json),
-        [](const BexoSessionSnapshot& s) { return std::optional(dumpJson(s.toJson())); }, readJson(readSession));
+        [](const BexoSessionSnapshot& s) { return std::optional(dumpJson(s.toJson(InstantForm::since2001))); },
+        readJson(readSession));
     const auto readStack2001 = [](const Json& j) { return BexoStackSync::fromJson(j, InstantForm::since2001); };
     writeBack(
         outcome, "stack sync", readStack2001(*json),
@@ -181,7 +183,7 @@ inline ReadOutcome exerciseSyncReaders(std::string_view bytes)
     ReadOutcome outcome = readAndWriteBack(bytes);
     auto json = parseJson(bytes);
     if (!json) return outcome;
-    if (auto session = BexoSessionSnapshot::fromJson(*json)) exerciseSession(*session, clock);
+    if (auto session = BexoSessionSnapshot::fromJson(*json, InstantForm::since2001)) exerciseSession(*session, clock);
     for (InstantForm form : { InstantForm::since2001, InstantForm::millis1970 }) {
         if (auto payload = BexoStackSync::fromJson(*json, form)) {
             (void)BexoStackSyncMerge::merge(*payload, BexoStackSync::empty("mac"));

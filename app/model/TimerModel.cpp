@@ -284,28 +284,32 @@ void TimerModel::enableCloudSync(std::shared_ptr<SyncStore> store, const std::st
     std::weak_ptr<TimerModel> weak = weak_from_this();
     auto describedTimer = [weak]() -> Slot {
         auto model = weak.lock();
-        return model ? model->sessionTimer() : nullptr;
+        return model ? model->syncedSessionTimer() : nullptr;
     };
     cloudSync = deps_.makeSyncLink(std::move(store), deviceID, *presets_, describedTimer, *clock_);
     cloudSync->timer = describedTimer;
-    // The link's own callbacks belong to the sync bridge; each holds the
-    // model weakly like these.
+    cloudSync->desk = [weak]() -> std::optional<BexoSyncedDesk> {
+        auto model = weak.lock();
+        if (!model) return std::nullopt;
+        return model->syncedDesk();
+    };
+    cloudSync->applyDesk = [weak](const BexoSyncedDesk& desk) {
+        if (auto model = weak.lock()) model->applySyncedDesk(desk);
+    };
     cloudSync->onExternalChange = [weak] {
-        if (auto model = weak.lock()) model->objectWillChange.emit();
+        if (auto model = weak.lock()) model->noteJournalSynced(model->clock_->now());
     };
     cloudSync->onApplied = [weak] {
-        if (auto model = weak.lock()) model->objectWillChange.emit();
+        auto model = weak.lock();
+        if (!model) return;
+        model->persistTimers();
+        model->syncTicker();
+        model->syncAlarms();
+        model->objectWillChange.emit();
     };
     SyncTrace::setDevice("mac");
     cloudSync->start();
     if (startsJournalCloud) journal_->startCloud();
-}
-
-TimerModel::Slot TimerModel::sessionTimer() const
-{
-    for (const auto& s : slots.get())
-        if (s->pomodoroActive.get()) return s;
-    return focused();
 }
 
 } // namespace bexo

@@ -58,6 +58,7 @@
 #include "core/mascot/BexoSpokenLine.h"
 #include "core/presets/PresetStore.h"
 #include "core/sync/BexoStackSyncState.h"
+#include "core/sync/BexoSyncedDesk.h"
 #include "core/timer/BexoRingSound.h"
 #include "core/timer/BexoTimer.h"
 #include "core/timer/BexoTimerHost.h"
@@ -453,6 +454,16 @@ public:
     // The plain slots that key-value sync publishes as stack rows.
     Slots publishedPlainSlots() const;
     BexoStackSync syncedStack();
+
+    // ---- key-value sync bridge (TimerModelSyncBridge.cpp) ----------------
+
+    // The first Pomodoro slot that is active or finished, else the focused one.
+    Slot syncedSessionTimer() const;
+    // The plain timers, the focus and the Pomodoro settings, from "mac".
+    BexoSyncedDesk syncedDesk() const;
+    // Takes the Pomodoro settings that lie in range, each through its own
+    // setting; timers and focus are not applied.
+    void applySyncedDesk(const BexoSyncedDesk& desk);
     // Where an unreadable "vesk.timers" is kept before it is overwritten.
     static constexpr std::string_view kUnreadableTimersKey = "vesk.timers.unreadable";
 
@@ -567,9 +578,6 @@ private:
     bool restoreTimers();
     void adoptJournalRuns();
     void resumeRestoredTimers();
-
-    // The timer whose session key-value sync describes.
-    Slot sessionTimer() const;
 
     Dependencies deps_;
     std::shared_ptr<PresetStore> presets_;

@@ -1,7 +1,7 @@
 #pragma once
-// The model's view of the link to the cloud key-value store: it publishes
-// the local presets, session and desk, and tells the model about incoming
-// changes. All callbacks run on the main queue.
+// The model's view of the link to the key-value sync store: it publishes
+// the local presets and desk, pulls what other devices wrote, and tells the
+// model about incoming changes. All callbacks run on the main queue.
 
 #include <functional>
 #include <memory>
@@ -16,6 +16,7 @@ class BexoTimer;
 class Clock;
 class PresetStore;
 class SyncStore;
+struct BexoSyncedDesk;
 
 class KeyValueSyncLink {
 public:
@@ -23,14 +24,20 @@ public:
 
     // The timer whose session is synced.
     std::function<std::shared_ptr<BexoTimer>()> timer;
-    // An incoming change was applied / arrived from elsewhere.
+    // The local desk, and where a desk adopted from another device goes.
+    std::function<std::optional<BexoSyncedDesk>()> desk;
+    std::function<void(const BexoSyncedDesk&)> applyDesk;
+    // A change arrived from elsewhere / a pull applied something.
     std::function<void()> onExternalChange;
     std::function<void()> onApplied;
 
     // Installs the store's change handler and pulls once.
     virtual void start() = 0;
+    // Reads, merges and applies what other devices wrote.
+    virtual void pull() = 0;
     // Publishes the local records; no time means the link's clock.
     virtual void publishLocal(std::optional<Instant> now = std::nullopt) = 0;
+    virtual void requestSynchronize() = 0;
     virtual void synchronizeNow() = 0;
 };
 

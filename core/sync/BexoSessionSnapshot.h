@@ -43,16 +43,14 @@ struct BexoSessionSnapshot {
     static BexoSessionSnapshot stopSession(const BexoSessionSnapshot& session, Instant at);
 
     // Dates in the form of the coder writing the enclosing document.
-    Json toJson(InstantForm form = InstantForm::since2001) const;
+    // The form is the enclosing document's: a record read in another form
+    // gives wrong instants without any error, so it is always named.
+    Json toJson(InstantForm form) const;
     // "phase", "presetSeconds", "pomodoroActive", "pomodoroPhase",
     // "pomodoroRound" and "remaining" are required; the rest may be missing.
     // A round beyond the integer range saturates; non-finite numbers and
     // dates outside any calendar make the snapshot unreadable.
     static std::optional<BexoSessionSnapshot> fromJson(const Json& json, InstantForm form);
-    static std::optional<BexoSessionSnapshot> fromJson(const Json& json)
-    {
-        return fromJson(json, InstantForm::since2001);
-    }
 
     bool operator==(const BexoSessionSnapshot&) const = default;
 };

@@ -32,11 +32,12 @@ struct BexoStackSync {
     // A device with no rows yet: no focus, stamped with the unstamped date.
     static BexoStackSync empty(std::string origin);
 
-    Json toJson(InstantForm form = InstantForm::since2001) const;
+    // The form is the enclosing document's: a record read in another form
+    // gives wrong instants without any error, so it is always named.
+    Json toJson(InstantForm form) const;
     // Strict: one unreadable row makes the whole payload unreadable. The
     // version is read as it stands and compared with nothing.
     static std::optional<BexoStackSync> fromJson(const Json& json, InstantForm form);
-    static std::optional<BexoStackSync> fromJson(const Json& json) { return fromJson(json, InstantForm::since2001); }
 
     bool operator==(const BexoStackSync&) const = default;
 };

@@ -41,10 +41,11 @@ struct BexoSyncedTimer {
     static bool inRowOrder(const BexoSyncedTimer& a, const BexoSyncedTimer& b);
 
     // Dates in the form of the coder writing the enclosing document.
-    Json toJson(InstantForm form = InstantForm::since2001) const;
+    // The form is the enclosing document's: a record read in another form
+    // gives wrong instants without any error, so it is always named.
+    Json toJson(InstantForm form) const;
     // Strict: a missing required key, a wrong type or an unknown phase gives none.
     static std::optional<BexoSyncedTimer> fromJson(const Json& json, InstantForm form);
-    static std::optional<BexoSyncedTimer> fromJson(const Json& json) { return fromJson(json, InstantForm::since2001); }
 
     bool operator==(const BexoSyncedTimer&) const = default;
 };

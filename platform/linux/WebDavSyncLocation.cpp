@@ -45,18 +45,28 @@ std::optional<SyncLocationError> statusError(int status)
     if (status >= 200 && status < 300) return std::nullopt;
     switch (status) {
     case 401:
-    case 403: return SyncLocationError::unauthorized;
-    case 404: return SyncLocationError::missingItem;
-    case 409: return SyncLocationError::missingCollection;
-    case 412: return SyncLocationError::conflict;
-    case 413: return SyncLocationError::tooLarge;
-    case 423: return SyncLocationError::busy;
-    case 429: return SyncLocationError::rateLimited;
+    case 403:
+        return SyncLocationError::unauthorized;
+    case 404:
+        return SyncLocationError::missingItem;
+    case 409:
+        return SyncLocationError::missingCollection;
+    case 412:
+        return SyncLocationError::conflict;
+    case 413:
+        return SyncLocationError::tooLarge;
+    case 423:
+        return SyncLocationError::busy;
+    case 429:
+        return SyncLocationError::rateLimited;
     case 502:
     case 503:
-    case 504: return SyncLocationError::serviceUnavailable;
-    case 507: return SyncLocationError::quotaExceeded;
-    default: return SyncLocationError::other;
+    case 504:
+        return SyncLocationError::serviceUnavailable;
+    case 507:
+        return SyncLocationError::quotaExceeded;
+    default:
+        return SyncLocationError::other;
     }
 }
 
@@ -99,11 +109,14 @@ WebDavSyncLocation::WebDavSyncLocation(Account account, std::chrono::millisecond
     base.setUserInfo({});
     QString path = base.path();
     if (!path.endsWith('/')) path += '/';
-    base.setPath(path + "Journal/");
+    base.setPath(path + account_.collection + "/");
     collection_ = base;
 }
 
-WebDavSyncLocation::~WebDavSyncLocation() { watch({}); }
+WebDavSyncLocation::~WebDavSyncLocation()
+{
+    watch({});
+}
 
 QUrl WebDavSyncLocation::itemUrl(const std::string& name) const
 {
@@ -247,8 +260,7 @@ SyncResult<std::string> WebDavSyncLocation::write(
         // whose tag is still weak: tell them apart.
         const Reply head = request("HEAD", itemUrl(name), {}, {}, 0);
         if (!head.failure && head.status == 404) return SyncLocationError::missingItem;
-        if (head.failure || head.etag.toStdString() != *when.expected || fresh == 2)
-            return SyncLocationError::conflict;
+        if (head.failure || head.etag.toStdString() != *when.expected || fresh == 2) return SyncLocationError::conflict;
         // The version we expect, too fresh for a strong tag: wait it out.
         std::this_thread::sleep_for(std::chrono::milliseconds(1100));
         reply = request("PUT", itemUrl(name), headers, content, 64 * 1024);

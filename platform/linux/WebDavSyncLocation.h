@@ -35,9 +35,10 @@ public:
     static constexpr std::size_t kListingBytesLimit = 32 * 1024 * 1024;
 
     struct Account {
-        QUrl location; // the user's folder; the items live in its "Journal/"
+        QUrl location; // the user's folder; the items live in its `collection`
         QString user;
         QString password;
+        QString collection = "Journal";
     };
 
     explicit WebDavSyncLocation(Account account, std::chrono::milliseconds pollInterval = kPollInterval);
@@ -52,7 +53,8 @@ public:
 
     SyncResult<std::vector<SyncItemVersion>> list() override;
     SyncResult<SyncItem> read(const std::string& name) override;
-    SyncResult<std::string> write(const std::string& name, std::string_view bytes, const SyncPrecondition& when) override;
+    SyncResult<std::string> write(
+        const std::string& name, std::string_view bytes, const SyncPrecondition& when) override;
     SyncResult<std::monostate> remove(const std::string& name) override;
     SyncResult<std::monostate> createCollection() override;
     SyncResult<std::monostate> removeCollection() override;

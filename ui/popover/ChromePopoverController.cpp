@@ -60,7 +60,7 @@ bool ChromePopoverController::isVisible() const
 
 void ChromePopoverController::pullSyncedState()
 {
-    if (KeyValueSyncLink* link = model_.cloudSyncLink()) link->synchronizeNow();
+    if (KeyValueSyncLink* link = model_.cloudSyncLink()) link->pull();
     model_.syncAlarms();
 }
 

@@ -12,6 +12,7 @@
 #include "app/reminders/ReminderButtonLook.h"
 #include "app/reminders/ScheduledReminders.h"
 #include "app/notch/NotchScreen.h"
+#include "app/services/BexoSyncLink.h"
 #include "app/services/JournalCenterFactory.h"
 #include "app/services/memory/MemoryKeyValueSyncLink.h"
 #include "app/services/memory/MemoryNotificationService.h"
@@ -39,6 +40,14 @@
 namespace bexo {
 
 namespace {
+
+// The running app's sync start-up: the key-value store is asked for after
+// the model exists.
+std::shared_ptr<JournalSyncStartup>& runningSyncStartup()
+{
+    static std::shared_ptr<JournalSyncStartup> startup;
+    return startup;
+}
 
 // A screenshot run draws from the model alone: nothing it does reaches the
 // desktop or the user's files.
@@ -114,7 +123,8 @@ std::function<void(TimerModel&)> provideServices(TimerModel::Dependencies& d, bo
         sounds, [] { return QGuiApplication::applicationState() == Qt::ApplicationActive; } });
     // The journal lives in the folder that belongs to the user's settings
     // and syncs through the location they name.
-    auto journalSync = std::make_shared<JournalSyncStartup>(d.clock);
+    auto journalSync = std::make_shared<JournalSyncStartup>(d.clock, d.scheduler);
+    runningSyncStartup() = journalSync;
     JournalCenter::Services journalServices { d.scheduler, d.clock };
     journalServices.makeCloud = journalSync->cloudFactory();
     d.makeJournal = JournalCenters::onJournalFolder(std::move(journalServices), d.defaults.get());
@@ -136,9 +146,8 @@ std::function<void(TimerModel&)> provideServices(TimerModel::Dependencies& d, bo
         };
         return std::make_unique<ScheduledReminders>(notifications, preferences, std::move(reminders));
     };
-    d.makeSyncLink = [](std::shared_ptr<SyncStore> store, const std::string& deviceID, PresetStore&,
-                         std::function<std::shared_ptr<BexoTimer>()>,
-                         const Clock&) { return std::make_unique<MemoryKeyValueSyncLink>(std::move(store), deviceID); };
+    // Presets and Pomodoro settings sync through the same location.
+    d.makeSyncLink = bexoSyncLinkFactory(d.scheduler);
     // The platform keeps this for the whole run, and with it the journal's
     // sync start-up.
     return [sounds, preferences = d.defaults, journalSync, systemEvents](TimerModel& model) {
@@ -171,7 +180,9 @@ std::function<void(TimerModel&)> provideServices(TimerModel::Dependencies& d, bo
 
 std::shared_ptr<SyncStore> makeKeyValueSyncStore()
 {
-    return nullptr;
+    auto& startup = runningSyncStartup();
+    if (!startup) return nullptr;
+    return startup->keyValueStore();
 }
 
 std::unique_ptr<StatusItemHandle> makeStatusItem(std::shared_ptr<TimerModel> model)

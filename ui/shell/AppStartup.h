@@ -4,8 +4,8 @@
 // dictation and hot keys. A service not built for Linux yet is its
 // in-memory version, so the model runs and persists its timers while
 // those arrive; the alarm player, the desktop's notifications, the
-// journal centre and the water and eye-rest reminders are the real ones. A
-// screenshot run always gets in-memory services: it never touches the
+// journal centre, the water and eye-rest reminders and key-value sync are
+// the real ones. A screenshot run always gets in-memory services: it never touches the
 // user's journal, notifications, sounds or cloud.
 
 #include <functional>
@@ -24,7 +24,8 @@ class SyncStore;
 // the model gets once it exists (the Pomodoro phase pulse).
 std::function<void(TimerModel&)> provideServices(TimerModel::Dependencies& d, bool screenshot);
 
-// The cloud key-value store over the user's sync location.
+// The key-value store over the user's sync location ("Settings" in it);
+// none before the services exist.
 std::shared_ptr<SyncStore> makeKeyValueSyncStore();
 
 // The status item and the panels it owns, shown.

@@ -4,6 +4,8 @@
 // WebDAV address (https, or http to this machine). A WebDAV password is read
 // from the desktop keyring (service "Bexo", the address as the key), never
 // from a file. Until a location is ready the journal's cloud stays off.
+// The same location carries key-value sync (presets and Pomodoro settings)
+// in its "Settings" collection; with no location there is no store.
 
 #include <QUrl>
 
@@ -16,6 +18,8 @@
 #include "core/foundation/Clock.h"
 #include "core/foundation/Signal.h"
 #include "core/journal/cloud/JournalCloudEngine.h"
+#include "core/sync/KeyValueSyncStore.h"
+#include "core/sync/LocationKeyValueBackend.h"
 #include "platform/SyncLocation.h"
 
 namespace bexo {
@@ -35,14 +39,19 @@ struct SyncLocationSetting {
 
 class JournalSyncStartup {
 public:
-    explicit JournalSyncStartup(std::shared_ptr<const Clock> clock);
+    JournalSyncStartup(std::shared_ptr<const Clock> clock, std::shared_ptr<Scheduler> mainQueue);
+    ~JournalSyncStartup();
 
+    // The key-value store over the location's "Settings" collection, made
+    // on first use (only when a location is set).
+    const std::shared_ptr<KeyValueSyncStore>& keyValueStore();
     // The journal centre's cloud: none until a location is ready.
     JournalCloudFactory cloudFactory();
-    // Makes the location (after the keyring answers, for WebDAV), then calls
-    // `ready` on the main thread. Off or refused: `ready` is never called.
+    // Makes the locations (after the keyring answers, for WebDAV), hands
+    // the settings one to the key-value store, then calls `ready` on the
+    // main thread. Off or refused: `ready` is never called.
     void begin(const SyncLocationSetting& setting, std::function<void()> ready);
-    // A look at the location now (after a wake).
+    // A look at the locations now (after a wake).
     void poke();
 
     const std::shared_ptr<SyncLocation>& location() const { return state_->location; }
@@ -52,9 +61,12 @@ public:
 private:
     struct State {
         std::shared_ptr<SyncLocation> location;
+        std::shared_ptr<LocationKeyValueBackend> settings;
+        std::shared_ptr<KeyValueSyncStore> store;
     };
     std::shared_ptr<State> state_ = std::make_shared<State>();
     std::shared_ptr<const Clock> clock_;
+    std::shared_ptr<Scheduler> mainQueue_;
 };
 
 } // namespace bexo

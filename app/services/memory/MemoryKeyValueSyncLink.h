@@ -19,12 +19,15 @@ public:
     }
 
     void start() override { ++starts; }
+    void pull() override { ++pulls; }
+    void requestSynchronize() override { }
     void publishLocal(std::optional<Instant> now) override { publishes.push_back(now); }
     void synchronizeNow() override { ++synchronizations; }
 
     std::shared_ptr<SyncStore> store;
     std::string deviceID;
     int starts = 0;
+    int pulls = 0;
     int synchronizations = 0;
     std::vector<std::optional<Instant>> publishes;
 };

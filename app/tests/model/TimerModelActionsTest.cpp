@@ -41,6 +41,8 @@ struct TraceLink final : KeyValueSyncLink {
     {
     }
     void start() override { }
+    void pull() override { }
+    void requestSynchronize() override { }
     void publishLocal(std::optional<Instant>) override
     {
         calls->push_back({ "publish", SyncTrace::source(), SyncTrace::depth() });

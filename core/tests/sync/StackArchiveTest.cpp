@@ -5,10 +5,10 @@
 
 #include "stack/StackTestRows.h"
 
+#include "core/foundation/Json.h"
 #include "core/stack/archive/BexoStackArchive.h"
 #include "core/stack/archive/BexoStackUndo.h"
 #include "core/sync/BexoSyncRecord.h"
-#include "core/foundation/Json.h"
 #include "core/sync/BexoSyncedDesk.h"
 
 using namespace bexo;
@@ -129,7 +129,7 @@ TEST(StackArchive, ReadsTheOlderForms)
     EXPECT_NE(second->timers[0].id, row.id);
 
     // The same session inside its sync envelope, with a millisecond date.
-    auto session = *BexoSessionSnapshot::fromJson(*parseJson(kLegacySession));
+    auto session = *BexoSessionSnapshot::fromJson(*parseJson(kLegacySession), InstantForm::since2001);
     session.phase = TimerPhase::running;
     session.endsAt = s1970(2.25);
     const std::string record = BexoSyncRecord<BexoSessionSnapshot>(s1970(1), "PHONE", session).encode();

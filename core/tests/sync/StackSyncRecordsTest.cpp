@@ -60,7 +60,7 @@ TEST(StackSyncRecords, EmptyPayloadWritesFourKeys)
 {
     Json json = BexoStackSync::empty("mac").toJson(InstantForm::millis1970);
     EXPECT_EQ(dumpJson(json), R"({"version":2,"timers":[],"updatedAt":0,"origin":"mac"})");
-    Json standard = BexoStackSync::empty("mac").toJson();
+    Json standard = BexoStackSync::empty("mac").toJson(InstantForm::since2001);
     EXPECT_EQ(standard["updatedAt"], -978307200);
 }
 
@@ -150,17 +150,17 @@ TEST(StackSyncRecords, RowDecodingIsStrict)
 {
     const Json good = BexoSyncedTimer(
         kA, "n", 60, TimerPhase::next, at(99), 60, at(10), at(20), "iphone", true, kB, true, kZero, std::string("mac"))
-                          .toJson();
+                          .toJson(InstantForm::since2001);
     for (const char* key :
         { "id", "name", "duration", "phase", "remaining", "createdAt", "updatedAt", "origin", "removed", "alarming" }) {
         Json j = good;
         j.erase(key);
-        EXPECT_FALSE(BexoSyncedTimer::fromJson(j)) << key;
+        EXPECT_FALSE(BexoSyncedTimer::fromJson(j, InstantForm::since2001)) << key;
     }
     for (const char* key : { "endDate", "waitsFor", "runID", "runOrigin" }) {
         Json j = good;
         j.erase(key);
-        EXPECT_TRUE(BexoSyncedTimer::fromJson(j)) << key;
+        EXPECT_TRUE(BexoSyncedTimer::fromJson(j, InstantForm::since2001)) << key;
     }
     const std::pair<const char*, Json> wrong[] = {
         { "phase", "stopped" },
@@ -172,9 +172,9 @@ TEST(StackSyncRecords, RowDecodingIsStrict)
     for (const auto& [key, value] : wrong) {
         Json j = good;
         j[key] = value;
-        EXPECT_FALSE(BexoSyncedTimer::fromJson(j)) << key;
+        EXPECT_FALSE(BexoSyncedTimer::fromJson(j, InstantForm::since2001)) << key;
     }
     Json extra = good;
     extra["color"] = "red";
-    EXPECT_TRUE(BexoSyncedTimer::fromJson(extra));
+    EXPECT_TRUE(BexoSyncedTimer::fromJson(extra, InstantForm::since2001));
 }

@@ -146,7 +146,7 @@ TEST(PresetSnapshot, RoundTripsAndNeedsBothKeys)
 TEST(SessionSnapshot, WritesNineKeysWithoutOptionalsAndReadsDefaults)
 {
     BexoSessionSnapshot s = plainSession();
-    Json json = s.toJson();
+    Json json = s.toJson(InstantForm::since2001);
     std::vector<std::string> keys;
     for (const auto& [key, value] : json.items()) keys.push_back(key);
     EXPECT_EQ(keys,
@@ -155,7 +155,7 @@ TEST(SessionSnapshot, WritesNineKeysWithoutOptionalsAndReadsDefaults)
 
     Json minimal = *parseJson(
         R"({"phase":"paused","presetSeconds":60,"pomodoroActive":true,"pomodoroPhase":"longBreak","pomodoroRound":3,"remaining":12.5})");
-    auto read = BexoSessionSnapshot::fromJson(minimal);
+    auto read = BexoSessionSnapshot::fromJson(minimal, InstantForm::since2001);
     ASSERT_TRUE(read);
     EXPECT_FALSE(read->alarming);
     EXPECT_FALSE(read->clearsPomodoro);
@@ -167,11 +167,11 @@ TEST(SessionSnapshot, WritesNineKeysWithoutOptionalsAndReadsDefaults)
         { "phase", "presetSeconds", "pomodoroActive", "pomodoroPhase", "pomodoroRound", "remaining" }) {
         Json lacking = minimal;
         lacking.erase(key);
-        EXPECT_FALSE(BexoSessionSnapshot::fromJson(lacking)) << key;
+        EXPECT_FALSE(BexoSessionSnapshot::fromJson(lacking, InstantForm::since2001)) << key;
     }
     Json badPhase = minimal;
     badPhase["pomodoroPhase"] = "lunch";
-    EXPECT_FALSE(BexoSessionSnapshot::fromJson(badPhase));
+    EXPECT_FALSE(BexoSessionSnapshot::fromJson(badPhase, InstantForm::since2001));
 }
 
 TEST(SessionSnapshot, FullSnapshotRoundTripsAndOutsideNumbersAreBounded)
@@ -190,10 +190,10 @@ TEST(SessionSnapshot, FullSnapshotRoundTripsAndOutsideNumbersAreBounded)
     for (InstantForm form : { InstantForm::since2001, InstantForm::millis1970 })
         EXPECT_EQ(BexoSessionSnapshot::fromJson(s.toJson(form), form), s);
 
-    Json json = s.toJson();
+    Json json = s.toJson(InstantForm::since2001);
     json["pomodoroRound"] = 9007199254740992LL;
     json["phaseIndex"] = 9007199254740992LL;
-    auto saturated = BexoSessionSnapshot::fromJson(json);
+    auto saturated = BexoSessionSnapshot::fromJson(json, InstantForm::since2001);
     ASSERT_TRUE(saturated);
     EXPECT_EQ(saturated->pomodoroRound, std::numeric_limits<int>::max());
     EXPECT_EQ(saturated->phaseIndex, 9007199254740992LL);
@@ -204,9 +204,9 @@ TEST(SessionSnapshot, FullSnapshotRoundTripsAndOutsideNumbersAreBounded)
     } refused[] = { { "phaseIndex", 1e300 }, { "phaseIndex", 2.5 }, { "pomodoroRound", 1e30 }, { "endsAt", 1e300 },
         { "updatedAt", -1e300 }, { "remaining", "12" } };
     for (const auto& c : refused) {
-        Json bad = s.toJson();
+        Json bad = s.toJson(InstantForm::since2001);
         bad[c.key] = c.value;
-        EXPECT_FALSE(BexoSessionSnapshot::fromJson(bad)) << c.key;
+        EXPECT_FALSE(BexoSessionSnapshot::fromJson(bad, InstantForm::since2001)) << c.key;
     }
 }
 
@@ -324,7 +324,7 @@ TEST(SessionSnapshot, KeyOrderAndUnknownPhaseText)
     full.phaseEnd = at(1'700'000'000.25);
     full.updatedAt = at(1'699'999'999);
     full.lengths = PomodoroLengths(1500, 300, 900, 4);
-    Json json = full.toJson();
+    Json json = full.toJson(InstantForm::since2001);
     EXPECT_EQ(keysOf(json),
         (std::vector<std::string> { "phase", "presetSeconds", "pomodoroActive", "pomodoroPhase", "pomodoroRound",
             "endsAt", "remaining", "alarming", "clearsPomodoro", "runID", "intention", "runOrigin", "phaseIndex",
@@ -335,7 +335,7 @@ TEST(SessionSnapshot, KeyOrderAndUnknownPhaseText)
     for (const char* text : { "Running", "stopped", "" }) {
         Json bad = json;
         bad["phase"] = text;
-        EXPECT_FALSE(BexoSessionSnapshot::fromJson(bad)) << text;
+        EXPECT_FALSE(BexoSessionSnapshot::fromJson(bad, InstantForm::since2001)) << text;
     }
 }
 

@@ -1,0 +1,215 @@
+// Key-value sync over real locations: each device has its own location
+// object, backend, store, preset store and link, and the Qt event loop
+// carries the main-thread work, as in the app.
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
+#include <filesystem>
+#include <fstream>
+
+#include "app/services/BexoSyncLink.h"
+#include "core/foundation/Clock.h"
+#include "core/presets/PresetStore.h"
+#include "core/sync/BexoSyncKey.h"
+#include "core/sync/KeyValueSyncStore.h"
+#include "core/sync/LocationKeyValueBackend.h"
+#include "platform/FolderSyncLocation.h"
+#include "platform/linux/QtMainThreadPost.h"
+#include "platform/linux/QtScheduler.h"
+#include "platform/linux/WebDavSyncLocation.h"
+#include "platform/memory/InMemoryPreferences.h"
+#include "platform/memory/MemorySyncLocation.h"
+#include "platform/tests/linux/ApacheDavServer.h"
+
+namespace bexo {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ApacheDavServer;
+
+struct QtLoop {
+    int argc = 0;
+    QCoreApplication app { argc, nullptr };
+    // Timers cancelled as the devices went are freed on the next turn.
+    ~QtLoop() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+    // Spins the loop until `done` holds or `seconds` pass; answers `done`.
+    bool until(const std::function<bool()>& done, double seconds)
+    {
+        QElapsedTimer elapsed;
+        elapsed.start();
+        while (!done()) {
+            if (elapsed.elapsed() > seconds * 1000) return false;
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        }
+        return true;
+    }
+};
+
+struct Device {
+    std::shared_ptr<LocationKeyValueBackend> backend;
+    std::shared_ptr<KeyValueSyncStore> store;
+    std::vector<bool> calls;
+
+    Device(std::shared_ptr<SyncLocation> location, std::shared_ptr<Scheduler> scheduler)
+    {
+        backend = std::make_shared<LocationKeyValueBackend>(std::move(location), qtMainThreadPost());
+        KeyValueSyncStore::Services services;
+        services.scheduler = std::move(scheduler);
+        services.toMain = qtMainThreadPost();
+        services.system = backend;
+        services.print = [](std::string_view) {};
+        services.background = [b = backend.get()](std::function<void()> work) { b->background(std::move(work)); };
+        store = KeyValueSyncStore::make(std::move(services));
+        store->observe([this](bool flag) { calls.push_back(flag); });
+        backend->start();
+    }
+    ~Device() { backend->drain(); }
+};
+
+struct LinkedDevice : Device {
+    SystemClock clock;
+    InMemoryPreferences preferences;
+    PresetStore presets { preferences };
+    std::unique_ptr<BexoSyncLink> link;
+    int workMinutes = 25;
+
+    LinkedDevice(std::shared_ptr<SyncLocation> location, std::shared_ptr<Scheduler> scheduler, std::string id)
+        : Device(std::move(location), scheduler)
+    {
+        link = BexoSyncLink::make(
+            store, std::move(id), presets, [] { return nullptr; }, clock, scheduler);
+        link->desk = [this] { return BexoSyncedDesk({}, std::nullopt, workMinutes, 5, 15, 4, false, "mac"); };
+        link->applyDesk = [this](const BexoSyncedDesk& desk) { workMinutes = desk.workMinutes; };
+        link->start();
+    }
+};
+
+// A preset changed on one device shows on the other within two seconds,
+// and the other's Pomodoro length comes back the same way.
+// `nudged` says whether a device must be poked to look (WebDAV is polled
+// once a minute; a folder and memory tell at once).
+void twoDevicesConverge(const std::function<std::shared_ptr<SyncLocation>()>& location, bool nudged = false)
+{
+    QtLoop loop;
+    auto scheduler = std::make_shared<QtScheduler>();
+    LinkedDevice a(location(), scheduler, "DEVICE-A");
+    LinkedDevice b(location(), scheduler, "DEVICE-B");
+    ASSERT_TRUE(loop.until([&] { return a.backend->hasAccount() && b.backend->hasAccount(); }, 5));
+    loop.until([] { return false; }, 0.7); // the first publishes settle
+
+    a.presets.update(a.presets.presets.get()[1].id, 900);
+    if (nudged) {
+        loop.until([] { return false; }, 0.7); // the write goes out
+        a.backend->drain();
+        b.backend->poke();
+    }
+    EXPECT_TRUE(loop.until([&] { return b.presets.presets.get()[1].seconds == 900; }, 2));
+
+    b.workMinutes = 45;
+    b.link->publishLocal();
+    if (nudged) {
+        loop.until([] { return false; }, 0.7);
+        b.backend->drain();
+        a.backend->poke();
+    }
+    EXPECT_TRUE(loop.until([&] { return a.workMinutes == 45; }, 2));
+    EXPECT_EQ(a.presets.presets.get(), b.presets.presets.get());
+}
+
+TEST(KeyValueSyncLocation, TwoDevicesConvergeInMemory)
+{
+    auto server = std::make_shared<MemorySyncServer>();
+    twoDevicesConverge([server] { return std::make_shared<MemorySyncLocation>(server); });
+}
+
+struct TempFolder {
+    fs::path path = fs::temp_directory_path() / ("bexo-kv-" + Uuid::random().text());
+    TempFolder() { fs::create_directories(path); }
+    ~TempFolder()
+    {
+        std::error_code ignored;
+        fs::remove_all(path, ignored);
+    }
+};
+
+TEST(KeyValueSyncLocation, TwoDevicesConvergeOnAFolder)
+{
+    TempFolder folder;
+    twoDevicesConverge([&] { return std::make_shared<FolderSyncLocation>(folder.path / "Settings"); });
+}
+
+TEST(KeyValueSyncLocation, TwoDevicesConvergeThroughApacheModDav)
+{
+    ApacheDavServer server;
+    ASSERT_TRUE(server.running()) << server.errorLog();
+    WebDavSyncLocation::Account account { QUrl(QString::fromStdString(server.url())), ApacheDavServer::kUser,
+        ApacheDavServer::kPassword, "Settings" };
+    twoDevicesConverge([account] { return std::make_shared<WebDavSyncLocation>(account); }, true);
+}
+
+TEST(KeyValueSyncLocation, OversizedFilesAndOtherNamesReadAsAbsent)
+{
+    QtLoop loop;
+    TempFolder folder;
+    const fs::path settings = folder.path / "Settings";
+    fs::create_directories(settings);
+    const std::string key(BexoSyncKey::presets);
+    std::ofstream(settings / key) << std::string(2 * 1024 * 1024, ' ');
+    std::ofstream(settings / (key + ".sync-conflict-20261231-1")) << "{}";
+    std::ofstream(settings / std::string(BexoSyncKey::desk)) << "{\"partial";
+    Device device(std::make_shared<FolderSyncLocation>(settings), std::make_shared<QtScheduler>());
+    ASSERT_TRUE(loop.until([&] { return !device.calls.empty(); }, 2));
+    EXPECT_EQ(device.calls, std::vector<bool> { true });
+    EXPECT_EQ(device.store->data(key), std::nullopt);
+    EXPECT_EQ(device.store->data(key + ".sync-conflict-20261231-1"), std::nullopt);
+    // A partial file is there as bytes; the link's decoder refuses it.
+    EXPECT_EQ(device.store->data(std::string(BexoSyncKey::desk)), "{\"partial");
+}
+
+TEST(KeyValueSyncLocation, AnotherWritersChangeReachesTheHandlersWithinASecond)
+{
+    QtLoop loop;
+    TempFolder folder;
+    auto scheduler = std::make_shared<QtScheduler>();
+    Device device(std::make_shared<FolderSyncLocation>(folder.path / "Settings"), scheduler);
+    ASSERT_TRUE(loop.until([&] { return device.calls.size() == 1; }, 2));
+    // Our own write is not reported back.
+    device.store->set(std::string("mine"), std::string(BexoSyncKey::desk));
+    loop.until([] { return false; }, 1.0);
+    EXPECT_EQ(device.calls.size(), 1u);
+
+    FolderSyncLocation other(folder.path / "Settings");
+    ASSERT_TRUE(succeeded(other.write(std::string(BexoSyncKey::presets), "theirs", SyncPrecondition::absent())));
+    EXPECT_TRUE(loop.until([&] { return device.calls.size() == 2; }, 1.0));
+    EXPECT_EQ(device.calls.back(), false);
+    EXPECT_EQ(device.store->data(std::string(BexoSyncKey::presets)), "theirs");
+}
+
+TEST(KeyValueSyncLocation, ALocationThatAppearsLaterIsOneFirstFullLoad)
+{
+    QtLoop loop;
+    TempFolder folder;
+    // A file where the location's folder belongs: nothing can be made there.
+    const fs::path root = folder.path / "Sync";
+    std::ofstream(root) << "not a folder";
+    Device device(std::make_shared<FolderSyncLocation>(root / "Settings"), std::make_shared<QtScheduler>());
+    loop.until([] { return false; }, 0.3);
+    EXPECT_TRUE(device.calls.empty());
+    EXPECT_FALSE(device.backend->hasAccount());
+    device.store->set(std::string("dropped"), std::string(BexoSyncKey::desk));
+
+    fs::remove(root);
+    fs::create_directories(root);
+    device.backend->poke(); // as at a wake or when the app comes to the front
+    ASSERT_TRUE(loop.until([&] { return !device.calls.empty(); }, 2));
+    device.backend->poke();
+    loop.until([] { return false; }, 0.3);
+    EXPECT_EQ(device.calls, std::vector<bool> { true });
+    EXPECT_FALSE(fs::exists(root / "Settings" / std::string(BexoSyncKey::desk)));
+}
+
+} // namespace
+} // namespace bexo
