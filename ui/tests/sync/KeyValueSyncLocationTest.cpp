@@ -55,7 +55,7 @@ struct Device {
 
     Device(std::shared_ptr<SyncLocation> location, std::shared_ptr<Scheduler> scheduler)
     {
-        backend = std::make_shared<LocationKeyValueBackend>(std::move(location), qtMainThreadPost());
+        backend = std::make_shared<LocationKeyValueBackend>(qtMainThreadPost());
         KeyValueSyncStore::Services services;
         services.scheduler = std::move(scheduler);
         services.toMain = qtMainThreadPost();
@@ -64,7 +64,7 @@ struct Device {
         services.background = [b = backend.get()](std::function<void()> work) { b->background(std::move(work)); };
         store = KeyValueSyncStore::make(std::move(services));
         store->observe([this](bool flag) { calls.push_back(flag); });
-        backend->start();
+        backend->attach(std::move(location));
     }
     ~Device() { backend->drain(); }
 };
