@@ -8,12 +8,12 @@
 #include <filesystem>
 
 #include "app/model/TimerModel.h"
+#include "app/shell/AppDelegate.h"
 #include "core/journal/store/JournalDisk.h"
 #include "platform/AtomicFile.h"
 #include "platform/linux/JsonFilePreferences.h"
 #include "support/XvfbDisplay.h"
 #include "ui/shell/JournalSyncStartup.h"
-#include "app/shell/AppDelegate.h"
 #include "ui/shell/LinuxAppPlatform.h"
 
 using namespace bexo;
@@ -102,6 +102,15 @@ TEST(AppJournal, WithASharedFolderInTheSettingsAFinishedTimerReachesIt)
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
         EXPECT_TRUE(fs::exists(record)) << "the entry's record in the shared folder";
         EXPECT_TRUE(fs::exists(root / "data" / "bexo" / "Journal" / "cksync.json"));
+
+        // The presets and the Pomodoro settings go to its Settings folder,
+        // even those published before the folder was first looked at.
+        const fs::path presets = shared / "Settings" / "bexo.sync.v1.presets";
+        const fs::path desk = shared / "Settings" / "bexo.sync.v1.desk";
+        while (!(fs::exists(presets) && fs::exists(desk)) && waited.elapsed() < 15000)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        EXPECT_TRUE(fs::exists(presets));
+        EXPECT_TRUE(fs::exists(desk));
     }
     fs::remove_all(root);
 }
