@@ -112,5 +112,8 @@ TEST(AppJournal, WithASharedFolderInTheSettingsAFinishedTimerReachesIt)
         EXPECT_TRUE(fs::exists(presets));
         EXPECT_TRUE(fs::exists(desk));
     }
-    fs::remove_all(root);
+    // The sync worker may still be putting a last file down: a cleanup
+    // that meets it is no failure of the app.
+    std::error_code ignored;
+    fs::remove_all(root, ignored);
 }
