@@ -44,7 +44,7 @@ public:
     // The portal settles conflicts with the user itself.
     bool probe(const HotkeyCombo&) override { return true; }
 
-    // "CTRL+ALT+t" in the shortcuts specification's trigger form.
+    // "CTRL+ALT+t": the trigger form the portal takes.
     static QString trigger(const HotkeyCombo& combo);
     static QString shortcutID(HotkeyAction action);
 
