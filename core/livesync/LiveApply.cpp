@@ -5,17 +5,11 @@
 
 #include "core/foundation/EnumText.h"
 #include "core/livesync/LiveMerge.h"
+#include "core/livesync/PhoneEngine.h"
 
 namespace bexo {
 
 namespace {
-
-bool isEcho(const TimerRun& remote, const std::string& localDeviceID)
-{
-    if (localDeviceID.empty() || remote.originDevice != localDeviceID) return false;
-    return std::all_of(remote.events.begin(), remote.events.end(),
-        [&](const RunEvent& event) { return event.id.deviceID == localDeviceID; });
-}
 
 bool pomodoro(const TimerRun& run)
 {
@@ -39,7 +33,7 @@ bool standsAlike(const TimerRun& a, const TimerRun& b)
 LiveApplyDecision LiveApply::decide(
     const std::optional<TimerRun>& local, const TimerRun& remote, const std::string& localDeviceID)
 {
-    if (isEcho(remote, localDeviceID)) return LiveApplyDecision::ignore("echo");
+    if (PhoneRead::isEcho(remote, localDeviceID)) return LiveApplyDecision::ignore("echo");
     if (!local) return LiveApplyDecision::apply(remote);
     if (local->runID != remote.runID) return LiveApplyDecision::ignore("different run");
     if (pomodoro(*local) != pomodoro(remote)) return LiveApplyDecision::ignore("kind changed");
