@@ -64,6 +64,7 @@ void KeepAwakeWords::registerTexts()
                 { "Keeping Mac awake for %@", "Manteniendo el equipo despierto durante %@" },
                 { "Keeping your Mac awake.", "Manteniendo tu equipo despierto." },
                 { "Press the shortcut again to turn it off.", "Pulsa el atajo otra vez para desactivarlo." },
+                { "Keep awake ended", "Mantener despierto terminó" },
                 { "Keeping Mac awake during Pomodoro", "Manteniendo el equipo despierto durante el Pomodoro" },
                 { "Keep Awake", "Mantener despierto" },
             });
@@ -148,6 +149,16 @@ std::string KeepAwakeWords::spokenLeft(std::optional<double> secondsLeft)
     else if (spoken.empty())
         spoken = text("less than 1 minute");
     return fillPlaceholders(text("%@ left"), { spoken });
+}
+
+std::string KeepAwakeWords::ended()
+{
+    return text("Keep awake ended");
+}
+
+std::string KeepAwakeWords::accessibilityName()
+{
+    return text("Keep Awake");
 }
 
 KeepAwakeWords::Copy KeepAwakeWords::toastCopy(KeepAwakeMode mode, int minutes)

@@ -37,6 +37,10 @@ struct KeepAwakeWords {
         bool operator==(const Copy&) const = default;
     };
     static Copy toastCopy(KeepAwakeMode mode, int minutes);
+    // The toast and announcement when a timed mode runs out.
+    static std::string ended();
+    // "Keep Awake", the control's name for a screen reader.
+    static std::string accessibilityName();
 
     // Registers the Spanish texts once.
     static void registerTexts();

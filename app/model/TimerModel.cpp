@@ -160,6 +160,7 @@ TimerModel::~TimerModel()
 
     wakeObserver.reset();
     keepAwakeHotkeyObserver.reset();
+    keepAwakeHeldObserver.reset();
     shortcutWillObserver.reset();
     shortcutDidObserver.reset();
     popoverHideObserver.reset();
@@ -247,6 +248,10 @@ void TimerModel::installObservers()
 void TimerModel::installAlwaysObservers()
 {
     std::weak_ptr<TimerModel> weak = weak_from_this();
+    // A preventer that answers later moves the published flag then.
+    keepAwakeHeldObserver = sleepless_->heldChanged.connect([weak] {
+        if (auto model = weak.lock()) model->keepAwakeHeld = model->sleepless_->isHeld();
+    });
     terminateObserver = systemEvents_->willTerminate.connect([weak] {
         if (auto model = weak.lock()) model->handleTermination();
     });

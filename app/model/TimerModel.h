@@ -30,6 +30,7 @@
 #include "app/focus/FocusSound.h"
 #include "app/hotkeys/HotkeyAction.h"
 #include "app/keepawake/KeepAwakeMode.h"
+#include "app/keepawake/KeepAwakeWords.h"
 #include "app/model/EndPullResult.h"
 #include "app/model/ModelField.h"
 #include "app/model/TimerCollectionSnapshot.h"
@@ -472,31 +473,42 @@ private:
         std::string(kUnreadableTimersKey), "timers" };
 
 public:
-    // ---- keep-awake (TimerModelObservers.cpp until it has its own file) --
+    // ---- keep-awake (TimerModelKeepAwake.cpp) ----------------------------
 
+    // The user's choice; "while this timer runs" with no timer does nothing.
+    void setKeepAwake(KeepAwakeMode mode);
+    // The announcement and toast of a choice.
+    void noteKeepAwakeChoice(KeepAwakeMode mode);
+    // Holds or releases the display for the current state.
     void applyKeepAwake();
+    // Re-arms a timed mode that still runs (after wake or a clock change).
     void rescheduleTimedKeepAwake();
     // At termination: cancels the keep-awake schedule, turns keep-awake
     // off and releases the assertion, without a toast.
     void releaseKeepAwake();
     void toggleKeepAwakeFromShortcut();
-    // The user's choice of mode: "while this timer runs" needs a target; a
-    // timed mode ends itself at its deadline.
-    void setKeepAwake(KeepAwakeMode mode);
     // The slot "this timer" means: the focused slot when it runs or is
     // paused, else the last such slot.
     Slot keepAwakeTarget() const;
     // The length of a timed mode in minutes; 0 for the others.
     int keepAwakeMinutes(KeepAwakeMode mode) const;
-    // Ends a timed mode (its deadline came).
+    // Ends a timed mode (its deadline came), with one toast per choice.
     void endTimedKeepAwake();
-    // The feedback for a choice the user made: the toast of the mode.
-    void noteKeepAwakeChoice(KeepAwakeMode mode);
     // The short value of the mode: "On", "42m left", "This timer"...
     std::string keepAwakeTileValue() const;
     // What a screen reader says of the keep-awake control.
     std::string keepAwakeAccessibilityLabel() const;
+    // Seconds to the end of a timed mode; none without a deadline.
+    std::optional<double> keepAwakeSecondsLeft() const;
 
+private:
+    void cancelKeepAwakeSchedule();
+    void scheduleKeepAwakeExpiry(Instant deadline);
+    void startKeepAwakeRefresh(Instant deadline);
+    void refreshTimedKeepAwake();
+    KeepAwakeWords::Copy keepAwakeToastCopy(KeepAwakeMode mode) const;
+
+public:
     // ---- water (TimerModelWater.cpp) -------------------------------------
 
     // Logs a drink of the given millilitres, or of the default drink; shares
@@ -542,6 +554,7 @@ public:
     int keepAwakeGeneration = 0;
     bool keepAwakeEndNotified = false;
     ModelField<Instant> keepAwakeTick { objectWillChange };
+    Subscription keepAwakeHeldObserver;
     std::map<Uuid, Instant> retiredSlots;
     std::map<Uuid, std::set<Uuid>> retiredRunIDs;
 

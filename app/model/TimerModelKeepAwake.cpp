@@ -1,17 +1,12 @@
-// Keep-awake as far as construction, the observers and the popover's menu
-// need it: the user's choice and its toast, the timed modes' end, the tile
-// value and the assertion that follows the mode. The minute refresh of the
-// time left and the spoken announcement of a choice join these.
+// Keep-awake: which mode holds the display awake, the timed modes' expiry
+// and minute refresh, and the words of a choice.
 
-#include <algorithm>
-
-#include "app/keepawake/KeepAwakeWords.h"
 #include "app/model/TimerModel.h"
+
+#include <cmath>
 
 #include "app/model/ShortcutCopy.h"
 #include "app/services/HotkeyGlyphs.h"
-#include "app/services/ToastController.h"
-#include "core/text/TextLookup.h"
 
 namespace bexo {
 
@@ -22,51 +17,13 @@ bool isTimed(KeepAwakeMode mode)
     return mode == KeepAwakeMode::timedOption1 || mode == KeepAwakeMode::timedOption2;
 }
 
+bool runsOrPauses(const BexoTimer& timer)
+{
+    const TimerPhase phase = timer.phase.get();
+    return phase == TimerPhase::running || phase == TimerPhase::paused;
+}
+
 } // namespace
-
-void TimerModel::applyKeepAwake()
-{
-    if (isTimed(keepAwake.get()) && keepAwakeDeadline && *keepAwakeDeadline <= clock_->now()) {
-        endTimedKeepAwake();
-        return;
-    }
-    const bool wanted = keepAwake.get() != KeepAwakeMode::off;
-    if (wanted && !sleepless_->isHeld()) sleepless_->hold();
-    if (!wanted && sleepless_->isHeld()) sleepless_->release();
-    keepAwakeHeld = sleepless_->isHeld();
-}
-
-void TimerModel::rescheduleTimedKeepAwake() { }
-
-void TimerModel::releaseKeepAwake()
-{
-    ++keepAwakeGeneration;
-    keepAwakeExpiry.cancel();
-    keepAwakeRefresh.cancel();
-    keepAwake = KeepAwakeMode::off;
-    keepAwakeSlotID.reset();
-    keepAwakeDeadline.reset();
-    keepAwakeStartedMinutes.reset();
-    if (sleepless_->isHeld()) sleepless_->release();
-    keepAwakeHeld = false;
-}
-
-void TimerModel::toggleKeepAwakeFromShortcut()
-{
-    keepAwake = keepAwake.get() == KeepAwakeMode::off ? keepAwakeRemembered : KeepAwakeMode::off;
-    applyKeepAwake();
-}
-
-TimerModel::Slot TimerModel::keepAwakeTarget() const
-{
-    const auto holds = [](const Slot& s) {
-        return s && (s->phase.get() == TimerPhase::running || s->phase.get() == TimerPhase::paused);
-    };
-    if (const Slot top = slot(focusedID.get()); holds(top)) return top;
-    const auto& all = slots.get();
-    const auto last = std::find_if(all.rbegin(), all.rend(), holds);
-    return last == all.rend() ? nullptr : *last;
-}
 
 int TimerModel::keepAwakeMinutes(KeepAwakeMode mode) const
 {
@@ -75,83 +32,213 @@ int TimerModel::keepAwakeMinutes(KeepAwakeMode mode) const
     return 0;
 }
 
+TimerModel::Slot TimerModel::keepAwakeTarget() const
+{
+    if (const Slot f = focused(); f && runsOrPauses(*f)) return f;
+    Slot last;
+    for (const auto& s : slots.get())
+        if (runsOrPauses(*s)) last = s;
+    return last;
+}
+
 void TimerModel::setKeepAwake(KeepAwakeMode mode)
 {
-    const Slot target = keepAwakeTarget();
+    const Slot target = mode == KeepAwakeMode::whileTimer ? keepAwakeTarget() : nullptr;
     if (mode == KeepAwakeMode::whileTimer && !target) return;
-    ++keepAwakeGeneration;
-    keepAwakeExpiry.cancel();
+
+    cancelKeepAwakeSchedule();
     keepAwakeDeadline.reset();
     keepAwakeStartedMinutes.reset();
-    keepAwakeSlotID.reset();
     keepAwake = mode;
+    keepAwakeSlotID.reset();
     if (mode != KeepAwakeMode::off) keepAwakeRemembered = mode;
-    if (mode == KeepAwakeMode::whileTimer) keepAwakeSlotID = target->id;
     if (isTimed(mode)) {
         keepAwakeEndNotified = false;
         const int minutes = keepAwakeMinutes(mode);
         keepAwakeStartedMinutes = minutes;
-        keepAwakeDeadline = clock_->now() + minutes * 60.0;
-        const int generation = keepAwakeGeneration;
-        std::weak_ptr<TimerModel> weak = weak_from_this();
-        keepAwakeExpiry.after(*scheduler_, std::max(0.0, *keepAwakeDeadline - clock_->now()), [weak, generation] {
-            if (auto self = weak.lock(); self && self->keepAwakeGeneration == generation) self->endTimedKeepAwake();
-        });
+        const Instant deadline = clock_->now() + double(minutes) * 60;
+        keepAwakeDeadline = deadline;
+        scheduleKeepAwakeExpiry(deadline);
+        startKeepAwakeRefresh(deadline);
+    } else if (mode == KeepAwakeMode::whileTimer) {
+        keepAwakeSlotID = target->id;
     }
     applyKeepAwake();
+}
+
+void TimerModel::applyKeepAwake()
+{
+    const KeepAwakeMode mode = keepAwake.get();
+    if (isTimed(mode) && keepAwakeDeadline && *keepAwakeDeadline <= clock_->now()) {
+        endTimedKeepAwake();
+        return;
+    }
+    switch (mode) {
+    case KeepAwakeMode::untilOff:
+    case KeepAwakeMode::timedOption1:
+    case KeepAwakeMode::timedOption2:
+        sleepless_->hold();
+        break;
+    case KeepAwakeMode::whileTimer: {
+        const Slot followed = keepAwakeSlotID ? slot(*keepAwakeSlotID) : nullptr;
+        if (followed && followed->holdsKeepAwake()) {
+            sleepless_->hold();
+        } else {
+            keepAwake = KeepAwakeMode::off;
+            keepAwakeSlotID.reset();
+            sleepless_->release();
+        }
+        break;
+    }
+    case KeepAwakeMode::duringPomodoro: {
+        bool holds = false;
+        for (const auto& s : slots.get()) {
+            if (!s->pomodoroActive.get() || !s->holdsKeepAwake()) continue;
+            // A Pomodoro finished at the end of its long break is over.
+            if (s->phase.get() == TimerPhase::finished && s->pomodoroPhase.get() == PomodoroPhase::longBreak)
+                continue;
+            holds = true;
+            break;
+        }
+        if (holds)
+            sleepless_->hold();
+        else
+            sleepless_->release();
+        break;
+    }
+    case KeepAwakeMode::off:
+        sleepless_->release();
+        break;
+    }
+    keepAwakeHeld = sleepless_->isHeld();
+}
+
+void TimerModel::cancelKeepAwakeSchedule()
+{
+    ++keepAwakeGeneration;
+    keepAwakeExpiry.cancel();
+    keepAwakeRefresh.cancel();
+}
+
+void TimerModel::scheduleKeepAwakeExpiry(Instant deadline)
+{
+    keepAwakeExpiry.cancel();
+    const int generation = keepAwakeGeneration;
+    std::weak_ptr<TimerModel> weak = weak_from_this();
+    keepAwakeExpiry.after(*scheduler_, std::max(0.0, deadline - clock_->now()), [weak, generation] {
+        auto model = weak.lock();
+        if (model && model->keepAwakeGeneration == generation) model->endTimedKeepAwake();
+    });
+}
+
+void TimerModel::startKeepAwakeRefresh(Instant deadline)
+{
+    keepAwakeRefresh.cancel();
+    const double left = deadline - clock_->now();
+    if (!autoTick_ || left <= 0) return;
+    // Fires whenever the time left crosses a whole minute.
+    const double remainder = std::fmod(left, 60.0);
+    const double first = remainder > 0.05 ? remainder : 60.0;
+    std::weak_ptr<TimerModel> weak = weak_from_this();
+    keepAwakeRefresh.after(*scheduler_, first, [weak] {
+        auto model = weak.lock();
+        if (!model) return;
+        model->keepAwakeRefresh.every(*model->scheduler_, 60, [weak] {
+            if (auto again = weak.lock()) again->refreshTimedKeepAwake();
+        });
+        model->refreshTimedKeepAwake();
+    });
+}
+
+void TimerModel::refreshTimedKeepAwake()
+{
+    keepAwakeTick = clock_->now();
+    if (keepAwakeDeadline && *keepAwakeDeadline <= clock_->now()) endTimedKeepAwake();
+}
+
+void TimerModel::rescheduleTimedKeepAwake()
+{
+    if (!isTimed(keepAwake.get()) || !keepAwakeDeadline || *keepAwakeDeadline <= clock_->now()) return;
+    scheduleKeepAwakeExpiry(*keepAwakeDeadline);
+    startKeepAwakeRefresh(*keepAwakeDeadline);
 }
 
 void TimerModel::endTimedKeepAwake()
 {
     if (!isTimed(keepAwake.get())) return;
-    ++keepAwakeGeneration;
-    keepAwakeExpiry.cancel();
+    cancelKeepAwakeSchedule();
     keepAwake = KeepAwakeMode::off;
+    keepAwakeDeadline.reset();
+    keepAwakeStartedMinutes.reset();
+    sleepless_->release();
+    keepAwakeHeld = false;
+    if (keepAwakeEndNotified) return;
+    keepAwakeEndNotified = true;
+    announceKeepAwake(KeepAwakeWords::ended());
+    showToast(KeepAwakeWords::ended(), "");
+}
+
+void TimerModel::releaseKeepAwake()
+{
+    cancelKeepAwakeSchedule();
+    keepAwake = KeepAwakeMode::off;
+    keepAwakeSlotID.reset();
     keepAwakeDeadline.reset();
     keepAwakeStartedMinutes.reset();
     sleepless_->release();
     keepAwakeHeld = false;
 }
 
-} // namespace bexo
-
-namespace bexo {
-
-namespace {
-
-std::optional<double> secondsLeft(const TimerModel& model)
+void TimerModel::toggleKeepAwakeFromShortcut()
 {
-    if (!model.keepAwakeDeadline) return std::nullopt;
-    return *model.keepAwakeDeadline - model.clock().now();
+    KeepAwakeMode next = KeepAwakeMode::off;
+    if (keepAwake.get() == KeepAwakeMode::off) {
+        next = keepAwakeRemembered;
+        if (next == KeepAwakeMode::whileTimer && !keepAwakeTarget()) next = KeepAwakeMode::untilOff;
+    }
+    setKeepAwake(next);
+    noteKeepAwakeChoice(next);
 }
 
-} // namespace
-
-void TimerModel::noteKeepAwakeChoice(KeepAwakeMode mode)
+KeepAwakeWords::Copy TimerModel::keepAwakeToastCopy(KeepAwakeMode mode) const
 {
     const int minutes = keepAwakeStartedMinutes.value_or(keepAwakeMinutes(mode));
     KeepAwakeWords::Copy copy = KeepAwakeWords::toastCopy(mode, minutes);
     // With a hot key for keep-awake, the line names it.
     if (mode == KeepAwakeMode::whileTimer)
         copy.detail = ShortcutCopy::keepAwakeAgainLine(HotkeyGlyphs::installed().lock().get());
+    return copy;
+}
+
+void TimerModel::noteKeepAwakeChoice(KeepAwakeMode mode)
+{
+    const auto copy = keepAwakeToastCopy(mode);
     announceKeepAwake(copy.detail.empty() ? copy.title : copy.title + " " + copy.detail);
     showToast(copy.title, copy.detail);
 }
 
+std::optional<double> TimerModel::keepAwakeSecondsLeft() const
+{
+    if (!keepAwakeDeadline) return std::nullopt;
+    return *keepAwakeDeadline - clock_->now();
+}
+
 std::string TimerModel::keepAwakeTileValue() const
 {
-    return KeepAwakeWords::tileValue(keepAwake.get(), secondsLeft(*this));
+    (void)keepAwakeTick.get(); // read so that the tile redraws on every refresh
+    const KeepAwakeMode mode = keepAwake.get();
+    return KeepAwakeWords::tileValue(mode, keepAwakeSecondsLeft());
 }
 
 std::string TimerModel::keepAwakeAccessibilityLabel() const
 {
+    (void)keepAwakeTick.get();
     const KeepAwakeMode mode = keepAwake.get();
-    KeepAwakeWords::registerTexts();
-    const std::string head = localized("Keep Awake");
-    if (mode != KeepAwakeMode::timedOption1 && mode != KeepAwakeMode::timedOption2)
-        return head + ", " + KeepAwakeWords::title(mode, 0);
-    return head + ", " + KeepAwakeWords::title(mode, keepAwakeStartedMinutes.value_or(0)) + ", "
-        + KeepAwakeWords::spokenLeft(secondsLeft(*this));
+    const std::string name = KeepAwakeWords::accessibilityName();
+    if (isTimed(mode))
+        return name + ", " + KeepAwakeWords::title(mode, keepAwakeStartedMinutes.value_or(0)) + ", "
+            + KeepAwakeWords::spokenLeft(keepAwakeSecondsLeft());
+    return name + ", " + KeepAwakeWords::title(mode, 0);
 }
 
 } // namespace bexo

@@ -15,12 +15,14 @@ public:
         if (refuses) return;
         held_ = true;
         ++holds;
+        heldChanged.emit();
     }
     void release() override
     {
         if (!held_) return;
         held_ = false;
         ++releases;
+        heldChanged.emit();
     }
 
     bool refuses = false;

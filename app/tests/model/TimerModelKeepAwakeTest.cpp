@@ -1,0 +1,226 @@
+#include <gtest/gtest.h>
+
+#include "ModelActionRig.h"
+#include "app/services/HotkeyGlyphs.h"
+#include "core/text/TextLookup.h"
+
+using namespace bexo;
+using namespace bexo::testing;
+
+namespace {
+
+using Toasts = std::vector<std::pair<std::string, std::string>>;
+
+struct TimerModelKeepAwake : ::testing::Test {
+    ModelTestRig rig;
+    std::shared_ptr<TimerModel> model;
+    MemoryToastController* toast = nullptr;
+    TextLanguage language = TextTables::currentLanguage();
+
+    TimerModelKeepAwake() { TextTables::setCurrentLanguage(TextLanguage::english); }
+    ~TimerModelKeepAwake() override { TextTables::setCurrentLanguage(language); }
+
+    void build(bool autoTick)
+    {
+        model = rig.build(autoTick);
+        toast = rig.toast;
+    }
+    TimerModel::Slot running(double armed = 3000) { return addSlot(*model, *rig.clock, TimerPhase::running, armed); }
+    std::vector<std::string> spoken() const
+    {
+        std::vector<std::string> texts;
+        for (const auto& [text, priority] : rig.announcer->said) texts.push_back(text);
+        return texts;
+    }
+    bool held() const { return rig.sleepless->isHeld() && model->keepAwakeHeld.get(); }
+};
+
+} // namespace
+
+TEST_F(TimerModelKeepAwake, ATimedChoiceHoldsSaysSoAndCountsDownByTheMinute)
+{
+    build(true);
+    model->keepAwakeOption1Minutes = 45;
+    model->setKeepAwake(KeepAwakeMode::timedOption1);
+    model->noteKeepAwakeChoice(KeepAwakeMode::timedOption1);
+    EXPECT_TRUE(held());
+    EXPECT_EQ(toast->shown, (Toasts { { "Keeping Mac awake for 45 minutes", "" } }));
+    EXPECT_EQ(spoken(), std::vector<std::string> { "Keeping Mac awake for 45 minutes" });
+    EXPECT_EQ(model->keepAwakeTileValue(), "45m left");
+    EXPECT_EQ(model->keepAwakeAccessibilityLabel(), "Keep Awake, For 45 min, 45 minutes left");
+
+    // 45 whole minutes: the first refresh comes a full minute later, then
+    // one every minute.
+    const Instant start = rig.clock->now();
+    rig.scheduler->advance(59.9);
+    EXPECT_EQ(model->keepAwakeTick.get(), ModelTestRig::kStart);
+    rig.scheduler->advance(0.1);
+    EXPECT_EQ(model->keepAwakeTick.get(), start + 60);
+    rig.scheduler->advance(60);
+    EXPECT_EQ(model->keepAwakeTick.get(), start + 120);
+
+    rig.scheduler->advance(15 * 60 + 1 - 120);
+    EXPECT_EQ(model->keepAwakeTileValue(), "30m left");
+
+    // At the deadline: off, released, one toast.
+    rig.scheduler->advance(45 * 60);
+    EXPECT_EQ(model->keepAwake.get(), KeepAwakeMode::off);
+    EXPECT_FALSE(rig.sleepless->isHeld());
+    EXPECT_FALSE(model->keepAwakeHeld.get());
+    EXPECT_EQ(toast->shown.back(), (std::pair<std::string, std::string> { "Keep awake ended", "" }));
+    EXPECT_EQ(toast->shown.size(), 2u);
+    EXPECT_EQ(spoken().back(), "Keep awake ended");
+}
+
+TEST_F(TimerModelKeepAwake, ADeadlinePassedInSleepEndsAtWakeWithOneToast)
+{
+    build(true);
+    model->setKeepAwake(KeepAwakeMode::timedOption1); // 60 minutes
+    rig.clock->advance(2 * 3600); // asleep: nothing ran
+    rig.events->wake();
+    EXPECT_EQ(model->keepAwake.get(), KeepAwakeMode::off);
+    EXPECT_FALSE(rig.sleepless->isHeld());
+    rig.scheduler->advance(3600);
+    EXPECT_EQ(toast->shown, (Toasts { { "Keep awake ended", "" } }));
+}
+
+TEST_F(TimerModelKeepAwake, AnotherTimedChoiceLeavesOnlyItsOwnExpiry)
+{
+    build(false);
+    model->keepAwakeOption1Minutes = 45;
+    model->setKeepAwake(KeepAwakeMode::timedOption1);
+    rig.scheduler->advance(10 * 60);
+    model->setKeepAwake(KeepAwakeMode::timedOption2); // 120 minutes
+    rig.scheduler->advance(40 * 60); // past the first choice's end
+    EXPECT_EQ(model->keepAwake.get(), KeepAwakeMode::timedOption2);
+    EXPECT_TRUE(held());
+    EXPECT_TRUE(toast->shown.empty());
+    rig.scheduler->advance(80 * 60);
+    EXPECT_EQ(model->keepAwake.get(), KeepAwakeMode::off);
+    EXPECT_EQ(toast->shown, (Toasts { { "Keep awake ended", "" } }));
+    // The toast comes once per choice.
+    model->keepAwake = KeepAwakeMode::timedOption2;
+    model->keepAwakeDeadline = rig.clock->now();
+    model->applyKeepAwake();
+    EXPECT_EQ(toast->shown.size(), 1u);
+}
+
+TEST_F(TimerModelKeepAwake, WhileThisTimerRunsFollowsOneTimer)
+{
+    build(false);
+    // Nothing runs: the choice changes nothing and says nothing.
+    model->setKeepAwake(KeepAwakeMode::whileTimer);
+    EXPECT_EQ(model->keepAwake.get(), KeepAwakeMode::off);
+    EXPECT_EQ(model->keepAwakeRemembered, KeepAwakeMode::untilOff);
+
+    const auto tea = running();
+    model->setKeepAwake(KeepAwakeMode::whileTimer);
+    EXPECT_EQ(model->keepAwakeSlotID, tea->id);
+    EXPECT_TRUE(held());
+    model->pause(tea->id);
+    EXPECT_TRUE(held());
+    model->stop(tea->id);
+    EXPECT_EQ(model->keepAwake.get(), KeepAwakeMode::off);
+    EXPECT_FALSE(held());
+
+    model->start(tea->id);
+    model->setKeepAwake(KeepAwakeMode::whileTimer);
+    const auto other = addSlot(*model, *rig.clock, TimerPhase::idle);
+    model->start(other->id);
+    EXPECT_EQ(model->keepAwake.get(), KeepAwakeMode::off);
+    EXPECT_FALSE(held());
+    EXPECT_TRUE(toast->shown.empty());
+}
+
+TEST_F(TimerModelKeepAwake, DuringAPomodoroHoldsOnlyWhileOneRuns)
+{
+    build(false);
+    model->setKeepAwake(KeepAwakeMode::duringPomodoro);
+    EXPECT_EQ(model->keepAwake.get(), KeepAwakeMode::duringPomodoro);
+    EXPECT_FALSE(held());
+    model->startPomodoro();
+    EXPECT_TRUE(held());
+
+    // A Pomodoro that finished its long break holds no longer; one between
+    // phases still does.
+    for (const auto& [ended, holds] : { std::pair { PomodoroPhase::longBreak, false },
+             std::pair { PomodoroPhase::work, true } }) {
+        model.reset();
+        rig = ModelTestRig {}; // no stored Pomodoro from above
+        build(false);
+        model->setKeepAwake(KeepAwakeMode::duringPomodoro);
+        BexoTimer::Restored r;
+        r.id = Uuid::random();
+        r.armed = 900;
+        r.phase = TimerPhase::finished;
+        r.runLength = 900;
+        r.pomodoroActive = true;
+        r.pomodoroPhase = ended;
+        r.alarming = true;
+        addRestored(*model, r);
+        model->applyKeepAwake();
+        EXPECT_EQ(held(), holds) << toText(ended);
+        EXPECT_EQ(model->keepAwake.get(), KeepAwakeMode::duringPomodoro);
+    }
+}
+
+TEST_F(TimerModelKeepAwake, TheHotKeyTurnsOffOrBackToTheLastChoice)
+{
+    build(false);
+    model->keepAwakeRemembered = KeepAwakeMode::whileTimer;
+    model->toggleKeepAwakeFromShortcut(); // nothing runs: until turned off
+    EXPECT_EQ(model->keepAwake.get(), KeepAwakeMode::untilOff);
+    EXPECT_TRUE(held());
+    model->toggleKeepAwakeFromShortcut();
+    EXPECT_EQ(model->keepAwake.get(), KeepAwakeMode::off);
+    EXPECT_FALSE(held());
+    EXPECT_EQ(toast->shown,
+        (Toasts { { "Keeping Mac awake", "" }, { "Keep awake is off.", "Your Mac can sleep again." } }));
+    EXPECT_EQ(spoken().back(), "Keep awake is off. Your Mac can sleep again.");
+
+    // With a timer running the remembered mode comes back, with its line.
+    running();
+    model->keepAwakeRemembered = KeepAwakeMode::whileTimer;
+    model->toggleKeepAwakeFromShortcut();
+    EXPECT_EQ(model->keepAwake.get(), KeepAwakeMode::whileTimer);
+    EXPECT_EQ(toast->shown.back(),
+        (std::pair<std::string, std::string> { "Keeping your Mac awake.", "Press the shortcut again to turn it off." }));
+
+    // With a combination set, the line names it.
+    struct Glyphs final : HotkeyGlyphs {
+        std::string symbols(HotkeyAction action) const override
+        {
+            return action == HotkeyAction::keepAwake ? "⌃⌥K" : "";
+        }
+    };
+    auto glyphs = std::make_shared<Glyphs>();
+    HotkeyGlyphs::installed() = glyphs;
+    model->toggleKeepAwakeFromShortcut();
+    model->toggleKeepAwakeFromShortcut();
+    EXPECT_EQ(toast->shown.back().second, "Press ⌃⌥K again to turn it off.");
+    HotkeyGlyphs::installed().reset();
+}
+
+TEST_F(TimerModelKeepAwake, QuitReleasesWithoutAToast)
+{
+    build(false);
+    model->setKeepAwake(KeepAwakeMode::timedOption1);
+    rig.events->terminate();
+    EXPECT_EQ(model->keepAwake.get(), KeepAwakeMode::off);
+    EXPECT_FALSE(held());
+    rig.scheduler->advance(2 * 3600);
+    EXPECT_TRUE(toast->shown.empty());
+}
+
+TEST_F(TimerModelKeepAwake, ToastsWaitForNoScreenButTheBreakAndReminderScreensHideThem)
+{
+    build(false);
+    model->isBreakScreenVisible = [] { return true; };
+    model->showToast("A", "");
+    model->isBreakScreenVisible = [] { return false; };
+    rig.reminders->screenVisible = true;
+    model->showToast("B", "");
+    rig.reminders->screenVisible = false;
+    model->showToast("C", "d");
+    EXPECT_EQ(toast->shown, (Toasts { { "C", "d" } }));
+}
