@@ -27,6 +27,7 @@
 #include "platform/linux/LinuxSystemEvents.h"
 #include "platform/linux/QtScheduler.h"
 #include "platform/linux/QtSoundLibrary.h"
+#include "platform/linux/ScreenSaverSleepPreventer.h"
 #include "platform/memory/MemoryDisplaySleepPreventer.h"
 #include "platform/memory/MemorySystemEvents.h"
 #include "ui/accessibility/AccessibleAnnouncer.h"
@@ -104,7 +105,7 @@ std::function<void(TimerModel&)> provideServices(TimerModel::Dependencies& d, bo
         return [](TimerModel&) {};
     }
 
-    d.sleepless = std::make_shared<MemoryDisplaySleepPreventer>();
+    d.sleepless = std::make_shared<ScreenSaverSleepPreventer>();
     d.scheduler = std::make_shared<QtScheduler>();
     // The desktop's screens as the notch reads them: no housing on Linux.
     auto notchScreen = std::make_shared<NotchScreen>(std::make_shared<DesktopScreenInfoSource>());
