@@ -35,11 +35,11 @@ fuzz: deps
 	cd build/fuzz && ctest -L fuzz --output-on-failure
 
 # Every popover page as a PNG, for looking at: build/shots/<language>/, and
-# every control of the kit, the duration field and the timer cards in both
-# appearances: build/shots/controls/, build/shots/field/ and
-# build/shots/cards/<language>/, and the break and reminder screens in both
-# appearances and languages: build/shots/screens/, and the notch on a
-# simulated housing: build/shots/notch/.
+# every control of the kit, the duration field, the timer cards and the
+# toast in both appearances: build/shots/controls/, build/shots/field/,
+# build/shots/cards/<language>/ and build/shots/toast.png, and the break and
+# reminder screens in both appearances and languages: build/shots/screens/,
+# and the notch on a simulated housing: build/shots/notch/.
 shots: build
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target bexo-confirm-shots bexo-settings-shots bexo-water-shots
 	for lang in en es; do \
@@ -66,6 +66,8 @@ shots: build
 	QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/ui/bexo-widget-shapes build/shots/widget-shapes.png
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target bexo-screen-shots
 	QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/ui/bexo-screen-shots build/shots/screens
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target bexo-toast-sheet
+	QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/ui/bexo-toast-sheet build/shots/toast.png
 
 bench: deps
 	cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DBEXO_BUILD_BENCH=ON -DBEXO_BUILD_TESTS=OFF

@@ -12,6 +12,7 @@
 #include "app/reminders/ReminderButtonLook.h"
 #include "app/reminders/ScheduledReminders.h"
 #include "app/notch/NotchScreen.h"
+#include "app/services/AssistiveSettings.h"
 #include "app/services/BexoSyncLink.h"
 #include "app/services/JournalCenterFactory.h"
 #include "app/services/memory/MemoryKeyValueSyncLink.h"
@@ -20,6 +21,7 @@
 #include "app/services/memory/MemorySoundPlayer.h"
 #include "app/services/memory/MemoryToastController.h"
 #include "app/statusbar/StatusItemController.h"
+#include "app/toast/PanelToastController.h"
 #include "core/journal/store/JournalFiles.h"
 #include "core/sentence/SentenceHost.h"
 #include "platform/linux/DBusNotificationBus.h"
@@ -31,12 +33,14 @@
 #include "platform/memory/MemoryDisplaySleepPreventer.h"
 #include "platform/memory/MemorySystemEvents.h"
 #include "ui/accessibility/AccessibleAnnouncer.h"
+#include "ui/design/SoftEnvironment.h"
 #include "ui/design/SoftTypeface.h"
 #include "ui/screens/DesktopBreakScreenPanels.h"
 #include "ui/notch/DesktopScreenInfoSource.h"
 #include "ui/shell/DesktopDictation.h"
 #include "ui/shell/JournalSyncStartup.h"
 #include "ui/statusbar/StatusItemShell.h"
+#include "ui/toast/ToastWindow.h"
 
 namespace bexo {
 
@@ -129,7 +133,6 @@ std::function<void(TimerModel&)> provideServices(TimerModel::Dependencies& d, bo
     JournalCenter::Services journalServices { d.scheduler, d.clock };
     journalServices.makeCloud = journalSync->cloudFactory();
     d.makeJournal = JournalCenters::onJournalFolder(std::move(journalServices), d.defaults.get());
-    d.makeToast = [] { return std::make_unique<MemoryToastController>(); };
     d.announcer = std::make_shared<AccessibleAnnouncer>();
     DesktopAssistiveSettings::install();
     d.makeReminders = [scheduler = d.scheduler, clock = d.clock, defaults = d.defaults, announcer = d.announcer](
@@ -146,6 +149,17 @@ std::function<void(TimerModel&)> provideServices(TimerModel::Dependencies& d, bo
             return std::uniform_int_distribution<std::size_t>(0, bound - 1)(generator);
         };
         return std::make_unique<ScheduledReminders>(notifications, preferences, std::move(reminders));
+    };
+    // The toast's window is built with the first toast, not at start.
+    d.makeToast = [scheduler = d.scheduler] {
+        return std::make_unique<PanelToastController>(
+            scheduler,
+            [](ToastModel& model) {
+                // Increased contrast, as the card draws it.
+                SoftEnvironment::refreshFromDesktop();
+                return std::make_unique<ToastWindow>(model);
+            },
+            [] { return AssistiveSettings::current().reduceMotion; });
     };
     // Presets and Pomodoro settings sync through the same location.
     d.makeSyncLink = bexoSyncLinkFactory(d.scheduler);

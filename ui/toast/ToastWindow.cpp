@@ -1,0 +1,111 @@
+#include "ui/toast/ToastWindow.h"
+
+#include <QCursor>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QScreen>
+
+#include "app/services/ToastController.h"
+#include "ui/design/SoftColors.h"
+#include "ui/design/SoftEnvironment.h"
+#include "ui/toast/ToastFace.h"
+
+namespace bexo {
+
+namespace {
+
+// How far the card sits below its place while hidden.
+constexpr qreal kSlide = 8;
+// The window is taller than the face by this much (room for the slide).
+constexpr qreal kSlack = 8;
+
+QString qs(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+} // namespace
+
+ToastWindow::ToastWindow(ToastModel& model)
+    : QWidget(nullptr,
+        Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus
+            | Qt::WindowTransparentForInput | Qt::NoDropShadowWindowHint)
+    , model_(model)
+{
+    setAttribute(Qt::WA_TranslucentBackground);
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    motion_.setEasingCurve(QEasingCurve::OutCubic);
+    QObject::connect(&motion_, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
+        progress_ = value.toReal();
+        update();
+    });
+    changed_ = model_.changed.connect([this](bool animated) { follow(animated); });
+}
+
+ToastWindow::~ToastWindow() = default;
+
+double ToastWindow::measuredHeight(const ToastModel& model, double width)
+{
+    return ToastFace::height(qs(model.title), qs(model.detail), width);
+}
+
+std::optional<ToastRect> ToastWindow::availableArea()
+{
+    QScreen* screen = QGuiApplication::screenAt(QCursor::pos());
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    if (!screen) return std::nullopt;
+    const QRect area = screen->availableGeometry();
+    return ToastRect { double(area.x()), double(area.y()), double(area.width()), double(area.height()) };
+}
+
+void ToastWindow::present(const ToastRect& frame)
+{
+    setGeometry(QRectF(frame.x, frame.y, frame.width, frame.height).toRect());
+    setWindowOpacity(1);
+    show();
+    raise();
+    update();
+}
+
+void ToastWindow::orderOut()
+{
+    motion_.stop();
+    hide();
+}
+
+void ToastWindow::setProgress(qreal progress)
+{
+    motion_.stop();
+    progress_ = progress;
+    update();
+}
+
+void ToastWindow::follow(bool animated)
+{
+    const qreal target = model_.visible ? 1 : 0;
+    motion_.stop();
+    if (!animated) {
+        progress_ = target;
+        update();
+        return;
+    }
+    motion_.setDuration(int(ToastController::fadeSeconds(model_.reduce) * 1000));
+    motion_.setStartValue(progress_);
+    motion_.setEndValue(target);
+    motion_.start();
+}
+
+void ToastWindow::paintEvent(QPaintEvent*)
+{
+    if (progress_ <= 0) return;
+    QPainter painter(this);
+    painter.setOpacity(progress_);
+    const qreal slide = model_.reduce ? 0 : (1 - progress_) * kSlide;
+    const QRectF face(0, slide, width(), std::max<qreal>(height() - kSlack, ToastController::kMinimumFaceHeight));
+    ToastFace::paint(painter, face, qs(model_.title), qs(model_.detail), SoftColors::appearanceOf(this),
+        SoftEnvironment::increasedContrast(this));
+}
+
+} // namespace bexo
