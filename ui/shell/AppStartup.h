@@ -4,9 +4,10 @@
 // dictation and hot keys. A service not built for Linux yet is its
 // in-memory version, so the model runs and persists its timers while
 // those arrive; the alarm player, the desktop's notifications, the
-// journal centre, the water and eye-rest reminders and key-value sync are
-// the real ones. A screenshot run always gets in-memory services: it never touches the
-// user's journal, notifications, sounds or cloud.
+// screensaver inhibitor, the toast, the journal centre, the water and
+// eye-rest reminders and key-value sync are the real ones. A screenshot run
+// always gets in-memory services: it never touches the user's journal,
+// notifications, sounds, display or cloud.
 
 #include <functional>
 #include <memory>

@@ -205,7 +205,7 @@ TEST_F(TimerModelKeepAwake, QuitReleasesWithoutAToast)
 {
     build(false);
     model->setKeepAwake(KeepAwakeMode::timedOption1);
-    rig.events->terminate();
+    model->releaseKeepAwake(); // as the application delegate does at termination
     EXPECT_EQ(model->keepAwake.get(), KeepAwakeMode::off);
     EXPECT_FALSE(held());
     rig.scheduler->advance(2 * 3600);

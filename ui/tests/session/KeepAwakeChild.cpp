@@ -27,7 +27,8 @@ int runKeepAwakeChild()
     d.defaults = prefs;
     d.sleepless = std::make_shared<ScreenSaverSleepPreventer>();
     d.scheduler = std::make_shared<QtScheduler>();
-    d.systemEvents = std::make_shared<LinuxSystemEvents>();
+    auto events = std::make_shared<LinuxSystemEvents>();
+    d.systemEvents = events;
     d.appNotifications = std::make_shared<AppNotificationCenter>();
     d.sound = std::make_shared<MemorySoundPlayer>();
     d.makeReminders = [](NotificationService&, Preferences&) { return std::make_unique<MemoryReminderScheduler>(); };
@@ -43,6 +44,8 @@ int runKeepAwakeChild()
         std::printf("held\n");
         std::fflush(stdout);
     });
+    // As the application delegate does at termination.
+    Subscription quit = events->willTerminate.connect([&] { model->releaseKeepAwake(); });
     model->setKeepAwake(KeepAwakeMode::untilOff);
     return QCoreApplication::exec();
 }
