@@ -66,7 +66,7 @@ int main(int argc, char** argv)
     int height = margin;
     for (const Row& row : rows) {
         TextTables::setCurrentLanguage(row.language);
-        const auto copy = KeepAwakeWords::toastCopy(row.mode, 60, KeepAwakeWords::againLine("⌃⌥K"));
+        const auto copy = KeepAwakeWords::toastCopy(row.mode, 60);
         cells.push_back({ renderToast(copy, Appearance::light, row.contrast),
             renderToast(copy, Appearance::dark, row.contrast) });
         height += int(cells.back()[0].deviceIndependentSize().height()) + margin;
