@@ -1,18 +1,55 @@
-// The journal's save path: one save of a large journal, and a burst of
-// changes that must cost a single write.
+// The journal's save path: one save of a large journal (its time and the
+// memory it takes beyond the journal itself), and a burst of changes that
+// must cost a single write.
 
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
 #include <stdlib.h>
 
+#include <atomic>
 #include <filesystem>
 #include <future>
+#include <new>
 
 #include "core/journal/store/JournalFileStore.h"
 #include "platform/SerialQueue.h"
 
 using namespace bexo;
 namespace fs = std::filesystem;
+
+namespace {
+
+// Bytes held through operator new, and the most held since the last reset.
+std::atomic<long long> heldBytes { 0 };
+std::atomic<long long> peakBytes { 0 };
+
+void noteHeld(long long change)
+{
+    const long long now = heldBytes.fetch_add(change) + change;
+    long long peak = peakBytes.load();
+    while (now > peak && !peakBytes.compare_exchange_weak(peak, now)) { }
+}
+
+} // namespace
+
+void* operator new(std::size_t size)
+{
+    void* p = std::malloc(size ? size : 1);
+    if (!p) throw std::bad_alloc();
+    noteHeld(static_cast<long long>(malloc_usable_size(p)));
+    return p;
+}
+void operator delete(void* p) noexcept
+{
+    if (!p) return;
+    noteHeld(-static_cast<long long>(malloc_usable_size(p)));
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept
+{
+    operator delete(p);
+}
 
 namespace {
 
@@ -47,11 +84,19 @@ void EncodeAndWrite10k(benchmark::State& state)
     const fs::path folder = tempFolder();
     SerialQueue queue("bench.saves");
     JournalFileStore store(folder, queue);
+    long long peakAbove = 0;
     for (auto _ : state) {
+        const long long before = heldBytes.load();
+        peakBytes.store(before);
         store.save(disk);
         store.flush();
+        peakAbove = std::max(peakAbove, peakBytes.load() - before);
     }
-    state.counters["bytes"] = static_cast<double>(disk.encodeFile()->size());
+    const double bytes = static_cast<double>(disk.encodeFile()->size());
+    state.counters["bytes"] = bytes;
+    // The image the store copies for its queue is part of the peak.
+    state.counters["peak_bytes"] = static_cast<double>(peakAbove);
+    state.counters["peak_per_file_byte"] = static_cast<double>(peakAbove) / bytes;
     fs::remove_all(folder);
 }
 BENCHMARK(EncodeAndWrite10k)->Unit(benchmark::kMillisecond);

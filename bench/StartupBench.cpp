@@ -1,6 +1,8 @@
 // Start-up of the real app on a private X server and session bus: the time
-// from launch until its tray icon is registered with the tray host, and the
-// app's proportional set size (PSS) after five seconds idle.
+// from launch until its tray icon is registered with the tray host, the
+// app's proportional set size (PSS) after five seconds idle, how often its
+// threads wake while idle and while a timer runs, and the time from SIGTERM
+// to exit.
 
 #include <benchmark/benchmark.h>
 
@@ -211,5 +213,98 @@ void BM_IdleMemoryAfterFiveSeconds(benchmark::State& state)
     state.counters["PSS_MiB"] = static_cast<double>(pss) / 1024.0;
 }
 BENCHMARK(BM_IdleMemoryAfterFiveSeconds)->Iterations(1)->Unit(benchmark::kSecond);
+
+// Context switches of every thread of `pid` so far.
+long long contextSwitches(pid_t pid)
+{
+    long long total = 0;
+    const std::filesystem::path tasks = "/proc/" + std::to_string(pid) + "/task";
+    std::error_code error;
+    for (const auto& task : std::filesystem::directory_iterator(tasks, error)) {
+        std::ifstream in(task.path() / "status");
+        std::string key;
+        long long value = 0;
+        while (in >> key) {
+            if ((key == "voluntary_ctxt_switches:" || key == "nonvoluntary_ctxt_switches:") && in >> value)
+                total += value;
+            in.ignore(1 << 12, '\n');
+        }
+    }
+    return total;
+}
+
+double secondsFromEnvironment(const char* name, double fallback)
+{
+    const char* text = std::getenv(name);
+    return text ? std::atof(text) : fallback;
+}
+
+// A launched app whose tray icon is registered and whose start-up has
+// settled; none when it did not come up.
+std::optional<Child> settledApp()
+{
+    Child app = spawn({ BEXO_BINARY }, session().environment());
+    if (!session().nextRegistration(10)) {
+        stop(app);
+        return std::nullopt;
+    }
+    std::this_thread::sleep_for(std::chrono::seconds(5));
+    return app;
+}
+
+void wakeupsOver(benchmark::State& state, double seconds, bool runningTimer)
+{
+    if (!session().ready()) return state.SkipWithError("no Xvfb, dbus-daemon or tray watcher");
+    double perSecond = 0;
+    long long switches = 0;
+    for (auto _ : state) {
+        auto app = settledApp();
+        if (!app) return state.SkipWithError("the tray icon was not registered");
+        if (runningTimer) {
+            // The command line asks the running app over the session bus.
+            Child start = spawn({ BEXO_BINARY, "start", "60" }, session().environment());
+            waitpid(start.pid, nullptr, 0);
+            close(start.out);
+            std::this_thread::sleep_for(std::chrono::seconds(2));
+        }
+        const long long before = contextSwitches(app->pid);
+        std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+        switches = contextSwitches(app->pid) - before;
+        perSecond = static_cast<double>(switches) / seconds;
+        stop(*app);
+    }
+    state.counters["switches"] = static_cast<double>(switches);
+    state.counters["switches_per_s"] = perSecond;
+}
+
+// Idle, nothing should wake the app at all. BEXO_BENCH_IDLE_SECONDS
+// shortens the 120 s watch.
+void BM_IdleContextSwitches(benchmark::State& state)
+{
+    wakeupsOver(state, secondsFromEnvironment("BEXO_BENCH_IDLE_SECONDS", 120), false);
+}
+BENCHMARK(BM_IdleContextSwitches)->Iterations(1)->Unit(benchmark::kSecond);
+
+// With one timer running, the 0.25 s tick is the only wake.
+void BM_RunningTimerContextSwitches(benchmark::State& state)
+{
+    wakeupsOver(state, secondsFromEnvironment("BEXO_BENCH_RUNNING_SECONDS", 30), true);
+}
+BENCHMARK(BM_RunningTimerContextSwitches)->Iterations(1)->Unit(benchmark::kSecond);
+
+void BM_TerminateToExit(benchmark::State& state)
+{
+    if (!session().ready()) return state.SkipWithError("no Xvfb, dbus-daemon or tray watcher");
+    for (auto _ : state) {
+        auto app = settledApp();
+        if (!app) return state.SkipWithError("the tray icon was not registered");
+        const long long signalled = monotonicNanoseconds();
+        kill(app->pid, SIGTERM);
+        waitpid(app->pid, nullptr, 0);
+        state.SetIterationTime(static_cast<double>(monotonicNanoseconds() - signalled) / 1e9);
+        close(app->out);
+    }
+}
+BENCHMARK(BM_TerminateToExit)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstring>
 #include <ctime>
+#include <utility>
 
 namespace bexo {
 
@@ -51,27 +52,96 @@ void syncDirectory(const fs::path& folder)
 
 FileWriteResult writeFileAtomically(const fs::path& path, std::string_view bytes, unsigned mode)
 {
-    const fs::path folder = path.parent_path();
-    std::string pattern = (folder / ("." + path.filename().string() + ".XXXXXX")).string();
-    int fd = ::mkstemp(pattern.data());
-    if (fd < 0) return { false, errnoText("create temporary") };
-    ::fchmod(fd, static_cast<mode_t>(mode));
-    bool wrote = writeAll(fd, bytes) && ::fsync(fd) == 0;
-    std::string error = wrote ? std::string() : errnoText("write");
-    if (::close(fd) != 0 && wrote) {
-        wrote = false;
-        error = errnoText("close");
+    AtomicFileWriter writer(path, mode);
+    writer.write(bytes);
+    return writer.commit();
+}
+
+namespace {
+
+// Pieces are gathered up to this size before they go to the kernel.
+constexpr std::size_t kWriteChunk = 1 << 16;
+
+} // namespace
+
+AtomicFileWriter::AtomicFileWriter(fs::path path, unsigned mode)
+    : path_(std::move(path))
+{
+    temporary_ = (path_.parent_path() / ("." + path_.filename().string() + ".XXXXXX")).string();
+    fd_ = ::mkstemp(temporary_.data());
+    if (fd_ < 0) {
+        error_ = errnoText("create temporary");
+        return;
     }
-    if (!wrote) {
-        ::unlink(pattern.c_str());
-        return { false, error };
+    ::fchmod(fd_, static_cast<mode_t>(mode));
+}
+
+AtomicFileWriter::~AtomicFileWriter()
+{
+    abandon();
+}
+
+void AtomicFileWriter::abandon()
+{
+    if (fd_ < 0) return;
+    ::close(fd_);
+    ::unlink(temporary_.c_str());
+    fd_ = -1;
+}
+
+bool AtomicFileWriter::drain()
+{
+    if (!writeAll(fd_, buffer_)) {
+        error_ = errnoText("write");
+        abandon();
+        return false;
     }
-    if (::rename(pattern.c_str(), path.c_str()) != 0) {
-        error = errnoText("rename");
-        ::unlink(pattern.c_str());
-        return { false, error };
+    buffer_.clear();
+    return true;
+}
+
+bool AtomicFileWriter::write(std::string_view bytes)
+{
+    if (fd_ < 0) return false;
+    if (buffer_.size() + bytes.size() <= kWriteChunk) {
+        buffer_.append(bytes);
+        return true;
     }
-    syncDirectory(folder);
+    if (!drain()) return false;
+    if (bytes.size() <= kWriteChunk) {
+        buffer_.append(bytes);
+        return true;
+    }
+    if (!writeAll(fd_, bytes)) {
+        error_ = errnoText("write");
+        abandon();
+        return false;
+    }
+    return true;
+}
+
+FileWriteResult AtomicFileWriter::commit()
+{
+    if (fd_ < 0) return { false, error_.empty() ? std::string("already committed") : error_ };
+    if (!buffer_.empty() && !drain()) return { false, error_ };
+    if (::fsync(fd_) != 0) {
+        error_ = errnoText("write");
+        abandon();
+        return { false, error_ };
+    }
+    const int fd = std::exchange(fd_, -1);
+    if (::close(fd) != 0) {
+        error_ = errnoText("close");
+        ::unlink(temporary_.c_str());
+        return { false, error_ };
+    }
+    if (::rename(temporary_.c_str(), path_.c_str()) != 0) {
+        error_ = errnoText("rename");
+        ::unlink(temporary_.c_str());
+        return { false, error_ };
+    }
+    syncDirectory(path_.parent_path());
+    error_ = "already committed";
     return { true, {} };
 }
 

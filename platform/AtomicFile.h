@@ -20,6 +20,33 @@ struct FileWriteResult {
 // Replaces `path` with `bytes` in one step; creates the file with `mode`.
 FileWriteResult writeFileAtomically(const std::filesystem::path& path, std::string_view bytes, unsigned mode = 0600);
 
+// The same replace for a file written piece by piece, so that a large file
+// never has to be held whole in memory: the pieces go to a temporary file
+// beside `path`, and `commit()` flushes it to disk and renames it over
+// `path`. Until then the old file stays as it was; a writer dropped without
+// a commit removes its temporary.
+class AtomicFileWriter {
+public:
+    explicit AtomicFileWriter(std::filesystem::path path, unsigned mode = 0600);
+    ~AtomicFileWriter();
+    AtomicFileWriter(const AtomicFileWriter&) = delete;
+    AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
+
+    // False once a write has failed; later writes do nothing.
+    bool write(std::string_view bytes);
+    FileWriteResult commit();
+
+private:
+    bool drain();
+    void abandon();
+
+    std::filesystem::path path_;
+    std::string temporary_;
+    int fd_ = -1;
+    std::string buffer_;
+    std::string error_;
+};
+
 enum class FileReadStatus {
     read,
     missing, // nothing at the path: a first launch, not a fault

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QSessionManager>
-#include <QSystemTrayIcon>
 #include <QTimer>
 
 #include <cstdio>
@@ -60,8 +59,6 @@ int main(int argc, char* argv[])
         case SingleInstance::Claim::noBus:
             break;
         }
-        if (!QSystemTrayIcon::isSystemTrayAvailable())
-            log.info("no tray host answers yet; the icon appears when one starts");
     }
 
     LinuxAppPlatform platform(arguments);

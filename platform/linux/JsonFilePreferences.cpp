@@ -13,12 +13,28 @@ namespace {
 
 constexpr Log kLog("preferences");
 
+// Whether writing `next` over `stored` would leave the file as it is. A
+// whole number read back from the file may be unsigned where the caller
+// passes a signed one: those are the same; 1 and 1.0 are not.
+bool writesTheSame(const PreferenceValue& stored, const PreferenceValue& next)
+{
+    if (stored.is_number() && next.is_number())
+        return stored.is_number_float() == next.is_number_float() && stored == next;
+    return stored.type() == next.type() && stored == next;
+}
+
 } // namespace
 
-JsonFilePreferences::JsonFilePreferences(std::filesystem::path file)
+JsonFilePreferences::JsonFilePreferences(std::filesystem::path file, LaterTurn laterTurn)
     : file_(std::move(file))
+    , laterTurn_(std::move(laterTurn))
 {
     load();
+}
+
+JsonFilePreferences::~JsonFilePreferences()
+{
+    flush();
 }
 
 std::filesystem::path JsonFilePreferences::standardSuitePath()
@@ -83,6 +99,24 @@ bool JsonFilePreferences::mayWrite()
     return true;
 }
 
+void JsonFilePreferences::changedValues()
+{
+    if (!laterTurn_) {
+        persist();
+        return;
+    }
+    if (std::exchange(pending_, true)) return; // one write per turn
+    laterTurn_([weak = std::weak_ptr<JsonFilePreferences*>(self_)] {
+        if (auto alive = weak.lock()) (*alive)->flush();
+    });
+}
+
+void JsonFilePreferences::flush()
+{
+    if (!std::exchange(pending_, false)) return;
+    persist();
+}
+
 void JsonFilePreferences::persist()
 {
     if (!mayWrite()) return;
@@ -100,6 +134,7 @@ void JsonFilePreferences::persist()
     }
     FileWriteResult result = writeFileAtomically(file_, text);
     lastWriteError_ = result.ok ? std::string() : result.error;
+    if (result.ok) ++writes_;
     if (!result.ok) kLog.error("preferences write failed: " + result.error);
 }
 
@@ -118,15 +153,19 @@ void JsonFilePreferences::set(std::string_view key, PreferenceValue value)
         kLog.error("preference refused: nested deeper than 64 levels key=" + name);
         return;
     }
-    values_[name] = std::move(value);
-    persist();
+    auto it = values_.find(name);
+    // The same value again is no change for the file (observers still hear it).
+    if (it == values_.end() || !writesTheSame(it->second, value)) {
+        values_[name] = std::move(value);
+        changedValues();
+    }
     changed.emit(name);
 }
 
 void JsonFilePreferences::remove(std::string_view key)
 {
     std::string name(key);
-    if (values_.erase(name) > 0) persist();
+    if (values_.erase(name) > 0) changedValues();
     changed.emit(name);
 }
 

@@ -1,14 +1,20 @@
 #pragma once
 // Preferences kept in one JSON file per suite under $XDG_CONFIG_HOME/bexo/
 // ("preferences.json" for the app, "group.json" for the store shared with
-// companion apps). Every write replaces the file atomically (mode 0600). A
+// companion apps). Every write replaces the file atomically (mode 0600).
+// Setting a value a key already holds writes nothing. Given a way to run
+// work on a later turn of the main queue, the store writes at most once per
+// turn, so a burst of changes costs one write; `flush()` writes what is
+// pending at once (quit, termination, sleep) and so does the destructor. A
 // damaged file (not JSON, nested too deep, over 16 MiB) is moved aside,
 // reported once, and defaults are served. A file that is there but cannot be
 // read (no permission) is reported once and left in place: it is never
 // replaced while it stays there.
 
 #include <filesystem>
+#include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -18,7 +24,12 @@ namespace bexo {
 
 class JsonFilePreferences final : public Preferences {
 public:
-    explicit JsonFilePreferences(std::filesystem::path file);
+    // Runs work once on a later turn of the main queue.
+    using LaterTurn = std::function<void(std::function<void()>)>;
+
+    // Without `laterTurn`, each change is written before `set` returns.
+    explicit JsonFilePreferences(std::filesystem::path file, LaterTurn laterTurn = {});
+    ~JsonFilePreferences() override;
 
     // The standard suite and the shared application-group suite.
     static std::filesystem::path standardSuitePath();
@@ -28,6 +39,12 @@ public:
     void set(std::string_view key, PreferenceValue value) override;
     void remove(std::string_view key) override;
     std::vector<std::string> storedKeys() const override;
+
+    // Writes a change not yet on disk now.
+    void flush();
+    bool hasPendingWrite() const { return pending_; }
+    // How many times the file was written.
+    int writeCount() const { return writes_; }
 
     const std::filesystem::path& file() const { return file_; }
     // Where a damaged file was moved at load, if it was.
@@ -40,6 +57,7 @@ public:
 private:
     void load();
     bool mayWrite();
+    void changedValues();
     void persist();
 
     std::filesystem::path file_;
@@ -49,6 +67,11 @@ private:
     bool writesBlocked_ = false;
     bool unreadable_ = false;
     bool blockLogged_ = false;
+    LaterTurn laterTurn_;
+    bool pending_ = false;
+    int writes_ = 0;
+    // Lets a queued write find out that the store is gone.
+    std::shared_ptr<JsonFilePreferences*> self_ = std::make_shared<JsonFilePreferences*>(this);
 };
 
 } // namespace bexo

@@ -44,8 +44,15 @@ std::shared_ptr<Preferences> LinuxAppPlatform::standardPreferences(bool screensh
         standard_ = std::make_shared<InMemoryPreferences>();
         group_ = std::make_shared<InMemoryPreferences>();
     } else {
-        standard_ = std::make_shared<JsonFilePreferences>(JsonFilePreferences::standardSuitePath());
-        group_ = std::make_shared<JsonFilePreferences>(JsonFilePreferences::groupSuitePath());
+        // Changes made in one turn of the event loop are written together.
+        auto laterTurn = [](std::function<void()> work) {
+            QMetaObject::invokeMethod(qApp, std::move(work), Qt::QueuedConnection);
+        };
+        auto standard = std::make_shared<JsonFilePreferences>(JsonFilePreferences::standardSuitePath(), laterTurn);
+        auto group = std::make_shared<JsonFilePreferences>(JsonFilePreferences::groupSuitePath(), laterTurn);
+        settingFiles_ = { standard, group };
+        standard_ = std::move(standard);
+        group_ = std::move(group);
         // Linux desktops offer no haptics: the setting is kept, nothing plays.
         static SilentHapticPerformer haptics;
         SoftHaptics::install(standard_.get(), &haptics);
@@ -79,11 +86,22 @@ Json LinuxAppPlatform::information() const
 void LinuxAppPlatform::provideServices(TimerModel::Dependencies& services, bool screenshot)
 {
     modelBuilt_ = bexo::provideServices(services, screenshot);
+    if (services.systemEvents)
+        sleepFlush_ = services.systemEvents->willSleep.connect([this] { flushSettingFiles(); });
 }
 
 void LinuxAppPlatform::modelBuilt(TimerModel& model)
 {
     if (modelBuilt_) modelBuilt_(model);
+    // Connected after the system events' own quit handler, so what the
+    // termination list writes is on disk before the event loop ends.
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, qApp, [this] { flushSettingFiles(); });
+}
+
+void LinuxAppPlatform::flushSettingFiles()
+{
+    for (const auto& file : settingFiles_)
+        if (file) file->flush();
 }
 
 bool LinuxAppPlatform::cloudEntitled()

@@ -10,8 +10,11 @@
 #include <vector>
 
 #include "app/shell/AppPlatform.h"
+#include "core/foundation/Signal.h"
 
 namespace bexo {
+
+class JsonFilePreferences;
 
 class LinuxAppPlatform final : public AppPlatform {
 public:
@@ -45,7 +48,12 @@ public:
     void unregisterHotkeys() override;
 
 private:
+    // Writes the settings changes still waiting for their turn.
+    void flushSettingFiles();
+
     std::vector<std::string> arguments_;
+    std::vector<std::shared_ptr<JsonFilePreferences>> settingFiles_;
+    Subscription sleepFlush_;
     std::shared_ptr<Preferences> standard_;
     std::shared_ptr<Preferences> group_;
     std::function<void(TimerModel&)> modelBuilt_;

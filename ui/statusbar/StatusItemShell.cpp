@@ -24,6 +24,7 @@
 #include "ui/hotkeys/PortalHotKeys.h"
 #include "ui/hotkeys/X11HotKeys.h"
 #include "core/design/BexoAccent.h"
+#include "core/foundation/Log.h"
 #include "core/text/TextLookup.h"
 #include "platform/linux/QtSoundLibrary.h"
 #include "ui/design/SoftColors.h"
@@ -38,6 +39,7 @@
 #include "ui/rope/RopeOverlayWindow.h"
 #include "ui/screens/DesktopBreakScreenPanels.h"
 #include "ui/statusbar/DesktopPointer.h"
+#include "ui/statusbar/TrayHostWatch.h"
 #include "ui/statusbar/MenuBarAppearanceWatch.h"
 #include "ui/statusbar/MenuBarRing.h"
 #include "ui/statusbar/ScreenSpace.h"
@@ -46,6 +48,8 @@
 namespace bexo {
 
 namespace {
+
+constexpr Log kLog("shell");
 
 const QScreen* screenFor(const std::optional<ScreenRect>& item)
 {
@@ -114,8 +118,14 @@ StatusItemShell::StatusItemShell(TimerModel& model, ChipMode chipMode, QObject* 
     model_.onNotchTimesUp = [this](const Uuid& id) { return notch_ && notch_->presentTimesUp(id); };
 
     // The status item: the tray icon, and the chip where no tray answers.
-    showChip_ = chipMode == ChipMode::always
-        || (chipMode == ChipMode::automatic && !QSystemTrayIcon::isSystemTrayAvailable());
+    // Asking the bus whether a tray host is there costs a round trip: only
+    // the automatic choice asks, once.
+    showChip_ = chipMode == ChipMode::always;
+    if (chipMode == ChipMode::automatic && !QSystemTrayIcon::isSystemTrayAvailable()) {
+        showChip_ = true;
+        kLog.info("no tray host answers yet; the status chip stands in");
+    }
+    trayHostWatch_ = std::make_unique<TrayHostWatch>();
     menu_ = std::make_unique<QMenu>();
     QAction* settings = menu_->addAction(QString::fromStdString(localized("Settings…")));
     connect(settings, &QAction::triggered, this, [this] {

@@ -34,6 +34,7 @@ class RopeOverlayWindow;
 class StatusChip;
 class StatusItemController;
 class TimerModel;
+class TrayHostWatch;
 struct OverlaySession;
 
 class StatusItemShell : public QObject {
@@ -74,6 +75,7 @@ private:
     std::unique_ptr<NotchController> notch_;
     std::unique_ptr<QMenu> menu_;
     std::unique_ptr<QSystemTrayIcon> tray_;
+    std::unique_ptr<TrayHostWatch> trayHostWatch_;
     std::unique_ptr<StatusChip> chip_;
     bool showChip_ = false;
     std::unique_ptr<StatusItemController> controller_;

@@ -2,6 +2,7 @@
 // The root record of the journal file: the snapshot, the runs in progress
 // and the achievements already shown on this device.
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,6 +28,12 @@ struct JournalDisk {
     // slashes escaped as "\/". None when a number in the image is not finite:
     // the encoder would write it as null, and the file would not read back.
     std::optional<std::string> encodeFile() const;
+
+    // The same bytes handed to `sink` piece by piece, one record at a time,
+    // so that a large journal is never held whole as text. Stops at the
+    // first number that is not finite (false) or piece the sink refuses.
+    enum class StreamOutcome { written, notFinite, sinkFailed };
+    StreamOutcome streamFile(const std::function<bool(std::string_view)>& sink) const;
     static std::optional<JournalDisk> decodeFile(std::string_view bytes);
 };
 

@@ -104,8 +104,16 @@ void JournalFileStore::writeStep(State& state)
         hook = state.willWrite;
     }
     if (!image) return;
-    const std::optional<std::string> bytes = image->encodeFile();
-    if (!bytes) {
+    if (hook) hook(*image);
+    const std::filesystem::path file = state.directory / fileName;
+    ensureDirectory(state.directory);
+    // Written record by record into a temporary beside the file: the old
+    // file stays until the new one is whole on disk.
+    AtomicFileWriter writer(file);
+    const JournalDisk::StreamOutcome outcome
+        = image->streamFile([&writer](std::string_view piece) { return writer.write(piece); });
+    image.reset();
+    if (outcome == JournalDisk::StreamOutcome::notFinite) {
         // The previous file stays; a later image that encodes is written whole.
         std::lock_guard guard(state.lock);
         state.keepAsideBeforeWrite = state.keepAsideBeforeWrite || keepAside;
@@ -113,8 +121,6 @@ void JournalFileStore::writeStep(State& state)
             kLog.error("journal not saved: it holds a number that cannot be written");
         return;
     }
-    const std::filesystem::path file = state.directory / fileName;
-    ensureDirectory(state.directory);
     // Another store on the folder may have written a whole journal since the
     // load; only a file that still does not read is moved.
     if (keepAside && stillUnreadable(file)) {
@@ -129,8 +135,8 @@ void JournalFileStore::writeStep(State& state)
             return;
         }
     }
-    if (hook) hook(*image);
-    const FileWriteResult result = writeFileAtomically(file, *bytes);
+    // A piece the writer refused leaves its error for the commit to report.
+    const FileWriteResult result = writer.commit();
     std::lock_guard guard(state.lock);
     if (!result.ok) {
         // Nothing landed: the next save tries again with its whole image.

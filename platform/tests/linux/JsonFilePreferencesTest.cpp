@@ -6,6 +6,9 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
 #include <utime.h>
 
 #include "FileTestSupport.h"
@@ -246,4 +249,104 @@ TEST(JsonFilePreferences, OpeningRemovesStaleTemporariesOfItsFile)
     }
     JsonFilePreferences prefs(file);
     EXPECT_EQ(folder.names(), std::vector<std::string> { ".group.json.abc123" });
+}
+
+namespace {
+
+// The file's identity: an atomic replace gives it a new inode.
+ino_t inodeOf(const fs::path& file)
+{
+    struct stat info { };
+    return stat(file.c_str(), &info) == 0 ? info.st_ino : 0;
+}
+
+// A main queue the test turns by hand.
+struct ManualTurns {
+    std::vector<std::function<void()>> queued;
+    JsonFilePreferences::LaterTurn poster()
+    {
+        return [this](std::function<void()> work) { queued.push_back(std::move(work)); };
+    }
+    void turn()
+    {
+        auto now = std::move(queued);
+        queued.clear();
+        for (auto& work : now) work();
+    }
+};
+
+} // namespace
+
+TEST(JsonFilePreferences, TheSameValueAgainLeavesTheFileAlone)
+{
+    TempFolder folder;
+    fs::path file = folder.path() / "preferences.json";
+    {
+        JsonFilePreferences prefs(file);
+        prefs.setBool("welcome", true);
+        prefs.setInteger("minutes", 25);
+        prefs.set("list", PreferenceValue::array({ 1, "two" }));
+    }
+    JsonFilePreferences prefs(file);
+    const ino_t before = inodeOf(file);
+    int heard = 0;
+    Subscription listening = prefs.changed.connect([&](const std::string&) { ++heard; });
+
+    // 25 reads back from the file as an unsigned number: still the same.
+    prefs.setBool("welcome", true);
+    prefs.setInteger("minutes", 25);
+    prefs.set("list", PreferenceValue::array({ 1, "two" }));
+    prefs.remove("never-stored");
+    EXPECT_EQ(inodeOf(file), before);
+    EXPECT_EQ(heard, 4) << "observers still hear every set";
+
+    // A whole number turned fractional is a change.
+    prefs.setNumber("minutes", 25.0);
+    EXPECT_NE(inodeOf(file), before);
+    EXPECT_TRUE(JsonFilePreferences(file).storedValue("minutes")->is_number_float());
+}
+
+TEST(JsonFilePreferences, ABurstInOneTurnIsOneWrite)
+{
+    TempFolder folder;
+    fs::path file = folder.path() / "preferences.json";
+    ManualTurns turns;
+    JsonFilePreferences prefs(file, turns.poster());
+    for (int i = 0; i < 100; ++i) prefs.setInteger("vesk.n" + std::to_string(i % 7), i);
+    prefs.remove("vesk.n0");
+
+    EXPECT_FALSE(fs::exists(file)) << "nothing written before the turn";
+    EXPECT_EQ(turns.queued.size(), 1u);
+    EXPECT_TRUE(prefs.hasPendingWrite());
+    turns.turn();
+    EXPECT_FALSE(prefs.hasPendingWrite());
+    ASSERT_TRUE(fs::exists(file));
+    JsonFilePreferences read(file);
+    EXPECT_EQ(read.integer("vesk.n6"), 97);
+    EXPECT_FALSE(read.hasStoredValue("vesk.n0"));
+
+    // The next change waits for a turn of its own.
+    prefs.setInteger("vesk.n1", -1);
+    EXPECT_EQ(turns.queued.size(), 1u);
+}
+
+TEST(JsonFilePreferences, FlushAndTheEndWriteWhatWaits)
+{
+    TempFolder folder;
+    fs::path file = folder.path() / "preferences.json";
+    ManualTurns turns;
+    {
+        JsonFilePreferences prefs(file, turns.poster());
+        prefs.setInteger("vesk.a", 1);
+        prefs.flush(); // as at quit, termination or sleep
+        EXPECT_EQ(JsonFilePreferences(file).integer("vesk.a"), 1);
+        const ino_t flushed = inodeOf(file);
+        turns.turn(); // the queued write finds nothing left to do
+        EXPECT_EQ(inodeOf(file), flushed);
+
+        prefs.setInteger("vesk.a", 2);
+    }
+    EXPECT_EQ(JsonFilePreferences(file).integer("vesk.a"), 2) << "the store writes what waits when it goes";
+    turns.turn(); // a write queued by a store that is gone does nothing
+    EXPECT_EQ(JsonFilePreferences(file).integer("vesk.a"), 2);
 }

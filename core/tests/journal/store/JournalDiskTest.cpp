@@ -1,6 +1,8 @@
 // The bytes of the journal file for every kind of record.
 
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -70,6 +72,61 @@ TEST(JournalDisk, FileBytesOfEveryKindOfRecord)
     EXPECT_EQ(JournalDisk::decodeFile(expected), disk);
     EXPECT_EQ(JournalDisk {}.encodeFile(),
         R"({"pendings":[],"presented":[],"snapshot":{"achievements":[],"entries":[],"thoughts":[],"water":[]}})");
+}
+
+// The whole-document encoder the file was first written with: the streamed
+// writer must give its bytes exactly.
+std::string wholeDocumentBytes(const JournalDisk& disk)
+{
+    const std::string dumped
+        = nlohmann::json(disk.toJson()).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    std::string out;
+    for (char c : dumped) out += c == '/' ? std::string("\\/") : std::string(1, c);
+    return out;
+}
+
+TEST(JournalDisk, StreamedPiecesAreTheWholeDocumentsBytes)
+{
+    JournalDisk disk;
+    for (int i = 0; i < 4000; ++i) {
+        JournalEntry entry;
+        entry.id = num(static_cast<std::uint8_t>(i));
+        entry.kind = i % 2 ? JournalKind::pomodoro : JournalKind::timer;
+        if (i % 3 == 0) entry.name = "tea/" + std::to_string(i) + " \xC3\xA9 \"x\"";
+        entry.plannedSeconds = 60.0 * (i % 90);
+        entry.durationSeconds = 0.25 * i;
+        entry.startedAt = noon() + i * 1000.5;
+        entry.endedAt = entry.startedAt + 60;
+        entry.dayKey = "2025-03-05";
+        disk.snapshot.entries.push_back(entry);
+    }
+    disk.snapshot.water.push_back({ "2025-03-05", "A/1", 3, 8, noon(), 750 });
+    disk.snapshot.thoughts.push_back(JournalThought(num(2), "call/back", noon(), "2025-03-05", std::nullopt,
+        std::nullopt, std::nullopt, noon() + 1500, JournalDevice::mac));
+    disk.presented = { "firstPomodoro", "a/b" };
+
+    std::string streamed;
+    std::size_t pieces = 0, largest = 0;
+    ASSERT_EQ(disk.streamFile([&](std::string_view piece) {
+        streamed.append(piece);
+        ++pieces;
+        largest = std::max(largest, piece.size());
+        return true;
+    }),
+        JournalDisk::StreamOutcome::written);
+    EXPECT_EQ(streamed, wholeDocumentBytes(disk));
+    EXPECT_EQ(disk.encodeFile(), streamed);
+    EXPECT_GT(pieces, 3u) << "a large journal goes out in pieces";
+    EXPECT_LT(largest, std::size_t(70000)) << "no piece holds much more than 64 KiB";
+
+    // A sink that refuses stops the writing; a number that is not finite
+    // stops it before anything of that record is handed on.
+    int calls = 0;
+    EXPECT_EQ(disk.streamFile([&](std::string_view) { return ++calls < 2; }), JournalDisk::StreamOutcome::sinkFailed);
+    EXPECT_EQ(calls, 2);
+    disk.snapshot.entries.back().durationSeconds = std::numeric_limits<double>::quiet_NaN();
+    EXPECT_EQ(disk.streamFile([](std::string_view) { return true; }), JournalDisk::StreamOutcome::notFinite);
+    EXPECT_FALSE(disk.encodeFile());
 }
 
 } // namespace bexo
