@@ -305,6 +305,11 @@ void FieldDictationSession::deliverReturn(const std::string& text)
 void FieldDictationSession::takeText(int token, const std::string& text, bool final)
 {
     dictationLog.info("result length " + std::to_string(text::characterCount(text)) + " final " + (final ? "yes" : "no"));
+    applyText(token, text, final);
+}
+
+void FieldDictationSession::applyText(int token, const std::string& text, bool final)
+{
     dictationLog.debug("result " + text);
     if (token != generation_) return;
     const bool differs = text != lastHeard_;
@@ -317,28 +322,91 @@ void FieldDictationSession::takeText(int token, const std::string& text, bool fi
     if (final && returnHandler_) deliverReturn(text);
 }
 
-void FieldDictationSession::takeError(int token, const SpeechError& error)
+bool FieldDictationSession::takeError(int token, const SpeechError& error)
 {
     const std::string facts = errorFacts(error);
     dictationLog.info("recognizer error " + facts);
-    if (token != generation_) return;
+    if (token != generation_) return true;
+    return handleError(error);
+}
+
+bool FieldDictationSession::handleError(const SpeechError& error)
+{
+    const std::string facts = errorFacts(error);
     if (returnHandler_) {
         deliverReturn(lastHeard_);
-        return;
+        return true;
     }
-    if (!isListening) return;
+    if (!isListening) return true;
+    auto weak = weakSelf();
     if (VoiceListenGate::isDictationDisabled(error)) {
         logVoice("dictation disabled " + facts);
         haltKeepingText("dictation disabled " + facts);
-        const int number = session_;
-        auto weak = weakSelf();
-        deps_.scheduler->after(0, [weak, number] {
+        const int halted = session_;
+        deps_.scheduler->after(0, [weak, halted] {
             auto self = weak.lock();
-            if (!self || self->session_ != number) return;
+            if (!self || self->session_ != halted) return;
             self->clearVoiceBanners();
             self->set(self->showDictationOff, true);
         });
+        return true;
     }
+    const auto access = currentAccess();
+    const auto refused = [](VoiceAuth auth) { return auth == VoiceAuth::denied || auth == VoiceAuth::restricted; };
+    if (refused(access.microphone) || refused(access.speech)) {
+        logVoice("recognizer error " + facts);
+        haltKeepingText("recognizer error " + facts);
+        const int halted = session_;
+        deps_.scheduler->after(0, [weak, halted] {
+            auto self = weak.lock();
+            if (!self || self->session_ != halted) return;
+            if (auto plan = VoiceListenGate::plan(self->currentAccess()); plan.kind == VoiceAsk::Kind::blocked)
+                self->present(plan.block);
+        });
+        return true;
+    }
+    if (error.domain == kAssistantErrorDomain && error.code == kAssistantServiceFailure) {
+        logVoice("recognizer error " + facts);
+        haltKeepingText("recognizer error " + facts);
+        const bool exists = static_cast<bool>(recognizer_);
+        const bool ready = usable(recognizer_);
+        const int halted = session_;
+        deps_.scheduler->after(0, [weak, halted, exists, ready] {
+            auto self = weak.lock();
+            if (!self || self->session_ != halted) return;
+            self->clearVoiceBanners();
+            if (ready) {
+                self->set(self->showListenFailure, true);
+            } else if (exists) {
+                self->set(self->showListenFailure, true);
+                self->logVoice("can't listen: on-device false; server recognition stays off");
+            } else {
+                self->set(self->showLocaleLine, true);
+                self->logVoice("can't listen: no supported locale");
+            }
+        });
+        return true;
+    }
+    return false;
+}
+
+void FieldDictationSession::refuseUnusableInput()
+{
+    dictationLog.info("stop unusable");
+    tearDownAudio();
+    set(isListening, false);
+    onText_ = nullptr;
+    set(isWantsListen, false);
+    clearVoiceBanners();
+    set(showListenFailure, true);
+}
+
+void FieldDictationSession::recognizerUnusable()
+{
+    releaseEngine();
+    set(isListening, false);
+    onText_ = nullptr;
+    explainUnusableRecognizer();
 }
 
 // ---- End of speech ---------------------------------------------------------

@@ -45,6 +45,10 @@ public:
     static constexpr double kFieldLeaveSeconds = 1.0;
     static constexpr double kReturnDeliverySeconds = 2.0;
     static constexpr double kUnavailableRecheckSeconds = 3.0;
+    // The recognition service itself failed (the engine could not be
+    // loaded or stopped working): no retry helps.
+    static constexpr const char* kAssistantErrorDomain = "kAFAssistantErrorDomain";
+    static constexpr long kAssistantServiceFailure = 1700;
 
     struct Dependencies {
         std::shared_ptr<Scheduler> scheduler;
@@ -138,14 +142,29 @@ public:
     void engineStarted(int token);
     // The engine could not start: the listen-failure notice.
     void engineFailed(int token, const SpeechError& error);
-    // A recognition result (the text is the field's whole text).
+    // A recognition result (the text is the field's whole text): logged
+    // with its length, then applied.
     void takeText(int token, const std::string& text, bool final);
-    // A recognition error; handled here only as far as a pending Return and
-    // dictation being switched off go.
-    void takeError(int token, const SpeechError& error);
+    // The same without the log line (the capture logs what it heard).
+    void applyText(int token, const std::string& text, bool final);
+    // A recognition error. Answers whether it was dealt with here (a stale
+    // token, a pending Return, not listening, dictation switched off, access
+    // withdrawn, the service failing); otherwise the capture goes on.
+    bool takeError(int token, const SpeechError& error);
+    // The same for a current error, without the log line.
+    bool handleError(const SpeechError& error);
     // Audio that sounded like speech (main thread).
     void noteSpeechAudio();
     void noteMissedCatch(std::string_view path);
+    // A new task or tap replaces the old one: its late callbacks go stale.
+    int raiseGeneration() { return ++generation_; }
+    bool returnPending() const { return static_cast<bool>(returnHandler_); }
+    // The input has no usable format: everything stops, the listen-failure
+    // notice shows.
+    void refuseUnusableInput();
+    // The recognizer went or cannot run on the device when the capture
+    // started.
+    void recognizerUnusable();
 
     // ---- Internals exposed for the rules --------------------------------
     const std::string& lastHeard() const { return lastHeard_; }

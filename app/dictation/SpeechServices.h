@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/dictation/CaptureServices.h"
 #include "app/dictation/SpeechLocalePicker.h"
 #include "app/dictation/VoiceListenGate.h"
 
@@ -45,6 +46,10 @@ public:
     virtual bool supportsOnDevice() const = 0;
     // Called (on any thread) when availability changes; empty stops it.
     virtual void setAvailabilityHandler(std::function<void(bool available)> handler) = 0;
+    // Recognizes the request's audio; none when no task could start.
+    virtual std::shared_ptr<RecognitionTask> startTask(
+        std::shared_ptr<RecognitionRequest> request, RecognitionHandler handler)
+        = 0;
 };
 
 class RecognizerFactory {

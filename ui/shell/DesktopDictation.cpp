@@ -2,14 +2,18 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QMediaDevices>
 
 #include <cstdlib>
 
+#include "app/dictation/SpeechCapture.h"
 #include "app/services/AppNotificationCenter.h"
 #include "core/sentence/SentenceHost.h"
 #include "core/text/TextLookup.h"
 #include "platform/linux/QtMainThreadPost.h"
 #include "platform/linux/QtScheduler.h"
+#include "ui/dictation/PocketSphinxRecognizer.h"
+#include "ui/dictation/QtAudioEngine.h"
 #include "ui/field/DurationEditor.h"
 
 namespace bexo {
@@ -47,7 +51,18 @@ std::shared_ptr<FieldDictationSession> startDesktopDictation(SystemEvents* event
     deps.clock = std::make_shared<SystemClock>();
     deps.postToMain = qtMainThreadPost();
     deps.access = std::make_shared<GrantedSpeechAccess>();
-    deps.recognizers = std::make_shared<NoRecognizerFactory>();
+    // The list of inputs is kept current by Qt; reading it is cheap.
+    static QMediaDevices* inputs = new QMediaDevices(QCoreApplication::instance());
+    auto recognizers = std::make_shared<PocketSphinxRecognizerFactory>(
+        PocketSphinxModel::installed(), [] { return !QMediaDevices::audioInputs().isEmpty(); });
+    deps.recognizers = recognizers;
+    SpeechCapture::Dependencies captureDeps;
+    captureDeps.scheduler = scheduler;
+    captureDeps.clock = deps.clock;
+    captureDeps.postToMain = deps.postToMain;
+    captureDeps.makeEngine = [] { return std::make_shared<QtAudioEngine>(); };
+    auto capture = SpeechCapture::make(std::move(captureDeps));
+    deps.audio = capture;
     deps.preferredLanguages
         = [] { return std::vector<std::string> { std::string(languageCode(TextTables::currentLanguage())) }; };
     deps.currentLocale = environmentLocale;
@@ -56,6 +71,11 @@ std::shared_ptr<FieldDictationSession> startDesktopDictation(SystemEvents* event
     deps.events = events;
     static std::shared_ptr<FieldDictationSession> session = FieldDictationSession::make(std::move(deps));
     FieldDictationSession::installLive(session);
+    capture->attach(session);
+    // A microphone plugged in or out shows or hides the mic.
+    QObject::connect(inputs, &QMediaDevices::audioInputsChanged, inputs, [recognizers] {
+        if (auto recognizer = recognizers->made()) recognizer->inputsChanged();
+    });
 
     static AppFieldSentenceHost sentences(SentenceHost::shared());
     DurationFieldEnvironment::install(scheduler.get(), &sentences, session.get());

@@ -1,8 +1,9 @@
 #pragma once
 // The app's one dictation object on the desktop: access reads granted (the
-// desktop asks nothing of apps for the microphone), recognizers come from
-// the installed on-device models, and no capture is built in yet, so the
-// mic stays hidden and a press of the dictate key says it cannot listen.
+// desktop asks nothing of apps for the microphone), the recognizer is
+// PocketSphinx with Debian's US English model, on the device only, and the
+// capture is Qt Multimedia on the default input. The mic shows when the
+// model is installed and there is an input to hear.
 
 #include <memory>
 

@@ -3,6 +3,8 @@
 // prompts the test answers, recognizers whose availability it sets, an
 // asset inventory and an audio input that record what they were asked.
 
+#include <algorithm>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <map>
@@ -11,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "app/dictation/CaptureServices.h"
 #include "app/dictation/SpeechServices.h"
 
 namespace bexo {
@@ -47,16 +50,95 @@ struct FakeSpeechAccess final : SpeechAccess {
     }
 };
 
+// A recognition task the test answers for: partial and final texts, errors.
+struct FakeRecognitionTask final : RecognitionTask {
+    std::shared_ptr<RecognitionRequest> request;
+    RecognitionHandler handler;
+    bool cancelled = false;
+
+    void cancel() override { cancelled = true; }
+    void say(const std::string& text, bool final = false) { handler(text, final, std::nullopt); }
+    void fail(SpeechError error) { handler(std::nullopt, false, std::move(error)); }
+};
+
 struct FakeRecognizer final : Recognizer {
     SpeechLocale where;
     bool isAvailable = true;
     bool onDevice = true;
     std::function<void(bool)> availability;
+    std::vector<std::shared_ptr<FakeRecognitionTask>> tasks;
 
     SpeechLocale locale() const override { return where; }
     bool available() const override { return isAvailable; }
     bool supportsOnDevice() const override { return onDevice; }
     void setAvailabilityHandler(std::function<void(bool)> handler) override { availability = std::move(handler); }
+    std::shared_ptr<RecognitionTask> startTask(
+        std::shared_ptr<RecognitionRequest> request, RecognitionHandler handler) override
+    {
+        auto task = std::make_shared<FakeRecognitionTask>();
+        task->request = std::move(request);
+        task->handler = std::move(handler);
+        tasks.push_back(task);
+        return task;
+    }
+};
+
+// An input whose formats, start failures and route changes the test sets.
+struct FakeAudioEngine final : AudioEngine {
+    AudioFormat input { 16000, 1 };
+    // None: the output follows what was tapped.
+    std::optional<AudioFormat> output;
+    std::optional<SpeechError> startError;
+    bool running = false;
+    AudioTap tap;
+    std::optional<AudioFormat> tapFormat;
+    std::size_t tapFrames = 0;
+    std::function<void()> configuration;
+    std::vector<std::string> calls;
+
+    AudioFormat inputFormat() override { return input; }
+    AudioFormat outputFormat() override { return output ? *output : tapFormat.value_or(input); }
+    void installTap(std::size_t frames, AudioFormat format, AudioTap callback) override
+    {
+        calls.push_back("tap " + formatText(format));
+        tapFrames = frames;
+        tapFormat = format;
+        tap = std::move(callback);
+    }
+    void removeTap() override
+    {
+        calls.push_back("untap");
+        tap = nullptr;
+        tapFormat.reset();
+    }
+    std::optional<SpeechError> start() override
+    {
+        calls.push_back("start");
+        if (startError) return startError;
+        running = true;
+        return std::nullopt;
+    }
+    void stop() override
+    {
+        calls.push_back("stop");
+        running = false;
+    }
+    bool isRunning() const override { return running; }
+    void setConfigurationHandler(std::function<void()> handler) override { configuration = std::move(handler); }
+
+    // A buffer of the tapped format (or another), loud or quiet.
+    void deliver(bool loud = false, std::optional<AudioFormat> format = std::nullopt)
+    {
+        const AudioFormat f = format.value_or(tapFormat.value_or(input));
+        std::vector<std::int16_t> samples(1024 * static_cast<std::size_t>(f.channels), loud ? 8000 : 0);
+        if (tap) tap(AudioBuffer::ofInts(f, std::move(samples)));
+    }
+    void routeChanged(AudioFormat now)
+    {
+        input = now;
+        output = now;
+        if (configuration) configuration();
+    }
 };
 
 struct FakeRecognizerFactory final : RecognizerFactory {
