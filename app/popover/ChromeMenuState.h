@@ -4,10 +4,12 @@
 // tall the timer list may grow. Fresh each time the popover opens.
 
 #include <optional>
+#include <vector>
 
 #include "app/popover/ChromeMenuPage.h"
 #include "app/popover/SettingsSection.h"
 #include "core/foundation/Uuid.h"
+#include "core/sentence/SentencePreview.h"
 
 namespace bexo {
 
@@ -27,6 +29,14 @@ struct ChromeMenuState {
     std::optional<SettingsSection> settingsSub;
     std::optional<SettingsSection> openSettingsSection;
     bool composerOpen = false;
+    // The timers read so far from the composer's sentence, and whether the
+    // last reading failed ("Couldn't read that").
+    std::optional<SentencePreview> sentencePreview;
+    bool sentenceMiss = false;
+    // The timers just started on their own that "Undo" can take back; the
+    // generation tells a pending clear whether it is still current.
+    std::vector<Uuid> undoIDs;
+    int undoGeneration = 0;
     bool showsAbout = false;
     bool updatesDrawerOpen = false;
     bool showWaterHint = false;

@@ -14,17 +14,16 @@
 #include "app/popover/KeepAwakeMenu.h"
 #include "app/popover/PopoverTexts.h"
 #include "app/services/HotkeyGlyphs.h"
-#include "core/duration/DurationFormat.h"
 #include "ui/controls/MenuEscapeMonitor.h"
 #include "ui/controls/SoftButton.h"
 #include "ui/design/SoftColors.h"
+#include "ui/popover/HomePage.h"
 #include "ui/popover/KeepAwakeMenuView.h"
 #include "ui/popover/PopoverFooter.h"
 #include "ui/popover/PopoverPageShell.h"
 #include "ui/settings/DesktopSettingsOpener.h"
 #include "ui/settings/SettingsPageView.h"
 #include "ui/settings/WarningRow.h"
-#include "ui/water/WaterRowView.h"
 
 namespace bexo {
 
@@ -33,15 +32,6 @@ namespace {
 QString q(const std::string& text)
 {
     return QString::fromStdString(text);
-}
-
-// What the timers page says of its focused timer.
-QString focusedLine(const TimerModel& model)
-{
-    const auto top = model.focused();
-    if (!top || !top->isActive()) return {};
-    const std::string name = top->name.get().empty() ? std::string() : top->name.get() + " · ";
-    return q(name + DurationFormat::clock(top->remaining.get()));
 }
 
 // A clear layer over the page: one click anywhere on it closes the menus.
@@ -157,6 +147,7 @@ ChromeMenuView::ChromeMenuView(std::shared_ptr<TimerModel> model, Options option
     hooks.consumeDictateShortcut = options_.consumeDictateShortcut;
     hooks.dictateCombination = options_.dictateCombination;
     announcements_ = std::make_unique<DictationAnnouncements>(std::move(hooks));
+    watchSpeech();
 
     // The page starts at the opening choice; a screenshot names its own.
     state_.page = options_.fitShot.empty() ? MenuOpeningChoice::of(*model_, options_.dictating()).page
@@ -196,7 +187,8 @@ ChromeMenuView::ChromeMenuView(std::shared_ptr<TimerModel> model, Options option
     subscriptions_.push_back(model_->slots.changed().connect([this](const TimerModel::Slots&) {
         followFocusedArming();
         welcomeMayHaveEnded();
-        rebuildPage();
+        // The home page follows the timers itself.
+        if (!homePage_ && !buildingPage_) rebuildPage();
         scheduleRelayout();
     }));
     subscriptions_.push_back(model_->welcomeSeen.changed().connect([this](const bool&) { welcomeMayHaveEnded(); }));
@@ -323,6 +315,7 @@ void ChromeMenuView::setSentencePreview(std::optional<AnnouncedPreview> preview)
 void ChromeMenuView::setComposerOpen(bool open)
 {
     state_.composerOpen = open;
+    if (homePage_) homePage_->refresh();
 }
 
 void ChromeMenuView::setSettingsSub(std::optional<SettingsSection> section)
@@ -392,6 +385,8 @@ void ChromeMenuView::rebuildPage()
     }
     footer_ = nullptr;
     settingsPage_ = nullptr;
+    homePage_ = nullptr;
+    buildingPage_ = true;
     page_ = new QWidget(this);
     // The settings page runs edge to edge; the others keep the popover's margins.
     if (state_.page == ChromeMenuPage::settings)
@@ -403,8 +398,7 @@ void ChromeMenuView::rebuildPage()
     column->setSpacing(12);
     switch (state_.page) {
     case ChromeMenuPage::timers:
-        column->addWidget(new PopoverPageShell(q(popoverText("Timers")), focusedLine(*model_), 180, page_));
-        column->addWidget(new WaterRowView(model_, appLocale(), page_));
+        column->addWidget(makeHomePage(page_));
         break;
     case ChromeMenuPage::pomodoro:
         // The notification service's problem, while neither the welcome
@@ -415,7 +409,11 @@ void ChromeMenuView::rebuildPage()
                     ? options_.openNotificationSettings
                     : [] { DesktopSettingsOpener::openNotificationSettings(); },
                 page_));
-        column->addWidget(new PopoverPageShell(q(popoverText("Pomodoro")), {}, 300, page_));
+        // What's new stands in the home page's place until it is seen.
+        if (model_->showsWhatsNew())
+            column->addWidget(new PopoverPageShell(q(popoverText("Pomodoro")), {}, 300, page_));
+        else
+            column->addWidget(makeHomePage(page_));
         break;
     case ChromeMenuPage::settings:
         column->addWidget(makeSettingsPage(page_));
@@ -437,6 +435,7 @@ void ChromeMenuView::rebuildPage()
         refreshFooter();
     }
     stack_->addWidget(page_);
+    buildingPage_ = false;
     placeKeepMenu();
 }
 

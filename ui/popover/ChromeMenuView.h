@@ -25,6 +25,8 @@ class QVBoxLayout;
 
 namespace bexo {
 
+class FieldDictationSession;
+class HomePage;
 class KeepAwakeMenuView;
 class MenuEscapeMonitor;
 class PopoverFooter;
@@ -70,6 +72,11 @@ public:
         std::function<void()> openNotificationSettings;
         // Quits the app; none: stops the alarm and quits.
         std::function<void()> quit;
+        // The app's dictation for the composer; none: the live one, if any.
+        std::shared_ptr<FieldDictationSession> speech;
+        // A built-in screen with a camera housing: an automatic start
+        // closes the popover instead of offering "Undo".
+        bool notchedBuiltIn = false;
     };
 
     ChromeMenuView(std::shared_ptr<TimerModel> model, Options options, QWidget* parent = nullptr);
@@ -111,6 +118,8 @@ public:
     QWidget* dismissLayer() const { return dismissLayer_; }
     // The settings page while it shows.
     SettingsPageView* settingsPage() const { return settingsPage_; }
+    // The home page (timer stack and composer) while it shows.
+    HomePage* homePage() const { return homePage_; }
     const ShortcutRecording& recording() const { return recording_; }
     ShortcutRecording& recording() { return recording_; }
 
@@ -129,6 +138,10 @@ private:
     void followFocusedArming();
     std::optional<double> visibleHeight() const;
     QWidget* makeSettingsPage(QWidget* parent);
+    // The home page and the dictation it follows (ChromeMenuHome.cpp).
+    QWidget* makeHomePage(QWidget* parent);
+    void watchSpeech();
+    void scheduleFieldRelayout();
 
     std::shared_ptr<TimerModel> model_;
     Options options_;
@@ -137,6 +150,12 @@ private:
     QWidget* page_ = nullptr;
     PopoverFooter* footer_ = nullptr;
     SettingsPageView* settingsPage_ = nullptr;
+    HomePage* homePage_ = nullptr;
+    bool buildingPage_ = false;
+    std::shared_ptr<FieldDictationSession> speech_;
+    bool speechListening_ = false;
+    bool speechMissed_ = false;
+    Subscription speechWatch_;
     std::unique_ptr<SettingsHaptics> settingsHaptics_;
     ShortcutRecording recording_;
     KeepAwakeMenuView* keepMenu_;

@@ -167,6 +167,7 @@ void PresetChipsRow::select(const TimerPreset& preset)
 {
     PresetChips::select(state_, *model_, preset, shownID_ ? shownID_() : std::nullopt);
     QTimer::singleShot(0, this, [this] { rebuild(); });
+    if (onSelect_) onSelect_();
 }
 
 void PresetChipsRow::edit(const Uuid& presetID)

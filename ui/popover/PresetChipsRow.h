@@ -29,6 +29,8 @@ public:
     ~PresetChipsRow() override;
 
     void rebuild();
+    // Runs after a click has set the queued length.
+    void setOnSelect(std::function<void()> onSelect) { onSelect_ = std::move(onSelect); }
     void select(const TimerPreset& preset);
     void edit(const Uuid& presetID);
     const std::vector<QWidget*>& chips() const { return chips_; }
@@ -37,6 +39,7 @@ private:
     std::shared_ptr<TimerModel> model_;
     ChromeMenuState& state_;
     std::function<std::optional<Uuid>()> shownID_;
+    std::function<void()> onSelect_;
     QHBoxLayout* layout_;
     std::vector<QWidget*> chips_;
     Subscription presets_;

@@ -1,0 +1,123 @@
+#include "app/popover/Composer.h"
+
+#include <cmath>
+
+#include "app/model/SentenceStart.h"
+#include "core/presets/PresetStore.h"
+
+namespace bexo {
+
+namespace {
+
+using Slot = TimerModel::Slot;
+
+bool plainAndIdle(const Slot& s)
+{
+    return s && !s->pomodoroActive.get() && !s->isActive();
+}
+
+} // namespace
+
+Slot Composer::plainIdle(const TimerModel& model)
+{
+    if (Slot focused = model.slot(model.focusedID.get()); plainAndIdle(focused)) return focused;
+    for (const Slot& s : model.slots.get())
+        if (plainAndIdle(s)) return s;
+    return nullptr;
+}
+
+std::vector<MacControls::Slot> Composer::controlSlots(const TimerModel& model)
+{
+    std::vector<MacControls::Slot> rows;
+    const Uuid focused = model.focusedID.get();
+    for (const Slot& s : model.slots.get()) {
+        const TimerPhase phase = s->phase.get();
+        const bool pomodoro = s->pomodoroActive.get();
+        rows.push_back({ s->id, pomodoro, phase == TimerPhase::running, phase == TimerPhase::paused, s->id == focused,
+            !pomodoro && phase == TimerPhase::idle, !pomodoro && phase == TimerPhase::finished });
+    }
+    return rows;
+}
+
+double Composer::timerSeconds(const ChromeMenuState& state, const TimerModel& model)
+{
+    const Slot shown = plainIdle(model);
+    return shown ? shown->armed.get() : state.queuedSeconds;
+}
+
+void Composer::setTimerSeconds(ChromeMenuState& state, TimerModel& model, double seconds)
+{
+    state.queuedSeconds = seconds;
+    state.lengthFromPreset = false;
+    const Slot shown = plainIdle(model);
+    if (!shown) return;
+    state.localArm = seconds;
+    model.setLength(shown->id, seconds);
+}
+
+void Composer::typedLength(ChromeMenuState& state, double seconds)
+{
+    state.queuedSeconds = seconds;
+    state.lengthFromPreset = false;
+    state.localArm = seconds;
+}
+
+std::optional<BexoAccent> Composer::queuedAccent(const ChromeMenuState& state, const TimerModel& model)
+{
+    if (!state.lengthFromPreset) return std::nullopt;
+    const PresetStore& presets = model.presets();
+    for (const TimerPreset& preset : presets.presets.get())
+        if (std::abs(preset.seconds - state.queuedSeconds) < 0.51) return presets.accent(preset.id);
+    return std::nullopt;
+}
+
+Slot Composer::beginQueuedTimer(ChromeMenuState& state, TimerModel& model)
+{
+    const std::optional<BexoAccent> accent = queuedAccent(state, model);
+    const MacControls::TimersStart answer = MacControls::timersStart(controlSlots(model));
+    Slot taken;
+    if (answer.newSlot()) {
+        model.startNew(state.queuedSeconds);
+        taken = model.slot(model.focusedID.get());
+    } else {
+        // The timer the composer shows and edits, which need not be the
+        // first idle one in slot order.
+        const Slot shown = plainIdle(model);
+        const Uuid id = shown ? shown->id : *answer.idleSlot;
+        const Slot timer = model.slot(id);
+        const double length = timer ? timer->armed.get() : state.queuedSeconds;
+        state.queuedSeconds = length;
+        model.setLength(id, length);
+        model.start(id);
+        taken = model.slot(id);
+    }
+    if (taken && !taken->pomodoroActive.get()) {
+        taken->accentOverride = accent;
+        model.persistTimers();
+    }
+    return taken;
+}
+
+void Composer::takePreview(
+    ChromeMenuState& state, const TimerModel& model, bool listening, std::optional<SentencePreview> preview)
+{
+    if (model.autostartTimers.get() && listening)
+        state.sentencePreview.reset();
+    else
+        state.sentencePreview = std::move(preview);
+}
+
+std::vector<Uuid> Composer::startSentence(
+    ChromeMenuState& state, TimerModel& model, const std::vector<PlannedTimer>& timers)
+{
+    state.sentenceMiss = false;
+    state.sentencePreview.reset();
+    return bexo::startSentence(model, timers);
+}
+
+bool Composer::showsPreview(const ChromeMenuState& state)
+{
+    return state.sentencePreview && (state.sentencePreview->reading || !state.sentencePreview->timers.empty());
+}
+
+} // namespace bexo

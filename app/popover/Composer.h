@@ -1,0 +1,54 @@
+#pragma once
+// The composer's rules: which idle timer it shows and edits, the length
+// its dial reads and writes, what a typed length, a sentence or its
+// preview do to the menu's state, and what Start starts. The widgets of
+// the home page call these; the rules never touch a widget.
+
+#include <optional>
+#include <vector>
+
+#include "app/model/TimerModel.h"
+#include "app/popover/ChromeMenuState.h"
+#include "core/livesync/MacControls.h"
+#include "core/sentence/PlannedTimer.h"
+#include "core/sentence/SentencePreview.h"
+
+namespace bexo {
+
+struct Composer {
+    Composer() = delete;
+
+    // The focused timer when it is a plain idle one, else the first plain
+    // idle timer in slot order, else none.
+    static TimerModel::Slot plainIdle(const TimerModel& model);
+    // The slots as the start rule sees them.
+    static std::vector<MacControls::Slot> controlSlots(const TimerModel& model);
+
+    // The dial's length: the shown idle timer's armed length, else the
+    // queued one.
+    static double timerSeconds(const ChromeMenuState& state, const TimerModel& model);
+    // The dial moved: the queued length, and the shown idle timer at once.
+    static void setTimerSeconds(ChromeMenuState& state, TimerModel& model, double seconds);
+    // The card's editor took a typed length.
+    static void typedLength(ChromeMenuState& state, double seconds);
+
+    // The accent of the chip the length came from; none once the length
+    // changed any other way.
+    static std::optional<BexoAccent> queuedAccent(const ChromeMenuState& state, const TimerModel& model);
+    // Start: with nothing running, paused or finished, the idle timer the
+    // composer shows starts with its length; otherwise a new timer of the
+    // queued length. Returns the timer started (none if it vanished).
+    static TimerModel::Slot beginQueuedTimer(ChromeMenuState& state, TimerModel& model);
+
+    // The card's live reading of its sentence; none while dictation
+    // listens with autostart on (the timers will start by themselves).
+    static void takePreview(ChromeMenuState& state, const TimerModel& model, bool listening,
+        std::optional<SentencePreview> preview);
+    // A sentence was read: its timers start. Returns their identifiers.
+    static std::vector<Uuid> startSentence(
+        ChromeMenuState& state, TimerModel& model, const std::vector<PlannedTimer>& timers);
+    // The preview row shows while the preview reads or holds a timer.
+    static bool showsPreview(const ChromeMenuState& state);
+};
+
+} // namespace bexo

@@ -1,0 +1,349 @@
+#include "ui/popover/ComposerView.h"
+
+#include <cmath>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFontMetricsF>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "app/dictation/FieldDictationSession.h"
+#include "app/popover/Composer.h"
+#include "app/popover/DictationAnnouncements.h"
+#include "app/popover/HomeTexts.h"
+#include "app/popover/SpeechStatusLine.h"
+#include "app/services/HotkeyGlyphs.h"
+#include "core/duration/DurationFormat.h"
+#include "ui/cards/CardDrawing.h"
+#include "ui/cards/LiveCard.h"
+#include "ui/cards/SentencePreviewRow.h"
+#include "ui/controls/SoftLabel.h"
+#include "ui/design/MonoDigitFont.h"
+#include "ui/design/SoftColors.h"
+#include "ui/pomodoro/DurationDial.h"
+#include "ui/pomodoro/SoftPomodoroIdle.h"
+#include "ui/popover/PresetChipsRow.h"
+#include "ui/popover/SpeechStatusLineView.h"
+
+namespace bexo {
+
+namespace {
+
+using S = BexoSoft::Swatches;
+
+QString q(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+// The queued length in large type, leading, while no idle timer is shown.
+class QueuedClock final : public QWidget {
+public:
+    QueuedClock(const ChromeMenuState& state, QWidget* parent)
+        : QWidget(parent)
+        , state_(state)
+    {
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        setFixedHeight(int(std::ceil(QFontMetricsF(font96()).height())));
+        setAccessibleName(q(DurationFormat::clock(state_.queuedSeconds)));
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QString text = q(DurationFormat::clock(state_.queuedSeconds));
+        setAccessibleName(text);
+        const QFont font = CardDrawing::fittedClock(text, font96(), width(), 0.6, -2);
+        CardDrawing::drawClock(
+            painter, QRectF(rect()), text, font, SoftColors::color(S::ink, this), Qt::AlignLeft | Qt::AlignVCenter, -2);
+    }
+
+private:
+    static QFont font96() { return displayMonoFont(96, BexoSoft::Weight::heavy); }
+    const ChromeMenuState& state_;
+};
+
+std::vector<AnnouncedTimer> announced(const std::vector<PlannedTimer>& timers)
+{
+    std::vector<AnnouncedTimer> list;
+    for (const PlannedTimer& t : timers) list.push_back({ t.name, t.seconds });
+    return list;
+}
+
+SpeechLineFlags flagsOf(const FieldDictationSession& s)
+{
+    return { s.showDictationOff, s.showAccessLine, s.showDownloadLine, s.showLocaleLine, s.showListenFailure,
+        s.accessNotice };
+}
+
+CardSpeech cardSpeechOf(const std::shared_ptr<FieldDictationSession>& session)
+{
+    CardSpeech speech;
+    if (!session) return speech;
+    speech.showsMic = session->showsMic;
+    speech.listening = session->listening();
+    speech.denied = session->denied;
+    speech.missedCatch = session->missedCatch;
+    if (const auto glyphs = HotkeyGlyphs::installed().lock()) speech.shortcutGlyphs = glyphs->symbols(HotkeyAction::dictate);
+    std::weak_ptr<FieldDictationSession> weak = session;
+    speech.prepareListen = [weak] {
+        if (const auto s = weak.lock()) s->micClicked();
+    };
+    return speech;
+}
+
+} // namespace
+
+void commitPendingEdit()
+{
+    // The key window first, then every other one: the first whose focus is
+    // a text editor loses it, which commits the edit.
+    std::vector<QWidget*> windows;
+    if (QWidget* key = QApplication::activeWindow()) windows.push_back(key);
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != QApplication::activeWindow()) windows.push_back(w);
+    for (QWidget* window : windows) {
+        QWidget* focus = window->focusWidget();
+        if (qobject_cast<QTextEdit*>(focus) || qobject_cast<QLineEdit*>(focus) || qobject_cast<QPlainTextEdit*>(focus)) {
+            focus->clearFocus();
+            return;
+        }
+    }
+}
+
+ComposerView::ComposerView(std::shared_ptr<TimerModel> model, Hooks hooks, QWidget* parent)
+    : QWidget(parent)
+    , model_(std::move(model))
+    , hooks_(std::move(hooks))
+    , state_(*hooks_.state)
+    , column_(new QVBoxLayout(this))
+    , cardSlot_(new QWidget(this))
+{
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    column_->setContentsMargins(0, 0, 0, 0);
+    column_->setSpacing(8);
+    auto* cardLayout = new QVBoxLayout(cardSlot_);
+    cardLayout->setContentsMargins(0, 0, 0, 0);
+    column_->addWidget(cardSlot_);
+
+    std::weak_ptr<FieldDictationSession> weakSpeech = hooks_.speech;
+    speechLine_ = new SpeechStatusLineView(
+        [this, weakSpeech](SpeechStatusLine::Kind kind, SpeechStatusLine::Button button) {
+            const auto speech = weakSpeech.lock();
+            if (!speech) return;
+            using B = SpeechStatusLine::Button;
+            using K = SpeechStatusLine::Kind;
+            if (button == B::openSystemSettings) return speech->openSystemSettings();
+            if (button == B::openPrivacy) return speech->openPrivacy();
+            // "Dismiss" clears its own line only.
+            if (kind == K::dictationOff) speech->showDictationOff = false;
+            if (kind == K::access) speech->showAccessLine = false;
+            speech->changed.emit();
+        },
+        this);
+    column_->addWidget(speechLine_);
+
+    miss_ = new SoftLabel(q(homeText("Couldn't read that")),
+        { .font = BexoSoft::Fonts::text(12, BexoSoft::Weight::semibold, BexoSoft::TextStyle::body),
+            .color = S::inkSoft,
+            .singleLine = true,
+            .minimumScale = 0.7 },
+        this);
+    column_->addWidget(miss_);
+
+    preview_ = new SentencePreviewRow({}, this);
+    column_->addWidget(preview_);
+
+    dial_ = new DurationDial(
+        Composer::timerSeconds(state_, *model_), 10,
+        [this](double seconds) {
+            Composer::setTimerSeconds(state_, *model_, seconds);
+            refresh();
+        },
+        this);
+    column_->addWidget(dial_);
+
+    chips_ = new PresetChipsRow(
+        model_, state_,
+        [this]() -> std::optional<Uuid> {
+            const auto shown = Composer::plainIdle(*model_);
+            return shown ? std::optional<Uuid>(shown->id) : std::nullopt;
+        },
+        this);
+    chips_->setOnSelect([this] { refresh(); });
+    column_->addWidget(chips_);
+
+    start_ = makeSoftStartButton(q(homeText("Start")), [this] { start(); }, this);
+    column_->addWidget(start_);
+
+    if (hooks_.speech)
+        speechChanged_ = hooks_.speech->changed.connect([this, alive = std::weak_ptr<int>(alive_)] {
+            if (alive.expired()) return;
+            refreshSpeech();
+        });
+    refresh();
+}
+
+ComposerView::~ComposerView() = default;
+
+bool ComposerView::showsMiss() const
+{
+    return !miss_->isHidden();
+}
+
+bool ComposerView::showsQueuedClock() const
+{
+    return queuedClock_ != nullptr;
+}
+
+void ComposerView::refresh()
+{
+    const auto shown = Composer::plainIdle(*model_);
+    const std::optional<Uuid> id = shown ? std::optional<Uuid>(shown->id) : std::nullopt;
+    if (id != shownID_ || (!card_ && !queuedClock_)) {
+        shownID_ = id;
+        rebuildCard();
+    } else if (queuedClock_) {
+        queuedClock_->update();
+    }
+    const double seconds = Composer::timerSeconds(state_, *model_);
+    if (std::abs(dial_->seconds() - seconds) > 1e-9) dial_->setSeconds(seconds);
+    // The chips mark the queued length; redrawn only when it moved.
+    if (std::abs(chipsFor_ - state_.queuedSeconds) > 1e-9) {
+        chipsFor_ = state_.queuedSeconds;
+        chips_->rebuild();
+    }
+    miss_->setVisible(state_.sentenceMiss);
+    refreshSpeech();
+    refreshPreview();
+}
+
+void ComposerView::refreshSpeech()
+{
+    std::optional<SpeechStatusLine> line;
+    if (hooks_.speech) line = SpeechStatusLine::of(flagsOf(*hooks_.speech));
+    const bool was = speechLine_->line().has_value();
+    speechLine_->present(line);
+    if (was != line.has_value() && hooks_.relayout) hooks_.relayout();
+}
+
+void ComposerView::refreshPreview()
+{
+    const bool shows = Composer::showsPreview(state_);
+    if (shows) preview_->setPreview(*state_.sentencePreview);
+    if (shows != !preview_->isHidden()) {
+        preview_->setVisible(shows);
+        if (hooks_.relayout) hooks_.relayout();
+    }
+}
+
+void ComposerView::watchShown()
+{
+    shownArmed_ = Subscription();
+    const auto shown = shownID_ ? model_->slot(*shownID_) : nullptr;
+    if (!shown) return;
+    shownArmed_ = shown->armed.changed.connect([this, alive = std::weak_ptr<int>(alive_)](const double&) {
+        if (alive.expired()) return;
+        const double seconds = Composer::timerSeconds(state_, *model_);
+        if (std::abs(dial_->seconds() - seconds) > 1e-9) dial_->setSeconds(seconds);
+    });
+}
+
+void ComposerView::rebuildCard()
+{
+    for (QWidget* old : { static_cast<QWidget*>(card_), queuedClock_ })
+        if (old) {
+            old->hide();
+            old->deleteLater();
+        }
+    card_ = nullptr;
+    queuedClock_ = nullptr;
+    const auto shown = shownID_ ? model_->slot(*shownID_) : nullptr;
+    if (!shown) {
+        queuedClock_ = new QueuedClock(state_, cardSlot_);
+        cardSlot_->layout()->addWidget(queuedClock_);
+        watchShown();
+        return;
+    }
+    std::weak_ptr<int> alive = alive_;
+    LiveCard::Options options;
+    options.kind = LiveCardKind::timer;
+    options.showsBexo = false;
+    options.cornerRadius = 16;
+    options.bare = true;
+    options.speech = cardSpeechOf(hooks_.speech);
+    options.onTypedLength = [this, alive](double seconds) {
+        if (alive.expired()) return;
+        Composer::typedLength(state_, seconds);
+        QTimer::singleShot(0, this, [this, alive] {
+            if (!alive.expired()) refresh();
+        });
+    };
+    options.onSentencePreview = [this, alive](std::optional<SentencePreview> preview) {
+        if (!alive.expired()) takePreview(std::move(preview));
+    };
+    options.onSentence = [this, alive](std::vector<PlannedTimer> timers) {
+        if (alive.expired()) return;
+        const auto model = model_;
+        const std::vector<Uuid> ids = Composer::startSentence(state_, *model, timers);
+        if (hooks_.previewChanged) hooks_.previewChanged(std::nullopt);
+        if (hooks_.autostarted) hooks_.autostarted(ids);
+        if (model->autostartTimers.get() && !ids.empty() && hooks_.announce)
+            hooks_.announce(DictationAnnouncements::understoodAnnouncement(announced(timers), true));
+    };
+    options.onSentenceMiss = [this, alive] {
+        if (!alive.expired()) noteMiss();
+    };
+    options.onStarted = [this, alive](const Uuid& id) {
+        if (alive.expired()) return;
+        const auto model = model_;
+        if (hooks_.autostarted) hooks_.autostarted({ id });
+        if (!model->autostartTimers.get() || !hooks_.announce) return;
+        if (const auto timer = model->slot(id))
+            hooks_.announce(
+                DictationAnnouncements::understoodAnnouncement({ { timer->name.get(), timer->armed.get() } }, true));
+    };
+    options.onFieldLayout = [this, alive] {
+        if (!alive.expired() && hooks_.fieldRelayout) hooks_.fieldRelayout();
+    };
+    card_ = new LiveCard(model_, shown, std::move(options), cardSlot_);
+    cardSlot_->layout()->addWidget(card_);
+    watchShown();
+    if (hooks_.relayout) hooks_.relayout();
+}
+
+void ComposerView::takePreview(std::optional<SentencePreview> preview)
+{
+    const bool listening = hooks_.speech && hooks_.speech->listening();
+    Composer::takePreview(state_, *model_, listening, std::move(preview));
+    refreshPreview();
+    if (hooks_.previewChanged) hooks_.previewChanged(state_.sentencePreview);
+}
+
+void ComposerView::noteMiss()
+{
+    state_.sentenceMiss = true;
+    miss_->setVisible(true);
+    if (hooks_.relayout) hooks_.relayout();
+}
+
+void ComposerView::start()
+{
+    const auto model = model_;
+    if (hooks_.commitPendingEdit)
+        hooks_.commitPendingEdit();
+    else
+        commitPendingEdit();
+    Composer::beginQueuedTimer(state_, *model);
+    state_.composerOpen = false;
+    if (hooks_.started) hooks_.started();
+}
+
+} // namespace bexo

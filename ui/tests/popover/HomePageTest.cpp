@@ -1,0 +1,256 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QScrollArea>
+#include <QTest>
+
+#include "app/dictation/FieldDictationSession.h"
+#include "ui/cards/LiveCard.h"
+#include "ui/cards/SoftTimesUpCard.h"
+#include "ui/field/DurationEditor.h"
+#include "ui/field/DurationTextField.h"
+#include "ui/pomodoro/DurationDial.h"
+#include "ui/pomodoro/SoftPomodoroCard.h"
+#include "ui/popover/ChromeMenuView.h"
+#include "ui/popover/ComposerView.h"
+#include "ui/popover/HomePage.h"
+#include "ui/popover/PresetChipsRow.h"
+#include "ui/popover/SpeechStatusLineView.h"
+#include "ui/shots/ShotModel.h"
+
+using namespace bexo;
+
+namespace {
+
+struct AppScope {
+    AppScope()
+    {
+        if (!qApp) app.emplace(argc, nullptr);
+    }
+    int argc = 0;
+    std::optional<QApplication> app;
+};
+
+// The popover's menu view on a throwaway model, shown offscreen.
+struct Popover {
+    AppScope scope;
+    ShotModel shot = ShotModel::make("home-page-test");
+    std::unique_ptr<ChromeMenuView> view;
+
+    explicit Popover(ChromeMenuView::Options options = {}) { open(std::move(options)); }
+    void open(ChromeMenuView::Options options = {})
+    {
+        view.reset();
+        options.speech = speech;
+        view = std::make_unique<ChromeMenuView>(shot.model, std::move(options));
+        view->show();
+        QApplication::setActiveWindow(view.get());
+        settle();
+    }
+    void settle()
+    {
+        for (int i = 0; i < 3; ++i) QApplication::processEvents();
+    }
+    HomePage& home() { return *view->homePage(); }
+    std::shared_ptr<FieldDictationSession> speech;
+};
+
+std::optional<TimerSnapshot> storedSlot(const ShotModel& shot, const Uuid& id)
+{
+    const auto stored = TimerModel::loadTimers(*shot.suite);
+    if (!stored) return std::nullopt;
+    for (const TimerSnapshot& s : stored->slots)
+        if (s.id == id) return s;
+    return std::nullopt;
+}
+
+void typeIntoCard(LiveCard& card, const QString& text)
+{
+    card.openEditor();
+    auto* editor = card.findChild<DurationEditor*>();
+    ASSERT_TRUE(editor);
+    DurationTextField* field = editor->field();
+    ASSERT_TRUE(field);
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClicks(field, text);
+}
+
+} // namespace
+
+TEST(HomePage, NoTimersShowTheIdlePomodoroSetUpAndJustOnceShowsTheComposer)
+{
+    Popover popover;
+    popover.view->setPage(ChromeMenuPage::timers);
+    popover.settle();
+    HomePage& home = popover.home();
+    EXPECT_FALSE(home.bigCard());
+    EXPECT_TRUE(home.startPomodoroButton());
+    EXPECT_FALSE(home.composer());
+
+    popover.shot.model->idleOnce = true;
+    popover.settle();
+    ASSERT_TRUE(popover.home().composer());
+    EXPECT_FALSE(popover.home().startPomodoroButton());
+    EXPECT_TRUE(popover.home().composer()->card()); // the idle timer's bare card
+}
+
+// The whole road as a user takes it: open the popover, type "25", press
+// Start. A 25-minute timer runs, is stored and heads the home page.
+TEST(HomePage, TypingALengthAndStartRunsItStoresItAndListsIt)
+{
+    Popover popover;
+    popover.shot.model->idleOnce = true;
+    popover.open();
+    ComposerView* composer = popover.home().composer();
+    ASSERT_TRUE(composer && composer->card());
+    const Uuid id = composer->card()->slot().id;
+    typeIntoCard(*composer->card(), "25");
+    QTest::mouseClick(composer->startButton(), Qt::LeftButton);
+    popover.settle();
+
+    const auto slot = popover.shot.model->slot(id);
+    ASSERT_TRUE(slot);
+    EXPECT_EQ(slot->phase.get(), TimerPhase::running);
+    EXPECT_DOUBLE_EQ(slot->armed.get(), 1500);
+    const auto stored = storedSlot(popover.shot, id);
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->phase, TimerPhase::running);
+    EXPECT_DOUBLE_EQ(stored->armed, 1500);
+    auto* card = qobject_cast<SoftPomodoroCard*>(popover.home().bigCard());
+    ASSERT_TRUE(card);
+    EXPECT_EQ(card->content().clock, "25:00");
+    // The composer closed behind "New timer".
+    EXPECT_TRUE(popover.home().newTimerLink());
+    EXPECT_FALSE(popover.home().composer());
+}
+
+TEST(HomePage, UndoOfAnAutostartPutsTheTimersBack)
+{
+    Popover popover;
+    popover.shot.model->idleOnce = true;
+    popover.shot.model->autostartTimers = true;
+    popover.open();
+    ComposerView* composer = popover.home().composer();
+    ASSERT_TRUE(composer && composer->card());
+    const Uuid id = composer->card()->slot().id;
+    typeIntoCard(*composer->card(), "25");
+    QTest::keyClick(composer->card()->findChild<DurationTextField*>(), Qt::Key_Return);
+    popover.settle();
+    ASSERT_EQ(popover.shot.model->slot(id)->phase.get(), TimerPhase::running);
+    ASSERT_TRUE(popover.home().undoButton());
+    EXPECT_TRUE(popover.home().undoButton()->isVisible());
+
+    QTest::mouseClick(popover.home().undoButton(), Qt::LeftButton);
+    popover.settle();
+    EXPECT_TRUE(popover.shot.model->activeTimers().empty());
+    EXPECT_FALSE(popover.shot.model->slot(id));
+    const auto stored = TimerModel::loadTimers(*popover.shot.suite);
+    ASSERT_TRUE(stored);
+    for (const TimerSnapshot& s : stored->slots) EXPECT_EQ(s.phase, TimerPhase::idle);
+    EXPECT_FALSE(popover.home().bigCard());
+    EXPECT_FALSE(popover.home().undoButton());
+}
+
+TEST(HomePage, TheBigCardFollowsTheTimersAndTheOthersAreListed)
+{
+    Popover popover;
+    auto& model = *popover.shot.model;
+    model.startNew(600);
+    model.startNew(240);
+    const Uuid second = model.focusedID.get();
+    popover.open();
+    // The focused one leads; the other is listed as number 2.
+    auto* card = qobject_cast<SoftPomodoroCard*>(popover.home().bigCard());
+    ASSERT_TRUE(card);
+    EXPECT_EQ(popover.home().otherRows().size(), 1u);
+    ASSERT_TRUE(popover.home().list());
+
+    // A finished timer takes the big card as time's up.
+    popover.shot.advance(241);
+    popover.settle();
+    EXPECT_EQ(model.slot(second)->phase.get(), TimerPhase::finished);
+    EXPECT_TRUE(qobject_cast<SoftTimesUpCard*>(popover.home().bigCard()));
+    EXPECT_EQ(popover.home().otherRows().size(), 1u);
+}
+
+TEST(HomePage, NewTimerOpensTheComposerAndStartMakesAnotherTimer)
+{
+    Popover popover;
+    popover.shot.model->startNew(600);
+    popover.open();
+    ASSERT_TRUE(popover.home().newTimerLink());
+    QTest::mouseClick(popover.home().newTimerLink(), Qt::LeftButton);
+    popover.settle();
+    EXPECT_TRUE(popover.view->state().composerOpen);
+    EXPECT_TRUE(popover.shot.model->idleOnce.get());
+    ComposerView* composer = popover.home().composer();
+    ASSERT_TRUE(composer);
+    // The dial sets the next timer's length.
+    composer->dial()->moveTo(composer->dial()->currentStep() + 1);
+    const double next = popover.view->state().queuedSeconds;
+    QTest::mouseClick(composer->startButton(), Qt::LeftButton);
+    popover.settle();
+    EXPECT_EQ(popover.shot.model->activeTimers().size(), 2u);
+    EXPECT_DOUBLE_EQ(popover.shot.model->focused()->armed.get(), next);
+    EXPECT_FALSE(popover.view->state().composerOpen);
+}
+
+// While a Pomodoro runs the composer shows an idle plain timer; a chip sets
+// that timer's length and Start starts what the card showed.
+TEST(HomePage, AChipWhileAPomodoroRunsSetsTheShownCardAndStartAgrees)
+{
+    Popover popover;
+    auto& model = *popover.shot.model;
+    model.startPomodoro();
+    popover.open();
+    ASSERT_TRUE(popover.home().newTimerLink());
+    QTest::mouseClick(popover.home().newTimerLink(), Qt::LeftButton);
+    popover.settle();
+    ComposerView* composer = popover.home().composer();
+    ASSERT_TRUE(composer && composer->card());
+    const auto presets = model.presets().presets.get();
+    const TimerPreset chosen = presets.at(1);
+    composer->chips()->select(chosen);
+    popover.settle();
+    EXPECT_DOUBLE_EQ(composer->card()->slot().armed.get(), chosen.seconds);
+    QTest::mouseClick(composer->startButton(), Qt::LeftButton);
+    popover.settle();
+    EXPECT_DOUBLE_EQ(model.focused()->armed.get(), chosen.seconds);
+    EXPECT_EQ(model.focused()->phase.get(), TimerPhase::running);
+}
+
+TEST(HomePage, TheSpeechLineFollowsTheDictationFlagsAndDismissClearsItsOwn)
+{
+    AppScope scope;
+    ShotModel shot = ShotModel::make("home-page-speech");
+    FieldDictationSession::Dependencies deps;
+    deps.scheduler = std::shared_ptr<Scheduler>(shot.model, &shot.model->scheduler());
+    deps.clock = std::shared_ptr<const Clock>(shot.model, &shot.model->clock());
+    deps.postToMain = [](std::function<void()> work) { work(); };
+    auto speech = FieldDictationSession::make(std::move(deps));
+    shot.model->idleOnce = true;
+    ChromeMenuView::Options options;
+    options.speech = speech;
+    ChromeMenuView view(shot.model, options);
+    view.setPage(ChromeMenuPage::timers);
+    QApplication::processEvents();
+    SpeechStatusLineView* line = view.homePage()->composer()->speechLine();
+    EXPECT_FALSE(line->line());
+
+    speech->showDictationOff = true;
+    speech->showAccessLine = true;
+    speech->changed.emit();
+    ASSERT_TRUE(line->line());
+    EXPECT_EQ(line->line()->kind, SpeechStatusLine::Kind::dictationOff);
+    auto buttons = line->buttons();
+    ASSERT_EQ(buttons.size(), 2u);
+    QTest::mouseClick(buttons[1], Qt::LeftButton); // Dismiss
+    EXPECT_FALSE(speech->showDictationOff);
+    EXPECT_TRUE(speech->showAccessLine);
+    ASSERT_TRUE(line->line());
+    EXPECT_EQ(line->line()->kind, SpeechStatusLine::Kind::access);
+}
