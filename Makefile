@@ -39,6 +39,8 @@ fuzz: deps
 # toast in both appearances: build/shots/controls/, build/shots/field/,
 # build/shots/cards/<language>/ and build/shots/toast.png, and the break and
 # reminder screens in both appearances and languages: build/shots/screens/,
+# the home page's composer states outside the page set (sentence preview,
+# speech line, "Couldn't read that", Undo): build/shots/home/<language>/,
 # and the notch on a simulated housing: build/shots/notch/.
 shots: build
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target bexo-confirm-shots bexo-settings-shots bexo-water-shots
@@ -57,6 +59,10 @@ shots: build
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target bexo-cards-shots
 	for lang in en es; do \
 		QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/ui/bexo-cards-shots build/shots/cards/$$lang $$lang || exit 1; \
+	done
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target bexo-home-shots
+	for lang in en es; do \
+		QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/ui/bexo-home-shots build/shots/home/$$lang $$lang || exit 1; \
 	done
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target bexo-notch-shots
 	for lang in en es; do \
