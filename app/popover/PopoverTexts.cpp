@@ -54,6 +54,9 @@ void registerSpanish()
                 { "%lld hour", "%lld hora" },
                 { "%lld minute", "%lld minuto" },
                 { "%lld second", "%lld segundo" },
+                // The water hint of the home column.
+                { "Notifications are off, so the water reminder stayed quiet.",
+                    "Las notificaciones están desactivadas, así que el recordatorio de agua no sonó." },
             });
     });
 }

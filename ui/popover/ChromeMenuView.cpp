@@ -1,5 +1,9 @@
 #include "ui/popover/ChromeMenuView.h"
 
+#include <algorithm>
+#include <iterator>
+#include <utility>
+
 #include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
@@ -11,16 +15,22 @@
 #include <QVBoxLayout>
 
 #include "app/controls/SoftHaptics.h"
+#include "app/dictation/FieldDictationSession.h"
+#include "app/hotkeys/HotkeyController.h"
+#include "app/hotkeys/ShortcutRecorder.h"
 #include "app/popover/KeepAwakeMenu.h"
 #include "app/popover/PopoverTexts.h"
 #include "app/services/HotkeyGlyphs.h"
 #include "ui/controls/MenuEscapeMonitor.h"
 #include "ui/controls/SoftButton.h"
 #include "ui/design/SoftColors.h"
+#include "ui/design/SoftEnvironment.h"
+#include "ui/popover/ChromeTransitions.h"
 #include "ui/popover/HomePage.h"
 #include "ui/popover/KeepAwakeMenuView.h"
 #include "ui/popover/PopoverFooter.h"
 #include "ui/popover/PopoverPageShell.h"
+#include "ui/popover/WaterHintCard.h"
 #include "ui/settings/DesktopSettingsOpener.h"
 #include "ui/settings/SettingsPageView.h"
 #include "ui/settings/WarningRow.h"
@@ -150,8 +160,10 @@ ChromeMenuView::ChromeMenuView(std::shared_ptr<TimerModel> model, Options option
     watchSpeech();
 
     // The page starts at the opening choice; a screenshot names its own.
-    state_.page = options_.fitShot.empty() ? MenuOpeningChoice::of(*model_, options_.dictating()).page
-                                           : ChromeMenuPage::pomodoro;
+    state_.page
+        = options_.fitShot.empty() ? MenuOpeningChoice::of(*model_, dictating()).page : ChromeMenuPage::pomodoro;
+    // A quiet water reminder held back while the popover was closed.
+    if (model_->reminders().consumeWaterHint()) state_.showWaterHint = true;
     showedWelcome_ = model_->showsWelcomeCard();
     if (const auto& reflection = model_->journalReflection.get()) reflectionID_ = reflection->id;
     rebuildPage();
@@ -164,6 +176,7 @@ ChromeMenuView::ChromeMenuView(std::shared_ptr<TimerModel> model, Options option
     // the state it was given.
     if (options_.fitShot.empty()) model_->notifications().refresh();
     followFocusedArming();
+    followSpeechLines();
 
     subscriptions_.push_back(model_->keepAwake.changed().connect([this](const KeepAwakeMode&) {
         refreshFooter();
@@ -211,7 +224,7 @@ ChromeMenuView::ChromeMenuView(std::shared_ptr<TimerModel> model, Options option
         QTimer::singleShot(0, this, [this, alive] {
             if (alive.expired()) return;
             homeRebuildQueued_ = false;
-            if (state_.page != ChromeMenuPage::pomodoro) return;
+            if (state_.page == ChromeMenuPage::settings) return;
             rebuildPage();
             scheduleRelayout();
         });
@@ -223,19 +236,37 @@ ChromeMenuView::~ChromeMenuView() = default;
 void ChromeMenuView::applyOpeningPage()
 {
     if (!options_.fitShot.empty()) return;
-    const MenuOpeningChoice choice = MenuOpeningChoice::of(*model_, options_.dictating());
+    const MenuOpeningChoice choice = MenuOpeningChoice::of(*model_, dictating());
     if (choice.focusID && *choice.focusID != model_->focusedID.get()) model_->focusedID = *choice.focusID;
     if (choice.page != state_.page) setPage(choice.page);
 }
 
 void ChromeMenuView::setPage(ChromeMenuPage page)
 {
+    changePage(page, ChromeTransitions::kChangeMs, QEasingCurve::OutCubic);
+}
+
+void ChromeMenuView::changePage(ChromeMenuPage page, int fadeMs, QEasingCurve::Type curve)
+{
     if (page == state_.page && page_) return;
+    const QPixmap before = snapshot();
     state_.page = page;
     const bool onSettings = state_.pageChanged();
     if (options_.onSettingsOpen) options_.onSettingsOpen(onSettings);
     rebuildPage();
+    ChromeTransitions::crossFade(*this, before, fadeMs, curve);
     scheduleRelayout();
+}
+
+bool ChromeMenuView::animates() const
+{
+    // A screenshot draws the state it was given, at once.
+    return options_.fitShot.empty() && isVisible() && !SoftEnvironment::reduceMotion(this);
+}
+
+QPixmap ChromeMenuView::snapshot()
+{
+    return animates() && page_ ? grab() : QPixmap();
 }
 
 void ChromeMenuView::setKeepMenu(bool open)
@@ -254,8 +285,10 @@ void ChromeMenuView::closeMenus()
 void ChromeMenuView::welcomeMayHaveEnded()
 {
     const bool shows = model_->showsWelcomeCard();
-    if (showedWelcome_ && !shows) setPage(ChromeMenuPage::pomodoro);
+    const bool ended = showedWelcome_ && !shows;
     showedWelcome_ = shows;
+    // The welcome card comes and goes quicker than a page.
+    if (ended) changePage(ChromeMenuPage::pomodoro, ChromeTransitions::kWelcomeMs, QEasingCurve::InOutCubic);
 }
 
 void ChromeMenuView::followFocusedArming()
@@ -264,6 +297,41 @@ void ChromeMenuView::followFocusedArming()
     focusedArming_ = focused
         ? focused->armed.changed.connect([this](const double& seconds) { armedLengthChanged(seconds); })
         : Subscription();
+}
+
+bool ChromeMenuView::dictating() const
+{
+    if (options_.dictating) return options_.dictating();
+    return speech_ && (speech_->wantsListen() || speech_->listening() || speech_->starting());
+}
+
+void ChromeMenuView::followSpeechLines()
+{
+    if (!speech_) return;
+    const auto read = [](const FieldDictationSession& s) {
+        return std::array<bool, 4> { s.showAccessLine, s.showListenFailure, s.showLocaleLine, s.showDictationOff };
+    };
+    speechLines_ = read(*speech_);
+    std::weak_ptr<FieldDictationSession> weak = speech_;
+    speechLinesChanged_ = speech_->changed.connect([this, weak, read] {
+        const auto s = weak.lock();
+        if (!s) return;
+        const auto now = read(*s);
+        if (now == speechLines_) return;
+        speechLines_ = now;
+        scheduleRelayout();
+    });
+}
+
+ShortcutRecorder* ChromeMenuView::shortcutRecorder()
+{
+    if (recorder_) return recorder_.get();
+    const auto controller = std::dynamic_pointer_cast<HotkeyController>(HotkeyGlyphs::installed().lock());
+    if (!controller) return nullptr;
+    // The controller lives as long as the status item, which outlives
+    // every popover.
+    recorder_ = std::make_unique<ShortcutRecorder>(*controller, model_->scheduler());
+    return recorder_.get();
 }
 
 std::optional<double> ChromeMenuView::visibleHeight() const
@@ -343,9 +411,9 @@ QWidget* ChromeMenuView::makeSettingsPage(QWidget* parent)
         return glyphs ? glyphs->symbols(HotkeyAction::open) : std::string();
     };
     hooks.resumeHotkeys = options_.resumeHotkeys;
-    hooks.openNotificationSettings = options_.openNotificationSettings
-        ? options_.openNotificationSettings
-        : [] { DesktopSettingsOpener::openNotificationSettings(); };
+    hooks.openNotificationSettings = options_.openNotificationSettings ? options_.openNotificationSettings : [] {
+        DesktopSettingsOpener::openNotificationSettings();
+    };
     hooks.quit = options_.quit ? options_.quit : [weak = std::weak_ptr<TimerModel>(model_)] {
         if (const auto model = weak.lock())
             if (model->sound()) model->sound()->stopAlarm();
@@ -363,12 +431,22 @@ void ChromeMenuView::openSettings()
 
 void ChromeMenuView::popoverWillHide()
 {
-    recording_.end(options_.resumeHotkeys);
+    closeMenus();
     state_.openSettingsSection.reset();
+    recording_.end(options_.resumeHotkeys);
+    if (recorder_ && recorder_->recording()) recorder_->endRecording();
+    if (const auto& speech = speech_) {
+        // Dictation ends with the popover, unless it is just starting (the
+        // access prompts may be up; access brings the popover back).
+        if (!speech->starting()) {
+            speech->haltKeepingText("popover hide");
+            model_->releaseDictationIdle();
+        }
+        speech->clearNoticesOnHide();
+    }
     state_.showsAbout = false;
     state_.updatesDrawerOpen = false;
-    state_.showWaterHint = false;
-    closeMenus();
+    if (std::exchange(state_.showWaterHint, false)) rebuildPage();
 }
 
 QWidget* ChromeMenuView::keepChip() const
@@ -383,6 +461,13 @@ void ChromeMenuView::rebuildPage()
         page_->deleteLater();
         page_->hide();
     }
+    for (QWidget* notice : notices_) {
+        stack_->removeWidget(notice);
+        notice->deleteLater();
+        notice->hide();
+    }
+    notices_.clear();
+    if (state_.page != ChromeMenuPage::settings) addNoticeRows();
     footer_ = nullptr;
     settingsPage_ = nullptr;
     homePage_ = nullptr;
@@ -401,14 +486,6 @@ void ChromeMenuView::rebuildPage()
         column->addWidget(makeHomePage(page_));
         break;
     case ChromeMenuPage::pomodoro:
-        // The notification service's problem, while neither the welcome
-        // nor the what's-new card shows.
-        if (const auto& warning = model_->notifications().warning();
-            warning && !model_->showsWelcomeCard() && !model_->showsWhatsNew())
-            column->addWidget(new WarningRow(q(*warning), options_.openNotificationSettings
-                    ? options_.openNotificationSettings
-                    : [] { DesktopSettingsOpener::openNotificationSettings(); },
-                page_));
         // What's new stands in the home page's place until it is seen.
         if (model_->showsWhatsNew())
             column->addWidget(new PopoverPageShell(q(popoverText("Pomodoro")), {}, 300, page_));
@@ -439,6 +516,22 @@ void ChromeMenuView::rebuildPage()
     placeKeepMenu();
 }
 
+void ChromeMenuView::addNoticeRows()
+{
+    // The notification service's problem, while neither the welcome nor the
+    // what's-new card shows.
+    if (const auto& warning = model_->notifications().warning();
+        warning && !model_->showsWelcomeCard() && !model_->showsWhatsNew())
+        notices_.push_back(new WarningRow(
+            q(*warning),
+            options_.openNotificationSettings ? options_.openNotificationSettings
+                                              : [] { DesktopSettingsOpener::openNotificationSettings(); },
+            this));
+    if (state_.showWaterHint) notices_.push_back(new WaterHintCard(this));
+    // Above the page, in the stack's own spacing.
+    for (QWidget* notice : notices_) stack_->addWidget(notice);
+}
+
 void ChromeMenuView::refreshFooter()
 {
     if (footer_) footer_->present(FooterContent::of(*model_));
@@ -453,7 +546,7 @@ void ChromeMenuView::placeKeepMenu()
     if (state_.keepMenu) dismissLayer_->raise();
     QWidget* chip = keepChip();
     if (!state_.keepMenu || !chip) {
-        keepMenu_->hide();
+        hideKeepMenu();
         return;
     }
     keepMenu_->setRows(KeepAwakeMenu::rows(KeepAwakeMenu::inputOf(*model_)));
@@ -461,12 +554,21 @@ void ChromeMenuView::placeKeepMenu()
     const auto placement
         = KeepAwakeMenu::placement(top.y(), chip->width(), chip->height(), keepMenu_->contentHeight(), kWidth);
     if (!placement) {
-        keepMenu_->hide();
+        hideKeepMenu();
         return;
     }
     keepMenu_->place(*placement);
-    keepMenu_->show();
+    if (!keepMenu_->isVisible() || keepMenuClosing_)
+        ChromeTransitions::fade(*keepMenu_, true, animates() ? ChromeTransitions::kChangeMs : 0);
+    keepMenuClosing_ = false;
     keepMenu_->raise();
+}
+
+void ChromeMenuView::hideKeepMenu()
+{
+    if (!keepMenu_->isVisible() || keepMenuClosing_) return;
+    keepMenuClosing_ = animates();
+    ChromeTransitions::fade(*keepMenu_, false, keepMenuClosing_ ? ChromeTransitions::kChangeMs : 0);
 }
 
 bool ChromeMenuView::eventFilter(QObject* watched, QEvent* event)

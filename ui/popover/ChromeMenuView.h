@@ -4,12 +4,15 @@
 // wide. It asks the panel to re-fit whenever its content changes. Built
 // fresh each time the popover opens.
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include <QEasingCurve>
+#include <QPixmap>
 #include <QWidget>
 
 #include "app/model/TimerModel.h"
@@ -17,8 +20,8 @@
 #include "app/popover/DictationAnnouncements.h"
 #include "app/popover/KeepAwakeMenu.h"
 #include "app/popover/MenuOpeningChoice.h"
-#include "app/settings/SettingsFrame.h"
 #include "app/services/AppNotificationCenter.h"
+#include "app/settings/SettingsFrame.h"
 #include "core/foundation/Signal.h"
 
 class QVBoxLayout;
@@ -28,6 +31,7 @@ namespace bexo {
 class FieldDictationSession;
 class HomePage;
 class KeepAwakeMenuView;
+class ShortcutRecorder;
 class MenuEscapeMonitor;
 class PopoverFooter;
 class SettingsPageView;
@@ -45,8 +49,9 @@ public:
         bool startOnSettings = false;
         // The screenshot name; empty in the app.
         std::string fitShot;
-        // Whether dictation is starting or listening.
-        std::function<bool()> dictating = [] { return false; };
+        // Whether dictation is starting or listening; none: asks the
+        // dictation (`speech`).
+        std::function<bool()> dictating;
         // Where "vesk.showSettings", "vesk.popoverWillHide", "vesk.openPomodoro"
         // and "vesk.dictateTimers" come from; none hears nothing.
         std::shared_ptr<AppNotificationCenter> notifications;
@@ -73,6 +78,8 @@ public:
         // Quits the app; none: stops the alarm and quits.
         std::function<void()> quit;
         // The app's dictation for the composer; none: the live one, if any.
+        // The menu view follows its flags, and ends it (keeping its text)
+        // and clears its notices when the popover hides.
         std::shared_ptr<FieldDictationSession> speech;
         // A built-in screen with a camera housing: an automatic start
         // closes the popover instead of offering "Undo".
@@ -122,6 +129,12 @@ public:
     HomePage* homePage() const { return homePage_; }
     const ShortcutRecording& recording() const { return recording_; }
     ShortcutRecording& recording() { return recording_; }
+    // The Shortcuts page's recorder over the installed hot-key controller,
+    // made on first use; none without a controller. Hiding the popover ends
+    // its recording.
+    ShortcutRecorder* shortcutRecorder();
+    // Whether the water hint shows above the page.
+    bool showsWaterHint() const { return state_.showWaterHint; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -129,6 +142,13 @@ protected:
 
 private:
     void rebuildPage();
+    void changePage(ChromeMenuPage page, int fadeMs, QEasingCurve::Type curve);
+    // Whether changes move on screen: not in a screenshot, not hidden, not
+    // with reduced motion.
+    bool animates() const;
+    // The view as it looks now, when the change that follows will fade.
+    QPixmap snapshot();
+    void hideKeepMenu();
     void refreshFooter();
     void placeKeepMenu();
     void scheduleRelayout();
@@ -136,6 +156,9 @@ private:
     void closeMenus();
     void welcomeMayHaveEnded();
     void followFocusedArming();
+    void followSpeechLines();
+    bool dictating() const;
+    void addNoticeRows();
     std::optional<double> visibleHeight() const;
     QWidget* makeSettingsPage(QWidget* parent);
     // The home page and the dictation it follows (ChromeMenuHome.cpp).
@@ -148,6 +171,8 @@ private:
     ChromeMenuState state_;
     QVBoxLayout* stack_;
     QWidget* page_ = nullptr;
+    // The warning row and the water hint above the page.
+    std::vector<QWidget*> notices_;
     PopoverFooter* footer_ = nullptr;
     SettingsPageView* settingsPage_ = nullptr;
     HomePage* homePage_ = nullptr;
@@ -162,7 +187,13 @@ private:
     QWidget* dismissLayer_;
     MenuEscapeMonitor* escape_ = nullptr;
     std::unique_ptr<DictationAnnouncements> announcements_;
+    std::unique_ptr<ShortcutRecorder> recorder_;
+    // The dictation's four notice flags last seen: a change re-fits.
+    std::array<bool, 4> speechLines_ {};
+    Subscription speechLinesChanged_;
     bool showedWelcome_ = false;
+    // The keep-awake menu is fading out.
+    bool keepMenuClosing_ = false;
     bool homeRebuildQueued_ = false;
     std::optional<Uuid> reflectionID_;
     Subscription focusedArming_;

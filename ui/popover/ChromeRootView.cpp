@@ -2,6 +2,7 @@
 
 #include <QVBoxLayout>
 
+#include "app/hotkeys/HotkeyController.h"
 #include "app/model/TimerModel.h"
 #include "app/services/LoginItemStore.h"
 #include "app/statusbar/PopoverLayout.h"
@@ -46,6 +47,22 @@ ChromeRootView::ChromeRootView(
     options.onSettingsOpen = actions.onSettingsOpen;
     options.startOnSettings = startOnSettings;
     options.notifications = AppNotificationCenter::shared();
+    // The dictate hot key, when it exists.
+    options.consumeDictateShortcut = [weak = std::weak_ptr<TimerModel>(model)] {
+        const auto m = weak.lock();
+        return m && m->consumeDictateShortcut();
+    };
+    options.dictateCombination = [] {
+        const auto glyphs = HotkeyGlyphs::installed().lock();
+        return glyphs ? glyphs->symbols(HotkeyAction::dictate) : std::string();
+    };
+    // A recording that ends with the popover gives the hot keys back.
+    options.resumeHotkeys = [] {
+        const auto controller = std::dynamic_pointer_cast<HotkeyController>(HotkeyGlyphs::installed().lock());
+        if (!controller) return;
+        controller->setSuspended(false);
+        controller->registerAll();
+    };
     // "Open at login" is the user's autostart entry, read when the settings
     // page first asks.
     auto login = std::make_shared<std::unique_ptr<LoginItemStore>>();

@@ -7,6 +7,7 @@
 #include "app/model/TimerModel.h"
 #include "platform/AtomicFile.h"
 #include "platform/linux/PreferencesDocument.h"
+#include "ui/cards/LiveCard.h"
 #include "ui/design/SoftColors.h"
 #include "ui/shots/ShotFrame.h"
 #include "ui/shots/ShotImage.h"
@@ -39,8 +40,20 @@ std::optional<Uuid> BexoPomodoroStopShot::prepare(TimerModel& model, BexoAccent 
 
 BexoPomodoroStopShot::CardFactory BexoPomodoroStopShot::card()
 {
-    // The live timer card is not part of this build yet.
-    return [](TimerModel&, const Uuid&) { return std::unique_ptr<QWidget>(); };
+    return [](TimerModel& model, const Uuid& timerID) -> std::unique_ptr<QWidget> {
+        auto slot = model.slot(timerID);
+        if (!slot) return nullptr;
+        // The popover's card of a Pomodoro, with none of the composer's
+        // callbacks: nothing on it can start or read a sentence.
+        LiveCard::Options options;
+        options.kind = LiveCardKind::pomodoro;
+        options.showsBexo = model.showBexo.get();
+        options.cornerRadius = 20;
+        options.bare = false;
+        options.onSentenceMiss = [] {};
+        options.onFieldLayout = [] {};
+        return std::make_unique<LiveCard>(model.shared_from_this(), std::move(slot), std::move(options));
+    };
 }
 
 void BexoPomodoroStopShot::write(TimerModel& model, BexoAccent accent, const std::filesystem::path& file, bool dark,
@@ -51,14 +64,16 @@ void BexoPomodoroStopShot::write(TimerModel& model, BexoAccent accent, const std
         output.failure("SHOT FAILED no paused pomodoro");
         return;
     }
-    std::unique_ptr<QWidget> view = makeCard(model, *paused);
-    if (!view) {
-        output.failure("SHOT FAILED pomodoro stop card not in this build");
-        return;
-    }
+    // The card takes its look as it is built.
     const Appearance appearance = dark ? Appearance::dark : Appearance::light;
     SoftColors::forceAppearance(appearance);
-    ShotFrame frame(std::move(view), kWidth, appearance, QLocale::system());
+    std::unique_ptr<QWidget> view = makeCard(model, *paused);
+    if (!view) {
+        output.failure("SHOT FAILED render");
+        return;
+    }
+    // No paper behind it: the card's rounded corners stay transparent.
+    ShotFrame frame(std::move(view), kWidth, appearance, QLocale::system(), ShotFrame::Backing::none);
     frame.settle();
     const auto png = ShotImage::png(frame, 2, false);
     if (!png) {

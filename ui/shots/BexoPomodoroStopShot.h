@@ -34,7 +34,8 @@ struct BexoPomodoroStopShot {
     // Pomodoro in slot order, if any.
     static std::optional<Uuid> prepare(TimerModel& model, BexoAccent accent);
 
-    // The card of a paused Pomodoro; none while the build has no card.
+    // The popover's live card of the paused Pomodoro; none when the timer
+    // is gone.
     using CardFactory = std::function<std::unique_ptr<QWidget>(TimerModel& model, const Uuid& timerID)>;
     static CardFactory card();
 

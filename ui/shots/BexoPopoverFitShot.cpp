@@ -5,6 +5,7 @@
 #include "core/foundation/Clock.h"
 #include "core/text/TextLookup.h"
 #include "platform/AtomicFile.h"
+#include "ui/controls/SoftScrollSteps.h"
 #include "ui/design/SoftColors.h"
 #include "ui/shots/PopoverShotSeeding.h"
 #include "ui/shots/PopoverShotView.h"
@@ -35,13 +36,18 @@ void BexoPopoverFitShot::writeAll(
         languages.push_back(*language);
     else
         languages.assign(kLanguages.begin(), kLanguages.end());
-    for (const std::string& each : languages)
+    for (const std::string& each : languages) {
         for (std::string_view kind : kPopoverShotKinds) write(std::string(kind), each, directory, output);
+        for (PomodoroPhase phase : { PomodoroPhase::shortBreak, PomodoroPhase::longBreak, PomodoroPhase::work })
+            writeBreak(phase, each, output);
+    }
 }
 
 void BexoPopoverFitShot::write(
     const std::string& kind, const std::string& language, const std::filesystem::path& directory, ShotOutput& output)
 {
+    // Views leave out their scroll-wheel stepping while they are drawn.
+    SoftScrollSteps::screenshot = true;
     const PopoverShotPlan plan = PopoverShotPlan::of(kind);
     const Appearance appearance = plan.dark ? Appearance::dark : Appearance::light;
     SoftColors::forceAppearance(appearance);

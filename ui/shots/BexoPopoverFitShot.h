@@ -14,6 +14,7 @@
 #include <QWidget>
 
 #include "app/model/TimerModel.h"
+#include "app/reminders/BreakScreenContent.h"
 #include "ui/shots/PopoverShotPlan.h"
 #include "ui/shots/ShotOutput.h"
 
@@ -29,7 +30,8 @@ struct BexoPopoverFitShot {
     static constexpr double kScale = 2;
 
     // Creates the directory, then writes every page kind in the language,
-    // or in "en" then "es" when none is given. A shot that fails says so and
+    // or in "en" then "es" when none is given, each language followed by
+    // its break screens (short break, long break, work) as frames. A shot that fails says so and
     // the set goes on. An empty path or a language with anything but
     // letters, digits, "-" and "_" is refused with a failure line.
     static void writeAll(const std::filesystem::path& directory, const std::optional<std::string>& language,
@@ -38,6 +40,29 @@ struct BexoPopoverFitShot {
     // One page kind in one language into the directory.
     static void write(const std::string& kind, const std::string& language, const std::filesystem::path& directory,
         ShotOutput& output = ShotOutput::standard());
+
+    // The break screen of the phase now starting, 1280 x 800 at scale 1, as
+    // the frame "mac-break-<phase>-<language>.png": fixed copy and colours,
+    // 25/5/15-minute lengths whatever the settings say.
+    static constexpr int kBreakWidth = 1280;
+    static constexpr int kBreakHeight = 800;
+    static void writeBreak(
+        PomodoroPhase phase, const std::string& language, ShotOutput& output = ShotOutput::standard());
+    // The break screen's content for a phase, in the app's language.
+    static BreakScreenContent breakContent(PomodoroPhase phase);
+
+    // The live-card probes print frames only (no files) in a real window off
+    // every screen: the idle home page light then dark, and the card's field
+    // clicked, typed into and returned, with "LIVEEDIT" lines of its layout.
+    static constexpr int kLiveIdleHeight = 446;
+    static constexpr int kLiveEditHeight = 560;
+    static void writeLiveIdle(const std::string& language, ShotOutput& output = ShotOutput::standard());
+    static void writeLiveEdit(const std::string& language, ShotOutput& output = ShotOutput::standard());
+    // The "LIVEEDIT <label>: ..." lines of the first duration field under
+    // `root`: its frame, font, wrapping, text and its editor's geometry (the
+    // field edits itself while it has the focus), then, while it edits a
+    // text, the first line's layout; "no field" without one.
+    static void probeField(QWidget& root, const std::string& label, ShotOutput& output);
 
     // Builds the page view for a shot; none leaves the kind out. The
     // popover's menu view by default; tests put a fixture in its place.

@@ -8,11 +8,17 @@
 
 namespace bexo {
 
-ShotFrame::ShotFrame(std::unique_ptr<QWidget> content, int width, Appearance appearance, const QLocale& locale)
+ShotFrame::ShotFrame(
+    std::unique_ptr<QWidget> content, int width, Appearance appearance, const QLocale& locale, Backing backing)
     : content_(content.release())
     , width_(width)
+    , backing_(backing)
 {
     setAttribute(Qt::WA_DontShowOnScreen);
+    if (backing_ == Backing::none) {
+        setAttribute(Qt::WA_NoSystemBackground);
+        setAttribute(Qt::WA_TranslucentBackground);
+    }
     setLocale(locale);
     SoftColors::setAppearance(this, appearance);
     auto* layout = new QVBoxLayout(this);
@@ -38,6 +44,7 @@ void ShotFrame::settle()
 
 void ShotFrame::paintEvent(QPaintEvent*)
 {
+    if (backing_ == Backing::none) return;
     QPainter painter(this);
     painter.fillRect(rect(), SoftColors::color(BexoSoft::Swatches::paper, this));
 }

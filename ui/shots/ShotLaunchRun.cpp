@@ -69,10 +69,16 @@ int runScreenshotLaunch(const std::vector<std::string>& arguments, TimerModel& a
         BexoPopoverFitShot::writeAll(std::filesystem::path(*launch->value), launch->language, output);
         break;
     case ShotMode::parity:
+        if (!acceptsShotLanguage(launch->probeLanguage(), output)) break;
+        notBuilt("parity shots", output);
+        break;
     case ShotMode::liveIdle:
+        if (!acceptsShotLanguage(launch->probeLanguage(), output)) break;
+        BexoPopoverFitShot::writeLiveIdle(launch->probeLanguage(), output);
+        break;
     case ShotMode::liveEdit:
         if (!acceptsShotLanguage(launch->probeLanguage(), output)) break;
-        notBuilt(launch->mode == ShotMode::parity ? "parity shots" : "live card probes", output);
+        BexoPopoverFitShot::writeLiveEdit(launch->probeLanguage(), output);
         break;
     }
     return exitStatus(output);

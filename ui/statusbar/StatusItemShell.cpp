@@ -10,6 +10,8 @@
 #include <QSystemTrayIcon>
 
 #include "app/AppInfo.h"
+#include "app/dictation/FieldDictationSession.h"
+#include "app/hotkeys/HotkeyController.h"
 #include "app/model/TimerModel.h"
 #include "app/notch/NotchController.h"
 #include "app/notch/NotchScreen.h"
@@ -19,16 +21,14 @@
 #include "app/rope/RopeOverlayController.h"
 #include "app/services/AppNotificationCenter.h"
 #include "app/statusbar/StatusItemController.h"
-#include "app/dictation/FieldDictationSession.h"
-#include "app/hotkeys/HotkeyController.h"
-#include "ui/hotkeys/PortalHotKeys.h"
-#include "ui/hotkeys/X11HotKeys.h"
 #include "core/design/BexoAccent.h"
 #include "core/foundation/Log.h"
 #include "core/text/TextLookup.h"
 #include "platform/linux/QtSoundLibrary.h"
 #include "ui/design/SoftColors.h"
 #include "ui/design/SoftTypeface.h"
+#include "ui/hotkeys/PortalHotKeys.h"
+#include "ui/hotkeys/X11HotKeys.h"
 #include "ui/notch/DesktopPointerWatch.h"
 #include "ui/notch/DesktopScreenInfoSource.h"
 #include "ui/notch/JournalNotchPanel.h"
@@ -100,8 +100,12 @@ StatusItemShell::StatusItemShell(TimerModel& model, ChipMode chipMode, QObject* 
     // The popover panel.
     chrome_ = std::make_unique<ChromePopoverController>(model_, AppNotificationCenter::shared());
     chrome_->setRootFactory(makeChromeRoot);
-    // No dictation in this build yet: the menu opens by the timers alone.
-    chrome_->openingFocusID = [](TimerModel& model) { return MenuOpeningChoice::openingFocusID(model, false); };
+    // Dictation in progress opens the timers page with no timer focused.
+    chrome_->openingFocusID = [](TimerModel& model) {
+        const auto speech = FieldDictationSession::live();
+        const bool dictating = speech && (speech->wantsListen() || speech->listening() || speech->starting());
+        return MenuOpeningChoice::openingFocusID(model, dictating);
+    };
 
     // The notch: on Linux screens it never shows (no housing), so its panel
     // is never made and the pointer never watched; the pill serves.
@@ -162,6 +166,10 @@ StatusItemShell::StatusItemShell(TimerModel& model, ChipMode chipMode, QObject* 
             chip_->releaseKeyboard();
     };
     ports.showMenu = [this, anchor] { chrome_->showMenu(anchor); };
+    // Dictation that was granted access while the popover was away brings
+    // the popover back, in front.
+    if (const auto speech = FieldDictationSession::live())
+        speech->reopenIfHidden = [this, anchor] { chrome_->revealMenu(anchor); };
     ports.showConfirm = [this, anchor](double seconds) { chrome_->showConfirm(seconds, anchor); };
     ports.hidePopover = [this] { chrome_->hide(); };
     ports.popoverVisible = [this] { return chrome_->isVisible(); };
@@ -230,8 +238,8 @@ StatusItemShell::StatusItemShell(TimerModel& model, ChipMode chipMode, QObject* 
     // The journal's notch card, refreshed on its two in-app notices too.
     journalNotch_ = std::make_unique<JournalNotchPanel>(model_);
     for (const auto name : { AppNotificationNames::showJournalNotch, AppNotificationNames::hideJournalNotch })
-        journalNotchWatches_.push_back(
-            AppNotificationCenter::shared()->observe(name, [this](const AppNotification&) { journalNotch_->refresh(); }));
+        journalNotchWatches_.push_back(AppNotificationCenter::shared()->observe(
+            name, [this](const AppNotification&) { journalNotch_->refresh(); }));
 
     // A switch between light and dark redraws with the other tint.
     appearance_ = std::make_unique<MenuBarAppearanceWatch>();
@@ -240,6 +248,7 @@ StatusItemShell::StatusItemShell(TimerModel& model, ChipMode chipMode, QObject* 
 
 StatusItemShell::~StatusItemShell()
 {
+    if (const auto speech = FieldDictationSession::live()) speech->reopenIfHidden = nullptr;
     // The controller reads the windows while it ends its gesture.
     appearance_.reset();
     hotkeys_.reset();

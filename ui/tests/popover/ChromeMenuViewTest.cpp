@@ -19,6 +19,12 @@ using namespace bexo;
 
 namespace {
 
+// The keep-awake menu fades out; it is gone once the fade ends.
+bool menuGoes(const ChromeMenuView& view)
+{
+    return QTest::qWaitFor([&] { return !view.keepMenu()->isVisible(); }, 2000);
+}
+
 struct AppScope {
     AppScope()
     {
@@ -75,7 +81,7 @@ TEST(ChromeMenuView, TheKeepChipOpensItsMenuAndAChoiceClosesIt)
     QTest::mouseClick(rows[1], Qt::LeftButton);
     EXPECT_EQ(shot.model->keepAwake.get(), KeepAwakeMode::untilOff);
     EXPECT_FALSE(view.state().keepMenu);
-    EXPECT_FALSE(view.keepMenu()->isVisible());
+    EXPECT_TRUE(menuGoes(view));
 }
 
 TEST(ChromeRootView, TheConfirmStepStartsThePulledTimerOrTakesTheCancelPath)
@@ -202,15 +208,15 @@ TEST(ChromeMenuView, AClickBesideTheKeepAwakeMenuClosesIt)
     EXPECT_EQ(view.childAt(10, 10), view.dismissLayer());
     QTest::mouseClick(view.dismissLayer(), Qt::LeftButton, {}, QPoint(10, 10));
     EXPECT_FALSE(view.state().keepMenu);
-    EXPECT_FALSE(view.keepMenu()->isVisible());
     EXPECT_FALSE(view.dismissLayer()->isVisible());
+    EXPECT_TRUE(menuGoes(view));
     EXPECT_EQ(shot.model->keepAwake.get(), KeepAwakeMode::off);
 
     // Escape closes it too, and goes no further; without a menu it passes.
     view.setKeepMenu(true);
     QTest::keyClick(&view, Qt::Key_Escape);
     EXPECT_FALSE(view.state().keepMenu);
-    EXPECT_FALSE(view.keepMenu()->isVisible());
+    EXPECT_TRUE(menuGoes(view));
 }
 
 TEST(ChromeMenuView, DictationIsAnnouncedThroughTheGivenAnnouncer)

@@ -111,14 +111,29 @@ TEST_F(BexoPomodoroStopShotTest, TheSetUpPausesAPomodoroOnTheShotsOwnModel)
 TEST_F(BexoPomodoroStopShotTest, TheCardIsWrittenIntoFoldersMadeForItOrReportedMissing)
 {
     {
-        // This build has no card yet: a failure line, no file.
+        // The card factory yields nothing: a failure line, no file.
         ShotModel shot = ShotModel::make("bexo.pomodoro.stop.shot", true);
         CapturedOutput captured;
         const fs::path target = folder / "a" / "card.png";
-        BexoPomodoroStopShot::write(*shot.model, BexoAccent::coral, target, false, captured.output);
-        EXPECT_EQ(CapturedOutput::text(captured.err), "SHOT FAILED pomodoro stop card not in this build\n");
+        BexoPomodoroStopShot::write(*shot.model, BexoAccent::coral, target, false, captured.output,
+            [](TimerModel&, const Uuid&) { return std::unique_ptr<QWidget>(); });
+        EXPECT_EQ(CapturedOutput::text(captured.err), "SHOT FAILED render\n");
         EXPECT_EQ(captured.output.failures(), 1);
         EXPECT_FALSE(fs::exists(folder / "a"));
+    }
+    {
+        // The popover's own card of the paused Pomodoro, with transparent
+        // corners.
+        ShotModel shot = ShotModel::make("bexo.pomodoro.stop.shot", true);
+        CapturedOutput captured;
+        const fs::path target = folder / "live" / "card.png";
+        BexoPomodoroStopShot::write(*shot.model, BexoAccent::coral, target, false, captured.output);
+        EXPECT_EQ(CapturedOutput::text(captured.err), "WROTE " + target.string() + "\n");
+        const QImage image(QString::fromStdString(target.string()));
+        EXPECT_EQ(image.width(), 640);
+        EXPECT_GT(image.height(), 200);
+        EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0);
+        EXPECT_EQ(qAlpha(image.pixel(image.width() / 2, image.height() / 2)), 255);
     }
     {
         // A card, drawn 320 points wide at two pixels a point.

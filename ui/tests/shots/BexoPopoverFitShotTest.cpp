@@ -119,7 +119,17 @@ TEST(BexoPopoverFitShot, WritesEveryKindThatHasAViewAsA720PixelWidePngInOrder)
     EXPECT_EQ(linesStarting(run.err, "WROTE "), expected);
     EXPECT_EQ(linesStarting(run.err, "SHOT FAILED "), std::vector<std::string> { "es settings" });
     EXPECT_EQ(run.failures, 1);
-    EXPECT_EQ(run.out, "");
+    // The break screens follow the pages, as frames only, 1280 x 800.
+    const auto frames = bexo::testing::readShotFrames(run.out);
+    ASSERT_TRUE(frames);
+    std::vector<std::string> breaks;
+    for (const auto& frame : *frames) {
+        breaks.push_back(frame.name);
+        EXPECT_EQ(frame.pixels, QSize(1280, 800)) << frame.name;
+    }
+    EXPECT_EQ(breaks,
+        (std::vector<std::string> {
+            "mac-break-shortBreak-es.png", "mac-break-longBreak-es.png", "mac-break-work-es.png" }));
     for (const std::string& file : expected) {
         const QImage image(QString::fromStdString(file));
         EXPECT_EQ(image.size(), QSize(720, 200)) << file;
@@ -150,13 +160,17 @@ TEST(BexoPopoverFitShot, AnUnwritableFolderTurnsEveryPageIntoAFrameInBothLanguag
     std::vector<std::string> names;
     for (const auto& frame : *frames) {
         names.push_back(frame.name);
-        EXPECT_EQ(frame.pixels, QSize(720, 200)) << frame.name;
+        EXPECT_EQ(frame.pixels, frame.name.starts_with("mac-break-") ? QSize(1280, 800) : QSize(720, 200))
+            << frame.name;
     }
     std::vector<std::string> expected;
-    for (std::string_view language : { "en", "es" })
+    for (std::string_view language : { "en", "es" }) {
         for (std::string_view kind : kPopoverShotKinds)
             if (kind != "ringing" && kind != "settings")
                 expected.push_back("mac-" + std::string(kind) + "-" + std::string(language) + ".png");
+        for (std::string_view phase : { "shortBreak", "longBreak", "work" })
+            expected.push_back("mac-break-" + std::string(phase) + "-" + std::string(language) + ".png");
+    }
     EXPECT_EQ(names, expected);
     EXPECT_TRUE(linesStarting(run.err, "WROTE ").empty());
     fs::remove_all(folder);

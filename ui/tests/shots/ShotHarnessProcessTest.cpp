@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include <QImage>
 #include <QProcess>
 #include <QStringList>
 
@@ -74,14 +75,21 @@ TEST(ShotHarnessProcess, PagesThatCannotBeFiledComeOutAsFramesOfTheirNameAndSize
         EXPECT_EQ(run.exitCode, 0) << run.err;
         const auto frames = bexo::testing::readShotFrames(run.out);
         ASSERT_TRUE(frames) << run.out.substr(0, 200);
-        // Every page of the set, in order, 360 points at two pixels a point.
+        // Every page of the set, in order, 360 points at two pixels a point,
+        // then the break screens at 1280 x 800.
         std::vector<std::string> names, expected;
         for (const auto& frame : *frames) {
             names.push_back(frame.name);
+            if (frame.name.starts_with("mac-break-")) {
+                EXPECT_EQ(frame.pixels, QSize(1280, 800)) << frame.name;
+                continue;
+            }
             EXPECT_EQ(frame.pixels.width(), 720) << frame.name;
             EXPECT_GT(frame.pixels.height(), 200) << frame.name;
         }
         for (std::string_view kind : kPopoverShotKinds) expected.push_back(PopoverShotPlan::fileName(kind, language));
+        for (const char* phase : { "shortBreak", "longBreak", "work" })
+            expected.push_back(std::string("mac-break-") + phase + "-" + language + ".png");
         EXPECT_EQ(names, expected);
         EXPECT_TRUE(containsLine(run.err, "JOURNAL " + language + " journal entries=21"));
     }
@@ -107,7 +115,6 @@ TEST(ShotHarnessProcess, ExitsNonZeroExactlyWhenAFailureLineWasPrinted)
         { { "-BexoJournalShot" }, 0, "" },
         { { "-BexoPopoverFitShot", "" }, 1, "SHOT FAILED empty path" },
         { { "-BexoPopoverFitShot", out, "../es" }, 1, "SHOT FAILED language ../es" },
-        { { "-BexoPopoverFitShot", out, "es", "-BexoLiveIdle" }, 1, "SHOT FAILED live card probes not in this build" },
         { { "-BexoPopoverFitShot", out, "-BexoParityShot" }, 1, "SHOT FAILED parity shots not in this build" },
     };
     for (const Case& c : cases) {
@@ -126,6 +133,47 @@ TEST(ShotHarnessProcess, ExitsNonZeroExactlyWhenAFailureLineWasPrinted)
     fs::remove_all(home);
 }
 
+TEST(ShotHarnessProcess, TheLiveProbesPrintTheirFramesInOrderAndWriteNothing)
+{
+    const fs::path home = makeTempFolder();
+    const QString out = QString::fromStdString((home / "out").string());
+
+    const Result idle = runApp({ "-BexoPopoverFitShot", out, "es", "-BexoLiveIdle" }, home);
+    EXPECT_EQ(idle.exitCode, 0) << idle.err;
+    const auto idleFrames = bexo::testing::readShotFrames(idle.out);
+    ASSERT_TRUE(idleFrames) << idle.out.substr(0, 200);
+    std::vector<std::string> names;
+    for (const auto& frame : *idleFrames) {
+        names.push_back(frame.name);
+        EXPECT_EQ(frame.pixels.width(), 360) << frame.name;
+        EXPECT_EQ(frame.pixels.height(), 446) << frame.name;
+    }
+    EXPECT_EQ(names, (std::vector<std::string> { "mac-live-idle-light-es.png", "mac-live-idle-dark-es.png" }));
+
+    const Result edit = runApp({ "-BexoPopoverFitShot", out, "en", "-BexoLiveEdit" }, home);
+    EXPECT_EQ(edit.exitCode, 0) << edit.err;
+    const auto editFrames = bexo::testing::readShotFrames(edit.out);
+    ASSERT_TRUE(editFrames) << edit.out.substr(0, 200);
+    names.clear();
+    for (const auto& frame : *editFrames) {
+        names.push_back(frame.name);
+        EXPECT_EQ(frame.pixels.height(), 560) << frame.name;
+    }
+    std::vector<std::string> expected;
+    for (const char* step :
+        { "off", "clicked-early", "clicked", "resized", "sentence", "started", "stopped", "second-click", "on" })
+        expected.push_back(std::string("mac-live-edit-") + step + "-en.png");
+    EXPECT_EQ(names, expected);
+    EXPECT_NE(edit.err.find("\nLIVEEDIT slots after start: [\""), std::string::npos) << edit.err;
+    for (const char* label : { "first-click", "second-click" })
+        EXPECT_NE(("\n" + edit.err).find(std::string("\nLIVEEDIT ") + label + ":"), std::string::npos) << edit.err;
+
+    EXPECT_FALSE(fs::exists(home / "out"));
+    EXPECT_FALSE(fs::exists(home / "config"));
+    EXPECT_FALSE(fs::exists(home / "data"));
+    fs::remove_all(home);
+}
+
 TEST(ShotHarnessProcess, TheStopCardLeavesTheUsersSettingsAndJournalAsTheyWere)
 {
     const fs::path home = makeTempFolder();
@@ -137,9 +185,10 @@ TEST(ShotHarnessProcess, TheStopCardLeavesTheUsersSettingsAndJournalAsTheyWere)
     const QString card = QString::fromStdString((home / "out" / "card.png").string());
 
     const Result run = runApp({ "-BexoPomodoroStopShot", card, "-BexoShotDark" }, home);
-    // The card itself waits for the live timer card; the set-up ran.
-    EXPECT_EQ(run.exitCode, 1);
-    EXPECT_TRUE(containsLine(run.err, "SHOT FAILED pomodoro stop card not in this build")) << run.err;
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_TRUE(containsLine(run.err, "WROTE " + card.toStdString())) << run.err;
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(QImage(card).width(), 640);
     std::ifstream in(settings, std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), stored);
     EXPECT_EQ(std::distance(fs::directory_iterator(settings.parent_path()), fs::directory_iterator()), 1);

@@ -1,0 +1,251 @@
+// What the popover's menu view does with dictation, shortcut recording,
+// the notification warning and the water hint as it opens and hides.
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include <QApplication>
+
+#include "app/dictation/FieldDictationSession.h"
+#include "app/hotkeys/HotkeyController.h"
+#include "app/hotkeys/ShortcutRecorder.h"
+#include "app/services/AppNotificationCenter.h"
+#include "app/services/memory/MemoryAnnouncer.h"
+#include "app/services/memory/MemoryNotificationService.h"
+#include "app/services/memory/MemoryReminderScheduler.h"
+#include "dictation/DictationFakes.h"
+#include "platform/memory/InMemoryPreferences.h"
+#include "platform/memory/ManualScheduler.h"
+#include "ui/popover/ChromeMenuView.h"
+#include "ui/popover/WaterHintCard.h"
+#include "ui/settings/WarningRow.h"
+#include "ui/shots/ShotModel.h"
+
+using namespace bexo;
+
+namespace {
+
+struct AppScope {
+    AppScope()
+    {
+        if (!qApp) app.emplace(argc, nullptr);
+    }
+    int argc = 0;
+    std::optional<QApplication> app;
+};
+
+// A dictation session over fakes that always grant access and listen.
+struct SpeechRig {
+    std::shared_ptr<TestClock> clock = std::make_shared<TestClock>();
+    std::shared_ptr<ManualScheduler> scheduler = std::make_shared<ManualScheduler>(clock);
+    std::shared_ptr<FakeAudioInput> audio = std::make_shared<FakeAudioInput>();
+    std::shared_ptr<FakeSpeechAccess> access = std::make_shared<FakeSpeechAccess>();
+    std::shared_ptr<FieldDictationSession> session;
+    std::string field = "tea";
+
+    SpeechRig()
+    {
+        FieldDictationSession::Dependencies deps;
+        deps.scheduler = scheduler;
+        deps.clock = clock;
+        deps.access = access;
+        deps.recognizers = std::make_shared<FakeRecognizerFactory>();
+        deps.assets = std::make_shared<FakeSpeechAssets>();
+        deps.audio = audio;
+        session = FieldDictationSession::make(deps);
+    }
+    void begin()
+    {
+        session->noteFieldPresent();
+        session->begin([this] { return field; }, [](std::string) {});
+    }
+    void listen()
+    {
+        begin();
+        scheduler->runDue();
+        ASSERT_TRUE(audio->runToken);
+        session->engineStarted(*audio->runToken);
+        ASSERT_TRUE(session->listening());
+    }
+};
+
+std::vector<std::string> texts(const MemoryAnnouncer& announcer)
+{
+    std::vector<std::string> out;
+    for (const auto& said : announcer.said) out.push_back(said.first);
+    return out;
+}
+
+// Widgets of a kind in the view, once the replaced ones are gone.
+template <class T> int countOf(const QWidget& view)
+{
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return static_cast<int>(view.findChildren<T*>().size());
+}
+
+// A model past the welcome and the what's-new card.
+ShotModel settledModel()
+{
+    ShotModel shot = ShotModel::make("test");
+    shot.model->welcomeSeen = true;
+    shot.model->welcomeV2Seen = true;
+    shot.model->whatsNewSoftSeen = true;
+    shot.model->whatsNew021Seen = true;
+    return shot;
+}
+
+} // namespace
+
+TEST(ChromeMenuHide, TheDictationFlagsReachTheAnnouncementsAndHidingEndsDictation)
+{
+    AppScope scope;
+    ShotModel shot = ShotModel::make("test");
+    SpeechRig speech;
+    auto announcer = std::make_shared<MemoryAnnouncer>();
+    ChromeMenuView::Options options;
+    options.speech = speech.session;
+    options.announcer = announcer;
+    ChromeMenuView view(shot.model, options);
+
+    speech.listen();
+    speech.session->noteMissedCatch("test");
+    EXPECT_EQ(texts(*announcer), (std::vector<std::string> { "Listening", "Stopped listening", "Didn't catch that" }));
+
+    // The popover hides while listening: dictation stops keeping its text,
+    // the model gives back the slot it kept for dictation, the notices go.
+    speech.listen();
+    const auto reserved = shot.model->spawnSlot(300);
+    shot.model->startNew(60);
+    shot.model->dictationIdle = reserved->id;
+    speech.session->showLocaleLine = true;
+    speech.session->showListenFailure = true;
+    view.popoverWillHide();
+    EXPECT_FALSE(speech.session->listening());
+    EXPECT_FALSE(shot.model->dictationIdle);
+    EXPECT_FALSE(shot.model->slot(reserved->id));
+    EXPECT_FALSE(speech.session->showLocaleLine);
+    EXPECT_FALSE(speech.session->showListenFailure);
+    EXPECT_EQ(texts(*announcer).back(), "Stopped listening");
+}
+
+TEST(ChromeMenuHide, DictationThatIsStartingOutlivesTheHideButItsNoticesDoNot)
+{
+    AppScope scope;
+    ShotModel shot = ShotModel::make("test");
+    SpeechRig speech;
+    // The microphone was never asked for: beginning puts the prompt up.
+    speech.access->mic = VoiceAuth::notDetermined;
+    int reopened = 0;
+    speech.session->reopenIfHidden = [&] { ++reopened; };
+    ChromeMenuView::Options options;
+    options.speech = speech.session;
+    ChromeMenuView view(shot.model, options);
+
+    speech.begin();
+    ASSERT_TRUE(speech.session->starting());
+    const auto reserved = shot.model->spawnSlot(300);
+    shot.model->dictationIdle = reserved->id;
+    speech.session->showAccessLine = true;
+    view.popoverWillHide();
+    EXPECT_TRUE(speech.session->starting());
+    EXPECT_EQ(shot.model->dictationIdle, reserved->id);
+    EXPECT_FALSE(speech.session->showAccessLine);
+    // Access granted after the hide: the popover comes back and listening
+    // goes on.
+    speech.access->answerMicrophone(true);
+    speech.scheduler->runDue();
+    EXPECT_EQ(reopened, 1);
+    EXPECT_EQ(speech.audio->count("run"), 1);
+}
+
+TEST(ChromeMenuHide, DictationInProgressOpensTheTimersPage)
+{
+    AppScope scope;
+    ShotModel shot = ShotModel::make("test");
+    SpeechRig speech;
+    speech.listen();
+    ChromeMenuView::Options options;
+    options.speech = speech.session;
+    ChromeMenuView view(shot.model, options);
+    EXPECT_EQ(view.state().page, ChromeMenuPage::timers);
+}
+
+TEST(ChromeMenuHide, HidingEndsARecordingAndGivesTheHotKeysBack)
+{
+    AppScope scope;
+    ShotModel shot = ShotModel::make("test");
+    InMemoryPreferences defaults;
+    MemoryHotKeys keys;
+    AppNotificationCenter notifications;
+    auto hotkeys = std::make_shared<HotkeyController>(defaults, keys, notifications);
+    const auto saved = HotkeyGlyphs::installed();
+    HotkeyGlyphs::installed() = hotkeys;
+
+    int resumes = 0;
+    ChromeMenuView::Options options;
+    options.resumeHotkeys = [&] { ++resumes; };
+    ChromeMenuView view(shot.model, options);
+    ShortcutRecorder* recorder = view.shortcutRecorder();
+    ASSERT_TRUE(recorder);
+    recorder->beginRecording(HotkeyAction::open);
+    ASSERT_TRUE(hotkeys->suspended());
+    view.recording().recordingHotkey = HotkeyAction::open;
+    view.recording().hotkeyShake = 6;
+
+    view.popoverWillHide();
+    EXPECT_FALSE(recorder->recording());
+    EXPECT_FALSE(hotkeys->suspended());
+    EXPECT_FALSE(view.recording().recordingHotkey);
+    EXPECT_EQ(view.recording().hotkeyShake, 0);
+    EXPECT_EQ(resumes, 1);
+    // Nothing was recording: nothing to give back.
+    view.popoverWillHide();
+    EXPECT_EQ(resumes, 1);
+    HotkeyGlyphs::installed() = saved;
+}
+
+TEST(ChromeMenuHide, TheWaterHintShowsOnceAfterAHeldBackReminderAndGoesWithTheHide)
+{
+    AppScope scope;
+    ShotModel shot = ShotModel::make("test");
+    auto& reminders = dynamic_cast<MemoryReminderScheduler&>(shot.model->reminders());
+    reminders.waterHint = true;
+    ChromeMenuView view(shot.model, {});
+    EXPECT_TRUE(view.showsWaterHint());
+    EXPECT_EQ(countOf<WaterHintCard>(view), 1);
+    EXPECT_FALSE(reminders.consumeWaterHint());
+    // It stays above every page but settings.
+    view.setPage(ChromeMenuPage::journal);
+    EXPECT_EQ(countOf<WaterHintCard>(view), 1);
+    view.openSettings();
+    EXPECT_EQ(countOf<WaterHintCard>(view), 0);
+    view.setPage(ChromeMenuPage::timers);
+    view.popoverWillHide();
+    EXPECT_FALSE(view.showsWaterHint());
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(countOf<WaterHintCard>(view), 0);
+
+    // The next opening finds no hint waiting.
+    ChromeMenuView again(shot.model, {});
+    EXPECT_FALSE(again.showsWaterHint());
+}
+
+TEST(ChromeMenuHide, TheNotificationWarningStandsAboveEveryPageButSettings)
+{
+    AppScope scope;
+    ShotModel shot = settledModel();
+    dynamic_cast<MemoryNotificationService&>(shot.model->notifications())
+        .present(NotificationAuthorization::denied, std::string("Notifications denied."));
+    ChromeMenuView view(shot.model, {});
+    for (ChromeMenuPage page : { ChromeMenuPage::timers, ChromeMenuPage::pomodoro, ChromeMenuPage::journal }) {
+        view.setPage(page);
+        EXPECT_EQ(countOf<WarningRow>(view), 1) << int(page);
+    }
+    view.openSettings();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(view.state().page, ChromeMenuPage::settings);
+    // The settings page may show its own tile, never the home column's row
+    // above it.
+    for (const WarningRow* row : view.findChildren<WarningRow*>()) EXPECT_NE(row->parentWidget(), &view);
+}

@@ -1,0 +1,99 @@
+// The popover's page and menu changes fade, except with reduced motion
+// and in screenshots.
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include <QApplication>
+#include <QTest>
+
+#include "ui/design/SoftEnvironment.h"
+#include "ui/popover/ChromeMenuView.h"
+#include "ui/popover/ChromeTransitions.h"
+#include "ui/popover/KeepAwakeMenuView.h"
+#include "ui/shots/ShotModel.h"
+
+using namespace bexo;
+
+namespace {
+
+struct AppScope {
+    AppScope()
+    {
+        if (!qApp) app.emplace(argc, nullptr);
+    }
+    int argc = 0;
+    std::optional<QApplication> app;
+};
+
+// Pictures laid over the view: the old page fading out.
+int fadingPictures(const ChromeMenuView& view)
+{
+    int count = 0;
+    for (const QWidget* child : view.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (child->testAttribute(Qt::WA_TransparentForMouseEvents) && child->graphicsEffect()) ++count;
+    return count;
+}
+
+void show(ChromeMenuView& view)
+{
+    view.setAttribute(Qt::WA_DontShowOnScreen);
+    view.show();
+    QApplication::processEvents();
+}
+
+} // namespace
+
+TEST(ChromeTransitions, APageChangeFadesTheOldPageOutAndTheMenuInAndOut)
+{
+    AppScope scope;
+    ShotModel shot = ShotModel::make("test");
+    ChromeMenuView view(shot.model, {});
+    SoftEnvironment::setFlag(&view, SoftEnvironment::Flag::reduceMotion, false);
+    show(view);
+
+    view.setPage(ChromeMenuPage::journal);
+    EXPECT_EQ(fadingPictures(view), 1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return fadingPictures(view) == 0; }, 2000));
+
+    view.setPage(ChromeMenuPage::pomodoro);
+    QApplication::processEvents();
+    view.setKeepMenu(true);
+    EXPECT_TRUE(view.keepMenu()->isVisible());
+    EXPECT_TRUE(ChromeTransitions::fading(*view.keepMenu()));
+    view.setKeepMenu(false);
+    // Still on screen while it fades, then gone.
+    EXPECT_TRUE(view.keepMenu()->isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !view.keepMenu()->isVisible(); }, 2000));
+    // Opened again while fading out, it comes back and stays.
+    view.setKeepMenu(true);
+    view.setKeepMenu(false);
+    view.setKeepMenu(true);
+    QTest::qWait(ChromeTransitions::kChangeMs + 100);
+    EXPECT_TRUE(view.keepMenu()->isVisible());
+    EXPECT_FALSE(ChromeTransitions::fading(*view.keepMenu()));
+}
+
+TEST(ChromeTransitions, ReducedMotionAndScreenshotsChangeAtOnce)
+{
+    AppScope scope;
+    ShotModel shot = ShotModel::make("test");
+    ChromeMenuView calm(shot.model, {});
+    SoftEnvironment::setFlag(&calm, SoftEnvironment::Flag::reduceMotion, true);
+    ChromeMenuView::Options options;
+    options.fitShot = "keep";
+    ChromeMenuView pictured(shot.model, options);
+    for (ChromeMenuView* view : { &calm, &pictured }) {
+        show(*view);
+        view->setPage(ChromeMenuPage::journal);
+        EXPECT_EQ(fadingPictures(*view), 0);
+        view->setPage(ChromeMenuPage::pomodoro);
+        QApplication::processEvents();
+        view->setKeepMenu(true);
+        EXPECT_TRUE(view->keepMenu()->isVisible());
+        EXPECT_FALSE(ChromeTransitions::fading(*view->keepMenu()));
+        view->setKeepMenu(false);
+        EXPECT_FALSE(view->keepMenu()->isVisible());
+    }
+}

@@ -1,0 +1,68 @@
+// Renders the popover's home column with the notification warning and the
+// water hint above the page, light and dark, for looking at them:
+//   bexo-notice-shots <directory> <language>
+// writes mac-notices-<language>.png and mac-notices-dark-<language>.png.
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include <QApplication>
+#include <QLocale>
+
+#include "app/services/memory/MemoryNotificationService.h"
+#include "app/services/memory/MemoryReminderScheduler.h"
+#include "core/text/TextLookup.h"
+#include "ui/design/SoftColors.h"
+#include "ui/popover/ChromeMenuView.h"
+#include "ui/shots/ShotFrame.h"
+#include "ui/shots/ShotImage.h"
+#include "ui/shots/ShotLaunch.h"
+#include "ui/shots/ShotModel.h"
+#include "ui/shots/ShotOutput.h"
+
+using namespace bexo;
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: bexo-notice-shots <directory> <language>\n");
+        return 2;
+    }
+    const std::filesystem::path directory = argv[1];
+    const std::string language = argv[2];
+    ShotOutput& output = ShotOutput::standard();
+    if (!acceptsShotPath(directory.string(), output) || !acceptsShotLanguage(language, output)) return 1;
+    TextTables::setCurrentLanguage(languageFromCode(language));
+    for (const bool dark : { false, true }) {
+        const Appearance appearance = dark ? Appearance::dark : Appearance::light;
+        SoftColors::forceAppearance(appearance);
+        ShotModel shot = ShotModel::make("bexo.popover.notices." + language);
+        TimerModel& model = *shot.model;
+        model.welcomeSeen = true;
+        model.welcomeV2Seen = true;
+        model.whatsNewSoftSeen = true;
+        model.whatsNew021Seen = true;
+        // Banners refused, and a quiet water reminder held back meanwhile.
+        dynamic_cast<MemoryNotificationService&>(model.notifications())
+            .present(NotificationAuthorization::denied,
+                std::string("Notifications denied. The timer still runs; there will be no banner when it ends. "
+                            "Enable Bexo in System Settings \u2192 Notifications."));
+        dynamic_cast<MemoryReminderScheduler&>(model.reminders()).waterHint = true;
+        ChromeMenuView::Options options;
+        options.fitShot = "notices";
+        auto view = std::make_unique<ChromeMenuView>(shot.model, options);
+        view->setPage(ChromeMenuPage::timers);
+        ShotFrame frame(std::move(view), ChromeMenuView::kWidth, appearance, QLocale(QString::fromStdString(language)));
+        frame.settle();
+        const std::string kind = dark ? "notices-dark" : "notices";
+        const auto png = ShotImage::png(frame, 2, true);
+        if (!png) {
+            output.failure("SHOT FAILED " + language + " " + kind);
+            continue;
+        }
+        output.writeFileOrFrame(directory / ("mac-" + kind + "-" + language + ".png"), *png);
+    }
+    return output.failures() > 0 ? 1 : 0;
+}
