@@ -101,6 +101,24 @@ void EncodeAndWrite10k(benchmark::State& state)
 }
 BENCHMARK(EncodeAndWrite10k)->Unit(benchmark::kMillisecond);
 
+// The encoding alone, handed to a sink that keeps nothing: what the save
+// costs besides the disk.
+void StreamEncode10k(benchmark::State& state)
+{
+    const JournalDisk disk = largeJournal(10000);
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        bytes = 0;
+        disk.streamFile([&bytes](std::string_view piece) {
+            bytes += piece.size();
+            return true;
+        });
+        benchmark::DoNotOptimize(bytes);
+    }
+    state.counters["bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(StreamEncode10k)->Unit(benchmark::kMillisecond);
+
 void BurstOf100Changes(benchmark::State& state)
 {
     JournalDisk disk = largeJournal(10000);

@@ -101,6 +101,11 @@ public:
         home_ = mkdtemp(pattern.data());
         std::filesystem::create_directories(home_ / "run");
         std::filesystem::permissions(home_ / "run", std::filesystem::perms::owner_all);
+        // A user past the welcome: the app starts to its tray icon alone.
+        std::filesystem::create_directories(home_ / "config" / "bexo");
+        std::ofstream(home_ / "config" / "bexo" / "preferences.json")
+            << R"({"values":{"vesk.welcomeSeen":true,"vesk.welcomeV2Seen":true,)"
+               R"("vesk.whatsNew.021":true,"vesk.whatsNew.soft":true},"version":1})";
 
         xvfb_ = spawn(
             { "Xvfb", "-displayfd", "3", "-screen", "0", "1280x800x24", "-nolisten", "tcp" }, baseEnvironment(), 3);

@@ -1,5 +1,9 @@
 #include "ui/shell/AppIcon.h"
 
+#include <algorithm>
+#include <utility>
+
+#include <QIconEngine>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
@@ -34,11 +38,46 @@ QPixmap appIconPixmap(int size)
     return pixmap;
 }
 
+namespace {
+
+// Makes each size only when a window or the tray asks for it, and keeps it
+// out of Qt's pixmap cache: a cached icon keeps a timer waking the idle app
+// every 30 seconds to flush that cache.
+class AppIconEngine final : public QIconEngine {
+public:
+    // A null `image` draws the icon.
+    explicit AppIconEngine(QImage image)
+        : image_(std::move(image))
+    {
+    }
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override
+    {
+        const int side = std::max(1, std::min(size.width(), size.height()));
+        if (image_.isNull()) return appIconPixmap(side);
+        return QPixmap::fromImage(image_.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+    {
+        QList<QSize> sizes;
+        for (int side : { 16, 22, 24, 32, 48, 64, 128 }) sizes.push_back(QSize(side, side));
+        return sizes;
+    }
+    QIconEngine* clone() const override { return new AppIconEngine(image_); }
+    QString key() const override { return QStringLiteral("bexo-app-icon"); }
+
+private:
+    QImage image_;
+};
+
+} // namespace
+
 QIcon appIcon()
 {
-    QIcon icon;
-    for (int size : { 16, 22, 24, 32, 48, 64, 128 }) icon.addPixmap(appIconPixmap(size));
-    return icon;
+    return QIcon(new AppIconEngine(QImage()));
 }
 
 std::optional<std::filesystem::path> colorAppIconFile(const std::filesystem::path& resources)
@@ -57,7 +96,7 @@ std::optional<QIcon> colorAppIcon(const std::filesystem::path& resources)
     if (!file) return appIcon();
     const QImage image(QString::fromStdString(file->string()));
     if (image.isNull()) return std::nullopt;
-    return QIcon(QPixmap::fromImage(image));
+    return QIcon(new AppIconEngine(image));
 }
 
 } // namespace bexo

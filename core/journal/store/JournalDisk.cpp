@@ -1,42 +1,65 @@
 #include "core/journal/store/JournalDisk.h"
 
+#include <algorithm>
+#include <cmath>
+#include <utility>
+#include <vector>
+
 namespace bexo {
 
 namespace {
 
 constexpr InstantForm kFileDates = InstantForm::millis1970;
 
-// nlohmann::json keeps object keys in a std::map: converting the ordered
-// document to it sorts the keys at every level.
-using SortedJson = nlohmann::json;
-
 // Pieces are handed on once this much text has gathered.
 constexpr std::size_t kPieceSize = 1 << 16;
 
-// Gathers the file's text and hands it on in pieces.
+// Gathers the file's text and hands it on in pieces. A value is written
+// as nlohmann::json would dump it after sorting its keys at every level
+// (compact, invalid UTF-8 replaced), with every forward slash escaped as
+// "\/": the bytes the file has always had. The scalars go through the
+// library's own serializer straight into the text, so no sorted copy of a
+// record and no intermediate string is made.
 class FileText {
 public:
     explicit FileText(const std::function<bool(std::string_view)>& sink)
         : sink_(sink)
+        , scalars_(nlohmann::detail::output_adapter<char, std::string>(text_), ' ', Json::error_handler_t::replace)
     {
         text_.reserve(kPieceSize + kPieceSize / 4);
     }
 
     void literal(std::string_view text) { text_.append(text); }
 
-    // One value as the file writes it: keys sorted at every level, no
-    // spacing, every slash escaped (a slash can only occur inside a string).
+    // False when a number is not finite: the library would write null, and
+    // the file would not read back.
     bool value(const Json& json)
     {
-        if (!allNumbersFinite(json)) return false;
-        const std::string dumped = SortedJson(json).dump(-1, ' ', false, SortedJson::error_handler_t::replace);
-        for (char c : dumped) {
-            if (c == '/')
-                text_ += "\\/";
-            else
-                text_.push_back(c);
+        switch (json.type()) {
+        case Json::value_t::object: return object(json);
+        case Json::value_t::array: {
+            text_.push_back('[');
+            bool first = true;
+            for (const Json& item : json) {
+                if (!std::exchange(first, false)) text_.push_back(',');
+                if (!value(item)) return false;
+            }
+            text_.push_back(']');
+            return true;
         }
-        return true;
+        case Json::value_t::string: {
+            const std::size_t from = text_.size();
+            scalars_.dump(json, false, false, 0);
+            escapeSlashesFrom(from);
+            return true;
+        }
+        case Json::value_t::number_float:
+            if (!std::isfinite(json.get<double>())) return false;
+            [[fallthrough]];
+        default:
+            scalars_.dump(json, false, false, 0);
+            return true;
+        }
     }
 
     template <class T> JournalDisk::StreamOutcome list(const std::vector<T>& items)
@@ -59,8 +82,60 @@ public:
     }
 
 private:
+    bool object(const Json& json)
+    {
+        // Sorted as std::map<std::string, ...> sorts: byte by byte.
+        std::vector<Json::const_iterator> members;
+        members.reserve(json.size());
+        for (auto it = json.cbegin(); it != json.cend(); ++it) members.push_back(it);
+        std::sort(members.begin(), members.end(), [](const auto& a, const auto& b) { return a.key() < b.key(); });
+        text_.push_back('{');
+        bool first = true;
+        for (const auto& member : members) {
+            if (!std::exchange(first, false)) text_.push_back(',');
+            key(member.key());
+            text_.push_back(':');
+            if (!value(member.value())) return false;
+        }
+        text_.push_back('}');
+        return true;
+    }
+
+    void key(const std::string& name)
+    {
+        const bool plain = std::all_of(name.begin(), name.end(), [](char c) {
+            const auto u = static_cast<unsigned char>(c);
+            return u >= 0x20 && u < 0x80 && c != '"' && c != '\\' && c != '/';
+        });
+        if (plain) {
+            text_.push_back('"');
+            text_.append(name);
+            text_.push_back('"');
+            return;
+        }
+        const std::size_t from = text_.size();
+        scalars_.dump(Json(name), false, false, 0);
+        escapeSlashesFrom(from);
+    }
+
+    // A slash can only occur inside a string, so every one is escaped.
+    void escapeSlashesFrom(std::size_t from)
+    {
+        const std::size_t first = text_.find('/', from);
+        if (first == std::string::npos) return;
+        std::string tail;
+        tail.reserve((text_.size() - first) * 2);
+        for (std::size_t i = first; i < text_.size(); ++i) {
+            if (text_[i] == '/') tail.push_back('\\');
+            tail.push_back(text_[i]);
+        }
+        text_.resize(first);
+        text_.append(tail);
+    }
+
     const std::function<bool(std::string_view)>& sink_;
     std::string text_;
+    nlohmann::detail::serializer<Json> scalars_;
 };
 
 } // namespace

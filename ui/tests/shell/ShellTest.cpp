@@ -81,6 +81,12 @@ TEST(AppIcon, TheColouredIconComesFromThePngThenTheIcnsThenTheDrawing)
     ASSERT_TRUE(appIconPixmap(64).save(QString::fromStdString((root / "icons" / "NotificationIcon.png").string())));
     EXPECT_EQ(colorAppIconFile(root), root / "icons" / "NotificationIcon.png");
     ASSERT_TRUE(colorAppIcon(root));
-    EXPECT_EQ(colorAppIcon(root)->availableSizes().value(0), QSize(64, 64));
+    // The file's image, made at each size a window or the tray asks for.
+    const QIcon fromFile = *colorAppIcon(root);
+    EXPECT_EQ(fromFile.pixmap(QSize(64, 64)).toImage().convertToFormat(QImage::Format_ARGB32),
+        appIconPixmap(64).toImage().convertToFormat(QImage::Format_ARGB32));
+    EXPECT_EQ(fromFile.pixmap(QSize(16, 16)).size(), QSize(16, 16));
+    EXPECT_TRUE(fromFile.availableSizes().contains(QSize(48, 48)));
+    EXPECT_EQ(appIcon().pixmap(QSize(22, 22)).size(), QSize(22, 22));
     fs::remove_all(root);
 }
