@@ -4,6 +4,7 @@
 #include <QIODevice>
 #include <QMediaDevices>
 #include <QThread>
+#include <QTimer>
 
 #include <atomic>
 #include <cstring>
@@ -138,27 +139,45 @@ QtAudioEngine::QtAudioEngine()
         if (auto configuration = weak.lock()) configuration->fire();
     };
     worker_->failed = changed;
-    devicesChanged_ = QObject::connect(devices_.get(), &QMediaDevices::audioInputsChanged, devices_.get(), [this, changed] {
-        // Like a system engine, the capture follows the default input.
-        const QAudioDevice now = QMediaDevices::defaultAudioInput();
-        if (isRunning() && now.id() != worker_->device.id()) {
-            const QAudioFormat format = worker_->format;
-            QMetaObject::invokeMethod(
-                worker_, [this, now, format] {
-                    if (now.isNull())
-                        worker_->close();
-                    else
-                        worker_->open(now, format);
-                },
-                Qt::BlockingQueuedConnection);
-        }
-        changed();
+    devicesChanged_ = QObject::connect(
+        devices_.get(), &QMediaDevices::audioInputsChanged, devices_.get(), [this] { inputsMayHaveChanged(); });
+    poll_ = std::make_unique<QTimer>();
+    poll_->setInterval(1000);
+    QObject::connect(poll_.get(), &QTimer::timeout, poll_.get(), [this] {
+        if (inputsSignature() != inputs_) inputsMayHaveChanged();
     });
+}
+
+QByteArray QtAudioEngine::inputsSignature()
+{
+    QByteArray signature = QMediaDevices::defaultAudioInput().id();
+    for (const auto& device : QMediaDevices::audioInputs()) signature += '\n' + device.id();
+    return signature;
+}
+
+void QtAudioEngine::inputsMayHaveChanged()
+{
+    inputs_ = inputsSignature();
+    // Like a system engine, the capture follows the default input.
+    const QAudioDevice now = QMediaDevices::defaultAudioInput();
+    if (isRunning() && now.id() != worker_->device.id()) {
+        const QAudioFormat format = worker_->format;
+        QMetaObject::invokeMethod(
+            worker_, [this, now, format] {
+                if (now.isNull())
+                    worker_->close();
+                else
+                    worker_->open(now, format);
+            },
+            Qt::BlockingQueuedConnection);
+    }
+    configuration_->fire();
 }
 
 QtAudioEngine::~QtAudioEngine()
 {
     QObject::disconnect(devicesChanged_);
+    poll_.reset();
     setConfigurationHandler({});
     QMetaObject::invokeMethod(worker_, [this] { worker_->close(); }, Qt::BlockingQueuedConnection);
     thread_->quit();
@@ -221,11 +240,16 @@ std::optional<SpeechError> QtAudioEngine::start()
     std::optional<SpeechError> error;
     QMetaObject::invokeMethod(
         worker_, [this, device, asked, &error] { error = worker_->open(device, asked); }, Qt::BlockingQueuedConnection);
+    if (!error) {
+        inputs_ = inputsSignature();
+        poll_->start();
+    }
     return error;
 }
 
 void QtAudioEngine::stop()
 {
+    poll_->stop();
     QMetaObject::invokeMethod(worker_, [this] { worker_->close(); }, Qt::BlockingQueuedConnection);
 }
 

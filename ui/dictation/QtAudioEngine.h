@@ -4,7 +4,9 @@
 // on a capture thread of its own, which cuts what it reads into buffers of
 // the tapped length and hands them to the tap there. A change in the list
 // of inputs or the default one (`QMediaDevices`), or the source failing,
-// counts as a configuration change.
+// counts as a configuration change. Qt 6.4 on PulseAudio updates its list
+// without telling, so while the source runs the list is also compared once
+// a second.
 //
 // Called from the main thread; the tap runs on the capture thread and is
 // never called after `removeTap` returned.
@@ -21,6 +23,7 @@
 
 class QMediaDevices;
 class QThread;
+class QTimer;
 
 namespace bexo {
 
@@ -44,7 +47,13 @@ public:
     static QAudioFormat formatFor(const QAudioDevice& device);
 
 private:
+    // The inputs or the default one may have changed.
+    void inputsMayHaveChanged();
+    static QByteArray inputsSignature();
+
     std::unique_ptr<QMediaDevices> devices_;
+    std::unique_ptr<QTimer> poll_;
+    QByteArray inputs_;
     std::unique_ptr<QThread> thread_;
     QtAudioCaptureWorker* worker_ = nullptr;
     // The capture's handler, called from the main and the capture thread.

@@ -19,12 +19,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <thread>
 
 #include "DictationFixture.h"
 #include "QtTestApplication.h"
 #include "app/dictation/FieldDictationSession.h"
 #include "app/dictation/SpeechCapture.h"
+#include "core/foundation/Log.h"
 #include "platform/linux/QtMainThreadPost.h"
 #include "platform/linux/QtScheduler.h"
 #include "ui/dictation/PocketSphinxRecognizer.h"
@@ -106,6 +108,31 @@ public:
         return "pulseaudio did not open its socket within 5 s";
     }
 
+    // Runs pactl against this server; answers whether it succeeded.
+    bool pactl(std::vector<std::string> args) const
+    {
+        const auto program = onPath("pactl");
+        if (!program) return false;
+        args.insert(args.begin(), *program);
+        std::vector<std::string> env { "PULSE_SERVER=unix:" + socket(), "HOME=" + dir_.string() };
+        std::vector<char*> argv, envp;
+        for (auto& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        for (auto& e : env) envp.push_back(e.data());
+        envp.push_back(nullptr);
+        pid_t child = -1;
+        // Its answers (module numbers) are not the test's output.
+        posix_spawn_file_actions_t quiet;
+        posix_spawn_file_actions_init(&quiet);
+        posix_spawn_file_actions_addopen(&quiet, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+        const int spawned = ::posix_spawn(&child, program->c_str(), &quiet, nullptr, argv.data(), envp.data());
+        posix_spawn_file_actions_destroy(&quiet);
+        if (spawned != 0) return false;
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    }
+    std::string folder() const { return dir_.string(); }
     std::string socket() const { return (dir_ / "native").string(); }
     std::string fifo() const { return (dir_ / "fixture.fifo").string(); }
 
@@ -217,6 +244,57 @@ TEST_F(PulseCaptureTest, TheCaptureDeliversThePipedFixtureToTheRecognizer)
     ASSERT_TRUE(heard) << "heard so far: " << (desktop.fieldGot.empty() ? "" : desktop.fieldGot.back());
     EXPECT_EQ(*desktop.committed, "go forward ten meters");
     EXPECT_FALSE(desktop.dictation->listening());
+}
+
+TEST_F(PulseCaptureTest, WhenTheInputGoesTheCaptureFollowsTheNewDefaultWithoutANewSession)
+{
+    const auto fixture = dictationFixture();
+    if (fixture.empty()) GTEST_SKIP() << "no " << kDictationFixture << " (package pocketsphinx-testdata)";
+    if (!PocketSphinxModel::installed()) GTEST_SKIP() << "no en-us model (package pocketsphinx-en-us)";
+    if (!onPath("pactl")) GTEST_SKIP() << "no pactl (package pulseaudio-utils)";
+    PulseServer server;
+    if (const auto why = server.start(); !why.empty()) GTEST_SKIP() << "no PulseAudio server here: " << why;
+    ::setenv("PULSE_SERVER", ("unix:" + server.socket()).c_str(), 1);
+    ::setenv("PULSE_CLIENTCONFIG", "/dev/null", 1);
+    std::vector<std::string> lines;
+    std::mutex linesLock;
+    auto oldSink = Log::setSink([&](LogLevel, std::string_view category, std::string_view message) {
+        std::lock_guard hold(linesLock);
+        lines.push_back(std::string(category) + ": " + std::string(message));
+    });
+    auto logged = [&](const std::string& line) {
+        std::lock_guard hold(linesLock);
+        return std::find(lines.begin(), lines.end(), line) != lines.end();
+    };
+
+    DesktopCapture desktop;
+    desktop.begin();
+    ASSERT_TRUE(desktop.runUntil([&] { return desktop.dictation->listening(); }, 10000));
+    const int session = desktop.dictation->session();
+    const std::string second = server.folder() + "/second.fifo";
+    ASSERT_TRUE(server.pactl({ "load-module", "module-pipe-source", "source_name=second", "file=" + second,
+        "format=s16le", "rate=16000", "channels=1" }));
+    ASSERT_TRUE(server.pactl({ "set-default-source", "second" }));
+    // The first input goes away (module 2 of the server's script).
+    ASSERT_TRUE(server.pactl({ "unload-module", "2" }));
+    // The same format on the new input: the tap stays, the session too.
+    EXPECT_TRUE(desktop.runUntil([&] { return logged("dictation: route ignored 16000 Hz 1 ch"); }, 5000)) << [&] {
+        std::lock_guard hold(linesLock);
+        std::string all;
+        for (const auto& line : lines) all += line + "\n";
+        return all;
+    }();
+    EXPECT_EQ(desktop.dictation->session(), session);
+    ASSERT_TRUE(desktop.dictation->listening());
+
+    std::atomic<bool> stop { false };
+    auto feeder = feed(second, fixture, stop);
+    const bool heard = desktop.runUntil([&] { return desktop.committed.has_value(); }, 30000);
+    stop = true;
+    feeder.join();
+    Log::setSink(oldSink);
+    ASSERT_TRUE(heard) << "nothing was heard from the new default input";
+    EXPECT_EQ(*desktop.committed, "go forward ten meters");
 }
 
 TEST_F(PulseCaptureTest, WithoutAnAudioServerItSaysItCannotListenInsteadOfHanging)
