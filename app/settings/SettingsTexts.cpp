@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "app/popover/PopoverTexts.h"
+#include "app/settings/DetailPageTexts.h"
 #include "core/text/TextLookup.h"
 
 namespace bexo {
@@ -11,6 +12,7 @@ namespace {
 
 void registerSpanish()
 {
+    registerDetailPageTexts();
     static std::once_flag once;
     std::call_once(once, [] {
         TextTables::add(TextLanguage::spanish,

@@ -1,0 +1,163 @@
+#include "ui/water/MacDrinkRow.h"
+
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPainter>
+
+#include "app/model/TimerModel.h"
+#include "app/text/MacText.h"
+#include "app/water/WaterRowContent.h"
+#include "ui/controls/SoftButton.h"
+#include "ui/controls/SoftLabel.h"
+#include "ui/controls/SoftSymbolView.h"
+#include "ui/design/SoftColors.h"
+#include "ui/design/SoftTypeface.h"
+
+namespace bexo {
+
+namespace {
+
+using C = BexoSoft::Swatches;
+using W = BexoSoft::Weight;
+
+QString t(std::string_view english)
+{
+    return QString::fromStdString(MacText::t(english));
+}
+
+// A plain field: no frame, no fill, the ink colour.
+void plainField(QLineEdit* field, const BexoSoft::FontRole& font, QWidget* colours)
+{
+    field->setFrame(false);
+    field->setFont(SoftTypeface::font(font));
+    QPalette palette = field->palette();
+    palette.setColor(QPalette::Base, Qt::transparent);
+    palette.setColor(QPalette::Text, SoftColors::color(C::ink, colours));
+    palette.setColor(QPalette::PlaceholderText, SoftColors::color(C::inkMuted, colours));
+    field->setPalette(palette);
+}
+
+// The bin: a plain symbol button.
+class DeleteButton final : public SoftButton {
+public:
+    explicit DeleteButton(QWidget* parent)
+        : SoftButton(SoftButtonLabel::symbolOnly("trash", 11, W::semibold, QSizeF(22, 22)), parent)
+    {
+        setFixedSize(22, 22);
+        setCursor(Qt::PointingHandCursor);
+        setToolTip(t("Delete"));
+        setAccessibleName(t("Delete"));
+    }
+
+protected:
+    void paintButton(QPainter& painter) override
+    {
+        painter.setRenderHint(QPainter::Antialiasing);
+        label().draw(painter, QRectF(rect()), SoftColors::color(C::inkMuted, this));
+    }
+};
+
+} // namespace
+
+MacDrinkRow::MacDrinkRow(std::shared_ptr<TimerModel> model, BexoDrink drink, QWidget* parent)
+    : QWidget(parent)
+    , model_(std::move(model))
+    , drink_(std::move(drink))
+{
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 8, 0, 8);
+    row->setSpacing(8);
+    row->addWidget(
+        new SoftSymbolView("waterbottle", 13, W::semibold, C::mintDeep, QSize(16, 16), this), 0, Qt::AlignVCenter);
+
+    name_ = new QLineEdit(this);
+    plainField(name_, BexoSoft::Fonts::text(13, W::medium, BexoSoft::TextStyle::body), this);
+    name_->setPlaceholderText(t("Name"));
+    name_->setAccessibleName(t("Name"));
+    row->addWidget(name_, 1);
+
+    amount_ = new QLineEdit(this);
+    plainField(amount_, BexoSoft::Fonts::text(13, W::semibold, BexoSoft::TextStyle::body), this);
+    amount_->setPlaceholderText("750");
+    amount_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    amount_->setFixedWidth(56);
+    row->addWidget(amount_);
+
+    unit_ = new SoftLabel(
+        QString(), { BexoSoft::Fonts::text(12, W::regular, BexoSoft::TextStyle::body), C::inkSoft, 1, true });
+    row->addWidget(unit_, 0, Qt::AlignVCenter);
+
+    delete_ = new DeleteButton(this);
+    connect(static_cast<DeleteButton*>(delete_), &QAbstractButton::clicked, this, [this] { remove(); });
+    row->addWidget(delete_, 0, Qt::AlignVCenter);
+
+    connect(name_, &QLineEdit::textEdited, this, [this](const QString& text) { draft_.name = text.toStdString(); });
+    connect(amount_, &QLineEdit::textEdited, this, [this](const QString& text) { draft_.amount = text.toStdString(); });
+    connect(name_, &QLineEdit::returnPressed, this, [this] { save(); });
+    connect(amount_, &QLineEdit::returnPressed, this, [this] { save(); });
+    load();
+}
+
+MacDrinkRow::~MacDrinkRow()
+{
+    // Leaving the page keeps what was typed.
+    save();
+}
+
+bool MacDrinkRow::ounces() const
+{
+    return showsOunces(model_->waterLog.get(), appLocale());
+}
+
+void MacDrinkRow::setDrink(const BexoDrink& drink)
+{
+    drink_ = drink;
+}
+
+void MacDrinkRow::unitMayHaveChanged()
+{
+    if (removed_) return;
+    if (ounces() != loadedOunces_) load();
+}
+
+void MacDrinkRow::load()
+{
+    loadedOunces_ = ounces();
+    draft_.load(drink_, loadedOunces_, appLocale());
+    showDraft();
+}
+
+void MacDrinkRow::showDraft()
+{
+    name_->setText(QString::fromStdString(draft_.name));
+    amount_->setText(QString::fromStdString(draft_.amount));
+    unit_->setText(loadedOunces_ ? "oz" : "ml");
+    amount_->setAccessibleName(unit_->text());
+}
+
+void MacDrinkRow::save()
+{
+    if (removed_) return;
+    // Compare with the drink as stored now (the view may not have redrawn).
+    const std::vector<BexoDrink> current = model_->waterLog->ownDrinks();
+    for (const BexoDrink& stored : current)
+        if (stored.id == drink_.id) drink_ = stored;
+    draft_.name = name_->text().toStdString();
+    draft_.amount = amount_->text().toStdString();
+    const auto drinks = draft_.save(drink_, current, loadedOunces_, appLocale());
+    if (drinks) {
+        model_->setDrinks(*drinks);
+        return;
+    }
+    // An unreadable amount snapped the draft back to the stored drink.
+    if (name_->text().toStdString() != draft_.name || amount_->text().toStdString() != draft_.amount) showDraft();
+}
+
+void MacDrinkRow::remove()
+{
+    // Nothing is saved for a drink that is going.
+    removed_ = true;
+    model_->setDrinks(drinksWithout(model_->waterLog.get(), drink_.id));
+}
+
+} // namespace bexo

@@ -1,0 +1,289 @@
+#include "ui/water/MacWaterSettings.h"
+
+#include <QHBoxLayout>
+#include <QMenu>
+#include <QPainter>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "app/model/TimerModel.h"
+#include "app/text/MacText.h"
+#include "app/water/WaterRowContent.h"
+#include "ui/controls/SoftButton.h"
+#include "ui/controls/SoftControlRow.h"
+#include "ui/controls/SoftIconButton.h"
+#include "ui/controls/SoftLabel.h"
+#include "ui/controls/SoftRowDivider.h"
+#include "ui/controls/SoftSegmented.h"
+#include "ui/controls/SoftSettingsSection.h"
+#include "ui/design/SoftColors.h"
+#include "ui/design/SoftIcons.h"
+#include "ui/design/SoftTypeface.h"
+#include "ui/water/MacDrinkRow.h"
+
+namespace bexo {
+
+namespace {
+
+using C = BexoSoft::Swatches;
+using W = BexoSoft::Weight;
+using T = BexoSoft::TextStyle;
+
+QString t(std::string_view english)
+{
+    return QString::fromStdString(MacText::t(english));
+}
+
+QString q(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+// "Add a bottle or cup" with its plus, across the row.
+class AddButton final : public SoftButton {
+public:
+    explicit AddButton(QWidget* parent)
+        : SoftButton(makeLabel(), parent)
+    {
+        setMinimumHeight(36);
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        setCursor(Qt::PointingHandCursor);
+        setAccessibleName(t("Add a bottle or cup"));
+    }
+
+private:
+    static SoftButtonLabel makeLabel()
+    {
+        SoftButtonLabel label
+            = SoftButtonLabel::textOnly(t("Add a bottle or cup"), BexoSoft::Fonts::text(13, W::semibold, T::body));
+        label.symbol = "plus";
+        label.symbolSize = 13;
+        return label;
+    }
+
+protected:
+    void paintButton(QPainter& painter) override
+    {
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QSizeF size = label().idealSize();
+        label().draw(painter, QRectF(0, 0, size.width(), height()), SoftColors::color(C::ink, this));
+    }
+};
+
+// The "Reminder logs" picker: the chosen entry and a chevron; a click lists
+// the glass and every own drink.
+class DrinkPicker final : public SoftButton {
+public:
+    DrinkPicker(QString title, QWidget* parent)
+        : SoftButton(makeLabel(title), parent)
+    {
+        setFixedHeight(28);
+        setCursor(Qt::PointingHandCursor);
+        setAccessibleName(t("Reminder logs"));
+        setAccessibleDescription(title);
+    }
+    QSize sizeHint() const override
+    {
+        const QSizeF size = label().idealSize();
+        return { int(std::ceil(size.width())) + 4, 28 };
+    }
+
+private:
+    static SoftButtonLabel makeLabel(const QString& title)
+    {
+        SoftButtonLabel label = SoftButtonLabel::textOnly(title, BexoSoft::Fonts::text(13, W::semibold, T::body));
+        label.symbol = "chevron.down";
+        label.symbolSize = 10;
+        label.symbolWeight = W::bold;
+        label.symbolTrailing = true;
+        label.spacing = 6;
+        label.minimumScale = 0.8;
+        return label;
+    }
+
+protected:
+    void paintButton(QPainter& painter) override
+    {
+        painter.setRenderHint(QPainter::Antialiasing);
+        label().draw(painter, QRectF(rect()), SoftColors::color(C::ink, this));
+    }
+};
+
+} // namespace
+
+MacWaterSettings::MacWaterSettings(std::shared_ptr<TimerModel> model, QWidget* parent)
+    : QWidget(parent)
+    , model_(std::move(model))
+{
+    content_ = waterSettingsContent(model_->waterLog.get(), appLocale(), TextTables::currentLanguage());
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(12);
+
+    auto* first = new SoftSettingsSection(std::nullopt, std::nullopt, this);
+    std::weak_ptr<TimerModel> weak = model_;
+    first->addRow(stepRow(t("Daily goal"), goalValue_, goalMinus_, goalPlus_));
+    connect(goalMinus_, &QAbstractButton::clicked, this, [weak] {
+        if (const auto m = weak.lock()) m->setWaterGoal(WaterSettingsSteps::goalMinus(m->waterLog->goal));
+    });
+    connect(goalPlus_, &QAbstractButton::clicked, this, [weak] {
+        if (const auto m = weak.lock()) m->setWaterGoal(WaterSettingsSteps::goalPlus(m->waterLog->goal));
+    });
+    first->addRow(new SoftRowDivider(36));
+    first->addRow(stepRow(t("Glass size"), glassValue_, glassMinus_, glassPlus_));
+    connect(glassMinus_, &QAbstractButton::clicked, this, [weak] {
+        if (const auto m = weak.lock())
+            m->setGlassMilliliters(WaterSettingsSteps::glassMinus(m->waterLog->glassMilliliters));
+    });
+    connect(glassPlus_, &QAbstractButton::clicked, this, [weak] {
+        if (const auto m = weak.lock())
+            m->setGlassMilliliters(WaterSettingsSteps::glassPlus(m->waterLog->glassMilliliters));
+    });
+    first->addRow(new SoftRowDivider(36));
+    units_ = new SoftSegmented(
+        { QStringLiteral("ml · L"), QStringLiteral("oz") }, content_.ounces ? 1 : 0, [weak](std::size_t index) {
+            // Once picked, the unit no longer follows the system.
+            if (const auto m = weak.lock()) m->setVolumeUnit(std::string(index == 1 ? "oz" : "ml"));
+        });
+    first->addRow(new SoftControlRow("ruler", C::paperCard, t("Units"), std::nullopt, units_));
+    column->addWidget(first);
+
+    drinks_ = new SoftSettingsSection(t("Your drinks"), std::nullopt, this);
+    column->addWidget(drinks_);
+    fillDrinks();
+
+    subscriptions_.push_back(model_->waterLog.changed().connect([this](const BexoWaterLog&) { scheduleRefresh(); }));
+}
+
+QWidget* MacWaterSettings::stepRow(
+    const QString& title, SoftLabel*& value, SoftIconButton*& minus, SoftIconButton*& plus)
+{
+    auto* row = new QWidget;
+    auto* line = new QHBoxLayout(row);
+    line->setContentsMargins(0, 8, 0, 8);
+    line->setSpacing(10);
+    auto* name = new SoftLabel(title, { BexoSoft::Fonts::text(13, W::medium, T::body), C::ink, 1, true, 0.85 });
+    line->addWidget(name, 0, Qt::AlignVCenter);
+    line->addStretch(1);
+    minus = new SoftIconButton("minus", QString::fromUtf8("\u2212"), 26, row);
+    line->addWidget(minus, 0, Qt::AlignVCenter);
+    value = new SoftLabel(
+        QString(), { BexoSoft::Fonts::text(13, W::semibold, T::body), C::ink, 1, true, 0.8, Qt::AlignHCenter });
+    value->setMinimumWidth(70);
+    line->addWidget(value, 0, Qt::AlignVCenter);
+    plus = new SoftIconButton("plus", "+", 26, row);
+    line->addWidget(plus, 0, Qt::AlignVCenter);
+    return row;
+}
+
+std::vector<MacDrinkRow*> MacWaterSettings::drinkRows() const
+{
+    std::vector<MacDrinkRow*> rows;
+    for (const BexoDrink& drink : content_.drinks) {
+        const auto found = rows_.find(drink.id);
+        if (found != rows_.end()) rows.push_back(found->second);
+    }
+    return rows;
+}
+
+void MacWaterSettings::fillDrinks()
+{
+    goalValue_->setText(q(content_.goalValue));
+    glassValue_->setText(q(content_.glassValue));
+    units_->setSelection(content_.ounces ? 1 : 0);
+
+    QLayout* card = drinks_->card()->layout();
+    // Take every row out; keep the drink rows whose drink is still there.
+    for (MacDrinkRow* row : drinkRows()) card->removeWidget(row);
+    for (QWidget* extra : extras_) {
+        card->removeWidget(extra);
+        extra->hide();
+        extra->deleteLater();
+    }
+    extras_.clear();
+    add_ = nullptr;
+    picker_ = nullptr;
+    std::map<Uuid, MacDrinkRow*> kept;
+    for (const BexoDrink& drink : content_.drinks) {
+        MacDrinkRow* row = nullptr;
+        if (const auto found = rows_.find(drink.id); found != rows_.end()) {
+            row = found->second;
+            rows_.erase(found);
+            row->setDrink(drink);
+            row->unitMayHaveChanged();
+        } else {
+            row = new MacDrinkRow(model_, drink, drinks_->card());
+        }
+        kept[drink.id] = row;
+        drinks_->addRow(row);
+        auto* divider = new SoftRowDivider(36);
+        extras_.push_back(divider);
+        drinks_->addRow(divider);
+    }
+    // Rows of deleted drinks go (the bin already stored the deletion).
+    for (auto& [id, row] : rows_) {
+        row->hide();
+        row->deleteLater();
+    }
+    rows_ = std::move(kept);
+
+    if (content_.showsAdd) {
+        auto* add = new AddButton(drinks_->card());
+        std::weak_ptr<TimerModel> weak = model_;
+        connect(add, &QAbstractButton::clicked, this, [weak, ounces = content_.ounces] {
+            if (const auto m = weak.lock()) m->setDrinks(drinksWithNewOne(m->waterLog.get(), ounces, Uuid::random()));
+        });
+        add_ = add;
+        extras_.push_back(add);
+        drinks_->addRow(add);
+    }
+    if (content_.showsPicker) {
+        auto* divider = new SoftRowDivider(36);
+        extras_.push_back(divider);
+        drinks_->addRow(divider);
+        QString chosen = q(content_.choices.front().title);
+        for (const DrinkChoice& choice : content_.choices)
+            if (choice.id == content_.chosen) chosen = q(choice.title);
+        auto* picker = new DrinkPicker(chosen, nullptr);
+        connect(picker, &QAbstractButton::clicked, this, [this, picker] {
+            QMenu menu(picker);
+            for (std::size_t i = 0; i < content_.choices.size(); ++i) {
+                QAction* action = menu.addAction(q(content_.choices[i].title));
+                action->setCheckable(true);
+                action->setChecked(content_.choices[i].id == content_.chosen);
+                connect(action, &QAction::triggered, this, [this, i] { choose(i); });
+            }
+            menu.exec(picker->mapToGlobal(QPoint(0, picker->height())));
+        });
+        picker_ = picker;
+        auto* row = new SoftControlRow("drop", C::mint, t("Reminder logs"), std::nullopt, picker);
+        extras_.push_back(row);
+        drinks_->addRow(row);
+    }
+}
+
+void MacWaterSettings::choose(std::size_t index)
+{
+    if (index >= content_.choices.size()) return;
+    model_->setDefaultDrink(content_.choices[index].id);
+}
+
+void MacWaterSettings::scheduleRefresh()
+{
+    if (refreshQueued_) return;
+    refreshQueued_ = true;
+    std::weak_ptr<int> alive = alive_;
+    QTimer::singleShot(0, this, [this, alive] {
+        if (alive.expired()) return;
+        refreshQueued_ = false;
+        refresh();
+    });
+}
+
+void MacWaterSettings::refresh()
+{
+    content_ = waterSettingsContent(model_->waterLog.get(), appLocale(), TextTables::currentLanguage());
+    fillDrinks();
+}
+
+} // namespace bexo
