@@ -1,0 +1,102 @@
+#include "ui/settings/KeepAwakeSettingsPage.h"
+
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+#include "app/model/TimerModel.h"
+#include "app/settings/SettingsTexts.h"
+#include "ui/controls/SoftLabel.h"
+#include "ui/controls/SoftRowDivider.h"
+#include "ui/controls/SoftSettingsIcon.h"
+#include "ui/controls/SoftSettingsSection.h"
+#include "ui/field/SettingsMinuteFields.h"
+
+namespace bexo {
+
+namespace {
+
+using C = BexoSoft::Swatches;
+
+QString t(std::string_view english)
+{
+    return QString::fromStdString(settingsText(english));
+}
+
+ModelField<int>& optionField(TimerModel& model, int option)
+{
+    return option == 1 ? model.keepAwakeOption1Minutes : model.keepAwakeOption2Minutes;
+}
+
+} // namespace
+
+Binding<int> KeepAwakeSettingsPage::optionBinding(std::shared_ptr<TimerModel> model, int option)
+{
+    std::weak_ptr<TimerModel> weak = model;
+    return { [weak, option] {
+                const auto m = weak.lock();
+                return m ? optionField(*m, option).get() : 0;
+            },
+        [weak, option](int minutes) {
+            // The model keeps it within 5 to 720 and stores its key.
+            if (const auto m = weak.lock()) optionField(*m, option) = minutes;
+        } };
+}
+
+KeepAwakeSettingsPage::KeepAwakeSettingsPage(
+    std::shared_ptr<TimerModel> model, SettingsFieldCommit* commit, QWidget* parent)
+    : QWidget(parent)
+    , model_(std::move(model))
+    , commit_(commit)
+{
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    auto* section
+        = new SoftSettingsSection(std::nullopt, t("The two timed choices in the keep-awake menu, in minutes."), this);
+    section->addRow(minutesRow("moon.zzz", "First timed choice", 1, first_));
+    section->addRow(new SoftRowDivider(36));
+    section->addRow(minutesRow("moon.zzz.fill", "Second timed choice", 2, second_));
+    column->addWidget(section);
+    subscriptions_.push_back(
+        model_->keepAwakeOption1Minutes.changed().connect([this](const int&) { first_->minutesChanged(); }));
+    subscriptions_.push_back(
+        model_->keepAwakeOption2Minutes.changed().connect([this](const int&) { second_->minutesChanged(); }));
+}
+
+QWidget* KeepAwakeSettingsPage::minutesRow(
+    const char* icon, const char* title, int option, KeepAwakeMinutesField*& field)
+{
+    auto* row = new QWidget;
+    auto* line = new QHBoxLayout(row);
+    line->setContentsMargins(0, 8, 0, 8);
+    line->setSpacing(10);
+    line->addWidget(new SoftSettingsIcon(icon, C::paperCard, row), 0, Qt::AlignVCenter);
+    const QString shown = t(title);
+    auto* name = new SoftLabel(
+        shown, { BexoSoft::Fonts::text(13, BexoSoft::Weight::medium, BexoSoft::TextStyle::body), C::ink, 2 });
+    // The field carries the title for assistive technology.
+    name->setAccessibleName(QString());
+    line->addWidget(name, 1, Qt::AlignVCenter);
+    field = new KeepAwakeMinutesField(shown, optionBinding(model_, option), commit_, row);
+    line->addWidget(field, 0, Qt::AlignVCenter);
+    return row;
+}
+
+KeepAwakeMinutesRow::KeepAwakeMinutesRow(
+    const QString& title, std::shared_ptr<TimerModel> model, int option, SettingsFieldCommit* commit, QWidget* parent)
+    : QWidget(parent)
+{
+    auto* line = new QHBoxLayout(this);
+    line->setContentsMargins(0, 0, 0, 0);
+    line->setSpacing(8);
+    const QString shown = QString::fromStdString(settingsText(title.toStdString()));
+    auto* name = new SoftLabel(shown,
+        { BexoSoft::Fonts::text(14, BexoSoft::Weight::semibold, BexoSoft::TextStyle::body), C::ink, 2, false, 0.85 });
+    name->setAccessibleName(QString());
+    line->addWidget(name, 1, Qt::AlignVCenter);
+    field_ = new KeepAwakeMinutesField(shown, KeepAwakeSettingsPage::optionBinding(model, option), commit, this);
+    line->addWidget(field_, 0, Qt::AlignVCenter);
+    ModelField<int>& source = option == 1 ? model->keepAwakeOption1Minutes : model->keepAwakeOption2Minutes;
+    subscription_ = source.changed().connect([this](const int&) { field_->minutesChanged(); });
+}
+
+} // namespace bexo

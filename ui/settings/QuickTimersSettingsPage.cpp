@@ -1,0 +1,120 @@
+#include "ui/settings/QuickTimersSettingsPage.h"
+
+#include <QAbstractButton>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+#include "app/model/TimerModel.h"
+#include "app/settings/SettingsFrame.h"
+#include "app/settings/SettingsTexts.h"
+#include "core/presets/PresetStore.h"
+#include "ui/controls/SoftLabel.h"
+#include "ui/controls/SoftRowDivider.h"
+#include "ui/controls/SoftSettingsIcon.h"
+#include "ui/controls/SoftSettingsSection.h"
+#include "ui/field/SettingsMinuteFields.h"
+
+namespace bexo {
+
+namespace {
+
+using C = BexoSoft::Swatches;
+
+QString t(std::string_view english)
+{
+    return QString::fromStdString(settingsText(english));
+}
+
+// A plain button laid out as a settings row: icon, text, free room.
+class ResetRow final : public QAbstractButton {
+public:
+    explicit ResetRow(QWidget* parent)
+        : QAbstractButton(parent)
+    {
+        auto* line = new QHBoxLayout(this);
+        line->setContentsMargins(0, 9, 0, 9);
+        line->setSpacing(10);
+        auto* icon = new SoftSettingsIcon("arrow.counterclockwise", C::paperCard, this);
+        icon->setAttribute(Qt::WA_TransparentForMouseEvents);
+        line->addWidget(icon, 0, Qt::AlignVCenter);
+        const QString text = t("Reset to 5 · 10 · 15 min");
+        auto* label = new SoftLabel(
+            text, { BexoSoft::Fonts::text(13, BexoSoft::Weight::medium, BexoSoft::TextStyle::body), C::ink, 2 }, this);
+        label->setAttribute(Qt::WA_TransparentForMouseEvents);
+        line->addWidget(label, 1, Qt::AlignVCenter);
+        setAccessibleName(text);
+        setCursor(Qt::PointingHandCursor);
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    }
+    QSize sizeHint() const override { return layout()->sizeHint(); }
+
+protected:
+    void paintEvent(QPaintEvent*) override { }
+};
+
+} // namespace
+
+QuickTimersSettingsPage::QuickTimersSettingsPage(
+    std::shared_ptr<TimerModel> model, SettingsHaptics* haptics, SettingsFieldCommit* commit, QWidget* parent)
+    : QWidget(parent)
+    , model_(std::move(model))
+    , haptics_(haptics)
+    , commit_(commit)
+{
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    auto* section = new SoftSettingsSection(
+        std::nullopt, t("The Quick chips under the dial. Click a length to change it."), this);
+    fieldRow_ = new QWidget;
+    fieldLine_ = new QHBoxLayout(fieldRow_);
+    fieldLine_->setContentsMargins(0, 10, 0, 10);
+    fieldLine_->setSpacing(6);
+    section->addRow(fieldRow_);
+    section->addRow(new SoftRowDivider(0));
+    auto* reset = new ResetRow(nullptr);
+    connect(reset, &QAbstractButton::clicked, this, [this] { this->reset(); });
+    reset_ = reset;
+    section->addRow(reset);
+    column->addWidget(section);
+    fillFields();
+    // A new list (reset, sync) brings new fields; a new length alone is the
+    // field's own business.
+    presets_ = model_->presets().presets.changed.connect([this](const std::vector<TimerPreset>& presets) {
+        std::vector<Uuid> ids;
+        for (const TimerPreset& preset : presets) ids.push_back(preset.id);
+        if (ids != shownIDs_) fillFields();
+    });
+}
+
+void QuickTimersSettingsPage::fillFields()
+{
+    for (PresetSettingsField* field : fields_) {
+        fieldLine_->removeWidget(field);
+        field->hide();
+        field->deleteLater();
+    }
+    fields_.clear();
+    shownIDs_.clear();
+    for (const TimerPreset& preset : model_->presets().presets.get()) {
+        auto* field = new PresetSettingsField(
+            model_->presets(), preset.id, commit_,
+            [haptics = haptics_] {
+                if (haptics) haptics->settingsHaptic(HapticPattern::levelChange, 0);
+            },
+            fieldRow_);
+        fieldLine_->addWidget(field, 1);
+        fields_.push_back(field);
+        shownIDs_.push_back(preset.id);
+    }
+    // With no presets only the divider and the reset button show.
+    fieldRow_->setVisible(!fields_.empty());
+}
+
+void QuickTimersSettingsPage::reset()
+{
+    model_->presets().reset();
+    // The tap plays whether or not the list changed.
+    if (haptics_) haptics_->settingsHaptic(HapticPattern::levelChange, 0);
+}
+
+} // namespace bexo
