@@ -1,5 +1,9 @@
 #include "app/AppInfo.h"
 
+#ifndef BEXO_VERSION
+#define BEXO_VERSION ""
+#endif
+
 #ifndef BEXO_UPDATES_ENABLED
 #define BEXO_UPDATES_ENABLED 0
 #endif
@@ -8,12 +12,12 @@ namespace bexo {
 
 const char* AppInfo::version()
 {
-    return "0.1.0";
+    return BEXO_VERSION;
 }
 
 Json AppInfo::information()
 {
-    return Json { { "BexoUpdatesEnabled", BEXO_UPDATES_ENABLED != 0 } };
+    return Json { { "BexoUpdatesEnabled", BEXO_UPDATES_ENABLED != 0 }, { "CFBundleShortVersionString", version() } };
 }
 
 } // namespace bexo

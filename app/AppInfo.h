@@ -12,8 +12,10 @@ struct AppInfo {
     static constexpr const char* busName = "app.bexo.Bexo";
     // The object that carries the app's bus interfaces.
     static constexpr const char* objectPath = "/app/bexo/Bexo";
+    // The project's version, from the build.
     static const char* version();
-    // The build's flags, such as "BexoUpdatesEnabled" (cmake -DBEXO_UPDATES_ENABLED=ON).
+    // The build's flags, such as "BexoUpdatesEnabled" (cmake -DBEXO_UPDATES_ENABLED=ON),
+    // and the version under "CFBundleShortVersionString".
     static Json information();
 };
 

@@ -21,6 +21,10 @@ public:
     virtual bool canCheckForUpdates() const = 0;
     virtual bool automaticallyDownloadsUpdates() const = 0;
     virtual bool automaticallyChecksForUpdates() const = 0;
+    // Asks the framework to check now; it shows its own windows. Nothing
+    // where no framework updates the app.
+    virtual void checkForUpdates() { }
+    virtual void setAutomaticallyDownloadsUpdates(bool) { }
 
     // Fire when the matching setting changes, with its new value. They may
     // fire on any thread.

@@ -15,12 +15,19 @@ public:
     bool canCheckForUpdates() const override { return canCheck; }
     bool automaticallyDownloadsUpdates() const override { return downloadsAutomatically; }
     bool automaticallyChecksForUpdates() const override { return checksAutomatically; }
+    void checkForUpdates() override { ++checks; }
+    void setAutomaticallyDownloadsUpdates(bool on) override
+    {
+        downloadsAutomatically = on;
+        automaticallyDownloadsUpdatesChanged.emit(on);
+    }
 
     std::optional<std::string> startFailure;
     bool canCheck = false;
     bool downloadsAutomatically = false;
     bool checksAutomatically = false;
     int starts = 0;
+    int checks = 0;
 };
 
 } // namespace bexo

@@ -21,6 +21,11 @@
 #include "ui/design/SoftColors.h"
 #include "ui/design/SoftShape.h"
 #include "ui/design/SoftTypeface.h"
+#include "app/shell/AppDelegate.h"
+#include "ui/settings/AboutPage.h"
+#include "ui/settings/KeepAwakeSettingsPage.h"
+#include "ui/settings/QuickTimersSettingsPage.h"
+#include "ui/settings/RemindersSettingsPage.h"
 #include "ui/settings/SoundSettingsPage.h"
 
 namespace bexo {
@@ -174,6 +179,8 @@ SettingsPageView::SettingsPageView(std::shared_ptr<TimerModel> model, Hooks hook
 
 SettingsPageView::~SettingsPageView()
 {
+    // A field still being edited commits before the page goes.
+    fieldCommit_.bump();
     // Leaving the page ends a recording so the hot keys work again.
     if (hooks_.recording) hooks_.recording->end(hooks_.resumeHotkeys);
 }
@@ -219,6 +226,7 @@ void SettingsPageView::back()
     if (!hooks_.state) return;
     if (hooks_.state->showsAbout) {
         hooks_.state->showsAbout = false;
+        hooks_.state->updatesDrawerOpen = false;
         rebuildBody();
         if (hooks_.relayout) hooks_.relayout();
         return;
@@ -245,6 +253,15 @@ void SettingsPageView::openSub(std::optional<SettingsSection> section)
     if (hooks_.relayout) hooks_.relayout();
 }
 
+void SettingsPageView::openAbout(bool drawerOpen)
+{
+    if (!hooks_.state) return;
+    hooks_.state->showsAbout = true;
+    hooks_.state->updatesDrawerOpen = drawerOpen;
+    rebuildBody();
+    if (hooks_.relayout) hooks_.relayout();
+}
+
 void SettingsPageView::scheduleRebuild()
 {
     if (rebuildQueued_) return;
@@ -253,6 +270,13 @@ void SettingsPageView::scheduleRebuild()
     QTimer::singleShot(0, this, [this, alive] {
         if (alive.expired()) return;
         rebuildQueued_ = false;
+        // These pages redraw from their owners themselves and keep what is
+        // being typed; a rebuild would throw that away.
+        const auto sub = hooks_.state ? hooks_.state->settingsSub : std::nullopt;
+        const bool redrawsItself = sub
+            && (*sub == SettingsSection::reminders || *sub == SettingsSection::keepAwake
+                || *sub == SettingsSection::timers);
+        if (redrawsItself && !(hooks_.state && hooks_.state->showsAbout)) return;
         rebuildBody();
     });
 }
@@ -272,12 +296,7 @@ MainSettingsPage::Hooks SettingsPageView::mainHooks()
         };
     hooks.openShortcut = hooks_.openShortcut;
     hooks.openSub = [this](SettingsSection section) { openSub(section); };
-    hooks.openAbout = [this] {
-        if (!hooks_.state) return;
-        hooks_.state->showsAbout = true;
-        rebuildBody();
-        if (hooks_.relayout) hooks_.relayout();
-    };
+    hooks.openAbout = [this] { openAbout(); };
     hooks.replayIntro = [this] {
         if (!hooks_.recording) return;
         if (MainSettingsActions::replayIntro(*model_, *hooks_.recording, hooks_.resumeHotkeys) && hooks_.setPage)
@@ -313,12 +332,12 @@ QWidget* SettingsPageView::subPage(SettingsSection section, QWidget* parent)
         hooks.openFocusSettings = hooks_.openNotificationSettings;
         return new SoundSettingsPage(model_, std::move(hooks), parent);
     }
-    // The detail pages fill in here as they are built; until then each
-    // shows its frame and footer.
-    std::optional<QString> footer;
-    if (section == SettingsSection::timers) footer = t("The Quick chips under the dial. Click a length to change it.");
-    if (section == SettingsSection::keepAwake) footer = t("The two timed choices in the keep-awake menu, in minutes.");
-    auto* frame = new SoftSettingsSection(std::nullopt, footer, parent);
+    if (section == SettingsSection::reminders) return new RemindersSettingsPage(model_, parent);
+    if (section == SettingsSection::keepAwake) return new KeepAwakeSettingsPage(model_, &fieldCommit_, parent);
+    if (section == SettingsSection::timers)
+        return new QuickTimersSettingsPage(model_, hooks_.haptics, &fieldCommit_, parent);
+    // The band-built sub-pages fill in here as they are built.
+    auto* frame = new SoftSettingsSection(std::nullopt, std::nullopt, parent);
     auto* room = new QWidget(frame);
     room->setFixedHeight(120);
     frame->addRow(room);
@@ -330,12 +349,13 @@ void SettingsPageView::rebuildBody()
     const std::optional<SettingsSection> sub = hooks_.state ? hooks_.state->settingsSub : std::nullopt;
     const bool about = hooks_.state && hooks_.state->showsAbout;
     const std::string shown = about ? "about" : sub ? std::string(toText(*sub)) : "main";
+    // A field still being edited commits before its page is replaced.
+    fieldCommit_.bump();
     // The same page keeps its place; another one starts at the top.
     const int offset = scroll_ && shown == shown_ ? scroll_->verticalScrollBar()->value() : 0;
     shown_ = shown;
-    title_->setText(about ? t("About & updates")
-            : sub         ? QString::fromStdString(SettingsCatalogue::title(*sub))
-                          : t("Settings"));
+    title_->setText(sub ? QString::fromStdString(SettingsCatalogue::title(*sub)) : t("Settings"));
+    showAbout(about);
 
     auto* body = new QWidget;
     body->setMaximumWidth(kBodyMaxWidth);
@@ -344,7 +364,7 @@ void SettingsPageView::rebuildBody()
     column->setSpacing(12);
     main_ = nullptr;
     if (about) {
-        column->addWidget(subPage(SettingsSection::general, body));
+        // About stands in the frame's column instead of the scroll.
     } else if (sub) {
         column->addWidget(subPage(*sub, body));
     } else {
@@ -370,6 +390,40 @@ void SettingsPageView::rebuildBody()
         old->deleteLater();
     }
     placeFade();
+}
+
+std::shared_ptr<BexoUpdater>& SettingsPageView::shotUpdater()
+{
+    static std::shared_ptr<BexoUpdater> updater;
+    return updater;
+}
+
+void SettingsPageView::showAbout(bool about)
+{
+    if (aboutHeader_) {
+        column_->removeWidget(aboutHeader_);
+        aboutHeader_->hide();
+        aboutHeader_->deleteLater();
+        aboutHeader_ = nullptr;
+    }
+    if (aboutBody_) {
+        column_->removeWidget(aboutBody_);
+        aboutBody_->hide();
+        aboutBody_->deleteLater();
+        aboutBody_ = nullptr;
+    }
+    header_->setVisible(!about);
+    if (scroll_) scroll_->setVisible(!about);
+    if (fade_) fade_->setVisible(!about);
+    if (!about) return;
+    aboutHeader_ = new AboutHeader([this] { back(); }, this);
+    column_->insertWidget(0, aboutHeader_);
+    AboutBody::Hooks hooks;
+    hooks.updater = shotUpdater() ? shotUpdater() : AppDelegate::runningUpdater();
+    hooks.drawerOpen = hooks_.state ? &hooks_.state->updatesDrawerOpen : nullptr;
+    hooks.relayout = hooks_.relayout;
+    aboutBody_ = new AboutBody(model_, std::move(hooks), this);
+    column_->insertWidget(1, aboutBody_, 1);
 }
 
 void SettingsPageView::placeFade()

@@ -13,6 +13,7 @@
 #include <QWidget>
 
 #include "app/popover/ChromeMenuState.h"
+#include "app/settings/SettingsFieldCommit.h"
 #include "app/settings/SettingsFrame.h"
 #include "core/foundation/Signal.h"
 #include "ui/settings/MainSettingsPage.h"
@@ -22,6 +23,7 @@ class QVBoxLayout;
 
 namespace bexo {
 
+class BexoUpdater;
 class MenuEscapeMonitor;
 class TimerModel;
 
@@ -54,10 +56,18 @@ public:
     void back();
     void escape();
     void openSub(std::optional<SettingsSection> section);
+    // Shows About and updates, its drawer open or closed.
+    void openAbout(bool drawerOpen = false);
     QScrollArea* scrollArea() const { return scroll_; }
     MainSettingsPage* mainPage() const { return main_; }
     QWidget* backButton() const { return backButton_; }
     QString title() const;
+    QWidget* aboutHeader() const { return aboutHeader_; }
+    class AboutBody* aboutBody() const { return aboutBody_; }
+
+    // The updater About shows in pictures; none in normal use, where it is
+    // the application delegate's.
+    static std::shared_ptr<BexoUpdater>& shotUpdater();
 
     QSize sizeHint() const override;
 
@@ -74,6 +84,7 @@ private:
     QWidget* subPage(SettingsSection section, QWidget* parent);
     bool inShot() const;
     void placeFade();
+    void showAbout(bool about);
 
     std::shared_ptr<TimerModel> model_;
     Hooks hooks_;
@@ -84,10 +95,14 @@ private:
     QScrollArea* scroll_ = nullptr;
     QWidget* body_ = nullptr;
     QWidget* fade_ = nullptr;
+    QWidget* aboutHeader_ = nullptr;
+    class AboutBody* aboutBody_ = nullptr;
     std::string shown_;
     MainSettingsPage* main_ = nullptr;
     MenuEscapeMonitor* escape_ = nullptr;
     ScrollNotches notches_;
+    // The commit token of the minutes and preset fields.
+    SettingsFieldCommit fieldCommit_;
     bool rebuildQueued_ = false;
     bool refreshQueued_ = false;
     std::vector<Subscription> subscriptions_;

@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include "app/updates/BexoUpdater.h"
+#include "platform/memory/MemorySoftwareUpdater.h"
+#include "settings/ReminderPageRig.h"
+#include "ui/controls/TileSwitch.h"
+#include "ui/settings/AboutPage.h"
+
+using namespace bexo;
+using bexo::testing::ReminderPageRig;
+
+namespace {
+
+struct AboutRig {
+    ReminderPageRig base;
+    Json information = Json { { "BexoUpdatesEnabled", false } };
+    MemorySoftwareUpdater* controller = nullptr;
+    std::shared_ptr<BexoUpdater> updater = BexoUpdater::make(
+        [this](bool) {
+            auto made = std::make_unique<MemorySoftwareUpdater>();
+            controller = made.get();
+            return made;
+        },
+        [this] { return information; }, [](std::function<void()> work) { work(); });
+    bool drawerOpen = false;
+    int relayouts = 0;
+
+    std::unique_ptr<AboutBody> body(bool withUpdater = true)
+    {
+        AboutBody::Hooks hooks;
+        if (withUpdater) hooks.updater = updater;
+        hooks.drawerOpen = &drawerOpen;
+        hooks.relayout = [this] { ++relayouts; };
+        return std::make_unique<AboutBody>(base.model, std::move(hooks));
+    }
+};
+
+} // namespace
+
+TEST(AboutPage, TheCardFollowsShowBexoAndTheDrawerTheUpdater)
+{
+    AboutRig rig;
+    rig.base.model->showBexo = true;
+    auto withBexo = rig.body();
+    EXPECT_TRUE(dynamic_cast<AboutBexoTile*>(withBexo->card()));
+    EXPECT_TRUE(withBexo->drawer());
+    rig.base.model->showBexo = false;
+    auto plain = rig.body(false);
+    EXPECT_TRUE(dynamic_cast<AboutPlainTile*>(plain->card()));
+    EXPECT_FALSE(plain->drawer());
+}
+
+TEST(AboutPage, TheDrawerOpensClosesAndSaysSo)
+{
+    AboutRig rig;
+    auto body = rig.body();
+    UpdatesDrawer* drawer = body->drawer();
+    ASSERT_TRUE(drawer);
+    EXPECT_EQ(drawer->header()->accessibleName(), "Updates, Automatic off");
+    EXPECT_EQ(drawer->header()->accessibleDescription(), "collapsed");
+    EXPECT_FALSE(drawer->checkButton()->isVisibleTo(body.get()));
+    drawer->header()->click();
+    EXPECT_TRUE(rig.drawerOpen);
+    EXPECT_EQ(rig.relayouts, 1);
+    EXPECT_EQ(drawer->header()->accessibleDescription(), "expanded");
+    EXPECT_TRUE(drawer->checkButton()->isVisibleTo(body.get()));
+    drawer->header()->click();
+    EXPECT_FALSE(rig.drawerOpen);
+    EXPECT_EQ(rig.relayouts, 2);
+}
+
+TEST(AboutPage, UpdatesOffDisableBothControlsWithTheHint)
+{
+    AboutRig rig;
+    rig.drawerOpen = true;
+    auto body = rig.body();
+    UpdatesDrawer* drawer = body->drawer();
+    EXPECT_FALSE(drawer->checkButton()->isEnabled());
+    EXPECT_EQ(drawer->checkButton()->accessibleDescription(), "Updates are not available yet.");
+    EXPECT_FALSE(drawer->installToggle()->isEnabled());
+    drawer->installToggle()->click();
+    EXPECT_FALSE(rig.controller->downloadsAutomatically);
+}
+
+TEST(AboutPage, TheSwitchFlipsTheDownloadSettingWhenAvailable)
+{
+    AboutRig rig;
+    rig.information = Json { { "BexoUpdatesEnabled", true } };
+    rig.controller->checksAutomatically = true;
+    rig.drawerOpen = true;
+    auto body = rig.body();
+    InstallUpdatesToggle* toggle = body->drawer()->installToggle();
+    ASSERT_TRUE(toggle->isEnabled());
+    EXPECT_EQ(toggle->accessibleDescription(), "Off");
+    toggle->click();
+    EXPECT_TRUE(rig.controller->downloadsAutomatically);
+    QApplication::processEvents();
+    EXPECT_TRUE(toggle->tileSwitch()->isOn());
+    EXPECT_EQ(body->drawer()->summary(), "Automatic on");
+}
+
+TEST(AboutPage, TheEntrySpeaksTheVersion)
+{
+    AboutRig rig;
+    AboutEntry entry("0.1.0");
+    EXPECT_EQ(entry.accessibleName(), "About, Bexo, version 0.1.0");
+    AboutBexoTile tile("");
+    EXPECT_EQ(tile.cloudText(), "Bexo\nVersion ");
+}

@@ -1,0 +1,112 @@
+// Renders the Reminders, Keep awake, Quick timers and About pages of the
+// settings, light and dark:
+//   bexo-detail-shots <directory> <language>
+// writes settings-<kind>[-dark]-<language>.png.
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include <QApplication>
+#include <QLocale>
+
+#include "app/services/memory/MemoryNotificationService.h"
+#include "app/services/memory/MemoryReminderScheduler.h"
+#include "app/updates/BexoUpdater.h"
+#include "core/presets/PresetStore.h"
+#include "core/text/TextLookup.h"
+#include "platform/AtomicFile.h"
+#include "platform/linux/PackageManagedUpdater.h"
+#include "ui/design/SoftColors.h"
+#include "ui/popover/ChromeMenuView.h"
+#include "ui/settings/SettingsPageView.h"
+#include "ui/shots/ShotFrame.h"
+#include "ui/shots/ShotImage.h"
+#include "ui/shots/ShotLaunch.h"
+#include "ui/shots/ShotModel.h"
+#include "ui/shots/ShotOutput.h"
+
+using namespace bexo;
+
+namespace {
+
+MemoryNotificationService& centreOf(ShotModel& shot)
+{
+    return static_cast<MemoryNotificationService&>(shot.model->notifications());
+}
+
+MemoryReminderScheduler& remindersOf(ShotModel& shot)
+{
+    return static_cast<MemoryReminderScheduler&>(shot.model->reminders());
+}
+
+// The settings page on the sub-page a kind names, over a prepared model.
+std::unique_ptr<QWidget> detailPage(ShotModel& shot, const std::string& kind, const std::string& language)
+{
+    ChromeMenuView::Options options;
+    options.fitShot = "settings-" + kind;
+    options.startOnSettings = true;
+    MemoryReminderScheduler& reminders = remindersOf(shot);
+    if (kind == "reminders-water") {
+        // A quiet nudge nobody can see: notifications are denied.
+        reminders.water = true;
+        reminders.waterInterval = 45;
+        centreOf(shot).present(NotificationAuthorization::denied, std::nullopt);
+        shot.model->setVolumeUnit(std::string("ml"));
+        shot.model->setDrinks({ BexoDrink { Uuid::random(), language == "es" ? "Botella" : "Flask", 750 },
+            BexoDrink { Uuid::random(), "", 500 } });
+    }
+    if (kind == "reminders-eyes") {
+        reminders.eyes = true;
+        centreOf(shot).present(NotificationAuthorization::authorized, std::nullopt);
+        shot.model->setVolumeUnit(std::string("oz"));
+    }
+    if (kind == "timers-none") shot.model->presets().presets.set({});
+    if (kind.starts_with("about")) shot.model->showBexo = kind != "about-plain";
+    auto view = std::make_unique<ChromeMenuView>(shot.model, std::move(options));
+    view->setPage(ChromeMenuPage::settings);
+    if (kind.starts_with("reminders")) view->setSettingsSub(SettingsSection::reminders);
+    if (kind == "keep-awake") view->setSettingsSub(SettingsSection::keepAwake);
+    if (kind.starts_with("timers")) view->setSettingsSub(SettingsSection::timers);
+    if (kind.starts_with("about") && view->settingsPage()) view->settingsPage()->openAbout(kind == "about-drawer");
+    return view;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: bexo-detail-shots <directory> <language>\n");
+        return 2;
+    }
+    const std::filesystem::path directory = argv[1];
+    const std::string language = argv[2];
+    ShotOutput& output = ShotOutput::standard();
+    if (!acceptsShotPath(directory.string(), output) || !acceptsShotLanguage(language, output)) return 1;
+    ensureDirectory(directory, 0755);
+    TextTables::setCurrentLanguage(languageFromCode(language));
+    // Linux has no self-updater: the drawer shows both controls off.
+    SettingsPageView::shotUpdater() = BexoUpdater::make(
+        [](bool) { return std::make_unique<PackageManagedUpdater>(); }, [] { return Json::object(); }, nullptr);
+    for (const std::string kind : { "reminders-off", "reminders-water", "reminders-eyes", "keep-awake", "timers",
+             "timers-none", "about-bexo", "about-plain", "about-drawer" })
+        for (const bool dark : { false, true }) {
+            const Appearance appearance = dark ? Appearance::dark : Appearance::light;
+            SoftColors::forceAppearance(appearance);
+            ShotModel shot = ShotModel::make("bexo.detail.shot." + language + "." + kind);
+            auto view = detailPage(shot, kind, language);
+            ShotFrame frame(std::move(view), 360, appearance, QLocale(QString::fromStdString(language)));
+            frame.settle();
+            const std::string name = "settings-" + kind + (dark ? "-dark" : "");
+            const auto png = ShotImage::png(frame, 2, true);
+            if (!png) {
+                output.failure("SHOT FAILED " + language + " " + name);
+                continue;
+            }
+            output.writeFileOrFrame(directory / (name + "-" + language + ".png"), *png);
+        }
+    SettingsPageView::shotUpdater().reset();
+    return output.failures() > 0 ? 1 : 0;
+}
