@@ -225,7 +225,19 @@ ChromeMenuView::ChromeMenuView(std::shared_ptr<TimerModel> model, Options option
             if (alive.expired()) return;
             homeRebuildQueued_ = false;
             if (state_.page == ChromeMenuPage::settings) return;
-            rebuildPage();
+            if (homePage_) {
+                // Only the rows above the page change: the home page keeps
+                // its state (a length being typed, an open composer).
+                for (QWidget* notice : notices_) {
+                    stack_->removeWidget(notice);
+                    notice->deleteLater();
+                    notice->hide();
+                }
+                notices_.clear();
+                addNoticeRows();
+            } else {
+                rebuildPage();
+            }
             scheduleRelayout();
         });
     }));
@@ -529,7 +541,15 @@ void ChromeMenuView::addNoticeRows()
             this));
     if (state_.showWaterHint) notices_.push_back(new WaterHintCard(this));
     // Above the page, in the stack's own spacing.
-    for (QWidget* notice : notices_) stack_->addWidget(notice);
+    int at = page_ ? stack_->indexOf(page_) : -1;
+    for (QWidget* notice : notices_) {
+        if (at < 0) {
+            stack_->addWidget(notice);
+        } else {
+            stack_->insertWidget(at++, notice);
+            notice->show();
+        }
+    }
 }
 
 void ChromeMenuView::refreshFooter()

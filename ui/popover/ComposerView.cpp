@@ -227,6 +227,13 @@ void ComposerView::refresh()
 
 void ComposerView::refreshSpeech()
 {
+    // The card's mic follows the dictation's state; a card whose field is
+    // open keeps what it has until the field closes.
+    const CardSpeech now = cardSpeechOf(hooks_.speech);
+    if (card_ && !card_->editingLength()
+        && (now.showsMic != cardSpeech_.showsMic || now.denied != cardSpeech_.denied
+            || now.missedCatch != cardSpeech_.missedCatch || now.listening != cardSpeech_.listening))
+        rebuildCard();
     std::optional<SpeechStatusLine> line;
     if (hooks_.speech) line = SpeechStatusLine::of(flagsOf(*hooks_.speech));
     const bool was = speechLine_->line().has_value();
@@ -279,6 +286,7 @@ void ComposerView::rebuildCard()
     options.cornerRadius = 16;
     options.bare = true;
     options.speech = cardSpeechOf(hooks_.speech);
+    cardSpeech_ = options.speech;
     options.onTypedLength = [this, alive](double seconds) {
         if (alive.expired()) return;
         Composer::typedLength(state_, seconds);

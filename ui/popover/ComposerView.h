@@ -16,6 +16,7 @@
 
 #include "app/model/TimerModel.h"
 #include "app/popover/ChromeMenuState.h"
+#include "ui/cards/LiveCard.h"
 #include "core/foundation/Signal.h"
 
 class QAbstractButton;
@@ -25,7 +26,6 @@ namespace bexo {
 
 class DurationDial;
 class FieldDictationSession;
-class LiveCard;
 class PresetChipsRow;
 class SentencePreviewRow;
 class SoftLabel;
@@ -92,6 +92,8 @@ private:
     LiveCard* card_ = nullptr;
     QWidget* queuedClock_ = nullptr;
     std::optional<Uuid> shownID_;
+    // What the card was built with of the dictation's state.
+    CardSpeech cardSpeech_;
     SpeechStatusLineView* speechLine_;
     SoftLabel* miss_;
     SentencePreviewRow* preview_;

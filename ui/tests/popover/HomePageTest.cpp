@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "app/dictation/FieldDictationSession.h"
+#include "app/services/memory/MemoryNotificationService.h"
 #include "ui/cards/LiveCard.h"
 #include "ui/cards/SoftTimesUpCard.h"
 #include "ui/field/DurationEditor.h"
@@ -253,4 +254,25 @@ TEST(HomePage, TheSpeechLineFollowsTheDictationFlagsAndDismissClearsItsOwn)
     EXPECT_TRUE(speech->showAccessLine);
     ASSERT_TRUE(line->line());
     EXPECT_EQ(line->line()->kind, SpeechStatusLine::Kind::access);
+}
+
+// A notification warning coming in while the user types a length shows
+// above the page and leaves the composer's open field as it was.
+TEST(HomePage, AWarningArrivingWhileTypingKeepsTheField)
+{
+    Popover popover;
+    popover.shot.model->idleOnce = true;
+    popover.open();
+    HomePage* home = &popover.home();
+    ComposerView* composer = home->composer();
+    ASSERT_TRUE(composer && composer->card());
+    typeIntoCard(*composer->card(), "12");
+    auto* notifications = dynamic_cast<MemoryNotificationService*>(&popover.shot.model->notifications());
+    ASSERT_TRUE(notifications);
+    notifications->present(NotificationAuthorization::denied, "Notifications are off.");
+    popover.settle();
+    EXPECT_EQ(popover.view->homePage(), home);
+    EXPECT_EQ(home->composer(), composer);
+    EXPECT_TRUE(composer->card()->editingLength());
+    EXPECT_EQ(composer->card()->findChild<DurationEditor*>()->text(), "12");
 }
