@@ -41,7 +41,8 @@ fuzz: deps
 # reminder screens in both appearances and languages: build/shots/screens/,
 # the home page's composer states outside the page set (sentence preview,
 # speech line, "Couldn't read that", Undo): build/shots/home/<language>/,
-# and the notch on a simulated housing: build/shots/notch/.
+# the notch on a simulated housing: build/shots/notch/, and the floating
+# pill in both appearances and languages: build/shots/pill/.
 shots: build
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target bexo-confirm-shots bexo-notice-shots bexo-settings-shots bexo-detail-shots bexo-water-shots
 	for lang in en es; do \
@@ -69,6 +70,10 @@ shots: build
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target bexo-notch-shots
 	for lang in en es; do \
 		QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/ui/bexo-notch-shots build/shots/notch $$lang || exit 1; \
+	done
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target bexo-pill-shots
+	for lang in en es; do \
+		QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/ui/bexo-pill-shots build/shots/pill $$lang || exit 1; \
 	done
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target bexo-widget-shapes
 	QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/ui/bexo-widget-shapes build/shots/widget-shapes.png

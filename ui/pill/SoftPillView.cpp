@@ -1,0 +1,400 @@
+#include "ui/pill/SoftPillView.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <QHelpEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QToolTip>
+
+#include "app/pill/SoftPillState.h"
+#include "app/pill/SoftPillTexts.h"
+#include "core/design/BexoSoft.h"
+#include "core/duration/DurationFormat.h"
+#include "ui/design/MonoDigitFont.h"
+#include "ui/design/SoftColors.h"
+#include "ui/design/SoftEnvironment.h"
+#include "ui/design/SoftIcons.h"
+#include "ui/design/SoftShape.h"
+#include "ui/design/SoftText.h"
+#include "ui/design/SoftTypeface.h"
+#include "ui/notch/NotchPictures.h"
+
+namespace bexo {
+
+namespace {
+
+using C = SoftPillContent;
+using Swatches = BexoSoft::Swatches;
+using BexoSoft::Fonts;
+using BexoSoft::TextStyle;
+using BexoSoft::Weight;
+
+QFont timeFont()
+{
+    return SoftTypeface::font(Fonts::display(18, Weight::heavy, TextStyle::headline));
+}
+QFont captionFont()
+{
+    return SoftTypeface::font(Fonts::text(13, Weight::regular, TextStyle::body));
+}
+QFont timesUpFont()
+{
+    return SoftTypeface::font(Fonts::display(16, Weight::heavy, TextStyle::headline));
+}
+QFont ringingNameFont()
+{
+    return SoftTypeface::font(Fonts::text(12, Weight::regular, TextStyle::body));
+}
+QFont ringingButtonFont()
+{
+    return SoftTypeface::font(Fonts::button(12));
+}
+
+QString q(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+QString timeText(const BexoTimer& slot)
+{
+    return q(DurationFormat::clock(slot.displayedSeconds()));
+}
+
+QColor withOpacity(const SoftLookColor& look)
+{
+    QColor color = SoftColors::fromHex(look.rgb);
+    color.setAlphaF(look.opacity);
+    return color;
+}
+
+} // namespace
+
+SoftPillView::SoftPillView(TimerModel& model, SoftPillState& state, std::function<void()> onHide,
+    std::function<void()> onOpen, QWidget* parent)
+    : QWidget(parent)
+    , model_(model)
+    , state_(state)
+    , onHide_(std::move(onHide))
+    , onOpen_(std::move(onOpen))
+    , fill_(this)
+    , controls_(state.revealed.get() ? 1 : 0, [this] { update(); })
+{
+    setAttribute(Qt::WA_TranslucentBackground);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setFixedSize(int(C::width), int(C::height));
+    setAccessibleName(q(pillText("Timer")));
+    modelWatch_ = model_.objectWillChange.connect([this] {
+        // Read the model once the change has been applied.
+        QMetaObject::invokeMethod(
+            this, [this] { rewatch(); }, Qt::QueuedConnection);
+    });
+    watches_.reserve(4);
+    rewatch();
+}
+
+SoftPillView::~SoftPillView() = default;
+
+QSize SoftPillView::sizeHint() const
+{
+    return QSize(int(C::width), int(C::height));
+}
+
+bool SoftPillView::reduceMotion() const
+{
+    return SoftEnvironment::reduceMotion(this);
+}
+
+void SoftPillView::rewatch()
+{
+    // Only the shown timer's time and the pill state make a redraw.
+    watches_.clear();
+    shown_ = subject(model_);
+    if (shown_) {
+        watches_.push_back(shown_->remaining.changed.connect([this](const double&) { followFill(true); }));
+        watches_.push_back(shown_->phase.changed.connect([this](const TimerPhase&) { rewatch(); }));
+    }
+    watches_.push_back(state_.revealed.changed.connect([this](const bool& revealed) {
+        controls_.moveTo(revealed ? 1 : 0, BexoSoft::Motion::fade, !reduceMotion() && isVisible());
+        update();
+    }));
+    watches_.push_back(state_.hovering.changed.connect([this](const bool&) { update(); }));
+    followFill(false);
+    update();
+}
+
+void SoftPillView::followFill(bool animate)
+{
+    if (!shown_) return;
+    const double target = C::fillFraction(*shown_, model_.clock().now());
+    fill_.moveTo(target, animate && C::fillAnimates(*shown_, reduceMotion()));
+    update();
+}
+
+std::optional<SoftPillView::Layout> SoftPillView::layout() const
+{
+    const TimerModel::Slot slot = subject(model_);
+    if (!slot) return std::nullopt;
+    Layout at;
+    const qreal w = C::width;
+    const qreal h = C::height;
+    if (slot->phase.get() == TimerPhase::finished) {
+        at.ringing = true;
+        const QString action = q(pillText(C::ringingAction(*slot)));
+        const qreal buttonWidth
+            = std::ceil(SoftText::idealWidth(action, ringingButtonFont())) + 2 * C::ringingButtonPadding;
+        const QRectF button(w - C::ringingTrailing - buttonWidth, (h - C::ringingButtonHeight) / 2, buttonWidth,
+            C::ringingButtonHeight);
+        at.ringingButton = button;
+        // "Time's up", the name and the spacer share what the button leaves.
+        const qreal room = std::max<qreal>(0, button.left() - 3 * C::ringingSpacing - C::ringingLeading);
+        const QString timesUp = q(pillText("Time's up"));
+        const qreal ideal = SoftText::idealWidth(timesUp, timesUpFont());
+        const QFont fitted = SoftText::fitted(timesUp, timesUpFont(), room, 0.7);
+        at.timeScale = fitted.pixelSize() / qreal(timesUpFont().pixelSize());
+        const qreal timesUpWidth = std::min(room, ideal <= room ? ideal : SoftText::idealWidth(timesUp, fitted));
+        at.time = QRectF(C::ringingLeading, 0, timesUpWidth, h);
+        at.caption = QRectF(at.time.right() + C::ringingSpacing, 0, std::max<qreal>(0, room - timesUpWidth), h);
+        return at;
+    }
+    const bool revealed = state_.revealed.get();
+    const bool head = model_.showBexo.get();
+    qreal x = C::leadingPadding(head);
+    if (head) {
+        at.head = QRectF(x, (h - C::headSide) / 2, C::headSide, C::headSide);
+        x += C::headSide + C::liveSpacing;
+    }
+    const qreal timeWidth = std::ceil(MonoDigits::width(timeText(*slot), timeFont()));
+    at.time = QRectF(x, 0, timeWidth, h);
+    x += timeWidth + C::liveSpacing;
+    if (!revealed) {
+        const qreal right = w - C::trailingPadding(false) - C::liveSpacing; // the spacer's gap
+        at.caption = QRectF(x, 0, std::max<qreal>(0, right - x), h);
+    } else {
+        const qreal top = (h - C::buttonSide) / 2;
+        at.hide = QRectF(w - C::trailingPadding(true) - C::buttonSide, top, C::buttonSide, C::buttonSide);
+        at.pause = QRectF(at.hide->left() - C::liveSpacing - C::buttonSide, top, C::buttonSide, C::buttonSide);
+    }
+    return at;
+}
+
+SoftPillView::Target SoftPillView::targetAt(QPointF point) const
+{
+    const std::optional<Layout> at = layout();
+    if (!at) return Target::nothing;
+    const QPainterPath capsule = SoftShape::capsule(QRectF(0, 0, C::width, C::height));
+    if (at->ringing) {
+        const QPainterPath button = SoftShape::capsule(*at->ringingButton);
+        return button.contains(point) ? Target::ringingButton : Target::nothing;
+    }
+    if (!capsule.contains(point)) return Target::nothing;
+    // Folded away, the overlay over the whole capsule takes every tap.
+    if (!state_.revealed.get()) return Target::reveal;
+    const auto inCircle = [&](const std::optional<QRectF>& r) { return r && SoftShape::circle(*r).contains(point); };
+    if (inCircle(at->pause)) return Target::pause;
+    if (inCircle(at->hide)) return Target::hide;
+    if (at->time.contains(point)) return Target::time;
+    return Target::nothing;
+}
+
+void SoftPillView::tap(QPointF point)
+{
+    const TimerModel::Slot slot = subject(model_);
+    if (!slot) return;
+    const Uuid id = slot->id;
+    switch (targetAt(point)) {
+    case Target::nothing:
+        return;
+    case Target::reveal:
+        state_.revealed.set(true);
+        return;
+    case Target::time:
+        if (onOpen_) onOpen_();
+        return;
+    case Target::pause:
+        model_.toggleRun(id);
+        return;
+    case Target::hide:
+        if (onHide_) onHide_();
+        return;
+    case Target::ringingButton:
+        model_.dismissFinished(id);
+        return;
+    }
+}
+
+// ---- Drawing ----------------------------------------------------------------
+
+void SoftPillView::paintEvent(QPaintEvent*)
+{
+    const TimerModel::Slot slot = subject(model_);
+    const std::optional<Layout> at = layout();
+    if (!slot || !at) return; // a clear pill
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    if (at->ringing)
+        paintRinging(p, *slot, *at);
+    else
+        paintLive(p, *slot, *at);
+}
+
+void SoftPillView::paintLive(QPainter& p, const BexoTimer& slot, const Layout& at)
+{
+    const QRectF bounds(0, 0, C::width, C::height);
+    const QPainterPath capsule = SoftShape::capsule(bounds);
+    const bool dark = SoftColors::appearanceOf(this) == Appearance::dark;
+    ProgressFill::paint(p, bounds, capsule, fill_.value(), withOpacity(C::fillColor(slot, dark)),
+        SoftColors::color(Swatches::paperCard, this), C::fillFeather);
+    p.save();
+    p.setPen(QPen(SoftColors::color(Swatches::line, this), 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(SoftShape::capsule(bounds.adjusted(0.5, 0.5, -0.5, -0.5)));
+    p.restore();
+
+    const QColor ink = SoftColors::color(Swatches::ink, this);
+    if (at.head) {
+        const QImage head = NotchPictures::image("BexoNotchHead");
+        const QPainterPath circle = SoftShape::circle(*at.head);
+        if (!head.isNull()) {
+            p.save();
+            p.setClipPath(circle);
+            // Scaled to fill the square, centred.
+            const QSizeF size = QSizeF(head.size()).scaled(at.head->size(), Qt::KeepAspectRatioByExpanding);
+            const QRectF target(at.head->center().x() - size.width() / 2, at.head->center().y() - size.height() / 2,
+                size.width(), size.height());
+            p.drawImage(target, head);
+            p.restore();
+        }
+        p.save();
+        const qreal inset = C::headBorder / 2;
+        p.setPen(QPen(SoftColors::color(Swatches::sticker, this), C::headBorder));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(at.head->adjusted(inset, inset, -inset, -inset));
+        p.restore();
+    }
+
+    p.setPen(ink);
+    MonoDigits::drawCentered(p, at.time, timeText(slot), timeFont());
+
+    // The caption and the buttons cross-fade as the controls unfold.
+    const qreal shown = controls_.value();
+    if (shown < 1) {
+        const qreal left = at.time.right() + C::liveSpacing;
+        const qreal right = C::width - C::trailingPadding(false) - C::liveSpacing;
+        p.save();
+        p.setOpacity(1 - shown);
+        SoftText::drawLine(
+            p, QRectF(left, 0, std::max<qreal>(0, right - left), C::height), q(C::caption(slot)), captionFont(), ink);
+        p.restore();
+    }
+    if (shown > 0) {
+        const qreal top = (C::height - C::buttonSide) / 2;
+        const QRectF hide(C::width - C::trailingPadding(true) - C::buttonSide, top, C::buttonSide, C::buttonSide);
+        const QRectF pause(hide.left() - C::liveSpacing - C::buttonSide, top, C::buttonSide, C::buttonSide);
+        p.save();
+        p.setOpacity(shown);
+        paintButton(p, pause, C::pauseButton(slot));
+        paintButton(p, hide, C::hideButton());
+        p.restore();
+    }
+}
+
+void SoftPillView::paintButton(QPainter& p, const QRectF& rect, const SoftPillContent::Button& button)
+{
+    const QColor ink = SoftColors::color(Swatches::ink, this);
+    p.save();
+    if (button.filled) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(SoftColors::color(Swatches::paperCard, this));
+        p.drawEllipse(rect);
+    } else {
+        const qreal inset = C::buttonBorder / 2;
+        p.setPen(QPen(ink, C::buttonBorder));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(rect.adjusted(inset, inset, -inset, -inset));
+    }
+    p.restore();
+    SoftIcons::draw(p, rect, button.systemImage, C::buttonSymbolSize, Weight::bold, ink);
+}
+
+void SoftPillView::paintRinging(QPainter& p, const BexoTimer& slot, const Layout& at)
+{
+    const QRectF bounds(0, 0, C::width, C::height);
+    p.fillPath(SoftShape::capsule(bounds), SoftColors::color(Swatches::coral, this));
+    const QColor ink = SoftColors::fromHex(C::ringingInk);
+
+    QFont timesUp = timesUpFont();
+    timesUp.setPixelSize(std::max(1, qRound(timesUp.pixelSize() * at.timeScale)));
+    SoftText::drawLine(p, at.time, q(pillText("Time's up")), timesUp, ink);
+    if (at.caption && at.caption->width() > 0)
+        SoftText::drawLine(p, *at.caption, q(C::ringingName(slot)), ringingNameFont(), ink);
+
+    const QRectF button = *at.ringingButton;
+    p.fillPath(SoftShape::capsule(button), ink);
+    SoftText::drawLine(p, button, q(pillText(C::ringingAction(slot))), ringingButtonFont(),
+        SoftColors::fromHex(C::ringingButtonText), Qt::AlignCenter);
+}
+
+// ---- Pointer ----------------------------------------------------------------
+
+void SoftPillView::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton) {
+        QWidget::mousePressEvent(event);
+        return;
+    }
+    pressAt_ = event->globalPosition();
+    dragging_ = false;
+    event->accept();
+}
+
+void SoftPillView::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!pressAt_) return;
+    const QPointF d = event->globalPosition() - *pressAt_;
+    if (!dragging_ && std::hypot(d.x(), d.y()) < C::dragMinimum) return;
+    dragging_ = true;
+    if (state_.onDrag) state_.onDrag(false);
+}
+
+void SoftPillView::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (!pressAt_ || event->button() != Qt::LeftButton) return;
+    pressAt_.reset();
+    if (dragging_) {
+        dragging_ = false;
+        if (state_.onDrag) state_.onDrag(true);
+        return;
+    }
+    tap(event->position());
+}
+
+bool SoftPillView::event(QEvent* event)
+{
+    if (event->type() != QEvent::ToolTip) return QWidget::event(event);
+    auto* help = static_cast<QHelpEvent*>(event);
+    QString tip;
+    const TimerModel::Slot slot = subject(model_);
+    switch (slot ? targetAt(help->pos()) : Target::nothing) {
+    case Target::time:
+        tip = q(pillText("Open Bexo"));
+        break;
+    case Target::pause:
+        tip = q(pillText(C::pauseButton(*slot).label));
+        break;
+    case Target::hide:
+        tip = q(pillText(C::hideButton().label));
+        break;
+    default:
+        break;
+    }
+    if (tip.isEmpty())
+        QToolTip::hideText();
+    else
+        QToolTip::showText(help->globalPos(), tip, this);
+    return true;
+}
+
+} // namespace bexo

@@ -1,0 +1,91 @@
+#pragma once
+// The floating pill's content, 280 × 40 points: the live pill of a running
+// or paused timer (the mascot's head, the time that opens the popover, the
+// caption, or the pause and hide buttons once revealed, over the progress
+// fill) or the ringing pill of a timer whose time is up (a coral capsule
+// with dark text and one Continue or Stop button). While the live pill's
+// controls are folded away a tap anywhere reveals them and does nothing
+// else. A press moved 3 points or more is a drag, reported through the
+// pill state; the window's movement is the controller's. Redraws on model
+// changes and on the shown timer's time.
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include <QPointF>
+#include <QRectF>
+#include <QWidget>
+
+#include "app/model/TimerModel.h"
+#include "app/pill/SoftPillContent.h"
+#include "core/foundation/Signal.h"
+#include "ui/cards/ProgressFill.h"
+#include "ui/controls/EasedValue.h"
+
+namespace bexo {
+
+struct SoftPillState;
+
+class SoftPillView : public QWidget {
+    Q_OBJECT
+public:
+    // What a tap at a point reaches.
+    enum class Target { nothing, reveal, time, pause, hide, ringingButton };
+
+    // Where the parts of the pill stand, in the view's points.
+    struct Layout {
+        bool ringing = false;
+        std::optional<QRectF> head;
+        QRectF time; // the live time, or "Time's up"
+        std::optional<QRectF> caption; // the caption, or the ringing name
+        std::optional<QRectF> pause;
+        std::optional<QRectF> hide;
+        std::optional<QRectF> ringingButton;
+        qreal timeScale = 1; // "Time's up" shrinks to 0.7 when short of room
+    };
+
+    SoftPillView(TimerModel& model, SoftPillState& state, std::function<void()> onHide, std::function<void()> onOpen,
+        QWidget* parent = nullptr);
+    ~SoftPillView() override;
+
+    // The timer the pill shows (also the controller's).
+    static TimerModel::Slot subject(const TimerModel& model) { return SoftPillContent::subject(model); }
+
+    // The parts as laid out now; none without a subject.
+    std::optional<Layout> layout() const;
+    Target targetAt(QPointF point) const;
+    // Runs what a tap at the point does.
+    void tap(QPointF point);
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    void rewatch();
+    void followFill(bool animate);
+    void paintLive(QPainter& p, const BexoTimer& slot, const Layout& at);
+    void paintRinging(QPainter& p, const BexoTimer& slot, const Layout& at);
+    void paintButton(QPainter& p, const QRectF& rect, const SoftPillContent::Button& button);
+    bool reduceMotion() const;
+
+    TimerModel& model_;
+    SoftPillState& state_;
+    std::function<void()> onHide_;
+    std::function<void()> onOpen_;
+    TimerModel::Slot shown_;
+    Subscription modelWatch_;
+    std::vector<Subscription> watches_;
+    LinearFraction fill_;
+    EasedValue controls_;
+    std::optional<QPointF> pressAt_;
+    bool dragging_ = false;
+};
+
+} // namespace bexo

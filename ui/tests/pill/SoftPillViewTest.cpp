@@ -1,0 +1,150 @@
+// The floating pill's view: what a tap reaches with the controls folded and
+// revealed, the ringing pill's button, the drag, the parts' places and the
+// ringing capsule's colours in both appearances.
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+#include <QTest>
+
+#include "QtTestApplication.h"
+#include "app/pill/SoftPillState.h"
+#include "core/design/BexoSoft.h"
+#include "model/ModelActionRig.h"
+#include "ui/design/SoftColors.h"
+#include "ui/pill/SoftPillView.h"
+
+using namespace bexo;
+using namespace bexo::testing;
+
+namespace {
+
+struct SoftPillViewTest : QtApplicationTest {
+    ModelTestRig rig;
+    std::shared_ptr<TimerModel> model = rig.build(false);
+    SoftPillState state;
+    int hides = 0;
+    int opens = 0;
+    std::vector<bool> drags;
+    std::unique_ptr<SoftPillView> view;
+
+    SoftPillViewTest()
+    {
+        state.onDrag = [this](bool ended) { drags.push_back(ended); };
+        view = std::make_unique<SoftPillView>(
+            *model, state, [this] { ++hides; }, [this] { ++opens; });
+    }
+    QPointF centreOf(const QRectF& r) const { return r.center(); }
+    SoftPillView::Layout layout() const
+    {
+        auto at = view->layout();
+        EXPECT_TRUE(at);
+        return at.value_or(SoftPillView::Layout {});
+    }
+    QColor pixel(Appearance appearance, QPoint at)
+    {
+        SoftColors::setAppearance(view.get(), appearance);
+        QImage image(view->size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter p(&image);
+        view->render(&p, QPoint(), QRegion(), QWidget::DrawChildren);
+        p.end();
+        return image.pixelColor(at);
+    }
+};
+
+} // namespace
+
+TEST_F(SoftPillViewTest, AFoldedPillRevealsItsControlsOnAnyTapAndOnlyThenOpensOrPauses)
+{
+    EXPECT_FALSE(view->layout()) << "nothing to show";
+    const auto s = addSlot(*model, *rig.clock, TimerPhase::running, 600);
+    model->focus(*s);
+    const auto folded = layout();
+    EXPECT_TRUE(folded.caption);
+    EXPECT_FALSE(folded.pause);
+
+    view->tap(centreOf(folded.time));
+    EXPECT_TRUE(state.revealed.get());
+    EXPECT_EQ(opens, 0) << "the first tap on the time only reveals";
+
+    const auto revealed = layout();
+    ASSERT_TRUE(revealed.pause && revealed.hide);
+    EXPECT_FALSE(revealed.caption);
+    EXPECT_EQ(revealed.hide->right(), 280 - 5);
+    EXPECT_EQ(revealed.hide->left() - revealed.pause->right(), 10);
+    view->tap(centreOf(revealed.time));
+    EXPECT_EQ(opens, 1);
+    view->tap(centreOf(*revealed.pause));
+    EXPECT_EQ(s->phase.get(), TimerPhase::paused);
+    EXPECT_EQ(SoftPillContent::pauseButton(*s).label, "Resume");
+    view->tap(centreOf(*revealed.pause));
+    EXPECT_EQ(s->phase.get(), TimerPhase::running);
+    view->tap(centreOf(*revealed.hide));
+    EXPECT_EQ(hides, 1);
+    view->tap(QPointF(2, 2)); // outside the capsule
+    EXPECT_EQ(view->targetAt(QPointF(2, 2)), SoftPillView::Target::nothing);
+}
+
+TEST_F(SoftPillViewTest, TheHeadShowsOnlyWithTheMascotAndMovesTheTime)
+{
+    const auto s = addSlot(*model, *rig.clock, TimerPhase::running, 600);
+    model->showBexo = true;
+    auto at = layout();
+    ASSERT_TRUE(at.head);
+    EXPECT_EQ(*at.head, QRectF(6, 6, 28, 28));
+    EXPECT_EQ(at.time.left(), 6 + 28 + 10);
+    model->showBexo = false;
+    at = layout();
+    EXPECT_FALSE(at.head);
+    EXPECT_EQ(at.time.left(), 14);
+    EXPECT_LE(at.caption->right(), 280 - 14);
+}
+
+TEST_F(SoftPillViewTest, TheRingingPillsButtonStopsOrContinuesAndNothingElseTakesATap)
+{
+    const auto s = addSlot(*model, *rig.clock, TimerPhase::finished);
+    const auto at = layout();
+    ASSERT_TRUE(at.ringing && at.ringingButton);
+    EXPECT_EQ(at.ringingButton->right(), 280 - 5);
+    EXPECT_EQ(at.ringingButton->height(), 30);
+    EXPECT_EQ(at.time.left(), 14);
+    view->tap(centreOf(at.time));
+    EXPECT_FALSE(state.revealed.get());
+    EXPECT_EQ(s->phase.get(), TimerPhase::finished);
+    view->tap(centreOf(*at.ringingButton));
+    EXPECT_NE(s->phase.get(), TimerPhase::finished);
+}
+
+TEST_F(SoftPillViewTest, TheRingingCapsuleIsCoralWithDarkTextInBothAppearances)
+{
+    addSlot(*model, *rig.clock, TimerPhase::finished);
+    const auto at = layout();
+    // Between the texts and the button: the capsule itself.
+    const QPoint capsule(int(at.ringingButton->left()) - 3, 20);
+    EXPECT_EQ(pixel(Appearance::light, capsule), SoftColors::fromHex(BexoSoft::Swatches::coral.light));
+    EXPECT_EQ(pixel(Appearance::dark, capsule), SoftColors::fromHex(BexoSoft::Swatches::coral.dark));
+    // The button's face is the dark ink in both.
+    const QPoint face(int(at.ringingButton->left()) + 4, 20);
+    EXPECT_EQ(pixel(Appearance::light, face), SoftColors::fromHex(0x2B2320));
+    EXPECT_EQ(pixel(Appearance::dark, face), SoftColors::fromHex(0x2B2320));
+}
+
+TEST_F(SoftPillViewTest, APressMovedThreePointsIsADragAndNoTap)
+{
+    const auto s = addSlot(*model, *rig.clock, TimerPhase::running, 600);
+    view->show();
+    const QPoint at = layout().time.center().toPoint();
+    QTest::mousePress(view.get(), Qt::LeftButton, {}, at);
+    QTest::mouseMove(view.get(), at + QPoint(2, 0));
+    EXPECT_TRUE(drags.empty()) << "two points are still a tap";
+    QTest::mouseMove(view.get(), at + QPoint(3, 0));
+    QTest::mouseMove(view.get(), at + QPoint(9, 4));
+    QTest::mouseRelease(view.get(), Qt::LeftButton, {}, at + QPoint(9, 4));
+    EXPECT_EQ(drags, (std::vector<bool> { false, false, true }));
+    EXPECT_FALSE(state.revealed.get()) << "a drag reveals nothing";
+
+    QTest::mouseClick(view.get(), Qt::LeftButton, {}, at);
+    EXPECT_TRUE(state.revealed.get());
+}
