@@ -15,6 +15,7 @@ namespace bexo {
 
 struct BreakScreenContent {
     PomodoroPhase phase = PomodoroPhase::shortBreak; // the phase now starting: the background
+    std::uint32_t accent = 0xEE8A74; // the coral accent, whatever the chosen one
     std::uint32_t ink = 0x2B2320; // the speech cloud's colour
     bool showsBexo = true;
     std::string line; // the headline

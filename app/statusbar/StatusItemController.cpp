@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/dictation/FieldDictationSession.h"
+#include "app/hotkeys/HotkeyController.h"
 #include "app/model/TimerModel.h"
+#include "app/pill/SoftPillController.h"
 #include "app/reminders/BreakScreenController.h"
 #include "app/rope/RopeOverlayController.h"
 
@@ -33,14 +36,15 @@ StatusItemController::StatusItemController(
     : model_(model)
     , overlay_(overlay)
     , ports_(std::move(ports))
-    , button_(model, std::move(drawing))
+    , button_(model, withFollowUp(std::move(drawing), this))
     , welcome_(model.scheduler(), welcomePorts())
 {
-    if (ports_.breakScreenPanels) {
+    // The break screen first, before anything else.
+    if (ports_.breakScreenPanels)
         breakScreen_ = std::make_unique<BreakScreenController>(ports_.breakScreenPanels, model_.scheduler());
-        model_.isBreakScreenVisible = [this] { return breakScreen_->visible(); };
-    }
+    if (ports_.pill) ports_.pill->onOpen = [this] { showChrome(); };
     button_.subscribe();
+    installHandOffs();
     button_.refreshButton();
     button_.startPulseIfNeeded();
     // One turn later, once the shell has put the item on show. A welcome
@@ -50,6 +54,7 @@ StatusItemController::StatusItemController(
             welcomeStart_.forget();
             welcome_.watchForWelcome();
         });
+    installBreakScreenCallbacks();
 }
 
 WelcomeWatch::Ports StatusItemController::welcomePorts()
@@ -67,8 +72,16 @@ WelcomeWatch::Ports StatusItemController::welcomePorts()
 
 StatusItemController::~StatusItemController()
 {
-    if (breakScreen_) model_.isBreakScreenVisible = [] { return false; };
+    if (breakScreen_) {
+        model_.isBreakScreenVisible = [] { return false; };
+        model_.onBreakScreen = nullptr;
+    }
+    if (ports_.presentTimesUp) model_.onNotchTimesUp = nullptr;
+    if (ports_.pill) ports_.pill->onOpen = [] {};
+    if (ports_.dictation)
+        if (auto d = ports_.dictation()) d->reopenIfHidden = nullptr;
     endPullTracking();
+    if (ports_.hotkeys) ports_.hotkeys->unregisterRefs();
 }
 
 void StatusItemController::showChrome()

@@ -10,18 +10,28 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "app/model/EndPullResult.h"
+#include "app/reminders/BreakScreenContent.h"
 #include "app/statusbar/MenuBarButton.h"
 #include "app/statusbar/ScreenGeometry.h"
 #include "app/statusbar/WelcomeWatch.h"
+#include "core/foundation/Signal.h"
+#include "core/foundation/Uuid.h"
+#include "core/timer/TimerPhase.h"
 #include "platform/Scheduler.h"
 
 namespace bexo {
 
+class AppNotificationCenter;
+class BexoTimer;
 class BreakScreenController;
 class BreakScreenPanels;
+class FieldDictationSession;
+class HotkeyController;
 class RopeOverlayController;
+class SoftPillController;
 class TimerModel;
 
 class StatusItemController {
@@ -62,6 +72,25 @@ public:
         // The desktop's panels of the Pomodoro break screen; none: no
         // break screen (tests of the pull).
         std::shared_ptr<BreakScreenPanels> breakScreenPanels;
+
+        // What the item hands on to the other panels and services; each may
+        // be none (tests of the pull).
+        // The floating pill, whose time opens the popover.
+        SoftPillController* pill = nullptr;
+        // The global hot keys; registered here once their actions are set.
+        std::shared_ptr<HotkeyController> hotkeys;
+        // Brings the popover back in menu mode, on the page it showed.
+        std::function<void()> revealMenu;
+        // Asks the desktop to bring the app's windows forward.
+        std::function<void()> activate;
+        // The journal's reflection card under the notch decides again.
+        std::function<void()> refreshJournalNotch;
+        // Shows time's up in the notch; whether it did.
+        std::function<bool(const Uuid&)> presentTimesUp;
+        // The in-app notices the item observes and posts.
+        std::shared_ptr<AppNotificationCenter> notices;
+        // The dictation service; none: no dictation.
+        std::function<std::shared_ptr<FieldDictationSession>()> dictation;
     };
 
     enum class Click { left, right, controlLeft };
@@ -90,6 +119,31 @@ public:
     void settleBar();
     void endPullTracking();
 
+    // The open-popover hot key: closes the popover showing its menu, else
+    // opens the menu.
+    void toggleFromShortcut();
+    // The dictate hot key: starts or stops dictation into the popover.
+    void dictateFromShortcut();
+    // Dictation asks for the popover back.
+    void reopenForDictation();
+    // The user went on from the break screen of that timer.
+    void continueFromBreakScreen(const Uuid& id);
+    // The model offers a finished timer to the notch; true when it took it.
+    bool notchTimesUp(const Uuid& id);
+    // The model's hand-off at the end of a Pomodoro phase.
+    void showBreakScreen(const Uuid& id, PomodoroPhase endedPhase);
+    // Closes the break screen once its timer moved on; run on every redraw.
+    void followBreakScreen();
+
+    // The phase the break screen announces after `ended`: work after a
+    // break; after work a short break while the timer's round is below its
+    // own rounds per set (the rounds its run started with), else the long
+    // break.
+    static PomodoroPhase screenPhase(PomodoroPhase ended, const BexoTimer& timer);
+    // What the break screen shows for the phase (the line and remark of
+    // the model, the coral accent and ink whatever the chosen accent).
+    static BreakScreenContent breakContent(TimerModel& model, PomodoroPhase screenPhase);
+
     // The app became active or the screens changed: the welcome looks again.
     void welcomeEnvironmentChanged() { welcome_.environmentChanged(); }
     const WelcomeWatch& welcome() const { return welcome_; }
@@ -115,6 +169,9 @@ private:
     bool pullAllowed() const;
     WelcomeWatch::Ports welcomePorts();
     void toggleMenu();
+    void installHandOffs();
+    void installBreakScreenCallbacks();
+    static MenuBarButton::Surface withFollowUp(MenuBarButton::Surface drawing, StatusItemController* item);
 
     TimerModel& model_;
     RopeOverlayController& overlay_;
@@ -130,6 +187,7 @@ private:
     WelcomeWatch welcome_;
     ScheduledWork welcomeStart_;
     std::unique_ptr<BreakScreenController> breakScreen_;
+    std::vector<Subscription> notices_;
 };
 
 } // namespace bexo

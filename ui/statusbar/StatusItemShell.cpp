@@ -15,6 +15,7 @@
 #include "app/model/TimerModel.h"
 #include "app/notch/NotchController.h"
 #include "app/notch/NotchScreen.h"
+#include "app/pill/SoftPillController.h"
 #include "app/popover/MenuOpeningChoice.h"
 #include "app/reminders/ReminderButtonLook.h"
 #include "app/rope/PullFeedback.h"
@@ -26,6 +27,7 @@
 #include "core/text/TextLookup.h"
 #include "platform/linux/QtSoundLibrary.h"
 #include "ui/design/SoftColors.h"
+#include "ui/design/SoftEnvironment.h"
 #include "ui/design/SoftTypeface.h"
 #include "ui/hotkeys/PortalHotKeys.h"
 #include "ui/hotkeys/X11HotKeys.h"
@@ -33,6 +35,7 @@
 #include "ui/notch/DesktopScreenInfoSource.h"
 #include "ui/notch/JournalNotchPanel.h"
 #include "ui/notch/NotchPanelWindow.h"
+#include "ui/pill/SoftPillWindow.h"
 #include "ui/popover/ChromePanel.h"
 #include "ui/popover/ChromePopoverController.h"
 #include "ui/popover/ChromeRootView.h"
@@ -119,7 +122,16 @@ StatusItemShell::StatusItemShell(TimerModel& model, ChipMode chipMode, QObject* 
     notch.pointer = std::make_shared<DesktopPointerService>();
     notch.monitors = std::make_shared<DesktopPointerMonitors>();
     notch_ = std::make_unique<NotchController>(model_, std::move(notch));
-    model_.onNotchTimesUp = [this](const Uuid& id) { return notch_ && notch_->presentTimesUp(id); };
+
+    // The floating pill stands in for the notch; its window is made when it
+    // first shows.
+    SoftPillController::Services pill;
+    pill.screens = std::make_shared<DesktopScreenInfoSource>();
+    pill.makePanel = [](SoftPillController& controller) { return std::make_unique<SoftPillWindow>(controller); };
+    pill.pointer = std::make_shared<DesktopPointerService>();
+    pill.primaryButtonDown = [] { return DesktopPointer::leftButtonHeld(); };
+    pill.reduceMotion = [] { return SoftEnvironment::reduceMotion(nullptr); };
+    pill_ = std::make_unique<SoftPillController>(model_, std::move(pill));
 
     // The status item: the tray icon, and the chip where no tray answers.
     // Asking the bus whether a tray host is there costs a round trip: only
@@ -166,10 +178,6 @@ StatusItemShell::StatusItemShell(TimerModel& model, ChipMode chipMode, QObject* 
             chip_->releaseKeyboard();
     };
     ports.showMenu = [this, anchor] { chrome_->showMenu(anchor); };
-    // Dictation that was granted access while the popover was away brings
-    // the popover back, in front.
-    if (const auto speech = FieldDictationSession::live())
-        speech->reopenIfHidden = [this, anchor] { chrome_->revealMenu(anchor); };
     ports.showConfirm = [this, anchor](double seconds) { chrome_->showConfirm(seconds, anchor); };
     ports.hidePopover = [this] { chrome_->hide(); };
     ports.popoverVisible = [this] { return chrome_->isVisible(); };
@@ -177,6 +185,33 @@ StatusItemShell::StatusItemShell(TimerModel& model, ChipMode chipMode, QObject* 
     ports.welcomeAnchored = [this] { return itemAnchored(); };
     ports.breakScreenPanels = std::make_shared<DesktopBreakScreenPanels>(
         [this] { return ReminderButtonLook::tint(model_.defaults(), accentSoftCoral()); });
+
+    // The global hot keys: on a Wayland session X grabs see no other app's
+    // keys, so the desktop portal's GlobalShortcuts where it is offered;
+    // else X11 grabs; else every action shows as taken. The controller
+    // sets their actions and registers them.
+    const bool wayland = qEnvironmentVariableIsSet("WAYLAND_DISPLAY")
+        || qEnvironmentVariable("XDG_SESSION_TYPE") == QLatin1String("wayland");
+    if (auto portal = wayland ? PortalHotKeys::create() : nullptr)
+        hotKeys_ = std::move(portal);
+    else if (auto x11 = X11HotKeys::create())
+        hotKeys_ = std::move(x11);
+    else
+        hotKeys_ = std::make_unique<UnavailableHotKeys>();
+    hotkeys_ = std::make_shared<HotkeyController>(model_.defaults(), *hotKeys_, *AppNotificationCenter::shared());
+    // The journal's notch card, refreshed on its two in-app notices.
+    journalNotch_ = std::make_unique<JournalNotchPanel>(model_);
+
+    ports.pill = pill_.get();
+    ports.hotkeys = hotkeys_;
+    ports.revealMenu = [this, anchor] { chrome_->revealMenu(anchor); };
+    ports.activate = [this] {
+        if (QWidget* panel = chrome_->panel(); panel && panel->isVisible()) panel->activateWindow();
+    };
+    ports.refreshJournalNotch = [this] { journalNotch_->refresh(); };
+    ports.presentTimesUp = [this](const Uuid& id) { return notch_ && notch_->presentTimesUp(id); };
+    ports.notices = AppNotificationCenter::shared();
+    ports.dictation = [] { return FieldDictationSession::live(); };
 
     MenuBarButton::Surface drawing;
     drawing.barIsDark = [] { return SoftColors::systemAppearance() == Appearance::dark; };
@@ -210,37 +245,6 @@ StatusItemShell::StatusItemShell(TimerModel& model, ChipMode chipMode, QObject* 
     connect(qApp, &QGuiApplication::screenRemoved, this, lookAgain);
     connect(qApp, &QGuiApplication::primaryScreenChanged, this, lookAgain);
 
-    // The global hot keys: on a Wayland session X grabs see no other app's
-    // keys, so the desktop portal's GlobalShortcuts where it is offered;
-    // else X11 grabs; else every action shows as taken.
-    const bool wayland = qEnvironmentVariableIsSet("WAYLAND_DISPLAY")
-        || qEnvironmentVariable("XDG_SESSION_TYPE") == QLatin1String("wayland");
-    if (auto portal = wayland ? PortalHotKeys::create() : nullptr)
-        hotKeys_ = std::move(portal);
-    else if (auto x11 = X11HotKeys::create())
-        hotKeys_ = std::move(x11);
-    else
-        hotKeys_ = std::make_unique<UnavailableHotKeys>();
-    hotkeys_ = std::make_shared<HotkeyController>(model_.defaults(), *hotKeys_, *AppNotificationCenter::shared());
-    hotkeys_->onOpen = [this] { controller_->trayActivated(); };
-    hotkeys_->onToggleTimer = [this] { model_.startOrPauseTopTimer(); };
-    hotkeys_->onStopAlarm = [this] { model_.dismissTimesUp(); };
-    hotkeys_->onPomodoro = [this] { model_.startPomodoro(); };
-    hotkeys_->onDictate = [] {
-        if (auto dictation = FieldDictationSession::live()) {
-            dictation->refresh("refresh");
-            dictation->shortcutPressed();
-        }
-    };
-    HotkeyGlyphs::installed() = hotkeys_;
-    hotkeys_->registerAll();
-
-    // The journal's notch card, refreshed on its two in-app notices too.
-    journalNotch_ = std::make_unique<JournalNotchPanel>(model_);
-    for (const auto name : { AppNotificationNames::showJournalNotch, AppNotificationNames::hideJournalNotch })
-        journalNotchWatches_.push_back(AppNotificationCenter::shared()->observe(
-            name, [this](const AppNotification&) { journalNotch_->refresh(); }));
-
     // A switch between light and dark redraws with the other tint.
     appearance_ = std::make_unique<MenuBarAppearanceWatch>();
     appearance_->onChange = [this] { controller_->button().refreshButton(); };
@@ -248,13 +252,13 @@ StatusItemShell::StatusItemShell(TimerModel& model, ChipMode chipMode, QObject* 
 
 StatusItemShell::~StatusItemShell()
 {
-    if (const auto speech = FieldDictationSession::live()) speech->reopenIfHidden = nullptr;
-    // The controller reads the windows while it ends its gesture.
+    // The controller reads the windows while it ends its gesture, and
+    // unregisters the hot keys before their desktop side goes.
     appearance_.reset();
+    controller_.reset();
     hotkeys_.reset();
     hotKeys_.reset();
-    controller_.reset();
-    model_.onNotchTimesUp = nullptr;
+    pill_.reset();
     notch_.reset();
 }
 

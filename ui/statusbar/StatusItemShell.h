@@ -3,9 +3,9 @@
 // with the rendered image and tooltip, a click that opens the popover and a
 // menu with Settings… and Quit; and, where no tray host answers, the status
 // chip at the top edge, which also carries the pull gesture. Builds, in
-// order, the rope overlay, the popover panel, the notch and the status
-// item, hands them to the `StatusItemController`, then the journal's notch
-// card. Main thread only.
+// order, the rope overlay, the popover panel, the notch, the floating pill,
+// the hot keys, the journal's notch card and the status item, and hands
+// them to the `StatusItemController`. Main thread only.
 
 #include <memory>
 #include <optional>
@@ -31,6 +31,7 @@ class NotchController;
 class PullFeedback;
 class RopeOverlayController;
 class RopeOverlayWindow;
+class SoftPillController;
 class StatusChip;
 class StatusItemController;
 class TimerModel;
@@ -52,6 +53,7 @@ public:
 
     StatusItemController& controller() const { return *controller_; }
     NotchController& notch() const { return *notch_; }
+    SoftPillController& pill() const { return *pill_; }
     ChromePopoverController& chrome() const { return *chrome_; }
     RopeOverlayWindow& overlayWindow() const { return *overlayWindow_; }
     StatusChip* chip() const { return chip_.get(); }
@@ -73,6 +75,7 @@ private:
     std::unique_ptr<RopeOverlayController> overlay_;
     std::unique_ptr<ChromePopoverController> chrome_;
     std::unique_ptr<NotchController> notch_;
+    std::unique_ptr<SoftPillController> pill_;
     std::unique_ptr<QMenu> menu_;
     std::unique_ptr<QSystemTrayIcon> tray_;
     std::unique_ptr<TrayHostWatch> trayHostWatch_;
@@ -83,7 +86,6 @@ private:
     std::shared_ptr<HotkeyController> hotkeys_;
     std::unique_ptr<MenuBarAppearanceWatch> appearance_;
     std::unique_ptr<JournalNotchPanel> journalNotch_;
-    std::vector<Subscription> journalNotchWatches_;
 };
 
 } // namespace bexo

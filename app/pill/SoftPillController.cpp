@@ -1,0 +1,182 @@
+#include "app/pill/SoftPillController.h"
+
+#include <cmath>
+
+#include "app/pill/SoftPillContent.h"
+
+namespace bexo {
+
+SoftPillController::SoftPillController(TimerModel& model, Services services)
+    : model_(model)
+    , services_(std::move(services))
+{
+    if (!services_.primaryButtonDown) services_.primaryButtonDown = [] { return false; };
+    if (!services_.reduceTransparency) services_.reduceTransparency = [] { return false; };
+    if (!services_.reduceMotion) services_.reduceMotion = [] { return false; };
+    // Read the model once the change has been applied; one pending refresh
+    // serves every change of the same turn.
+    modelWatch_ = model_.objectWillChange.connect([this] {
+        if (pendingRefresh_.scheduled()) return;
+        pendingRefresh_.after(model_.scheduler(), 0, [this] {
+            pendingRefresh_.forget();
+            refresh();
+        });
+    });
+    if (services_.screens) screenWatch_ = services_.screens->changed.connect([this] { refresh(); });
+    state_.onDrag = [this](bool ended) { drag(ended); };
+    pendingRefresh_.after(model_.scheduler(), 0, [this] {
+        pendingRefresh_.forget();
+        refresh();
+    });
+}
+
+SoftPillController::~SoftPillController()
+{
+    pointerTimer_.cancel();
+    pendingRefresh_.cancel();
+    moveWatch_.reset();
+    state_.onDrag = [](bool) {};
+}
+
+bool SoftPillController::wanted() const
+{
+    const std::vector<ScreenInfo> screens
+        = services_.screens ? services_.screens->screens() : std::vector<ScreenInfo> {};
+    if (NotchScreen::active(screens)) return model_.pillOnNotchMac.get();
+    return model_.floatingPill.get();
+}
+
+bool SoftPillController::shownByPhone(const BexoTimer& timer) const
+{
+    return model_.cloudSyncLink() && model_.runningTimerPlace.get() == RunningTimerPlace::liveActivity
+        && model_.timerIsSynced(timer);
+}
+
+void SoftPillController::refresh()
+{
+    if (!wanted()) {
+        hide();
+        return;
+    }
+    const TimerModel::Slot subject = SoftPillContent::subject(model_);
+    if (!subject || shownByPhone(*subject)) {
+        hide();
+        return;
+    }
+    if (hiddenRun_) {
+        if (SoftPillContent::runKey(*subject) != *hiddenRun_) {
+            hiddenRun_.reset();
+        } else if (subject->phase.get() != TimerPhase::finished) {
+            hide();
+            return;
+        } else {
+            // Time's up always shows.
+            hiddenRun_.reset();
+        }
+    }
+    SoftPillPanel& panel = panel_ ? *panel_ : makePanel();
+    if (panel.visible()) return; // its content follows the model on its own
+    panel.setFrameOrigin(restoredOrigin());
+    panel.setAlpha(1);
+    panel.orderFrontRegardless();
+    startPointerWatch();
+}
+
+void SoftPillController::hide()
+{
+    if (!panel_ || !panel_->visible()) return;
+    panel_->orderOut();
+    pointerTimer_.cancel();
+    state_.hovering.set(false);
+    state_.revealed.set(false);
+}
+
+void SoftPillController::hideForThisRun()
+{
+    const TimerModel::Slot subject = SoftPillContent::subject(model_);
+    if (!subject) return;
+    if (subject->phase.get() == TimerPhase::finished) {
+        model_.dismissFinished(subject->id);
+        return;
+    }
+    hiddenRun_ = SoftPillContent::runKey(*subject);
+    hide();
+}
+
+SoftPillPanel& SoftPillController::makePanel()
+{
+    panel_ = services_.makePanel(*this);
+    moveWatch_ = panel_->moved.connect([this] { noteMoved(); });
+    return *panel_;
+}
+
+void SoftPillController::noteMoved()
+{
+    if (dragStart_) {
+        originPending_ = true;
+        return;
+    }
+    storeOrigin();
+}
+
+void SoftPillController::storeOrigin()
+{
+    if (!panel_) return;
+    originPending_ = false;
+    const ScreenRect frame = panel_->frame();
+    model_.defaults().set(originKey, SoftPillPlacement::stored({ frame.x, frame.y }));
+}
+
+ScreenPoint SoftPillController::restoredOrigin() const
+{
+    const std::vector<ScreenInfo> screens
+        = services_.screens ? services_.screens->screens() : std::vector<ScreenInfo> {};
+    return SoftPillPlacement::restoredOrigin(model_.defaults().value(originKey), screens);
+}
+
+void SoftPillController::drag(bool ended)
+{
+    if (!panel_) return;
+    if (ended) {
+        dragStart_.reset();
+        if (originPending_) storeOrigin();
+        return;
+    }
+    const ScreenPoint mouse = services_.pointer ? services_.pointer->position() : ScreenPoint {};
+    if (!dragStart_) {
+        const ScreenRect frame = panel_->frame();
+        dragStart_ = SoftPillPlacement::DragStart { mouse, { frame.x, frame.y } };
+    }
+    const std::vector<ScreenInfo> screens
+        = services_.screens ? services_.screens->screens() : std::vector<ScreenInfo> {};
+    panel_->setFrameOrigin(SoftPillPlacement::dragOrigin(mouse, *dragStart_, screens));
+}
+
+void SoftPillController::startPointerWatch()
+{
+    pointerTimer_.cancel();
+    pointerTimer_.every(model_.scheduler(), pointerSeconds, [this] { watchPointer(); });
+}
+
+void SoftPillController::watchPointer()
+{
+    if (!panel_) {
+        pointerTimer_.cancel();
+        return;
+    }
+    if (!panel_->visible()) return;
+    const ScreenPoint mouse = services_.pointer ? services_.pointer->position() : ScreenPoint { -1e9, -1e9 };
+    const bool inside = SoftPillPlacement::holds(panel_->frame(), mouse);
+    if (state_.hovering.get() != inside) state_.hovering.set(inside);
+    // The controls fold away once the pointer leaves.
+    if (!inside && state_.revealed.get()) state_.revealed.set(false);
+    const bool pressing = dragStart_.has_value() || (inside && services_.primaryButtonDown());
+    const TimerModel::Slot subject = SoftPillContent::subject(model_);
+    const bool ringing = subject && subject->phase.get() == TimerPhase::finished;
+    const double target = SoftPillContent::targetAlpha(
+        inside, ringing, pressing, state_.revealed.get(), services_.reduceTransparency());
+    if (std::abs(panel_->alpha() - target) > 0.01)
+        panel_->animateAlpha(target, services_.reduceMotion() ? 0 : fadeSeconds);
+}
+
+} // namespace bexo

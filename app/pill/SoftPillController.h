@@ -1,0 +1,100 @@
+#pragma once
+// The floating pill: decides when it shows (the floating-pill setting, or
+// the pill-on-notch setting while the notch display is in use; never for a
+// run the user hid until it ends or another run appears; never for a timer
+// the phone's Live Activity shows), where it goes (its remembered origin,
+// else under the top of the screen), follows its drag, and fades it while
+// the pointer rests on it (a watch every 0.12 s, only while it shows). The
+// window is behind `SoftPillPanel`; every delay goes through the model's
+// scheduler. Main queue only.
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "app/model/TimerModel.h"
+#include "app/notch/NotchScreen.h"
+#include "app/notch/PointerWatch.h"
+#include "app/pill/SoftPillPanel.h"
+#include "app/pill/SoftPillPlacement.h"
+#include "app/pill/SoftPillState.h"
+#include "core/foundation/Signal.h"
+#include "platform/Scheduler.h"
+
+namespace bexo {
+
+class SoftPillController {
+public:
+    static constexpr double pointerSeconds = 0.12;
+    static constexpr double fadeSeconds = 0.2;
+    static constexpr std::string_view originKey = "vesk.pill.origin";
+
+    using PanelFactory = std::function<std::unique_ptr<SoftPillPanel>(SoftPillController&)>;
+
+    struct Services {
+        // The screens, primary first; its change signal re-decides.
+        std::shared_ptr<ScreenInfoSource> screens;
+        // Makes the window on the first show.
+        PanelFactory makePanel;
+        std::shared_ptr<PointerService> pointer;
+        std::function<bool()> primaryButtonDown = [] { return false; };
+        // Linux desktops offer no such setting.
+        std::function<bool()> reduceTransparency = [] { return false; };
+        std::function<bool()> reduceMotion = [] { return false; };
+    };
+
+    SoftPillController(TimerModel& model, Services services);
+    ~SoftPillController();
+    SoftPillController(const SoftPillController&) = delete;
+    SoftPillController& operator=(const SoftPillController&) = delete;
+
+    // Opens the popover; set by the owner. The pill's time calls it.
+    std::function<void()> onOpen;
+
+    // Re-decides visibility; after every model change (one queue turn
+    // later), every screen change and once after construction.
+    void refresh();
+    void hide();
+    // The hide button: a ringing pill's time's up is dismissed; otherwise
+    // the pill stays away for this run.
+    void hideForThisRun();
+    // The view's drag: each move with false, its end with true.
+    void drag(bool ended);
+    // One tick of the pointer watch.
+    void watchPointer();
+    ScreenPoint restoredOrigin() const;
+
+    TimerModel& model() const { return model_; }
+    SoftPillState& state() { return state_; }
+    // None until the pill first showed.
+    SoftPillPanel* panel() const { return panel_.get(); }
+    bool watchingPointer() const { return pointerTimer_.scheduled(); }
+    const std::optional<std::string>& hiddenRun() const { return hiddenRun_; }
+    const std::optional<SoftPillPlacement::DragStart>& dragStart() const { return dragStart_; }
+
+private:
+    bool wanted() const;
+    bool shownByPhone(const BexoTimer& timer) const;
+    SoftPillPanel& makePanel();
+    void startPointerWatch();
+    void noteMoved();
+    void storeOrigin();
+
+    TimerModel& model_;
+    Services services_;
+    SoftPillState state_;
+    std::unique_ptr<SoftPillPanel> panel_;
+    Subscription modelWatch_;
+    Subscription screenWatch_;
+    Subscription moveWatch_;
+    ScheduledWork pendingRefresh_;
+    ScheduledWork pointerTimer_;
+    std::optional<std::string> hiddenRun_;
+    std::optional<SoftPillPlacement::DragStart> dragStart_;
+    // Moves during a drag are stored once, when it ends.
+    bool originPending_ = false;
+};
+
+} // namespace bexo

@@ -1,0 +1,60 @@
+#include "app/pill/SoftPillPlacement.h"
+
+#include <algorithm>
+
+namespace bexo {
+
+namespace {
+
+bool overlaps(const ScreenRect& a, const ScreenRect& b)
+{
+    return a.minX() < b.maxX() && b.minX() < a.maxX() && a.minY() < b.maxY() && b.minY() < a.maxY();
+}
+
+} // namespace
+
+bool SoftPillPlacement::holds(const ScreenRect& rect, ScreenPoint p)
+{
+    return p.x >= rect.minX() && p.x < rect.maxX() && p.y >= rect.minY() && p.y < rect.maxY();
+}
+
+ScreenPoint SoftPillPlacement::restoredOrigin(
+    const std::optional<PreferenceValue>& stored, const std::vector<ScreenInfo>& screens)
+{
+    if (stored && stored->is_array() && stored->size() == 2 && (*stored)[0].is_number() && (*stored)[1].is_number()) {
+        const ScreenPoint origin { (*stored)[0].get<double>(), (*stored)[1].get<double>() };
+        const ScreenRect pill { origin.x, origin.y, width, height };
+        for (const auto& screen : screens)
+            if (overlaps(pill, screen.visibleFrame)) return origin;
+    }
+    return defaultOrigin(screens);
+}
+
+ScreenPoint SoftPillPlacement::defaultOrigin(const std::vector<ScreenInfo>& screens)
+{
+    if (screens.empty()) return { 0, 0 };
+    const auto notched
+        = std::find_if(screens.begin(), screens.end(), [](const ScreenInfo& s) { return s.topInset > 0; });
+    const ScreenRect& v = (notched != screens.end() ? *notched : screens.front()).visibleFrame;
+    return { v.midX() - width / 2, v.maxY() - height - topGap };
+}
+
+ScreenPoint SoftPillPlacement::dragOrigin(
+    ScreenPoint mouse, const DragStart& start, const std::vector<ScreenInfo>& screens)
+{
+    const ScreenPoint target { mouse.x + start.origin.x - start.mouse.x, mouse.y + start.origin.y - start.mouse.y };
+    for (const auto& screen : screens) {
+        if (!holds(screen.frame, mouse)) continue;
+        const ScreenRect& v = screen.visibleFrame;
+        return { std::min(std::max(target.x, v.minX()), v.maxX() - width),
+            std::min(std::max(target.y, v.minY()), v.maxY() - height) };
+    }
+    return target;
+}
+
+PreferenceValue SoftPillPlacement::stored(ScreenPoint origin)
+{
+    return PreferenceValue::array({ origin.x, origin.y });
+}
+
+} // namespace bexo

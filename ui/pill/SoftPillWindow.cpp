@@ -1,0 +1,96 @@
+#include "ui/pill/SoftPillWindow.h"
+
+#include <QPainterPath>
+#include <QRegion>
+
+#include "app/pill/SoftPillContent.h"
+#include "app/pill/SoftPillController.h"
+#include "ui/design/SoftShape.h"
+#include "ui/pill/SoftPillView.h"
+#include "ui/screens/DesktopBreakScreenPanels.h"
+#include "ui/statusbar/ScreenSpace.h"
+
+namespace bexo {
+
+SoftPillWindow::SoftPillWindow(SoftPillController& controller)
+    : QWidget(nullptr,
+        Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus
+            | Qt::X11BypassWindowManagerHint)
+    , fade_(this, "windowOpacity")
+{
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setFocusPolicy(Qt::NoFocus);
+    // The name desktop tools find it by.
+    setWindowTitle(QStringLiteral("Bexo timer"));
+    setFixedSize(int(SoftPillContent::width), int(SoftPillContent::height));
+    const QRectF bounds(0, 0, SoftPillContent::width, SoftPillContent::height);
+    if (DesktopBreakScreenPanels::compositing()) {
+        setAttribute(Qt::WA_TranslucentBackground);
+    } else {
+        // No compositor: the window is cut to the capsule instead.
+        setMask(QRegion(SoftShape::capsule(bounds).toFillPolygon().toPolygon()));
+    }
+    view_ = new SoftPillView(
+        controller.model(), controller.state(), [&controller] { controller.hideForThisRun(); },
+        [&controller] {
+            if (controller.onOpen) controller.onOpen();
+        },
+        this);
+    view_->setGeometry(bounds.toRect());
+    fade_.setEasingCurve(QEasingCurve::InOutQuad);
+}
+
+SoftPillWindow::~SoftPillWindow() = default;
+
+ScreenRect SoftPillWindow::frame() const
+{
+    return ScreenSpace::toRules(QRectF(geometry()));
+}
+
+void SoftPillWindow::setFrameOrigin(ScreenPoint origin)
+{
+    const QRectF rect
+        = ScreenSpace::toQt(ScreenRect { origin.x, origin.y, SoftPillContent::width, SoftPillContent::height });
+    move(rect.topLeft().toPoint());
+}
+
+void SoftPillWindow::setAlpha(double alpha)
+{
+    fade_.stop();
+    alpha_ = alpha;
+    setWindowOpacity(alpha);
+}
+
+void SoftPillWindow::animateAlpha(double target, double seconds)
+{
+    alpha_ = target;
+    fade_.stop();
+    if (seconds <= 0) {
+        setWindowOpacity(target);
+        return;
+    }
+    fade_.setDuration(int(seconds * 1000));
+    fade_.setStartValue(windowOpacity());
+    fade_.setEndValue(target);
+    fade_.start();
+}
+
+void SoftPillWindow::orderFrontRegardless()
+{
+    show();
+    raise();
+}
+
+void SoftPillWindow::orderOut()
+{
+    fade_.stop();
+    hide();
+}
+
+void SoftPillWindow::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    moved.emit();
+}
+
+} // namespace bexo

@@ -1,0 +1,47 @@
+#pragma once
+// The floating pill's window on the Linux desktop: frameless, 280 × 40,
+// above other windows, on every workspace and off the taskbar (an X11
+// window the window manager leaves alone, on XWayland too), never taking
+// the keyboard. Its opacity is the window's (a desktop without a
+// compositor shows it opaque, and cuts it to the capsule). It hosts the
+// pill's view and tells the controller when it moved.
+
+#include <memory>
+
+#include <QPropertyAnimation>
+#include <QWidget>
+
+#include "app/pill/SoftPillPanel.h"
+
+namespace bexo {
+
+class SoftPillController;
+class SoftPillView;
+
+class SoftPillWindow final : public QWidget, public SoftPillPanel {
+    Q_OBJECT
+public:
+    explicit SoftPillWindow(SoftPillController& controller);
+    ~SoftPillWindow() override;
+
+    bool visible() const override { return isVisible(); }
+    ScreenRect frame() const override;
+    void setFrameOrigin(ScreenPoint origin) override;
+    double alpha() const override { return alpha_; }
+    void setAlpha(double alpha) override;
+    void animateAlpha(double target, double seconds) override;
+    void orderFrontRegardless() override;
+    void orderOut() override;
+
+    SoftPillView& view() const { return *view_; }
+
+protected:
+    void moveEvent(QMoveEvent* event) override;
+
+private:
+    SoftPillView* view_ = nullptr;
+    QPropertyAnimation fade_;
+    double alpha_ = 1;
+};
+
+} // namespace bexo

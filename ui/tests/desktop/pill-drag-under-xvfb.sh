@@ -1,0 +1,117 @@
+#!/bin/bash
+# The floating pill on a real X server (Xvfb) driven by xdotool: a running
+# timer brings it up under the top of the screen, a drag moves it and the
+# place is stored, and after a relaunch the pill comes back where it was
+# left. Skips (77) without Xvfb, xdotool or python3.
+#   pill-drag-under-xvfb.sh <bexo>
+set -u
+app=$1
+command -v Xvfb >/dev/null && command -v xdotool >/dev/null && command -v python3 >/dev/null \
+    || { echo "no Xvfb, xdotool or python3"; exit 77; }
+work=$(mktemp -d)
+xvfb_pid= app_pid=
+cleanup() {
+    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null && wait "$app_pid" 2>/dev/null
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*"; [ -f "$work/app.log" ] && cat "$work/app.log"; exit 1; }
+
+. "$(dirname "$0")/xvfb-common.sh"
+start_xvfb || fail "Xvfb did not start"
+
+private_home '"vesk.welcomeSeen": true, "vesk.whatsNew.021": true, "vesk.whatsNew.soft": true'
+export BEXO_STATUS_CHIP=1 QT_QPA_PLATFORM=xcb
+unset DBUS_SESSION_BUS_ADDRESS
+
+launch() {
+    "$app" >>"$work/app.log" 2>&1 &
+    app_pid=$!
+    for _ in $(seq 100); do
+        xdotool search --onlyvisible --name '^Bexo status$' >/dev/null 2>&1 && return 0
+        sleep 0.1
+    done
+    return 1
+}
+# The pill's window, once it shows.
+pill_window() {
+    for _ in $(seq 50); do
+        pill=$(xdotool search --onlyvisible --name '^Bexo timer$' 2>/dev/null | head -1)
+        [ -n "$pill" ] && return 0
+        sleep 0.1
+    done
+    return 1
+}
+stored_origin() {
+    python3 - "$work/config/bexo/preferences.json" <<'PY'
+import json, sys
+origin = json.load(open(sys.argv[1]))["values"].get("vesk.pill.origin")
+print(" ".join(str(round(v)) for v in origin) if isinstance(origin, list) else "")
+PY
+}
+
+launch || fail "no status chip appeared"
+pill_window && fail "a pill showed with no timer running"
+# Ctrl+Alt+P starts the focused timer.
+xdotool key ctrl+alt+p
+pill_window || fail "no pill while a timer runs"
+eval "$(xdotool getwindowgeometry --shell "$pill")"
+[ "$WIDTH" = 280 ] && [ "$HEIGHT" = 40 ] || fail "the pill is ${WIDTH}x$HEIGHT"
+# Centred, 10 points under the top of the 1280 × 800 screen.
+[ "$X" = 500 ] && [ "$Y" = 10 ] || fail "the pill starts at $X,$Y"
+
+# Drag it down and to the left in small steps; the drag takes hold after
+# the first few points.
+xdotool mousemove $((X + 140)) $((Y + 20))
+sleep 0.2
+xdotool mousedown 1
+xdotool mousemove_relative -- -4 0
+sleep 0.05
+for _ in $(seq 20); do
+    xdotool mousemove_relative -- -15 12
+    sleep 0.03
+done
+sleep 0.2
+xdotool mouseup 1
+sleep 0.3
+eval "$(xdotool getwindowgeometry --shell "$pill")"
+[ "$X" = 200 ] && [ "$Y" = 250 ] || fail "the drag left the pill at $X,$Y, not 200,250"
+dragged="$X $Y"
+# Stored in y-up desktop points: x, and 800 − 250 − 40 from the bottom.
+origin=
+for _ in $(seq 20); do
+    origin=$(stored_origin)
+    [ "$origin" = "200 510" ] && break
+    sleep 0.1
+done
+[ "$origin" = "200 510" ] || fail "stored origin '$origin', not '200 510'"
+
+# A drag off the bottom of the screen stops at its edge.
+xdotool mousemove 340 270
+sleep 0.2
+xdotool mousedown 1
+xdotool mousemove_relative -- 0 4
+sleep 0.05
+for _ in $(seq 20); do
+    xdotool mousemove_relative -- 0 40
+    sleep 0.03
+done
+sleep 0.2
+xdotool mouseup 1
+sleep 0.3
+eval "$(xdotool getwindowgeometry --shell "$pill")"
+[ "$Y" = 760 ] || fail "the pill left the screen: y $Y"
+dragged="$X $Y"
+
+# Quit (the timers are saved) and start again: the timer runs on and the
+# pill comes back where it was left.
+kill "$app_pid" && wait "$app_pid" 2>/dev/null
+app_pid=
+launch || fail "no status chip after the relaunch"
+pill_window || fail "no pill after the relaunch"
+sleep 0.3
+eval "$(xdotool getwindowgeometry --shell "$pill")"
+[ "$X $Y" = "$dragged" ] || fail "after the relaunch the pill is at $X $Y, not $dragged"
+echo "the pill was dragged to $dragged and is there after a relaunch"
+exit 0
