@@ -44,13 +44,14 @@ fuzz: deps
 # the notch on a simulated housing: build/shots/notch/, and the floating
 # pill in both appearances and languages: build/shots/pill/.
 shots: build
-	cmake --build $(BUILD_DIR) -j $(JOBS) --target bexo-confirm-shots bexo-notice-shots bexo-settings-shots bexo-detail-shots bexo-water-shots
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target bexo-confirm-shots bexo-notice-shots bexo-settings-shots bexo-detail-shots bexo-settings-rows-shots bexo-water-shots
 	for lang in en es; do \
 		QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/ui/bexo -BexoPopoverFitShot build/shots/$$lang $$lang || exit 1; \
 		QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/ui/bexo-confirm-shots build/shots/$$lang $$lang || exit 1; \
 		QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/ui/bexo-notice-shots build/shots/$$lang $$lang || exit 1; \
 		QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/ui/bexo-settings-shots build/shots/$$lang $$lang || exit 1; \
 		QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/ui/bexo-detail-shots build/shots/$$lang $$lang || exit 1; \
+		QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/ui/bexo-settings-rows-shots build/shots/$$lang $$lang || exit 1; \
 		QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/ui/bexo-water-shots build/shots/$$lang $$lang || exit 1; \
 	done
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target bexo-statusbar-sheet

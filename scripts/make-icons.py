@@ -79,6 +79,8 @@ ICONS = {
     # Water settings.
     "waterbottle": '<path d="M10 2.5h4v2.5h-4z"/><path d="M10 5l-1.5 2.5A3 3 0 0 0 8 9.2V19a2 2 0 0 0 2 2h4a2 2 0 0 0 2-2V9.2a3 3 0 0 0-.5-1.7L14 5"/><path d="M8 12h8"/>',
     "trash": '<path d="M4 6.5h16M9.5 6.5V4.5a1 1 0 0 1 1-1h3a1 1 0 0 1 1 1v2"/><path d="M6 6.5l1 13a1.5 1.5 0 0 0 1.5 1.4h7a1.5 1.5 0 0 0 1.5-1.4l1-13"/><path d="M10 10.5v6M14 10.5v6"/>',
+    "macwindow": '<rect x="3" y="4.5" width="18" height="15" rx="2.5"/><path d="M3 9h18"/><circle ' + F + ' cx="6" cy="6.8" r=".6"/><circle ' + F + ' cx="8.4" cy="6.8" r=".6"/>',
+    "playpause": f'<path {F} d="M3.5 6.3v11.4c0 .7.8 1.1 1.4.7l7.4-5.7c.5-.4.5-1 0-1.4L4.9 5.6c-.6-.4-1.4 0-1.4.7z"/><rect {F} x="14.5" y="6" width="2.2" height="12" rx=".8"/><rect {F} x="18.8" y="6" width="2.2" height="12" rx=".8"/>',
     "command": '<path d="M9 9V6.5A2.5 2.5 0 1 0 6.5 9H17.5A2.5 2.5 0 1 0 15 6.5V17.5A2.5 2.5 0 1 0 17.5 15H6.5A2.5 2.5 0 1 0 9 17.5z"/>',
 }
 

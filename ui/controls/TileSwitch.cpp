@@ -41,10 +41,17 @@ QSize TileSwitch::sizeHint() const
     return QSize(int(L::width), int(L::height));
 }
 
+void TileSwitch::setDrawOpacity(qreal opacity)
+{
+    drawOpacity_ = opacity;
+    update();
+}
+
 void TileSwitch::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
+    p.setOpacity(drawOpacity_);
     const bool dark = SoftColors::appearanceOf(this) == Appearance::dark;
     const bool contrast = SoftEnvironment::increasedContrast(this);
     const QColor ink = SoftColors::fromHex(L::ink(dark));

@@ -20,6 +20,8 @@ public:
     void setOn(bool on);
     bool isOn() const { return on_; }
     void setAccent(SoftTint accent);
+    // Drawn fainter (a disabled row), 1 by default.
+    void setDrawOpacity(qreal opacity);
     qreal position() const { return position_.value(); }
 
     QSize sizeHint() const override;
@@ -31,6 +33,7 @@ private:
     bool on_;
     SoftTint accent_;
     EasedValue position_;
+    qreal drawOpacity_ = 1;
 };
 
 } // namespace bexo

@@ -335,10 +335,16 @@ void ChromeMenuView::followSpeechLines()
     });
 }
 
+std::shared_ptr<HotkeyController> ChromeMenuView::hotkeyController() const
+{
+    if (options_.hotkeys) return options_.hotkeys();
+    return std::dynamic_pointer_cast<HotkeyController>(HotkeyGlyphs::installed().lock());
+}
+
 ShortcutRecorder* ChromeMenuView::shortcutRecorder()
 {
     if (recorder_) return recorder_.get();
-    const auto controller = std::dynamic_pointer_cast<HotkeyController>(HotkeyGlyphs::installed().lock());
+    const auto controller = hotkeyController();
     if (!controller) return nullptr;
     // The controller lives as long as the status item, which outlives
     // every popover.
@@ -422,7 +428,16 @@ QWidget* ChromeMenuView::makeSettingsPage(QWidget* parent)
         const auto glyphs = HotkeyGlyphs::installed().lock();
         return glyphs ? glyphs->symbols(HotkeyAction::open) : std::string();
     };
+    hooks.hotkeys = hotkeyController();
+    hooks.recorder = shortcutRecorder();
     hooks.resumeHotkeys = options_.resumeHotkeys;
+    if (!hooks.resumeHotkeys && hooks.hotkeys)
+        hooks.resumeHotkeys = [keys = std::weak_ptr<HotkeyController>(hooks.hotkeys)] {
+            if (const auto controller = keys.lock()) {
+                controller->setSuspended(false);
+                controller->registerAll();
+            }
+        };
     hooks.openNotificationSettings = options_.openNotificationSettings ? options_.openNotificationSettings : [] {
         DesktopSettingsOpener::openNotificationSettings();
     };

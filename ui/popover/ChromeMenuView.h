@@ -30,6 +30,7 @@ namespace bexo {
 
 class FieldDictationSession;
 class HomePage;
+class HotkeyController;
 class KeepAwakeMenuView;
 class ShortcutRecorder;
 class MenuEscapeMonitor;
@@ -70,8 +71,12 @@ public:
         std::function<bool()> loginEnabled;
         std::function<void(bool)> setLoginEnabled;
         std::function<std::optional<std::string>()> loginWarning;
-        // Clears the hot keys' suspension and registers them again.
+        // Clears the hot keys' suspension and registers them again; none:
+        // the hot-key controller's own, when there is one.
         std::function<void()> resumeHotkeys;
+        // The hot keys the Shortcuts page records into; none: the status
+        // item's installed controller.
+        std::function<std::shared_ptr<HotkeyController>()> hotkeys;
         // Opens the desktop's notification settings; none: the desktop's
         // own program, if any.
         std::function<void()> openNotificationSettings;
@@ -160,6 +165,7 @@ private:
     bool dictating() const;
     void addNoticeRows();
     std::optional<double> visibleHeight() const;
+    std::shared_ptr<HotkeyController> hotkeyController() const;
     QWidget* makeSettingsPage(QWidget* parent);
     // The home page and the dictation it follows (ChromeMenuHome.cpp).
     QWidget* makeHomePage(QWidget* parent);

@@ -1,5 +1,5 @@
 #pragma once
-// Opens the desktop's notification settings: a known program of the running
+// Opens the desktop's notification or startup-applications settings: a known program of the running
 // desktop with fixed arguments, started directly (no shell); nothing when
 // the desktop has none installed.
 
@@ -10,6 +10,8 @@ struct DesktopSettingsOpener {
 
     // Answers whether a program was started.
     static bool openNotificationSettings();
+    // The desktop's startup applications, where the login item shows.
+    static bool openStartupSettings();
 };
 
 } // namespace bexo

@@ -145,7 +145,8 @@ MainSettingsPage::MainSettingsPage(std::shared_ptr<TimerModel> model, Hooks hook
     const MainSettingsRows rows = MainSettingsContent::rows(input);
     if (rows.loginWarning) {
         // The login item's message, shown as it stands.
-        column->addWidget(new WarningRow(q(*input.loginWarning), nullptr, this));
+        QWidget* warning = hooks_.loginWarningRow ? hooks_.loginWarningRow(this) : nullptr;
+        column->addWidget(warning ? warning : new WarningRow(q(*input.loginWarning), nullptr, this));
     }
     addPomodoro();
     addTimesUp(rows);

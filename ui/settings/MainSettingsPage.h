@@ -45,6 +45,8 @@ public:
         std::function<void()> activateNotifications;
         std::function<void()> openBexoNotificationSettings;
         std::function<void()> quit;
+        // The login warning's row (the row builder's); none: a plain warning row.
+        std::function<QWidget*(QWidget* parent)> loginWarningRow;
     };
 
     MainSettingsPage(std::shared_ptr<TimerModel> model, Hooks hooks, QWidget* parent = nullptr);

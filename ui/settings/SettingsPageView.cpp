@@ -9,7 +9,11 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "app/hotkeys/HotkeyController.h"
+#include "app/hotkeys/ShortcutRecorder.h"
 #include "app/model/TimerModel.h"
+#include "app/settings/SettingsRowContent.h"
+#include "app/settings/SoundSettings.h"
 #include "app/settings/MainSettingsActions.h"
 #include "app/settings/NotificationSwitch.h"
 #include "app/settings/SettingsCatalogue.h"
@@ -19,6 +23,7 @@
 #include "ui/controls/SoftButton.h"
 #include "ui/controls/SoftSettingsSection.h"
 #include "ui/design/SoftColors.h"
+#include "ui/design/SoftEnvironment.h"
 #include "ui/design/SoftShape.h"
 #include "ui/design/SoftTypeface.h"
 #include "app/shell/AppDelegate.h"
@@ -26,6 +31,11 @@
 #include "ui/settings/KeepAwakeSettingsPage.h"
 #include "ui/settings/QuickTimersSettingsPage.h"
 #include "ui/settings/RemindersSettingsPage.h"
+#include "ui/settings/DesktopSettingsOpener.h"
+#include "ui/settings/SettingsMenuLayer.h"
+#include "ui/settings/SettingsRowDelegates.h"
+#include "ui/settings/ShortcutRowView.h"
+#include "ui/settings/ShortcutsPage.h"
 #include "ui/settings/SoundSettingsPage.h"
 
 namespace bexo {
@@ -134,6 +144,20 @@ SettingsPageView::SettingsPageView(std::shared_ptr<TimerModel> model, Hooks hook
 {
     column_->setContentsMargins(0, 0, 0, 0);
     column_->setSpacing(0);
+    alarmVolume_ = model_->sound() ? model_->sound()->volume() : 0.48;
+    alarmAutoStop_ = SoundSettings::storedAutoStop(model_->defaults());
+    if (hooks_.hotkeys && hooks_.recorder) {
+        // The popover owns the recorder; the page shows it while it lives.
+        recorder_ = hooks_.recorder;
+        recorder_->reduceMotion = [this] { return SoftEnvironment::reduceMotion(this); };
+        recorder_->onChange = [this] { recorderChanged(); };
+        recorder_->onSettled = [this] {
+            if (hooks_.haptics) hooks_.haptics->settingsHaptic(HapticPattern::levelChange, 0);
+            if (hooks_.relayout) hooks_.relayout();
+        };
+    }
+    SettingsRowDelegates::fillIn(hooks_.rowDelegates, model_, hooks_.haptics);
+    builder_ = std::make_unique<SettingsRowBuilder>(rowContext());
     // A shot shows the whole page: at least its height, more when the
     // content (a longer language) needs it.
     if (inShot())
@@ -154,6 +178,14 @@ SettingsPageView::SettingsPageView(std::shared_ptr<TimerModel> model, Hooks hook
         escape_ = new MenuEscapeMonitor(
             true, [this] { escape(); }, this);
     }
+    menuLayer_ = new SettingsMenuLayer(
+        [this] {
+            if (hooks_.state) hooks_.state->closeMenus();
+            scheduleRebuild();
+        },
+        this);
+    if (scroll_)
+        connect(scroll_->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { scrolled(); });
     rebuildBody();
 
     // Values that add or remove rows rebuild the page; the rest only re-read.
@@ -182,7 +214,125 @@ SettingsPageView::~SettingsPageView()
     // A field still being edited commits before the page goes.
     fieldCommit_.bump();
     // Leaving the page ends a recording so the hot keys work again.
+    endRecording();
+    if (recorder_) {
+        recorder_->onChange = [] {};
+        recorder_->onSettled = [] {};
+        recorder_->reduceMotion = [] { return false; };
+    }
+}
+
+void SettingsPageView::endRecording()
+{
+    if (recorder_ && recorder_->recording()) {
+        // The recorder registers the hot keys again itself.
+        recorder_->endRecording();
+        if (hooks_.recording) *hooks_.recording = {};
+        return;
+    }
     if (hooks_.recording) hooks_.recording->end(hooks_.resumeHotkeys);
+}
+
+void SettingsPageView::recorderChanged()
+{
+    // The popover's recording state mirrors the recorder's.
+    if (hooks_.recording && recorder_) {
+        hooks_.recording->recordingHotkey = recorder_->recording();
+        hooks_.recording->hotkeyInvalid = recorder_->invalid();
+        hooks_.recording->hotkeyShake = recorder_->shake();
+    }
+    if (body_)
+        for (ShortcutRowView* row : body_->findChildren<ShortcutRowView*>()) row->refresh();
+}
+
+SettingsRowBuilder::Context SettingsPageView::rowContext()
+{
+    SettingsRowBuilder::Context context;
+    context.model = model_;
+    context.state = hooks_.state;
+    context.haptics = hooks_.haptics;
+    context.login = hooks_.login;
+    if (hooks_.login.setEnabled)
+        context.login.setEnabled = [this, set = hooks_.login.setEnabled](bool on) {
+            set(on);
+            scheduleRebuild();
+        };
+    context.openLoginSettings = [] { DesktopSettingsOpener::openStartupSettings(); };
+    context.activateNotifications = [this] {
+        if (!hooks_.haptics) return;
+        std::weak_ptr<TimerModel> weak = model_;
+        const Binding<bool> enabled { [weak] {
+                                         const auto m = weak.lock();
+                                         return m && m->notificationsEnabled.get();
+                                     },
+            [weak](bool value) {
+                if (const auto m = weak.lock()) m->notificationsEnabled = value;
+            } };
+        NotificationSwitch::activate(model_->notifications(), enabled, *hooks_.haptics, model_);
+    };
+    context.openNotificationSettings = hooks_.openNotificationSettings;
+    context.replayIntro = [this] {
+        if (!hooks_.recording) return;
+        endRecording();
+        if (MainSettingsActions::replayIntro(*model_, *hooks_.recording, hooks_.resumeHotkeys) && hooks_.setPage)
+            hooks_.setPage(ChromeMenuPage::pomodoro);
+    };
+    context.quit = hooks_.quit;
+    context.hotkeys = hooks_.hotkeys.get();
+    context.recorder = recorder_;
+    context.alarmVolume = &alarmVolume_;
+    context.alarmAutoStop = &alarmAutoStop_;
+    context.frames = &frames_;
+    context.editingPhase = &editingPhase_;
+    context.rebuild = [this] { scheduleRebuild(); };
+    context.menuMoved = [this](const std::string& id, QWidget* view) { noteMenuFrame(id, view); };
+    context.delegates = hooks_.rowDelegates;
+    return context;
+}
+
+void SettingsPageView::noteMenuFrame(const std::string& id, QWidget* view)
+{
+    if (!view || !isAncestorOf(view)) return;
+    const QRect frame(view->mapTo(this, QPoint(0, 0)), view->size());
+    QRect* slot = id == "alarmMenu" ? &frames_.alarmMenu
+        : id == "stopMenu"          ? &frames_.stopMenu
+        : id == "focusPill"         ? &frames_.focusPill
+                                    : nullptr;
+    if (!slot) return;
+    // Menus take only a measured frame; the Focus button one wider than 1 point.
+    const bool usable = id == "focusPill" ? frame.width() > 1 : frame.width() > 1 && frame.height() > 1;
+    if (!usable || *slot == frame) return;
+    *slot = frame;
+    if (auto* copy = qobject_cast<SettingsMenuCopy*>(view)) copy->setDrawnByPage(!SettingsMenus::copyShows(frame.width()));
+    refreshMenus();
+}
+
+void SettingsPageView::refreshMenus()
+{
+    if (!menuLayer_) return;
+    SettingsMenuLayer::Input input;
+    input.state = hooks_.state;
+    input.frames = &frames_;
+    const FocusSound current = model_->focusSound.get();
+    input.focusIndex = current == FocusSound::ring ? 0 : current == FocusSound::playOnce ? 1 : 2;
+    input.heightLimit = pageHeight();
+    menuLayer_->refresh(input, builder_->alarmChoices(), builder_->stopChoices(), builder_->focusChoices());
+}
+
+void SettingsPageView::scrolled()
+{
+    if (!body_) return;
+    for (SettingsMenuCopy* copy : body_->findChildren<SettingsMenuCopy*>()) copy->reportFrame();
+    for (QWidget* pill : body_->findChildren<QWidget*>("focusMenuButton")) noteMenuFrame("focusPill", pill);
+    // A recording whose field scrolled out of sight ends.
+    if (!recorder_ || !recorder_->recording() || !scroll_) return;
+    for (ShortcutRowView* row : body_->findChildren<ShortcutRowView*>()) {
+        if (row->action() != *recorder_->recording()) continue;
+        QWidget* field = row->field();
+        const QRect inViewport(field->mapTo(scroll_->viewport(), QPoint(0, 0)), field->size());
+        if (field->width() > 1 && field->height() > 1 && !inViewport.intersects(scroll_->viewport()->rect()))
+            endRecording();
+    }
 }
 
 bool SettingsPageView::inShot() const
@@ -222,7 +372,7 @@ QString SettingsPageView::title() const
 
 void SettingsPageView::back()
 {
-    if (hooks_.recording) hooks_.recording->end(hooks_.resumeHotkeys);
+    endRecording();
     if (!hooks_.state) return;
     if (hooks_.state->showsAbout) {
         hooks_.state->showsAbout = false;
@@ -241,7 +391,7 @@ void SettingsPageView::back()
 
 void SettingsPageView::escape()
 {
-    if (hooks_.recording) hooks_.recording->end(hooks_.resumeHotkeys);
+    endRecording();
     if (hooks_.setPage) hooks_.setPage(SettingsNavigation::escape());
 }
 
@@ -299,6 +449,7 @@ MainSettingsPage::Hooks SettingsPageView::mainHooks()
     hooks.openAbout = [this] { openAbout(); };
     hooks.replayIntro = [this] {
         if (!hooks_.recording) return;
+        endRecording();
         if (MainSettingsActions::replayIntro(*model_, *hooks_.recording, hooks_.resumeHotkeys) && hooks_.setPage)
             hooks_.setPage(ChromeMenuPage::pomodoro);
     };
@@ -319,6 +470,7 @@ MainSettingsPage::Hooks SettingsPageView::mainHooks()
     };
     hooks.openBexoNotificationSettings = hooks_.openNotificationSettings;
     hooks.quit = hooks_.quit;
+    hooks.loginWarningRow = [this](QWidget* parent) { return builder_->rowView(SettingsRowID::loginWarning, parent); };
     return hooks;
 }
 
@@ -332,11 +484,30 @@ QWidget* SettingsPageView::subPage(SettingsSection section, QWidget* parent)
         hooks.openFocusSettings = hooks_.openNotificationSettings;
         return new SoundSettingsPage(model_, std::move(hooks), parent);
     }
+    if (section == SettingsSection::shortcuts && hooks_.hotkeys && recorder_)
+        return new ShortcutsPage(model_, *hooks_.hotkeys, *recorder_, parent);
+    // The sub-pages built from bands of catalogue rows.
+    if (section == SettingsSection::general || section == SettingsSection::pomodoro
+        || section == SettingsSection::look) {
+        auto* bands = new QWidget(parent);
+        bands->setObjectName(QString::fromUtf8(toText(section).data()) + "Bands");
+        auto* column = new QVBoxLayout(bands);
+        column->setContentsMargins(0, 0, 0, 0);
+        column->setSpacing(12);
+        const SettingsListing listing { hooks_.notchMac, model_->cloudSyncLink() != nullptr };
+        for (const SettingsBand& band :
+            SettingsCatalogue::bands(section, SettingsCatalogue::onMainSettingsPage(), listing))
+            if (QWidget* view = builder_->bandView(band, bands)) {
+                view->setObjectName(QString::fromStdString(band.id()));
+                column->addWidget(view);
+            }
+        return bands;
+    }
     if (section == SettingsSection::reminders) return new RemindersSettingsPage(model_, parent);
     if (section == SettingsSection::keepAwake) return new KeepAwakeSettingsPage(model_, &fieldCommit_, parent);
     if (section == SettingsSection::timers)
         return new QuickTimersSettingsPage(model_, hooks_.haptics, &fieldCommit_, parent);
-    // The band-built sub-pages fill in here as they are built.
+    // A page without its owner (the Shortcuts page without hot keys).
     auto* frame = new SoftSettingsSection(std::nullopt, std::nullopt, parent);
     auto* room = new QWidget(frame);
     room->setFixedHeight(120);
@@ -390,6 +561,7 @@ void SettingsPageView::rebuildBody()
         old->deleteLater();
     }
     placeFade();
+    refreshMenus();
 }
 
 std::shared_ptr<BexoUpdater>& SettingsPageView::shotUpdater()
@@ -437,6 +609,7 @@ void SettingsPageView::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     placeFade();
+    if (menuLayer_ && menuLayer_->isVisible()) menuLayer_->setGeometry(rect());
 }
 
 void SettingsPageView::noteScroll(double travel)

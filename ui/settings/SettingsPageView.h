@@ -17,6 +17,7 @@
 #include "app/settings/SettingsFrame.h"
 #include "core/foundation/Signal.h"
 #include "ui/settings/MainSettingsPage.h"
+#include "ui/settings/SettingsRowBuilder.h"
 
 class QScrollArea;
 class QVBoxLayout;
@@ -24,7 +25,10 @@ class QVBoxLayout;
 namespace bexo {
 
 class BexoUpdater;
+class HotkeyController;
 class MenuEscapeMonitor;
+class SettingsMenuLayer;
+class ShortcutRecorder;
 class TimerModel;
 
 class SettingsPageView : public QWidget {
@@ -47,6 +51,12 @@ public:
         std::function<void()> resumeHotkeys;
         std::function<void()> openNotificationSettings;
         std::function<void()> quit;
+        // The hot keys the Shortcuts page records into and the popover's
+        // recorder over them; without both the page has no rows.
+        std::shared_ptr<HotkeyController> hotkeys;
+        ShortcutRecorder* recorder = nullptr;
+        // The rows other pages build, for the row builder.
+        SettingsRowBuilder::Delegates rowDelegates;
     };
 
     SettingsPageView(std::shared_ptr<TimerModel> model, Hooks hooks, QWidget* parent = nullptr);
@@ -68,6 +78,12 @@ public:
     // The updater About shows in pictures; none in normal use, where it is
     // the application delegate's.
     static std::shared_ptr<BexoUpdater>& shotUpdater();
+    SettingsRowBuilder& rowBuilder() { return *builder_; }
+    ShortcutRecorder* recorder() const { return recorder_; }
+    const SettingsMenuFrames& menuFrames() const { return frames_; }
+    SettingsMenuLayer* menuLayer() const { return menuLayer_; }
+    // Ends an open shortcut recording; the hot keys are registered again.
+    void endRecording();
 
     QSize sizeHint() const override;
 
@@ -85,6 +101,11 @@ private:
     bool inShot() const;
     void placeFade();
     void showAbout(bool about);
+    SettingsRowBuilder::Context rowContext();
+    void noteMenuFrame(const std::string& id, QWidget* view);
+    void refreshMenus();
+    void scrolled();
+    void recorderChanged();
 
     std::shared_ptr<TimerModel> model_;
     Hooks hooks_;
@@ -103,6 +124,13 @@ private:
     ScrollNotches notches_;
     // The commit token of the minutes and preset fields.
     SettingsFieldCommit fieldCommit_;
+    ShortcutRecorder* recorder_ = nullptr;
+    std::unique_ptr<SettingsRowBuilder> builder_;
+    SettingsMenuLayer* menuLayer_ = nullptr;
+    SettingsMenuFrames frames_;
+    double alarmVolume_ = 0.48;
+    int alarmAutoStop_ = 0;
+    std::optional<std::string> editingPhase_;
     bool rebuildQueued_ = false;
     bool refreshQueued_ = false;
     std::vector<Subscription> subscriptions_;

@@ -15,6 +15,7 @@
 #include "ui/controls/SoftSegmented.h"
 #include "ui/controls/SoftSettingsSection.h"
 #include "ui/design/SoftColors.h"
+#include "ui/design/SoftEnvironment.h"
 #include "ui/design/SoftShape.h"
 #include "ui/design/SoftTypeface.h"
 #include "ui/settings/SettingsTiles.h"
@@ -66,8 +67,12 @@ void AlarmVolumeSlider::paintEvent(QPaintEvent*)
     const double w = width();
     const double h = VolumeSlider::kHeight;
     const double trackTop = (h - VolumeSlider::kTrackHeight) / 2;
-    p.fillPath(SoftShape::capsule(QRectF(0, trackTop, w, VolumeSlider::kTrackHeight)),
-        SoftColors::tileSoft(C::line, dark));
+    const QRectF track(0, trackTop, w, VolumeSlider::kTrackHeight);
+    p.fillPath(SoftShape::capsule(track), SoftColors::tileSoft(C::line, dark));
+    // With increased contrast the track and the knob get an ink border inside.
+    const bool contrast = SoftEnvironment::increasedContrast(this);
+    const QPen border(SoftColors::tileSoft(C::ink, dark), 1);
+    if (contrast) p.strokePath(SoftShape::capsule(track.adjusted(0.5, 0.5, -0.5, -0.5)), border);
     p.fillPath(
         SoftShape::capsule(QRectF(0, trackTop, VolumeSlider::fillWidth(w, volume_), VolumeSlider::kTrackHeight)),
         accent_.resolve(this));
@@ -75,6 +80,12 @@ void AlarmVolumeSlider::paintEvent(QPaintEvent*)
     QPainterPath knob;
     knob.addEllipse(QRectF(x, 0, h, h));
     p.fillPath(knob, settingsCream(dark));
+    if (contrast) {
+        QPainterPath inner;
+        inner.addEllipse(QRectF(x, 0, h, h).adjusted(0.5, 0.5, -0.5, -0.5));
+        p.strokePath(inner, border);
+        return;
+    }
     // A hairline keeps the cream knob apart from a light track.
     p.strokePath(knob, QPen(SoftColors::tileSoft(C::line, dark).darker(115), 0.75));
 }

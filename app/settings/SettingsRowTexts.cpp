@@ -1,0 +1,72 @@
+#include "app/settings/SettingsRowTexts.h"
+
+#include <mutex>
+
+#include "app/settings/SettingsTexts.h"
+#include "core/text/TextLookup.h"
+
+namespace bexo {
+
+namespace {
+
+void registerSpanish()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        TextTables::add(TextLanguage::spanish,
+            {
+                // Toggle tiles.
+                { "Show Bexo during Pomodoros", "Mostrar a Bexo en los Pomodoros" },
+                { "Name timers when you let go", "Nombrar al soltar" },
+                { "Start right away", "Empezar enseguida" },
+                { "Show time’s up in the notch", "Fin del tiempo en el notch" },
+                // Quick timers, sound rows and drop-down menus.
+                { "Reset to defaults", "Restablecer" },
+                { "Stop sound after", "Parar el sonido tras" },
+                { "The alarm stays on screen until you close it.",
+                    "La alarma sigue en pantalla hasta que la cierres." },
+                { "During focus", "Durante el enfoque" },
+                // Look.
+                { "Accent color", "Color de acento" },
+                { "Menu bar timer", "Temporizador en la barra" },
+                { "iPhone", "iPhone" },
+                { "iPhone Live Activity", "Actividad en vivo del iPhone" },
+                { "To hide the iPhone timer from the Mac menu bar, turn off Allow Live Activities from iPhone in "
+                  "System Settings › Notifications.",
+                    "Para ocultar el temporizador del iPhone en la barra de menús, desactiva Permitir actividades en "
+                    "vivo del iPhone en Ajustes del Sistema › Notificaciones." },
+                // Pomodoro tile.
+                { "Work", "Trabajo" },
+                { "Start the next round on its own", "Empezar la siguiente ronda sola" },
+                { "When one round ends, the next one starts.", "Cuando acaba una ronda, empieza la siguiente." },
+                { "Pomodoros per session, editable", "Pomodoros por sesión, editable" },
+                { "%lld pomodoros", "%lld pomodoros" },
+                { "Then a long break, and the session ends.", "Luego un descanso largo y la sesión termina." },
+                // Shortcuts page.
+                { "They work from any app. Click one, then press the new keys.",
+                    "Funcionan desde cualquier app. Haz clic en uno y pulsa las teclas nuevas." },
+                { "%@ shortcut", "Atajo de %@" },
+                { "Clear %@ shortcut", "Borrar el atajo de %@" },
+                { "That shortcut is taken", "Ese atajo ya está en uso" },
+                { "That shortcut can't be used.", "Ese atajo no se puede usar." },
+                { "Continue", "Continuar" },
+                { "Stop alarm", "Parar la alarma" },
+            });
+    });
+}
+
+} // namespace
+
+std::string settingsRowText(std::string_view english)
+{
+    registerSpanish();
+    return settingsText(english);
+}
+
+std::string settingsRowText(std::string_view english, std::initializer_list<std::string> values)
+{
+    registerSpanish();
+    return settingsText(english, values);
+}
+
+} // namespace bexo

@@ -1,0 +1,57 @@
+#include "app/settings/ShortcutRows.h"
+
+#include "app/model/TimerModel.h"
+#include "app/settings/SettingsRowTexts.h"
+
+namespace bexo {
+
+std::string ShortcutRows::symbol(HotkeyAction action)
+{
+    switch (action) {
+    case HotkeyAction::open:
+        return "macwindow";
+    case HotkeyAction::toggle:
+        return "playpause";
+    case HotkeyAction::stopAlarm:
+        return "bell.slash";
+    case HotkeyAction::pomodoro:
+        return "timer";
+    case HotkeyAction::keepAwake:
+        return "moon.zzz";
+    case HotkeyAction::dictate:
+        return "mic";
+    }
+    return {};
+}
+
+std::string ShortcutRows::title(HotkeyAction action, const TimerModel& model)
+{
+    if (action != HotkeyAction::stopAlarm) return HotkeyActions::title(action);
+    // The ringing timer: the focused one when it has finished, else the
+    // first finished one.
+    TimerModel::Slot ringing;
+    const TimerModel::Slot focused = model.slot(model.focusedID.get());
+    if (focused && focused->phase.get() == TimerPhase::finished) {
+        ringing = focused;
+    } else {
+        for (const TimerModel::Slot& slot : model.slots.get())
+            if (slot && slot->phase.get() == TimerPhase::finished) {
+                ringing = slot;
+                break;
+            }
+    }
+    if (ringing && ringing->pomodoroActive.get()) return settingsRowText("Continue");
+    return settingsRowText("Stop alarm");
+}
+
+std::string ShortcutRows::fieldSpokenLabel(const std::string& title)
+{
+    return settingsRowText("%@ shortcut", { title });
+}
+
+std::string ShortcutRows::clearSpokenLabel(const std::string& title)
+{
+    return settingsRowText("Clear %@ shortcut", { title });
+}
+
+} // namespace bexo

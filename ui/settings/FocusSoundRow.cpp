@@ -1,0 +1,175 @@
+#include "ui/settings/FocusSoundRow.h"
+
+#include <QFontMetricsF>
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/focus/FocusSound.h"
+#include "app/model/TimerModel.h"
+#include "app/settings/SettingsRowTexts.h"
+#include "app/settings/SoundSettings.h"
+#include "ui/controls/SoftLabel.h"
+#include "ui/design/SoftColors.h"
+#include "ui/design/SoftIcons.h"
+#include "ui/design/SoftShape.h"
+#include "ui/design/SoftTypeface.h"
+
+namespace bexo {
+
+namespace {
+
+using C = BexoSoft::Swatches;
+
+QString q(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+const BexoSoft::FontRole kButtonFont = BexoSoft::Fonts::text(12, BexoSoft::Weight::semibold, BexoSoft::TextStyle::body);
+const BexoSoft::FontRole kCaptionFont
+    = BexoSoft::Fonts::text(11.5, BexoSoft::Weight::semibold, BexoSoft::TextStyle::body);
+constexpr qreal kChevron = 10;
+
+} // namespace
+
+FocusMenuButton::FocusMenuButton(const QString& title, QWidget* parent)
+    : PressScaleButton(SoftButtonLabel {}, parent)
+    , title_(title)
+{
+    setFixedHeight(32);
+    setFixedWidth(sizeHint().width());
+    setCursor(Qt::PointingHandCursor);
+    setAccessibleName(q(settingsRowText("During focus")));
+    setAccessibleDescription(title);
+}
+
+QSize FocusMenuButton::sizeHint() const
+{
+    const QFontMetricsF metrics(SoftTypeface::font(kButtonFont));
+    return { int(std::ceil(12 + metrics.horizontalAdvance(title_) + 6 + SoftIcons::side(kChevron) + 12)), 32 };
+}
+
+QPainterPath FocusMenuButton::hitShape() const
+{
+    return SoftShape::capsule(QRectF(rect()));
+}
+
+void FocusMenuButton::paintContent(QPainter& painter, const QRectF& bounds)
+{
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillPath(SoftShape::capsule(bounds), SoftColors::color(C::line, this));
+    const QFont font = SoftTypeface::font(kButtonFont);
+    const qreal chevron = SoftIcons::side(kChevron);
+    const QRectF text(bounds.left() + 12, bounds.top(), bounds.width() - 24 - 6 - chevron, bounds.height());
+    painter.setFont(font);
+    painter.setPen(SoftColors::color(C::ink, this));
+    painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, title_);
+    SoftIcons::draw(painter, QRectF(text.right() + 6, bounds.center().y() - chevron / 2, chevron, chevron),
+        "chevron.down", kChevron, BexoSoft::Weight::bold, SoftColors::color(C::inkSoft, this));
+}
+
+void FocusMenuButton::moveEvent(QMoveEvent* event)
+{
+    PressScaleButton::moveEvent(event);
+    if (moved) moved(this);
+}
+
+void FocusMenuButton::resizeEvent(QResizeEvent* event)
+{
+    PressScaleButton::resizeEvent(event);
+    if (moved) moved(this);
+}
+
+void FocusMenuButton::showEvent(QShowEvent* event)
+{
+    PressScaleButton::showEvent(event);
+    if (moved) moved(this);
+}
+
+FocusCaptionView::FocusCaptionView(std::shared_ptr<TimerModel> model, FocusPermission permission,
+    std::function<void(std::function<void(FocusPermission)>)> requestFocus, std::function<void()> openSettings,
+    QWidget* parent)
+    : QWidget(parent)
+    , model_(std::move(model))
+    , requestFocus_(std::move(requestFocus))
+    , openSettings_(std::move(openSettings))
+{
+    auto* holder = new QVBoxLayout(this);
+    holder->setContentsMargins(0, 0, 0, 0);
+    show(permission);
+}
+
+void FocusCaptionView::show(FocusPermission permission)
+{
+    if (line_) {
+        line_->hide();
+        line_->deleteLater();
+        line_ = nullptr;
+        link_ = nullptr;
+    }
+    const auto caption = SoundSettings::focusCaption(permission);
+    setVisible(caption.has_value());
+    if (!caption) return;
+    line_ = new QWidget(this);
+    auto* row = new QHBoxLayout(line_);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    row->addWidget(new SoftLabel(q(caption->caption), { kCaptionFont, C::inkSoft, 2 }, line_));
+    auto* link = new QPushButton(q(caption->link), line_);
+    link->setFlat(true);
+    link->setCursor(Qt::PointingHandCursor);
+    link->setStyleSheet(QString("QPushButton { border: none; padding: 0; color: %1; font-weight: 600; }")
+                            .arg(SoftColors::accent(model_->accent.get()).name()));
+    link->setFont(SoftTypeface::font(kCaptionFont));
+    connect(link, &QPushButton::clicked, this, [this, asks = caption->asks] {
+        if (!asks) {
+            if (openSettings_) openSettings_();
+            return;
+        }
+        if (!requestFocus_) return;
+        std::weak_ptr<int> alive = alive_;
+        requestFocus_([this, alive](FocusPermission answer) {
+            if (alive.expired()) return;
+            SoundSettings::noteFocusAnswer(answer, model_->defaults());
+            show(answer);
+        });
+    });
+    row->addWidget(link);
+    row->addStretch(1);
+    link_ = link;
+    layout()->addWidget(line_);
+}
+
+FocusSoundRow::FocusSoundRow(std::shared_ptr<TimerModel> model, Hooks hooks, QWidget* parent)
+    : QWidget(parent)
+{
+    setObjectName("focusSoundRow");
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    auto* line = new QWidget(this);
+    line->setMinimumHeight(32);
+    auto* row = new QHBoxLayout(line);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(8);
+    auto* title = new SoftLabel(q(settingsRowText("During focus")),
+        { BexoSoft::Fonts::text(13, BexoSoft::Weight::semibold, BexoSoft::TextStyle::body), C::ink, 2 }, line);
+    title->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    row->addWidget(title, 1, Qt::AlignVCenter);
+    button_ = new FocusMenuButton(q(bexo::title(model->focusSound.get())), line);
+    button_->setObjectName("focusMenuButton");
+    button_->moved = hooks.pillMoved;
+    connect(button_, &QAbstractButton::clicked, this, [toggle = hooks.toggleMenu] {
+        if (toggle) toggle();
+    });
+    row->addWidget(button_, 0, Qt::AlignVCenter);
+    column->addWidget(line);
+    const FocusPermission permission
+        = model->focusReading ? model->focusReading().permission : FocusPermission::notDetermined;
+    caption_ = new FocusCaptionView(model, permission, hooks.requestFocus, hooks.openFocusSettings, this);
+    column->addWidget(caption_);
+}
+
+} // namespace bexo

@@ -1,0 +1,172 @@
+#include "ui/settings/PlaceControls.h"
+
+#include <QFontMetricsF>
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QVBoxLayout>
+
+#include "app/model/TimerModel.h"
+#include "app/settings/SettingsOptions.h"
+#include "app/settings/SettingsRowTexts.h"
+#include "ui/controls/EqualWidthRow.h"
+#include "ui/controls/SoftLabel.h"
+#include "ui/design/SoftColors.h"
+#include "ui/design/SoftShape.h"
+#include "ui/design/SoftTypeface.h"
+
+namespace bexo {
+
+namespace {
+
+using C = BexoSoft::Swatches;
+
+QString q(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+BexoSoft::FontRole segmentFont(qreal size)
+{
+    return BexoSoft::Fonts::text(size, BexoSoft::Weight::semibold, BexoSoft::TextStyle::body);
+}
+
+} // namespace
+
+CapsuleSegment::CapsuleSegment(const QString& title, bool selected, qreal fontSize, qreal padding, QWidget* parent)
+    : PressScaleButton(SoftButtonLabel {}, parent)
+    , title_(title)
+    , selected_(selected)
+    , fontSize_(fontSize)
+    , padding_(padding)
+{
+    setMinimumHeight(32);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    setCursor(Qt::PointingHandCursor);
+}
+
+void CapsuleSegment::setSelected(bool selected)
+{
+    selected_ = selected;
+    update();
+}
+
+QSize CapsuleSegment::sizeHint() const
+{
+    const QFontMetricsF metrics(SoftTypeface::font(segmentFont(fontSize_)));
+    return { int(std::ceil(metrics.horizontalAdvance(title_) + 2 * padding_)), 32 };
+}
+
+QSize CapsuleSegment::minimumSizeHint() const
+{
+    return { int(2 * padding_ + 12), 32 };
+}
+
+QPainterPath CapsuleSegment::hitShape() const
+{
+    return SoftShape::capsule(QRectF(rect()));
+}
+
+void CapsuleSegment::paintContent(QPainter& painter, const QRectF& bounds)
+{
+    painter.setRenderHint(QPainter::Antialiasing);
+    if (selected_) painter.fillPath(SoftShape::capsule(bounds), SoftColors::color(C::ink, this));
+    const QFont font = SoftTypeface::font(segmentFont(fontSize_));
+    const QRectF text = bounds.adjusted(padding_, 0, -padding_, 0);
+    painter.setFont(font);
+    painter.setPen(SoftColors::color(selected_ ? C::paper : C::ink, this));
+    painter.drawText(text, Qt::AlignCenter | Qt::TextSingleLine,
+        QFontMetricsF(font).elidedText(title_, Qt::ElideRight, text.width() + 1));
+}
+
+CapsuleTrack::CapsuleTrack(QWidget* parent)
+    : QWidget(parent)
+{
+}
+
+void CapsuleTrack::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.fillPath(SoftShape::capsule(QRectF(rect())), SoftColors::color(C::paper, this));
+}
+
+RunningTimerPlaceControl::RunningTimerPlaceControl(std::shared_ptr<TimerModel> model, QWidget* parent)
+    : CapsuleTrack(parent)
+    , model_(std::move(model))
+{
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(3, 3, 3, 3);
+    row->setSpacing(0);
+    for (const RunningTimerPlace place : { RunningTimerPlace::notch, RunningTimerPlace::liveActivity }) {
+        auto* segment = new CapsuleSegment(
+            q(settingsRowText(place == RunningTimerPlace::notch ? "Notch" : "iPhone")), false, 12, 8, this);
+        // The spoken name is the option's full title.
+        segment->setAccessibleName(
+            q(settingsRowText(place == RunningTimerPlace::notch ? "Notch" : "iPhone Live Activity")));
+        std::weak_ptr<TimerModel> weak = model_;
+        connect(segment, &QAbstractButton::clicked, this, [this, weak, place] {
+            if (const auto m = weak.lock()) m->runningTimerPlace = place;
+            refresh();
+        });
+        row->addWidget(segment, 1);
+        segments_.push_back(segment);
+    }
+    refresh();
+}
+
+void RunningTimerPlaceControl::refresh()
+{
+    const RunningTimerPlace current = model_->runningTimerPlace.get();
+    const RunningTimerPlace order[] = { RunningTimerPlace::notch, RunningTimerPlace::liveActivity };
+    for (std::size_t i = 0; i < segments_.size(); ++i) {
+        segments_[i]->setSelected(order[i] == current);
+        segments_[i]->setAccessibleDescription(order[i] == current ? QStringLiteral("selected") : QString());
+    }
+}
+
+RunningTimerPlaceRow::RunningTimerPlaceRow(std::shared_ptr<TimerModel> model, QWidget* parent)
+    : SettingsCard(parent)
+{
+    setObjectName("runningTimerPlaceRow");
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(12, 10, 12, 10);
+    column->setSpacing(8);
+    column->addWidget(new SoftLabel(q(settingsRowText("Show running timers in")),
+        { BexoSoft::Fonts::text(14, BexoSoft::Weight::semibold, BexoSoft::TextStyle::body), C::ink }, this));
+    control_ = new RunningTimerPlaceControl(std::move(model), this);
+    column->addWidget(control_);
+    column->addWidget(new SoftLabel(q(settingsRowText("To hide the iPhone timer from the Mac menu bar, turn off Allow "
+                                                      "Live Activities from iPhone in System Settings › Notifications.")),
+        { BexoSoft::Fonts::text(11, BexoSoft::Weight::medium, BexoSoft::TextStyle::body), C::inkSoft }, this));
+}
+
+BarControl::BarControl(std::shared_ptr<TimerModel> model, QWidget* parent)
+    : CapsuleTrack(parent)
+    , model_(std::move(model))
+{
+    setObjectName("barControl");
+    auto* row = new EqualWidthRow(0, this);
+    row->setContentsMargins(3, 3, 3, 3);
+    for (const MenuBarDisplay display : { MenuBarDisplay::icon, MenuBarDisplay::timer }) {
+        auto* segment = new CapsuleSegment(
+            q(settingsRowText(display == MenuBarDisplay::icon ? "Icon" : "Menu bar timer")), false, 13, 12, this);
+        std::weak_ptr<TimerModel> weak = model_;
+        connect(segment, &QAbstractButton::clicked, this, [this, weak, display] {
+            if (const auto m = weak.lock()) m->menuBarDisplay = display;
+            refresh();
+        });
+        row->addWidget(segment);
+        segments_.push_back(segment);
+    }
+    refresh();
+}
+
+void BarControl::refresh()
+{
+    const MenuBarDisplay current = model_->menuBarDisplay.get();
+    segments_[0]->setSelected(current == MenuBarDisplay::icon);
+    segments_[1]->setSelected(current == MenuBarDisplay::timer);
+}
+
+} // namespace bexo

@@ -1,0 +1,294 @@
+#include "ui/settings/ShortcutRowView.h"
+
+#include <QAbstractButton>
+#include <QEvent>
+#include <QFontMetricsF>
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QVBoxLayout>
+
+#include "app/hotkeys/HotkeyController.h"
+#include "app/hotkeys/ShortcutRecorder.h"
+#include "app/model/TimerModel.h"
+#include "app/settings/SettingsRowTexts.h"
+#include "app/settings/ShortcutRows.h"
+#include "ui/controls/ShortcutFieldClick.h"
+#include "ui/controls/SoftLabel.h"
+#include "ui/design/SoftColors.h"
+#include "ui/design/SoftEnvironment.h"
+#include "ui/design/SoftIcons.h"
+#include "ui/design/SoftShape.h"
+#include "ui/design/SoftTypeface.h"
+#include "ui/hotkeys/HotkeyCaptureView.h"
+
+namespace bexo {
+
+namespace {
+
+using C = BexoSoft::Swatches;
+
+QString q(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+const BexoSoft::FontRole kFieldFont = BexoSoft::Fonts::text(13, BexoSoft::Weight::semibold, BexoSoft::TextStyle::body);
+
+QColor systemRed(const QWidget* widget)
+{
+    return SoftColors::appearanceOf(widget) == Appearance::dark ? QColor(0xFF, 0x45, 0x3A) : QColor(0xFF, 0x3B, 0x30);
+}
+
+// A button drawn by its field: the label or the clear mark.
+class FieldPart final : public QAbstractButton {
+public:
+    FieldPart(std::function<void(QPainter&, const QRect&, const QWidget*)> paint, QWidget* parent)
+        : QAbstractButton(parent)
+        , paint_(std::move(paint))
+    {
+        setCursor(Qt::PointingHandCursor);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setRenderHint(QPainter::TextAntialiasing);
+        paint_(p, rect(), this);
+    }
+
+private:
+    std::function<void(QPainter&, const QRect&, const QWidget*)> paint_;
+};
+
+// Draws the warning triangle on the widget it watches.
+class WarningMark final : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Paint) return false;
+        auto* widget = static_cast<QWidget*>(watched);
+        QPainter p(widget);
+        p.setRenderHint(QPainter::Antialiasing);
+        SoftIcons::draw(p, QRectF(widget->rect()), "exclamationmark.triangle.fill", 12, BexoSoft::Weight::bold,
+            systemRed(widget));
+        return true;
+    }
+};
+
+// A first-click catcher covering a part and doing what it does.
+void catchFirstClick(QAbstractButton* part)
+{
+    auto* click = new ShortcutFieldClick([part] { part->click(); }, part);
+    click->setGeometry(part->rect());
+    struct Follow final : QObject {
+        ShortcutFieldClick* click;
+        explicit Follow(ShortcutFieldClick* c, QObject* parent)
+            : QObject(parent)
+            , click(c)
+        {
+        }
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (event->type() == QEvent::Resize) click->setGeometry(static_cast<QWidget*>(watched)->rect());
+            return false;
+        }
+    };
+    part->installEventFilter(new Follow(click, part));
+}
+
+} // namespace
+
+ShortcutField::ShortcutField(HotkeyAction action, const std::shared_ptr<TimerModel>& model, HotkeyController& hotkeys,
+    ShortcutRecorder& recorder, QWidget* parent)
+    : QWidget(parent)
+    , action_(action)
+    , model_(model)
+    , hotkeys_(hotkeys)
+    , recorder_(recorder)
+{
+    setObjectName(q("shortcutField." + std::to_string(HotkeyActions::rawValue(action))));
+    setMinimumHeight(32);
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(10, 0, 10, 0);
+    row->setSpacing(4);
+    record_ = new FieldPart(
+        [this](QPainter& p, const QRect& r, const QWidget* w) {
+            const bool recording = recorder_.recording() == action_;
+            const auto combo = hotkeys_.combo(action_);
+            const QFont font = SoftTypeface::font(kFieldFont);
+            p.setFont(font);
+            p.setPen(SoftColors::color(recording || combo ? C::ink : C::inkSoft, w));
+            p.drawText(r, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                QFontMetricsF(font).elidedText(label(), Qt::ElideRight, r.width()));
+        },
+        this);
+    record_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    connect(record_, &QAbstractButton::clicked, this, [this] { recorder_.beginRecording(action_); });
+    catchFirstClick(record_);
+    row->addWidget(record_, 1);
+    clear_ = new FieldPart(
+        [](QPainter& p, const QRect& r, const QWidget* w) {
+            SoftIcons::draw(p, QRectF(r), "xmark", 10, BexoSoft::Weight::bold, SoftColors::color(C::inkSoft, w));
+        },
+        this);
+    clear_->setFixedSize(16, 16);
+    connect(clear_, &QAbstractButton::clicked, this, [this] { recorder_.clear(action_); });
+    catchFirstClick(clear_);
+    row->addWidget(clear_, 0, Qt::AlignVCenter);
+    capture_ = new HotkeyCaptureView(this);
+    capture_->setFixedSize(0, 0);
+    capture_->onEvent = [this](std::uint32_t keyCode, std::uint32_t modifiers) {
+        recorder_.handleRecorded(action_, keyCode, modifiers);
+    };
+    refresh();
+}
+
+QString ShortcutField::label() const
+{
+    return q(ShortcutRecorder::fieldLabel(hotkeys_.combo(action_), recorder_.recording() == action_));
+}
+
+QSize ShortcutField::sizeHint() const
+{
+    const QFontMetricsF metrics(SoftTypeface::font(kFieldFont));
+    const int text = int(std::ceil(metrics.horizontalAdvance(q(ShortcutRecorder::fieldLabel(std::nullopt, false)))));
+    return { std::max(132, 10 + text + 4 + 16 + 10), 32 };
+}
+
+QSize ShortcutField::minimumSizeHint() const
+{
+    return { 132, 32 };
+}
+
+void ShortcutField::refresh()
+{
+    const bool recording = recorder_.recording() == action_;
+    const auto combo = hotkeys_.combo(action_);
+    const std::string title = ShortcutRows::title(action_, *model_);
+    clear_->setVisible(combo && !recording);
+    record_->setAccessibleName(q(ShortcutRows::fieldSpokenLabel(title)));
+    record_->setAccessibleDescription(q(ShortcutRecorder::spokenValue(combo)));
+    clear_->setAccessibleName(q(ShortcutRows::clearSpokenLabel(title)));
+    capture_->setActive(recording);
+    record_->update();
+    update();
+}
+
+void ShortcutField::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF bounds(rect());
+    p.fillPath(SoftShape::roundedRect(bounds, 10), SoftColors::color(C::paper, this));
+    const bool recording = recorder_.recording() == action_;
+    const bool invalid = recording && recorder_.invalid();
+    const bool contrast = SoftEnvironment::increasedContrast(this);
+    const ShortcutRecorder::Stroke stroke
+        = ShortcutRecorder::fieldStroke(recording, invalid, SoftEnvironment::reduceMotion(this), contrast);
+    const qreal width = recording || invalid ? 1.5 : contrast ? 1 : 0;
+    if (width <= 0 || stroke == ShortcutRecorder::Stroke::none) return;
+    QColor colour;
+    switch (stroke) {
+    case ShortcutRecorder::Stroke::red:
+        colour = systemRed(this);
+        break;
+    case ShortcutRecorder::Stroke::accent:
+        colour = SoftColors::accent(model_->accent.get());
+        break;
+    case ShortcutRecorder::Stroke::ink:
+        colour = SoftColors::color(C::ink, this);
+        break;
+    case ShortcutRecorder::Stroke::none:
+        return;
+    }
+    p.strokePath(SoftShape::roundedRect(bounds.adjusted(width / 2, width / 2, -width / 2, -width / 2), 10),
+        QPen(colour, width));
+}
+
+ShortcutRowView::ShortcutRowView(HotkeyAction action, std::shared_ptr<TimerModel> model, HotkeyController& hotkeys,
+    ShortcutRecorder& recorder, QWidget* parent)
+    : QWidget(parent)
+    , action_(action)
+    , model_(std::move(model))
+    , hotkeys_(hotkeys)
+    , recorder_(recorder)
+{
+    setObjectName(q("shortcutRow." + std::to_string(HotkeyActions::rawValue(action))));
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(4);
+    auto* line = new QWidget(this);
+    auto* row = new QHBoxLayout(line);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(8);
+    title_ = new SoftLabel(q(ShortcutRows::title(action_, *model_)),
+        { BexoSoft::Fonts::text(13, BexoSoft::Weight::medium, BexoSoft::TextStyle::body), C::ink, 2 }, line);
+    title_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    row->addWidget(title_, 1, Qt::AlignVCenter);
+    // The field sits in a slot of its own size so the shake can move it.
+    fieldSlot_ = new QWidget(line);
+    field_ = new ShortcutField(action_, model_, hotkeys_, recorder_, fieldSlot_);
+    fieldSlot_->setFixedSize(field_->sizeHint());
+    row->addWidget(fieldSlot_, 0, Qt::AlignVCenter);
+    column->addWidget(line);
+    // With marks that do not rely on colour, a refused key also says so.
+    cantUse_ = new QWidget(this);
+    auto* warning = new QHBoxLayout(cantUse_);
+    warning->setContentsMargins(0, 0, 0, 0);
+    warning->setSpacing(6);
+    auto* mark = new QWidget(cantUse_);
+    mark->setFixedSize(int(SoftIcons::side(12)), int(SoftIcons::side(12)));
+    mark->installEventFilter(new WarningMark(mark));
+    warning->addWidget(mark, 0, Qt::AlignVCenter);
+    warning->addWidget(new SoftLabel(q(settingsRowText("That shortcut can't be used.")),
+                           { BexoSoft::Fonts::text(12, BexoSoft::Weight::semibold, BexoSoft::TextStyle::body),
+                               systemRed(this), 1 },
+                           cantUse_),
+        1);
+    cantUse_->setAccessibleName(q(settingsRowText("That shortcut can't be used.")));
+    column->addWidget(cantUse_);
+    taken_ = new SoftLabel(q(settingsRowText("That shortcut is taken")),
+        { BexoSoft::Fonts::text(12, BexoSoft::Weight::semibold, BexoSoft::TextStyle::body), systemRed(this), 1 },
+        this);
+    column->addWidget(taken_);
+    refresh();
+}
+
+bool ShortcutRowView::showsTaken() const
+{
+    return hotkeys_.taken().contains(action_);
+}
+
+bool ShortcutRowView::showsCantUse() const
+{
+    return !cantUse_->isHidden();
+}
+
+void ShortcutRowView::refresh()
+{
+    title_->setText(q(ShortcutRows::title(action_, *model_)));
+    const bool recording = recorder_.recording() == action_;
+    cantUse_->setVisible(recording && recorder_.invalid() && SoftEnvironment::differentiateWithoutColor(this));
+    taken_->setVisible(showsTaken());
+    field_->refresh();
+    placeField();
+}
+
+void ShortcutRowView::placeField()
+{
+    const bool recording = recorder_.recording() == action_;
+    const double shake = recording && !SoftEnvironment::reduceMotion(this) ? recorder_.shake() : 0;
+    // The slot keeps room for the shake either side.
+    field_->setGeometry(int(std::lround(shake)), 0, fieldSlot_->width(), fieldSlot_->height());
+}
+
+void ShortcutRowView::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    placeField();
+}
+
+} // namespace bexo

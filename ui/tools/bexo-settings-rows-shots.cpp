@@ -1,0 +1,155 @@
+// Renders the settings pages built from rows: the Shortcuts page (idle,
+// recording, a refused key, a taken key), the general and look sub-pages,
+// the Pomodoro tile and a sheet of the other rows with an open menu, light
+// and dark:
+//   bexo-settings-rows-shots <directory> <language>
+// writes settings-<kind>[-dark]-<language>.png.
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include <QApplication>
+#include <QLocale>
+#include <QVBoxLayout>
+
+#include "app/hotkeys/HotkeyController.h"
+#include "app/hotkeys/ShortcutRecorder.h"
+#include "app/services/AppNotificationCenter.h"
+#include "app/settings/SettingsFrame.h"
+#include "core/text/TextLookup.h"
+#include "platform/AtomicFile.h"
+#include "ui/design/SoftColors.h"
+#include "ui/design/SoftEnvironment.h"
+#include "ui/popover/ChromeMenuView.h"
+#include "ui/settings/SettingsPageView.h"
+#include "ui/settings/SettingsRowBuilder.h"
+#include "ui/shots/ShotFrame.h"
+#include "ui/shots/ShotImage.h"
+#include "ui/shots/ShotLaunch.h"
+#include "ui/shots/ShotModel.h"
+#include "ui/shots/ShotOutput.h"
+
+using namespace bexo;
+
+namespace {
+
+struct Keys {
+    MemoryHotKeys registrar;
+    std::shared_ptr<HotkeyController> controller;
+};
+
+// The settings page on one sub-page, over hot keys that live in memory.
+std::unique_ptr<QWidget> subPage(ShotModel& shot, Keys& keys, const std::string& kind)
+{
+    keys.controller = std::make_shared<HotkeyController>(
+        shot.model->defaults(), keys.registrar, *AppNotificationCenter::shared());
+    keys.controller->registerAll();
+    ChromeMenuView::Options options;
+    options.fitShot = "settings-" + kind;
+    options.startOnSettings = true;
+    options.hotkeys = [controller = keys.controller] { return controller; };
+    if (kind == "sub-look") shot.model->enableCloudSync(nullptr, "shot-device", false);
+    if (kind == "shortcuts-taken") {
+        // Another action's keys: refused, so the row says they are taken.
+        keys.controller->save(HotkeyAction::pomodoro, keys.controller->combo(HotkeyAction::open));
+        keys.controller->registerAll();
+    }
+    auto view = std::make_unique<ChromeMenuView>(shot.model, std::move(options));
+    view->setPage(ChromeMenuPage::settings);
+    if (kind.starts_with("shortcuts")) view->setSettingsSub(SettingsSection::shortcuts);
+    if (kind == "sub-general") view->setSettingsSub(SettingsSection::general);
+    if (kind == "sub-look") view->setSettingsSub(SettingsSection::look);
+    ShortcutRecorder* recorder = view->settingsPage() ? view->settingsPage()->recorder() : nullptr;
+    if (recorder && kind == "shortcuts-recording") recorder->beginRecording(HotkeyAction::open);
+    if (recorder && kind == "shortcuts-rejected") {
+        recorder->beginRecording(HotkeyAction::toggle);
+        recorder->handleRecorded(HotkeyAction::toggle, 38, HotkeyCombo::shift); // Shift-J
+    }
+    return view;
+}
+
+// The rows the sub-pages leave out, each as the row builder draws it: the
+// Pomodoro tile of a band built with no skip set, the sound rows with the
+// stop-after menu open, the accent, menu-bar and place rows, the login
+// warning and the footer.
+std::unique_ptr<QWidget> rowsSheet(ShotModel& shot, const std::string& kind, ChromeMenuState& state,
+    SettingsHaptics& haptics, SettingsMenuFrames& frames, double& volume, int& autoStop)
+{
+    auto sheet = std::make_unique<QWidget>();
+    auto* column = new QVBoxLayout(sheet.get());
+    column->setContentsMargins(18, 18, 18, 18);
+    column->setSpacing(12);
+    SettingsRowBuilder::Context context;
+    context.model = shot.model;
+    context.state = &state;
+    context.haptics = &haptics;
+    context.alarmVolume = &volume;
+    context.alarmAutoStop = &autoStop;
+    context.frames = &frames;
+    context.login.warning = [] { return std::optional<std::string>("Allow Bexo in System Settings → General → Login Items."); };
+    auto* builder = new SettingsRowBuilder(context);
+    // The sheet owns the builder through a child object's lifetime.
+    QObject::connect(sheet.get(), &QObject::destroyed, [builder] { delete builder; });
+    const SettingsListing listing { false, true };
+    if (kind == "pomodoro-tile") {
+        for (const SettingsBand& band : SettingsCatalogue::bands(SettingsSection::pomodoro, {}, listing))
+            column->addWidget(builder->bandView(band, sheet.get()));
+        // A band of only the two break lengths: the wells, nothing under them.
+        column->addWidget(builder->pomodoroTile({ SettingsRowID::breakLength, SettingsRowID::longLength }, sheet.get()));
+        return sheet;
+    }
+    state.stopMenu = true;
+    for (const SettingsBand& band : SettingsCatalogue::bands(SettingsSection::sound, {}, listing))
+        column->addWidget(builder->bandView(band, sheet.get()));
+    for (const SettingsRowID row : { SettingsRowID::accent, SettingsRowID::bar, SettingsRowID::runningPlace,
+             SettingsRowID::loginWarning, SettingsRowID::quit })
+        if (QWidget* view = builder->rowView(row, sheet.get())) column->addWidget(view);
+    return sheet;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: bexo-settings-rows-shots <directory> <language>\n");
+        return 2;
+    }
+    const std::filesystem::path directory = argv[1];
+    const std::string language = argv[2];
+    ShotOutput& output = ShotOutput::standard();
+    if (!acceptsShotPath(directory.string(), output) || !acceptsShotLanguage(language, output)) return 1;
+    ensureDirectory(directory, 0755);
+    TextTables::setCurrentLanguage(languageFromCode(language));
+    for (const std::string kind : { "shortcuts", "shortcuts-recording", "shortcuts-rejected", "shortcuts-taken",
+             "sub-general", "sub-look", "pomodoro-tile", "rows" })
+        for (const bool dark : { false, true }) {
+            const Appearance appearance = dark ? Appearance::dark : Appearance::light;
+            SoftColors::forceAppearance(appearance);
+            // The refused key shows its red outline, which reduced motion keeps still.
+            SoftEnvironment::force(SoftEnvironment::Flag::reduceMotion,
+                kind == "shortcuts-rejected" ? std::optional<bool>(true) : std::nullopt);
+            ShotModel shot = ShotModel::make("bexo.settings.rows.shot." + language + "." + kind);
+            Keys keys;
+            ChromeMenuState state;
+            SettingsHaptics haptics([] { return false; }, nullptr, nullptr);
+            SettingsMenuFrames frames;
+            double volume = 0.48;
+            int autoStop = 300;
+            auto view = kind == "pomodoro-tile" || kind == "rows"
+                ? rowsSheet(shot, kind, state, haptics, frames, volume, autoStop)
+                : subPage(shot, keys, kind);
+            ShotFrame frame(std::move(view), 360, appearance, QLocale(QString::fromStdString(language)));
+            frame.settle();
+            const std::string name = "settings-" + kind + (dark ? "-dark" : "");
+            const auto png = ShotImage::png(frame, 2, true);
+            if (!png) {
+                output.failure("SHOT FAILED " + language + " " + name);
+                continue;
+            }
+            output.writeFileOrFrame(directory / (name + "-" + language + ".png"), *png);
+        }
+    return output.failures() > 0 ? 1 : 0;
+}
