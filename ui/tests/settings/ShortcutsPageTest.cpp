@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QKeyEvent>
+
+#include "app/hotkeys/HotkeyController.h"
+#include "app/hotkeys/ShortcutRecorder.h"
+#include "app/services/AppNotificationCenter.h"
+#include "core/text/TextLookup.h"
+#include "ui/hotkeys/HotkeyCaptureView.h"
+#include "ui/popover/ChromeMenuView.h"
+#include "ui/settings/SettingsPageView.h"
+#include "ui/settings/ShortcutRowView.h"
+#include "ui/settings/ShortcutsPage.h"
+#include "ui/shots/ShotModel.h"
+
+using namespace bexo;
+
+namespace {
+
+struct AppScope {
+    AppScope()
+    {
+        if (!qApp) app.emplace(argc, nullptr);
+        TextTables::setCurrentLanguage(TextLanguage::english);
+    }
+    int argc = 0;
+    std::optional<QApplication> app;
+};
+
+// The settings page on the Shortcuts sub-page over hot keys in memory.
+struct ShortcutsRig {
+    AppScope scope;
+    ShotModel shot = ShotModel::make("settings.shortcuts.test");
+    MemoryHotKeys registrar;
+    std::shared_ptr<HotkeyController> hotkeys
+        = std::make_shared<HotkeyController>(shot.model->defaults(), registrar, *AppNotificationCenter::shared());
+    std::optional<ChromeMenuView> view;
+
+    ShortcutsRig()
+    {
+        hotkeys->registerAll();
+        ChromeMenuView::Options options;
+        options.hotkeys = [this] { return hotkeys; };
+        view.emplace(shot.model, options);
+        view->openSettings();
+        view->setSettingsSub(SettingsSection::shortcuts);
+    }
+    SettingsPageView& page() { return *view->settingsPage(); }
+    ShortcutsPage* shortcuts() { return page().findChild<ShortcutsPage*>(); }
+    ShortcutRowView* row(HotkeyAction action)
+    {
+        for (ShortcutRowView* row : shortcuts()->rows())
+            if (row->action() == action) return row;
+        return nullptr;
+    }
+    void press(HotkeyAction action, Qt::Key key, Qt::KeyboardModifiers modifiers)
+    {
+        static quint64 stamp = 1000;
+        QKeyEvent event(QEvent::KeyPress, key, modifiers);
+        event.setTimestamp(++stamp);
+        QApplication::sendEvent(row(action)->field()->capture(), &event);
+    }
+};
+
+} // namespace
+
+TEST(ShortcutsPage, FiveRowsAndNoneForDictation)
+{
+    ShortcutsRig rig;
+    ASSERT_TRUE(rig.shortcuts());
+    ASSERT_EQ(rig.shortcuts()->rows().size(), 5u);
+    EXPECT_FALSE(rig.row(HotkeyAction::dictate));
+    EXPECT_EQ(rig.row(HotkeyAction::pomodoro)->field()->label(), QString("Record shortcut"));
+    EXPECT_EQ(rig.row(HotkeyAction::open)->field()->label(), QString::fromUtf8("⌃⌥T"));
+    EXPECT_EQ(rig.row(HotkeyAction::open)->field()->recordButton()->accessibleDescription(),
+        QString("Control Option T"));
+    EXPECT_TRUE(rig.row(HotkeyAction::open)->field()->clearButton()->isVisibleTo(rig.row(HotkeyAction::open)));
+    EXPECT_FALSE(rig.row(HotkeyAction::pomodoro)->field()->clearButton()->isVisibleTo(rig.row(HotkeyAction::pomodoro)));
+}
+
+TEST(ShortcutsPage, RecordingStoresTheKeysAndRegistersThemAgain)
+{
+    ShortcutsRig rig;
+    rig.row(HotkeyAction::open)->field()->recordButton()->click();
+    EXPECT_TRUE(rig.hotkeys->suspended());
+    EXPECT_TRUE(rig.registrar.registered.empty());
+    EXPECT_EQ(rig.row(HotkeyAction::open)->field()->label(), QString::fromUtf8("Type shortcut…"));
+    EXPECT_TRUE(rig.row(HotkeyAction::open)->field()->capture()->active());
+    EXPECT_EQ(rig.view->recording().recordingHotkey, HotkeyAction::open);
+    // J alone and Shift-J are refused in place.
+    rig.press(HotkeyAction::open, Qt::Key_J, Qt::NoModifier);
+    rig.press(HotkeyAction::open, Qt::Key_J, Qt::ShiftModifier);
+    EXPECT_EQ(rig.page().recorder()->recording(), HotkeyAction::open);
+    EXPECT_TRUE(rig.page().recorder()->invalid());
+    rig.press(HotkeyAction::open, Qt::Key_J, Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_EQ(rig.shot.model->defaults().text("vesk.hotkeyOpen"), std::optional<std::string>("38,6144"));
+    EXPECT_FALSE(rig.page().recorder()->recording());
+    EXPECT_FALSE(rig.hotkeys->suspended());
+    EXPECT_EQ(rig.registrar.registered.at(HotkeyAction::open), (HotkeyCombo { 38, 6144 }));
+    EXPECT_EQ(rig.row(HotkeyAction::open)->field()->label(), QString::fromUtf8("⌃⌥J"));
+    EXPECT_FALSE(rig.row(HotkeyAction::open)->field()->capture()->active());
+}
+
+TEST(ShortcutsPage, AnotherActionsKeysShowTakenAndEveryWayOutRegistersAgain)
+{
+    ShortcutsRig rig;
+    rig.row(HotkeyAction::pomodoro)->field()->recordButton()->click();
+    rig.press(HotkeyAction::pomodoro, Qt::Key_T, Qt::ControlModifier | Qt::AltModifier); // open's keys
+    EXPECT_TRUE(rig.row(HotkeyAction::pomodoro)->showsTaken());
+    EXPECT_FALSE(rig.row(HotkeyAction::open)->showsTaken());
+    EXPECT_EQ(rig.registrar.registered.at(HotkeyAction::open), (HotkeyCombo { 17, 6144 }));
+
+    // Back while recording ends it and registers the keys again.
+    rig.row(HotkeyAction::toggle)->field()->recordButton()->click();
+    EXPECT_TRUE(rig.hotkeys->suspended());
+    rig.page().back();
+    EXPECT_FALSE(rig.hotkeys->suspended());
+    EXPECT_TRUE(rig.registrar.registered.contains(HotkeyAction::open));
+
+    // The popover hiding while recording does the same.
+    rig.view->setSettingsSub(SettingsSection::shortcuts);
+    rig.row(HotkeyAction::toggle)->field()->recordButton()->click();
+    rig.view->popoverWillHide();
+    EXPECT_FALSE(rig.hotkeys->suspended());
+    EXPECT_FALSE(rig.page().recorder()->recording());
+    EXPECT_TRUE(rig.registrar.registered.contains(HotkeyAction::toggle));
+}
+
+TEST(ShortcutsPage, ClearButtonAndDeleteClearTheKeys)
+{
+    ShortcutsRig rig;
+    rig.row(HotkeyAction::keepAwake)->field()->clearButton()->click();
+    EXPECT_EQ(rig.shot.model->defaults().text("vesk.hotkeyKeepAwake"), std::optional<std::string>("off"));
+    EXPECT_FALSE(rig.registrar.registered.contains(HotkeyAction::keepAwake));
+    EXPECT_EQ(rig.row(HotkeyAction::keepAwake)->field()->label(), QString("Record shortcut"));
+    rig.row(HotkeyAction::toggle)->field()->recordButton()->click();
+    rig.press(HotkeyAction::toggle, Qt::Key_Backspace, Qt::NoModifier);
+    EXPECT_EQ(rig.shot.model->defaults().text("vesk.hotkeyToggle"), std::optional<std::string>("off"));
+    EXPECT_FALSE(rig.hotkeys->suspended());
+}
