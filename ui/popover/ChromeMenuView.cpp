@@ -243,7 +243,12 @@ ChromeMenuView::ChromeMenuView(std::shared_ptr<TimerModel> model, Options option
     }));
 }
 
-ChromeMenuView::~ChromeMenuView() = default;
+ChromeMenuView::~ChromeMenuView()
+{
+    // The settings page shows the recorder this view owns: it goes first.
+    delete settingsPage_;
+    settingsPage_ = nullptr;
+}
 
 void ChromeMenuView::applyOpeningPage()
 {
