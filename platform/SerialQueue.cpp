@@ -1,17 +1,42 @@
 #include "platform/SerialQueue.h"
 
+#include <algorithm>
 #include <future>
+#include <vector>
 
 namespace bexo {
+
+namespace {
+
+// Every queue alive, for syncEvery().
+std::mutex& registryLock()
+{
+    static std::mutex lock;
+    return lock;
+}
+std::vector<SerialQueue*>& registry()
+{
+    static std::vector<SerialQueue*> queues;
+    return queues;
+}
+
+} // namespace
 
 SerialQueue::SerialQueue(std::string label)
     : label_(std::move(label))
     , worker_([this] { run(); })
 {
+    std::lock_guard lock(registryLock());
+    registry().push_back(this);
 }
 
 SerialQueue::~SerialQueue()
 {
+    {
+        std::lock_guard lock(registryLock());
+        auto& queues = registry();
+        queues.erase(std::remove(queues.begin(), queues.end(), this), queues.end());
+    }
     {
         std::lock_guard lock(mutex_);
         stopping_ = true;
@@ -51,6 +76,16 @@ void SerialQueue::run()
         }
         task();
     }
+}
+
+void SerialQueue::syncEvery()
+{
+    std::vector<SerialQueue*> queues;
+    {
+        std::lock_guard lock(registryLock());
+        queues = registry();
+    }
+    for (SerialQueue* queue : queues) queue->sync();
 }
 
 SerialQueue& SerialQueue::journalSaves()

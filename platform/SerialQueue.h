@@ -30,6 +30,11 @@ public:
     // The process-wide queue every journal store writes on, made on first use.
     static SerialQueue& journalSaves();
 
+    // Blocks until every queue alive now has run what was queued on it: a
+    // process that leaves without running its static destructors calls this
+    // first, so that no queued write is dropped.
+    static void syncEvery();
+
 private:
     void run();
 

@@ -1,5 +1,19 @@
 // Bexo: a tray timer for the Linux desktop.
 
+#if defined(__SANITIZE_ADDRESS__)
+#define BEXO_LEAK_CHECKED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define BEXO_LEAK_CHECKED 1
+#endif
+#endif
+#ifndef BEXO_LEAK_CHECKED
+#define BEXO_LEAK_CHECKED 0
+#endif
+#if BEXO_LEAK_CHECKED
+#include <sanitizer/lsan_interface.h>
+#endif
+
 #include <QApplication>
 #include <QSessionManager>
 #include <QTimer>
@@ -15,32 +29,20 @@
 #include "cli/DbusIntentTransport.h"
 #include "cli/IntentCommand.h"
 #include "core/foundation/Log.h"
+#include "platform/SerialQueue.h"
 #include "ui/shell/DisplayCheck.h"
 #include "ui/shell/IntentService.h"
 #include "ui/shell/LinuxAppPlatform.h"
 #include "ui/shell/QtPlatformChoice.h"
 #include "ui/shell/SingleInstance.h"
 
-int main(int argc, char* argv[])
+namespace {
+
+// Everything of ours lives in here, so that it is gone, with its saves,
+// when this returns.
+int runApp(QApplication& app, const std::vector<std::string>& arguments, bool screenshotRun)
 {
     using namespace bexo;
-    const std::vector<std::string> arguments(argv, argv + argc);
-    // "bexo start 5" and the like ask the running app and need no display.
-    if (cli::isClientInvocation(arguments)) return cli::runCommandLine(argc, argv);
-    const bool screenshotRun = LaunchArguments::isScreenshotRun(arguments);
-
-    applyQtPlatformChoice(screenshotRun);
-    if (auto reason = missingDisplayReason(
-            std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"), std::getenv("QT_QPA_PLATFORM"))) {
-        std::fprintf(stderr, "bexo: %s\n", reason->c_str());
-        return 2;
-    }
-
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QString::fromUtf8(AppInfo::name));
-    QApplication::setApplicationVersion(QString::fromUtf8(AppInfo::version()));
-    QApplication::setDesktopFileName(QString::fromUtf8(AppInfo::identifier));
-
     constexpr Log log("shell");
     // A screenshot run may overlap a running app: it neither owns the name
     // nor hands over.
@@ -76,4 +78,44 @@ int main(int argc, char* argv[])
     const int status = QApplication::exec();
     if (!screenshotRun) log.info("ended");
     return status;
+}
+
+// Leaves once every queued write is on disk, without Qt's own teardown:
+// that would set fontconfig up from scratch (53 configuration files and the
+// font cache) only to drop it again, though no font may have been used.
+[[noreturn]] void leaveWithoutQtTeardown(int status)
+{
+    bexo::SerialQueue::syncEvery();
+    std::fflush(nullptr);
+#if BEXO_LEAK_CHECKED
+    // The leak check would have run at exit.
+    __lsan_do_leak_check();
+#endif
+    std::_Exit(status);
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    using namespace bexo;
+    const std::vector<std::string> arguments(argv, argv + argc);
+    // "bexo start 5" and the like ask the running app and need no display.
+    if (cli::isClientInvocation(arguments)) return cli::runCommandLine(argc, argv);
+    const bool screenshotRun = LaunchArguments::isScreenshotRun(arguments);
+
+    applyQtPlatformChoice(screenshotRun);
+    if (auto reason = missingDisplayReason(
+            std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"), std::getenv("QT_QPA_PLATFORM"))) {
+        std::fprintf(stderr, "bexo: %s\n", reason->c_str());
+        return 2;
+    }
+
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QString::fromUtf8(AppInfo::name));
+    QApplication::setApplicationVersion(QString::fromUtf8(AppInfo::version()));
+    QApplication::setDesktopFileName(QString::fromUtf8(AppInfo::identifier));
+
+    const int status = runApp(app, arguments, screenshotRun);
+    leaveWithoutQtTeardown(status);
 }
