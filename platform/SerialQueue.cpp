@@ -8,16 +8,17 @@ namespace bexo {
 
 namespace {
 
-// Every queue alive, for syncEvery().
+// Every queue alive, for syncEvery(). Never destroyed: queues that are
+// statics themselves may go after any other static.
 std::mutex& registryLock()
 {
-    static std::mutex lock;
-    return lock;
+    static auto* lock = new std::mutex;
+    return *lock;
 }
 std::vector<SerialQueue*>& registry()
 {
-    static std::vector<SerialQueue*> queues;
-    return queues;
+    static auto* queues = new std::vector<SerialQueue*>;
+    return *queues;
 }
 
 } // namespace
