@@ -39,6 +39,7 @@ namespace {
 
 std::string num(double value)
 {
+    value += 0.0; // no "-0.0"
     char buffer[64];
     const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
     std::string text(buffer, error == std::errc() ? end : buffer);
@@ -232,8 +233,10 @@ void BexoPopoverFitShot::probeField(QWidget& root, const std::string& label, Sho
     std::vector<std::string> keys;
     const QMap<int, QVariant> properties = characters.properties();
     for (auto it = properties.cbegin(); it != properties.cend(); ++it) keys.push_back(propertyName(it.key()));
-    const double fontSize = characters.hasProperty(QTextFormat::FontPointSize) ? characters.fontPointSize()
-        : characters.hasProperty(QTextFormat::FontPixelSize) ? characters.intProperty(QTextFormat::FontPixelSize)
+    // The field sets its size in pixels; a point size is the fallback.
+    const double fontSize = characters.intProperty(QTextFormat::FontPixelSize) > 0
+        ? characters.intProperty(QTextFormat::FontPixelSize)
+        : characters.hasProperty(QTextFormat::FontPointSize) ? characters.fontPointSize()
                                                              : 0;
     std::ostringstream second;
     second << "LIVEEDIT " << label << " layout: line=" << rect(first.rect().translated(origin))
