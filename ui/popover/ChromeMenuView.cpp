@@ -478,7 +478,17 @@ void ChromeMenuView::popoverWillHide()
     }
     state_.showsAbout = false;
     state_.updatesDrawerOpen = false;
-    if (std::exchange(state_.showWaterHint, false)) rebuildPage();
+    // The hint goes; the page itself stays as it is while the panel leaves.
+    if (std::exchange(state_.showWaterHint, false)) {
+        const auto hint = std::find_if(
+            notices_.begin(), notices_.end(), [](QWidget* w) { return qobject_cast<WaterHintCard*>(w); });
+        if (hint != notices_.end()) {
+            stack_->removeWidget(*hint);
+            (*hint)->hide();
+            (*hint)->deleteLater();
+            notices_.erase(hint);
+        }
+    }
 }
 
 QWidget* ChromeMenuView::keepChip() const

@@ -11,6 +11,8 @@ namespace bexo {
 namespace {
 
 constexpr const char* kFadeName = "chromeFade";
+// How long past its end a fade may run before it is ended by hand.
+constexpr int kGraceMs = 100;
 
 // The old page's picture, drawn at the host's top left.
 class FadingPicture final : public QWidget {
@@ -61,6 +63,8 @@ void ChromeTransitions::crossFade(QWidget& host, const QPixmap& before, int ms, 
     auto* animation = opacityAnimation(effect, 1, 0, ms, curve);
     QObject::connect(animation, &QAbstractAnimation::finished, picture, &QObject::deleteLater);
     animation->start(QAbstractAnimation::DeleteWhenStopped);
+    // The old page never outstays its fade, whatever drives the animation.
+    QTimer::singleShot(ms + kGraceMs, picture, &QObject::deleteLater);
 }
 
 void ChromeTransitions::fade(QWidget& widget, bool in, int ms)
@@ -101,6 +105,10 @@ void ChromeTransitions::fade(QWidget& widget, bool in, int ms)
         });
     });
     animation->start(QAbstractAnimation::DeleteWhenStopped);
+    // A fade always reaches its end, whatever drives the animation.
+    QTimer::singleShot(ms + kGraceMs, animation, [animation] {
+        if (animation->state() == QAbstractAnimation::Running) animation->setCurrentTime(animation->totalDuration());
+    });
 }
 
 bool ChromeTransitions::fading(const QWidget& widget)

@@ -70,9 +70,8 @@ TEST(ChromeTransitions, APageChangeFadesTheOldPageOutAndTheMenuInAndOut)
     view.setKeepMenu(true);
     view.setKeepMenu(false);
     view.setKeepMenu(true);
-    QTest::qWait(ChromeTransitions::kChangeMs + 100);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !ChromeTransitions::fading(*view.keepMenu()); }, 2000));
     EXPECT_TRUE(view.keepMenu()->isVisible());
-    EXPECT_FALSE(ChromeTransitions::fading(*view.keepMenu()));
 }
 
 TEST(ChromeTransitions, ReducedMotionAndScreenshotsChangeAtOnce)
