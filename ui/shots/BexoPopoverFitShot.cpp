@@ -40,6 +40,7 @@ void BexoPopoverFitShot::writeAll(
         for (std::string_view kind : kPopoverShotKinds) write(std::string(kind), each, directory, output);
         for (PomodoroPhase phase : { PomodoroPhase::shortBreak, PomodoroPhase::longBreak, PomodoroPhase::work })
             writeBreak(phase, each, output);
+        for (std::string_view variant : kPillVariants) writePill(std::string(variant), each, output);
     }
 }
 

@@ -31,7 +31,8 @@ struct BexoPopoverFitShot {
 
     // Creates the directory, then writes every page kind in the language,
     // or in "en" then "es" when none is given, each language followed by
-    // its break screens (short break, long break, work) as frames. A shot that fails says so and
+    // its break screens (short break, long break, work) and its pills as
+    // frames. A shot that fails says so and
     // the set goes on. An empty path or a language with anything but
     // letters, digits, "-" and "_" is refused with a failure line.
     static void writeAll(const std::filesystem::path& directory, const std::optional<std::string>& language,
@@ -50,6 +51,16 @@ struct BexoPopoverFitShot {
         PomodoroPhase phase, const std::string& language, ShotOutput& output = ShotOutput::standard());
     // The break screen's content for a phase, in the app's language.
     static BreakScreenContent breakContent(PomodoroPhase phase);
+
+    // The floating pill of a variant ("focus", "hover", "break", "timesup",
+    // "focus-dark") on the desktop's colour, 340 x 80 at scale 2, as the
+    // frame "mac-pill-<variant>-<language>.png".
+    static constexpr std::array<std::string_view, 5> kPillVariants { "focus", "hover", "break", "timesup",
+        "focus-dark" };
+    static constexpr int kPillWidth = 340;
+    static constexpr int kPillHeight = 80;
+    static void writePill(
+        const std::string& variant, const std::string& language, ShotOutput& output = ShotOutput::standard());
 
     // The live-card probes print frames only (no files) in a real window off
     // every screen: the idle home page light then dark, and the card's field

@@ -119,17 +119,20 @@ TEST(BexoPopoverFitShot, WritesEveryKindThatHasAViewAsA720PixelWidePngInOrder)
     EXPECT_EQ(linesStarting(run.err, "WROTE "), expected);
     EXPECT_EQ(linesStarting(run.err, "SHOT FAILED "), std::vector<std::string> { "es settings" });
     EXPECT_EQ(run.failures, 1);
-    // The break screens follow the pages, as frames only, 1280 x 800.
+    // The break screens (1280 x 800) and the pills (340 x 80 points at two
+    // pixels a point) follow the pages, as frames only.
     const auto frames = bexo::testing::readShotFrames(run.out);
     ASSERT_TRUE(frames);
-    std::vector<std::string> breaks;
+    std::vector<std::string> names;
     for (const auto& frame : *frames) {
-        breaks.push_back(frame.name);
-        EXPECT_EQ(frame.pixels, QSize(1280, 800)) << frame.name;
+        names.push_back(frame.name);
+        EXPECT_EQ(frame.pixels, frame.name.starts_with("mac-break-") ? QSize(1280, 800) : QSize(680, 160))
+            << frame.name;
     }
-    EXPECT_EQ(breaks,
-        (std::vector<std::string> {
-            "mac-break-shortBreak-es.png", "mac-break-longBreak-es.png", "mac-break-work-es.png" }));
+    EXPECT_EQ(names,
+        (std::vector<std::string> { "mac-break-shortBreak-es.png", "mac-break-longBreak-es.png",
+            "mac-break-work-es.png", "mac-pill-focus-es.png", "mac-pill-hover-es.png", "mac-pill-break-es.png",
+            "mac-pill-timesup-es.png", "mac-pill-focus-dark-es.png" }));
     for (const std::string& file : expected) {
         const QImage image(QString::fromStdString(file));
         EXPECT_EQ(image.size(), QSize(720, 200)) << file;
@@ -160,8 +163,10 @@ TEST(BexoPopoverFitShot, AnUnwritableFolderTurnsEveryPageIntoAFrameInBothLanguag
     std::vector<std::string> names;
     for (const auto& frame : *frames) {
         names.push_back(frame.name);
-        EXPECT_EQ(frame.pixels, frame.name.starts_with("mac-break-") ? QSize(1280, 800) : QSize(720, 200))
-            << frame.name;
+        const QSize size = frame.name.starts_with("mac-break-") ? QSize(1280, 800)
+            : frame.name.starts_with("mac-pill-")               ? QSize(680, 160)
+                                                                : QSize(720, 200);
+        EXPECT_EQ(frame.pixels, size) << frame.name;
     }
     std::vector<std::string> expected;
     for (std::string_view language : { "en", "es" }) {
@@ -170,6 +175,8 @@ TEST(BexoPopoverFitShot, AnUnwritableFolderTurnsEveryPageIntoAFrameInBothLanguag
                 expected.push_back("mac-" + std::string(kind) + "-" + std::string(language) + ".png");
         for (std::string_view phase : { "shortBreak", "longBreak", "work" })
             expected.push_back("mac-break-" + std::string(phase) + "-" + std::string(language) + ".png");
+        for (std::string_view variant : BexoPopoverFitShot::kPillVariants)
+            expected.push_back("mac-pill-" + std::string(variant) + "-" + std::string(language) + ".png");
     }
     EXPECT_EQ(names, expected);
     EXPECT_TRUE(linesStarting(run.err, "WROTE ").empty());

@@ -76,12 +76,16 @@ TEST(ShotHarnessProcess, PagesThatCannotBeFiledComeOutAsFramesOfTheirNameAndSize
         const auto frames = bexo::testing::readShotFrames(run.out);
         ASSERT_TRUE(frames) << run.out.substr(0, 200);
         // Every page of the set, in order, 360 points at two pixels a point,
-        // then the break screens at 1280 x 800.
+        // then the break screens at 1280 x 800 and the pills at 680 x 160.
         std::vector<std::string> names, expected;
         for (const auto& frame : *frames) {
             names.push_back(frame.name);
             if (frame.name.starts_with("mac-break-")) {
                 EXPECT_EQ(frame.pixels, QSize(1280, 800)) << frame.name;
+                continue;
+            }
+            if (frame.name.starts_with("mac-pill-")) {
+                EXPECT_EQ(frame.pixels, QSize(680, 160)) << frame.name;
                 continue;
             }
             EXPECT_EQ(frame.pixels.width(), 720) << frame.name;
@@ -90,6 +94,8 @@ TEST(ShotHarnessProcess, PagesThatCannotBeFiledComeOutAsFramesOfTheirNameAndSize
         for (std::string_view kind : kPopoverShotKinds) expected.push_back(PopoverShotPlan::fileName(kind, language));
         for (const char* phase : { "shortBreak", "longBreak", "work" })
             expected.push_back(std::string("mac-break-") + phase + "-" + language + ".png");
+        for (const char* variant : { "focus", "hover", "break", "timesup", "focus-dark" })
+            expected.push_back(std::string("mac-pill-") + variant + "-" + language + ".png");
         EXPECT_EQ(names, expected);
         EXPECT_TRUE(containsLine(run.err, "JOURNAL " + language + " journal entries=21"));
     }
