@@ -16,6 +16,7 @@
 #include "app/model/TimerModel.h"
 #include "app/reminders/BreakScreenContent.h"
 #include "ui/shots/PopoverShotPlan.h"
+#include "ui/shots/ShotModel.h"
 #include "ui/shots/ShotOutput.h"
 
 namespace bexo {
@@ -61,6 +62,9 @@ struct BexoPopoverFitShot {
     static constexpr int kPillHeight = 80;
     static void writePill(
         const std::string& variant, const std::string& language, ShotOutput& output = ShotOutput::standard());
+    // Puts the pill shot's model in the variant's state; answers how many
+    // seconds the clock then moves.
+    static double seedPill(ShotModel& shot, const std::string& variant, const std::string& language);
 
     // The live-card probes print frames only (no files) in a real window off
     // every screen: the idle home page light then dark, and the card's field

@@ -46,8 +46,9 @@ private:
     QVBoxLayout* box_;
 };
 
-// The variant's timers, and how far the clock then moves.
-double seedPill(ShotModel& shot, const std::string& variant, const std::string& language)
+} // namespace
+
+double BexoPopoverFitShot::seedPill(ShotModel& shot, const std::string& variant, const std::string& language)
 {
     TimerModel& model = *shot.model;
     if (variant == "break") {
@@ -67,8 +68,6 @@ double seedPill(ShotModel& shot, const std::string& variant, const std::string& 
     return 377;
 }
 
-} // namespace
-
 void BexoPopoverFitShot::writePill(const std::string& variant, const std::string& language, ShotOutput& output)
 {
     const bool dark = variant.ends_with("-dark");
@@ -83,6 +82,7 @@ void BexoPopoverFitShot::writePill(const std::string& variant, const std::string
     model.bexoTalks = false;
     model.breakScreen = false;
     model.confirmOnRelease = false;
+    // Time moves once, then the model ticks.
     shot.advance(seedPill(shot, variant, language));
 
     SoftPillState state;

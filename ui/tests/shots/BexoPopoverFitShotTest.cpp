@@ -232,3 +232,41 @@ TEST(BexoPopoverFitShot, RefusesAnEmptyPathAndALanguageThatIsNoPlainName)
     EXPECT_FALSE(fs::exists(folder / "x"));
     fs::remove_all(folder);
 }
+
+TEST(BexoPopoverFitShot, EachPillVariantSeedsItsTimersAndItsTime)
+{
+    AppScope scope;
+    struct Case {
+        std::string variant, language;
+        double seconds;
+        TimerPhase phase;
+        std::optional<PomodoroPhase> pomodoro; // none: a plain timer
+        std::string text; // the run's intention, or the plain timer's name
+    };
+    const std::vector<Case> cases {
+        { "focus", "en", 377, TimerPhase::running, PomodoroPhase::work, "Onboarding copy" },
+        { "hover", "es", 377, TimerPhase::running, PomodoroPhase::work, "Textos de bienvenida" },
+        { "focus-dark", "en", 377, TimerPhase::running, PomodoroPhase::work, "Onboarding copy" },
+        { "break", "en", 48, TimerPhase::running, PomodoroPhase::shortBreak, "" },
+        // One second past its end: the timer has run out when it is drawn.
+        { "timesup", "es", 61, TimerPhase::finished, std::nullopt, "Huevos" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.variant);
+        ShotModel shot = ShotModel::make("bexo.pill.fit." + c.variant);
+        const double seconds = BexoPopoverFitShot::seedPill(shot, c.variant, c.language);
+        EXPECT_EQ(seconds, c.seconds);
+        shot.advance(seconds);
+        const auto focused = shot.model->focused();
+        EXPECT_EQ(focused->phase.get(), c.phase);
+        EXPECT_EQ(focused->pomodoroActive.get(), c.pomodoro.has_value());
+        if (c.pomodoro) {
+            EXPECT_EQ(focused->pomodoroPhase.get(), *c.pomodoro);
+            // The run carries the intention into the journal.
+            if (!c.text.empty()) EXPECT_EQ(focused->journalIntention.value_or(""), c.text);
+        } else {
+            EXPECT_EQ(focused->name.get(), c.text);
+            EXPECT_EQ(focused->remaining.get(), 0);
+        }
+    }
+}
