@@ -19,7 +19,7 @@ namespace bexo {
 
 namespace {
 
-enum class State { preview, speech, miss, undo };
+enum class State { preview, speech, miss, undo, list };
 
 PlannedTimer planned(int id, const std::string& name, double seconds, bool after = false)
 {
@@ -59,8 +59,15 @@ std::optional<std::string> render(State state, Appearance appearance, const std:
         model.autostartTimers = true;
         model.confirmOnRelease = false;
     }
+    if (state == State::list)
+        for (const auto& [name, seconds] : { std::pair { "Tea", 180.0 }, std::pair { "Eggs", 420.0 },
+                 std::pair { "Laundry", 2400.0 }, std::pair { "Report", 1500.0 } }) {
+            model.startNew(seconds);
+            model.focused()->name = shotName(name, language);
+        }
     ChromeMenuView::Options options;
-    options.fitShot = "home";
+    // The list as the app shows it, in its scroll area.
+    if (state != State::list) options.fitShot = "home";
     options.speech = speech;
     auto view = std::make_unique<ChromeMenuView>(shot.model, options);
     ChromeMenuView* menu = view.get();
@@ -84,6 +91,7 @@ std::optional<std::string> render(State state, Appearance appearance, const std:
         break;
     }
     case State::speech:
+    case State::list:
         break;
     }
     ShotFrame frame(std::move(view), ChromeMenuView::kWidth, appearance, QLocale(QString::fromStdString(language)));
@@ -102,7 +110,7 @@ bool HomeGallery::writeAll(const std::filesystem::path& folder, const std::strin
     std::filesystem::create_directories(folder, error);
     bool ok = true;
     const std::pair<State, const char*> states[] { { State::preview, "preview" }, { State::speech, "speech" },
-        { State::miss, "miss" }, { State::undo, "undo" } };
+        { State::miss, "miss" }, { State::undo, "undo" }, { State::list, "list" } };
     for (auto [state, name] : states)
         for (auto [appearance, look] :
             { std::pair { Appearance::light, "light" }, std::pair { Appearance::dark, "dark" } }) {

@@ -40,12 +40,8 @@ QWidget* ChromeMenuView::makeHomePage(QWidget* parent)
     };
     hooks.modeLink = [this](const QString& title, const std::string& symbol, std::function<void()> action,
                          QWidget* owner) { return modeLink(title, symbol, std::move(action), owner); };
-    hooks.listMeasured = [this, alive = std::weak_ptr<int>(alive_)](double list) {
-        // The whole stack is measured once the layout has settled.
-        QTimer::singleShot(0, this, [this, alive, list] {
-            if (!alive.expired()) noteTimerMeasures(sizeHint().height(), list);
-        });
-    };
+    // The whole stack as it stands now, around the list at its height.
+    hooks.listMeasured = [this](double list) { noteTimerMeasures(sizeHint().height(), list); };
     hooks.listLimit = [this] { return state_.timerListLimit(visibleHeight()); };
     hooks.previewChanged
         = [this](const std::optional<SentencePreview>& preview) { setSentencePreview(announcedOf(preview)); };

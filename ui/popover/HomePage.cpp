@@ -216,7 +216,14 @@ void HomePage::refresh()
         rebuildReflection();
         changed = true;
     }
-    if (changed && hooks_.relayout) hooks_.relayout();
+    if (changed) {
+        // What stands around the list changed: it re-fits its room.
+        if (scroll_) {
+            listSettling_ = 0;
+            sizeList();
+        }
+        if (hooks_.relayout) hooks_.relayout();
+    }
 }
 
 void HomePage::rebuildBig(const TimerModel::Slot& big)
@@ -330,6 +337,7 @@ void HomePage::rebuildOthers(const TimerModel::Slots& others)
     rows_.clear();
     scroll_ = nullptr;
     rowsBox_ = nullptr;
+    listSettling_ = 0;
     if (others.empty()) {
         othersSection_->hide();
         if (hooks_.listMeasured) hooks_.listMeasured(0);
@@ -356,11 +364,13 @@ void HomePage::rebuildOthers(const TimerModel::Slots& others)
         scroll_->setFrameShape(QFrame::NoFrame);
         scroll_->setWidgetResizable(true);
         scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        scroll_->viewport()->setAutoFillBackground(false);
-        scroll_->setAutoFillBackground(false);
-        rowsBox_->setAutoFillBackground(false);
         scroll_->setWidget(rowsBox_);
+        // The rows stand on the popover's own paper (setWidget fills them).
+        scroll_->setAutoFillBackground(false);
+        scroll_->viewport()->setAutoFillBackground(false);
+        rowsBox_->setAutoFillBackground(false);
         layout->addWidget(scroll_);
+        relimitList();
         sizeList();
     }
     othersSection_->show();
@@ -368,15 +378,39 @@ void HomePage::rebuildOthers(const TimerModel::Slots& others)
 
 void HomePage::sizeList()
 {
-    if (!scroll_ || !rowsBox_) return;
+    // One measure at a time, taken once the list has its current height,
+    // so what the popover measures around it is never stale.
+    if (measurePending_) return;
+    measurePending_ = true;
+    QTimer::singleShot(0, this, [this, alive = std::weak_ptr<int>(alive_)] {
+        if (alive.expired()) return;
+        measurePending_ = false;
+        if (!scroll_ || !rowsBox_) return;
+        if (hooks_.listMeasured) hooks_.listMeasured(rowsBox_->sizeHint().height());
+        // A new height changes what stands around the list: measure again
+        // until it settles (it does in a step or two).
+        if (relimitList() && listSettling_ < 4) {
+            ++listSettling_;
+            sizeList();
+        }
+    });
+}
+
+bool HomePage::relimitList()
+{
+    if (!scroll_ || !rowsBox_) return false;
     const double natural = rowsBox_->sizeHint().height();
-    if (hooks_.listMeasured) hooks_.listMeasured(natural);
     const double limit = hooks_.listLimit ? hooks_.listLimit() : 600;
-    const auto height = HomeStack::listHeight(natural, limit);
-    scroll_->setFixedHeight(int(std::ceil(height.value_or(natural))));
+    const int shown = int(std::ceil(HomeStack::listHeight(natural, limit).value_or(natural)));
+    const bool changed = shown != scroll_->minimumHeight() || shown != scroll_->maximumHeight();
+    scroll_->setFixedHeight(shown);
+    // The layouts above hold their last measure until told.
+    for (QWidget* w = scroll_->parentWidget(); w; w = w->parentWidget())
+        if (QLayout* layout = w->layout()) layout->invalidate();
     const bool scrolls = HomeStack::listScrolls(natural, limit);
     scroll_->setVerticalScrollBarPolicy(scrolls ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     scroll_->verticalScrollBar()->setEnabled(scrolls);
+    return changed;
 }
 
 void HomePage::rebuildReflection()

@@ -77,6 +77,8 @@ public:
     // Timers started from the field: "Undo" for a moment, or the popover closes.
     void finishAutostart(const std::vector<Uuid>& ids);
     void undoAutostart();
+    // Sizes the list to its limit now; answers whether its height changed.
+    bool relimitList();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -123,6 +125,8 @@ private:
     QScrollArea* scroll_ = nullptr;
     QWidget* rowsBox_ = nullptr;
     std::vector<QWidget*> rows_;
+    int listSettling_ = 0;
+    bool measurePending_ = false;
 
     std::optional<std::pair<Uuid, HomeStack::BigCard>> bigKey_;
     bool builtBig_ = false;

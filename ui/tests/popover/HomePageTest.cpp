@@ -53,7 +53,7 @@ struct Popover {
     }
     void settle()
     {
-        for (int i = 0; i < 3; ++i) QApplication::processEvents();
+        for (int i = 0; i < 12; ++i) QApplication::processEvents();
     }
     HomePage& home() { return *view->homePage(); }
     std::shared_ptr<FieldDictationSession> speech;
@@ -275,4 +275,36 @@ TEST(HomePage, AWarningArrivingWhileTypingKeepsTheField)
     EXPECT_EQ(home->composer(), composer);
     EXPECT_TRUE(composer->card()->editingLength());
     EXPECT_EQ(composer->card()->findChild<DurationEditor*>()->text(), "12");
+}
+
+// The other timers scroll inside the room the rest of the popover leaves
+// them (600 points at most, never under 64); a few all show.
+TEST(HomePage, TheListScrollsInsideTheRoomTheRestLeavesIt)
+{
+    for (const double screen : { 500.0, 2000.0 }) {
+        ChromeMenuView::Options options;
+        options.visibleScreenHeight = [screen] { return std::optional<double>(screen); };
+        Popover popover;
+        for (int i = 0; i < 8; ++i) popover.shot.model->startNew(60.0 * (i + 1));
+        popover.open(options);
+        popover.settle();
+        QScrollArea* list = popover.home().list();
+        ASSERT_TRUE(list);
+        const int natural = list->widget()->sizeHint().height();
+        const int outside = popover.view->sizeHint().height() - list->height();
+        const int room = int(std::min(screen - 40, 600.0));
+        EXPECT_LT(list->height(), natural);
+        EXPECT_NEAR(list->height(), std::max(room - outside, 64), 2) << screen;
+        EXPECT_EQ(list->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+    }
+    // Two other timers fit.
+    Popover few;
+    few.shot.model->startNew(60);
+    few.shot.model->startNew(120);
+    few.shot.model->startNew(180);
+    few.open();
+    QScrollArea* list = few.home().list();
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->height(), list->widget()->sizeHint().height());
+    EXPECT_EQ(list->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
 }
