@@ -7,9 +7,7 @@
 
 namespace bexo {
 
-namespace {
-
-void registerSpanish()
+void registerSettingsRowTexts()
 {
     static std::once_flag once;
     std::call_once(once, [] {
@@ -50,22 +48,26 @@ void registerSpanish()
                 { "That shortcut is taken", "Ese atajo ya está en uso" },
                 { "That shortcut can't be used.", "Ese atajo no se puede usar." },
                 { "Continue", "Continuar" },
+                // The hot-key actions, as the Shortcuts page titles them.
+                { "Open Bexo", "Abrir Bexo" },
+                { "Start or pause", "Empezar o pausar" },
+                { "Start Pomodoro", "Empezar Pomodoro" },
+                { "Dictate timers", "Dictar temporizadores" },
+                { "Keep Mac awake", "Mantener el equipo despierto" },
                 { "Stop alarm", "Parar la alarma" },
             });
     });
 }
 
-} // namespace
-
 std::string settingsRowText(std::string_view english)
 {
-    registerSpanish();
+    registerSettingsRowTexts();
     return settingsText(english);
 }
 
 std::string settingsRowText(std::string_view english, std::initializer_list<std::string> values)
 {
-    registerSpanish();
+    registerSettingsRowTexts();
     return settingsText(english, values);
 }
 

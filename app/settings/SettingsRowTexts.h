@@ -10,6 +10,8 @@
 namespace bexo {
 
 std::string settingsRowText(std::string_view english);
+// Registers the Spanish table (once); for texts looked up elsewhere.
+void registerSettingsRowTexts();
 // The same with "%lld" and "%@" filled in order.
 std::string settingsRowText(std::string_view english, std::initializer_list<std::string> values);
 

@@ -124,9 +124,9 @@ std::optional<FocusCaption> SoundSettings::focusCaption(FocusPermission permissi
 {
     switch (permission) {
     case FocusPermission::notDetermined:
-        return FocusCaption { settingsText("Bexo can't see Focus yet. "), settingsText("Allow"), true };
+        return FocusCaption { settingsText("Bexo can't see Focus yet. "), "Allow", true };
     case FocusPermission::denied:
-        return FocusCaption { settingsText("Turn on Bexo in Focus › Focus status. "), settingsText("Open"), false };
+        return FocusCaption { settingsText("Turn on Bexo in Focus › Focus status. "), "Open", false };
     case FocusPermission::authorized:
         return std::nullopt;
     }

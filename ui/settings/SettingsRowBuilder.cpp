@@ -1,5 +1,6 @@
 #include "ui/settings/SettingsRowBuilder.h"
 
+#include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QVBoxLayout>
@@ -199,6 +200,14 @@ QWidget* titledCard(const QString& title, QWidget* control, QWidget* parent)
     row->setSpacing(8);
     auto* label = new SoftLabel(title, { kTitleFont, C::ink, 2 }, card);
     label->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    // A short title keeps its one line, a long one up to 135 points (a good
+    // share of the card) and its longest word; the control gives way first.
+    const QFontMetricsF metrics(SoftTypeface::font(kTitleFont));
+    qreal longest = 0;
+    for (const QString& word : title.split(' ', Qt::SkipEmptyParts))
+        longest = std::max(longest, metrics.horizontalAdvance(word));
+    const qreal room = std::max(longest, std::min(metrics.horizontalAdvance(title), 135.0));
+    label->setMinimumWidth(int(std::ceil(room)) + 1);
     row->addWidget(label, 1, Qt::AlignVCenter);
     row->addSpacing(8);
     control->setParent(card);

@@ -107,6 +107,11 @@ TEST(SoundSettingsTest, FocusCaptionAndAnswer)
     EXPECT_EQ(SoundSettings::focusCaption(FocusPermission::denied),
         (FocusCaption { "Turn on Bexo in Focus › Focus status. ", "Open", false }));
     EXPECT_EQ(SoundSettings::focusCaption(FocusPermission::authorized), std::nullopt);
+    // The link words stand as written in every language.
+    TextTables::setCurrentLanguage(TextLanguage::spanish);
+    EXPECT_EQ(SoundSettings::focusCaption(FocusPermission::notDetermined)->link, "Allow");
+    EXPECT_EQ(SoundSettings::focusCaption(FocusPermission::denied)->link, "Open");
+    TextTables::setCurrentLanguage(TextLanguage::english);
 
     InMemoryPreferences prefs;
     SoundSettings::noteFocusAnswer(FocusPermission::notDetermined, prefs);
