@@ -84,7 +84,6 @@ SoftPillView::SoftPillView(TimerModel& model, SoftPillState& state, std::functio
     setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_NoSystemBackground);
     setFixedSize(int(C::width), int(C::height));
-    setAccessibleName(q(pillText("Timer")));
     modelWatch_ = model_.objectWillChange.connect([this] {
         // Read the model once the change has been applied.
         QMetaObject::invokeMethod(
@@ -117,11 +116,23 @@ void SoftPillView::rewatch()
     }
     watches_.push_back(state_.revealed.changed.connect([this](const bool& revealed) {
         controls_.moveTo(revealed ? 1 : 0, BexoSoft::Motion::fade, !reduceMotion() && isVisible());
+        describe();
         update();
     }));
     watches_.push_back(state_.hovering.changed.connect([this](const bool&) { update(); }));
+    describe();
     followFill(false);
     update();
+}
+
+void SoftPillView::describe()
+{
+    // What a screen reader says: the ringing pill as a heading, the live one
+    // as "Timer" whose first press shows its controls.
+    const bool ringing = shown_ && shown_->phase.get() == TimerPhase::finished;
+    setAccessibleName(q(pillText(ringing ? "Time's up" : "Timer")));
+    setAccessibleDescription(
+        shown_ && !ringing && !state_.revealed.get() ? q(pillText("Show timer controls")) : QString());
 }
 
 void SoftPillView::followFill(bool animate)

@@ -69,6 +69,7 @@ protected:
 
 private:
     void rewatch();
+    void describe();
     void followFill(bool animate);
     void paintLive(QPainter& p, const BexoTimer& slot, const Layout& at);
     void paintRinging(QPainter& p, const BexoTimer& slot, const Layout& at);

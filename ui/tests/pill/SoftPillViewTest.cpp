@@ -11,6 +11,7 @@
 #include "QtTestApplication.h"
 #include "app/pill/SoftPillState.h"
 #include "core/design/BexoSoft.h"
+#include "core/text/TextLookup.h"
 #include "model/ModelActionRig.h"
 #include "ui/design/SoftColors.h"
 #include "ui/pill/SoftPillView.h"
@@ -31,6 +32,7 @@ struct SoftPillViewTest : QtApplicationTest {
 
     SoftPillViewTest()
     {
+        TextTables::setCurrentLanguage(TextLanguage::english);
         state.onDrag = [this](bool ended) { drags.push_back(ended); };
         view = std::make_unique<SoftPillView>(
             *model, state, [this] { ++hides; }, [this] { ++opens; });
@@ -65,8 +67,12 @@ TEST_F(SoftPillViewTest, AFoldedPillRevealsItsControlsOnAnyTapAndOnlyThenOpensOr
     EXPECT_TRUE(folded.caption);
     EXPECT_FALSE(folded.pause);
 
+    QCoreApplication::processEvents();
+    EXPECT_EQ(view->accessibleName(), "Timer");
+    EXPECT_EQ(view->accessibleDescription(), "Show timer controls");
     view->tap(centreOf(folded.time));
     EXPECT_TRUE(state.revealed.get());
+    EXPECT_EQ(view->accessibleDescription(), "");
     EXPECT_EQ(opens, 0) << "the first tap on the time only reveals";
 
     const auto revealed = layout();
