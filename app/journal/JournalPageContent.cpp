@@ -9,9 +9,11 @@
 #include <unicode/unistr.h>
 
 #include "core/copy/BexoCopy.h"
+#include "core/journal/JournalArtName.h"
 #include "core/journal/JournalDay.h"
 #include "core/journal/JournalMath.h"
 #include "core/journal/JournalText.h"
+#include "core/journal/center/JournalCenter.h"
 
 namespace bexo {
 
@@ -160,6 +162,24 @@ std::string achievementTitle(JournalAchievementID id, std::string_view language)
     return {};
 }
 
+std::vector<AchievementRowContent> achievementRows(
+    const JournalCenter& journal, Instant now, const Calendar& calendar, std::string_view language)
+{
+    std::vector<AchievementRowContent> rows;
+    const auto& earned = journal.snapshot().achievements;
+    for (const JournalAchievementID id : kJournalAchievementIDs) {
+        AchievementRowContent row;
+        row.id = id;
+        row.art = std::string(JournalArtName::achievement(id));
+        row.title = achievementTitle(id, language);
+        row.earned
+            = std::any_of(earned.begin(), earned.end(), [id](const JournalAchievement& a) { return a.id == id; });
+        if (!row.earned) row.progress = journal.achievementProgress(id, now, calendar);
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
 std::vector<Instant> weekDays(Instant now, const Calendar& calendar)
 {
     const Instant start = calendar.startOfDay(now);
@@ -180,7 +200,8 @@ std::vector<double> weekBarHeights(const std::vector<double>& focusSeconds)
     return heights;
 }
 
-std::vector<std::string> weekLetters(const std::vector<Instant>& days, const Calendar& calendar, std::string_view language)
+std::vector<std::string> weekLetters(
+    const std::vector<Instant>& days, const Calendar& calendar, std::string_view language)
 {
     std::vector<std::string> letters;
     for (const Instant day : days) letters.push_back(formatted(day, calendar, std::string(language), "EEEEE"));

@@ -30,7 +30,7 @@ enum class JournalLook { today, achievements, earlierDay, hostDay };
 
 struct JournalPageState {
     std::optional<std::string> openedDay; // given by the host
-    std::optional<std::string> dayKey;    // an earlier day the user opened
+    std::optional<std::string> dayKey; // an earlier day the user opened
     bool showAchievements = false;
 
     JournalLook look() const;
@@ -66,6 +66,19 @@ std::string earlierFigure(const std::vector<JournalEntry>& entries);
 
 std::string achievementTitle(JournalAchievementID id, std::string_view language);
 
+// One row of the achievements card: an earned one shows its check and no
+// progress, whatever the progress would say.
+struct AchievementRowContent {
+    JournalAchievementID id;
+    std::string art;
+    std::string title;
+    bool earned = false;
+    std::string progress;
+    bool operator==(const AchievementRowContent&) const = default;
+};
+std::vector<AchievementRowContent> achievementRows(
+    const JournalCenter& journal, Instant now, const Calendar& calendar, std::string_view language);
+
 // The starts of today and the six days before, oldest first.
 std::vector<Instant> weekDays(Instant now, const Calendar& calendar);
 inline constexpr double kWeekBarHeight = 48;
@@ -73,7 +86,8 @@ inline constexpr double kWeekBarStub = 6;
 // 0 for no focus, else max(6, value × 48 / peak), the peak at least 1.
 std::vector<double> weekBarHeights(const std::vector<double>& focusSeconds);
 // The narrowest weekday symbols ("EEEEE") in the language.
-std::vector<std::string> weekLetters(const std::vector<Instant>& days, const Calendar& calendar, std::string_view language);
+std::vector<std::string> weekLetters(
+    const std::vector<Instant>& days, const Calendar& calendar, std::string_view language);
 
 struct DayTotalsContent {
     std::string sessionsLabel;

@@ -74,6 +74,8 @@ constexpr std::array coreEntries {
     same("Ten in a week", "Diez en una semana"),
     same("Full week", "Semana completa"),
     same("Full water day", "Día de agua completo"),
+    same("Three days in a row.", "Tres días seguidos."),
+    same("I noticed. Don't get cocky.", "Me di cuenta. Que no se te suba."),
     // Water.
     Entry { "WATER", "Water", "Agua" },
     same("Eight glasses. I'm proud of you. A little.", "Ocho vasos. Estoy orgullosa de ti. Un poquito."),

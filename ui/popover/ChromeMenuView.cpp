@@ -23,6 +23,7 @@
 #include "app/services/HotkeyGlyphs.h"
 #include "ui/controls/MenuEscapeMonitor.h"
 #include "ui/controls/SoftButton.h"
+#include "ui/journal/JournalPageView.h"
 #include "ui/design/SoftColors.h"
 #include "ui/design/SoftEnvironment.h"
 #include "ui/popover/ChromeTransitions.h"
@@ -538,7 +539,10 @@ void ChromeMenuView::rebuildPage()
         column->addWidget(makeSettingsPage(page_));
         break;
     case ChromeMenuPage::journal:
-        column->addWidget(new PopoverPageShell(q(popoverText("Journal")), {}, 320, page_));
+        column->addWidget(new JournalPageView(model_,
+            { .onBack = [this] { setPage(ChromeMenuPage::pomodoro); },
+                .expands = options_.fitShot == "journal" || options_.fitShot == "journal-dark" },
+            page_));
         break;
     }
     if (state_.page == ChromeMenuPage::timers || state_.page == ChromeMenuPage::pomodoro) {

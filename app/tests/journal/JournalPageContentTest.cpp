@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "app/journal/JournalPageContent.h"
+#include "core/journal/JournalPending.h"
+#include "core/journal/center/JournalCenter.h"
+#include "platform/memory/ManualScheduler.h"
 
 using namespace bexo;
 
@@ -133,4 +136,24 @@ TEST(JournalPageContent, WeekBarsLettersAndTotals)
     EXPECT_DOUBLE_EQ(totals.waterFill, 1.0);
     EXPECT_EQ(totals.waterLabel, "Water");
     EXPECT_DOUBLE_EQ(dayTotals({}, JournalWaterDay { "k", 2, 0 }, "en", "en_US").waterFill, 1.0);
+}
+
+TEST(JournalPageContent, AnEarnedAchievementShowsItsCheckAndNoProgress)
+{
+    auto clock = std::make_shared<TestClock>(kNow);
+    JournalCenter journal("/nonexistent/Journal", JournalDevice::mac, "MAC-1", false,
+        JournalCenter::Services { std::make_shared<ManualScheduler>(clock), clock, [] { return Calendar("UTC"); } });
+    const Calendar utc("UTC");
+    const Uuid id = Uuid::random();
+    journal.begin(JournalPending(
+        id, id, JournalKind::pomodoro, std::nullopt, 1500, kNow - 1500, kNow, false, JournalDevice::mac));
+    journal.finish(id, kNow, utc, false);
+
+    const auto rows = achievementRows(journal, kNow, utc, "es");
+    ASSERT_EQ(rows.size(), 6u);
+    EXPECT_EQ(rows[0],
+        (AchievementRowContent { JournalAchievementID::firstPomodoro, "journal-cocky", "Primer Pomodoro", true, "" }));
+    EXPECT_EQ(rows[1],
+        (AchievementRowContent { JournalAchievementID::threeInARow, "journal-tricks", "Tres seguidos", false, "1/3" }));
+    EXPECT_EQ(rows[5].id, JournalAchievementID::firstThing);
 }

@@ -1,0 +1,75 @@
+#include "ui/journal/JournalAchievementsCard.h"
+
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QVBoxLayout>
+
+#include "ui/controls/SoftLabel.h"
+#include "ui/controls/SoftSymbolView.h"
+#include "ui/design/SoftColors.h"
+#include "ui/design/SoftShape.h"
+#include "ui/journal/JournalArtView.h"
+
+namespace bexo {
+
+namespace {
+
+using BexoSoft::Fonts;
+using BexoSoft::Swatches;
+using BexoSoft::TextStyle;
+using BexoSoft::Weight;
+
+QString q(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+} // namespace
+
+JournalAchievementsCard::JournalAchievementsCard(std::vector<AchievementRowContent> rows, bool dark, QWidget* parent)
+    : QWidget(parent)
+    , rows_(std::move(rows))
+    , dark_(dark)
+{
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    for (const AchievementRowContent& content : rows_) {
+        auto* row = new QWidget(this);
+        row->setMinimumHeight(40);
+        row->setAccessibleName(q(content.title + (content.earned ? "" : ", " + content.progress)));
+        auto* line = new QHBoxLayout(row);
+        line->setContentsMargins(8, 0, 8, 0);
+        auto* art = new JournalArtView(content.art, row);
+        art->setFixedSize(28, 28);
+        line->addWidget(art);
+        SoftLabel::Look title;
+        title.font = Fonts::text(13, Weight::semibold, TextStyle::body);
+        title.color = SoftColors::tileSoft(Swatches::ink, dark);
+        title.singleLine = true;
+        line->addWidget(new SoftLabel(q(content.title), title, row), 1);
+        if (content.earned) {
+            line->addWidget(
+                new SoftSymbolView("checkmark", 12, Weight::bold, SoftColors::tileSoft(Swatches::ink, dark), {}, row));
+        } else {
+            SoftLabel::Look progress;
+            progress.font = Fonts::text(12, Weight::semibold, TextStyle::body);
+            progress.color = SoftColors::tileSoft(Swatches::inkSoft, dark);
+            progress.singleLine = true;
+            progress.alignment = Qt::AlignRight;
+            auto* figure = new SoftLabel(q(content.progress), progress, row);
+            figure->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+            line->addWidget(figure);
+        }
+        column->addWidget(row);
+    }
+}
+
+void JournalAchievementsCard::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.fillPath(SoftShape::roundedRect(QRectF(rect()), 16), SoftColors::tileSoft(Swatches::paperCard, dark_));
+}
+
+} // namespace bexo

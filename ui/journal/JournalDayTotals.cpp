@@ -1,0 +1,119 @@
+#include "ui/journal/JournalDayTotals.h"
+
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QVBoxLayout>
+
+#include "ui/controls/SoftLabel.h"
+#include "ui/design/SoftColors.h"
+#include "ui/design/SoftShape.h"
+
+namespace bexo {
+
+namespace {
+
+using BexoSoft::Fonts;
+using BexoSoft::Swatches;
+using BexoSoft::TextStyle;
+using BexoSoft::Weight;
+
+QString q(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+// A tile: 12 points of padding on a deep-paper rounded rectangle.
+class Tile final : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.fillPath(SoftShape::roundedRect(QRectF(rect()), 16), SoftColors::color(Swatches::paperDeep, this));
+    }
+};
+
+// The water bar: a line-coloured capsule with the mint share over it.
+class WaterBar final : public QWidget {
+public:
+    WaterBar(double fill, QWidget* parent)
+        : QWidget(parent)
+        , fill_(fill)
+    {
+        setFixedHeight(6);
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QRectF whole(rect());
+        p.fillPath(SoftShape::capsule(whole), SoftColors::color(Swatches::line, this));
+        if (fill_ <= 0) return;
+        const QRectF share(whole.left(), whole.top(), whole.width() * fill_, whole.height());
+        p.fillPath(SoftShape::capsule(share), SoftColors::color(Swatches::mintDeep, this));
+    }
+
+private:
+    double fill_;
+};
+
+SoftLabel* label(const std::string& text, const BexoSoft::FontRole& font, const BexoSoft::Swatch& ink, QWidget* parent)
+{
+    SoftLabel::Look look;
+    look.font = font;
+    look.color = ink;
+    look.singleLine = true;
+    return new SoftLabel(q(text), look, parent);
+}
+
+} // namespace
+
+JournalDayTotals::JournalDayTotals(DayTotalsContent content, QWidget* parent)
+    : QWidget(parent)
+    , content_(std::move(content))
+{
+    setAccessibleName(
+        q(content_.sessionsLabel + " " + content_.sessions + ", " + content_.waterLabel + " " + content_.water));
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(8);
+
+    auto* sessions = new Tile(this);
+    auto* sessionsColumn = new QVBoxLayout(sessions);
+    sessionsColumn->setContentsMargins(12, 12, 12, 12);
+    sessionsColumn->setSpacing(2);
+    sessionsColumn->addWidget(label(content_.sessionsLabel, Fonts::label(11), Swatches::inkSoft, sessions));
+    sessionsColumn->addWidget(
+        label(content_.sessions, Fonts::display(28, Weight::heavy, TextStyle::title), Swatches::ink, sessions));
+    sessionsColumn->addStretch(1);
+    sessions->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    row->addWidget(sessions, 1);
+
+    auto* water = new Tile(this);
+    auto* waterColumn = new QVBoxLayout(water);
+    waterColumn->setContentsMargins(12, 12, 12, 12);
+    waterColumn->setSpacing(6);
+    waterColumn->addWidget(label(content_.waterLabel, Fonts::label(11), Swatches::inkSoft, water));
+    auto* gauge = new QWidget(water);
+    gauge->setFixedHeight(28);
+    auto* gaugeRow = new QHBoxLayout(gauge);
+    gaugeRow->setContentsMargins(0, 0, 0, 0);
+    gaugeRow->setSpacing(8);
+    gaugeRow->addWidget(new WaterBar(content_.waterFill, gauge), 1, Qt::AlignVCenter);
+    SoftLabel* count
+        = label(content_.water, Fonts::text(12, Weight::semibold, TextStyle::body), Swatches::inkSoft, gauge);
+    count->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    gaugeRow->addWidget(count, 0, Qt::AlignVCenter);
+    waterColumn->addWidget(gauge);
+    waterColumn->addStretch(1);
+    water->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    row->addWidget(water, 1);
+}
+
+} // namespace bexo

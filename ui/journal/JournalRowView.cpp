@@ -1,0 +1,75 @@
+#include "ui/journal/JournalRowView.h"
+
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QVBoxLayout>
+
+#include "ui/controls/SoftLabel.h"
+#include "ui/controls/SoftSymbolView.h"
+#include "ui/design/SoftColors.h"
+
+namespace bexo {
+
+namespace {
+
+using BexoSoft::Fonts;
+using BexoSoft::Swatches;
+using BexoSoft::TextStyle;
+using BexoSoft::Weight;
+
+QString q(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+} // namespace
+
+JournalRowView::JournalRowView(const JournalEntry& entry, const std::string& language, bool dark, QWidget* parent)
+    : QWidget(parent)
+    , content_(journalRow(entry, language))
+{
+    setMinimumHeight(kMinimumHeight);
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 1);
+    row->setSpacing(8);
+
+    auto* lines = new QVBoxLayout;
+    lines->setSpacing(1);
+    SoftLabel::Look title;
+    title.font = Fonts::text(13, Weight::semibold, TextStyle::body);
+    title.color = SoftColors::tileSoft(Swatches::ink, dark);
+    title.singleLine = true;
+    lines->addWidget(new SoftLabel(q(content_.title), title, this));
+    if (content_.subtitle) {
+        SoftLabel::Look subtitle;
+        subtitle.font = Fonts::text(11, Weight::semibold, TextStyle::body);
+        subtitle.color = SoftColors::tileSoft(Swatches::inkSoft, dark);
+        subtitle.singleLine = true;
+        lines->addWidget(new SoftLabel(q(*content_.subtitle), subtitle, this));
+    }
+    row->addLayout(lines, 1);
+    row->addSpacing(4);
+
+    if (content_.phone) {
+        auto* phone = new SoftSymbolView("iphone", 10, Weight::semibold, SoftColors::tileSoft(Swatches::inkSoft, dark));
+        phone->setParent(this);
+        phone->setAccessibleName(tr("iPhone"));
+        row->addWidget(phone);
+    }
+    SoftLabel::Look duration;
+    duration.font = Fonts::listNumber(18);
+    duration.color = Swatches::ink;
+    duration.singleLine = true;
+    duration.alignment = Qt::AlignRight;
+    auto* figure = new SoftLabel(q(content_.duration), duration, this);
+    figure->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    row->addWidget(figure);
+}
+
+void JournalRowView::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(QRectF(0, height() - 1, width(), 1), SoftColors::color(Swatches::line, this));
+}
+
+} // namespace bexo

@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+
+#include "QtTestApplication.h"
+#include "core/foundation/Clock.h"
+#include "core/journal/JournalDay.h"
+#include "core/journal/JournalPending.h"
+#include "core/journal/center/JournalCenter.h"
+#include "ui/journal/JournalEarlierList.h"
+#include "ui/journal/JournalPageView.h"
+#include "ui/journal/JournalWeekBars.h"
+#include "ui/shots/ShotModel.h"
+
+using namespace bexo;
+using namespace bexo::testing;
+
+namespace {
+
+struct JournalPageViewTest : QtApplicationTest {
+    ShotModel shot = ShotModel::make("test.journal.page", true);
+    Instant now = SystemClock().now();
+    int backs = 0;
+
+    void record(Instant end, JournalKind kind = JournalKind::pomodoro, double seconds = 1500)
+    {
+        const Uuid id = Uuid::random();
+        shot.model->journal().begin(
+            JournalPending(id, id, kind, std::nullopt, seconds, end - seconds, end, false, JournalDevice::mac));
+        shot.model->journal().finish(id, end, shot.model->calendar(), false);
+    }
+    Instant yesterday() const { return shot.model->calendar().addingDays(now, -1); }
+
+    std::unique_ptr<JournalPageView> page(bool expands, std::optional<std::string> openedDay = std::nullopt)
+    {
+        JournalPageView::Options options;
+        options.onBack = [this] { ++backs; };
+        options.expands = expands;
+        options.openedDay = std::move(openedDay);
+        options.locale = "en_US";
+        auto view = std::make_unique<JournalPageView>(shot.model, std::move(options));
+        view->setAttribute(Qt::WA_DontShowOnScreen);
+        view->setFixedWidth(320);
+        view->show();
+        view->adjustSize();
+        return view;
+    }
+
+    template <class T> static int count(QWidget& root) { return int(root.findChildren<T*>().size()); }
+};
+
+} // namespace
+
+TEST_F(JournalPageViewTest, TheContentScrollsPast520PointsUnlessThePageExpands)
+{
+    // A long day: more rows than 520 points hold.
+    for (int i = 0; i < 16; ++i) record(now - 60.0 * i, i % 2 ? JournalKind::timer : JournalKind::pomodoro, 50);
+
+    auto scrolling = page(false);
+    ASSERT_NE(scrolling->scrollArea(), nullptr);
+    QScrollArea* scroll = scrolling->scrollArea();
+    EXPECT_LE(scroll->height(), JournalPageView::kMaxScrollHeight);
+    EXPECT_GT(scroll->height(), 400);
+    EXPECT_GT(scroll->verticalScrollBar()->maximum(), 0);
+    EXPECT_GT(scrolling->content()->height(), JournalPageView::kMaxScrollHeight);
+
+    auto expanded = page(true);
+    EXPECT_EQ(expanded->scrollArea(), nullptr);
+    EXPECT_EQ(count<QScrollArea>(*expanded), 0);
+    EXPECT_GT(expanded->content()->height(), JournalPageView::kMaxScrollHeight);
+    EXPECT_GT(expanded->height(), expanded->content()->height());
+}
+
+TEST_F(JournalPageViewTest, AShortDayTakesOnlyTheHeightItNeeds)
+{
+    record(now);
+    auto view = page(false);
+    ASSERT_NE(view->scrollArea(), nullptr);
+    EXPECT_LT(view->scrollArea()->height(), JournalPageView::kMaxScrollHeight);
+    EXPECT_EQ(view->scrollArea()->verticalScrollBar()->maximum(), 0);
+}
+
+TEST_F(JournalPageViewTest, TheChipAndTheEarlierListLeadToTheirLooksAndBackReturnsToToday)
+{
+    record(now);
+    record(yesterday());
+    auto view = page(true);
+    EXPECT_EQ(view->title(), "Journal.");
+    ASSERT_NE(view->streakChip(), nullptr);
+    EXPECT_EQ(view->streakChip()->text(), "2-day streak");
+
+    QTest::mouseClick(view->streakChip(), Qt::LeftButton);
+    EXPECT_EQ(view->state().look(), JournalLook::achievements);
+    EXPECT_EQ(view->title(), "Achievements.");
+    EXPECT_EQ(view->streakChip(), nullptr);
+    QTest::mouseClick(view->backButton(), Qt::LeftButton, {}, QPoint(15, 15));
+    EXPECT_EQ(view->state().look(), JournalLook::today);
+    EXPECT_EQ(backs, 0);
+
+    const auto lists = view->content()->findChildren<JournalEarlierList*>();
+    ASSERT_EQ(lists.size(), 1);
+    ASSERT_EQ(lists.front()->rows().size(), 1u);
+    QTest::mouseClick(lists.front()->rows().front(), Qt::LeftButton);
+    EXPECT_EQ(view->state().look(), JournalLook::earlierDay);
+    EXPECT_EQ(view->title(), "Yesterday");
+    EXPECT_EQ(view->streakChip(), nullptr);
+    EXPECT_EQ(count<JournalWeekBars>(*view->content()), 0);
+    view->back();
+    EXPECT_EQ(view->title(), "Journal.");
+    view->back();
+    EXPECT_EQ(backs, 1);
+}
+
+TEST_F(JournalPageViewTest, ADayOpenedByTheHostGoesBackToTheHostAtOnce)
+{
+    record(yesterday());
+    const Calendar calendar = shot.model->calendar();
+    auto view = page(true, JournalDay::key(yesterday(), calendar));
+    EXPECT_EQ(view->state().look(), JournalLook::hostDay);
+    EXPECT_EQ(view->title(), "Yesterday");
+    EXPECT_EQ(view->streakChip(), nullptr);
+    view->back();
+    EXPECT_EQ(backs, 1);
+}
+
+TEST_F(JournalPageViewTest, AnEmptyJournalShowsNeitherBarsNorEarlierDays)
+{
+    auto empty = page(true);
+    EXPECT_EQ(count<JournalWeekBars>(*empty->content()), 0);
+    EXPECT_EQ(count<JournalEarlierList>(*empty->content()), 0);
+    EXPECT_EQ(empty->streakChip(), nullptr);
+
+    // Entries on another day only: the bars and the earlier list, no streak
+    // counted from a day before yesterday.
+    record(shot.model->calendar().addingDays(now, -3));
+    auto other = page(true);
+    EXPECT_EQ(count<JournalWeekBars>(*other->content()), 1);
+    EXPECT_EQ(count<JournalEarlierList>(*other->content()), 1);
+    EXPECT_EQ(other->streakChip(), nullptr);
+}
+
+TEST_F(JournalPageViewTest, TheJournalChangingRebuildsThePage)
+{
+    auto view = page(true);
+    EXPECT_EQ(count<JournalWeekBars>(*view->content()), 0);
+    record(now);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(count<JournalWeekBars>(*view->content()), 1);
+    EXPECT_NE(view->streakChip(), nullptr);
+}
