@@ -1,0 +1,63 @@
+#pragma once
+// The one-line "What are you working on?" field beside the idle Pomodoro.
+// Its text is the model's intention (so it survives the popover closing),
+// cut to 60 characters at every change; Return starts the Pomodoro. While
+// that Pomodoro's focus phase runs or pauses, the field gives way to a
+// read-only pill with the run's intention, or to nothing when it has none.
+// Under the screenshot harness's journal mark it draws a still picture.
+
+#include <memory>
+
+#include <QWidget>
+
+#include "app/journal/IntentionFieldContent.h"
+#include "core/foundation/Signal.h"
+
+class QLineEdit;
+
+namespace bexo {
+
+class SoftLabel;
+class TimerModel;
+
+class IntentionFieldView final : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kHeight = 38;
+
+    explicit IntentionFieldView(std::shared_ptr<TimerModel> model, QWidget* parent = nullptr);
+
+    IntentionField::Look look() const { return look_; }
+    // The live field; none in the other looks.
+    QLineEdit* field() const { return look_ == IntentionField::Look::live ? field_ : nullptr; }
+    // The "Optional" hint over the live field.
+    SoftLabel* hint() const { return hint_; }
+    QString shownText() const;
+
+    // Reads the model again (the look, the text, the hint).
+    void refresh();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void typed(const QString& text);
+    void followFocusedTimer();
+    void queueRefresh();
+    void placeHint();
+
+    std::shared_ptr<TimerModel> model_;
+    IntentionField::Look look_ = IntentionField::Look::live;
+    SoftLabel* pill_;
+    SoftLabel* stillText_;
+    SoftLabel* stillHint_;
+    QLineEdit* field_;
+    SoftLabel* hint_;
+    Subscription modelChanges_;
+    std::vector<Subscription> timerChanges_;
+    bool queued_ = false;
+};
+
+} // namespace bexo
