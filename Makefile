@@ -41,8 +41,9 @@ fuzz: deps
 # reminder screens in both appearances and languages: build/shots/screens/,
 # the home page's composer states outside the page set (sentence preview,
 # speech line, "Couldn't read that", Undo): build/shots/home/<language>/,
-# the notch on a simulated housing: build/shots/notch/, and the floating
-# pill in both appearances and languages: build/shots/pill/.
+# the notch on a simulated housing: build/shots/notch/, the floating
+# pill in both appearances and languages: build/shots/pill/, and the journal
+# shots, light and dark: build/shots/journal/ and build/shots/journal-dark/.
 shots: build
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target bexo-confirm-shots bexo-notice-shots bexo-settings-shots bexo-detail-shots bexo-settings-rows-shots bexo-water-shots
 	for lang in en es; do \
@@ -82,6 +83,9 @@ shots: build
 	QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/ui/bexo-screen-shots build/shots/screens
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target bexo-toast-sheet
 	QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/ui/bexo-toast-sheet build/shots/toast.png
+	QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/ui/bexo -BexoJournalShot build/shots/journal
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target bexo-journal-shots
+	QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/ui/bexo-journal-shots build/shots/journal-dark dark
 
 bench: deps
 	cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DBEXO_BUILD_BENCH=ON -DBEXO_BUILD_TESTS=OFF

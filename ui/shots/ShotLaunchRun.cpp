@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "platform/linux/JsonFilePreferences.h"
+#include "ui/shots/BexoJournalMacShot.h"
 #include "ui/shots/BexoPomodoroStopShot.h"
 #include "ui/shots/BexoPopoverFitShot.h"
 #include "ui/shots/ShotLaunch.h"
@@ -63,7 +64,7 @@ int runScreenshotLaunch(const std::vector<std::string>& arguments, TimerModel& a
             std::filesystem::path(*launch->value), launch->dark, output);
         break;
     case ShotMode::journal:
-        notBuilt("journal shots", output);
+        BexoJournalMacShot::writeAll(std::filesystem::path(*launch->value), output);
         break;
     case ShotMode::popoverPages:
         BexoPopoverFitShot::writeAll(std::filesystem::path(*launch->value), launch->language, output);

@@ -18,7 +18,7 @@
 
 namespace bexo {
 
-ShotModel ShotModel::make(std::string suiteName, bool systemClock)
+ShotModel ShotModel::make(std::string suiteName, bool systemClock, std::optional<std::filesystem::path> journalFolder)
 {
     ShotModel shot;
     shot.suiteName = std::move(suiteName);
@@ -43,9 +43,12 @@ ShotModel ShotModel::make(std::string suiteName, bool systemClock)
     d.appNotifications = std::make_shared<AppNotificationCenter>();
     d.sound = std::make_shared<MemorySoundPlayer>();
     d.makeReminders = [](NotificationService&, Preferences&) { return std::make_unique<MemoryReminderScheduler>(); };
-    // A shot's journal is never read from or written to disk.
-    d.makeJournal = [scheduler = d.scheduler, clock = d.clock](
+    // A shot's journal is never read from or written to the user's disk.
+    d.makeJournal = [scheduler = d.scheduler, clock = d.clock, journalFolder](
                         Preferences& prefs, JournalDevice device, const std::string& deviceID, bool) {
+        if (journalFolder)
+            return std::make_unique<JournalCenter>(
+                *journalFolder, device, deviceID, true, JournalCenter::Services { scheduler, clock });
         return std::make_unique<JournalCenter>(JournalFiles::directory(&prefs, nullptr), device, deviceID, false,
             JournalCenter::Services { scheduler, clock });
     };

@@ -5,7 +5,9 @@
 // sleep inhibitor and never reaches the cloud. Nothing ticks on its own:
 // time moves only when the shot sets the test clock and calls tick().
 
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/model/TimerModel.h"
@@ -26,8 +28,10 @@ struct ShotModel {
     std::shared_ptr<TimerModel> model;
 
     // A model over a fresh suite and a test clock at kStart; `systemClock`
-    // gives it the wall clock instead (the journal shots).
-    static ShotModel make(std::string suiteName, bool systemClock = false);
+    // gives it the wall clock instead (the journal shots). The journal stays
+    // in memory, unless `journalFolder` names a throwaway folder for it.
+    static ShotModel make(
+        std::string suiteName, bool systemClock = false, std::optional<std::filesystem::path> journalFolder = {});
 
     // Moves the test clock forward, then lets the model tick once.
     void advance(double seconds);
