@@ -1,5 +1,5 @@
 // Renders the Reminders, Keep awake, Quick timers and About pages of the
-// settings, light and dark:
+// settings, and the older card form of the two reminders, light and dark:
 //   bexo-detail-shots <directory> <language>
 // writes settings-<kind>[-dark]-<language>.png.
 
@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QLocale>
+#include <QVBoxLayout>
 
 #include "app/services/memory/MemoryNotificationService.h"
 #include "app/services/memory/MemoryReminderScheduler.h"
@@ -19,6 +20,7 @@
 #include "platform/linux/PackageManagedUpdater.h"
 #include "ui/design/SoftColors.h"
 #include "ui/popover/ChromeMenuView.h"
+#include "ui/settings/ReminderRows.h"
 #include "ui/settings/SettingsPageView.h"
 #include "ui/shots/ShotFrame.h"
 #include "ui/shots/ShotImage.h"
@@ -72,6 +74,21 @@ std::unique_ptr<QWidget> detailPage(ShotModel& shot, const std::string& kind, co
     return view;
 }
 
+// The row builder's reminder cards: water on with its caution, eyes off.
+std::unique_ptr<QWidget> reminderRows(ShotModel& shot)
+{
+    remindersOf(shot).water = true;
+    centreOf(shot).present(NotificationAuthorization::authorized, std::nullopt);
+    shot.model->notificationsEnabled = false;
+    auto sheet = std::make_unique<QWidget>();
+    auto* column = new QVBoxLayout(sheet.get());
+    column->setContentsMargins(18, 18, 18, 18);
+    column->setSpacing(12);
+    column->addWidget(new ReminderRowCard(shot.model, ReminderRowCard::Kind::water, nullptr));
+    column->addWidget(new ReminderRowCard(shot.model, ReminderRowCard::Kind::eyes, nullptr));
+    return sheet;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -91,12 +108,12 @@ int main(int argc, char* argv[])
     SettingsPageView::shotUpdater() = BexoUpdater::make(
         [](bool) { return std::make_unique<PackageManagedUpdater>(); }, [] { return Json::object(); }, nullptr);
     for (const std::string kind : { "reminders-off", "reminders-water", "reminders-eyes", "keep-awake", "timers",
-             "timers-none", "about-bexo", "about-plain", "about-drawer" })
+             "timers-none", "about-bexo", "about-plain", "about-drawer", "reminder-rows" })
         for (const bool dark : { false, true }) {
             const Appearance appearance = dark ? Appearance::dark : Appearance::light;
             SoftColors::forceAppearance(appearance);
             ShotModel shot = ShotModel::make("bexo.detail.shot." + language + "." + kind);
-            auto view = detailPage(shot, kind, language);
+            auto view = kind == "reminder-rows" ? reminderRows(shot) : detailPage(shot, kind, language);
             ShotFrame frame(std::move(view), 360, appearance, QLocale(QString::fromStdString(language)));
             frame.settle();
             const std::string name = "settings-" + kind + (dark ? "-dark" : "");

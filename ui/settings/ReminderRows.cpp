@@ -1,0 +1,244 @@
+#include "ui/settings/ReminderRows.h"
+
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "app/model/TimerModel.h"
+#include "app/settings/BexoSettings.h"
+#include "app/settings/ReminderSettings.h"
+#include "app/settings/SettingsFrame.h"
+#include "app/settings/SettingsTexts.h"
+#include "ui/controls/SoftLabel.h"
+#include "ui/controls/TileSwitch.h"
+#include "ui/design/SoftColors.h"
+#include "ui/design/SoftShape.h"
+#include "ui/design/SoftText.h"
+#include "ui/design/SoftTypeface.h"
+
+namespace bexo {
+
+namespace {
+
+using C = BexoSoft::Swatches;
+using W = BexoSoft::Weight;
+using T = BexoSoft::TextStyle;
+
+QString t(std::string_view english)
+{
+    return QString::fromStdString(settingsText(english));
+}
+
+QString q(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+const BexoSoft::FontRole kChipFont = BexoSoft::Fonts::text(12, W::semibold, T::body);
+
+// The header: the title and the tile switch; a click flips the reminder.
+class ReminderHeader final : public QAbstractButton {
+public:
+    ReminderHeader(const QString& title, bool on, SoftTint accent, QWidget* parent)
+        : QAbstractButton(parent)
+    {
+        auto* row = new QHBoxLayout(this);
+        row->setContentsMargins(0, 0, 0, 0);
+        row->setSpacing(8);
+        auto* label = new SoftLabel(title, { BexoSoft::Fonts::text(13, W::semibold, T::body), C::ink, 2 }, this);
+        label->setAttribute(Qt::WA_TransparentForMouseEvents);
+        row->addWidget(label, 1, Qt::AlignVCenter);
+        auto* tile = new TileSwitch(on, accent, this);
+        tile->setAttribute(Qt::WA_TransparentForMouseEvents);
+        row->addWidget(tile, 0, Qt::AlignVCenter);
+        setAccessibleName(title);
+        setAccessibleDescription(t(on ? "On" : "Off"));
+        setCheckable(true);
+        setChecked(on);
+        setCursor(Qt::PointingHandCursor);
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    }
+    QSize sizeHint() const override { return layout()->sizeHint(); }
+
+protected:
+    void paintEvent(QPaintEvent*) override { }
+    // The flag changes through the binding, not by checking the button.
+    void nextCheckState() override { }
+};
+
+// "Remind me every" or "Show as" over its chips.
+QWidget* reminderChoice(const QString& title, QWidget* control)
+{
+    auto* block = new QWidget;
+    auto* column = new QVBoxLayout(block);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(6);
+    column->addWidget(new SoftLabel(title, { BexoSoft::Fonts::text(12, W::semibold, T::body), C::ink, 2 }, block));
+    column->addWidget(control);
+    return block;
+}
+
+} // namespace
+
+ReminderChip::ReminderChip(
+    const QString& title, const QString& spoken, bool selected, int minimumWidth, int padding, QWidget* parent)
+    : QAbstractButton(parent)
+    , minimumWidth_(minimumWidth)
+    , padding_(padding)
+{
+    setText(title);
+    setAccessibleName(spoken);
+    // The selected trait: a checked button.
+    setCheckable(true);
+    setChecked(selected);
+    setFixedHeight(28);
+    setCursor(Qt::PointingHandCursor);
+}
+
+void ReminderChip::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const bool selected = isChecked();
+    if (selected) p.fillPath(SoftShape::capsule(QRectF(rect())), SoftColors::color(C::ink, this));
+    SoftText::drawLine(p, QRectF(rect()).adjusted(padding_, 0, -padding_, 0), text(), SoftTypeface::font(kChipFont),
+        SoftColors::color(selected ? C::paper : C::ink, this), Qt::AlignCenter, 0.8);
+}
+
+QSize ReminderChip::sizeHint() const
+{
+    const qreal width = SoftText::idealWidth(text(), SoftTypeface::font(kChipFont)) + 2 * padding_;
+    return { std::max(minimumWidth_, int(std::ceil(width)) + 2), 28 };
+}
+
+ReminderRowCard::ReminderRowCard(
+    std::shared_ptr<TimerModel> model, Kind kind, SettingsHaptics* haptics, QWidget* parent)
+    : QWidget(parent)
+    , model_(std::move(model))
+    , kind_(kind)
+    , haptics_(haptics)
+    , column_(new QVBoxLayout(this))
+{
+    column_->setContentsMargins(12, 10, 12, 10);
+    column_->setSpacing(8);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    build();
+    const auto later = [this] { scheduleRefresh(); };
+    subscriptions_.push_back(model_->reminders().objectWillChange.connect(later));
+    subscriptions_.push_back(model_->notifications().objectWillChange.connect(later));
+    subscriptions_.push_back(model_->notificationsEnabled.changed().connect([later](const bool&) { later(); }));
+    subscriptions_.push_back(model_->accent.changed().connect([later](const BexoAccent&) { later(); }));
+}
+
+void ReminderRowCard::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const bool dark = SoftColors::appearanceOf(this) == Appearance::dark;
+    p.fillPath(SoftShape::roundedRect(QRectF(rect()), 14), SoftColors::tileSoft(C::paperCard, dark));
+}
+
+void ReminderRowCard::build()
+{
+    for (QWidget* part : parts_) {
+        column_->removeWidget(part);
+        part->hide();
+        part->deleteLater();
+    }
+    parts_.clear();
+    intervals_.clear();
+    styles_.clear();
+    warning_.reset();
+
+    const bool water = kind_ == Kind::water;
+    ReminderScheduler& reminders = model_->reminders();
+    const bool on = water ? reminders.waterOn() : reminders.eyesOn();
+    const Binding<bool> binding
+        = water ? ReminderSettings::waterOnBinding(*model_) : ReminderSettings::eyesOnBinding(*model_);
+
+    auto* header = new ReminderHeader(
+        t(water ? "Water reminder" : "Rest your eyes"), on, SoftColors::accent(model_->accent.get()), this);
+    connect(header, &QAbstractButton::clicked, this, [this, binding] {
+        if (haptics_)
+            haptics_->commitToggle(binding, !binding());
+        else
+            binding.set(!binding());
+    });
+    header_ = header;
+    parts_.push_back(header);
+    if (water)
+        parts_.push_back(
+            new SoftLabel(t("A gentle nudge, not a daily goal. If you have fluid limits, follow your doctor’s advice."),
+                { BexoSoft::Fonts::text(12, W::medium, T::body), C::inkSoft }, this));
+    if (on) {
+        auto* chips = new QWidget;
+        auto* row = new QHBoxLayout(chips);
+        row->setContentsMargins(0, 0, 0, 0);
+        row->setSpacing(6);
+        const int selected = water ? reminders.waterMinutes() : reminders.eyesMinutes();
+        const std::vector<int> choices = water
+            ? std::vector<int>(BexoSettings::waterMinuteChoices.begin(), BexoSettings::waterMinuteChoices.end())
+            : std::vector<int>(BexoSettings::eyesMinuteChoices.begin(), BexoSettings::eyesMinuteChoices.end());
+        std::weak_ptr<TimerModel> weak = model_;
+        for (const int minutes : choices) {
+            auto* chip = new ReminderChip(q(ReminderSettings::chipTitle(minutes)),
+                q(ReminderSettings::chipSpoken(minutes)), minutes == selected, 36, 0, chips);
+            connect(chip, &QAbstractButton::clicked, this, [weak, water, minutes] {
+                const auto m = weak.lock();
+                if (!m) return;
+                if (water)
+                    m->reminders().setWaterMinutes(minutes);
+                else
+                    m->reminders().setEyesMinutes(minutes);
+            });
+            row->addWidget(chip);
+            intervals_.push_back(chip);
+        }
+        row->addStretch(1);
+        parts_.push_back(reminderChoice(t("Remind me every"), chips));
+    }
+    if (water && on) {
+        auto* chips = new QWidget;
+        auto* row = new QHBoxLayout(chips);
+        row->setContentsMargins(0, 0, 0, 0);
+        row->setSpacing(6);
+        std::weak_ptr<TimerModel> weak = model_;
+        for (const WaterReminderStyle style : { WaterReminderStyle::nudge, WaterReminderStyle::screen }) {
+            auto* chip = new ReminderChip(q(title(style)), q(ReminderSettings::styleSpoken(style)),
+                style == reminders.waterStyle(), 0, 10, chips);
+            connect(chip, &QAbstractButton::clicked, this, [weak, style] {
+                if (const auto m = weak.lock()) m->reminders().setWaterStyle(style);
+            });
+            row->addWidget(chip);
+            styles_.push_back(chip);
+        }
+        row->addStretch(1);
+        parts_.push_back(reminderChoice(t("Show as"), chips));
+        if (const auto warning = ReminderSettings::waterNudgeWarning(*model_)) {
+            warning_ = q(*warning);
+            parts_.push_back(
+                new SoftLabel(*warning_, { BexoSoft::Fonts::text(12, W::medium, T::body), C::inkSoft }, this));
+        }
+    }
+    for (QWidget* part : parts_) column_->addWidget(part);
+}
+
+void ReminderRowCard::scheduleRefresh()
+{
+    if (queued_) return;
+    queued_ = true;
+    std::weak_ptr<int> alive = alive_;
+    QTimer::singleShot(0, this, [this, alive] {
+        if (alive.expired()) return;
+        queued_ = false;
+        refresh();
+    });
+}
+
+void ReminderRowCard::refresh()
+{
+    build();
+}
+
+} // namespace bexo
