@@ -315,7 +315,7 @@ void CheckForUpdatesButton::paintEvent(QPaintEvent*)
     if (!isEnabled()) p.setOpacity(kDisabledOpacity);
     SoftText::drawLine(p, QRectF(rect()), t("Check for updates"),
         SoftTypeface::font(BexoSoft::Fonts::text(15, W::semibold, T::body)), SoftColors::color(C::inkSoft, this),
-        Qt::AlignLeft | Qt::AlignVCenter);
+        Qt::AlignCenter);
 }
 
 InstallUpdatesToggle::InstallUpdatesToggle(std::shared_ptr<BexoUpdater> updater, SoftTint accent, QWidget* parent)

@@ -105,7 +105,9 @@ protected:
     void paintButton(QPainter& painter) override
     {
         painter.setRenderHint(QPainter::Antialiasing);
-        label().draw(painter, QRectF(rect()), SoftColors::color(C::ink, this));
+        // At the leading edge, as a menu button sits under its title.
+        const qreal width = std::min<qreal>(label().idealSize().width(), this->width());
+        label().draw(painter, QRectF(0, 0, width, height()), SoftColors::color(C::ink, this));
     }
 };
 
