@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <QScrollArea>
 #include <QTest>
 
 #include "app/updates/BexoUpdater.h"
 #include "platform/memory/MemorySoftwareUpdater.h"
 #include "settings/ReminderPageRig.h"
 #include "ui/controls/TileSwitch.h"
+#include "ui/popover/ChromeMenuView.h"
 #include "ui/settings/AboutPage.h"
+#include "ui/settings/SettingsPageView.h"
+#include "ui/shots/ShotModel.h"
 
 using namespace bexo;
 using bexo::testing::ReminderPageRig;
@@ -108,4 +112,32 @@ TEST(AboutPage, TheEntrySpeaksTheVersion)
     EXPECT_EQ(entry.accessibleName(), "About, Bexo, version 0.1.0");
     AboutBexoTile tile("");
     EXPECT_EQ(tile.cloudText(), "Bexo\nVersion ");
+}
+
+TEST(AboutPage, InTheSettingsPageItReplacesTheHeaderAndBackClosesTheDrawer)
+{
+    AboutRig rig;
+    ShotModel shot = ShotModel::make("about.frame.test");
+    SettingsPageView::shotUpdater() = rig.updater;
+    ChromeMenuView::Options options;
+    options.visibleScreenHeight = [] { return std::optional<double>(900); };
+    ChromeMenuView view(shot.model, options);
+    view.openSettings();
+    SettingsPageView* page = view.settingsPage();
+    ASSERT_TRUE(page);
+    page->openAbout(true);
+    ASSERT_TRUE(page->aboutHeader());
+    ASSERT_TRUE(page->aboutBody());
+    EXPECT_TRUE(view.state().showsAbout);
+    EXPECT_TRUE(view.state().updatesDrawerOpen);
+    EXPECT_TRUE(page->aboutBody()->drawer()->isOpen());
+    EXPECT_FALSE(page->scrollArea()->isVisibleTo(page));
+
+    page->back();
+    EXPECT_FALSE(view.state().showsAbout);
+    EXPECT_FALSE(view.state().updatesDrawerOpen);
+    EXPECT_FALSE(page->aboutHeader());
+    EXPECT_TRUE(page->scrollArea()->isVisibleTo(page));
+    EXPECT_TRUE(page->mainPage());
+    SettingsPageView::shotUpdater().reset();
 }
