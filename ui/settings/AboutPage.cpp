@@ -6,6 +6,7 @@
 #include <QSvgRenderer>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QVariantAnimation>
 
 #include "app/AppInfo.h"
 #include "app/model/TimerModel.h"
@@ -419,6 +420,21 @@ void UpdatesDrawer::toggle()
     if (!isOpen_) return;
     *isOpen_ = !*isOpen_;
     refresh();
+    if (*isOpen_ && isVisible() && !SoftEnvironment::reduceMotion(this)) {
+        // The controls unfold over 0.2 s (ease-in-out); at once with reduced motion.
+        const int to = body_->sizeHint().height();
+        auto* motion = new QVariantAnimation(body_);
+        motion->setStartValue(0);
+        motion->setEndValue(to);
+        motion->setDuration(200);
+        motion->setEasingCurve(QEasingCurve::InOutQuad);
+        body_->setMaximumHeight(0);
+        QWidget* body = body_;
+        connect(motion, &QVariantAnimation::valueChanged, body,
+            [body](const QVariant& value) { body->setMaximumHeight(value.toInt()); });
+        connect(motion, &QVariantAnimation::finished, body, [body] { body->setMaximumHeight(QWIDGETSIZE_MAX); });
+        motion->start(QAbstractAnimation::DeleteWhenStopped);
+    }
     if (onRelayout_) onRelayout_();
 }
 
