@@ -24,6 +24,7 @@
 #include "ui/design/SoftShape.h"
 #include "ui/design/SoftText.h"
 #include "ui/design/SoftTypeface.h"
+#include "ui/notch/NotchPictures.h"
 
 namespace bexo {
 
@@ -171,7 +172,16 @@ void AboutEntry::paintContent(QPainter& painter, const QRectF& bounds)
     painter.setRenderHint(QPainter::Antialiasing);
     painter.fillPath(SoftShape::roundedRect(bounds, kRadius), cardPaper(this));
     const QRectF inner = bounds.adjusted(12, 10, -12, -10);
-    drawArt(painter, "BexoNotchHead", QRectF(inner.left(), bounds.center().y() - 14, 28, 28), Qt::AlignCenter);
+    // The head the notch and the pill wear, scaled to fit 28 by 28.
+    const QImage head = NotchPictures::image("BexoNotchHead");
+    if (!head.isNull()) {
+        QSizeF size = head.size();
+        size.scale(28, 28, Qt::KeepAspectRatio);
+        const QRectF frame(inner.left() + (28 - size.width()) / 2, bounds.center().y() - size.height() / 2,
+            size.width(), size.height());
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(frame, head);
+    }
     const qreal textLeft = inner.left() + 28 + 10;
     const qreal chevron = 14;
     const QRectF chevronRect(inner.right() - chevron, bounds.center().y() - chevron / 2, chevron, chevron);

@@ -1,6 +1,7 @@
 #include "ui/settings/KeepAwakeSettingsPage.h"
 
 #include <QHBoxLayout>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "app/model/TimerModel.h"
@@ -81,8 +82,8 @@ QWidget* KeepAwakeSettingsPage::minutesRow(
     return row;
 }
 
-KeepAwakeMinutesRow::KeepAwakeMinutesRow(
-    const QString& title, std::shared_ptr<TimerModel> model, int option, SettingsFieldCommit* commit, QWidget* parent)
+KeepAwakeMinutesRow::KeepAwakeMinutesRow(const QString& title, Binding<int> minutes, std::shared_ptr<TimerModel> model,
+    SettingsFieldCommit* commit, QWidget* parent)
     : QWidget(parent)
 {
     auto* line = new QHBoxLayout(this);
@@ -93,10 +94,17 @@ KeepAwakeMinutesRow::KeepAwakeMinutesRow(
         { BexoSoft::Fonts::text(14, BexoSoft::Weight::semibold, BexoSoft::TextStyle::body), C::ink, 2, false, 0.85 });
     name->setAccessibleName(QString());
     line->addWidget(name, 1, Qt::AlignVCenter);
-    field_ = new KeepAwakeMinutesField(shown, KeepAwakeSettingsPage::optionBinding(model, option), commit, this);
+    field_ = new KeepAwakeMinutesField(shown, std::move(minutes), commit, this);
     line->addWidget(field_, 0, Qt::AlignVCenter);
-    ModelField<int>& source = option == 1 ? model->keepAwakeOption1Minutes : model->keepAwakeOption2Minutes;
-    subscription_ = source.changed().connect([this](const int&) { field_->minutesChanged(); });
+    // The model announces a change before it makes it: read after.
+    subscription_ = model->objectWillChange.connect([this] {
+        if (queued_) return;
+        queued_ = true;
+        QTimer::singleShot(0, this, [this] {
+            queued_ = false;
+            field_->minutesChanged();
+        });
+    });
 }
 
 } // namespace bexo

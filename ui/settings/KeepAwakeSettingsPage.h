@@ -39,17 +39,19 @@ private:
     std::vector<Subscription> subscriptions_;
 };
 
-// The row builder's minutes row: the looked-up title, then the field.
+// The row builder's minutes row: the looked-up title, then the field over
+// the given minutes; it shows a value changed elsewhere.
 class KeepAwakeMinutesRow : public QWidget {
     Q_OBJECT
 public:
-    KeepAwakeMinutesRow(const QString& title, std::shared_ptr<TimerModel> model, int option,
+    KeepAwakeMinutesRow(const QString& title, Binding<int> minutes, std::shared_ptr<TimerModel> model,
         SettingsFieldCommit* commit, QWidget* parent = nullptr);
 
     KeepAwakeMinutesField* field() const { return field_; }
 
 private:
     KeepAwakeMinutesField* field_ = nullptr;
+    bool queued_ = false;
     Subscription subscription_;
 };
 

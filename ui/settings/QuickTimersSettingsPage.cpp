@@ -54,42 +54,28 @@ protected:
 
 } // namespace
 
-QuickTimersSettingsPage::QuickTimersSettingsPage(
+PresetFieldsRow::PresetFieldsRow(
     std::shared_ptr<TimerModel> model, SettingsHaptics* haptics, SettingsFieldCommit* commit, QWidget* parent)
     : QWidget(parent)
     , model_(std::move(model))
     , haptics_(haptics)
     , commit_(commit)
+    , line_(new QHBoxLayout(this))
 {
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    auto* section = new SoftSettingsSection(
-        std::nullopt, t("The Quick chips under the dial. Click a length to change it."), this);
-    fieldRow_ = new QWidget;
-    fieldLine_ = new QHBoxLayout(fieldRow_);
-    fieldLine_->setContentsMargins(0, 10, 0, 10);
-    fieldLine_->setSpacing(6);
-    section->addRow(fieldRow_);
-    section->addRow(new SoftRowDivider(0));
-    auto* reset = new ResetRow(nullptr);
-    connect(reset, &QAbstractButton::clicked, this, [this] { this->reset(); });
-    reset_ = reset;
-    section->addRow(reset);
-    column->addWidget(section);
-    fillFields();
-    // A new list (reset, sync) brings new fields; a new length alone is the
-    // field's own business.
+    line_->setContentsMargins(0, 0, 0, 0);
+    line_->setSpacing(6);
+    fill();
     presets_ = model_->presets().presets.changed.connect([this](const std::vector<TimerPreset>& presets) {
         std::vector<Uuid> ids;
         for (const TimerPreset& preset : presets) ids.push_back(preset.id);
-        if (ids != shownIDs_) fillFields();
+        if (ids != shownIDs_) fill();
     });
 }
 
-void QuickTimersSettingsPage::fillFields()
+void PresetFieldsRow::fill()
 {
     for (PresetSettingsField* field : fields_) {
-        fieldLine_->removeWidget(field);
+        line_->removeWidget(field);
         field->hide();
         field->deleteLater();
     }
@@ -101,13 +87,41 @@ void QuickTimersSettingsPage::fillFields()
             [haptics = haptics_] {
                 if (haptics) haptics->settingsHaptic(HapticPattern::levelChange, 0);
             },
-            fieldRow_);
-        fieldLine_->addWidget(field, 1);
+            this);
+        line_->addWidget(field, 1);
         fields_.push_back(field);
         shownIDs_.push_back(preset.id);
     }
+    // With no presets the row takes no room.
+    setVisible(!fields_.empty());
+}
+
+QuickTimersSettingsPage::QuickTimersSettingsPage(
+    std::shared_ptr<TimerModel> model, SettingsHaptics* haptics, SettingsFieldCommit* commit, QWidget* parent)
+    : QWidget(parent)
+    , model_(std::move(model))
+    , haptics_(haptics)
+{
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    auto* section = new SoftSettingsSection(
+        std::nullopt, t("The Quick chips under the dial. Click a length to change it."), this);
+    auto* padded = new QWidget;
+    auto* around = new QVBoxLayout(padded);
+    around->setContentsMargins(0, 10, 0, 10);
+    fieldRow_ = new PresetFieldsRow(model_, haptics_, commit, padded);
+    around->addWidget(fieldRow_);
+    section->addRow(padded);
+    section->addRow(new SoftRowDivider(0));
+    auto* reset = new ResetRow(nullptr);
+    connect(reset, &QAbstractButton::clicked, this, [this] { this->reset(); });
+    reset_ = reset;
+    section->addRow(reset);
+    column->addWidget(section);
     // With no presets only the divider and the reset button show.
-    fieldRow_->setVisible(!fields_.empty());
+    padded->setVisible(!fieldRow_->fields().empty());
+    presets_ = model_->presets().presets.changed.connect(
+        [padded, row = fieldRow_](const std::vector<TimerPreset>&) { padded->setVisible(!row->fields().empty()); });
 }
 
 void QuickTimersSettingsPage::reset()

@@ -156,7 +156,8 @@ SettingsPageView::SettingsPageView(std::shared_ptr<TimerModel> model, Hooks hook
             if (hooks_.relayout) hooks_.relayout();
         };
     }
-    SettingsRowDelegates::fillIn(hooks_.rowDelegates, model_, hooks_.haptics);
+    SettingsRowDelegates::fillIn(
+        hooks_.rowDelegates, model_, hooks_.haptics, { &fieldCommit_, [this] { openAbout(); } });
     builder_ = std::make_unique<SettingsRowBuilder>(rowContext());
     // A shot shows the whole page: at least its height, more when the
     // content (a longer language) needs it.

@@ -24,6 +24,7 @@
 #include "ui/popover/ChromeMenuView.h"
 #include "ui/settings/SettingsPageView.h"
 #include "ui/settings/SettingsRowBuilder.h"
+#include "ui/settings/SettingsRowDelegates.h"
 #include "ui/shots/ShotFrame.h"
 #include "ui/shots/ShotImage.h"
 #include "ui/shots/ShotLaunch.h"
@@ -88,6 +89,8 @@ std::unique_ptr<QWidget> rowsSheet(ShotModel& shot, const std::string& kind, Chr
     context.alarmAutoStop = &autoStop;
     context.frames = &frames;
     context.login.warning = [] { return std::optional<std::string>("Allow Bexo in System Settings → General → Login Items."); };
+    // The rows other pages lend: the footer's About entry among them.
+    SettingsRowDelegates::fillIn(context.delegates, shot.model, &haptics, {});
     auto* builder = new SettingsRowBuilder(context);
     // The sheet owns the builder through a child object's lifetime.
     QObject::connect(sheet.get(), &QObject::destroyed, [builder] { delete builder; });

@@ -112,8 +112,12 @@ TEST(QuickTimersSettingsPage, APresetTakesAReadLengthAndRejectsTheRest)
     EXPECT_EQ(field->draft(), "10:00");
     EXPECT_EQ(field->edit()->accessibleName(), "Preset");
 
+    page.show();
+    QApplication::setActiveWindow(&page);
+    QApplication::processEvents();
+    const int before = rig.taps;
     rig.focus(field->edit());
-    EXPECT_EQ(rig.taps, 1); // the pick plays the tap
+    EXPECT_EQ(rig.taps, before + 1); // the pick plays the tap
     FieldRig::type(field->edit(), "12");
     QTest::keyClick(field->edit(), Qt::Key_Return);
     EXPECT_EQ(rig.base.model->presets().presets.get()[1].seconds, 720);
