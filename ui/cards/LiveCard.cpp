@@ -70,6 +70,42 @@ LiveCard::LiveCard(std::shared_ptr<TimerModel> model, std::shared_ptr<BexoTimer>
     buildButtons();
     watch();
     if (shotStartsEditing && LiveCardContent::canEditLength(options_.kind, *slot_)) openEditor();
+    holdForDictation();
+}
+
+void LiveCard::holdForDictation()
+{
+    const CardSpeech& speech = options_.speech;
+    if (editor_ || slot_->phase.get() != TimerPhase::idle || !(speech.wantsListen || speech.listening)) return;
+    if (!LiveCardContent::canEditLength(options_.kind, *slot_)) return;
+    sentenceHold_ = true;
+    openEditor();
+}
+
+void LiveCard::setSpeech(CardSpeech speech)
+{
+    const CardSpeech before = options_.speech;
+    options_.speech = std::move(speech);
+    const CardSpeech& now = options_.speech;
+    if (now.listening && !before.listening) {
+        hint_.hide();
+        sentenceHold_ = true;
+    }
+    if (editor_) {
+        editorSettings_.dictating = now.listening;
+        editorSettings_.holding = sentenceHold_;
+        editorSettings_.arming = now.wantsListen;
+        editorSettings_.accessibilityLabel
+            = q(cardText(now.listening || sentenceHold_ ? "Dictated timers, editable" : "Timer length, editable"));
+        editor_->update(editorSettings_);
+    } else {
+        holdForDictation();
+    }
+    // The mic button's look follows the state.
+    if (now.showsMic != before.showsMic || now.listening != before.listening || now.denied != before.denied
+        || now.missedCatch != before.missedCatch)
+        buildButtons();
+    update();
 }
 
 LiveCard::~LiveCard() = default;
@@ -359,6 +395,10 @@ void LiveCard::openEditor()
     settings.autostart = model_->autostartTimers.get();
     settings.fillsBand = true;
     settings.bareFace = options_.bare;
+    settings.dictating = options_.speech.listening;
+    settings.holding = sentenceHold_;
+    settings.arming = options_.speech.wantsListen;
+    if (options_.speech.listening || sentenceHold_) settings.accessibilityLabel = q(cardText("Dictated timers, editable"));
     std::weak_ptr<int> alive = alive_;
     settings.onCommit = [this, alive](double seconds, bool start) {
         if (alive.expired()) return;
@@ -376,6 +416,7 @@ void LiveCard::openEditor()
     };
     settings.onSentence = [this, alive](std::vector<PlannedTimer> timers) {
         if (alive.expired()) return;
+        sentenceHold_ = false;
         QTimer::singleShot(0, this, [this, alive] {
             if (!alive.expired()) closeEditor();
         });
@@ -389,6 +430,7 @@ void LiveCard::openEditor()
     };
     settings.onCancel = [this, alive] {
         if (alive.expired()) return;
+        sentenceHold_ = false;
         if (options_.onSentencePreview) options_.onSentencePreview(std::nullopt);
         QTimer::singleShot(0, this, [this, alive] {
             if (!alive.expired()) closeEditor();
@@ -397,6 +439,7 @@ void LiveCard::openEditor()
     settings.onBoxHeight = [this, alive](std::optional<double>) {
         if (!alive.expired() && options_.onFieldLayout) options_.onFieldLayout();
     };
+    editorSettings_ = settings;
     editor_ = new DurationEditor(std::move(settings), this);
     place();
     editor_->show();
@@ -407,6 +450,7 @@ void LiveCard::closeEditor()
 {
     if (!editor_) return;
     editingLength_ = false;
+    sentenceHold_ = false;
     editor_->hide();
     editor_->deleteLater();
     editor_ = nullptr;

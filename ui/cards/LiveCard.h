@@ -17,6 +17,7 @@
 #include "app/field/DurationFieldCoordinator.h"
 #include "core/foundation/Signal.h"
 #include "ui/cards/ProgressFill.h"
+#include "ui/field/DurationEditor.h"
 
 class QHBoxLayout;
 
@@ -32,6 +33,8 @@ class SoftButton;
 struct CardSpeech {
     bool showsMic = false;
     bool listening = false;
+    // Listening is about to begin: the field opens to take the words.
+    bool wantsListen = false;
     bool denied = false;
     bool missedCatch = false;
     std::string shortcutGlyphs;
@@ -72,6 +75,10 @@ public:
 
     void openEditor();
     void closeEditor();
+    // Dictation's state changed: while it wants to listen or listens, an
+    // idle card holds its field open for the words.
+    void setSpeech(CardSpeech speech);
+    bool holdsSentence() const { return sentenceHold_; }
     void toggleScheduleHint();
 
     bool hasHeightForWidth() const override { return true; }
@@ -98,6 +105,7 @@ private:
     bool dark() const;
 
     void buildButtons();
+    void holdForDictation();
     QWidget* makeButtonRow(const std::vector<CardButton>& buttons);
     void refresh(bool phaseChanged);
     void place();
@@ -108,6 +116,9 @@ private:
     std::shared_ptr<BexoTimer> slot_;
     Options options_;
     bool editingLength_ = false;
+    // The field stays open for dictated or held text.
+    bool sentenceHold_ = false;
+    DurationEditorSettings editorSettings_;
     ScheduleHint hint_;
     std::vector<CardButton> buttons_;
     std::vector<CardButtonView*> buttonViews_;

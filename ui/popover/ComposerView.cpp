@@ -89,6 +89,7 @@ CardSpeech cardSpeechOf(const std::shared_ptr<FieldDictationSession>& session)
     if (!session) return speech;
     speech.showsMic = session->showsMic;
     speech.listening = session->listening();
+    speech.wantsListen = session->wantsListen();
     speech.denied = session->denied;
     speech.missedCatch = session->missedCatch;
     if (const auto glyphs = HotkeyGlyphs::installed().lock()) speech.shortcutGlyphs = glyphs->symbols(HotkeyAction::dictate);
@@ -227,13 +228,15 @@ void ComposerView::refresh()
 
 void ComposerView::refreshSpeech()
 {
-    // The card's mic follows the dictation's state; a card whose field is
-    // open keeps what it has until the field closes.
+    // The card's mic and field follow the dictation's state.
     const CardSpeech now = cardSpeechOf(hooks_.speech);
-    if (card_ && !card_->editingLength()
+    if (card_
         && (now.showsMic != cardSpeech_.showsMic || now.denied != cardSpeech_.denied
-            || now.missedCatch != cardSpeech_.missedCatch || now.listening != cardSpeech_.listening))
-        rebuildCard();
+            || now.missedCatch != cardSpeech_.missedCatch || now.listening != cardSpeech_.listening
+            || now.wantsListen != cardSpeech_.wantsListen)) {
+        cardSpeech_ = now;
+        card_->setSpeech(now);
+    }
     std::optional<SpeechStatusLine> line;
     if (hooks_.speech) line = SpeechStatusLine::of(flagsOf(*hooks_.speech));
     const bool was = speechLine_->line().has_value();

@@ -308,3 +308,30 @@ TEST(HomePage, TheListScrollsInsideTheRoomTheRestLeavesIt)
     EXPECT_EQ(list->height(), list->widget()->sizeHint().height());
     EXPECT_EQ(list->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
 }
+
+// The mic's road: while dictation wants to listen, the composer's card
+// holds its field open (arming it) for the words to come.
+TEST(HomePage, DictationAboutToListenOpensTheComposersField)
+{
+    AppScope scope;
+    ShotModel shot = ShotModel::make("home-page-dictation");
+    FieldDictationSession::Dependencies deps;
+    deps.scheduler = std::shared_ptr<Scheduler>(shot.model, &shot.model->scheduler());
+    deps.clock = std::shared_ptr<const Clock>(shot.model, &shot.model->clock());
+    deps.postToMain = [](std::function<void()> work) { work(); };
+    auto speech = FieldDictationSession::make(std::move(deps));
+    shot.model->idleOnce = true;
+    ChromeMenuView::Options options;
+    options.speech = speech;
+    ChromeMenuView view(shot.model, options);
+    view.setPage(ChromeMenuPage::timers);
+    QApplication::processEvents();
+    LiveCard* card = view.homePage()->composer()->card();
+    ASSERT_TRUE(card);
+    EXPECT_FALSE(card->editingLength());
+
+    speech->isWantsListen = true;
+    speech->changed.emit();
+    EXPECT_TRUE(card->editingLength());
+    EXPECT_TRUE(card->holdsSentence());
+}
