@@ -33,6 +33,8 @@ public:
     // The "Optional" hint over the live field.
     SoftLabel* hint() const { return hint_; }
     QString shownText() const;
+    QSize sizeHint() const override { return QSize(240, kHeight); }
+    QSize minimumSizeHint() const override { return QSize(80, kHeight); }
 
     // Reads the model again (the look, the text, the hint).
     void refresh();

@@ -1,19 +1,22 @@
 // Where the journal's views enter the home page: the intention field under
 // the idle Pomodoro set-up and the reflection card under the timer list.
-// Each answers none until the journal's widget exists.
 
 #include "ui/popover/HomePage.h"
 
+#include "ui/journal/IntentionFieldView.h"
+#include "ui/journal/ReflectionCardView.h"
+
 namespace bexo {
 
-QWidget* HomePage::makeIntentionField(QWidget*)
+QWidget* HomePage::makeIntentionField(QWidget* parent)
 {
-    return nullptr;
+    return new IntentionFieldView(model_, parent);
 }
 
-QWidget* HomePage::makeReflectionCard(QWidget*)
+QWidget* HomePage::makeReflectionCard(QWidget* parent)
 {
-    return nullptr;
+    if (!ReflectionCardView::shows(*model_)) return nullptr;
+    return new ReflectionCardView(model_, *model_->journalReflection.get(), parent);
 }
 
 } // namespace bexo
