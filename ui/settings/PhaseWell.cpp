@@ -2,6 +2,7 @@
 
 #include <QHBoxLayout>
 #include <QPainter>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "app/model/TimerModel.h"
@@ -15,6 +16,7 @@
 #include "ui/design/SoftShape.h"
 #include "ui/design/SoftTypeface.h"
 #include "ui/field/DurationEditor.h"
+#include "ui/field/DurationTextField.h"
 #include "ui/settings/SettingsCard.h"
 
 namespace bexo {
@@ -184,6 +186,10 @@ PhaseWellView::PhaseWellView(std::string title, Binding<int> value, WellRange ra
         settings.onCancel = [this] { setTyping(false); };
         editor_ = new DurationEditor(settings, figure_);
         figure_->setHidden(true);
+        // The field takes the keys as soon as it shows.
+        QTimer::singleShot(0, editor_, [editor = editor_] {
+            if (editor->field()) editor->field()->setFocus(Qt::OtherFocusReason);
+        });
     } else {
         auto* number = new ClearButton(figure_);
         number->setCursor(Qt::IBeamCursor);
