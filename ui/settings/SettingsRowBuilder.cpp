@@ -1,11 +1,13 @@
 #include "ui/settings/SettingsRowBuilder.h"
 
 #include <QFontMetricsF>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QVBoxLayout>
 
 #include "app/alerts/DoneSound.h"
+#include "app/hotkeys/ShortcutRecorder.h"
 #include "app/focus/FocusSound.h"
 #include "app/model/TimerModel.h"
 #include "app/settings/MainSettingsActions.h"
@@ -214,6 +216,27 @@ QWidget* titledCard(const QString& title, QWidget* control, QWidget* parent)
     row->addWidget(control, 0, Qt::AlignVCenter);
     return card;
 }
+
+// Ends the recording of a shortcut row when the row is hidden.
+class RecordingEndsOnHide final : public QObject {
+public:
+    RecordingEndsOnHide(ShortcutRowView* row, ShortcutRecorder* recorder)
+        : QObject(row)
+        , row_(row)
+        , recorder_(recorder)
+    {
+    }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Hide && recorder_ && recorder_->recording() == row_->action())
+            recorder_->endRecording();
+        return false;
+    }
+
+private:
+    ShortcutRowView* row_;
+    ShortcutRecorder* recorder_;
+};
 
 } // namespace
 
@@ -725,7 +748,12 @@ QWidget* SettingsRowBuilder::shortcutTile(const std::vector<SettingsRowID>& rows
     column->setSpacing(0);
     std::vector<QWidget*> views;
     for (const SettingsRowID row : rows)
-        if (QWidget* view = rowView(row, tile)) views.push_back(view);
+        if (QWidget* view = rowView(row, tile)) {
+            // A row that leaves the screen ends its recording.
+            if (auto* shortcut = qobject_cast<ShortcutRowView*>(view))
+                view->installEventFilter(new RecordingEndsOnHide(shortcut, context_.recorder));
+            views.push_back(view);
+        }
     for (std::size_t i = 0; i < views.size(); ++i) {
         column->addWidget(views[i]);
         if (i + 1 < views.size()) {

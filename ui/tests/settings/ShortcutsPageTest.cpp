@@ -142,3 +142,22 @@ TEST(ShortcutsPage, ClearButtonAndDeleteClearTheKeys)
     EXPECT_EQ(rig.shot.model->defaults().text("vesk.hotkeyToggle"), std::optional<std::string>("off"));
     EXPECT_FALSE(rig.hotkeys->suspended());
 }
+
+TEST(ShortcutsPage, TheShortcutTileEndsARecordingWhenItsRowLeavesTheScreen)
+{
+    ShortcutsRig rig;
+    QWidget host;
+    QWidget* tile = rig.page().rowBuilder().shortcutTile(
+        { SettingsRowID::shortcutOpen, SettingsRowID::shortcutToggle, SettingsRowID::shortcutStop,
+            SettingsRowID::shortcutPomodoro, SettingsRowID::shortcutKeepAwake },
+        &host);
+    host.show();
+    const auto rows = tile->findChildren<ShortcutRowView*>();
+    ASSERT_EQ(rows.size(), 5);
+    EXPECT_EQ(rows[2]->action(), HotkeyAction::stopAlarm);
+    rows[2]->field()->recordButton()->click();
+    EXPECT_TRUE(rig.hotkeys->suspended());
+    rows[2]->hide();
+    EXPECT_FALSE(rig.page().recorder()->recording());
+    EXPECT_FALSE(rig.hotkeys->suspended());
+}
