@@ -42,8 +42,10 @@ fuzz: deps
 # the home page's composer states outside the page set (sentence preview,
 # speech line, "Couldn't read that", Undo): build/shots/home/<language>/,
 # the notch on a simulated housing: build/shots/notch/, the floating
-# pill in both appearances and languages: build/shots/pill/, and the journal
-# shots, light and dark: build/shots/journal/ and build/shots/journal-dark/.
+# pill in both appearances and languages: build/shots/pill/, the journal
+# shots, light and dark: build/shots/journal/ and build/shots/journal-dark/,
+# and the welcome flow's steps and the what's-new lists:
+# build/shots/onboarding/<language>/.
 shots: build
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target bexo-confirm-shots bexo-notice-shots bexo-settings-shots bexo-detail-shots bexo-settings-rows-shots bexo-water-shots
 	for lang in en es; do \
@@ -86,6 +88,10 @@ shots: build
 	QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/ui/bexo -BexoJournalShot build/shots/journal
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target bexo-journal-shots
 	QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/ui/bexo-journal-shots build/shots/journal-dark dark
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target bexo-onboarding-shots
+	for lang in en es; do \
+		QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/ui/bexo-onboarding-shots build/shots/onboarding/$$lang $$lang || exit 1; \
+	done
 
 bench: deps
 	cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DBEXO_BUILD_BENCH=ON -DBEXO_BUILD_TESTS=OFF

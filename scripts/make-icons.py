@@ -57,6 +57,7 @@ ICONS = {
     "gearshape": '<circle cx="12" cy="12" r="3"/><path d="M12 2.8l1.5 2.4 2.8-.6.6 2.8 2.4 1.5-1.2 2.6 1.2 2.6-2.4 1.5-.6 2.8-2.8-.6L12 21.2l-1.5-2.4-2.8.6-.6-2.8-2.4-1.5L5.9 12 4.7 9.4l2.4-1.5.6-2.8 2.8.6z"/>',
     "book.closed": '<path d="M6.5 3.5h11a1 1 0 0 1 1 1V17h-12a2 2 0 0 0 0 4h12"/><path d="M5.5 19V5.5a2 2 0 0 1 1-2"/><path d="M9.5 7.5h5"/>',
     "power": '<path d="M12 3.5v8"/><path d="M7 6.5a7.5 7.5 0 1 0 10 0"/>',
+    "wineglass": '<path d="M7 3.5h10c0 4.5-.8 8.5-5 8.5S7 8 7 3.5z"/><path d="M12 12v8M8 20.5h8"/>',
     "ruler": '<rect x="2.5" y="8" width="19" height="8" rx="1.5"/><path d="M6.5 8v3M10 8v4M13.5 8v3M17 8v4"/>',
     "iphone": '<rect x="6.5" y="2.5" width="11" height="19" rx="2.5"/><path d="M10.5 5h3"/>',
     "rectangle.inset.filled": '<rect x="2.5" y="4.5" width="19" height="15" rx="2.5"/><rect ' + F + ' x="5.5" y="7.5" width="13" height="9" rx="1"/>',

@@ -38,8 +38,6 @@ public:
     static constexpr const char* kWaterKey = "vesk.water";
     static constexpr const char* kFallbackTitle = "Bexo";
     static constexpr const char* kDoneBody = "Time's up. Stop the alarm from the menu bar.";
-    static constexpr const char* kDeniedWarning = "Notifications denied. The timer still runs; there will be no banner "
-                                                  "when it ends. Enable Bexo in System Settings → Notifications.";
     static constexpr const char* kDeliveryFailedPrefix = "Couldn’t deliver notification: ";
     static constexpr const char* kDeliveryFailedSuffix = ". The timer still ran.";
 
@@ -68,6 +66,8 @@ public:
     void removeLegacyTimerNotes() override;
     void removeDelivered(const Uuid& id) override;
     void removeAllNotifications() override;
+    // Publishes the denied warning and logs why.
+    void failLoud(const std::string& reason) override;
 
     // A notification arriving while the app is in front: may start the alarm
     // loop for a time's-up banner, and hands back how it is to be shown. The
@@ -86,7 +86,6 @@ public:
 
 private:
     void deliverBanner(const std::string& title, const Uuid& id, bool reinforceSound);
-    void failLoud(const std::string& reason);
     bool soundPlays() const;
     bool appIsActive() const;
     // Whether a notification posted now is to be shown at all.

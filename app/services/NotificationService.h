@@ -43,6 +43,27 @@ public:
     virtual void reloadStatus(std::function<void()> done) = 0;
     // Asks for permission to show banners, then reloads the status.
     virtual void requestPermission(std::function<void()> done) = 0;
+    // Asks for permission to show banners with sound and answers once:
+    // granted or not, or the error that kept the request from an answer.
+    // The desktop asks nobody, so the answer is the status as last read.
+    using AuthorizationAnswer = std::function<void(bool granted, std::optional<std::string> error)>;
+    virtual void requestAuthorization(AuthorizationAnswer answer)
+    {
+        const NotificationAuthorization now = status();
+        if (answer)
+            answer(now == NotificationAuthorization::authorized || now == NotificationAuthorization::provisional
+                    || now == NotificationAuthorization::ephemeral,
+                std::nullopt);
+    }
+    // Publishes the warning that banners cannot be shown, with why.
+    static constexpr const char* kDeniedWarning = "Notifications denied. The timer still runs; there will be no "
+                                                  "banner when it ends. Enable Bexo in System Settings → "
+                                                  "Notifications.";
+    virtual void failLoud(const std::string& reason)
+    {
+        (void)reason;
+        setWarning(std::string(kDeniedWarning));
+    }
     // Posts the banner without the reinforcing sound.
     virtual void postBanner(const std::string& title, const Uuid& id) = 0;
     // Posts the gentle water reminder; `completion(posted, denied)` runs once

@@ -18,14 +18,18 @@
 #include "app/dictation/FieldDictationSession.h"
 #include "app/hotkeys/HotkeyController.h"
 #include "app/hotkeys/ShortcutRecorder.h"
+#include "app/onboarding/WhatsNewContent.h"
 #include "app/popover/KeepAwakeMenu.h"
 #include "app/popover/PopoverTexts.h"
 #include "app/services/HotkeyGlyphs.h"
+#include "app/water/WaterRowContent.h"
 #include "ui/controls/MenuEscapeMonitor.h"
 #include "ui/controls/SoftButton.h"
 #include "ui/journal/JournalPageView.h"
 #include "ui/design/SoftColors.h"
 #include "ui/design/SoftEnvironment.h"
+#include "ui/onboarding/MacOnboarding.h"
+#include "ui/onboarding/SoftWhatsNew.h"
 #include "ui/popover/ChromeTransitions.h"
 #include "ui/popover/HomePage.h"
 #include "ui/popover/KeepAwakeMenuView.h"
@@ -303,10 +307,18 @@ void ChromeMenuView::closeMenus()
 void ChromeMenuView::welcomeMayHaveEnded()
 {
     const bool shows = model_->showsWelcomeCard();
-    const bool ended = showedWelcome_ && !shows;
+    if (shows == showedWelcome_) return;
     showedWelcome_ = shows;
-    // The welcome card comes and goes quicker than a page.
-    if (ended) changePage(ChromeMenuPage::pomodoro, ChromeTransitions::kWelcomeMs, QEasingCurve::InOutCubic);
+    // The welcome comes and goes quicker than a page; it ends on the
+    // Pomodoro page, and a replay starts over the page shown.
+    if (!shows && state_.page != ChromeMenuPage::pomodoro) {
+        changePage(ChromeMenuPage::pomodoro, ChromeTransitions::kWelcomeMs, QEasingCurve::InOutCubic);
+        return;
+    }
+    const QPixmap before = snapshot();
+    rebuildPage();
+    ChromeTransitions::crossFade(*this, before, ChromeTransitions::kWelcomeMs, QEasingCurve::InOutCubic);
+    scheduleRelayout();
 }
 
 void ChromeMenuView::followFocusedArming()
@@ -510,7 +522,9 @@ void ChromeMenuView::rebuildPage()
         notice->hide();
     }
     notices_.clear();
-    if (state_.page != ChromeMenuPage::settings) addNoticeRows();
+    // The welcome flow stands in for every page and notice while it shows.
+    const bool welcome = model_->showsWelcomeCard();
+    if (state_.page != ChromeMenuPage::settings && !welcome) addNoticeRows();
     footer_ = nullptr;
     settingsPage_ = nullptr;
     homePage_ = nullptr;
@@ -524,6 +538,14 @@ void ChromeMenuView::rebuildPage()
     auto* column = new QVBoxLayout(page_);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(12);
+    if (welcome) {
+        stack_->setContentsMargins(0, 0, 0, 0);
+        column->addWidget(makeWelcome(page_));
+        stack_->addWidget(page_);
+        buildingPage_ = false;
+        placeKeepMenu();
+        return;
+    }
     switch (state_.page) {
     case ChromeMenuPage::timers:
         column->addWidget(makeHomePage(page_));
@@ -531,7 +553,7 @@ void ChromeMenuView::rebuildPage()
     case ChromeMenuPage::pomodoro:
         // What's new stands in the home page's place until it is seen.
         if (model_->showsWhatsNew())
-            column->addWidget(new PopoverPageShell(q(popoverText("Pomodoro")), {}, 300, page_));
+            column->addWidget(makeWhatsNew(page_));
         else
             column->addWidget(makeHomePage(page_));
         break;
@@ -560,6 +582,35 @@ void ChromeMenuView::rebuildPage()
     stack_->addWidget(page_);
     buildingPage_ = false;
     placeKeepMenu();
+}
+
+QWidget* ChromeMenuView::makeWelcome(QWidget* parent)
+{
+    MacOnboarding::Hooks hooks;
+    hooks.login = { options_.loginEnabled, options_.setLoginEnabled, options_.loginWarning };
+    hooks.onRelayout = [this] { scheduleRelayout(); };
+    hooks.openNotificationSettings = options_.openNotificationSettings ? options_.openNotificationSettings : [] {
+        DesktopSettingsOpener::openNotificationSettings();
+    };
+    hooks.locale = appLocale();
+    return new MacOnboarding(model_, std::move(hooks), parent);
+}
+
+QWidget* ChromeMenuView::makeWhatsNew(QWidget* parent)
+{
+    // Either way out marks both lists seen; the page then shows its stack.
+    const auto done = [this] {
+        WhatsNewContent::dismiss(*model_);
+        rebuildPage();
+        scheduleRelayout();
+    };
+    return new SoftWhatsNew(
+        model_,
+        [this, done] {
+            done();
+            openSettings();
+        },
+        done, false, parent);
 }
 
 void ChromeMenuView::addNoticeRows()

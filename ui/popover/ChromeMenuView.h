@@ -167,6 +167,8 @@ private:
     std::optional<double> visibleHeight() const;
     std::shared_ptr<HotkeyController> hotkeyController() const;
     QWidget* makeSettingsPage(QWidget* parent);
+    QWidget* makeWelcome(QWidget* parent);
+    QWidget* makeWhatsNew(QWidget* parent);
     // The home page and the dictation it follows (ChromeMenuHome.cpp).
     QWidget* makeHomePage(QWidget* parent);
     void watchSpeech();

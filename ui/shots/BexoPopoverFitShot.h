@@ -79,6 +79,11 @@ struct BexoPopoverFitShot {
     // text, the first line's layout; "no field" without one.
     static void probeField(QWidget& root, const std::string& label, ShotOutput& output);
 
+    // The parity set: eighteen pages, each shown in a window off screen,
+    // settled for a second and printed as a frame
+    // "parity-<page>-<language>.png".
+    static void writeParity(const std::string& language, ShotOutput& output = ShotOutput::standard());
+
     // Builds the page view for a shot; none leaves the kind out. The
     // popover's menu view by default; tests put a fixture in its place.
     using ViewMaker

@@ -71,7 +71,7 @@ int runScreenshotLaunch(const std::vector<std::string>& arguments, TimerModel& a
         break;
     case ShotMode::parity:
         if (!acceptsShotLanguage(launch->probeLanguage(), output)) break;
-        notBuilt("parity shots", output);
+        BexoPopoverFitShot::writeParity(launch->probeLanguage(), output);
         break;
     case ShotMode::liveIdle:
         if (!acceptsShotLanguage(launch->probeLanguage(), output)) break;

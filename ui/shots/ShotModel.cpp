@@ -57,6 +57,10 @@ ShotModel ShotModel::make(std::string suiteName, bool systemClock, std::optional
                          std::function<std::shared_ptr<BexoTimer>()>,
                          const Clock&) { return std::make_unique<MemoryKeyValueSyncLink>(std::move(store), deviceID); };
     shot.model = TimerModel::make(std::move(d));
+    // A user who has been through the welcome, and so through both
+    // what's-new lists: the popover shows its pages. The welcome's own shots
+    // replay it.
+    shot.model->welcomeSeen = true;
     return shot;
 }
 

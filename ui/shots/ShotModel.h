@@ -27,9 +27,10 @@ struct ShotModel {
     std::shared_ptr<TestClock> clock;
     std::shared_ptr<TimerModel> model;
 
-    // A model over a fresh suite and a test clock at kStart; `systemClock`
-    // gives it the wall clock instead (the journal shots). The journal stays
-    // in memory, unless `journalFolder` names a throwaway folder for it.
+    // A model over a fresh suite and a test clock at kStart, the welcome
+    // seen; `systemClock` gives it the wall clock instead (the journal
+    // shots). The journal stays in memory, unless `journalFolder` names a
+    // throwaway folder for it.
     static ShotModel make(
         std::string suiteName, bool systemClock = false, std::optional<std::filesystem::path> journalFolder = {});
 

@@ -1,6 +1,8 @@
 #pragma once
 // A notification service that records what it was asked to do.
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,10 +28,22 @@ public:
     void removeDelivered(const Uuid& id) override { removed.push_back(id); }
     void bootstrap(bool requestsPermission) override { bootstraps.push_back(requestsPermission); }
     void refresh() override { ++refreshes; }
+    // Done at once, unless `holdsReloads` keeps it for `finishReloads()`.
     void reloadStatus(std::function<void()> done) override
     {
         ++refreshes;
+        if (holdsReloads) {
+            heldReloads.push_back(std::move(done));
+            return;
+        }
         if (done) done();
+    }
+    void finishReloads()
+    {
+        auto held = std::move(heldReloads);
+        heldReloads.clear();
+        for (auto& done : held)
+            if (done) done();
     }
     void requestPermission(std::function<void()> done) override
     {
@@ -51,6 +65,28 @@ public:
         staleClears.push_back(liveIDs);
         for (const std::string& id : BannerLedger::stale(pending, liveIDs)) std::erase(pending, id);
     }
+    // Answers with `authorizationAnswer`, at once unless `holdsAuthorization`
+    // keeps it for `answerAuthorization()`.
+    void requestAuthorization(AuthorizationAnswer answer) override
+    {
+        ++authorizationRequests;
+        if (holdsAuthorization) {
+            heldAuthorization = std::move(answer);
+            return;
+        }
+        if (answer) answer(authorizationAnswer.granted, authorizationAnswer.error);
+    }
+    void answerAuthorization()
+    {
+        auto answer = std::move(heldAuthorization);
+        heldAuthorization = nullptr;
+        if (answer) answer(authorizationAnswer.granted, authorizationAnswer.error);
+    }
+    void failLoud(const std::string& reason) override
+    {
+        failReasons.push_back(reason);
+        NotificationService::failLoud(reason);
+    }
     void removeLegacyTimerNotes() override { ++legacyCleanups; }
     void removeAllNotifications() override { ++removeAllCount; }
 
@@ -68,10 +104,21 @@ public:
     std::vector<std::set<std::string>> staleClears;
     std::vector<std::string> waterNudges;
     int refreshes = 0;
+    bool holdsReloads = false;
+    std::vector<std::function<void()>> heldReloads;
     int permissionRequests = 0;
     // Identifiers of the pending requests a test puts in place.
     std::vector<std::string> pending;
     int legacyCleanups = 0;
+    struct Authorization {
+        bool granted = true;
+        std::optional<std::string> error;
+    };
+    Authorization authorizationAnswer;
+    bool holdsAuthorization = false;
+    AuthorizationAnswer heldAuthorization;
+    int authorizationRequests = 0;
+    std::vector<std::string> failReasons;
     int removeAllCount = 0;
 };
 

@@ -121,7 +121,6 @@ TEST(ShotHarnessProcess, ExitsNonZeroExactlyWhenAFailureLineWasPrinted)
         { { "-BexoJournalShot" }, 0, "" },
         { { "-BexoPopoverFitShot", "" }, 1, "SHOT FAILED empty path" },
         { { "-BexoPopoverFitShot", out, "../es" }, 1, "SHOT FAILED language ../es" },
-        { { "-BexoPopoverFitShot", out, "-BexoParityShot" }, 1, "SHOT FAILED parity shots not in this build" },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments.join(' ').toStdString());
@@ -199,5 +198,32 @@ TEST(ShotHarnessProcess, TheStopCardLeavesTheUsersSettingsAndJournalAsTheyWere)
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), stored);
     EXPECT_EQ(std::distance(fs::directory_iterator(settings.parent_path()), fs::directory_iterator()), 1);
     EXPECT_FALSE(fs::exists(home / "data"));
+    fs::remove_all(home);
+}
+
+TEST(ShotHarnessProcess, TheParitySetPrintsEighteenWindowFramesInOrder)
+{
+    const fs::path home = makeTempFolder();
+    const QString out = QString::fromStdString((home / "out").string());
+    const Result run = runApp({ "-BexoPopoverFitShot", out, "en", "-BexoParityShot" }, home);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    const auto frames = bexo::testing::readShotFrames(run.out);
+    ASSERT_TRUE(frames) << run.out.substr(0, 200);
+    std::vector<std::string> names;
+    for (const auto& frame : *frames) {
+        names.push_back(frame.name);
+        // The window's 360 × 720 points at its backing scale.
+        EXPECT_FALSE(frame.pixels.isEmpty()) << frame.name;
+        EXPECT_EQ(frame.pixels.width() * 2, frame.pixels.height()) << frame.name;
+    }
+    std::vector<std::string> expected;
+    for (int step = 0; step <= 8; ++step) expected.push_back("parity-onb-" + std::to_string(step) + "-en.png");
+    for (const char* page : { "idle-water", "focus-park", "water-stanley", "water-long", "water-bottle", "whatsnew-021",
+             "focus-park-open", "break-plus5", "water-settings" })
+        expected.push_back(std::string("parity-") + page + "-en.png");
+    EXPECT_EQ(names, expected);
+    // Frames only: no folder, no settings, no journal.
+    EXPECT_FALSE(fs::exists(home / "out"));
+    EXPECT_FALSE(fs::exists(home / "config"));
     fs::remove_all(home);
 }

@@ -1,0 +1,79 @@
+#include "app/onboarding/OnboardingControls.h"
+
+#include "app/onboarding/MacOnbText.h"
+#include "app/onboarding/OnboardingWater.h"
+#include "core/water/BexoWaterAmount.h"
+
+namespace bexo {
+
+std::vector<PomodoroCycle::Phase> OnboardingControls::cycle(
+    int workMinutes, int breakMinutes, int longBreakMinutes, int rounds)
+{
+    return PomodoroCycle::of(workMinutes, breakMinutes, longBreakMinutes, rounds).phases;
+}
+
+std::string OnboardingControls::rhythmCaption(int workMinutes, int breakMinutes, int rounds)
+{
+    return MacOnbText::format(
+        "%d min focus, %d min break, %d rounds, then a long break.", { workMinutes, breakMinutes, rounds });
+}
+
+std::vector<std::string> OnboardingControls::sentences()
+{
+    return { MacOnbText::t("tea 3 and pasta 11"), MacOnbText::t("focus 25 then break 5"),
+        MacOnbText::t("eggs 10 while toast 3") };
+}
+
+NotificationRowForm NotificationRowForm::of(NotificationAuthorization status, bool forceAsking)
+{
+    using A = NotificationAuthorization;
+    const std::string why = MacOnbText::t("So I can ring when time\u2019s up, even when I\u2019m closed.");
+    NotificationRowForm form;
+    if (!forceAsking && (status == A::authorized || status == A::provisional || status == A::ephemeral)) {
+        form.kind = Kind::on;
+        form.icon = "bell";
+        form.title = MacOnbText::t("Notifications are on");
+        return form;
+    }
+    if (!forceAsking && status == A::denied) {
+        form.kind = Kind::off;
+        form.icon = "bell.slash";
+        form.title = MacOnbText::t("Notifications are off");
+        form.detail = why;
+        form.button = MacOnbText::t("Open Settings");
+        return form;
+    }
+    form.kind = Kind::asking;
+    form.icon = "bell";
+    form.title = MacOnbText::t("Notifications");
+    form.detail = why;
+    form.button = MacOnbText::t("Allow");
+    return form;
+}
+
+std::vector<OnboardingSummaryRow> OnboardingSummary::rows(
+    int workMinutes, const BexoWaterLog& log, bool waterOn, bool eyesOn, const std::string& locale)
+{
+    return {
+        { "timer", MacOnbText::t("Focus"), MacOnbText::format("%d min", { workMinutes }) },
+        { "drop", MacOnbText::t("Water goal"), waterGoal(log, locale) },
+        { "bell", MacOnbText::t("Reminders"), reminders(waterOn, eyesOn) },
+    };
+}
+
+std::string OnboardingSummary::waterGoal(const BexoWaterLog& log, const std::string& locale)
+{
+    if (!log.ownDrinks().empty())
+        return BexoWaterAmount::total(log.goalMilliliters(), OnboardingWater::ounces(log, locale), locale);
+    return MacOnbText::format("%d glasses", { log.goal });
+}
+
+std::string OnboardingSummary::reminders(bool waterOn, bool eyesOn)
+{
+    std::string words;
+    if (waterOn) words = MacOnbText::t("Water");
+    if (eyesOn) words += (words.empty() ? "" : " \u00B7 ") + MacOnbText::t("Eyes");
+    return words.empty() ? MacOnbText::t("Off") : words;
+}
+
+} // namespace bexo

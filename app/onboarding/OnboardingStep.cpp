@@ -1,0 +1,76 @@
+#include "app/onboarding/OnboardingStep.h"
+
+#include "app/onboarding/MacOnbText.h"
+#include "core/mascot/BexoArtFile.h"
+
+namespace bexo {
+
+const std::array<OnboardingStepInfo, OnboardingSteps::kCount>& OnboardingSteps::all()
+{
+    using S = OnboardingStep;
+    static const std::array<OnboardingStepInfo, kCount> steps { {
+        { S::hello, "Hi. I\u2019m Bexo.",
+            "I keep time from your menu bar: Pomodoros, timers, and the small stuff in between.", "checkmark",
+            BexoArtFile::work, 140 },
+        { S::rhythm, "How long can you really focus?", "Be honest. You can change it any time.", "timer",
+            BexoArtFile::work, 140 },
+        { S::park, "A thought just walked in.", "Don\u2019t chase it. Park it, I\u2019ll keep it for later.",
+            "lightbulb", BexoArtFile::lastThing, 140 },
+        { S::breaks, "That was focus. This is rest.",
+            "When a break starts, I cover the screen so you step away. Need longer? +5 min.", "cup.and.saucer",
+            BexoArtFile::shortBreak, 140 },
+        { S::sayIt, "Busy? Just say it.", "Type or speak a sentence. I\u2019ll turn it into timers, in order.",
+            "text.bubble", BexoArtFile::tricks, 140 },
+        { S::water, "How much water today?", "What do you drink from?", "drop", BexoArtFile::waterGlass, 96 },
+        { S::nudges, "Little nudges.", "Water and eye reminders. Gentle, and easy to snooze.", "eye",
+            BexoArtFile::timers, 140 },
+        { S::permissions, "Almost set.", "A couple of small yeses. Each one says why.", "bell", BexoArtFile::eyesBlink,
+            96 },
+        { S::ready, "You\u2019re set.", "Everything here lives in Settings. Change it whenever.", "checkmark",
+            BexoArtFile::longBreak, 140 },
+    } };
+    return steps;
+}
+
+std::optional<OnboardingStep> OnboardingSteps::from(int raw)
+{
+    if (raw < 0 || raw >= kCount) return std::nullopt;
+    return static_cast<OnboardingStep>(raw);
+}
+
+OnboardingStep OnboardingSteps::shown(int raw)
+{
+    return from(raw).value_or(OnboardingStep::hello);
+}
+
+const OnboardingStepInfo& OnboardingSteps::info(OnboardingStep step)
+{
+    return all()[static_cast<std::size_t>(step)];
+}
+
+OnboardingFrame OnboardingFrame::of(int step, bool showBexo)
+{
+    const OnboardingStep shown = OnboardingSteps::shown(step);
+    const OnboardingStepInfo& info = OnboardingSteps::info(shown);
+    OnboardingFrame frame;
+    frame.title = MacOnbText::t(info.title);
+    frame.lede = MacOnbText::t(info.lede);
+    // Hello always shows its picture.
+    frame.showsMascot = showBexo || shown == OnboardingStep::hello;
+    frame.picture = std::string(info.picture);
+    frame.symbol = std::string(info.symbol);
+    frame.cardHeight = info.cardHeight;
+    frame.cardFill = shown == OnboardingStep::breaks ? BexoSoft::Swatches::mint : BexoSoft::Swatches::paperDeep;
+    // The footer reads the raw value itself.
+    const bool onReady = step == static_cast<int>(OnboardingStep::ready);
+    frame.showsBack = !onReady && step >= 1;
+    if (!onReady)
+        frame.nextTitle = MacOnbText::t(step == static_cast<int>(OnboardingStep::water) ? "Save my goal" : "Next");
+    frame.showsStartAndNotNow = onReady;
+    frame.showsSkip = !onReady;
+    frame.currentDot = step;
+    frame.progressLabel = MacOnbText::format("Step %d of %d", { step + 1, OnboardingSteps::kCount });
+    return frame;
+}
+
+} // namespace bexo

@@ -1,0 +1,72 @@
+#pragma once
+// The first-run welcome flow inside the popover: nine short steps, one at a
+// time, each with its art card, title and lede, its controls and a footer
+// with Back, Next and the progress capsules; Skip (Escape) over the top
+// right. The popover shows it in place of its pages while the model's
+// `showsWelcomeCard()` holds. Built fresh each time the popover inserts it.
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <QWidget>
+
+#include "app/onboarding/OnboardingFlow.h"
+#include "core/foundation/Signal.h"
+#include "ui/settings/MainSettingsPage.h"
+
+class QVBoxLayout;
+
+namespace bexo {
+
+class SkipPill;
+class TimerModel;
+
+class MacOnboarding final : public QWidget {
+    Q_OBJECT
+public:
+    // Screenshot hooks, process-wide: a new flow opens on `shotStep`; with
+    // `shotAsks` the notifications row asks whatever the permission is.
+    static std::optional<int> shotStep;
+    static bool shotAsks;
+
+    struct Hooks {
+        LoginRowSource login;
+        // Asks the host popover to measure its content again.
+        std::function<void()> onRelayout;
+        std::function<void()> openNotificationSettings;
+        // The locale of amounts (and of ounces when the log has no unit).
+        std::string locale;
+    };
+
+    MacOnboarding(std::shared_ptr<TimerModel> model, Hooks hooks, QWidget* parent = nullptr);
+    ~MacOnboarding() override;
+
+    OnboardingFlow& flow() { return *flow_; }
+    // Builds the current step now rather than on the next turn of the queue.
+    void rebuildNow();
+    QWidget* skipButton() const;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void scheduleRebuild();
+    void placeSkip();
+
+    std::shared_ptr<TimerModel> model_;
+    Hooks hooks_;
+    std::unique_ptr<OnboardingFlow> flow_;
+    QVBoxLayout* column_;
+    QWidget* content_ = nullptr;
+    SkipPill* skip_ = nullptr;
+    bool rebuildQueued_ = false;
+    bool appeared_ = false;
+    std::vector<Subscription> subscriptions_;
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+};
+
+} // namespace bexo

@@ -1,0 +1,40 @@
+#pragma once
+// The control area of each step of the welcome flow, between the header
+// and the footer: focus lengths and the cycle, the parking demo, the break
+// screen switch, the example sentences, the water step, the reminder
+// switches, the permissions and the summary. Each control writes its
+// setting into the model at once.
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include <QWidget>
+
+#include "ui/settings/MainSettingsPage.h"
+
+namespace bexo {
+
+class OnboardingFlow;
+class TimerModel;
+
+struct OnboardingAreaContext {
+    std::shared_ptr<TimerModel> model;
+    OnboardingFlow* flow = nullptr;
+    LoginRowSource login;
+    std::function<void()> openNotificationSettings;
+    // The screenshot hook: the notifications row asks whatever the status.
+    bool shotAsks = false;
+    std::string locale;
+};
+
+// The area of a step (by its raw value; an unknown one is hello's); none
+// for hello, which has no controls.
+QWidget* makeOnboardingArea(int step, const OnboardingAreaContext& context, QWidget* parent);
+
+// The parts by name, for the checks.
+QWidget* makeRhythmArea(const OnboardingAreaContext& context, QWidget* parent);
+QWidget* makePermissionsArea(const OnboardingAreaContext& context, QWidget* parent);
+QWidget* makeSummaryArea(const OnboardingAreaContext& context, QWidget* parent);
+
+} // namespace bexo

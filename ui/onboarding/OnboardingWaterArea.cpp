@@ -1,0 +1,186 @@
+#include "ui/onboarding/OnboardingWaterArea.h"
+
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QVBoxLayout>
+
+#include "app/controls/SoftHaptics.h"
+#include "app/model/TimerModel.h"
+#include "app/onboarding/MacOnbText.h"
+#include "app/onboarding/OnboardingFlow.h"
+#include "ui/controls/SoftChipButton.h"
+#include "ui/controls/SoftIconButton.h"
+#include "ui/controls/SoftLabel.h"
+#include "ui/design/SoftColors.h"
+#include "ui/design/SoftIcons.h"
+#include "ui/design/SoftShape.h"
+#include "ui/design/SoftText.h"
+#include "ui/design/SoftTypeface.h"
+#include "ui/onboarding/OnboardingParts.h"
+#include "ui/onboarding/OnboardingStepAreas.h"
+
+namespace bexo {
+
+namespace {
+
+using C = BexoSoft::Swatches;
+using F = BexoSoft::Fonts;
+using W = BexoSoft::Weight;
+using T = BexoSoft::TextStyle;
+
+QString q(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+// A vessel card: the symbol, the title over its size caption.
+ChoiceButton* vessel(const std::string& symbol, const QString& title, const QString& size, bool chosen, QWidget* parent)
+{
+    auto* card = new ChoiceButton(
+        chosen, 14, 48,
+        [symbol, title, size](QPainter& painter, const QRectF& bounds, const QColor& color) {
+            const QRectF inner = bounds.adjusted(12, 0, -12, 0);
+            const qreal side = SoftIcons::side(16);
+            SoftIcons::draw(painter, QRectF(inner.left(), bounds.center().y() - side / 2, side, side), symbol, 16,
+                W::semibold, color);
+            const QFont titleFont = SoftTypeface::font(F::text(13, W::semibold, T::body));
+            const QFont captionFont = SoftTypeface::font(F::caption(12));
+            const qreal titleH = QFontMetricsF(titleFont).height();
+            const qreal captionH = QFontMetricsF(captionFont).height();
+            const qreal x = inner.left() + side + 8;
+            const qreal top = bounds.center().y() - (titleH + captionH) / 2;
+            SoftText::drawLine(painter, QRectF(x, top, inner.right() - x, titleH), title, titleFont, color);
+            QColor soft = color;
+            soft.setAlphaF(0.75);
+            SoftText::drawLine(painter, QRectF(x, top + titleH, inner.right() - x, captionH), size, captionFont, soft);
+        },
+        parent);
+    card->setAccessibleName(title + ", " + size);
+    return card;
+}
+
+// A bottle-size chip: paper on ink when chosen, ink on the card colour.
+class SizeChip final : public SoftButton {
+public:
+    SizeChip(const QString& text, bool chosen, QWidget* parent)
+        : SoftButton(
+            [&] {
+                SoftButtonLabel label = SoftButtonLabel::textOnly(text, F::label(12));
+                label.horizontalPadding = 10;
+                return label;
+            }(),
+            parent)
+    {
+        setCheckable(true);
+        setChecked(chosen);
+        setAccessibleName(text);
+        setFixedSize(sizeHint());
+    }
+    QSize sizeHint() const override { return { int(std::ceil(label().idealSize().width())), 28 }; }
+
+protected:
+    QPainterPath hitShape() const override { return SoftShape::capsule(QRectF(rect())); }
+    void paintButton(QPainter& painter) override
+    {
+        painter.setRenderHint(QPainter::Antialiasing);
+        const bool on = isChecked();
+        painter.fillPath(SoftShape::capsule(QRectF(rect())), SoftColors::color(on ? C::ink : C::paperCard, this));
+        label().draw(painter, QRectF(rect()), SoftColors::color(on ? C::paper : C::ink, this));
+    }
+};
+
+// The counter card's rounded background.
+class CounterCard final : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.fillPath(SoftShape::roundedRect(QRectF(rect()), 16), SoftColors::color(C::paperDeep, this));
+    }
+};
+
+} // namespace
+
+QWidget* makeOnboardingWaterArea(const OnboardingAreaContext& c, QWidget* parent)
+{
+    OnboardingFlow* flow = c.flow;
+    const OnboardingWater& water = flow->water();
+    const BexoWaterLog& log = c.model->waterLog.get();
+    auto* area = new QWidget(parent);
+    area->setObjectName("waterArea");
+    auto* layout = new QVBoxLayout(area);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(10);
+
+    auto* vessels = new QHBoxLayout;
+    vessels->setSpacing(8);
+    auto* glasses = vessel("wineglass", q(MacOnbText::t("Glasses")), q(OnboardingWater::glassesCaption(log, c.locale)),
+        !water.fromBottle, area);
+    glasses->setObjectName("glasses");
+    auto* bottle = vessel(
+        "waterbottle", q(MacOnbText::t("A bottle")), q(water.bottleCaption(log, c.locale)), water.fromBottle, area);
+    bottle->setObjectName("bottle");
+    QObject::connect(glasses, &QAbstractButton::clicked, glasses, [flow] {
+        flow->setFromBottle(false);
+        SoftHaptics::perform(HapticPattern::alignment);
+    });
+    QObject::connect(bottle, &QAbstractButton::clicked, bottle, [flow] {
+        flow->setFromBottle(true);
+        SoftHaptics::perform(HapticPattern::alignment);
+    });
+    vessels->addWidget(glasses, 1);
+    vessels->addWidget(bottle, 1);
+    layout->addLayout(vessels);
+
+    if (water.fromBottle) {
+        auto* chips = new QHBoxLayout;
+        chips->setSpacing(6);
+        for (const int size : OnboardingWater::bottleSizes(OnboardingWater::ounces(log, c.locale))) {
+            auto* chip = new SizeChip(q(water.sizeText(size, log, c.locale)), size == water.bottleMl, area);
+            chip->setObjectName(QString("size-%1").arg(size));
+            QObject::connect(chip, &QAbstractButton::clicked, chip, [flow, size] { flow->setBottleMl(size); });
+            chips->addWidget(chip);
+        }
+        chips->addStretch(1);
+        layout->addLayout(chips);
+    }
+
+    auto* counter = new CounterCard(area);
+    auto* row = new QHBoxLayout(counter);
+    row->setContentsMargins(10, 10, 10, 10);
+    row->setSpacing(10);
+    auto* minus = new SoftIconButton("minus", QString::fromUtf8("\u2212"), 30, counter);
+    minus->setObjectName("minus");
+    QObject::connect(minus, &QAbstractButton::clicked, minus, [flow] { flow->minusWater(); });
+    row->addWidget(minus, 0, Qt::AlignVCenter);
+    auto* middle = new QVBoxLayout;
+    middle->setSpacing(0);
+    SoftLabel::Look number;
+    number.font = F::display(30, W::heavy, T::title);
+    number.color = C::ink;
+    number.singleLine = true;
+    number.alignment = Qt::AlignHCenter;
+    auto* count = new SoftLabel(QString::number(water.count()), number, counter);
+    count->setObjectName("count");
+    middle->addWidget(count);
+    SoftLabel::Look words;
+    words.font = F::caption(12);
+    words.color = C::inkSoft;
+    words.alignment = Qt::AlignHCenter;
+    auto* total = new SoftLabel(q(water.caption(log, c.locale)), words, counter);
+    total->setObjectName("total");
+    middle->addWidget(total);
+    row->addLayout(middle, 1);
+    auto* plus = new SoftIconButton("plus", "+", 30, counter);
+    plus->setObjectName("plus");
+    QObject::connect(plus, &QAbstractButton::clicked, plus, [flow] { flow->plusWater(); });
+    row->addWidget(plus, 0, Qt::AlignVCenter);
+    layout->addWidget(counter);
+    return area;
+}
+
+} // namespace bexo

@@ -1,0 +1,40 @@
+#include "ui/pomodoro/CycleBar.h"
+
+#include <QPainter>
+
+#include "ui/design/SoftColors.h"
+#include "ui/design/SoftShape.h"
+
+namespace bexo {
+
+CycleBar::CycleBar(std::vector<PomodoroCycle::Phase> phases, QWidget* parent)
+    : QWidget(parent)
+{
+    cycle_.phases = std::move(phases);
+    setFixedHeight(kHeight);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAccessibleName({});
+}
+
+void CycleBar::setPhases(std::vector<PomodoroCycle::Phase> phases)
+{
+    if (phases == cycle_.phases) return;
+    cycle_.phases = std::move(phases);
+    update();
+}
+
+void CycleBar::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const auto widths = cycle_.barWidths(width());
+    qreal x = 0;
+    for (std::size_t i = 0; i < widths.size(); ++i) {
+        painter.fillPath(SoftShape::capsule(QRectF(x, 0, widths[i], kHeight)),
+            SoftColors::color(BexoSoft::paint(cycle_.phases[i].kind).accent, this));
+        x += widths[i] + 3;
+    }
+}
+
+} // namespace bexo

@@ -1,0 +1,273 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QTest>
+
+#include "app/services/memory/MemoryNotificationService.h"
+#include "core/text/TextLookup.h"
+#include "ui/controls/SoftLabel.h"
+#include "ui/onboarding/MacOnboarding.h"
+#include "ui/onboarding/OnboardingParts.h"
+#include "ui/popover/ChromeMenuView.h"
+#include "ui/shots/ShotModel.h"
+
+using namespace bexo;
+
+namespace {
+
+struct AppScope {
+    AppScope()
+    {
+        if (!qApp) app.emplace(argc, nullptr);
+        TextTables::setCurrentLanguage(TextLanguage::english);
+    }
+    ~AppScope() { MacOnboarding::shotStep.reset(), MacOnboarding::shotAsks = false; }
+    int argc = 0;
+    std::optional<QApplication> app;
+};
+
+MemoryNotificationService& centreOf(ShotModel& shot)
+{
+    return static_cast<MemoryNotificationService&>(shot.model->notifications());
+}
+
+// A first run of the welcome.
+ShotModel firstRun()
+{
+    ShotModel shot = ShotModel::make("test");
+    shot.model->replayingIntro = true;
+    return shot;
+}
+
+std::unique_ptr<MacOnboarding> flowOn(ShotModel& shot, std::optional<int> step, int* relayouts = nullptr)
+{
+    MacOnboarding::shotStep = step;
+    MacOnboarding::Hooks hooks;
+    hooks.onRelayout = [relayouts] {
+        if (relayouts) ++*relayouts;
+    };
+    hooks.locale = "en_GB";
+    auto view = std::make_unique<MacOnboarding>(shot.model, std::move(hooks));
+    view->setAttribute(Qt::WA_DontShowOnScreen);
+    view->resize(360, 700);
+    view->show();
+    QApplication::processEvents();
+    return view;
+}
+
+// The buttons of the content on show (a replaced one waits for deletion).
+std::vector<ChoiceButton*> shownChoices(QWidget& root)
+{
+    std::vector<ChoiceButton*> out;
+    for (ChoiceButton* button : root.findChildren<ChoiceButton*>())
+        if (button->isVisibleTo(&root)) out.push_back(button);
+    return out;
+}
+
+template <class T = QWidget> T* visible(QWidget& root, const char* name)
+{
+    for (T* child : root.findChildren<T*>(name))
+        if (child->isVisibleTo(&root)) return child;
+    return nullptr;
+}
+
+} // namespace
+
+TEST(MacOnboarding, TheFooterOfTheFirstTheWaterAndTheLastStep)
+{
+    AppScope scope;
+    ShotModel shot = firstRun();
+    auto hello = flowOn(shot, std::nullopt);
+    EXPECT_EQ(hello->flow().step(), 0);
+    EXPECT_FALSE(visible(*hello, "back"));
+    ASSERT_TRUE(visible(*hello, "next"));
+    EXPECT_EQ(visible<QAbstractButton>(*hello, "next")->accessibleName(), "Next");
+    EXPECT_TRUE(visible(*hello, "skip"));
+    EXPECT_EQ(visible(*hello, "progress")->accessibleName(), "Step 1 of 9");
+    EXPECT_FALSE(visible(*hello, "area"));
+
+    auto water = flowOn(shot, 5);
+    EXPECT_TRUE(visible(*water, "back"));
+    EXPECT_EQ(visible<QAbstractButton>(*water, "next")->accessibleName(), "Save my goal");
+
+    auto ready = flowOn(shot, 8);
+    EXPECT_FALSE(visible(*ready, "back"));
+    EXPECT_FALSE(visible(*ready, "next"));
+    EXPECT_FALSE(visible(*ready, "skip"));
+    EXPECT_TRUE(visible(*ready, "start"));
+    EXPECT_TRUE(visible(*ready, "notNow"));
+    EXPECT_TRUE(visible(*ready, "progress"));
+    // The summary reads the model.
+    auto* reminders = visible(*ready, "summary-bell");
+    ASSERT_TRUE(reminders);
+    EXPECT_EQ(reminders->accessibleName(), "Reminders, Off");
+}
+
+TEST(MacOnboarding, NextBackAndSkipByClick)
+{
+    AppScope scope;
+    ShotModel shot = firstRun();
+    int relayouts = 0;
+    auto view = flowOn(shot, std::nullopt, &relayouts);
+    QTest::mouseClick(visible<QAbstractButton>(*view, "next"), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(view->flow().step(), 1);
+    EXPECT_GE(relayouts, 1);
+    EXPECT_EQ(visible(*view, "progress")->accessibleName(), "Step 2 of 9");
+    QTest::mouseClick(visible<QAbstractButton>(*view, "back"), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(view->flow().step(), 0);
+    QTest::mouseClick(visible<QAbstractButton>(*view, "skip"), Qt::LeftButton);
+    EXPECT_TRUE(shot.model->welcomeSeen.get());
+    EXPECT_FALSE(shot.model->replayingIntro.get());
+    EXPECT_FALSE(shot.model->showsWelcomeCard());
+}
+
+TEST(MacOnboarding, EscapeSkipsAndReturnPressesNext)
+{
+    AppScope scope;
+    ShotModel shot = firstRun();
+    auto view = flowOn(shot, 1);
+    QApplication::setActiveWindow(view.get());
+    QTest::keyClick(view.get(), Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(view->flow().step(), 2);
+    QTest::keyClick(view.get(), Qt::Key_Escape);
+    EXPECT_FALSE(shot.model->showsWelcomeCard());
+
+    // On the last step neither key does anything.
+    shot.model->replayingIntro = true;
+    auto last = flowOn(shot, 8);
+    QApplication::setActiveWindow(last.get());
+    QTest::keyClick(last.get(), Qt::Key_Escape);
+    QTest::keyClick(last.get(), Qt::Key_Return);
+    EXPECT_TRUE(shot.model->replayingIntro.get());
+}
+
+TEST(MacOnboarding, TheRhythmChoiceWritesOnlyTheWorkLength)
+{
+    AppScope scope;
+    ShotModel shot = firstRun();
+    auto view = flowOn(shot, 1);
+    const auto choices = shownChoices(*view);
+    ASSERT_EQ(choices.size(), 4u);
+    EXPECT_TRUE(choices[1]->chosen()); // 25 by default
+    QTest::mouseClick(choices[2], Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(shot.model->workMinutes.get(), 45);
+    EXPECT_EQ(shot.model->breakMinutes.get(), 5);
+    const auto after = shownChoices(*view);
+    ASSERT_EQ(after.size(), 4u);
+    EXPECT_TRUE(after[2]->chosen());
+    bool captionShown = false;
+    for (auto* label : view->findChildren<SoftLabel*>())
+        captionShown |= label->text() == "45 min focus, 5 min break, 4 rounds, then a long break.";
+    EXPECT_TRUE(captionShown);
+}
+
+TEST(MacOnboarding, ThePermissionsRowFollowsTheStatusUnlessTheShotAsks)
+{
+    AppScope scope;
+    ShotModel shot = firstRun();
+    centreOf(shot).present(NotificationAuthorization::authorized, std::nullopt);
+    auto on = flowOn(shot, 7);
+    EXPECT_FALSE(visible(*on, "allow"));
+    EXPECT_FALSE(visible(*on, "openSettings"));
+
+    centreOf(shot).present(NotificationAuthorization::denied, std::nullopt);
+    auto off = flowOn(shot, 7);
+    EXPECT_TRUE(visible(*off, "openSettings"));
+
+    MacOnboarding::shotAsks = true;
+    auto asking = flowOn(shot, 7);
+    ASSERT_TRUE(visible(*asking, "allow"));
+    centreOf(shot).authorizationAnswer = { false, std::nullopt };
+    QTest::mouseClick(visible<QAbstractButton>(*asking, "allow"), Qt::LeftButton);
+    EXPECT_EQ(centreOf(shot).authorizationRequests, 1);
+    EXPECT_EQ(centreOf(shot).failReasons, (std::vector<std::string> { "denied" }));
+}
+
+TEST(MacOnboarding, TheLoginWarningShowsUnderItsSwitch)
+{
+    AppScope scope;
+    ShotModel shot = firstRun();
+    MacOnboarding::shotStep = 7;
+    MacOnboarding::Hooks hooks;
+    hooks.login.isEnabled = [] { return false; };
+    hooks.login.setEnabled = [](bool) {};
+    hooks.login.warning = [] { return std::optional<std::string>("Couldn\u2019t update Login Items."); };
+    MacOnboarding view(shot.model, std::move(hooks));
+    auto* warning = view.findChild<SoftLabel*>("loginWarning");
+    ASSERT_TRUE(warning);
+    EXPECT_EQ(warning->text(), QString::fromUtf8("Couldn\u2019t update Login Items."));
+}
+
+TEST(MacOnboarding, TheWaterCounterAndTheBottleSizes)
+{
+    AppScope scope;
+    ShotModel shot = firstRun();
+    auto view = flowOn(shot, 5);
+    QApplication::processEvents();
+    ASSERT_TRUE(visible(*view, "count"));
+    EXPECT_EQ(visible<SoftLabel>(*view, "count")->text(), "8");
+    EXPECT_FALSE(visible(*view, "size-750"));
+    QTest::mouseClick(visible<QAbstractButton>(*view, "plus"), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(visible<SoftLabel>(*view, "count")->text(), "9");
+    QTest::mouseClick(visible<QAbstractButton>(*view, "bottle"), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(visible<SoftLabel>(*view, "count")->text(), "3");
+    EXPECT_EQ(visible<SoftLabel>(*view, "total")->text(), QString::fromUtf8("bottles \u00B7 2.25 L a day"));
+    ASSERT_TRUE(visible(*view, "size-1000"));
+    QTest::mouseClick(visible<QAbstractButton>(*view, "size-1000"), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(view->flow().water().bottleMl, 1000);
+    // "Save my goal" stores a litre bottle as the default drink.
+    QTest::mouseClick(visible<QAbstractButton>(*view, "next"), Qt::LeftButton);
+    EXPECT_EQ(shot.model->waterLog->goalVolume, 3000);
+    ASSERT_TRUE(shot.model->waterLog->defaultDrinkItem());
+    EXPECT_EQ(shot.model->waterLog->defaultDrinkItem()->milliliters, 1000);
+}
+
+TEST(MacOnboarding, TheArtShowsTheSymbolWithTheMascotOff)
+{
+    AppScope scope;
+    ShotModel shot = firstRun();
+    shot.model->showBexo = false;
+    auto hello = flowOn(shot, 0);
+    EXPECT_TRUE(hello->findChild<OnboardingArtCard*>()->showsMascot());
+    auto rhythm = flowOn(shot, 1);
+    auto* card = visible<OnboardingArtCard>(*rhythm, nullptr);
+    ASSERT_TRUE(card);
+    EXPECT_FALSE(card->showsMascot());
+    EXPECT_EQ(card->symbol(), "timer");
+}
+
+TEST(MacOnboarding, ThePopoverShowsTheFlowInPlaceOfItsPagesUntilItEnds)
+{
+    AppScope scope;
+    ShotModel shot = ShotModel::make("test");
+    shot.model->welcomeSeen = false;
+    shot.model->replayingIntro = true;
+    ChromeMenuView view(shot.model, {});
+    auto* flow = view.findChild<MacOnboarding*>();
+    ASSERT_TRUE(flow);
+    EXPECT_FALSE(view.keepChip());
+    flow->flow().finish();
+    QApplication::processEvents();
+    EXPECT_EQ(view.state().page, ChromeMenuPage::pomodoro);
+    EXPECT_TRUE(view.keepChip());
+    bool anyFlowShown = false;
+    for (auto* f : view.findChildren<MacOnboarding*>()) anyFlowShown |= f->isVisibleTo(&view);
+    EXPECT_FALSE(anyFlowShown);
+
+    // Replaying the intro from the settings brings it back.
+    view.openSettings();
+    shot.model->replayingIntro = true;
+    bool shownAgain = false;
+    for (auto* f : view.findChildren<MacOnboarding*>()) shownAgain |= f->isVisibleTo(&view) || !f->isHidden();
+    EXPECT_TRUE(shownAgain);
+}
