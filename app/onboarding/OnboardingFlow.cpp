@@ -46,7 +46,7 @@ void OnboardingFlow::back()
 
 void OnboardingFlow::advance()
 {
-    if (step_ == static_cast<int>(OnboardingStep::water)) water_.save(*model_);
+    if (step_ == static_cast<int>(OnboardingStep::water)) saveWater();
     const int next = step_ + 1;
     if (!OnboardingSteps::from(next)) {
         finish();
@@ -64,6 +64,11 @@ void OnboardingFlow::advance()
         return;
     }
     setStep(next);
+}
+
+void OnboardingFlow::saveWater()
+{
+    water_.save(*model_);
 }
 
 void OnboardingFlow::finish()

@@ -52,6 +52,9 @@ public:
     void back();
     // Next (and "Save my goal" on the water step).
     void advance();
+    // Stores the water answer as the day's goal; only Next on the water
+    // step calls it.
+    void saveWater();
     // Skip, Escape, "Not now": the flow ends, the water answer unsaved.
     void finish();
     // "Start a Pomodoro": finishes, then starts one.

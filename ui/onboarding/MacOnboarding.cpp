@@ -1,7 +1,9 @@
 #include "ui/onboarding/MacOnboarding.h"
 
+#include <QGraphicsOpacityEffect>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QPropertyAnimation>
 #include <QShortcut>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -10,6 +12,7 @@
 #include "app/onboarding/MacOnbText.h"
 #include "ui/controls/SoftIconButton.h"
 #include "ui/controls/SoftPillButton.h"
+#include "ui/design/SoftEnvironment.h"
 #include "ui/onboarding/OnboardingParts.h"
 #include "ui/onboarding/OnboardingStepAreas.h"
 #include "ui/pomodoro/SoftPomodoroIdle.h"
@@ -174,9 +177,15 @@ void MacOnboarding::rebuildNow()
     progress->setObjectName("progress");
     footer->addWidget(progress);
     stack->addLayout(footer);
+    // Room to spare stays below the footer.
+    stack->addStretch(1);
     column_->addWidget(content_);
     // A new child of a shown widget shows at once, not a turn later.
     if (isVisible()) content_->show();
+    // A new step fades in (0.18 s, ease in and out) unless motion is reduced.
+    if (builtStep_ && *builtStep_ != flow_->step() && isVisible() && !SoftEnvironment::reduceMotion(this))
+        fadeIn(content_);
+    builtStep_ = flow_->step();
 
     if (!skip_) {
         skip_ = new SkipPill(q(MacOnbText::t("Skip")), this);
@@ -187,6 +196,21 @@ void MacOnboarding::rebuildNow()
     skip_->raise();
     placeSkip();
     updateGeometry();
+}
+
+void MacOnboarding::fadeIn(QWidget* content)
+{
+    auto* effect = new QGraphicsOpacityEffect(content);
+    effect->setOpacity(0);
+    content->setGraphicsEffect(effect);
+    auto* fade = new QPropertyAnimation(effect, "opacity", content);
+    fade->setDuration(180);
+    fade->setEasingCurve(QEasingCurve::InOutQuad);
+    fade->setStartValue(0.0);
+    fade->setEndValue(1.0);
+    // Drawn plainly again once it is in.
+    connect(fade, &QPropertyAnimation::finished, content, [content] { content->setGraphicsEffect(nullptr); });
+    fade->start(QAbstractAnimation::DeleteWhenStopped);
 }
 
 void MacOnboarding::resizeEvent(QResizeEvent* event)

@@ -56,6 +56,7 @@ protected:
 private:
     void scheduleRebuild();
     void placeSkip();
+    void fadeIn(QWidget* content);
 
     std::shared_ptr<TimerModel> model_;
     Hooks hooks_;
@@ -65,6 +66,7 @@ private:
     SkipPill* skip_ = nullptr;
     bool rebuildQueued_ = false;
     bool appeared_ = false;
+    std::optional<int> builtStep_;
     std::vector<Subscription> subscriptions_;
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };

@@ -169,6 +169,11 @@ SoftWhatsNew::SoftWhatsNew(std::shared_ptr<TimerModel> model, std::function<void
 
 SoftWhatsNew::~SoftWhatsNew() = default;
 
+std::vector<WhatsNewItem> SoftWhatsNew::items() const
+{
+    return WhatsNewContent::items(model_->whatsNewSoftSeen.get(), hasNotch_);
+}
+
 void SoftWhatsNew::scheduleRebuild()
 {
     if (queued_) return;
@@ -217,9 +222,9 @@ void SoftWhatsNew::rebuild()
     stack->addLayout(header);
     stack->addSpacing(16);
 
-    const auto items = WhatsNewContent::items(softSeen, hasNotch_);
-    rows_ = int(items.size());
-    for (const WhatsNewItem& item : items) stack->addWidget(new ItemRow(item, content_));
+    const auto list = items();
+    rows_ = int(list.size());
+    for (const WhatsNewItem& item : list) stack->addWidget(new ItemRow(item, content_));
     stack->addSpacing(18);
 
     auto* buttons = new QHBoxLayout;

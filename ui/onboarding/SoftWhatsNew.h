@@ -11,6 +11,7 @@
 
 #include <QWidget>
 
+#include "app/onboarding/WhatsNewContent.h"
 #include "core/foundation/Signal.h"
 
 class QVBoxLayout;
@@ -29,6 +30,8 @@ public:
     ~SoftWhatsNew() override;
 
     int rowCount() const { return rows_; }
+    // The list for the model's flags now.
+    std::vector<WhatsNewItem> items() const;
 
 private:
     void rebuild();

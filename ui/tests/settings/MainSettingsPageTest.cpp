@@ -6,12 +6,12 @@
 #include <QApplication>
 #include <QTest>
 
+#include "app/alerts/DoneSound.h"
 #include "app/settings/MainSettingsContent.h"
 #include "app/settings/SettingsTexts.h"
+#include "ui/controls/SoftLabel.h"
 #include "ui/controls/SoftLinkRow.h"
 #include "ui/controls/SoftSegmented.h"
-#include "app/alerts/DoneSound.h"
-#include "ui/controls/SoftLabel.h"
 #include "ui/controls/SoftStepChip.h"
 #include "ui/controls/SoftToggleRow.h"
 #include "ui/popover/ChromeMenuView.h"
@@ -173,6 +173,9 @@ TEST(SettingsPageView, BackLeavesASubPageThenThePageAndEscapeEndsARecording)
     EXPECT_EQ(rig.view->state().page, ChromeMenuPage::settings);
     static_cast<QAbstractButton*>(rig.page().backButton())->click();
     EXPECT_EQ(rig.view->state().page, ChromeMenuPage::pomodoro);
+    // The intro stands in for every page until it ends.
+    EXPECT_FALSE(rig.view->settingsPage());
+    rig.shot.model->replayingIntro = false;
 
     rig.view->openSettings();
     rig.view->setSettingsSub(SettingsSection::shortcuts);
@@ -190,6 +193,9 @@ TEST(SettingsPageView, HeightFollowsTheScreenAndQuitAndReplayDoTheirWork)
     rowTitled<SoftLinkRow>(rig.main(), t("Replay intro"))->click();
     EXPECT_TRUE(rig.shot.model->replayingIntro.get());
     EXPECT_EQ(rig.view->state().page, ChromeMenuPage::pomodoro);
+    // The intro stands in for every page until it ends.
+    EXPECT_FALSE(rig.view->settingsPage());
+    rig.shot.model->replayingIntro = false;
 
     rig.view->openSettings();
     for (QAbstractButton* button : rig.main().findChildren<QAbstractButton*>())
