@@ -16,17 +16,12 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
-fail() { echo "FAIL: $*"; [ -f "$work/app.log" ] && cat "$work/app.log"; exit 1; }
+fail() { echo "FAIL: $*"; show_logs; exit 1; }
 
 # Two 1280 × 800 screens (two X screens: Xvfb lays no Xinerama heads side
 # by side, and Qt reads a screen per X screen).
-Xvfb -displayfd 3 -screen 0 1280x800x24 -screen 1 1280x800x24 -nolisten tcp \
-    3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || fail "Xvfb did not start"
-export DISPLAY=":$(cat "$work/display")"
 . "$(dirname "$0")/xvfb-common.sh"
+start_xvfb -screen 0 1280x800x24 -screen 1 1280x800x24 || fail "Xvfb did not start"
 
 # One-minute focus (kept as set: the old one-minute fix has run), the
 # break screen on, and Ctrl+Alt+O to start a Pomodoro.

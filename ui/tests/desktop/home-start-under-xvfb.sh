@@ -16,7 +16,7 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
-fail() { echo "FAIL: $*"; for log in "$work"/*.log; do echo "--- $log"; cat "$log"; done; exit 1; }
+fail() { echo "FAIL: $*"; show_logs; exit 1; }
 
 . "$(dirname "$0")/xvfb-common.sh"
 start_xvfb || fail "Xvfb did not start"

@@ -16,13 +16,11 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
-fail() { echo "FAIL: $*"; cat "$work/probe.log"; exit 1; }
+fail() { echo "FAIL: $*"; show_logs; exit 1; }
 
-Xvfb -displayfd 3 -screen 0 1512x982x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || fail "Xvfb did not start"
-export DISPLAY=":$(cat "$work/display")" QT_QPA_PLATFORM=xcb
+. "$(dirname "$0")/xvfb-common.sh"
+start_xvfb -screen 0 1512x982x24 || fail "Xvfb did not start"
+export QT_QPA_PLATFORM=xcb
 unset DBUS_SESSION_BUS_ADDRESS
 "$probe" >"$work/probe.log" 2>&1 &
 probe_pid=$!

@@ -15,7 +15,7 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
-fail() { echo "FAIL: $*"; [ -f "$work/app.log" ] && cat "$work/app.log"; exit 1; }
+fail() { echo "FAIL: $*"; show_logs; exit 1; }
 
 # A display of its own, whatever number is free.
 . "$(dirname "$0")/xvfb-common.sh"
@@ -33,6 +33,7 @@ chip=
 for _ in $(seq 100); do
     chip=$(xdotool search --onlyvisible --name '^Bexo status$' 2>/dev/null | head -1)
     [ -n "$chip" ] && break
+    kill -0 "$app_pid" 2>/dev/null || fail "the app quit"
     sleep 0.1
 done
 [ -n "$chip" ] || fail "no status chip appeared"

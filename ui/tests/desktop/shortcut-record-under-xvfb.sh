@@ -19,12 +19,7 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
-fail() {
-    echo "FAIL: $*"
-    [ -f "$work/probe.log" ] && cat "$work/probe.log"
-    [ -f "$work/app.log" ] && cat "$work/app.log"
-    exit 1
-}
+fail() { echo "FAIL: $*"; show_logs; exit 1; }
 
 . "$(dirname "$0")/xvfb-common.sh"
 start_xvfb || fail "Xvfb did not start"

@@ -1,14 +1,43 @@
 # Shared by the desktop tests: a private Xvfb, a private home for the app,
 # and reading the stored timers. Source it after setting `work` to a
-# temporary folder; the caller's EXIT trap calls stop_processes.
+# temporary folder; the caller's EXIT trap stops the processes.
 
-# Starts Xvfb on whatever display number is free and exports DISPLAY.
+# Starts Xvfb on whatever display number is free and exports DISPLAY. The
+# arguments are the screens (default one 1280 × 800 screen). A server that
+# names its display but then takes no client (it can die just after, as on
+# a stale lock) is stopped and another one started, up to three times.
 start_xvfb() {
-    Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-    xvfb_pid=$!
-    for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-    [ -s "$work/display" ] || return 1
-    export DISPLAY=":$(cat "$work/display")"
+    [ $# -gt 0 ] || set -- -screen 0 1280x800x24
+    local attempt
+    for attempt in 1 2 3; do
+        rm -f "$work/display"
+        Xvfb -displayfd 3 "$@" -nolisten tcp 3>"$work/display" >>"$work/xvfb.log" 2>&1 &
+        xvfb_pid=$!
+        for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+        if [ -s "$work/display" ]; then
+            export DISPLAY=":$(head -1 "$work/display")"
+            for _ in $(seq 20); do
+                xdotool getdisplaygeometry >/dev/null 2>&1 && return 0
+                kill -0 "$xvfb_pid" 2>/dev/null || break
+                sleep 0.1
+            done
+        fi
+        echo "Xvfb attempt $attempt on ${DISPLAY:-no display} did not answer" >>"$work/xvfb.log"
+        kill "$xvfb_pid" 2>/dev/null
+        wait "$xvfb_pid" 2>/dev/null
+        xvfb_pid=
+    done
+    return 1
+}
+
+# Prints every log of the run, for a failure's report.
+show_logs() {
+    local log
+    for log in "$work"/*.log; do
+        [ -f "$log" ] || continue
+        echo "--- $(basename "$log")"
+        cat "$log"
+    done
 }
 
 # A home of its own with the given preferences values (a JSON object body).
