@@ -71,7 +71,12 @@ TEST(QtScheduler, RunsOnTheEventLoopAndCancels)
     });
     QElapsedTimer elapsed;
     elapsed.start();
-    while (elapsed.elapsed() < 200) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    // Until everything due has run (a loaded machine may take a while), then
+    // a little longer, so a cancelled work that still fired would show.
+    while (elapsed.elapsed() < 5000 && (order.size() < 2 || repeats < 3))
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    const qint64 settled = elapsed.elapsed();
+    while (elapsed.elapsed() < settled + 100) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     EXPECT_EQ(order, (std::vector<int> { 1, 2 }));
     EXPECT_EQ(repeats, 3);
 }

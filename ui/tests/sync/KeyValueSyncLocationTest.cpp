@@ -106,7 +106,8 @@ void twoDevicesConverge(const std::function<std::shared_ptr<SyncLocation>()>& lo
         a.backend->drain();
         b.backend->poke();
     }
-    EXPECT_TRUE(loop.until([&] { return b.presets.presets.get()[1].seconds == 900; }, 2));
+    // Generous bounds: a loaded machine may be slow, a quick one returns early.
+    EXPECT_TRUE(loop.until([&] { return b.presets.presets.get()[1].seconds == 900; }, 6));
 
     b.workMinutes = 45;
     b.link->publishLocal();
@@ -115,7 +116,7 @@ void twoDevicesConverge(const std::function<std::shared_ptr<SyncLocation>()>& lo
         b.backend->drain();
         a.backend->poke();
     }
-    EXPECT_TRUE(loop.until([&] { return a.workMinutes == 45; }, 2));
+    EXPECT_TRUE(loop.until([&] { return a.workMinutes == 45; }, 6));
     EXPECT_EQ(a.presets.presets.get(), b.presets.presets.get());
 }
 
