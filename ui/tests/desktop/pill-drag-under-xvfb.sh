@@ -43,6 +43,16 @@ pill_window() {
     done
     return 1
 }
+# Reads the pill's geometry until the test $1 holds (a loaded machine may
+# take a moment to move the window) or 3 s pass.
+geometry_until() {
+    for _ in $(seq 30); do
+        eval "$(xdotool getwindowgeometry --shell "$pill")"
+        eval "$1" && return 0
+        sleep 0.1
+    done
+    return 1
+}
 stored_origin() {
     python3 - "$work/config/bexo/preferences.json" <<'PY'
 import json, sys
@@ -74,9 +84,7 @@ for _ in $(seq 20); do
 done
 sleep 0.2
 xdotool mouseup 1
-sleep 0.3
-eval "$(xdotool getwindowgeometry --shell "$pill")"
-[ "$X" = 200 ] && [ "$Y" = 250 ] || fail "the drag left the pill at $X,$Y, not 200,250"
+geometry_until '[ "$X" = 200 ] && [ "$Y" = 250 ]' || fail "the drag left the pill at $X,$Y, not 200,250"
 dragged="$X $Y"
 # Stored in y-up desktop points: x, and 800 − 250 − 40 from the bottom.
 origin=
@@ -99,9 +107,7 @@ for _ in $(seq 20); do
 done
 sleep 0.2
 xdotool mouseup 1
-sleep 0.3
-eval "$(xdotool getwindowgeometry --shell "$pill")"
-[ "$Y" = 760 ] || fail "the pill left the screen: y $Y"
+geometry_until '[ "$Y" = 760 ]' || fail "the pill left the screen: y $Y"
 dragged="$X $Y"
 
 # Quit (the timers are saved) and start again: the timer runs on and the
@@ -110,8 +116,6 @@ kill "$app_pid" && wait "$app_pid" 2>/dev/null
 app_pid=
 launch || fail "no status chip after the relaunch"
 pill_window || fail "no pill after the relaunch"
-sleep 0.3
-eval "$(xdotool getwindowgeometry --shell "$pill")"
-[ "$X $Y" = "$dragged" ] || fail "after the relaunch the pill is at $X $Y, not $dragged"
+geometry_until '[ "$X $Y" = "$dragged" ]' || fail "after the relaunch the pill is at $X $Y, not $dragged"
 echo "the pill was dragged to $dragged and is there after a relaunch"
 exit 0
