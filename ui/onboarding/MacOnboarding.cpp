@@ -1,15 +1,14 @@
 #include "ui/onboarding/MacOnboarding.h"
 
-#include <QGraphicsOpacityEffect>
 #include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QPropertyAnimation>
 #include <QShortcut>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include "app/model/TimerModel.h"
 #include "app/onboarding/MacOnbText.h"
+#include "app/onboarding/OnboardingMotion.h"
 #include "ui/controls/SoftIconButton.h"
 #include "ui/controls/SoftPillButton.h"
 #include "ui/design/SoftEnvironment.h"
@@ -91,6 +90,9 @@ void MacOnboarding::showEvent(QShowEvent* event)
     if (appeared_) return;
     appeared_ = true;
     flow_->appeared();
+    // The water answer seeded from the log is where the step starts, not a
+    // change to animate.
+    builtWater_ = flow_->water();
 }
 
 void MacOnboarding::scheduleRebuild()
@@ -106,22 +108,49 @@ void MacOnboarding::scheduleRebuild()
     });
 }
 
+bool MacOnboarding::moves() const
+{
+    // A screenshot draws the settled state at once.
+    return isVisible() && !shotStep;
+}
+
 void MacOnboarding::rebuildNow()
 {
     rebuildQueued_ = false;
+    // Bottle sizes still fading out go with the old content: the popover
+    // measures again for the room they leave.
+    bool sizesCutShort = false;
     if (content_) {
+        const QWidget* leaving = content_->findChild<QWidget*>("sizesLeaving");
+        sizesCutShort = leaving && leaving->isVisibleTo(content_);
         column_->removeWidget(content_);
         content_->hide();
         content_->deleteLater();
     }
     const OnboardingFrame frame = flow_->frame();
+    const int step = flow_->step();
+    // What moves on from the content being replaced: a new step eases in
+    // (unless motion is reduced); on the same water step the vessel switch
+    // and the counter do.
+    const bool stepChanged = builtStep_ && *builtStep_ != step;
+    const OnboardingMotion::Animation ease = OnboardingMotion::stepChange(SoftEnvironment::reduceMotion(this));
+    const bool eases = moves() && ease.animates();
+    const OnboardingMotion::StepChange change = stepChanged && eases && builtFrame_
+        ? OnboardingMotion::between(*builtStep_, *builtFrame_, step, frame)
+        : OnboardingMotion::StepChange {};
+    const auto fade = [&](QWidget* widget, bool when) {
+        if (widget && when) fadeOnboardingWidget(widget, true, ease.seconds);
+    };
+
     content_ = new QWidget(this);
     auto* stack = new QVBoxLayout(content_);
     stack->setContentsMargins(20, 20, 20, 20);
     stack->setSpacing(12);
 
-    stack->addWidget(new OnboardingArtCard(
-        frame.cardHeight, frame.cardFill, frame.showsMascot, frame.picture, frame.symbol, content_));
+    auto* art = new OnboardingArtCard(
+        frame.cardHeight, frame.cardFill, frame.showsMascot, frame.picture, frame.symbol, content_);
+    art->setObjectName("art");
+    stack->addWidget(art);
 
     auto* header = new QWidget(content_);
     header->setObjectName("header");
@@ -139,7 +168,13 @@ void MacOnboarding::rebuildNow()
 
     OnboardingAreaContext context { model_, flow_.get(), hooks_.login, hooks_.openNotificationSettings, shotAsks,
         hooks_.locale };
-    if (QWidget* area = makeOnboardingArea(flow_->step(), context, content_)) {
+    if (!stepChanged && builtWater_ && moves()) {
+        context.previousWater = builtWater_;
+        context.vesselMotion = eases;
+    }
+    context.relayout = hooks_.onRelayout;
+    QWidget* area = makeOnboardingArea(step, context, content_);
+    if (area) {
         area->setObjectName(area->objectName().isEmpty() ? QString("area") : area->objectName());
         stack->addWidget(area);
     }
@@ -147,30 +182,37 @@ void MacOnboarding::rebuildNow()
     stack->addSpacing(4);
     auto* footer = new QVBoxLayout;
     footer->setSpacing(10);
+    QWidget* back = nullptr;
+    QWidget* next = nullptr;
+    QWidget* start = nullptr;
+    QWidget* notNow = nullptr;
     if (frame.nextTitle) {
         auto* buttons = new QHBoxLayout;
         buttons->setSpacing(8);
         if (frame.showsBack) {
-            auto* back = new SoftIconButton("chevron.left", q(MacOnbText::t("Back")), 40, content_);
-            back->setObjectName("back");
-            connect(back, &QAbstractButton::clicked, this, [this] { flow_->back(); });
-            buttons->addWidget(back);
+            auto* backButton = new SoftIconButton("chevron.left", q(MacOnbText::t("Back")), 40, content_);
+            backButton->setObjectName("back");
+            connect(backButton, &QAbstractButton::clicked, this, [this] { flow_->back(); });
+            buttons->addWidget(backButton);
+            back = backButton;
         }
-        auto* next = new SoftPillButton(q(*frame.nextTitle), SoftPillButton::Style::ink, 40, content_);
-        next->setObjectName("next");
-        connect(next, &QAbstractButton::clicked, this, [this] { flow_->advance(); });
-        buttons->addWidget(next, 1);
+        auto* nextButton = new SoftPillButton(q(*frame.nextTitle), SoftPillButton::Style::ink, 40, content_);
+        nextButton->setObjectName("next");
+        connect(nextButton, &QAbstractButton::clicked, this, [this] { flow_->advance(); });
+        buttons->addWidget(nextButton, 1);
         footer->addLayout(buttons);
+        next = nextButton;
     }
     if (frame.showsStartAndNotNow) {
-        auto* start = makeSoftStartButton(
+        start = makeSoftStartButton(
             q(MacOnbText::t("Start a Pomodoro")), [this] { flow_->startPomodoro(); }, content_);
         start->setObjectName("start");
         footer->addWidget(start);
-        auto* notNow = new PlainTextButton(q(MacOnbText::t("Not now")), F::button(13), C::inkSoft, content_);
-        notNow->setObjectName("notNow");
-        connect(notNow, &QAbstractButton::clicked, this, [this] { flow_->finish(); });
-        footer->addWidget(notNow, 0, Qt::AlignHCenter);
+        auto* notNowButton = new PlainTextButton(q(MacOnbText::t("Not now")), F::button(13), C::inkSoft, content_);
+        notNowButton->setObjectName("notNow");
+        connect(notNowButton, &QAbstractButton::clicked, this, [this] { flow_->finish(); });
+        footer->addWidget(notNowButton, 0, Qt::AlignHCenter);
+        notNow = notNowButton;
     }
     auto* progress
         = new OnboardingProgress(OnboardingSteps::kCount, frame.currentDot, q(frame.progressLabel), content_);
@@ -182,10 +224,24 @@ void MacOnboarding::rebuildNow()
     column_->addWidget(content_);
     // A new child of a shown widget shows at once, not a turn later.
     if (isVisible()) content_->show();
-    // A new step fades in (0.18 s, ease in and out) unless motion is reduced.
-    if (builtStep_ && *builtStep_ != flow_->step() && isVisible() && !SoftEnvironment::reduceMotion(this))
-        fadeIn(content_);
-    builtStep_ = flow_->step();
+
+    // The new step moves in from the old one (0.18 s, ease in and out): the
+    // art blends its fill and height and cross-fades to another picture,
+    // what changed fades in, the wide capsule moves along.
+    if (builtArt_ && (change.artCrossFades || change.artRefills || change.artResizes))
+        art->animateFrom(*builtArt_, change.artCrossFades, ease.seconds);
+    fade(header, change.headerFades);
+    fade(area, change.areaFades);
+    fade(back, change.backFades);
+    fade(next, change.nextFades);
+    fade(start, change.readyFades);
+    fade(notNow, change.readyFades);
+    if (change.progressMoves) progress->animateFrom(builtFrame_->currentDot, ease.seconds);
+    builtStep_ = step;
+    builtFrame_ = frame;
+    builtArt_ = art->look();
+    builtWater_ = flow_->water();
+    if (sizesCutShort && hooks_.onRelayout) hooks_.onRelayout();
 
     if (!skip_) {
         skip_ = new SkipPill(q(MacOnbText::t("Skip")), this);
@@ -196,21 +252,6 @@ void MacOnboarding::rebuildNow()
     skip_->raise();
     placeSkip();
     updateGeometry();
-}
-
-void MacOnboarding::fadeIn(QWidget* content)
-{
-    auto* effect = new QGraphicsOpacityEffect(content);
-    effect->setOpacity(0);
-    content->setGraphicsEffect(effect);
-    auto* fade = new QPropertyAnimation(effect, "opacity", content);
-    fade->setDuration(180);
-    fade->setEasingCurve(QEasingCurve::InOutQuad);
-    fade->setStartValue(0.0);
-    fade->setEndValue(1.0);
-    // Drawn plainly again once it is in.
-    connect(fade, &QPropertyAnimation::finished, content, [content] { content->setGraphicsEffect(nullptr); });
-    fade->start(QAbstractAnimation::DeleteWhenStopped);
 }
 
 void MacOnboarding::resizeEvent(QResizeEvent* event)

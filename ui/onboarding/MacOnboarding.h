@@ -15,6 +15,7 @@
 
 #include "app/onboarding/OnboardingFlow.h"
 #include "core/foundation/Signal.h"
+#include "ui/onboarding/OnboardingParts.h"
 #include "ui/settings/MainSettingsPage.h"
 
 class QVBoxLayout;
@@ -56,7 +57,8 @@ protected:
 private:
     void scheduleRebuild();
     void placeSkip();
-    void fadeIn(QWidget* content);
+    // Whether changes may move at all: shown, and not in a screenshot.
+    bool moves() const;
 
     std::shared_ptr<TimerModel> model_;
     Hooks hooks_;
@@ -66,7 +68,11 @@ private:
     SkipPill* skip_ = nullptr;
     bool rebuildQueued_ = false;
     bool appeared_ = false;
+    // What the content on show was built from, for moving on from it.
     std::optional<int> builtStep_;
+    std::optional<OnboardingFrame> builtFrame_;
+    std::optional<OnboardingArtCard::Look> builtArt_;
+    std::optional<OnboardingWater> builtWater_;
     std::vector<Subscription> subscriptions_;
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };

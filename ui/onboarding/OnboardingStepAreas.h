@@ -7,10 +7,12 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <QWidget>
 
+#include "app/onboarding/OnboardingWater.h"
 #include "ui/settings/MainSettingsPage.h"
 
 namespace bexo {
@@ -26,6 +28,14 @@ struct OnboardingAreaContext {
     // The screenshot hook: the notifications row asks whatever the status.
     bool shotAsks = false;
     std::string locale;
+    // The water answer the step showed just before, when the new area should
+    // move on from it: the counter's number springs over, and with
+    // `vesselMotion` the glasses/bottle switch eases its colours and the
+    // bottle sizes fade in or out.
+    std::optional<OnboardingWater> previousWater;
+    bool vesselMotion = false;
+    // Measures the popover again once faded-out bottle sizes have gone.
+    std::function<void()> relayout;
 };
 
 // The area of a step (by its raw value; an unknown one is hello's); none

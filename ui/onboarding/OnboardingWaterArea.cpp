@@ -8,6 +8,7 @@
 #include "app/model/TimerModel.h"
 #include "app/onboarding/MacOnbText.h"
 #include "app/onboarding/OnboardingFlow.h"
+#include "app/onboarding/OnboardingMotion.h"
 #include "ui/controls/SoftChipButton.h"
 #include "ui/controls/SoftIconButton.h"
 #include "ui/controls/SoftLabel.h"
@@ -136,17 +137,43 @@ QWidget* makeOnboardingWaterArea(const OnboardingAreaContext& c, QWidget* parent
     vessels->addWidget(bottle, 1);
     layout->addLayout(vessels);
 
-    if (water.fromBottle) {
-        auto* chips = new QHBoxLayout;
+    const OnboardingMotion::WaterChange change = c.previousWater
+        ? OnboardingMotion::between(*c.previousWater, water)
+        : OnboardingMotion::WaterChange {};
+    const OnboardingMotion::Animation ease = OnboardingMotion::vesselChange(!c.vesselMotion);
+    const bool switching = change.vesselSwitches && ease.animates();
+    if (switching) {
+        glasses->blendFrom(!c.previousWater->fromBottle, ease.seconds);
+        bottle->blendFrom(c.previousWater->fromBottle, ease.seconds);
+    }
+
+    // The bottle sizes while a bottle is chosen; leaving the bottle, they
+    // fade out in their place before they go.
+    const bool leaving = switching && change.sizesFade < 0;
+    if (water.fromBottle || leaving) {
+        const int chosen = leaving ? c.previousWater->bottleMl : water.bottleMl;
+        auto* sizes = new QWidget(area);
+        sizes->setObjectName(leaving ? "sizesLeaving" : "sizes");
+        auto* chips = new QHBoxLayout(sizes);
+        chips->setContentsMargins(0, 0, 0, 0);
         chips->setSpacing(6);
         for (const int size : OnboardingWater::bottleSizes(OnboardingWater::ounces(log, c.locale))) {
-            auto* chip = new SizeChip(q(water.sizeText(size, log, c.locale)), size == water.bottleMl, area);
+            auto* chip = new SizeChip(q(water.sizeText(size, log, c.locale)), size == chosen, sizes);
             chip->setObjectName(QString("size-%1").arg(size));
             QObject::connect(chip, &QAbstractButton::clicked, chip, [flow, size] { flow->setBottleMl(size); });
             chips->addWidget(chip);
         }
         chips->addStretch(1);
-        layout->addLayout(chips);
+        layout->addWidget(sizes);
+        if (leaving) {
+            sizes->setAttribute(Qt::WA_TransparentForMouseEvents);
+            fadeOnboardingWidget(sizes, false, ease.seconds, [sizes, relayout = c.relayout] {
+                sizes->hide();
+                if (relayout) relayout();
+            });
+        } else if (switching) {
+            fadeOnboardingWidget(sizes, true, ease.seconds);
+        }
     }
 
     auto* counter = new CounterCard(area);
@@ -159,13 +186,10 @@ QWidget* makeOnboardingWaterArea(const OnboardingAreaContext& c, QWidget* parent
     row->addWidget(minus, 0, Qt::AlignVCenter);
     auto* middle = new QVBoxLayout;
     middle->setSpacing(0);
-    SoftLabel::Look number;
-    number.font = F::display(30, W::heavy, T::title);
-    number.color = C::ink;
-    number.singleLine = true;
-    number.alignment = Qt::AlignHCenter;
-    auto* count = new SoftLabel(QString::number(water.count()), number, counter);
+    auto* count = new RollingCount(water.count(), counter);
     count->setObjectName("count");
+    // The number springs over from the one shown before.
+    if (change.countRolls != 0) count->rollFrom(c.previousWater->count());
     middle->addWidget(count);
     SoftLabel::Look words;
     words.font = F::caption(12);

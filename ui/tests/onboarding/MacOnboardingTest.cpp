@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include <QAbstractAnimation>
 #include <QAbstractButton>
 #include <QApplication>
 #include <QTest>
@@ -9,6 +10,7 @@
 #include "app/services/memory/MemoryNotificationService.h"
 #include "core/text/TextLookup.h"
 #include "ui/controls/SoftLabel.h"
+#include "ui/design/SoftEnvironment.h"
 #include "ui/onboarding/MacOnboarding.h"
 #include "ui/onboarding/OnboardingParts.h"
 #include "ui/popover/ChromeMenuView.h"
@@ -270,4 +272,123 @@ TEST(MacOnboarding, ThePopoverShowsTheFlowInPlaceOfItsPagesUntilItEnds)
     bool shownAgain = false;
     for (auto* f : view.findChildren<MacOnboarding*>()) shownAgain |= f->isVisibleTo(&view) || !f->isHidden();
     EXPECT_TRUE(shownAgain);
+}
+
+namespace {
+
+// Animations of the flow that are still running (a finished one is gone).
+int runningAnimations(QWidget& root)
+{
+    int running = 0;
+    for (QAbstractAnimation* animation : root.findChildren<QAbstractAnimation*>())
+        if (animation->state() == QAbstractAnimation::Running) ++running;
+    return running;
+}
+
+// A flow on a step as the app shows it: no screenshot hook left set.
+std::unique_ptr<MacOnboarding> liveFlowOn(ShotModel& shot, int step, int* relayouts = nullptr)
+{
+    auto view = flowOn(shot, step, relayouts);
+    MacOnboarding::shotStep.reset();
+    return view;
+}
+
+struct ReduceMotion {
+    explicit ReduceMotion(bool on) { SoftEnvironment::force(SoftEnvironment::Flag::reduceMotion, on); }
+    ~ReduceMotion() { SoftEnvironment::force(SoftEnvironment::Flag::reduceMotion, std::nullopt); }
+};
+
+} // namespace
+
+TEST(MacOnboarding, ANewStepCrossFadesItsArtThenNothingKeepsTicking)
+{
+    AppScope scope;
+    ReduceMotion motion(false);
+    ShotModel shot = firstRun();
+    auto view = liveFlowOn(shot, 1);
+    QTest::mouseClick(visible<QAbstractButton>(*view, "next"), Qt::LeftButton);
+    QApplication::processEvents();
+    auto* art = visible<OnboardingArtCard>(*view, "art");
+    ASSERT_TRUE(art);
+    EXPECT_EQ(art->picture(), "bexo-lastthing");
+    EXPECT_TRUE(art->animating());
+    EXPECT_LT(art->progress(), 1);
+    EXPECT_TRUE(visible<OnboardingProgress>(*view, "progress")->animating());
+    // 0.18 s later it has landed and no animation is left to wake the loop.
+    QTest::qWait(300);
+    EXPECT_FALSE(art->animating());
+    EXPECT_EQ(art->progress(), 1);
+    EXPECT_EQ(runningAnimations(*view), 0);
+    EXPECT_FALSE(visible(*view, "header")->graphicsEffect());
+}
+
+TEST(MacOnboarding, WithReducedMotionOrInAShotAStepChangesAtOnce)
+{
+    AppScope scope;
+    ShotModel shot = firstRun();
+    {
+        ReduceMotion motion(true);
+        auto view = liveFlowOn(shot, 1);
+        QTest::mouseClick(visible<QAbstractButton>(*view, "next"), Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_EQ(view->flow().step(), 2);
+        EXPECT_EQ(runningAnimations(*view), 0);
+    }
+    ReduceMotion motion(false);
+    // The screenshot hook stays set: the shot draws the settled state.
+    auto shotView = flowOn(shot, 1);
+    QTest::mouseClick(visible<QAbstractButton>(*shotView, "next"), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(runningAnimations(*shotView), 0);
+    shotView.reset();
+    auto water = flowOn(shot, 5);
+    QTest::mouseClick(visible<QAbstractButton>(*water, "bottle"), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(runningAnimations(*water), 0);
+}
+
+TEST(MacOnboarding, TheVesselSwitchEasesTheSizesInAndOutAndTheCountSprings)
+{
+    AppScope scope;
+    ReduceMotion motion(false);
+    ShotModel shot = firstRun();
+    int relayouts = 0;
+    auto view = liveFlowOn(shot, 5, &relayouts);
+    QTest::mouseClick(visible<QAbstractButton>(*view, "bottle"), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_TRUE(visible<ChoiceButton>(*view, "bottle")->animating());
+    EXPECT_TRUE(visible<ChoiceButton>(*view, "glasses")->animating());
+    auto* sizes = visible(*view, "sizes");
+    ASSERT_TRUE(sizes);
+    EXPECT_TRUE(sizes->graphicsEffect());
+    auto* count = visible<RollingCount>(*view, "count");
+    ASSERT_TRUE(count);
+    EXPECT_EQ(count->value(), 3);
+    EXPECT_TRUE(count->animating());
+    QTest::qWait(900);
+    EXPECT_EQ(runningAnimations(*view), 0);
+    EXPECT_FALSE(visible(*view, "sizes")->graphicsEffect());
+
+    // Back to glasses: the sizes fade out in place, then go, and the popover
+    // measures again.
+    const int before = relayouts;
+    QTest::mouseClick(visible<QAbstractButton>(*view, "glasses"), Qt::LeftButton);
+    QApplication::processEvents();
+    auto* leaving = visible(*view, "sizesLeaving");
+    ASSERT_TRUE(leaving);
+    EXPECT_TRUE(leaving->testAttribute(Qt::WA_TransparentForMouseEvents));
+    EXPECT_FALSE(visible(*view, "sizes"));
+    const int afterClick = relayouts;
+    QTest::qWait(900);
+    EXPECT_FALSE(visible(*view, "sizesLeaving"));
+    EXPECT_GT(relayouts, afterClick);
+    EXPECT_GT(afterClick, before);
+    EXPECT_EQ(runningAnimations(*view), 0);
+
+    // Plus rolls the number up on its own, the vessels stay.
+    QTest::mouseClick(visible<QAbstractButton>(*view, "plus"), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_TRUE(visible<RollingCount>(*view, "count")->animating());
+    EXPECT_FALSE(visible<ChoiceButton>(*view, "glasses")->animating());
+    EXPECT_FALSE(visible(*view, "sizesLeaving"));
 }
