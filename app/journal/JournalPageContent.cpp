@@ -4,6 +4,7 @@
 #include <memory>
 
 #include <unicode/dtptngen.h>
+#include <unicode/locid.h>
 #include <unicode/smpdtfmt.h>
 #include <unicode/timezone.h>
 #include <unicode/unistr.h>
@@ -54,7 +55,11 @@ std::string journalCopy(std::string_view english, std::string_view language)
 
 std::string journalLanguage(std::string_view locale)
 {
-    return locale.substr(0, 2) == "es" ? "es" : "en";
+    // The locale's own language code ("fr_FR" gives "fr"); the copy then
+    // falls back to English, but dates and week letters follow it.
+    std::string language = icu::Locale(std::string(locale).c_str()).getLanguage();
+    if (language.empty() || language == "c" || language == "posix") return "en";
+    return language;
 }
 
 JournalLook JournalPageState::look() const

@@ -23,7 +23,8 @@ class JournalCenter;
 // The core's copy of `english` in `language`, else `english` itself.
 std::string journalCopy(std::string_view english, std::string_view language);
 
-// The page's language code of an ICU locale: "es..." gives "es", else "en".
+// The language code of an ICU locale ("es_MX" gives "es"); "en" when it
+// names none.
 std::string journalLanguage(std::string_view locale);
 
 enum class JournalLook { today, achievements, earlierDay, hostDay };

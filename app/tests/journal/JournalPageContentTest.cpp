@@ -55,6 +55,21 @@ TEST(JournalPageContent, LooksBackAndTitles)
     }
 }
 
+TEST(JournalPageContent, TheLanguageIsTheLocalesOwnCodeElseEnglish)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        { "en_US", "en" },
+        { "es_ES", "es" },
+        { "es_MX", "es" },
+        { "es-US", "es" },
+        { "fr_FR", "fr" },
+        { "de", "de" },
+        { "", "en" },
+        { "C", "en" },
+    };
+    for (const auto& [locale, language] : cases) EXPECT_EQ(journalLanguage(locale), language) << locale;
+}
+
 TEST(JournalPageContent, DayTitlesAreYesterdayTheWeekdayOrTheKey)
 {
     const Calendar utc("UTC");

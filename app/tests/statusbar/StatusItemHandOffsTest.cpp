@@ -296,6 +296,38 @@ TEST_F(StatusItemHandOffsTest, TheDictateKeyWhileNotDictatingOpensThePopoverAndA
     EXPECT_FALSE(dictation->reopenIfHidden) << "nothing reaches a controller that is gone";
 }
 
+TEST_F(StatusItemHandOffsTest, TheDictateKeyPressedAgainWhileListeningStopsAndKeepsThePopoverOpen)
+{
+    FieldDictationSession::Dependencies deps;
+    deps.scheduler = rig.scheduler;
+    deps.clock = rig.clock;
+    deps.access = std::make_shared<FakeSpeechAccess>();
+    deps.recognizers = std::make_shared<FakeRecognizerFactory>();
+    deps.assets = std::make_shared<FakeSpeechAssets>();
+    const auto audio = std::make_shared<FakeAudioInput>();
+    deps.audio = audio;
+    dictation = FieldDictationSession::make(deps);
+    build();
+    int asked = 0;
+    auto watch = notices->observe(AppNotificationNames::dictateTimers, [&](const AppNotification&) { ++asked; });
+    hotkeys->onDictate();
+    ASSERT_EQ(popover, Popover::menu);
+    // The composer comes up and the engine starts.
+    dictation->noteFieldPresent();
+    dictation->begin([] { return std::string(); }, [](std::string) {});
+    rig.scheduler->runDue();
+    ASSERT_TRUE(audio->runToken);
+    dictation->engineStarted(*audio->runToken);
+    ASSERT_TRUE(dictation->listening());
+    const int shown = menusShown;
+
+    hotkeys->onDictate();
+    EXPECT_FALSE(dictation->listening()) << "the second press stops listening";
+    EXPECT_EQ(popover, Popover::menu) << "the popover stays open";
+    EXPECT_EQ(menusShown, shown) << "an open popover is not shown again";
+    EXPECT_EQ(asked, 1) << "timers are asked for only when dictation starts";
+}
+
 TEST_F(StatusItemHandOffsTest, JournalNoticesOpenAndCloseThePopoverAndRefreshTheNotchCard)
 {
     notices->post(AppNotificationNames::showJournal);
