@@ -40,7 +40,7 @@ JournalAchievementsCard::JournalAchievementsCard(std::vector<AchievementRowConte
         row->setAccessibleName(q(content.title + (content.earned ? "" : ", " + content.progress)));
         auto* line = new QHBoxLayout(row);
         line->setContentsMargins(8, 0, 8, 0);
-        auto* art = new JournalArtView(content.art, row);
+        auto* art = macArt(content.art, row);
         art->setFixedSize(28, 28);
         line->addWidget(art);
         SoftLabel::Look title;

@@ -54,4 +54,9 @@ void JournalArtView::paintEvent(QPaintEvent*)
     }
 }
 
+JournalArtView* macArt(const std::string& name, QWidget* parent)
+{
+    return new JournalArtView(name, parent);
+}
+
 } // namespace bexo

@@ -25,9 +25,9 @@
 #include "app/water/WaterRowContent.h"
 #include "ui/controls/MenuEscapeMonitor.h"
 #include "ui/controls/SoftButton.h"
-#include "ui/journal/JournalPageView.h"
 #include "ui/design/SoftColors.h"
 #include "ui/design/SoftEnvironment.h"
+#include "ui/journal/MacJournalPage.h"
 #include "ui/onboarding/MacOnboarding.h"
 #include "ui/onboarding/SoftWhatsNew.h"
 #include "ui/popover/ChromeTransitions.h"
@@ -561,7 +561,7 @@ void ChromeMenuView::rebuildPage()
         column->addWidget(makeSettingsPage(page_));
         break;
     case ChromeMenuPage::journal:
-        column->addWidget(new JournalPageView(model_,
+        column->addWidget(new MacJournalPage(model_,
             { .onBack = [this] { setPage(ChromeMenuPage::pomodoro); },
                 .expands = options_.fitShot == "journal" || options_.fitShot == "journal-dark" },
             page_));

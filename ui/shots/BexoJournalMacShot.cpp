@@ -21,12 +21,12 @@
 #include "platform/AtomicFile.h"
 #include "ui/controls/SoftLabel.h"
 #include "ui/design/SoftColors.h"
-#include "ui/journal/IntentionFieldView.h"
 #include "ui/journal/JournalArtView.h"
 #include "ui/journal/JournalHeadline.h"
-#include "ui/journal/JournalPageView.h"
 #include "ui/journal/JournalShotFlag.h"
-#include "ui/journal/ReflectionCardView.h"
+#include "ui/journal/MacIntentionField.h"
+#include "ui/journal/MacJournalPage.h"
+#include "ui/journal/MacReflectionCard.h"
 #include "ui/notch/JournalNotchCard.h"
 #include "ui/shots/ShotImage.h"
 #include "ui/shots/ShotModel.h"
@@ -186,7 +186,7 @@ std::unique_ptr<QWidget> BexoJournalMacShot::shotView(const std::shared_ptr<Time
     const std::string locale = QLocale(q(language)).name().toStdString();
     if (kind == "today" || kind == "past" || kind == "empty") {
         auto frame = std::make_unique<JournalShotFrame>(320, 12, true, language, appearance);
-        JournalPageView::Options options;
+        MacJournalPage::Options options;
         options.onBack = [] {};
         options.expands = true;
         options.scheme = appearance;
@@ -195,7 +195,7 @@ std::unique_ptr<QWidget> BexoJournalMacShot::shotView(const std::shared_ptr<Time
             const Calendar calendar = model->calendar();
             options.openedDay = JournalDay::key(calendar.addingDays(SystemClock().now(), -1), calendar);
         }
-        frame->add(new JournalPageView(model, std::move(options), frame.get()));
+        frame->add(new MacJournalPage(model, std::move(options), frame.get()));
         return frame;
     }
     if (kind == "intention") {
@@ -206,7 +206,7 @@ std::unique_ptr<QWidget> BexoJournalMacShot::shotView(const std::shared_ptr<Time
         stack->setSpacing(10);
         stack->addWidget(new JournalHeadline(q(DurationFormat::clock(model->workMinutes.get() * 60.0)),
             Fonts::display(42, Weight::heavy, TextStyle::body), 0, Swatches::ink, column));
-        stack->addWidget(new IntentionFieldView(model, column));
+        stack->addWidget(new MacIntentionField(model, column));
         frame->add(column);
         return frame;
     }
@@ -214,7 +214,7 @@ std::unique_ptr<QWidget> BexoJournalMacShot::shotView(const std::shared_ptr<Time
         auto frame = std::make_unique<JournalShotFrame>(320, 12, false, language, appearance);
         const auto& entries = model->journal().snapshot().entries;
         if (entries.empty()) return nullptr;
-        auto* card = new ReflectionCardView(model, entries.front(), frame.get(), [] { return false; });
+        auto* card = new MacReflectionCard(model, entries.front(), frame.get(), [] { return false; });
         card->setFraction(0);
         frame->add(card);
         return frame;
@@ -225,7 +225,7 @@ std::unique_ptr<QWidget> BexoJournalMacShot::shotView(const std::shared_ptr<Time
         auto* stack = new QVBoxLayout(column);
         stack->setContentsMargins(0, 0, 0, 0);
         stack->setSpacing(12);
-        auto* art = new JournalArtView("journal-tricks", column);
+        auto* art = macArt("journal-tricks", column);
         art->setFixedHeight(140);
         stack->addWidget(art);
         stack->addWidget(textLine(copy("Three days in a row.", language),

@@ -8,8 +8,8 @@
 #include "QtTestApplication.h"
 #include "core/journal/JournalPending.h"
 #include "core/journal/center/JournalCenter.h"
-#include "ui/journal/IntentionFieldView.h"
-#include "ui/journal/ReflectionCardView.h"
+#include "ui/journal/MacIntentionField.h"
+#include "ui/journal/MacReflectionCard.h"
 #include "ui/popover/ChromeMenuView.h"
 #include "ui/shots/ShotModel.h"
 
@@ -48,18 +48,18 @@ TEST_F(HomePageJournalTest, TheIdlePomodoroHasTheIntentionFieldAndAPendingReflec
 {
     open();
     ASSERT_EQ(view->state().page, ChromeMenuPage::pomodoro);
-    EXPECT_EQ(shown<IntentionFieldView>(), 1);
-    EXPECT_EQ(shown<ReflectionCardView>(), 0);
+    EXPECT_EQ(shown<MacIntentionField>(), 1);
+    EXPECT_EQ(shown<MacReflectionCard>(), 0);
 
     const Uuid id = Uuid::random();
     const Instant now = shot.model->clock().now();
-    shot.model->journal().begin(
-        JournalPending(id, id, JournalKind::pomodoro, std::string("Write"), 1500, now - 1500, now, false, JournalDevice::mac));
+    shot.model->journal().begin(JournalPending(
+        id, id, JournalKind::pomodoro, std::string("Write"), 1500, now - 1500, now, false, JournalDevice::mac));
     shot.model->presentJournalReflection(*shot.model->journal().finish(id, now, shot.model->calendar(), false));
     settle();
-    ASSERT_EQ(shown<ReflectionCardView>(), 1);
+    ASSERT_EQ(shown<MacReflectionCard>(), 1);
 
-    view->findChild<ReflectionCardView*>()->skip();
+    view->findChild<MacReflectionCard*>()->skip();
     settle();
-    EXPECT_EQ(shown<ReflectionCardView>(), 0);
+    EXPECT_EQ(shown<MacReflectionCard>(), 0);
 }

@@ -23,7 +23,7 @@ namespace bexo {
 class SoftLabel;
 class TimerModel;
 
-class ReflectionCardView final : public QWidget {
+class MacReflectionCard final : public QWidget {
     Q_OBJECT
 public:
     // Whether the home page shows the card: a reflection is pending and the
@@ -31,7 +31,7 @@ public:
     static bool shows(const TimerModel& model);
 
     // `holdsOpen` stands for the model's screen-reader check (tests).
-    ReflectionCardView(std::shared_ptr<TimerModel> model, JournalEntry entry, QWidget* parent = nullptr,
+    MacReflectionCard(std::shared_ptr<TimerModel> model, JournalEntry entry, QWidget* parent = nullptr,
         std::function<bool()> holdsOpen = {});
 
     const JournalEntry& entry() const { return entry_; }

@@ -9,7 +9,7 @@
 #include "core/journal/JournalPending.h"
 #include "core/journal/center/JournalCenter.h"
 #include "ui/design/SoftEnvironment.h"
-#include "ui/journal/ReflectionCardView.h"
+#include "ui/journal/MacReflectionCard.h"
 #include "ui/shots/ShotModel.h"
 
 using namespace bexo;
@@ -17,7 +17,7 @@ using namespace bexo::testing;
 
 namespace {
 
-struct ReflectionCardViewTest : QtApplicationTest {
+struct MacReflectionCardTest : QtApplicationTest {
     ShotModel shot = ShotModel::make("test.reflection", true);
     QWidget host;
     bool holdsOpen = false;
@@ -35,9 +35,9 @@ struct ReflectionCardViewTest : QtApplicationTest {
     }
     void TearDown() override { SoftEnvironment::force(SoftEnvironment::Flag::reduceMotion, std::nullopt); }
 
-    ReflectionCardView* card()
+    MacReflectionCard* card()
     {
-        auto* view = new ReflectionCardView(shot.model, entry, &host, [this] { return holdsOpen; });
+        auto* view = new MacReflectionCard(shot.model, entry, &host, [this] { return holdsOpen; });
         view->resize(296, view->sizeHint().height());
         host.show();
         view->show();
@@ -48,43 +48,43 @@ struct ReflectionCardViewTest : QtApplicationTest {
 
 } // namespace
 
-TEST_F(ReflectionCardViewTest, ReturnSavesTheLineAndEndsTheReflection)
+TEST_F(MacReflectionCardTest, ReturnSavesTheLineAndEndsTheReflection)
 {
-    ReflectionCardView* view = card();
-    EXPECT_TRUE(ReflectionCardView::shows(*shot.model));
+    MacReflectionCard* view = card();
+    EXPECT_TRUE(MacReflectionCard::shows(*shot.model));
     QTest::keyClicks(view->field(), "Drafted the intro");
     QTest::keyClick(view->field(), Qt::Key_Return);
     EXPECT_EQ(reflection(), "Drafted the intro");
     EXPECT_FALSE(shot.model->journalReflection.get());
-    EXPECT_FALSE(ReflectionCardView::shows(*shot.model));
+    EXPECT_FALSE(MacReflectionCard::shows(*shot.model));
 }
 
-TEST_F(ReflectionCardViewTest, ABlankLineAndSkipEndTheReflectionWithoutChangingTheEntry)
+TEST_F(MacReflectionCardTest, ABlankLineAndSkipEndTheReflectionWithoutChangingTheEntry)
 {
-    ReflectionCardView* view = card();
+    MacReflectionCard* view = card();
     QTest::keyClicks(view->field(), "   ");
     view->save();
     EXPECT_FALSE(shot.model->journalReflection.get());
     EXPECT_FALSE(reflection());
 
     shot.model->presentJournalReflection(entry);
-    ReflectionCardView* again = card();
+    MacReflectionCard* again = card();
     QTest::keyClicks(again->field(), "Drafted");
     QTest::mouseClick(static_cast<QAbstractButton*>(again->skipButton()), Qt::LeftButton);
     EXPECT_FALSE(shot.model->journalReflection.get());
     EXPECT_FALSE(reflection());
 }
 
-TEST_F(ReflectionCardViewTest, TheFieldKeepsEightyCharacters)
+TEST_F(MacReflectionCardTest, TheFieldKeepsEightyCharacters)
 {
-    ReflectionCardView* view = card();
+    MacReflectionCard* view = card();
     QTest::keyClicks(view->field(), QString(81, 'a'));
     EXPECT_EQ(view->field()->text(), QString(80, 'a'));
 }
 
-TEST_F(ReflectionCardViewTest, FocusingTheFieldEngagesHidesTheBarAndShowsTheCheckmark)
+TEST_F(MacReflectionCardTest, FocusingTheFieldEngagesHidesTheBarAndShowsTheCheckmark)
 {
-    ReflectionCardView* view = card();
+    MacReflectionCard* view = card();
     EXPECT_TRUE(view->drawsBar());
     EXPECT_TRUE(view->counting());
     EXPECT_FALSE(view->saveButton()->isVisible());
@@ -102,16 +102,16 @@ TEST_F(ReflectionCardViewTest, FocusingTheFieldEngagesHidesTheBarAndShowsTheChec
     EXPECT_FALSE(view->drawsBar());
 }
 
-TEST_F(ReflectionCardViewTest, NoBarUnderReducedMotionOrWhileTheCardHoldsOpen)
+TEST_F(MacReflectionCardTest, NoBarUnderReducedMotionOrWhileTheCardHoldsOpen)
 {
     SoftEnvironment::force(SoftEnvironment::Flag::reduceMotion, true);
-    ReflectionCardView* reduced = card();
+    MacReflectionCard* reduced = card();
     EXPECT_FALSE(reduced->drawsBar());
     EXPECT_FALSE(reduced->counting());
     SoftEnvironment::force(SoftEnvironment::Flag::reduceMotion, false);
 
     holdsOpen = true;
-    ReflectionCardView* held = card();
+    MacReflectionCard* held = card();
     EXPECT_FALSE(held->drawsBar());
     EXPECT_FALSE(held->counting());
 }

@@ -15,14 +15,14 @@ namespace bexo {
 
 class SoftLabel;
 
-class JournalRowView final : public QWidget {
+class MacJournalRow final : public QWidget {
     Q_OBJECT
 public:
     static constexpr int kMinimumHeight = 44;
 
     // `dark` is the page's colour scheme, which the swatch-coloured texts
     // follow.
-    JournalRowView(const JournalEntry& entry, const std::string& language, bool dark, QWidget* parent = nullptr);
+    MacJournalRow(const JournalEntry& entry, const std::string& language, bool dark, QWidget* parent = nullptr);
 
     const JournalRowContent& content() const { return content_; }
 

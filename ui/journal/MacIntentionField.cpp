@@ -1,4 +1,4 @@
-#include "ui/journal/IntentionFieldView.h"
+#include "ui/journal/MacIntentionField.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -41,7 +41,7 @@ SoftLabel* line(const BexoSoft::FontRole& font, const BexoSoft::Swatch& ink, QWi
 
 } // namespace
 
-IntentionFieldView::IntentionFieldView(std::shared_ptr<TimerModel> model, QWidget* parent)
+MacIntentionField::MacIntentionField(std::shared_ptr<TimerModel> model, QWidget* parent)
     : QWidget(parent)
     , model_(std::move(model))
 {
@@ -67,7 +67,7 @@ IntentionFieldView::IntentionFieldView(std::shared_ptr<TimerModel> model, QWidge
     field_->setAttribute(Qt::WA_MacShowFocusRect, false);
     field_->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; border: none; padding: 0; }"));
     row->addWidget(field_, 1);
-    connect(field_, &QLineEdit::textChanged, this, &IntentionFieldView::typed);
+    connect(field_, &QLineEdit::textChanged, this, &MacIntentionField::typed);
     // Return starts the Pomodoro, with or without an intention.
     connect(field_, &QLineEdit::returnPressed, this, [this] { model_->startPomodoro(); });
 
@@ -79,7 +79,7 @@ IntentionFieldView::IntentionFieldView(std::shared_ptr<TimerModel> model, QWidge
     refresh();
 }
 
-void IntentionFieldView::queueRefresh()
+void MacIntentionField::queueRefresh()
 {
     if (queued_) return;
     queued_ = true;
@@ -89,7 +89,7 @@ void IntentionFieldView::queueRefresh()
     });
 }
 
-void IntentionFieldView::followFocusedTimer()
+void MacIntentionField::followFocusedTimer()
 {
     timerChanges_.clear();
     const auto focused = model_->focused();
@@ -99,7 +99,7 @@ void IntentionFieldView::followFocusedTimer()
     timerChanges_.push_back(focused->pomodoroPhase.changed.connect([this](const PomodoroPhase&) { queueRefresh(); }));
 }
 
-void IntentionFieldView::refresh()
+void MacIntentionField::refresh()
 {
     followFocusedTimer();
     // The field never holds more than 60 characters, whoever set the text.
@@ -142,7 +142,7 @@ void IntentionFieldView::refresh()
     update();
 }
 
-void IntentionFieldView::typed(const QString& text)
+void MacIntentionField::typed(const QString& text)
 {
     const std::string typed = text.toStdString();
     if (const auto cut = IntentionField::cut(typed)) {
@@ -153,7 +153,7 @@ void IntentionFieldView::typed(const QString& text)
     hint_->setVisible(look_ == IntentionField::Look::live && typed.empty());
 }
 
-QString IntentionFieldView::shownText() const
+QString MacIntentionField::shownText() const
 {
     switch (look_) {
     case IntentionField::Look::pill:
@@ -168,27 +168,27 @@ QString IntentionFieldView::shownText() const
     return {};
 }
 
-void IntentionFieldView::placeHint()
+void MacIntentionField::placeHint()
 {
     const QSize size = hint_->sizeHint();
     hint_->setGeometry(width() - kInset - size.width(), (height() - size.height()) / 2, size.width(), size.height());
     hint_->raise();
 }
 
-void IntentionFieldView::resizeEvent(QResizeEvent* event)
+void MacIntentionField::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     placeHint();
 }
 
-void IntentionFieldView::showEvent(QShowEvent* event)
+void MacIntentionField::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     // The shot's mark and locale come from the frame it was put in.
     refresh();
 }
 
-void IntentionFieldView::paintEvent(QPaintEvent*)
+void MacIntentionField::paintEvent(QPaintEvent*)
 {
     if (look_ == IntentionField::Look::nothing) return;
     QPainter p(this);

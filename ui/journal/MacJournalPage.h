@@ -26,7 +26,7 @@ namespace bexo {
 class JournalHeadline;
 class TimerModel;
 
-class JournalPageView final : public QWidget {
+class MacJournalPage final : public QWidget {
     Q_OBJECT
 public:
     static constexpr int kMaxScrollHeight = 520;
@@ -44,7 +44,7 @@ public:
         std::string locale;
     };
 
-    JournalPageView(std::shared_ptr<TimerModel> model, Options options, QWidget* parent = nullptr);
+    MacJournalPage(std::shared_ptr<TimerModel> model, Options options, QWidget* parent = nullptr);
 
     const JournalPageState& state() const { return state_; }
     std::string language() const { return language_; }

@@ -1,4 +1,4 @@
-#include "ui/journal/JournalRowView.h"
+#include "ui/journal/MacJournalRow.h"
 
 #include <QHBoxLayout>
 #include <QPainter>
@@ -24,7 +24,7 @@ QString q(const std::string& text)
 
 } // namespace
 
-JournalRowView::JournalRowView(const JournalEntry& entry, const std::string& language, bool dark, QWidget* parent)
+MacJournalRow::MacJournalRow(const JournalEntry& entry, const std::string& language, bool dark, QWidget* parent)
     : QWidget(parent)
     , content_(journalRow(entry, language))
 {
@@ -66,7 +66,7 @@ JournalRowView::JournalRowView(const JournalEntry& entry, const std::string& lan
     row->addWidget(figure);
 }
 
-void JournalRowView::paintEvent(QPaintEvent*)
+void MacJournalRow::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.fillRect(QRectF(0, height() - 1, width(), 1), SoftColors::color(Swatches::line, this));

@@ -7,8 +7,8 @@
 
 #include "QtTestApplication.h"
 #include "ui/controls/SoftLabel.h"
-#include "ui/journal/IntentionFieldView.h"
 #include "ui/journal/JournalShotFlag.h"
+#include "ui/journal/MacIntentionField.h"
 #include "ui/shots/ShotModel.h"
 
 using namespace bexo;
@@ -17,17 +17,17 @@ using Look = IntentionField::Look;
 
 namespace {
 
-struct IntentionFieldViewTest : QtApplicationTest {
+struct MacIntentionFieldTest : QtApplicationTest {
     ShotModel shot = ShotModel::make("test.intention");
     QWidget host;
-    IntentionFieldView* view = nullptr;
+    MacIntentionField* view = nullptr;
 
     void SetUp() override
     {
         host.setAttribute(Qt::WA_DontShowOnScreen);
         host.resize(300, 60);
-        view = new IntentionFieldView(shot.model, &host);
-        view->setGeometry(0, 0, 300, IntentionFieldView::kHeight);
+        view = new MacIntentionField(shot.model, &host);
+        view->setGeometry(0, 0, 300, MacIntentionField::kHeight);
         host.show();
     }
     void settle() { QCoreApplication::processEvents(); }
@@ -35,7 +35,7 @@ struct IntentionFieldViewTest : QtApplicationTest {
 
 } // namespace
 
-TEST_F(IntentionFieldViewTest, TypingAndPastingAreCutToSixtyCharacters)
+TEST_F(MacIntentionFieldTest, TypingAndPastingAreCutToSixtyCharacters)
 {
     ASSERT_NE(view->field(), nullptr);
     EXPECT_TRUE(view->hint()->isVisible());
@@ -53,7 +53,7 @@ TEST_F(IntentionFieldViewTest, TypingAndPastingAreCutToSixtyCharacters)
     EXPECT_EQ(shot.model->intention.get(), std::string(60, 'x'));
 }
 
-TEST_F(IntentionFieldViewTest, ReturnStartsThePomodoroAndThePillShowsItsIntention)
+TEST_F(MacIntentionFieldTest, ReturnStartsThePomodoroAndThePillShowsItsIntention)
 {
     QTest::keyClicks(view->field(), "Write the report");
     QTest::keyClick(view->field(), Qt::Key_Return);
@@ -70,7 +70,7 @@ TEST_F(IntentionFieldViewTest, ReturnStartsThePomodoroAndThePillShowsItsIntentio
     EXPECT_EQ(view->look(), Look::pill);
 }
 
-TEST_F(IntentionFieldViewTest, ReturnOnAnEmptyFieldStartsAndTheLockedFieldDrawsNothing)
+TEST_F(MacIntentionFieldTest, ReturnOnAnEmptyFieldStartsAndTheLockedFieldDrawsNothing)
 {
     QTest::keyClick(view->field(), Qt::Key_Return);
     settle();
@@ -79,11 +79,11 @@ TEST_F(IntentionFieldViewTest, ReturnOnAnEmptyFieldStartsAndTheLockedFieldDrawsN
     EXPECT_FALSE(view->isVisible());
 }
 
-TEST_F(IntentionFieldViewTest, TheShotDrawsAStillPicture)
+TEST_F(MacIntentionFieldTest, TheShotDrawsAStillPicture)
 {
     QWidget frame;
     JournalShotFlag::set(&frame, true);
-    auto* still = new IntentionFieldView(shot.model, &frame);
+    auto* still = new MacIntentionField(shot.model, &frame);
     EXPECT_EQ(still->look(), Look::still);
     EXPECT_EQ(still->shownText(), "What are you working on?");
 }

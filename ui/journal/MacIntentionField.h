@@ -20,12 +20,12 @@ namespace bexo {
 class SoftLabel;
 class TimerModel;
 
-class IntentionFieldView final : public QWidget {
+class MacIntentionField final : public QWidget {
     Q_OBJECT
 public:
     static constexpr int kHeight = 38;
 
-    explicit IntentionFieldView(std::shared_ptr<TimerModel> model, QWidget* parent = nullptr);
+    explicit MacIntentionField(std::shared_ptr<TimerModel> model, QWidget* parent = nullptr);
 
     IntentionField::Look look() const { return look_; }
     // The live field; none in the other looks.

@@ -11,8 +11,8 @@
 #include "core/journal/JournalPending.h"
 #include "core/journal/center/JournalCenter.h"
 #include "ui/journal/JournalEarlierList.h"
-#include "ui/journal/JournalPageView.h"
 #include "ui/journal/JournalWeekBars.h"
+#include "ui/journal/MacJournalPage.h"
 #include "ui/shots/ShotModel.h"
 
 using namespace bexo;
@@ -20,7 +20,7 @@ using namespace bexo::testing;
 
 namespace {
 
-struct JournalPageViewTest : QtApplicationTest {
+struct MacJournalPageTest : QtApplicationTest {
     ShotModel shot = ShotModel::make("test.journal.page", true);
     Instant now = SystemClock().now();
     int backs = 0;
@@ -34,14 +34,14 @@ struct JournalPageViewTest : QtApplicationTest {
     }
     Instant yesterday() const { return shot.model->calendar().addingDays(now, -1); }
 
-    std::unique_ptr<JournalPageView> page(bool expands, std::optional<std::string> openedDay = std::nullopt)
+    std::unique_ptr<MacJournalPage> page(bool expands, std::optional<std::string> openedDay = std::nullopt)
     {
-        JournalPageView::Options options;
+        MacJournalPage::Options options;
         options.onBack = [this] { ++backs; };
         options.expands = expands;
         options.openedDay = std::move(openedDay);
         options.locale = "en_US";
-        auto view = std::make_unique<JournalPageView>(shot.model, std::move(options));
+        auto view = std::make_unique<MacJournalPage>(shot.model, std::move(options));
         view->setAttribute(Qt::WA_DontShowOnScreen);
         view->setFixedWidth(320);
         view->show();
@@ -54,7 +54,7 @@ struct JournalPageViewTest : QtApplicationTest {
 
 } // namespace
 
-TEST_F(JournalPageViewTest, TheContentScrollsPast520PointsUnlessThePageExpands)
+TEST_F(MacJournalPageTest, TheContentScrollsPast520PointsUnlessThePageExpands)
 {
     // A long day: more rows than 520 points hold.
     for (int i = 0; i < 16; ++i) record(now - 60.0 * i, i % 2 ? JournalKind::timer : JournalKind::pomodoro, 50);
@@ -62,28 +62,28 @@ TEST_F(JournalPageViewTest, TheContentScrollsPast520PointsUnlessThePageExpands)
     auto scrolling = page(false);
     ASSERT_NE(scrolling->scrollArea(), nullptr);
     QScrollArea* scroll = scrolling->scrollArea();
-    EXPECT_LE(scroll->height(), JournalPageView::kMaxScrollHeight);
+    EXPECT_LE(scroll->height(), MacJournalPage::kMaxScrollHeight);
     EXPECT_GT(scroll->height(), 400);
     EXPECT_GT(scroll->verticalScrollBar()->maximum(), 0);
-    EXPECT_GT(scrolling->content()->height(), JournalPageView::kMaxScrollHeight);
+    EXPECT_GT(scrolling->content()->height(), MacJournalPage::kMaxScrollHeight);
 
     auto expanded = page(true);
     EXPECT_EQ(expanded->scrollArea(), nullptr);
     EXPECT_EQ(count<QScrollArea>(*expanded), 0);
-    EXPECT_GT(expanded->content()->height(), JournalPageView::kMaxScrollHeight);
+    EXPECT_GT(expanded->content()->height(), MacJournalPage::kMaxScrollHeight);
     EXPECT_GT(expanded->height(), expanded->content()->height());
 }
 
-TEST_F(JournalPageViewTest, AShortDayTakesOnlyTheHeightItNeeds)
+TEST_F(MacJournalPageTest, AShortDayTakesOnlyTheHeightItNeeds)
 {
     record(now);
     auto view = page(false);
     ASSERT_NE(view->scrollArea(), nullptr);
-    EXPECT_LT(view->scrollArea()->height(), JournalPageView::kMaxScrollHeight);
+    EXPECT_LT(view->scrollArea()->height(), MacJournalPage::kMaxScrollHeight);
     EXPECT_EQ(view->scrollArea()->verticalScrollBar()->maximum(), 0);
 }
 
-TEST_F(JournalPageViewTest, TheChipAndTheEarlierListLeadToTheirLooksAndBackReturnsToToday)
+TEST_F(MacJournalPageTest, TheChipAndTheEarlierListLeadToTheirLooksAndBackReturnsToToday)
 {
     record(now);
     record(yesterday());
@@ -114,7 +114,7 @@ TEST_F(JournalPageViewTest, TheChipAndTheEarlierListLeadToTheirLooksAndBackRetur
     EXPECT_EQ(backs, 1);
 }
 
-TEST_F(JournalPageViewTest, ADayOpenedByTheHostGoesBackToTheHostAtOnce)
+TEST_F(MacJournalPageTest, ADayOpenedByTheHostGoesBackToTheHostAtOnce)
 {
     record(yesterday());
     const Calendar calendar = shot.model->calendar();
@@ -126,7 +126,7 @@ TEST_F(JournalPageViewTest, ADayOpenedByTheHostGoesBackToTheHostAtOnce)
     EXPECT_EQ(backs, 1);
 }
 
-TEST_F(JournalPageViewTest, AnEmptyJournalShowsNeitherBarsNorEarlierDays)
+TEST_F(MacJournalPageTest, AnEmptyJournalShowsNeitherBarsNorEarlierDays)
 {
     auto empty = page(true);
     EXPECT_EQ(count<JournalWeekBars>(*empty->content()), 0);
@@ -142,7 +142,7 @@ TEST_F(JournalPageViewTest, AnEmptyJournalShowsNeitherBarsNorEarlierDays)
     EXPECT_EQ(other->streakChip(), nullptr);
 }
 
-TEST_F(JournalPageViewTest, TheJournalChangingRebuildsThePage)
+TEST_F(MacJournalPageTest, TheJournalChangingRebuildsThePage)
 {
     auto view = page(true);
     EXPECT_EQ(count<JournalWeekBars>(*view->content()), 0);

@@ -1,4 +1,4 @@
-#include "ui/journal/JournalPageView.h"
+#include "ui/journal/MacJournalPage.h"
 
 #include <QAbstractButton>
 #include <QHBoxLayout>
@@ -27,8 +27,8 @@
 #include "ui/journal/JournalDayTotals.h"
 #include "ui/journal/JournalEarlierList.h"
 #include "ui/journal/JournalHeadline.h"
-#include "ui/journal/JournalRowView.h"
 #include "ui/journal/JournalWeekBars.h"
+#include "ui/journal/MacJournalRow.h"
 #include "ui/journal/ParkedThoughtsView.h"
 
 namespace bexo {
@@ -120,7 +120,7 @@ public:
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override
     {
-        return std::min(contentHeight(width), JournalPageView::kMaxScrollHeight);
+        return std::min(contentHeight(width), MacJournalPage::kMaxScrollHeight);
     }
     QSize sizeHint() const override
     {
@@ -159,7 +159,7 @@ QVBoxLayout* columnOf(QWidget* widget, int spacing)
 
 } // namespace
 
-JournalPageView::JournalPageView(std::shared_ptr<TimerModel> model, Options options, QWidget* parent)
+MacJournalPage::MacJournalPage(std::shared_ptr<TimerModel> model, Options options, QWidget* parent)
     : QWidget(parent)
     , model_(std::move(model))
     , options_(std::move(options))
@@ -180,18 +180,18 @@ JournalPageView::JournalPageView(std::shared_ptr<TimerModel> model, Options opti
     rebuild();
 }
 
-bool JournalPageView::dark() const
+bool MacJournalPage::dark() const
 {
     if (options_.scheme) return *options_.scheme == Appearance::dark;
     return SoftColors::appearanceOf(this) == Appearance::dark;
 }
 
-QString JournalPageView::title() const
+QString MacJournalPage::title() const
 {
     return title_ ? title_->text() : QString();
 }
 
-void JournalPageView::back()
+void MacJournalPage::back()
 {
     if (state_.back()) {
         if (options_.onBack) options_.onBack();
@@ -200,19 +200,19 @@ void JournalPageView::back()
     rebuild();
 }
 
-void JournalPageView::showAchievements()
+void MacJournalPage::showAchievements()
 {
     state_.showAchievements = true;
     rebuild();
 }
 
-void JournalPageView::openDay(const std::string& key)
+void MacJournalPage::openDay(const std::string& key)
 {
     state_.dayKey = key;
     rebuild();
 }
 
-void JournalPageView::rebuild()
+void MacJournalPage::rebuild()
 {
     while (QLayoutItem* item = column_->takeAt(0)) {
         if (QWidget* widget = item->widget()) {
@@ -264,7 +264,7 @@ void JournalPageView::rebuild()
     updateGeometry();
 }
 
-QWidget* JournalPageView::buildContent()
+QWidget* MacJournalPage::buildContent()
 {
     switch (state_.look()) {
     case JournalLook::achievements:
@@ -279,7 +279,7 @@ QWidget* JournalPageView::buildContent()
     return buildToday(this);
 }
 
-QWidget* JournalPageView::buildToday(QWidget* parent)
+QWidget* MacJournalPage::buildToday(QWidget* parent)
 {
     const Instant now = SystemClock().now();
     const Calendar calendar = model_->calendar();
@@ -330,11 +330,11 @@ QWidget* JournalPageView::buildToday(QWidget* parent)
     return today;
 }
 
-QWidget* JournalPageView::buildEmptyState(QWidget* parent)
+QWidget* MacJournalPage::buildEmptyState(QWidget* parent)
 {
     auto* empty = new QWidget(parent);
     QVBoxLayout* column = columnOf(empty, 8);
-    auto* art = new JournalArtView(std::string(JournalArtName::bored), empty);
+    auto* art = macArt(std::string(JournalArtName::bored), empty);
     art->setFixedHeight(120);
     column->addWidget(art);
     column->addWidget(
@@ -346,7 +346,7 @@ QWidget* JournalPageView::buildEmptyState(QWidget* parent)
     return empty;
 }
 
-QWidget* JournalPageView::buildDay(const std::string& key, QWidget* parent)
+QWidget* MacJournalPage::buildDay(const std::string& key, QWidget* parent)
 {
     auto* day = new QWidget(parent);
     QVBoxLayout* column = columnOf(day, 8);
@@ -356,7 +356,7 @@ QWidget* JournalPageView::buildDay(const std::string& key, QWidget* parent)
     return day;
 }
 
-QWidget* JournalPageView::buildAchievements(QWidget* parent)
+QWidget* MacJournalPage::buildAchievements(QWidget* parent)
 {
     auto* holder = new QWidget(parent);
     QVBoxLayout* column = columnOf(holder, 0);
@@ -366,23 +366,23 @@ QWidget* JournalPageView::buildAchievements(QWidget* parent)
     return holder;
 }
 
-void JournalPageView::addRows(QVBoxLayout* column, const std::vector<JournalEntry>& entries, QWidget* parent)
+void MacJournalPage::addRows(QVBoxLayout* column, const std::vector<JournalEntry>& entries, QWidget* parent)
 {
     if (entries.empty()) return;
     auto* rows = new QWidget(parent);
     QVBoxLayout* list = columnOf(rows, 0);
-    for (const JournalEntry& entry : entries) list->addWidget(new JournalRowView(entry, language_, dark_, rows));
+    for (const JournalEntry& entry : entries) list->addWidget(new MacJournalRow(entry, language_, dark_, rows));
     column->addWidget(rows);
 }
 
-void JournalPageView::addTotals(QVBoxLayout* column, const std::string& key, QWidget* parent)
+void MacJournalPage::addTotals(QVBoxLayout* column, const std::string& key, QWidget* parent)
 {
     JournalCenter& journal = model_->journal();
     column->addWidget(
         new JournalDayTotals(dayTotals(journal.entries(key), journal.water(key), language_, locale_), parent));
 }
 
-void JournalPageView::addWeekBars(QVBoxLayout* column, QWidget* parent)
+void MacJournalPage::addWeekBars(QVBoxLayout* column, QWidget* parent)
 {
     const Calendar calendar = model_->calendar();
     const std::vector<Instant> days = weekDays(SystemClock().now(), calendar);
@@ -393,7 +393,7 @@ void JournalPageView::addWeekBars(QVBoxLayout* column, QWidget* parent)
         weekBarHeights(focus), weekLetters(days, calendar, language_), q(journalCopy("This week", language_)), parent));
 }
 
-void JournalPageView::addEarlier(QVBoxLayout* column, const std::vector<std::string>& keys, QWidget* parent)
+void MacJournalPage::addEarlier(QVBoxLayout* column, const std::vector<std::string>& keys, QWidget* parent)
 {
     if (keys.empty()) return;
     const Instant now = SystemClock().now();

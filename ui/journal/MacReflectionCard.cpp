@@ -1,4 +1,4 @@
-#include "ui/journal/ReflectionCardView.h"
+#include "ui/journal/MacReflectionCard.h"
 
 #include <algorithm>
 
@@ -106,12 +106,12 @@ protected:
 
 } // namespace
 
-bool ReflectionCardView::shows(const TimerModel& model)
+bool MacReflectionCard::shows(const TimerModel& model)
 {
     return model.journalReflection.get().has_value() && !model.journalUsesNotch.get();
 }
 
-ReflectionCardView::ReflectionCardView(
+MacReflectionCard::MacReflectionCard(
     std::shared_ptr<TimerModel> model, JournalEntry entry, QWidget* parent, std::function<bool()> holdsOpen)
     : QWidget(parent)
     , model_(std::move(model))
@@ -130,7 +130,7 @@ ReflectionCardView::ReflectionCardView(
     if (parent) build();
 }
 
-void ReflectionCardView::build()
+void MacReflectionCard::build()
 {
     if (built_) return;
     built_ = true;
@@ -184,34 +184,34 @@ void ReflectionCardView::build()
     column->addWidget(capsule);
 }
 
-void ReflectionCardView::skip()
+void MacReflectionCard::skip()
 {
     model_->dismissJournalReflection(std::nullopt);
 }
 
-void ReflectionCardView::save()
+void MacReflectionCard::save()
 {
     // The journal trims it, keeps one line of 80 and ignores a blank one.
     model_->dismissJournalReflection(field_ ? field_->text().toStdString() : std::string());
 }
 
-void ReflectionCardView::setFraction(double fraction)
+void MacReflectionCard::setFraction(double fraction)
 {
     fraction_ = std::clamp(fraction, 0.0, 1.0);
     update();
 }
 
-bool ReflectionCardView::drawsBar() const
+bool MacReflectionCard::drawsBar() const
 {
     return ReflectionCard::showsBar(SoftEnvironment::reduceMotion(this), holdsOpen_(), model_->journalEngaged);
 }
 
-bool ReflectionCardView::counting() const
+bool MacReflectionCard::counting() const
 {
     return countdown_->state() == QAbstractAnimation::Running;
 }
 
-void ReflectionCardView::engage()
+void MacReflectionCard::engage()
 {
     model_->journalEngaged = true;
     model_->journalClose.cancel();
@@ -219,7 +219,7 @@ void ReflectionCardView::engage()
     update();
 }
 
-void ReflectionCardView::showEvent(QShowEvent* event)
+void MacReflectionCard::showEvent(QShowEvent* event)
 {
     build();
     QWidget::showEvent(event);
@@ -231,13 +231,13 @@ void ReflectionCardView::showEvent(QShowEvent* event)
         countdown_->start();
 }
 
-bool ReflectionCardView::event(QEvent* event)
+bool MacReflectionCard::event(QEvent* event)
 {
     if (event->type() == QEvent::Polish) build();
     return QWidget::event(event);
 }
 
-bool ReflectionCardView::eventFilter(QObject* watched, QEvent* event)
+bool MacReflectionCard::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == field_ && save_) {
         if (event->type() == QEvent::FocusIn) {
@@ -250,7 +250,7 @@ bool ReflectionCardView::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-void ReflectionCardView::paintEvent(QPaintEvent*)
+void MacReflectionCard::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
