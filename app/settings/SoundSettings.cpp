@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "app/model/TimerModel.h"
 #include "app/services/SoundPlayer.h"
 #include "app/settings/BexoSettings.h"
 #include "app/settings/SettingsFrame.h"
@@ -50,7 +51,7 @@ int VolumeSlider::bucket(double volume)
     return percent(volume) / 10;
 }
 
-int VolumeSteps::note(double volume)
+int VolumeSteps::noteVolumeStep(double volume)
 {
     const int b = VolumeSlider::bucket(volume);
     const int n = std::abs(b - bucket_);
@@ -120,7 +121,7 @@ void SoundSettings::chooseFocusSound(
     haptics.settingsHaptic(HapticPattern::levelChange, 0);
 }
 
-std::optional<FocusCaption> SoundSettings::focusCaption(FocusPermission permission)
+std::optional<FocusCaption> SoundSettings::focusStatusCaption(FocusPermission permission)
 {
     switch (permission) {
     case FocusPermission::notDetermined:
@@ -136,6 +137,21 @@ std::optional<FocusCaption> SoundSettings::focusCaption(FocusPermission permissi
 void SoundSettings::noteFocusAnswer(std::optional<FocusPermission> answer, Preferences& preferences)
 {
     if (answer && *answer != FocusPermission::notDetermined) preferences.setBool(SettingsKeys::focusAsked, true);
+}
+
+void SoundSettings::allowFocusStatus(const std::shared_ptr<TimerModel>& model, const FocusRequest& request,
+    std::function<void(FocusPermission)> answered)
+{
+    if (!model || !request) return;
+    std::weak_ptr<TimerModel> weak = model;
+    request([weak, answered = std::move(answered)](FocusPermission answer) {
+        const auto m = weak.lock();
+        if (!m) return;
+        noteFocusAnswer(answer, m->defaults());
+        // What the caption shows is the status as it reads now.
+        const FocusPermission now = m->focusReading ? m->focusReading().permission : answer;
+        if (answered) answered(now);
+    });
 }
 
 } // namespace bexo

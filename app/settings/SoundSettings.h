@@ -5,6 +5,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -16,6 +17,7 @@ namespace bexo {
 class Preferences;
 class SettingsHaptics;
 class SoundPlayer;
+class TimerModel;
 
 struct VolumeSlider {
     VolumeSlider() = delete;
@@ -47,8 +49,8 @@ public:
     {
     }
     // How many taps the new value plays: one per ten percent crossed.
-    int note(double volume);
-    int bucket() const { return bucket_; }
+    int noteVolumeStep(double volume);
+    int volumeBucket() const { return bucket_; }
 
 private:
     int bucket_;
@@ -78,8 +80,8 @@ struct SoundSettings {
 
     // A stop-after pick. On the page a repeat pick does nothing; from the
     // menu it stores and plans the stop again. Answers the new choice.
-    static int chooseStopAfter(int picked, int current, bool fromMenu, Preferences& preferences, SoundPlayer* sound,
-        SettingsHaptics& haptics);
+    static int chooseStopAfter(
+        int picked, int current, bool fromMenu, Preferences& preferences, SoundPlayer* sound, SettingsHaptics& haptics);
 
     // The drag ended: stores the volume, gives it to a ringing loop and
     // answers the stored value read back.
@@ -89,11 +91,22 @@ struct SoundSettings {
     static void chooseFocusSound(
         FocusSound picked, FocusSound current, const std::function<void(FocusSound)>& set, SettingsHaptics& haptics);
 
-    // None while the permission is granted.
-    static std::optional<FocusCaption> focusCaption(FocusPermission permission);
+    // The caption under a Focus-sound control; none while the permission
+    // is granted.
+    static std::optional<FocusCaption> focusStatusCaption(FocusPermission permission);
     // The desktop answered the permission request: a definite answer
     // stores "vesk.focusAsked".
     static void noteFocusAnswer(std::optional<FocusPermission> answer, Preferences& preferences);
+
+    // The desktop's permission request: hands its answer on later.
+    using FocusRequest = std::function<void(std::function<void(FocusPermission)>)>;
+    // Allow: asks through `request`. When the answer comes, a definite one
+    // stores "vesk.focusAsked" in the model's preferences (even when the page
+    // that asked is gone), then the status is read again from the model
+    // (the answer itself when the model reads none) and handed to
+    // `answered`. Nothing once the model is gone.
+    static void allowFocusStatus(const std::shared_ptr<TimerModel>& model, const FocusRequest& request,
+        std::function<void(FocusPermission)> answered);
 };
 
 } // namespace bexo

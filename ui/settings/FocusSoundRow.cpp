@@ -109,7 +109,7 @@ void FocusCaptionView::show(FocusPermission permission)
         line_ = nullptr;
         link_ = nullptr;
     }
-    const auto caption = SoundSettings::focusCaption(permission);
+    const auto caption = SoundSettings::focusStatusCaption(permission);
     setVisible(caption.has_value());
     if (!caption) return;
     line_ = new QWidget(this);
@@ -128,12 +128,12 @@ void FocusCaptionView::show(FocusPermission permission)
             if (openSettings_) openSettings_();
             return;
         }
-        if (!requestFocus_) return;
+        // The desktop's prompt, where it has one, shows over the popover.
+        if (QWidget* top = window()) top->activateWindow();
         std::weak_ptr<int> alive = alive_;
-        requestFocus_([this, alive](FocusPermission answer) {
+        SoundSettings::allowFocusStatus(model_, requestFocus_, [this, alive](FocusPermission status) {
             if (alive.expired()) return;
-            SoundSettings::noteFocusAnswer(answer, model_->defaults());
-            show(answer);
+            show(status);
         });
     });
     row->addWidget(link);

@@ -53,9 +53,9 @@ KeepAwakeSettingsPage::KeepAwakeSettingsPage(
     column->setContentsMargins(0, 0, 0, 0);
     auto* section
         = new SoftSettingsSection(std::nullopt, t("The two timed choices in the keep-awake menu, in minutes."), this);
-    section->addRow(minutesRow("moon.zzz", "First timed choice", 1, first_));
+    section->addRow(softMinutesRow("moon.zzz", "First timed choice", 1, first_));
     section->addRow(new SoftRowDivider(36));
-    section->addRow(minutesRow("moon.zzz.fill", "Second timed choice", 2, second_));
+    section->addRow(softMinutesRow("moon.zzz.fill", "Second timed choice", 2, second_));
     column->addWidget(section);
     subscriptions_.push_back(
         model_->keepAwakeOption1Minutes.changed().connect([this](const int&) { first_->minutesChanged(); }));
@@ -63,7 +63,7 @@ KeepAwakeSettingsPage::KeepAwakeSettingsPage(
         model_->keepAwakeOption2Minutes.changed().connect([this](const int&) { second_->minutesChanged(); }));
 }
 
-QWidget* KeepAwakeSettingsPage::minutesRow(
+QWidget* KeepAwakeSettingsPage::softMinutesRow(
     const char* icon, const char* title, int option, KeepAwakeMinutesField*& field)
 {
     auto* row = new QWidget;

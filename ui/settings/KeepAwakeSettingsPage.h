@@ -30,7 +30,7 @@ public:
     static Binding<int> optionBinding(std::shared_ptr<TimerModel> model, int option);
 
 private:
-    QWidget* minutesRow(const char* icon, const char* title, int option, KeepAwakeMinutesField*& field);
+    QWidget* softMinutesRow(const char* icon, const char* title, int option, KeepAwakeMinutesField*& field);
 
     std::shared_ptr<TimerModel> model_;
     SettingsFieldCommit* commit_;

@@ -172,30 +172,19 @@ void ReminderRowCard::build()
             new SoftLabel(t("A gentle nudge, not a daily goal. If you have fluid limits, follow your doctor’s advice."),
                 { BexoSoft::Fonts::text(12, W::medium, T::body), C::inkSoft }, this));
     if (on) {
-        auto* chips = new QWidget;
-        auto* row = new QHBoxLayout(chips);
-        row->setContentsMargins(0, 0, 0, 0);
-        row->setSpacing(6);
         const int selected = water ? reminders.waterMinutes() : reminders.eyesMinutes();
         const std::vector<int> choices = water
             ? std::vector<int>(BexoSettings::waterMinuteChoices.begin(), BexoSettings::waterMinuteChoices.end())
             : std::vector<int>(BexoSettings::eyesMinuteChoices.begin(), BexoSettings::eyesMinuteChoices.end());
         std::weak_ptr<TimerModel> weak = model_;
-        for (const int minutes : choices) {
-            auto* chip = new ReminderChip(q(ReminderSettings::chipTitle(minutes)),
-                q(ReminderSettings::chipSpoken(minutes)), minutes == selected, 36, 0, chips);
-            connect(chip, &QAbstractButton::clicked, this, [weak, water, minutes] {
-                const auto m = weak.lock();
-                if (!m) return;
-                if (water)
-                    m->reminders().setWaterMinutes(minutes);
-                else
-                    m->reminders().setEyesMinutes(minutes);
-            });
-            row->addWidget(chip);
-            intervals_.push_back(chip);
-        }
-        row->addStretch(1);
+        QWidget* chips = minuteChoices(choices, selected, [weak, water](int minutes) {
+            const auto m = weak.lock();
+            if (!m) return;
+            if (water)
+                m->reminders().setWaterMinutes(minutes);
+            else
+                m->reminders().setEyesMinutes(minutes);
+        });
         parts_.push_back(reminderChoice(t("Remind me every"), chips));
     }
     if (water && on) {
@@ -222,6 +211,25 @@ void ReminderRowCard::build()
         }
     }
     for (QWidget* part : parts_) column_->addWidget(part);
+}
+
+QWidget* ReminderRowCard::minuteChoices(const std::vector<int>& choices, int selected, std::function<void(int)> set)
+{
+    auto* chips = new QWidget;
+    auto* row = new QHBoxLayout(chips);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(6);
+    for (const int minutes : choices) {
+        auto* chip = new ReminderChip(q(ReminderSettings::chipTitle(minutes)), q(ReminderSettings::chipSpoken(minutes)),
+            minutes == selected, 36, 0, chips);
+        connect(chip, &QAbstractButton::clicked, this, [set, minutes] {
+            if (set) set(minutes);
+        });
+        row->addWidget(chip);
+        intervals_.push_back(chip);
+    }
+    row->addStretch(1);
+    return chips;
 }
 
 void ReminderRowCard::scheduleRefresh()

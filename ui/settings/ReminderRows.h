@@ -5,6 +5,7 @@
 // its interval chips ("Remind me every") and, for water, the style chips
 // ("Show as") with the caution under them. It redraws from the scheduler.
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -58,6 +59,9 @@ protected:
 
 private:
     void build();
+    // The interval chips: one per choice, the selected one filled; a click
+    // hands its minutes to `set`.
+    QWidget* minuteChoices(const std::vector<int>& choices, int selected, std::function<void(int)> set);
     void scheduleRefresh();
 
     std::shared_ptr<TimerModel> model_;

@@ -471,7 +471,8 @@ MainSettingsPage::Hooks SettingsPageView::mainHooks()
     };
     hooks.openBexoNotificationSettings = hooks_.openNotificationSettings;
     hooks.quit = hooks_.quit;
-    hooks.loginWarningRow = [this](QWidget* parent) { return builder_->rowView(SettingsRowID::loginWarning, parent); };
+    hooks.loginWarningRow
+        = [this](QWidget* parent) { return builder_->settingsRowView(SettingsRowID::loginWarning, parent); };
     return hooks;
 }
 
@@ -498,7 +499,7 @@ QWidget* SettingsPageView::subPage(SettingsSection section, QWidget* parent)
         const SettingsListing listing { hooks_.notchMac, model_->cloudSyncLink() != nullptr };
         for (const SettingsBand& band :
             SettingsCatalogue::bands(section, SettingsCatalogue::onMainSettingsPage(), listing))
-            if (QWidget* view = builder_->bandView(band, bands)) {
+            if (QWidget* view = builder_->settingsBand(band, bands)) {
                 view->setObjectName(QString::fromStdString(band.id()));
                 column->addWidget(view);
             }

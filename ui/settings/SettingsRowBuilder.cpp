@@ -1,14 +1,14 @@
 #include "ui/settings/SettingsRowBuilder.h"
 
-#include <QFontMetricsF>
 #include <QEvent>
+#include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QVBoxLayout>
 
 #include "app/alerts/DoneSound.h"
-#include "app/hotkeys/ShortcutRecorder.h"
 #include "app/focus/FocusSound.h"
+#include "app/hotkeys/ShortcutRecorder.h"
 #include "app/model/TimerModel.h"
 #include "app/settings/MainSettingsActions.h"
 #include "app/settings/SettingsFrame.h"
@@ -98,8 +98,8 @@ QWidget* vbox(QWidget* parent, int spacing, QVBoxLayout** layout)
 // A text button without chrome: its label laid out by the caller.
 class PlainTextButton final : public PressScaleButton {
 public:
-    PlainTextButton(const QString& text, BexoSoft::FontRole font, SoftTint color, Qt::Alignment alignment,
-        int maxLines, qreal minimumScale, QWidget* parent, bool pressScale = false)
+    PlainTextButton(const QString& text, BexoSoft::FontRole font, SoftTint color, Qt::Alignment alignment, int maxLines,
+        qreal minimumScale, QWidget* parent, bool pressScale = false)
         : PressScaleButton(SoftButtonLabel {}, parent)
         , pressScale_(pressScale)
     {
@@ -114,10 +114,7 @@ public:
     }
     SoftLabel* label() const { return label_; }
     bool hasHeightForWidth() const override { return true; }
-    int heightForWidth(int width) const override
-    {
-        return std::max(minimumHeight(), label_->heightForWidth(width));
-    }
+    int heightForWidth(int width) const override { return std::max(minimumHeight(), label_->heightForWidth(width)); }
     QSize sizeHint() const override { return { 200, heightForWidth(200) }; }
 
 protected:
@@ -245,7 +242,7 @@ SettingsRowBuilder::SettingsRowBuilder(Context context)
 {
 }
 
-QWidget* SettingsRowBuilder::rowView(SettingsRowID row, QWidget* parent)
+QWidget* SettingsRowBuilder::settingsRowView(SettingsRowID row, QWidget* parent)
 {
     const bool hasWarning = context_.login.warning && context_.login.warning().has_value();
     if (SettingsRowContent::drawsNothing(row, hasWarning)) return nullptr;
@@ -364,7 +361,8 @@ QWidget* SettingsRowBuilder::toggleRow(SettingsRowID row, QWidget* parent)
 {
     const SettingsRowSpec spec = SettingsRowContent::spec(row);
     SettingsHaptics* haptics = context_.haptics;
-    auto* tile = new ToggleTile(t(spec.title), toggleBinding(row), SoftColors::accent(context_.model->accent.get()),
+    auto* tile = new ToggleTile(
+        t(spec.title), toggleBinding(row), SoftColors::accent(context_.model->accent.get()),
         [haptics](const Binding<bool>& binding, bool value) {
             if (haptics)
                 haptics->commitToggle(binding, value);
@@ -382,8 +380,8 @@ QWidget* SettingsRowBuilder::toggleRow(SettingsRowID row, QWidget* parent)
 QWidget* SettingsRowBuilder::loginWarningRow(QWidget* parent)
 {
     const std::string warning = context_.login.warning ? context_.login.warning().value_or("") : "";
-    auto* button = new PlainTextButton(q(warning), kNoteFont, SoftColors::accent(context_.model->accent.get()),
-        Qt::AlignLeft, 0, 1, parent);
+    auto* button = new PlainTextButton(
+        q(warning), kNoteFont, SoftColors::accent(context_.model->accent.get()), Qt::AlignLeft, 0, 1, parent);
     button->setMinimumHeight(28);
     button->setObjectName("loginWarning");
     QObject::connect(button, &QAbstractButton::clicked, button, [open = context_.openLoginSettings] {
@@ -409,10 +407,10 @@ QWidget* SettingsRowBuilder::volumeRow(QWidget* parent)
     QHBoxLayout* row = nullptr;
     QWidget* holder = hbox(parent, 8, &row);
     const double volume = context_.alarmVolume ? *context_.alarmVolume
-        : context_.model->sound()                 ? context_.model->sound()->volume()
-                                                  : 0.48;
-    auto* figure = new SoftLabel(q(VolumeSlider::figure(volume)), { kValueFont, C::ink, 1, true, 1, Qt::AlignRight },
-        holder);
+        : context_.model->sound()              ? context_.model->sound()->volume()
+                                               : 0.48;
+    auto* figure
+        = new SoftLabel(q(VolumeSlider::figure(volume)), { kValueFont, C::ink, 1, true, 1, Qt::AlignRight }, holder);
     figure->setFixedWidth(44);
     auto steps = std::make_shared<VolumeSteps>(volume);
     const auto spoken = [holder](double v) {
@@ -422,12 +420,13 @@ QWidget* SettingsRowBuilder::volumeRow(QWidget* parent)
     double* state = context_.alarmVolume;
     SettingsHaptics* haptics = context_.haptics;
     std::weak_ptr<TimerModel> weak = context_.model;
-    auto* slider = new AlarmVolumeSlider(volume, SoftColors::accent(context_.model->accent.get()),
+    auto* slider = new AlarmVolumeSlider(
+        volume, SoftColors::accent(context_.model->accent.get()),
         [state, figure, steps, haptics, spoken](double v) {
             if (state) *state = v;
             figure->setText(q(VolumeSlider::figure(v)));
             spoken(v);
-            for (int i = steps->note(v); i > 0; --i)
+            for (int i = steps->noteVolumeStep(v); i > 0; --i)
                 if (haptics) haptics->settingsHaptic(HapticPattern::levelChange, 0);
         },
         [state, figure, weak, spoken](double v) {
@@ -462,8 +461,8 @@ std::vector<SettingsRowBuilder::Choice> SettingsRowBuilder::alarmChoices()
 std::vector<SettingsRowBuilder::Choice> SettingsRowBuilder::stopChoices()
 {
     std::vector<Choice> choices;
-    const int current = context_.alarmAutoStop ? *context_.alarmAutoStop
-                                               : SoundSettings::storedAutoStop(context_.model->defaults());
+    const int current
+        = context_.alarmAutoStop ? *context_.alarmAutoStop : SoundSettings::storedAutoStop(context_.model->defaults());
     for (const int seconds : SoundSettings::menuStopChoices)
         choices.push_back({ SoundSettings::autoStopTitle(seconds), seconds == current, [this, seconds] {
                                const int old = context_.alarmAutoStop
@@ -488,7 +487,8 @@ std::vector<SettingsRowBuilder::Choice> SettingsRowBuilder::focusChoices()
         choices.push_back({ title(sound), sound == current, [this, sound] {
                                std::weak_ptr<TimerModel> weak = context_.model;
                                if (context_.haptics)
-                                   SoundSettings::chooseFocusSound(sound, context_.model->focusSound.get(),
+                                   SoundSettings::chooseFocusSound(
+                                       sound, context_.model->focusSound.get(),
                                        [weak](FocusSound picked) {
                                            if (const auto m = weak.lock()) m->focusSound = picked;
                                        },
@@ -541,7 +541,8 @@ QWidget* SettingsRowBuilder::menuRow(SettingsRowID row, QWidget* parent)
 
     QHBoxLayout* line = nullptr;
     QWidget* lineHolder = hbox(holder, 8, &line);
-    auto* title = new SoftLabel(t(spec.title), { kTitleFont, C::ink, stop ? 2 : 1, !stop, stop ? 0.85 : 1 }, lineHolder);
+    auto* title
+        = new SoftLabel(t(spec.title), { kTitleFont, C::ink, stop ? 2 : 1, !stop, stop ? 0.85 : 1 }, lineHolder);
     title->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     line->addWidget(title, 1, Qt::AlignVCenter);
     if (!stop) line->addSpacing(8);
@@ -552,10 +553,11 @@ QWidget* SettingsRowBuilder::menuRow(SettingsRowID row, QWidget* parent)
 
     const bool open = context_.state && (stop ? context_.state->stopMenu : context_.state->alarmMenu);
     if (open) {
-        const QRect stored = context_.frames ? (stop ? context_.frames->stopMenu : context_.frames->alarmMenu) : QRect();
-        auto* copy = new SettingsMenuCopy(stop ? "stopMenu" : "alarmMenu",
-            panelChoices(stop ? stopChoices() : alarmChoices()), !SettingsMenus::copyShows(stored.width()),
-            context_.menuMoved, holder);
+        const QRect stored
+            = context_.frames ? (stop ? context_.frames->stopMenu : context_.frames->alarmMenu) : QRect();
+        auto* copy
+            = new SettingsMenuCopy(stop ? "stopMenu" : "alarmMenu", panelChoices(stop ? stopChoices() : alarmChoices()),
+                !SettingsMenus::copyShows(stored.width()), context_.menuMoved, holder);
         column->addWidget(copy);
     }
     return holder;
@@ -639,41 +641,41 @@ QWidget* SettingsRowBuilder::keepAwakeRow(SettingsRowID row, QWidget* parent)
         parent);
 }
 
-QWidget* SettingsRowBuilder::bandView(const SettingsBand& band, QWidget* parent)
+QWidget* SettingsRowBuilder::settingsBand(const SettingsBand& band, QWidget* parent)
 {
     switch (band.place) {
     case SettingsPlace::toggle:
-        return toggleGrid(band.rows, parent);
+        return settingsToggleGrid(band.rows, parent);
     case SettingsPlace::quickTimers:
     case SettingsPlace::sound:
     case SettingsPlace::keepAwake:
-        return groupTile(band.rows, parent);
+        return settingsGroupTile(band.rows, parent);
     case SettingsPlace::pomodoro:
-        return pomodoroTile(band.rows, parent);
+        return settingsPomodoroTile(band.rows, parent);
     case SettingsPlace::shortcuts:
-        return shortcutTile(band.rows, parent);
+        return settingsShortcutTile(band.rows, parent);
     case SettingsPlace::fullWidth:
     case SettingsPlace::footer:
-        return band.rows.empty() ? nullptr : rowView(band.rows.front(), parent);
+        return band.rows.empty() ? nullptr : settingsRowView(band.rows.front(), parent);
     }
     return nullptr;
 }
 
-QWidget* SettingsRowBuilder::toggleGrid(const std::vector<SettingsRowID>& rows, QWidget* parent)
+QWidget* SettingsRowBuilder::settingsToggleGrid(const std::vector<SettingsRowID>& rows, QWidget* parent)
 {
     QVBoxLayout* column = nullptr;
     QWidget* grid = vbox(parent, 8, &column);
     grid->setObjectName("toggleGrid");
     for (std::size_t i = 0; i < rows.size(); i += 2) {
         if (i + 1 >= rows.size()) {
-            if (QWidget* single = rowView(rows[i], grid)) column->addWidget(single);
+            if (QWidget* single = settingsRowView(rows[i], grid)) column->addWidget(single);
             continue;
         }
         QHBoxLayout* pair = nullptr;
         QWidget* line = hbox(grid, 8, &pair);
         line->setObjectName("togglePair");
         for (std::size_t j = i; j < i + 2; ++j)
-            if (QWidget* cell = rowView(rows[j], line)) {
+            if (QWidget* cell = settingsRowView(rows[j], line)) {
                 cell->setSizePolicy(QSizePolicy::Expanding, cell->sizePolicy().verticalPolicy());
                 pair->addWidget(cell, 1);
             }
@@ -682,18 +684,18 @@ QWidget* SettingsRowBuilder::toggleGrid(const std::vector<SettingsRowID>& rows, 
     return grid;
 }
 
-QWidget* SettingsRowBuilder::groupTile(const std::vector<SettingsRowID>& rows, QWidget* parent)
+QWidget* SettingsRowBuilder::settingsGroupTile(const std::vector<SettingsRowID>& rows, QWidget* parent)
 {
     auto* tile = new SettingsCard(parent);
     auto* column = new QVBoxLayout(tile);
     column->setContentsMargins(12, 12, 12, 12);
     column->setSpacing(8);
     for (const SettingsRowID row : rows)
-        if (QWidget* view = rowView(row, tile)) column->addWidget(view);
+        if (QWidget* view = settingsRowView(row, tile)) column->addWidget(view);
     return tile;
 }
 
-QWidget* SettingsRowBuilder::pomodoroTile(const std::vector<SettingsRowID>& rows, QWidget* parent)
+QWidget* SettingsRowBuilder::settingsPomodoroTile(const std::vector<SettingsRowID>& rows, QWidget* parent)
 {
     auto* tile = new SettingsCard(parent);
     tile->setObjectName("pomodoroTile");
@@ -740,7 +742,7 @@ QWidget* SettingsRowBuilder::pomodoroTile(const std::vector<SettingsRowID>& rows
     return tile;
 }
 
-QWidget* SettingsRowBuilder::shortcutTile(const std::vector<SettingsRowID>& rows, QWidget* parent)
+QWidget* SettingsRowBuilder::settingsShortcutTile(const std::vector<SettingsRowID>& rows, QWidget* parent)
 {
     auto* tile = new SettingsCard(parent);
     auto* column = new QVBoxLayout(tile);
@@ -748,7 +750,7 @@ QWidget* SettingsRowBuilder::shortcutTile(const std::vector<SettingsRowID>& rows
     column->setSpacing(0);
     std::vector<QWidget*> views;
     for (const SettingsRowID row : rows)
-        if (QWidget* view = rowView(row, tile)) {
+        if (QWidget* view = settingsRowView(row, tile)) {
             // A row that leaves the screen ends its recording.
             if (auto* shortcut = qobject_cast<ShortcutRowView*>(view))
                 view->installEventFilter(new RecordingEndsOnHide(shortcut, context_.recorder));

@@ -86,15 +86,15 @@ public:
     // The row's widget; none for a row that draws nothing (the five
     // Pomodoro rows, the login warning without a warning, a delegated row
     // without its factory).
-    QWidget* rowView(SettingsRowID row, QWidget* parent);
+    QWidget* settingsRowView(SettingsRowID row, QWidget* parent);
 
     // A band by its place: toggle grid, group tile, Pomodoro tile, shortcut
     // tile, or its single row.
-    QWidget* bandView(const SettingsBand& band, QWidget* parent);
-    QWidget* toggleGrid(const std::vector<SettingsRowID>& rows, QWidget* parent);
-    QWidget* groupTile(const std::vector<SettingsRowID>& rows, QWidget* parent);
-    QWidget* pomodoroTile(const std::vector<SettingsRowID>& rows, QWidget* parent);
-    QWidget* shortcutTile(const std::vector<SettingsRowID>& rows, QWidget* parent);
+    QWidget* settingsBand(const SettingsBand& band, QWidget* parent);
+    QWidget* settingsToggleGrid(const std::vector<SettingsRowID>& rows, QWidget* parent);
+    QWidget* settingsGroupTile(const std::vector<SettingsRowID>& rows, QWidget* parent);
+    QWidget* settingsPomodoroTile(const std::vector<SettingsRowID>& rows, QWidget* parent);
+    QWidget* settingsShortcutTile(const std::vector<SettingsRowID>& rows, QWidget* parent);
 
     const Context& context() const { return context_; }
 

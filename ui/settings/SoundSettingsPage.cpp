@@ -36,7 +36,8 @@ QString q(const std::string& text)
     return QString::fromStdString(text);
 }
 
-const BexoSoft::FontRole kCaptionFont = BexoSoft::Fonts::text(11.5, BexoSoft::Weight::semibold, BexoSoft::TextStyle::body);
+const BexoSoft::FontRole kCaptionFont
+    = BexoSoft::Fonts::text(11.5, BexoSoft::Weight::semibold, BexoSoft::TextStyle::body);
 
 } // namespace
 
@@ -73,8 +74,7 @@ void AlarmVolumeSlider::paintEvent(QPaintEvent*)
     const bool contrast = SoftEnvironment::increasedContrast(this);
     const QPen border(SoftColors::tileSoft(C::ink, dark), 1);
     if (contrast) p.strokePath(SoftShape::capsule(track.adjusted(0.5, 0.5, -0.5, -0.5)), border);
-    p.fillPath(
-        SoftShape::capsule(QRectF(0, trackTop, VolumeSlider::fillWidth(w, volume_), VolumeSlider::kTrackHeight)),
+    p.fillPath(SoftShape::capsule(QRectF(0, trackTop, VolumeSlider::fillWidth(w, volume_), VolumeSlider::kTrackHeight)),
         accent_.resolve(this));
     const double x = VolumeSlider::knobOffset(w, volume_);
     QPainterPath knob;
@@ -134,7 +134,8 @@ SoundSettingsPage::SoundSettingsPage(std::shared_ptr<TimerModel> model, Hooks ho
         volume, accent,
         [this](double v) {
             figure_->setText(q(VolumeSlider::figure(v)));
-            const int taps = steps_.note(v);
+            volumeRowSpoken(v);
+            const int taps = steps_.noteVolumeStep(v);
             for (int i = 0; i < taps && hooks_.haptics; ++i)
                 hooks_.haptics->settingsHaptic(HapticPattern::levelChange, 0);
         },
@@ -218,7 +219,7 @@ void SoundSettingsPage::showCaption()
         caption_->deleteLater();
         caption_ = nullptr;
     }
-    const auto caption = SoundSettings::focusCaption(hooks_.focus);
+    const auto caption = SoundSettings::focusStatusCaption(hooks_.focus);
     if (!caption) return;
     caption_ = new QWidget;
     auto* line = new QHBoxLayout(caption_);
@@ -236,12 +237,12 @@ void SoundSettingsPage::showCaption()
             if (hooks_.openFocusSettings) hooks_.openFocusSettings();
             return;
         }
-        if (!hooks_.requestFocus) return;
+        // The desktop's prompt, where it has one, shows over the popover.
+        if (QWidget* top = window()) top->activateWindow();
         std::weak_ptr<int> alive = alive_;
-        hooks_.requestFocus([this, alive](FocusPermission answer) {
+        SoundSettings::allowFocusStatus(model_, hooks_.requestFocus, [this, alive](FocusPermission status) {
             if (alive.expired()) return;
-            SoundSettings::noteFocusAnswer(answer, model_->defaults());
-            hooks_.focus = answer;
+            hooks_.focus = status;
             showCaption();
         });
     });

@@ -43,8 +43,8 @@ struct Keys {
 // The settings page on one sub-page, over hot keys that live in memory.
 std::unique_ptr<QWidget> subPage(ShotModel& shot, Keys& keys, const std::string& kind)
 {
-    keys.controller = std::make_shared<HotkeyController>(
-        shot.model->defaults(), keys.registrar, *AppNotificationCenter::shared());
+    keys.controller
+        = std::make_shared<HotkeyController>(shot.model->defaults(), keys.registrar, *AppNotificationCenter::shared());
     keys.controller->registerAll();
     ChromeMenuView::Options options;
     options.fitShot = "settings-" + kind;
@@ -88,7 +88,8 @@ std::unique_ptr<QWidget> rowsSheet(ShotModel& shot, const std::string& kind, Chr
     context.alarmVolume = &volume;
     context.alarmAutoStop = &autoStop;
     context.frames = &frames;
-    context.login.warning = [] { return std::optional<std::string>("Allow Bexo in System Settings → General → Login Items."); };
+    context.login.warning
+        = [] { return std::optional<std::string>("Allow Bexo in System Settings → General → Login Items."); };
     // The rows other pages lend: the footer's About entry among them.
     SettingsRowDelegates::fillIn(context.delegates, shot.model, &haptics, {});
     auto* builder = new SettingsRowBuilder(context);
@@ -97,17 +98,18 @@ std::unique_ptr<QWidget> rowsSheet(ShotModel& shot, const std::string& kind, Chr
     const SettingsListing listing { false, true };
     if (kind == "pomodoro-tile") {
         for (const SettingsBand& band : SettingsCatalogue::bands(SettingsSection::pomodoro, {}, listing))
-            column->addWidget(builder->bandView(band, sheet.get()));
+            column->addWidget(builder->settingsBand(band, sheet.get()));
         // A band of only the two break lengths: the wells, nothing under them.
-        column->addWidget(builder->pomodoroTile({ SettingsRowID::breakLength, SettingsRowID::longLength }, sheet.get()));
+        column->addWidget(
+            builder->settingsPomodoroTile({ SettingsRowID::breakLength, SettingsRowID::longLength }, sheet.get()));
         return sheet;
     }
     state.stopMenu = true;
     for (const SettingsBand& band : SettingsCatalogue::bands(SettingsSection::sound, {}, listing))
-        column->addWidget(builder->bandView(band, sheet.get()));
+        column->addWidget(builder->settingsBand(band, sheet.get()));
     for (const SettingsRowID row : { SettingsRowID::accent, SettingsRowID::bar, SettingsRowID::runningPlace,
              SettingsRowID::loginWarning, SettingsRowID::quit })
-        if (QWidget* view = builder->rowView(row, sheet.get())) column->addWidget(view);
+        if (QWidget* view = builder->settingsRowView(row, sheet.get())) column->addWidget(view);
     return sheet;
 }
 

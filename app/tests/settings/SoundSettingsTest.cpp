@@ -49,10 +49,10 @@ TEST(SoundSettingsTest, SliderMathsAndItsTaps)
 
     // From 48 % a drag to the right end plays six taps; to 45 % none.
     VolumeSteps right(0.48);
-    EXPECT_EQ(right.note(VolumeSlider::volumeAt(200, 200)), 6);
+    EXPECT_EQ(right.noteVolumeStep(VolumeSlider::volumeAt(200, 200)), 6);
     VolumeSteps near(0.48);
-    EXPECT_EQ(near.note(0.45), 0);
-    EXPECT_EQ(near.bucket(), 4);
+    EXPECT_EQ(near.noteVolumeStep(0.45), 0);
+    EXPECT_EQ(near.volumeBucket(), 4);
 }
 
 TEST(SoundSettingsTest, StopAfterTitlesAndChoice)
@@ -102,15 +102,15 @@ TEST(SoundSettingsTest, VolumeIsStoredWhenTheDragEndsAndGoesToTheLoop)
 TEST(SoundSettingsTest, FocusCaptionAndAnswer)
 {
     TextTables::setCurrentLanguage(TextLanguage::english);
-    EXPECT_EQ(SoundSettings::focusCaption(FocusPermission::notDetermined),
+    EXPECT_EQ(SoundSettings::focusStatusCaption(FocusPermission::notDetermined),
         (FocusCaption { "Bexo can't see Focus yet. ", "Allow", true }));
-    EXPECT_EQ(SoundSettings::focusCaption(FocusPermission::denied),
+    EXPECT_EQ(SoundSettings::focusStatusCaption(FocusPermission::denied),
         (FocusCaption { "Turn on Bexo in Focus › Focus status. ", "Open", false }));
-    EXPECT_EQ(SoundSettings::focusCaption(FocusPermission::authorized), std::nullopt);
+    EXPECT_EQ(SoundSettings::focusStatusCaption(FocusPermission::authorized), std::nullopt);
     // The link words stand as written in every language.
     TextTables::setCurrentLanguage(TextLanguage::spanish);
-    EXPECT_EQ(SoundSettings::focusCaption(FocusPermission::notDetermined)->link, "Allow");
-    EXPECT_EQ(SoundSettings::focusCaption(FocusPermission::denied)->link, "Open");
+    EXPECT_EQ(SoundSettings::focusStatusCaption(FocusPermission::notDetermined)->link, "Allow");
+    EXPECT_EQ(SoundSettings::focusStatusCaption(FocusPermission::denied)->link, "Open");
     TextTables::setCurrentLanguage(TextLanguage::english);
 
     InMemoryPreferences prefs;

@@ -77,7 +77,7 @@ struct BuilderRig {
         context.quit = [this] { ++quits; };
         builder.emplace(context);
     }
-    QWidget* row(SettingsRowID id) { return builder->rowView(id, &host); }
+    QWidget* row(SettingsRowID id) { return builder->settingsRowView(id, &host); }
 };
 
 template <class T> T* findNamed(QWidget* root, const QString& name)
@@ -174,7 +174,8 @@ TEST(SettingsRowBuilder, MenuRowsOpenOneMenuAndItsCopyGivesWayOnceMeasured)
     QWidget* sound = rig.row(SettingsRowID::alarmSound);
     auto* button = sound->findChild<SettingsChoiceButton*>();
     ASSERT_TRUE(button);
-    EXPECT_EQ(button->title(), QString::fromStdString(DoneSounds::menuTitle(DoneSounds::current(rig.shot.model->defaults()))));
+    EXPECT_EQ(button->title(),
+        QString::fromStdString(DoneSounds::menuTitle(DoneSounds::current(rig.shot.model->defaults()))));
     EXPECT_EQ(button->accessibleName(), QString("Alarm sound"));
     button->click();
     EXPECT_TRUE(rig.state.alarmMenu);
@@ -242,8 +243,8 @@ TEST(SettingsRowBuilder, MenuLayerDrawsAtTheMeasuredFrameAndAClickOutsideCloses)
     ASSERT_TRUE(layer.stopMenu());
     EXPECT_EQ(layer.stopMenu()->geometry(), QRect(18, 120, 324, 152));
     EXPECT_FALSE(layer.isHidden());
-    QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::LeftButton,
-        Qt::NoModifier);
+    QMouseEvent press(
+        QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(&layer, &press);
     EXPECT_EQ(dismissed, 1);
 
@@ -315,12 +316,12 @@ TEST(SettingsRowBuilder, ToggleGridPairsTheRowsAndTheLastOneStandsAlone)
     const auto bands
         = SettingsCatalogue::bands(SettingsSection::general, SettingsCatalogue::onMainSettingsPage(), listing);
     ASSERT_EQ(bands.size(), 1u);
-    QWidget* grid = rig.builder->bandView(bands[0], &rig.host);
+    QWidget* grid = rig.builder->settingsBand(bands[0], &rig.host);
     ASSERT_TRUE(grid);
     EXPECT_EQ(grid->findChildren<QWidget*>("togglePair", Qt::FindDirectChildrenOnly).size(), 4);
     EXPECT_EQ(grid->findChildren<ToggleTile*>().size(), 8); // and the notifications tile
     EXPECT_EQ(grid->findChildren<NotificationsTile*>().size(), 1);
-    QWidget* three = rig.builder->toggleGrid(
+    QWidget* three = rig.builder->settingsToggleGrid(
         { SettingsRowID::openAtLogin, SettingsRowID::showBexo, SettingsRowID::pullSound }, &rig.host);
     EXPECT_EQ(three->findChildren<QWidget*>("togglePair", Qt::FindDirectChildrenOnly).size(), 1);
     EXPECT_EQ(three->findChildren<ToggleTile*>().size(), 3);
@@ -329,9 +330,9 @@ TEST(SettingsRowBuilder, ToggleGridPairsTheRowsAndTheLastOneStandsAlone)
 TEST(SettingsRowBuilder, PomodoroTileWellsStepAndTheRowsUnderThem)
 {
     BuilderRig rig;
-    QWidget* all = rig.builder->pomodoroTile({ SettingsRowID::workLength, SettingsRowID::breakLength,
-                                                 SettingsRowID::longLength, SettingsRowID::rounds,
-                                                 SettingsRowID::autoStart },
+    QWidget* all = rig.builder->settingsPomodoroTile(
+        { SettingsRowID::workLength, SettingsRowID::breakLength, SettingsRowID::longLength, SettingsRowID::rounds,
+            SettingsRowID::autoStart },
         &rig.host);
     const auto wells = all->findChildren<PhaseWellView*>();
     ASSERT_EQ(wells.size(), 4);
@@ -349,7 +350,7 @@ TEST(SettingsRowBuilder, PomodoroTileWellsStepAndTheRowsUnderThem)
     // A click on the number asks for the typing field.
     work->numberButton()->click();
     EXPECT_EQ(rig.editing, std::optional<std::string>("Work"));
-    QWidget* typing = rig.builder->pomodoroTile({ SettingsRowID::workLength }, &rig.host);
+    QWidget* typing = rig.builder->settingsPomodoroTile({ SettingsRowID::workLength }, &rig.host);
     EXPECT_TRUE(typing->findChild<PhaseWellView*>("well.Work")->editor());
     EXPECT_FALSE(typing->findChild<PhaseWellView*>("well.Break")->editor());
 
@@ -358,13 +359,13 @@ TEST(SettingsRowBuilder, PomodoroTileWellsStepAndTheRowsUnderThem)
     autoStart->button()->click();
     EXPECT_TRUE(rig.shot.suite->boolean("vesk.pomodoro.autoStart", false));
     rig.shot.model->showBexo = false;
-    QWidget* quiet = rig.builder->pomodoroTile({ SettingsRowID::rounds }, &rig.host);
+    QWidget* quiet = rig.builder->settingsPomodoroTile({ SettingsRowID::rounds }, &rig.host);
     auto* talks = quiet->findChild<BexoTalksRow*>();
     ASSERT_TRUE(talks);
     EXPECT_FALSE(talks->button()->isEnabled());
     // Only the two break lengths: the wells, nothing under them.
     QWidget* breaks
-        = rig.builder->pomodoroTile({ SettingsRowID::breakLength, SettingsRowID::longLength }, &rig.host);
+        = rig.builder->settingsPomodoroTile({ SettingsRowID::breakLength, SettingsRowID::longLength }, &rig.host);
     EXPECT_EQ(breaks->findChildren<PhaseWellView*>().size(), 4);
     EXPECT_FALSE(breaks->findChild<BexoTalksRow*>());
     EXPECT_FALSE(breaks->findChild<PomodoroAutoStartRow*>());

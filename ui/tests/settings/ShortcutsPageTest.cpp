@@ -76,8 +76,8 @@ TEST(ShortcutsPage, FiveRowsAndNoneForDictation)
     EXPECT_FALSE(rig.row(HotkeyAction::dictate));
     EXPECT_EQ(rig.row(HotkeyAction::pomodoro)->field()->label(), QString("Record shortcut"));
     EXPECT_EQ(rig.row(HotkeyAction::open)->field()->label(), QString::fromUtf8("⌃⌥T"));
-    EXPECT_EQ(rig.row(HotkeyAction::open)->field()->recordButton()->accessibleDescription(),
-        QString("Control Option T"));
+    EXPECT_EQ(
+        rig.row(HotkeyAction::open)->field()->recordButton()->accessibleDescription(), QString("Control Option T"));
     EXPECT_TRUE(rig.row(HotkeyAction::open)->field()->clearButton()->isVisibleTo(rig.row(HotkeyAction::open)));
     EXPECT_FALSE(rig.row(HotkeyAction::pomodoro)->field()->clearButton()->isVisibleTo(rig.row(HotkeyAction::pomodoro)));
 }
@@ -147,7 +147,7 @@ TEST(ShortcutsPage, TheShortcutTileEndsARecordingWhenItsRowLeavesTheScreen)
 {
     ShortcutsRig rig;
     QWidget host;
-    QWidget* tile = rig.page().rowBuilder().shortcutTile(
+    QWidget* tile = rig.page().rowBuilder().settingsShortcutTile(
         { SettingsRowID::shortcutOpen, SettingsRowID::shortcutToggle, SettingsRowID::shortcutStop,
             SettingsRowID::shortcutPomodoro, SettingsRowID::shortcutKeepAwake },
         &host);

@@ -89,3 +89,40 @@ TEST(SoundSettingsPage, ABuiltPageShowsTheStoredValues)
     EXPECT_DOUBLE_EQ(page->slider()->volume(), 0.7);
     EXPECT_EQ(page->findChild<QPushButton*>(), nullptr); // no caption while allowed
 }
+
+TEST(SoundSettingsPage, AllowShowsTheStatusReadAfterTheAnswer)
+{
+    SoundPageRig rig;
+    FocusPermission reads = FocusPermission::notDetermined;
+    rig.shot.model->focusReading = [&reads] { return FocusReading { reads, false }; };
+    auto page = rig.build(FocusPermission::notDetermined);
+    const auto visibleLinks = [&page] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return page->findChildren<QPushButton*>().size();
+    };
+
+    // An answer that leaves the status undecided keeps Allow and stores nothing.
+    page->findChild<QPushButton*>()->click();
+    rig.pendingAnswer(FocusPermission::notDetermined);
+    EXPECT_EQ(visibleLinks(), 1u);
+    EXPECT_EQ(page->findChild<QPushButton*>()->text(), "Allow");
+    EXPECT_FALSE(rig.shot.suite->hasStoredValue("vesk.focusAsked"));
+
+    // The caption follows the status as it reads once the desktop answered.
+    page->findChild<QPushButton*>()->click();
+    reads = FocusPermission::authorized;
+    rig.pendingAnswer(FocusPermission::denied);
+    EXPECT_EQ(visibleLinks(), 0u);
+    EXPECT_TRUE(rig.shot.suite->boolean("vesk.focusAsked"));
+}
+
+TEST(SoundSettingsPage, AnAnswerAfterThePageIsGoneIsStillStored)
+{
+    SoundPageRig rig;
+    auto page = rig.build(FocusPermission::notDetermined);
+    page->findChild<QPushButton*>()->click();
+    page.reset();
+    ASSERT_TRUE(rig.pendingAnswer);
+    rig.pendingAnswer(FocusPermission::denied);
+    EXPECT_TRUE(rig.shot.suite->boolean("vesk.focusAsked"));
+}
