@@ -53,6 +53,9 @@ public:
 
     // The dictation's listening flag changed from `was` to `now`.
     void listeningChanged(bool was, bool now);
+    // The listening flag as it stands when the popover opens: nothing is
+    // said, but a preview is held back while it is on.
+    void setListening(bool now) { listening_ = now; }
     void missedCatch();
     // The composer's preview changed.
     void previewChanged(std::optional<AnnouncedPreview> preview);

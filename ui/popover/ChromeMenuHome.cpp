@@ -60,6 +60,8 @@ void ChromeMenuView::watchSpeech()
     if (!speech_) return;
     speechListening_ = speech_->listening();
     speechMissed_ = speech_->missedCatch;
+    // Opened while dictation already listens: its previews wait for the stop.
+    announcements_->setListening(speechListening_);
     speechWatch_ = speech_->changed.connect([this] {
         const bool listening = speech_->listening();
         if (listening != speechListening_) {

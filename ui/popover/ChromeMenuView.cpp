@@ -260,7 +260,8 @@ void ChromeMenuView::applyOpeningPage()
     if (!options_.fitShot.empty()) return;
     const MenuOpeningChoice choice = MenuOpeningChoice::of(*model_, dictating());
     if (choice.focusID && *choice.focusID != model_->focusedID.get()) model_->focusedID = *choice.focusID;
-    if (choice.page != state_.page) setPage(choice.page);
+    // The opening page is simply there: no fade.
+    if (choice.page != state_.page) changePage(choice.page, 0, QEasingCurve::Linear);
 }
 
 void ChromeMenuView::setPage(ChromeMenuPage page)
@@ -271,7 +272,7 @@ void ChromeMenuView::setPage(ChromeMenuPage page)
 void ChromeMenuView::changePage(ChromeMenuPage page, int fadeMs, QEasingCurve::Type curve)
 {
     if (page == state_.page && page_) return;
-    const QPixmap before = snapshot();
+    const QPixmap before = fadeMs > 0 ? snapshot() : QPixmap();
     state_.page = page;
     const bool onSettings = state_.pageChanged();
     if (options_.onSettingsOpen) options_.onSettingsOpen(onSettings);
@@ -402,6 +403,8 @@ QWidget* ChromeMenuView::modeLink(
 void ChromeMenuView::listeningChanged(bool was, bool now)
 {
     announcements_->listeningChanged(was, now);
+    // A new round of listening drops "Couldn't read that".
+    if (now && std::exchange(state_.sentenceMiss, false) && homePage_) homePage_->refresh();
     scheduleRelayout();
 }
 
@@ -572,7 +575,11 @@ void ChromeMenuView::rebuildPage()
                                          state_.toggleKeepMenu();
                                          placeKeepMenu();
                                      },
-                                        [this] { setPage(ChromeMenuPage::journal); }, [this] { openSettings(); } },
+                                        [this] {
+                                            // The journal chip changes the page at once.
+                                            changePage(ChromeMenuPage::journal, 0, QEasingCurve::Linear);
+                                        },
+                                        [this] { openSettings(); } },
             page_);
         footer_->installEventFilter(this);
         footer_->keepChip()->installEventFilter(this);

@@ -13,6 +13,7 @@
 #include "app/popover/ConfirmRelease.h"
 #include "app/popover/PopoverTexts.h"
 #include "ui/controls/TileFillButton.h"
+#include "ui/design/MonoDigitFont.h"
 #include "ui/design/SoftColors.h"
 #include "ui/design/SoftShape.h"
 #include "ui/design/SoftTypeface.h"
@@ -47,17 +48,46 @@ protected:
 
 } // namespace
 
+ConfirmNameField::ConfirmNameField(QWidget* parent)
+    : QLineEdit(parent)
+{
+    setFrame(false);
+    setPlaceholderText(q(popoverText("Name")));
+    setAccessibleName(q(popoverText("Name")));
+    // The system font, 14 heavy (no rounded design of it on Linux).
+    setFont(roundedMonoFont(14, BexoSoft::Weight::heavy));
+}
+
+void ConfirmNameField::followAppearance()
+{
+    const Appearance now = SoftColors::appearanceOf(this);
+    if (colouredFor_ == now) return;
+    colouredFor_ = now;
+    const bool dark = now == Appearance::dark;
+    QPalette colours = palette();
+    colours.setColor(QPalette::Base, Qt::transparent);
+    colours.setColor(QPalette::Text, dark ? QColor(0xFB, 0xF3, 0xEA) : QColor(0x24, 0x18, 0x2F));
+    colours.setColor(QPalette::PlaceholderText, dark ? QColor(0xA6, 0x98, 0xB3) : QColor(0x6E, 0x60, 0x78));
+    setPalette(colours);
+}
+
+void ConfirmNameField::paintEvent(QPaintEvent* event)
+{
+    // The scheme may have changed since the last drawing.
+    followAppearance();
+    QLineEdit::paintEvent(event);
+}
+
 ConfirmReleaseView::ConfirmReleaseView(double seconds, std::shared_ptr<TimerModel> model, std::function<void()> onStart,
     std::function<void()> onCancel, QWidget* parent)
     : QWidget(parent)
     , model_(std::move(model))
     , onStart_(std::move(onStart))
     , onCancel_(std::move(onCancel))
-    , name_(new QLineEdit)
+    , name_(new ConfirmNameField)
 {
     setFixedWidth(kWidth);
     SoftColors::setAccentFor(this, SoftColors::accent(model_->accent.get()));
-    const bool dark = SoftColors::appearanceOf(this) == Appearance::dark;
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(12, 12, 12, 12);
@@ -80,16 +110,7 @@ ConfirmReleaseView::ConfirmReleaseView(double seconds, std::shared_ptr<TimerMode
     auto* cardLayout = new QHBoxLayout(card);
     cardLayout->setContentsMargins(12, 0, 12, 0);
     name_->setParent(card);
-    name_->setFrame(false);
-    name_->setPlaceholderText(q(popoverText("Name")));
-    QFont field = SoftTypeface::font(BexoSoft::Fonts::text(14, BexoSoft::Weight::heavy, BexoSoft::TextStyle::body));
-    name_->setFont(field);
-    QPalette fieldColours = name_->palette();
-    fieldColours.setColor(QPalette::Base, Qt::transparent);
-    fieldColours.setColor(QPalette::Text, dark ? QColor(0xFB, 0xF3, 0xEA) : QColor(0x24, 0x18, 0x2F));
-    fieldColours.setColor(QPalette::PlaceholderText, dark ? QColor(0xA6, 0x98, 0xB3) : QColor(0x6E, 0x60, 0x78));
-    name_->setPalette(fieldColours);
-    name_->setAccessibleName(q(popoverText("Name")));
+    name_->followAppearance();
     cardLayout->addWidget(name_);
     column->addWidget(card);
     connect(name_, &QLineEdit::returnPressed, this, [this] { start(); });

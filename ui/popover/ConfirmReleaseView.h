@@ -7,13 +7,31 @@
 #include <functional>
 #include <memory>
 
+#include <optional>
+
+#include <QLineEdit>
 #include <QWidget>
 
 #include "app/model/TimerModel.h"
-
-class QLineEdit;
+#include "core/design/BexoSoft.h"
 
 namespace bexo {
+
+// The confirm step's name field: no frame, the system font at 14 heavy,
+// its text and placeholder in the colours of the scheme it is drawn in.
+class ConfirmNameField final : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit ConfirmNameField(QWidget* parent = nullptr);
+    // Takes the colours of the current scheme when it changed.
+    void followAppearance();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    std::optional<Appearance> colouredFor_;
+};
 
 class ConfirmReleaseView final : public QWidget {
     Q_OBJECT
@@ -23,7 +41,7 @@ public:
     ConfirmReleaseView(double seconds, std::shared_ptr<TimerModel> model, std::function<void()> onStart,
         std::function<void()> onCancel, QWidget* parent = nullptr);
 
-    QLineEdit* nameField() const { return name_; }
+    ConfirmNameField* nameField() const { return name_; }
     void start();
     void cancel();
 
@@ -35,7 +53,7 @@ private:
     std::shared_ptr<TimerModel> model_;
     std::function<void()> onStart_;
     std::function<void()> onCancel_;
-    QLineEdit* name_;
+    ConfirmNameField* name_;
 };
 
 } // namespace bexo

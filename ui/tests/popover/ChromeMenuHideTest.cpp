@@ -18,6 +18,8 @@
 #include "platform/memory/InMemoryPreferences.h"
 #include "platform/memory/ManualScheduler.h"
 #include "ui/popover/ChromeMenuView.h"
+#include "ui/popover/ComposerView.h"
+#include "ui/popover/HomePage.h"
 #include "ui/popover/WaterHintCard.h"
 #include "ui/settings/WarningRow.h"
 #include "ui/shots/ShotModel.h"
@@ -169,6 +171,38 @@ TEST(ChromeMenuHide, DictationInProgressOpensTheTimersPage)
     options.speech = speech.session;
     ChromeMenuView view(shot.model, options);
     EXPECT_EQ(view.state().page, ChromeMenuPage::timers);
+}
+
+TEST(ChromeMenuHide, AMenuOpenedWhileListeningHoldsThePreviewAndANewListenDropsTheMiss)
+{
+    AppScope scope;
+    ShotModel shot = settledModel();
+    shot.model->idleOnce = true;
+    auto& scheduler = dynamic_cast<ManualScheduler&>(shot.model->scheduler());
+    SpeechRig speech;
+    speech.listen();
+    auto announcer = std::make_shared<MemoryAnnouncer>();
+    ChromeMenuView::Options options;
+    options.speech = speech.session;
+    options.announcer = announcer;
+    ChromeMenuView view(shot.model, options);
+    ASSERT_TRUE(view.homePage() && view.homePage()->composer());
+
+    // Listening already when the popover opened: the heard list waits.
+    view.setSentencePreview(AnnouncedPreview { false, { { "tea", 180 } } });
+    scheduler.advance(1);
+    EXPECT_TRUE(texts(*announcer).empty());
+
+    // Stopped: now it is said. Then a reading failed; the next listen
+    // clears that line.
+    speech.session->haltKeepingText("test");
+    scheduler.advance(1);
+    EXPECT_EQ(texts(*announcer), (std::vector<std::string> { "Stopped listening", "Heard: tea, 3 minutes." }));
+    view.homePage()->composer()->noteMiss();
+    ASSERT_TRUE(view.homePage()->composer()->showsMiss());
+    speech.listen();
+    EXPECT_FALSE(view.state().sentenceMiss);
+    EXPECT_FALSE(view.homePage()->composer()->showsMiss());
 }
 
 TEST(ChromeMenuHide, HidingEndsARecordingAndGivesTheHotKeysBack)

@@ -7,6 +7,7 @@
 #include "QtTestApplication.h"
 #include "model/ModelActionRig.h"
 #include "ui/controls/SoftButton.h"
+#include "ui/design/SoftColors.h"
 #include "ui/popover/ChromeMenuView.h"
 #include "ui/popover/ChromePanel.h"
 #include "ui/popover/ChromePopoverController.h"
@@ -103,4 +104,53 @@ TEST_F(ChromeRootViewTest, TheMenuFillsThePanelAtItsWidth)
     ASSERT_TRUE(root && root->menu());
     EXPECT_EQ(chrome->panel()->width(), 360);
     EXPECT_GT(chrome->panel()->height(), 200);
+}
+
+TEST_F(ChromeRootViewTest, ReturnStartsAndEscapeOrCancelDropTheWaitingTimer)
+{
+    // Return in the name field does what Start does.
+    Uuid pulled = pendingPull(45);
+    chrome->showConfirm(45, anchor());
+    ASSERT_TRUE(root && root->confirm());
+    QLineEdit* name = root->confirm()->nameField();
+    EXPECT_EQ(name->placeholderText(), "Name");
+    EXPECT_TRUE(name->text().isEmpty());
+    QTest::keyClicks(name, "Eggs");
+    QTest::keyClick(name, Qt::Key_Return);
+    EXPECT_EQ(model->slot(pulled)->phase.get(), TimerPhase::running);
+    EXPECT_EQ(model->slot(pulled)->name.get(), "Eggs");
+    EXPECT_FALSE(chrome->isVisible());
+    model->stop(pulled);
+
+    // Escape in the field, and the Cancel button: nothing starts, the
+    // waiting timer is dropped and the panel hides.
+    for (const bool escape : { true, false }) {
+        pulled = pendingPull(120);
+        chrome->showConfirm(120, anchor());
+        ASSERT_TRUE(root && root->confirm());
+        // A new step starts with an empty name.
+        EXPECT_TRUE(root->confirm()->nameField()->text().isEmpty());
+        if (escape)
+            QTest::keyClick(root->confirm()->nameField(), Qt::Key_Escape);
+        else
+            QTest::mouseClick(button("Cancel"), Qt::LeftButton);
+        EXPECT_FALSE(chrome->isVisible()) << escape;
+        EXPECT_FALSE(model->confirmSlotID) << escape;
+        for (const auto& slot : model->slots.get()) EXPECT_NE(slot->phase.get(), TimerPhase::running) << escape;
+    }
+}
+
+TEST_F(ChromeRootViewTest, TheNameFieldTakesTheColoursOfTheSchemeItIsDrawnIn)
+{
+    ConfirmReleaseView view(300, model, {}, {});
+    ConfirmNameField* name = view.nameField();
+    SoftColors::setAppearance(&view, Appearance::light);
+    name->grab();
+    EXPECT_EQ(name->palette().color(QPalette::Text), QColor(0x24, 0x18, 0x2F));
+    EXPECT_EQ(name->palette().color(QPalette::PlaceholderText), QColor(0x6E, 0x60, 0x78));
+    // Switched to dark while the step shows: the next drawing follows.
+    SoftColors::setAppearance(&view, Appearance::dark);
+    name->grab();
+    EXPECT_EQ(name->palette().color(QPalette::Text), QColor(0xFB, 0xF3, 0xEA));
+    EXPECT_EQ(name->palette().color(QPalette::PlaceholderText), QColor(0xA6, 0x98, 0xB3));
 }

@@ -12,6 +12,8 @@
 #include "ui/popover/ChromeMenuView.h"
 #include "ui/popover/ChromeTransitions.h"
 #include "ui/popover/KeepAwakeMenuView.h"
+#include "ui/popover/PopoverFooter.h"
+#include "app/services/AppNotificationCenter.h"
 #include "ui/shots/ShotModel.h"
 
 using namespace bexo;
@@ -95,4 +97,34 @@ TEST(ChromeTransitions, ReducedMotionAndScreenshotsChangeAtOnce)
         view->setKeepMenu(false);
         EXPECT_FALSE(view->keepMenu()->isVisible());
     }
+}
+
+TEST(ChromeTransitions, TheJournalChipAndTheOpeningPageChangeAtOnce)
+{
+    AppScope scope;
+    ShotModel shot = ShotModel::make("test");
+    shot.model->welcomeSeen = true;
+    shot.model->welcomeV2Seen = true;
+    shot.model->whatsNewSoftSeen = true;
+    shot.model->whatsNew021Seen = true;
+    auto notifications = std::make_shared<AppNotificationCenter>();
+    ChromeMenuView::Options options;
+    options.notifications = notifications;
+    ChromeMenuView view(shot.model, options);
+    SoftEnvironment::setFlag(&view, SoftEnvironment::Flag::reduceMotion, false);
+    show(view);
+    ASSERT_EQ(view.state().page, ChromeMenuPage::pomodoro);
+
+    // A running timer: the panel's "open" note moves to the timers page.
+    shot.model->startNew(300);
+    QApplication::processEvents();
+    notifications->post(AppNotificationNames::openPomodoro);
+    EXPECT_EQ(view.state().page, ChromeMenuPage::timers);
+    EXPECT_EQ(fadingPictures(view), 0);
+
+    auto* footer = view.findChild<PopoverFooter*>();
+    ASSERT_TRUE(footer && footer->journalChip());
+    QTest::mouseClick(footer->journalChip(), Qt::LeftButton);
+    EXPECT_EQ(view.state().page, ChromeMenuPage::journal);
+    EXPECT_EQ(fadingPictures(view), 0);
 }
