@@ -512,6 +512,11 @@ QWidget* ChromeMenuView::keepChip() const
     return footer_ ? footer_->keepChip() : nullptr;
 }
 
+QWidget* ChromeMenuView::journalChip() const
+{
+    return footer_ ? footer_->journalChip() : nullptr;
+}
+
 void ChromeMenuView::rebuildPage()
 {
     if (page_) {
@@ -572,8 +577,9 @@ void ChromeMenuView::rebuildPage()
     }
     if (state_.page == ChromeMenuPage::timers || state_.page == ChromeMenuPage::pomodoro) {
         footer_ = new PopoverFooter({ [this] {
+                                         // The chip opens and closes its menu at once.
                                          state_.toggleKeepMenu();
-                                         placeKeepMenu();
+                                         placeKeepMenu(false);
                                      },
                                         [this] {
                                             // The journal chip changes the page at once.
@@ -649,7 +655,7 @@ void ChromeMenuView::refreshFooter()
     if (footer_) footer_->present(FooterContent::of(*model_));
 }
 
-void ChromeMenuView::placeKeepMenu()
+void ChromeMenuView::placeKeepMenu(bool fades)
 {
     if (escape_) escape_->sync(state_.anyMenuOpen(), [this] { closeMenus(); });
     // The dismiss layer is armed by the keep-awake menu alone.
@@ -658,7 +664,7 @@ void ChromeMenuView::placeKeepMenu()
     if (state_.keepMenu) dismissLayer_->raise();
     QWidget* chip = keepChip();
     if (!state_.keepMenu || !chip) {
-        hideKeepMenu();
+        hideKeepMenu(fades);
         return;
     }
     keepMenu_->setRows(KeepAwakeMenu::rows(KeepAwakeMenu::inputOf(*model_)));
@@ -666,20 +672,20 @@ void ChromeMenuView::placeKeepMenu()
     const auto placement
         = KeepAwakeMenu::placement(top.y(), chip->width(), chip->height(), keepMenu_->contentHeight(), kWidth);
     if (!placement) {
-        hideKeepMenu();
+        hideKeepMenu(fades);
         return;
     }
     keepMenu_->place(*placement);
     if (!keepMenu_->isVisible() || keepMenuClosing_)
-        ChromeTransitions::fade(*keepMenu_, true, animates() ? ChromeTransitions::kChangeMs : 0);
+        ChromeTransitions::fade(*keepMenu_, true, fades && animates() ? ChromeTransitions::kChangeMs : 0);
     keepMenuClosing_ = false;
     keepMenu_->raise();
 }
 
-void ChromeMenuView::hideKeepMenu()
+void ChromeMenuView::hideKeepMenu(bool fades)
 {
-    if (!keepMenu_->isVisible() || keepMenuClosing_) return;
-    keepMenuClosing_ = animates();
+    if (!keepMenu_->isVisible() || (keepMenuClosing_ && fades)) return;
+    keepMenuClosing_ = fades && animates();
     ChromeTransitions::fade(*keepMenu_, false, keepMenuClosing_ ? ChromeTransitions::kChangeMs : 0);
 }
 

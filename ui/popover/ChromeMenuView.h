@@ -124,6 +124,7 @@ public:
     const DictationAnnouncements& announcements() const { return *announcements_; }
 
     QWidget* keepChip() const;
+    QWidget* journalChip() const;
     const KeepAwakeMenuView* keepMenu() const { return keepMenu_; }
     // The clear layer under an open keep-awake menu: a click on it closes
     // the menus.
@@ -153,9 +154,11 @@ private:
     bool animates() const;
     // The view as it looks now, when the change that follows will fade.
     QPixmap snapshot();
-    void hideKeepMenu();
+    void hideKeepMenu(bool fades = true);
     void refreshFooter();
-    void placeKeepMenu();
+    // Shows, moves or hides the keep-awake menu; `fades` unless the chip
+    // itself opened or closed it.
+    void placeKeepMenu(bool fades = true);
     void scheduleRelayout();
     void chooseKeepAwake(const KeepChoiceRow& row);
     void closeMenus();

@@ -12,7 +12,6 @@
 #include "ui/popover/ChromeMenuView.h"
 #include "ui/popover/ChromeTransitions.h"
 #include "ui/popover/KeepAwakeMenuView.h"
-#include "ui/popover/PopoverFooter.h"
 #include "app/services/AppNotificationCenter.h"
 #include "ui/shots/ShotModel.h"
 
@@ -99,7 +98,7 @@ TEST(ChromeTransitions, ReducedMotionAndScreenshotsChangeAtOnce)
     }
 }
 
-TEST(ChromeTransitions, TheJournalChipAndTheOpeningPageChangeAtOnce)
+TEST(ChromeTransitions, TheChipsAndTheOpeningPageChangeAtOnce)
 {
     AppScope scope;
     ShotModel shot = ShotModel::make("test");
@@ -121,10 +120,20 @@ TEST(ChromeTransitions, TheJournalChipAndTheOpeningPageChangeAtOnce)
     notifications->post(AppNotificationNames::openPomodoro);
     EXPECT_EQ(view.state().page, ChromeMenuPage::timers);
     EXPECT_EQ(fadingPictures(view), 0);
+    QApplication::processEvents();
 
-    auto* footer = view.findChild<PopoverFooter*>();
-    ASSERT_TRUE(footer && footer->journalChip());
-    QTest::mouseClick(footer->journalChip(), Qt::LeftButton);
+    // The keep-awake chip shows its menu at once; a click beside it fades
+    // it out.
+    ASSERT_TRUE(view.keepChip());
+    QTest::mouseClick(view.keepChip(), Qt::LeftButton);
+    EXPECT_TRUE(view.keepMenu()->isVisible());
+    EXPECT_FALSE(ChromeTransitions::fading(*view.keepMenu()));
+    QTest::mouseClick(view.dismissLayer(), Qt::LeftButton, {}, QPoint(10, 10));
+    EXPECT_TRUE(ChromeTransitions::fading(*view.keepMenu()));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !view.keepMenu()->isVisible(); }, 2000));
+
+    ASSERT_TRUE(view.journalChip());
+    QTest::mouseClick(view.journalChip(), Qt::LeftButton);
     EXPECT_EQ(view.state().page, ChromeMenuPage::journal);
     EXPECT_EQ(fadingPictures(view), 0);
 }

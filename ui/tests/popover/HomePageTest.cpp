@@ -124,6 +124,9 @@ TEST(HomePage, TypingALengthAndStartRunsItStoresItAndListsIt)
     auto* card = qobject_cast<SoftPomodoroCard*>(popover.home().bigCard());
     ASSERT_TRUE(card);
     EXPECT_EQ(card->content().clock, "25:00");
+    // Ending the edit did not start a second timer beside it.
+    EXPECT_EQ(popover.shot.model->activeTimers().size(), 1u);
+    EXPECT_TRUE(popover.home().otherRows().empty());
     // The composer closed behind "New timer".
     EXPECT_TRUE(popover.home().newTimerLink());
     EXPECT_FALSE(popover.home().composer());
