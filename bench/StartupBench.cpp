@@ -219,19 +219,28 @@ void BM_IdleMemoryAfterFiveSeconds(benchmark::State& state)
 }
 BENCHMARK(BM_IdleMemoryAfterFiveSeconds)->Iterations(1)->Unit(benchmark::kSecond);
 
-// Context switches of every thread of `pid` so far.
-long long contextSwitches(pid_t pid)
+// Context switches so far of every thread of `pid`, and of its main thread
+// alone (the one whose id is the process id: the timers run there).
+struct Switches {
+    long long all = 0;
+    long long main = 0;
+};
+
+Switches contextSwitches(pid_t pid)
 {
-    long long total = 0;
+    Switches total;
     const std::filesystem::path tasks = "/proc/" + std::to_string(pid) + "/task";
     std::error_code error;
     for (const auto& task : std::filesystem::directory_iterator(tasks, error)) {
+        const bool main = task.path().filename() == std::to_string(pid);
         std::ifstream in(task.path() / "status");
         std::string key;
         long long value = 0;
         while (in >> key) {
-            if ((key == "voluntary_ctxt_switches:" || key == "nonvoluntary_ctxt_switches:") && in >> value)
-                total += value;
+            if ((key == "voluntary_ctxt_switches:" || key == "nonvoluntary_ctxt_switches:") && in >> value) {
+                total.all += value;
+                if (main) total.main += value;
+            }
             in.ignore(1 << 12, '\n');
         }
     }
@@ -261,6 +270,7 @@ void wakeupsOver(benchmark::State& state, double seconds, bool runningTimer)
 {
     if (!session().ready()) return state.SkipWithError("no Xvfb, dbus-daemon or tray watcher");
     double perSecond = 0;
+    double mainPerSecond = 0;
     long long switches = 0;
     for (auto _ : state) {
         auto app = settledApp();
@@ -272,14 +282,17 @@ void wakeupsOver(benchmark::State& state, double seconds, bool runningTimer)
             close(start.out);
             std::this_thread::sleep_for(std::chrono::seconds(2));
         }
-        const long long before = contextSwitches(app->pid);
+        const Switches before = contextSwitches(app->pid);
         std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
-        switches = contextSwitches(app->pid) - before;
+        const Switches after = contextSwitches(app->pid);
+        switches = after.all - before.all;
         perSecond = static_cast<double>(switches) / seconds;
+        mainPerSecond = static_cast<double>(after.main - before.main) / seconds;
         stop(*app);
     }
     state.counters["switches"] = static_cast<double>(switches);
     state.counters["switches_per_s"] = perSecond;
+    state.counters["main_thread_per_s"] = mainPerSecond;
 }
 
 // Idle, nothing should wake the app at all. BEXO_BENCH_IDLE_SECONDS

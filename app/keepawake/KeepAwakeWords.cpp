@@ -22,6 +22,7 @@ std::string counted(int n, std::string_view one, std::string_view many)
     return fillPlaceholders(text(n == 1 ? one : many), { std::to_string(n) });
 }
 
+// The time left counts one hour and one minute in the singular.
 std::string hours(int n)
 {
     return counted(n, "%lld hour", "%lld hours");
@@ -29,6 +30,13 @@ std::string hours(int n)
 std::string minutesSpoken(int n)
 {
     return counted(n, "%lld minute", "%lld minutes");
+}
+
+// The lengths of the timed modes keep the plural, except a length of exactly
+// one hour, which reads "1 hour" rather than "1 hours".
+std::string plural(int n, std::string_view many)
+{
+    return fillPlaceholders(text(many), { std::to_string(n) });
 }
 
 } // namespace
@@ -64,6 +72,7 @@ void KeepAwakeWords::registerTexts()
                 { "Keeping Mac awake for %@", "Manteniendo el equipo despierto durante %@" },
                 { "Keeping your Mac awake.", "Manteniendo tu equipo despierto." },
                 { "Press the shortcut again to turn it off.", "Pulsa el atajo otra vez para desactivarlo." },
+                { "Press %@ again to turn it off.", "Pulsa %@ otra vez para desactivarlo." },
                 { "Keep awake ended", "Mantener despierto terminó" },
                 { "Keeping Mac awake during Pomodoro", "Manteniendo el equipo despierto durante el Pomodoro" },
                 { "Keep Awake", "Mantener despierto" },
@@ -74,11 +83,11 @@ void KeepAwakeWords::registerTexts()
 std::string KeepAwakeWords::phrase(int minutes, bool spoken)
 {
     const int m = std::max(minutes, 0);
-    if (m < 60) return spoken ? minutesSpoken(m) : fillPlaceholders(text("%lld min"), { std::to_string(m) });
+    if (m < 60) return spoken ? plural(m, "%lld minutes") : plural(m, "%lld min");
     const int h = m / 60;
     const int rest = m % 60;
     if (rest == 0) return hours(h);
-    if (spoken) return hours(h) + " " + minutesSpoken(rest);
+    if (spoken) return plural(h, "%lld hours") + " " + plural(rest, "%lld minutes");
     return fillPlaceholders(text("%lldh %lldm"), { std::to_string(h), std::to_string(rest) });
 }
 
@@ -151,6 +160,12 @@ std::string KeepAwakeWords::spokenLeft(std::optional<double> secondsLeft)
     return fillPlaceholders(text("%@ left"), { spoken });
 }
 
+std::string KeepAwakeWords::againLine(const std::string& combination)
+{
+    if (combination.empty()) return text("Press the shortcut again to turn it off.");
+    return fillPlaceholders(text("Press %@ again to turn it off."), { combination });
+}
+
 std::string KeepAwakeWords::ended()
 {
     return text("Keep awake ended");
@@ -172,9 +187,7 @@ KeepAwakeWords::Copy KeepAwakeWords::toastCopy(KeepAwakeMode mode, int minutes)
     case KeepAwakeMode::timedOption2:
         return { fillPlaceholders(text("Keeping Mac awake for %@"), { phrase(minutes, true) }), "" };
     case KeepAwakeMode::whileTimer:
-        // The keep-awake hot key's combination joins this line with the
-        // hot keys; until then the line names no keys.
-        return { text("Keeping your Mac awake."), text("Press the shortcut again to turn it off.") };
+        return { text("Keeping your Mac awake."), againLine("") };
     case KeepAwakeMode::duringPomodoro:
         return { text("Keeping Mac awake during Pomodoro"), "" };
     }

@@ -13,7 +13,8 @@ struct KeepAwakeWords {
     KeepAwakeWords() = delete;
 
     // A whole number of minutes (negative counts as 0). Not spoken: "45 min",
-    // "2 hours", "1h 30m"; spoken: "45 minutes", "2 hours", "1 hour 30 minutes".
+    // "2 hours", "1h 30m"; spoken: "45 minutes", "2 hours", "1 hours 30
+    // minutes". Exactly one hour reads "1 hour" in both.
     static std::string phrase(int minutes, bool spoken);
 
     // "Off", "Until I turn it off", "For " + the phrase, "While this timer
@@ -37,6 +38,9 @@ struct KeepAwakeWords {
         bool operator==(const Copy&) const = default;
     };
     static Copy toastCopy(KeepAwakeMode mode, int minutes);
+    // "Press " + the keep-awake combination + " again to turn it off.", or
+    // "Press the shortcut again to turn it off." without one.
+    static std::string againLine(const std::string& combination);
     // The toast and announcement when a timed mode runs out.
     static std::string ended();
     // "Keep Awake", the control's name for a screen reader.

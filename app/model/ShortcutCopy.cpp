@@ -102,8 +102,7 @@ std::optional<ShortcutFeedback> ShortcutCopy::copy(
 std::string ShortcutCopy::keepAwakeAgainLine(const HotkeyGlyphs* glyphs)
 {
     const std::string combination = glyphs ? glyphs->symbols(HotkeyAction::keepAwake) : std::string();
-    if (combination.empty()) return "Press the shortcut again to turn it off.";
-    return "Press " + combination + " again to turn it off.";
+    return KeepAwakeWords::againLine(combination);
 }
 
 std::string ShortcutCopy::finishAnnouncement(const std::string& name, bool pomodoroBreak)
