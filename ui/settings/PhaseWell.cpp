@@ -83,7 +83,8 @@ public:
         value_ = value;
         update();
     }
-    void setHidden(bool hidden)
+    // Only the digits go: the unit stays and the typing field keeps showing.
+    void setNumberHidden(bool hidden)
     {
         hidden_ = hidden;
         update();
@@ -185,7 +186,7 @@ PhaseWellView::PhaseWellView(std::string title, Binding<int> value, WellRange ra
         };
         settings.onCancel = [this] { setTyping(false); };
         editor_ = new DurationEditor(settings, figure_);
-        figure_->setHidden(true);
+        figure_->setNumberHidden(true);
         // The field takes the keys as soon as it shows.
         QTimer::singleShot(0, editor_, [editor = editor_] {
             if (editor->field()) editor->field()->setFocus(Qt::OtherFocusReason);
