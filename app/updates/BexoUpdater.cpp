@@ -55,8 +55,9 @@ void BexoUpdater::startIfReady()
     }
     startError = std::nullopt;
     canCheckForUpdates = controller_->canCheckForUpdates();
-    log_.info(std::string("startUpdater ok canCheckForUpdates=") + (canCheckForUpdates.get() ? "1" : "0")
-        + " automaticallyDownloadsUpdates=" + (controller_->automaticallyDownloadsUpdates() ? "1" : "0"));
+    // The two flags are written as words, "true" or "false".
+    log_.info(std::string("startUpdater ok canCheckForUpdates=") + (canCheckForUpdates.get() ? "true" : "false")
+        + " automaticallyDownloadsUpdates=" + (controller_->automaticallyDownloadsUpdates() ? "true" : "false"));
 }
 
 } // namespace bexo

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/updates/BexoUpdater.h"
+#include "core/foundation/Log.h"
 #include "platform/memory/MemorySoftwareUpdater.h"
 
 using namespace bexo;
@@ -77,9 +78,18 @@ TEST(BexoUpdater, AStartFailureIsKeptAndTheCheckStillFollowsTheController)
 
     rig.controller->startFailure.reset();
     rig.controller->canCheck = true;
+    rig.controller->downloadsAutomatically = false;
+    std::vector<std::string> lines;
+    const Log::Sink old = Log::setSink([&lines](LogLevel, std::string_view category, std::string_view message) {
+        lines.push_back(std::string(category) + ": " + std::string(message));
+    });
     updater->startIfReady();
+    Log::setSink(old);
     EXPECT_FALSE(updater->startError.get());
     EXPECT_TRUE(updater->canCheckForUpdates.get());
+    EXPECT_EQ(lines,
+        std::vector<std::string> {
+            "updates: startUpdater ok canCheckForUpdates=true automaticallyDownloadsUpdates=false" });
 }
 
 TEST(BexoUpdater, ControllerChangesArriveOnTheMainQueueAndSwitchesOnlyRedraw)
