@@ -87,8 +87,8 @@ struct LinkedDevice : Device {
     }
 };
 
-// A preset changed on one device shows on the other within two seconds,
-// and the other's Pomodoro length comes back the same way.
+// A preset changed on one device shows on the other within about two
+// seconds, and the other's Pomodoro length comes back the same way.
 // `nudged` says whether a device must be poked to look (WebDAV is polled
 // once a minute; a folder and memory tell at once).
 void twoDevicesConverge(const std::function<std::shared_ptr<SyncLocation>()>& location, bool nudged = false)
@@ -98,7 +98,13 @@ void twoDevicesConverge(const std::function<std::shared_ptr<SyncLocation>()>& lo
     LinkedDevice a(location(), scheduler, "DEVICE-A");
     LinkedDevice b(location(), scheduler, "DEVICE-B");
     ASSERT_TRUE(loop.until([&] { return a.backend->hasAccount() && b.backend->hasAccount(); }, 5));
-    loop.until([] { return false; }, 0.7); // the first publishes settle
+    // The first publishes settle: each goes out after the store's half-second
+    // batch, and a late one would overwrite the change below. Room for a
+    // loaded machine, then the writes in flight are waited for.
+    loop.until([] { return false; }, 1.5);
+    a.backend->drain();
+    b.backend->drain();
+    loop.until([] { return false; }, 0.2);
 
     a.presets.update(a.presets.presets.get()[1].id, 900);
     if (nudged) {
