@@ -1,8 +1,10 @@
 #include "ui/pomodoro/SoftPomodoroCard.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <QDateTime>
+#include <QEvent>
 #include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QLocale>
@@ -19,6 +21,7 @@
 #include "ui/design/SoftShape.h"
 #include "ui/design/SoftText.h"
 #include "ui/design/SoftTypeface.h"
+#include "ui/journal/ParkThoughtView.h"
 
 namespace bexo {
 
@@ -26,6 +29,7 @@ namespace {
 
 using S = BexoSoft::Swatches;
 constexpr qreal kPadding = 14;
+constexpr qreal kParkGap = 10;
 
 QString q(const std::string& text)
 {
@@ -120,8 +124,10 @@ void SoftPomodoroCard::refresh()
     content_ = std::move(next);
     fill_.moveTo(content_.fillFraction, content_.animatesFill);
     setAccessibleName(q(content_.spokenRemaining));
+    const bool parkChanged = content_.showsParkThought != (parkThought_ != nullptr);
     if (controlsChanged) buildControls();
-    if (layoutChanged) updateGeometry();
+    if (parkChanged) placeParkThought(content_.showsParkThought);
+    if (layoutChanged || parkChanged) updateGeometry();
     update();
 }
 
@@ -161,6 +167,33 @@ void SoftPomodoroCard::buildControls()
     place();
 }
 
+// The row comes with a focus block and goes with it, so each block starts
+// with the closed chip; between changes of phase it keeps what was typed.
+void SoftPomodoroCard::placeParkThought(bool shows)
+{
+    if (!shows) {
+        if (parkThought_) {
+            parkThought_->hide();
+            parkThought_->deleteLater();
+            parkThought_ = nullptr;
+        }
+        return;
+    }
+    parkThought_ = new ParkThoughtView(model_, slot_, this);
+    parkThought_->show();
+    place();
+}
+
+bool SoftPomodoroCard::event(QEvent* event)
+{
+    // The row changes its height with its look (chip, field, confirmation).
+    if (event->type() == QEvent::LayoutRequest && parkThought_) {
+        updateGeometry();
+        place();
+    }
+    return QWidget::event(event);
+}
+
 SoftPomodoroCard::Frames SoftPomodoroCard::frames(qreal width) const
 {
     Frames f;
@@ -179,6 +212,12 @@ SoftPomodoroCard::Frames SoftPomodoroCard::frames(qreal width) const
     f.face = QRectF(0, 0, width, y);
     f.controls = QRectF(0, y + 12, width, 40);
     f.height = f.controls.bottom();
+    if (parkThought_) {
+        const int height = std::clamp(
+            parkThought_->sizeHint().height(), parkThought_->minimumHeight(), parkThought_->maximumHeight());
+        f.park = QRectF(0, f.height + kParkGap, width, height);
+        f.height = f.park.bottom();
+    }
     return f;
 }
 
@@ -201,6 +240,7 @@ void SoftPomodoroCard::place()
 {
     const Frames f = frames(width());
     if (controlRow_) controlRow_->setGeometry(f.controls.toAlignedRect());
+    if (parkThought_) parkThought_->setGeometry(f.park.toAlignedRect());
     fill_.setPaintedArea(f.face.toAlignedRect());
 }
 

@@ -2,7 +2,8 @@
 // The large card at the top of the home page while the timer in the big
 // slot has not finished: phase line and round dashes, the task, a very
 // large clock, when the phase ends and the controls, over a fill that
-// grows as the phase runs out. Serves a plain countdown as well.
+// grows as the phase runs out; during a focus block the park-a-thought
+// row below. Serves a plain countdown as well.
 
 #include <memory>
 #include <vector>
@@ -16,6 +17,8 @@
 
 namespace bexo {
 
+class ParkThoughtView;
+
 class SoftPomodoroCard : public QWidget {
     Q_OBJECT
 public:
@@ -24,6 +27,8 @@ public:
 
     const RunningCardContent& content() const { return content_; }
     const std::vector<QAbstractButton*>& controls() const { return controls_; }
+    // The park-a-thought row; null outside a Pomodoro's focus phase.
+    ParkThoughtView* parkThought() const { return parkThought_; }
 
     // The time of day in the locale's short style.
     static std::string shortTime(Instant at);
@@ -34,17 +39,19 @@ public:
     QSize minimumSizeHint() const override { return sizeHint(); }
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent*) override;
     void resizeEvent(QResizeEvent*) override;
 
 private:
     struct Frames {
-        QRectF face, phase, task, clock, end, controls;
+        QRectF face, phase, task, clock, end, controls, park;
         qreal height = 0;
     };
     Frames frames(qreal width) const;
     void refresh();
     void buildControls();
+    void placeParkThought(bool shows);
     void place();
 
     std::shared_ptr<TimerModel> model_;
@@ -52,6 +59,7 @@ private:
     RunningCardContent content_;
     std::vector<QAbstractButton*> controls_;
     QWidget* controlRow_ = nullptr;
+    ParkThoughtView* parkThought_ = nullptr;
     LinearFraction fill_;
     std::vector<Subscription> subscriptions_;
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QLineEdit>
 #include <QTest>
 
 #include "QtTestApplication.h"
 #include "core/presets/PresetStore.h"
 #include "model/ModelActionRig.h"
 #include "ui/cards/SentencePreviewRow.h"
+#include "ui/controls/SoftChipButton.h"
+#include "ui/journal/ParkThoughtView.h"
 #include "ui/pomodoro/DurationDial.h"
 #include "ui/pomodoro/SoftPomodoroCard.h"
 #include "ui/pomodoro/SoftPomodoroIdle.h"
@@ -60,6 +63,45 @@ TEST_F(PomodoroViewsTest, RunningCardControlsCallTheModelAndFollowThePhase)
     card.controls()[1]->click(); // skip to the break
     EXPECT_EQ(slot->pomodoroPhase.get(), PomodoroPhase::shortBreak);
     EXPECT_EQ(card.controls().size(), 5u); // "+5" joins during a break
+}
+
+TEST_F(PomodoroViewsTest, RunningCardHostsTheParkRowOnlyDuringAFocusBlock)
+{
+    auto plain = addSlot(*model, *rig.clock, TimerPhase::running, 600);
+    SoftPomodoroCard plainCard(model, plain);
+    EXPECT_EQ(plainCard.parkThought(), nullptr);
+
+    auto slot = addSlot(*model, *rig.clock, TimerPhase::running, 1500, true);
+    SoftPomodoroCard card(model, slot);
+    card.resize(320, card.heightForWidth(320));
+    card.show();
+    ParkThoughtView* park = card.parkThought();
+    ASSERT_NE(park, nullptr);
+    EXPECT_EQ(park->look(), ParkThoughtState::Look::chip);
+    // Full width, 10 points under the controls, and the card's last row.
+    const int controlsBottom = card.controls()[0]->parentWidget()->geometry().bottom();
+    EXPECT_EQ(park->geometry(), QRect(0, controlsBottom + 11, 320, park->height()));
+    const int closed = card.heightForWidth(320);
+    EXPECT_EQ(closed, controlsBottom + 11 + park->height());
+
+    // What is typed lives through the card's redraws, and the open field
+    // makes the card taller.
+    park->openField();
+    QTest::keyClicks(park->field(), "call the dentist");
+    slot->remaining = 1400;
+    QCoreApplication::processEvents();
+    EXPECT_EQ(card.parkThought(), park);
+    EXPECT_EQ(park->field()->text(), "call the dentist");
+    EXPECT_EQ(card.heightForWidth(320), closed - park->chip()->sizeHint().height() + 40);
+
+    // A break takes the row away; the next focus block starts closed.
+    model->skipPhase(slot->id);
+    EXPECT_EQ(card.parkThought(), nullptr);
+    EXPECT_EQ(card.heightForWidth(320), card.controls()[0]->parentWidget()->geometry().bottom() + 1);
+    model->skipPhase(slot->id);
+    ASSERT_EQ(slot->pomodoroPhase.get(), PomodoroPhase::work);
+    ASSERT_NE(card.parkThought(), nullptr);
+    EXPECT_EQ(card.parkThought()->look(), ParkThoughtState::Look::chip);
 }
 
 TEST_F(PomodoroViewsTest, ChipClickSetsTheShownIdleTimerWhileAPomodoroRuns)
