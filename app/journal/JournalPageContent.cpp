@@ -62,6 +62,13 @@ std::string journalLanguage(std::string_view locale)
     return language;
 }
 
+std::string journalLocale(std::string_view systemLocale, TextLanguage textLanguage)
+{
+    const std::string_view code = languageCode(textLanguage);
+    if (journalLanguage(systemLocale) == code) return std::string(systemLocale);
+    return std::string(code);
+}
+
 JournalLook JournalPageState::look() const
 {
     if (showAchievements) return JournalLook::achievements;

@@ -15,6 +15,7 @@
 #include "core/journal/JournalEntry.h"
 #include "core/journal/JournalEnumerations.h"
 #include "core/journal/JournalWaterShare.h"
+#include "core/text/TextLookup.h"
 
 namespace bexo {
 
@@ -26,6 +27,12 @@ std::string journalCopy(std::string_view english, std::string_view language);
 // The language code of an ICU locale ("es_MX" gives "es"); "en" when it
 // names none.
 std::string journalLanguage(std::string_view locale);
+
+// The page's locale when its host names none: the system's while it speaks
+// the app's text language, else that language's own code, so the page's
+// words, weekdays and dates follow the texts of the rest of the app also
+// when LANGUAGE differs from LANG.
+std::string journalLocale(std::string_view systemLocale, TextLanguage textLanguage);
 
 enum class JournalLook { today, achievements, earlierDay, hostDay };
 

@@ -163,7 +163,7 @@ MacJournalPage::MacJournalPage(std::shared_ptr<TimerModel> model, Options option
     : QWidget(parent)
     , model_(std::move(model))
     , options_(std::move(options))
-    , locale_(options_.locale.empty() ? appLocale() : options_.locale)
+    , locale_(options_.locale.empty() ? journalLocale(appLocale(), TextTables::currentLanguage()) : options_.locale)
     , language_(journalLanguage(locale_))
     , column_(columnOf(this, 8))
 {

@@ -40,7 +40,7 @@ public:
         // The colour scheme the swatch-coloured parts follow; none: the
         // page's appearance when it is built.
         std::optional<Appearance> scheme;
-        // An ICU locale ("en_US", "es_ES"); empty: the app's.
+        // An ICU locale ("en_US", "es_ES"); empty: the system's, in the app's text language.
         std::string locale;
     };
 

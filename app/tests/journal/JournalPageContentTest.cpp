@@ -82,6 +82,29 @@ TEST(JournalPageContent, DayTitlesAreYesterdayTheWeekdayOrTheKey)
     }
 }
 
+TEST(JournalPageContent, TheLocaleFollowsTheTextLanguage)
+{
+    struct Case {
+        const char* system;
+        TextLanguage text;
+        const char* locale;
+    };
+    for (const Case& c : std::initializer_list<Case> {
+             { "en_US", TextLanguage::english, "en_US" },
+             { "es_MX", TextLanguage::spanish, "es_MX" },
+             { "en_US_POSIX", TextLanguage::english, "en_US_POSIX" },
+             // LANGUAGE=es over LANG=en_US, and the other way round.
+             { "en_US", TextLanguage::spanish, "es" },
+             { "en_US_POSIX", TextLanguage::spanish, "es" },
+             { "es_ES", TextLanguage::english, "en" },
+         }) {
+        EXPECT_EQ(journalLocale(c.system, c.text), c.locale) << c.system;
+    }
+    // The weekdays then speak the texts' language.
+    const std::string locale = journalLocale("en_US", TextLanguage::spanish);
+    EXPECT_EQ(dayTitle("2026-12-29", kNow, Calendar("UTC"), locale, journalLanguage(locale)), "martes");
+}
+
 TEST(JournalPageContent, TheStreakChipOnlyOnTodayFromOne)
 {
     EXPECT_EQ(streakChip({}, 0, "en"), std::nullopt);

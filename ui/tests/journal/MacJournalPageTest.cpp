@@ -10,6 +10,7 @@
 #include "core/journal/JournalDay.h"
 #include "core/journal/JournalPending.h"
 #include "core/journal/center/JournalCenter.h"
+#include "core/text/TextLookup.h"
 #include "ui/journal/JournalEarlierList.h"
 #include "ui/journal/JournalWeekBars.h"
 #include "ui/journal/MacJournalPage.h"
@@ -34,13 +35,14 @@ struct MacJournalPageTest : QtApplicationTest {
     }
     Instant yesterday() const { return shot.model->calendar().addingDays(now, -1); }
 
-    std::unique_ptr<MacJournalPage> page(bool expands, std::optional<std::string> openedDay = std::nullopt)
+    std::unique_ptr<MacJournalPage> page(
+        bool expands, std::optional<std::string> openedDay = std::nullopt, std::string locale = "en_US")
     {
         MacJournalPage::Options options;
         options.onBack = [this] { ++backs; };
         options.expands = expands;
         options.openedDay = std::move(openedDay);
-        options.locale = "en_US";
+        options.locale = std::move(locale);
         auto view = std::make_unique<MacJournalPage>(shot.model, std::move(options));
         view->setAttribute(Qt::WA_DontShowOnScreen);
         view->setFixedWidth(320);
@@ -124,6 +126,20 @@ TEST_F(MacJournalPageTest, ADayOpenedByTheHostGoesBackToTheHostAtOnce)
     EXPECT_EQ(view->streakChip(), nullptr);
     view->back();
     EXPECT_EQ(backs, 1);
+}
+
+TEST_F(MacJournalPageTest, WithoutALocaleThePageSpeaksTheAppsTextLanguage)
+{
+    const TextLanguage before = TextTables::currentLanguage();
+    TextTables::setCurrentLanguage(TextLanguage::spanish);
+    const Calendar calendar = shot.model->calendar();
+    const Instant earlier = calendar.addingDays(now, -2);
+    record(earlier);
+    const std::string key = JournalDay::key(earlier, calendar);
+    auto view = page(true, key, "");
+    TextTables::setCurrentLanguage(before);
+    EXPECT_EQ(view->title().toStdString(), dayTitle(key, now, calendar, "es", "es"));
+    EXPECT_NE(view->title().toStdString(), dayTitle(key, now, calendar, "en_US", "en"));
 }
 
 TEST_F(MacJournalPageTest, AnEmptyJournalShowsNeitherBarsNorEarlierDays)
