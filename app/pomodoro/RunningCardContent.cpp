@@ -6,6 +6,7 @@
 #include "app/cards/CardTexts.h"
 #include "app/cards/ProgressFillGeometry.h"
 #include "app/cards/SoftLook.h"
+#include "app/text/MacText.h"
 #include "core/duration/DurationFormat.h"
 #include "core/foundation/UnicodeText.h"
 
@@ -71,7 +72,7 @@ RunningCardContent RunningCardContent::of(
         cardText(running ? "Pause" : "Resume"), !running, C::Action::toggleRun });
     if (pomodoro && pomodoroPhase != PomodoroPhase::work)
         card.controls.push_back(
-            { C::Kind::roundText, "+5", {}, cardText("Five more minutes"), false, C::Action::extendBreak });
+            { C::Kind::roundText, "+5", {}, MacText::t("Five more minutes"), false, C::Action::extendBreak });
     if (pomodoro)
         card.controls.push_back(
             { C::Kind::icon, {}, "forward.end.fill", cardText("Skip"), false, C::Action::skipPhase });

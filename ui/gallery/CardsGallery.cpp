@@ -20,6 +20,7 @@
 #include "ui/pomodoro/SoftPomodoroIdle.h"
 #include "ui/popover/PresetChipsRow.h"
 #include "ui/shots/ShotModel.h"
+#include "ui/shots/SoftShot.h"
 
 namespace bexo {
 
@@ -275,7 +276,7 @@ void idleViews(SheetPage& sheet)
 {
     auto& shot = sheet.shot;
     auto* page = sheet.page.get();
-    SoftPomodoroIdle::hideDoneBy = true;
+    SoftShot::hideDoneBy = true;
     sheet.caption("Mode switch, Pomodoro set-up and start");
     sheet.column->addWidget(new SoftModeSwitch(shot.model, page));
     sheet.column->addWidget(new SoftPomodoroIdle(

@@ -14,6 +14,7 @@
 #include "ui/design/SoftText.h"
 #include "ui/design/SoftTypeface.h"
 #include "ui/pomodoro/SoftPomodoroCard.h"
+#include "ui/shots/SoftShot.h"
 
 namespace bexo {
 
@@ -115,8 +116,6 @@ protected:
 
 } // namespace
 
-bool SoftPomodoroIdle::hideDoneBy = false;
-
 QAbstractButton* makeSoftStartButton(const QString& title, std::function<void()> action, QWidget* parent)
 {
     auto* button = new StartButton(title, parent);
@@ -197,7 +196,8 @@ void SoftPomodoroIdle::paintEvent(QPaintEvent*)
     const QRectF totalRect(right * 0.5, doneBy.top() - 2 - 18, right * 0.5, 18);
     SoftText::drawLine(painter, totalRect, q(PomodoroCycle::totalLine(cycle.totalMinutes())), total,
         SoftColors::color(S::ink, this), Qt::AlignRight | Qt::AlignVCenter, 0.8);
-    if (!hideDoneBy) {
+    // The screenshot harness hides the time, which moves with the wall clock.
+    if (!SoftShot::hideDoneBy) {
         const Instant end
             = Instant::fromSecondsSince1970(QDateTime::currentSecsSinceEpoch() + cycle.totalMinutes() * 60.0);
         SoftText::drawLine(painter, doneBy, q(PomodoroCycle::doneByLine(SoftPomodoroCard::shortTime(end))), caption,

@@ -25,8 +25,6 @@ public:
         std::shared_ptr<TimerModel> model, QWidget* task, std::function<void()> onLengths, QWidget* parent = nullptr);
     ~SoftPomodoroIdle() override;
 
-    // The screenshot harness hides the "Done by" time.
-    static bool hideDoneBy;
     QAbstractButton* cycleButton() const { return cycle_; }
 
 protected:

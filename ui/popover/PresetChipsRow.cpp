@@ -31,9 +31,7 @@ class PresetChip final : public PressScaleButton {
 public:
     PresetChip(const TimerPreset& preset, bool selected, std::function<void()> setToCurrent, std::function<void()> edit,
         QWidget* parent)
-        : PressScaleButton(SoftButtonLabel::textOnly(q(preset.name),
-                               BexoSoft::Fonts::text(13, BexoSoft::Weight::semibold, BexoSoft::TextStyle::body)),
-            parent)
+        : PressScaleButton(label(preset), parent)
         , selected_(selected)
         , setToCurrent_(std::move(setToCurrent))
         , edit_(std::move(edit))
@@ -46,6 +44,13 @@ public:
     }
 
 protected:
+    static SoftButtonLabel label(const TimerPreset& preset)
+    {
+        SoftButtonLabel l = SoftButtonLabel::textOnly(
+            q(preset.name), BexoSoft::Fonts::text(13, BexoSoft::Weight::semibold, BexoSoft::TextStyle::body));
+        l.minimumScale = 0.8;
+        return l;
+    }
     QPainterPath hitShape() const override { return SoftShape::capsule(QRectF(rect())); }
     void paintContent(QPainter& painter, const QRectF& bounds) override
     {

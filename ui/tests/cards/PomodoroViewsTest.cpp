@@ -14,6 +14,7 @@
 #include "ui/pomodoro/SoftPomodoroCard.h"
 #include "ui/pomodoro/SoftPomodoroIdle.h"
 #include "ui/popover/PresetChipsRow.h"
+#include "ui/shots/SoftShot.h"
 
 using namespace bexo;
 using namespace bexo::testing;
@@ -142,6 +143,19 @@ TEST_F(PomodoroViewsTest, PreviewRowGrowsALineWhenTheHintNoLongerFits)
     EXPECT_GT(row.heightForWidth(320), 28);
     row.setPreview({ true, { planned(0, "tea", 180), planned(1, "pasta", 660), planned(2, "rice", 720) } });
     EXPECT_EQ(row.heightForWidth(320), 28);
+}
+
+TEST_F(PomodoroViewsTest, TheShotFlagHidesTheDoneByTimeAndKeepsItsRoom)
+{
+    SoftPomodoroIdle idle(model, nullptr, [] {});
+    idle.resize(320, idle.height());
+    const int height = idle.height();
+    const QImage shown = idle.grab().toImage();
+    SoftShot::hideDoneBy = true;
+    const QImage hidden = idle.grab().toImage();
+    SoftShot::hideDoneBy = false;
+    EXPECT_NE(shown, hidden);
+    EXPECT_EQ(idle.height(), height);
 }
 
 TEST_F(PomodoroViewsTest, ModeSwitchWritesTheFlagOnlyOnAChange)
