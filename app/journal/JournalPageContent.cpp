@@ -64,8 +64,13 @@ std::string journalLanguage(std::string_view locale)
 
 std::string journalLocale(std::string_view systemLocale, TextLanguage textLanguage)
 {
+    const std::string system = journalLanguage(systemLocale);
     const std::string_view code = languageCode(textLanguage);
-    if (journalLanguage(systemLocale) == code) return std::string(systemLocale);
+    if (system == code) return std::string(systemLocale);
+    // English texts over a locale the app has no texts for keep that
+    // locale's dates, as the rest of the app does.
+    if (textLanguage == TextLanguage::english && system != languageCode(TextLanguage::spanish))
+        return std::string(systemLocale);
     return std::string(code);
 }
 

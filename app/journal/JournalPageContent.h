@@ -29,9 +29,10 @@ std::string journalCopy(std::string_view english, std::string_view language);
 std::string journalLanguage(std::string_view locale);
 
 // The page's locale when its host names none: the system's while it speaks
-// the app's text language, else that language's own code, so the page's
-// words, weekdays and dates follow the texts of the rest of the app also
-// when LANGUAGE differs from LANG.
+// the app's text language (or, under English texts, a language the app has
+// no texts for), else the text language's own code, so the page's words,
+// weekdays and dates follow the texts of the rest of the app also when
+// LANGUAGE differs from LANG.
 std::string journalLocale(std::string_view systemLocale, TextLanguage textLanguage);
 
 enum class JournalLook { today, achievements, earlierDay, hostDay };

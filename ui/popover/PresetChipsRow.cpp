@@ -31,7 +31,7 @@ class PresetChip final : public PressScaleButton {
 public:
     PresetChip(const TimerPreset& preset, bool selected, std::function<void()> setToCurrent, std::function<void()> edit,
         QWidget* parent)
-        : PressScaleButton(label(preset), parent)
+        : PressScaleButton(chipLabel(preset), parent)
         , selected_(selected)
         , setToCurrent_(std::move(setToCurrent))
         , edit_(std::move(edit))
@@ -44,7 +44,7 @@ public:
     }
 
 protected:
-    static SoftButtonLabel label(const TimerPreset& preset)
+    static SoftButtonLabel chipLabel(const TimerPreset& preset)
     {
         SoftButtonLabel l = SoftButtonLabel::textOnly(
             q(preset.name), BexoSoft::Fonts::text(13, BexoSoft::Weight::semibold, BexoSoft::TextStyle::body));

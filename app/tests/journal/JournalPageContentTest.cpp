@@ -97,6 +97,9 @@ TEST(JournalPageContent, TheLocaleFollowsTheTextLanguage)
              { "en_US", TextLanguage::spanish, "es" },
              { "en_US_POSIX", TextLanguage::spanish, "es" },
              { "es_ES", TextLanguage::english, "en" },
+             // A language without texts keeps its dates under English ones.
+             { "fr_FR", TextLanguage::english, "fr_FR" },
+             { "fr_FR", TextLanguage::spanish, "es" },
          }) {
         EXPECT_EQ(journalLocale(c.system, c.text), c.locale) << c.system;
     }
