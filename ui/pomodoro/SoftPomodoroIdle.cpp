@@ -2,7 +2,6 @@
 
 #include <QDateTime>
 #include <QFontMetricsF>
-#include <QMouseEvent>
 #include <QPainter>
 
 #include "app/cards/CardTexts.h"
@@ -114,6 +113,30 @@ protected:
     }
 };
 
+// One side of the mode switch: its title over an ink capsule while chosen.
+class ModeSide final : public SoftButton {
+public:
+    ModeSide(const QString& title, QWidget* parent)
+        : SoftButton(SoftButtonLabel::textOnly(title, BexoSoft::Fonts::label(12)), parent)
+    {
+        setCheckable(true);
+        setAccessibleName(title);
+        setFocusPolicy(Qt::TabFocus);
+    }
+
+protected:
+    void nextCheckState() override { }
+    QPainterPath hitShape() const override { return SoftShape::capsule(QRectF(rect())); }
+    void paintButton(QPainter& painter) override
+    {
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QRectF r(rect());
+        if (isChecked()) painter.fillPath(SoftShape::capsule(r), SoftColors::color(S::ink, this));
+        SoftText::drawLine(painter, r, label().text, SoftTypeface::font(label().font),
+            SoftColors::color(isChecked() ? S::paper : S::ink, this), Qt::AlignCenter, 0.8);
+    }
+};
+
 } // namespace
 
 QAbstractButton* makeSoftStartButton(const QString& title, std::function<void()> action, QWidget* parent)
@@ -212,7 +235,21 @@ SoftModeSwitch::SoftModeSwitch(std::shared_ptr<TimerModel> model, QWidget* paren
     setFixedHeight(36);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setAccessibleName(q(cardText("Mode")));
-    subscription_ = model_->idleOnce.changed().connect([this](const bool&) { update(); });
+    const std::pair<const char*, bool> titles[] { { "Pomodoro", false }, { "Just once", true } };
+    for (const auto& [title, once] : titles) {
+        auto* side = new ModeSide(q(cardText(title)), this);
+        connect(side, &QAbstractButton::clicked, this, [this, once = once] { choose(once); });
+        sides_[once ? 1 : 0] = side;
+    }
+    follow();
+    subscription_ = model_->idleOnce.changed().connect([this](const bool&) { follow(); });
+}
+
+void SoftModeSwitch::follow()
+{
+    const bool once = model_->idleOnce.get();
+    for (int i = 0; i < 2; ++i) sides_[i]->setChecked(once == (i == 1));
+    update();
 }
 
 SoftModeSwitch::~SoftModeSwitch() = default;
@@ -223,9 +260,12 @@ void SoftModeSwitch::choose(bool once)
     model_->idleOnce = once;
 }
 
-void SoftModeSwitch::mouseReleaseEvent(QMouseEvent* event)
+void SoftModeSwitch::resizeEvent(QResizeEvent*)
 {
-    choose(event->position().x() > width() / 2.0);
+    // Two equal sides 4 points apart, inset 3 points on every edge.
+    const qreal side = (width() - 6 - 4) / 2.0;
+    for (int i = 0; i < 2; ++i)
+        sides_[i]->setGeometry(QRectF(3 + i * (side + 4), 3, side, 30).toAlignedRect());
 }
 
 void SoftModeSwitch::paintEvent(QPaintEvent*)
@@ -233,17 +273,6 @@ void SoftModeSwitch::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.fillPath(SoftShape::capsule(QRectF(rect())), SoftColors::color(S::paperCard, this));
-    const qreal side = (width() - 6 - 4) / 2.0;
-    const QFont font = SoftTypeface::font(BexoSoft::Fonts::label(12));
-    const bool once = model_->idleOnce.get();
-    const std::pair<const char*, bool> sides[] { { "Pomodoro", false }, { "Just once", true } };
-    for (int i = 0; i < 2; ++i) {
-        const QRectF r(3 + i * (side + 4), 3, side, 30);
-        const bool selected = once == sides[i].second;
-        if (selected) painter.fillPath(SoftShape::capsule(r), SoftColors::color(S::ink, this));
-        SoftText::drawLine(painter, r, q(cardText(sides[i].first)), font,
-            SoftColors::color(selected ? S::paper : S::ink, this), Qt::AlignCenter, 0.8);
-    }
 }
 
 } // namespace bexo

@@ -48,14 +48,19 @@ public:
     ~SoftModeSwitch() override;
     // Chooses a side; the side already chosen changes nothing.
     void choose(bool once);
+    // The "Pomodoro" side (false) and the "Just once" side (true).
+    QAbstractButton* side(bool once) const { return sides_[once ? 1 : 0]; }
     QSize sizeHint() const override { return QSize(320, 36); }
 
 protected:
     void paintEvent(QPaintEvent*) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent*) override;
 
 private:
+    void follow();
+
     std::shared_ptr<TimerModel> model_;
+    QAbstractButton* sides_[2] {};
     Subscription subscription_;
 };
 
