@@ -6,6 +6,7 @@
 #include <QGraphicsOpacityEffect>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <QTimer>
 
 #include "app/onboarding/OnboardingMotion.h"
 #include "ui/cards/BexoArt.h"
@@ -22,7 +23,9 @@ namespace S = BexoSoft;
 TrackedText::TrackedText(
     const QString& text, BexoSoft::FontRole font, qreal tracking, SoftTint color, int maxLines, QWidget* parent)
     : QWidget(parent)
-    , text_(text)
+    // A line feed in the text is a line break (the text layout breaks only
+    // at a line separator).
+    , text_(QString(text).replace(QChar('\n'), QChar::LineSeparator))
     , role_(font)
     , tracking_(tracking)
     , color_(std::move(color))
@@ -42,14 +45,40 @@ QFont TrackedText::font() const
     return font;
 }
 
+void TrackedText::setMinimumScale(qreal scale)
+{
+    minimumScale_ = std::clamp<qreal>(scale, 0.1, 1);
+    updateGeometry();
+    update();
+}
+
+QFont TrackedText::fontAt(qreal width) const
+{
+    QFont base = font();
+    if (maxLines_ <= 0 || minimumScale_ >= 1) return base;
+    // Smaller in small steps until every line fits the limit.
+    const int size = base.pixelSize();
+    QFont f = base;
+    for (qreal scale = 1; scale > minimumScale_ - 1e-9; scale -= 0.05) {
+        f = base;
+        f.setPixelSize(std::max(1, qRound(size * scale)));
+        f.setLetterSpacing(QFont::AbsoluteSpacing, tracking_ * scale);
+        // Every line fits when none more is laid than the limit allows.
+        if (SoftText::lineCount(text_, f, width) <= maxLines_) return f;
+    }
+    return f;
+}
+
 int TrackedText::heightForWidth(int width) const
 {
-    return int(std::ceil(SoftText::height(text_, font(), std::max(1, width), maxLines_)));
+    const qreal w = std::max(1, width);
+    return int(std::ceil(SoftText::height(text_, fontAt(w), w, maxLines_)));
 }
 
 QSize TrackedText::sizeHint() const
 {
-    const int ideal = int(std::ceil(SoftText::idealWidth(text_, font())));
+    const int ideal
+        = int(std::ceil(SoftText::idealWidth(QString(text_).replace(QChar::LineSeparator, QChar('\n')), font())));
     return { ideal, heightForWidth(ideal) };
 }
 
@@ -57,7 +86,7 @@ void TrackedText::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    SoftText::drawWrapped(painter, rect(), text_, font(), color_.resolve(this), maxLines_);
+    SoftText::drawWrapped(painter, rect(), text_, fontAt(width()), color_.resolve(this), maxLines_);
 }
 
 QVariantAnimation* runOnboardingMotion(
@@ -77,6 +106,9 @@ QVariantAnimation* runOnboardingMotion(
     // ticking once it has settled.
     QObject::connect(motion, &QAbstractAnimation::finished, owner, [step] { step(1); });
     motion->start(QAbstractAnimation::DeleteWhenStopped);
+    // The change always lands, even where nothing drives the animation
+    // clock: a little after its time it is set to its end (and so stops).
+    QTimer::singleShot(motion->duration() + 100, motion, [motion] { motion->setCurrentTime(motion->duration()); });
     return motion;
 }
 

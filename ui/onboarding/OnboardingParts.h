@@ -29,6 +29,11 @@ public:
     TrackedText(const QString& text, BexoSoft::FontRole font, qreal tracking, SoftTint color, int maxLines = 0,
         QWidget* parent = nullptr);
     const QString& text() const { return text_; }
+    // With a line limit: the text shrinks, down to this share of its size,
+    // before its last line is cut.
+    void setMinimumScale(qreal scale);
+    // The font the text is drawn in at `width`.
+    QFont fontAt(qreal width) const;
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override;
     QSize sizeHint() const override;
@@ -44,6 +49,7 @@ private:
     qreal tracking_;
     SoftTint color_;
     int maxLines_;
+    qreal minimumScale_ = 1;
 };
 
 // The rounded card at the top of a step: the mascot still, fitted between

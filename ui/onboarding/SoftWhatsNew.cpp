@@ -210,6 +210,7 @@ void SoftWhatsNew::rebuild()
     auto* title = new TrackedText(
         q(WhatsNewContent::title(softSeen)), F::display(38, W::heavy, T::largeTitle), -1, C::ink, 3, content_);
     title->setObjectName("title");
+    title->setMinimumScale(0.7);
     words->addWidget(title);
     words->addStretch(1);
     header->addLayout(words, 1);

@@ -211,6 +211,8 @@ ChromeMenuView::ChromeMenuView(std::shared_ptr<TimerModel> model, Options option
     }));
     subscriptions_.push_back(model_->welcomeSeen.changed().connect([this](const bool&) { welcomeMayHaveEnded(); }));
     subscriptions_.push_back(model_->replayingIntro.changed().connect([this](const bool&) { welcomeMayHaveEnded(); }));
+    // Its flags, a timer's phase or its ringing decide whether the sheet shows.
+    subscriptions_.push_back(model_->objectWillChange.connect([this] { whatsNewMayHaveChanged(); }));
     subscriptions_.push_back(
         model_->journalReflection.changed().connect([this](const std::optional<JournalEntry>& reflection) {
             // A new reflection shown in the popover (not the notch) leaves
@@ -320,6 +322,26 @@ void ChromeMenuView::welcomeMayHaveEnded()
     rebuildPage();
     ChromeTransitions::crossFade(*this, before, ChromeTransitions::kWelcomeMs, QEasingCurve::InOutCubic);
     scheduleRelayout();
+}
+
+void ChromeMenuView::whatsNewMayHaveChanged()
+{
+    // The flags are written one after another (finishing the welcome sets
+    // four): look once they all stand.
+    if (whatsNewCheckQueued_) return;
+    whatsNewCheckQueued_ = true;
+    std::weak_ptr<int> alive = alive_;
+    QTimer::singleShot(0, this, [this, alive] {
+        if (alive.expired()) return;
+        whatsNewCheckQueued_ = false;
+        if (!page_ || state_.page != ChromeMenuPage::pomodoro || model_->showsWelcomeCard()) return;
+        if (showingWhatsNew_ == model_->showsWhatsNew()) return;
+        // The sheet and the stack swap with a fade.
+        const QPixmap before = snapshot();
+        rebuildPage();
+        ChromeTransitions::crossFade(*this, before, ChromeTransitions::kChangeMs, QEasingCurve::OutCubic);
+        scheduleRelayout();
+    });
 }
 
 void ChromeMenuView::followFocusedArming()
@@ -536,6 +558,7 @@ void ChromeMenuView::rebuildPage()
     footer_ = nullptr;
     settingsPage_ = nullptr;
     homePage_ = nullptr;
+    showingWhatsNew_ = false;
     buildingPage_ = true;
     page_ = new QWidget(this);
     // The settings page runs edge to edge; the others keep the popover's margins.
@@ -560,7 +583,8 @@ void ChromeMenuView::rebuildPage()
         break;
     case ChromeMenuPage::pomodoro:
         // What's new stands in the home page's place until it is seen.
-        if (model_->showsWhatsNew())
+        showingWhatsNew_ = model_->showsWhatsNew();
+        if (showingWhatsNew_)
             column->addWidget(makeWhatsNew(page_));
         else
             column->addWidget(makeHomePage(page_));
@@ -611,19 +635,22 @@ QWidget* ChromeMenuView::makeWelcome(QWidget* parent)
 
 QWidget* ChromeMenuView::makeWhatsNew(QWidget* parent)
 {
-    // Either way out marks both lists seen; the page then shows its stack.
-    const auto done = [this] {
+    // Either way out marks both lists seen; the page then shows its stack,
+    // fading over from the sheet (opening the settings fades on its own).
+    const auto done = [this](bool fade) {
+        const QPixmap before = fade ? snapshot() : QPixmap();
         WhatsNewContent::dismiss(*model_);
         rebuildPage();
+        ChromeTransitions::crossFade(*this, before, ChromeTransitions::kChangeMs, QEasingCurve::OutCubic);
         scheduleRelayout();
     };
     return new SoftWhatsNew(
         model_,
         [this, done] {
-            done();
+            done(false);
             openSettings();
         },
-        done, false, parent);
+        [done] { done(true); }, false, parent);
 }
 
 void ChromeMenuView::addNoticeRows()

@@ -163,6 +163,9 @@ private:
     void chooseKeepAwake(const KeepChoiceRow& row);
     void closeMenus();
     void welcomeMayHaveEnded();
+    // On the next turn, once a change has landed whole: the Pomodoro page
+    // shows the what's-new sheet exactly while the model says so.
+    void whatsNewMayHaveChanged();
     void followFocusedArming();
     void followSpeechLines();
     bool dictating() const;
@@ -206,6 +209,9 @@ private:
     // The keep-awake menu is fading out.
     bool keepMenuClosing_ = false;
     bool homeRebuildQueued_ = false;
+    bool whatsNewCheckQueued_ = false;
+    // The page on show holds the what's-new sheet.
+    bool showingWhatsNew_ = false;
     std::optional<Uuid> reflectionID_;
     Subscription focusedArming_;
     std::vector<Subscription> subscriptions_;

@@ -49,6 +49,8 @@ void recordSampleWeek(TimerModel& model, const std::string& language, Instant no
     const std::array<double, 3> todayEnds { 120, 1920, 3720 };
     for (std::size_t k = 0; k < todayEnds.size(); ++k)
         recordRun(model, JournalKind::pomodoro, names[k], kPomodoroSeconds, now - todayEnds[k], false);
+    // Today's water: five of eight glasses.
+    model.journal().setWater(5, 8, now, std::nullopt, model.calendar());
 }
 
 void armFocused(TimerModel& model, double seconds)

@@ -4,10 +4,12 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QTest>
 
 #include "core/text/TextLookup.h"
 #include "ui/cards/BexoStillView.h"
+#include "ui/onboarding/OnboardingParts.h"
 #include "ui/onboarding/SoftWhatsNew.h"
 #include "ui/popover/ChromeMenuView.h"
 #include "ui/shots/ShotModel.h"
@@ -87,4 +89,85 @@ TEST(SoftWhatsNew, TheHomePageShowsItUntilItIsDismissed)
     EXPECT_TRUE(shot.model->whatsNewSoftSeen.get());
     EXPECT_TRUE(shot.model->welcomeV2Seen.get());
     EXPECT_EQ(view.state().page, ChromeMenuPage::settings);
+}
+
+namespace {
+
+// Whether the menu's page on show holds the sheet (a replaced page waits
+// for deletion, hidden).
+bool showsSheet(ChromeMenuView& view)
+{
+    for (SoftWhatsNew* sheet : view.findChildren<SoftWhatsNew*>())
+        if (sheet->isVisibleTo(&view)) return true;
+    return false;
+}
+
+} // namespace
+
+TEST(SoftWhatsNew, ThePomodoroPageFollowsWhetherTheSheetShows)
+{
+    AppScope scope;
+    ShotModel shot = ShotModel::make("test");
+    shot.model->whatsNew021Seen = false;
+    shot.model->startPomodoro();
+    ASSERT_FALSE(shot.model->showsWhatsNew());
+    ChromeMenuView view(shot.model, {});
+    view.setAttribute(Qt::WA_DontShowOnScreen);
+    view.show();
+    QApplication::processEvents();
+    view.setPage(ChromeMenuPage::pomodoro);
+    QApplication::processEvents();
+    EXPECT_FALSE(showsSheet(view));
+    // The last timer stops: the sheet takes the stack's place (the new page
+    // shows a turn after it is built).
+    shot.model->stop(shot.model->focused()->id);
+    QApplication::processEvents();
+    QApplication::processEvents();
+    ASSERT_TRUE(shot.model->showsWhatsNew());
+    EXPECT_TRUE(showsSheet(view));
+    // Seen elsewhere (another device, the welcome): the stack comes back.
+    shot.model->whatsNew021Seen = true;
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_FALSE(showsSheet(view));
+}
+
+TEST(SoftWhatsNew, AReplayedIntroEndsOnTheStackNotOnASheetItMarkedSeen)
+{
+    AppScope scope;
+    ShotModel shot = ShotModel::make("test");
+    shot.model->whatsNew021Seen = false;
+    shot.model->replayingIntro = true;
+    ChromeMenuView view(shot.model, {});
+    view.setAttribute(Qt::WA_DontShowOnScreen);
+    view.show();
+    QApplication::processEvents();
+    // The welcome's finishing writes, in their order.
+    shot.model->welcomeSeen = true;
+    shot.model->replayingIntro = false;
+    shot.model->whatsNewSoftSeen = true;
+    shot.model->whatsNew021Seen = true;
+    shot.model->welcomeV2Seen = true;
+    QApplication::processEvents();
+    EXPECT_FALSE(shot.model->showsWhatsNew());
+    EXPECT_FALSE(showsSheet(view));
+}
+
+TEST(SoftWhatsNew, TheTitleBreaksItsLinesAndShrinksToSeventyPercentBeforeItIsCut)
+{
+    AppScope scope;
+    ShotModel shot = ShotModel::make("test");
+    shot.model->whatsNewSoftSeen = false;
+    SoftWhatsNew sheet(shot.model, nullptr, nullptr);
+    auto* title = sheet.findChild<TrackedText*>("title");
+    ASSERT_TRUE(title);
+    EXPECT_EQ(title->fontAt(320).pixelSize(), 38);
+    // Too narrow for three lines at full size: smaller, never under 0.7.
+    const int narrow = title->fontAt(140).pixelSize();
+    EXPECT_LT(narrow, 38);
+    EXPECT_GE(narrow, 26);
+    EXPECT_EQ(title->fontAt(20).pixelSize(), 27);
+    // "New look." and "Same Bexo." stand on lines of their own, however wide.
+    const qreal line = QFontMetricsF(title->fontAt(1000)).lineSpacing();
+    EXPECT_NEAR(title->heightForWidth(1000), 2 * line, 1.5);
 }

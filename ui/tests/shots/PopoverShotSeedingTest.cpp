@@ -125,6 +125,15 @@ TEST(PopoverShotSeeding, JournalKindsGetTheSampleWeekTodayAndTheReflection)
     EXPECT_EQ(newest->endedAt, kNow);
 
     EXPECT_EQ(seeded("journal", "en").model->journal().snapshot().entries.size(), 21u);
+
+    // Today's water on this device: five of eight glasses; other kinds log none.
+    const auto& water = shot.model->journal().snapshot().water;
+    ASSERT_EQ(water.size(), 1u);
+    EXPECT_EQ(water[0].dayKey, shot.model->calendar().dayKey(kNow));
+    EXPECT_EQ(water[0].glasses, 5);
+    EXPECT_EQ(water[0].goal, 8);
+    EXPECT_FALSE(water[0].healthMilliliters);
+    EXPECT_TRUE(seeded("rows", "en").model->journal().snapshot().water.empty());
 }
 
 TEST(PopoverShotSeeding, RecipesLeaveTheTimersTheKindShows)
