@@ -17,6 +17,7 @@ void registerSpanish()
                 { "Other timers", "Otros temporizadores" },
                 { "New timer", "Nuevo temporizador" },
                 { "Start", "Empezar" },
+                { "Start Pomodoro", "Empezar Pomodoro" },
                 { "Undo", "Deshacer" },
                 { "Couldn't read that", "No pude leer eso" },
                 { "Bexo needs microphone and speech recognition access.",

@@ -20,6 +20,7 @@
 #include "ui/pomodoro/SoftPomodoroCard.h"
 #include "ui/pomodoro/SoftPomodoroIdle.h"
 #include "ui/popover/ComposerView.h"
+#include "ui/popover/ScrollIndicator.h"
 #include "ui/water/WaterRowView.h"
 
 namespace bexo {
@@ -364,6 +365,7 @@ void HomePage::rebuildOthers(const TimerModel::Slots& others)
         scroll_->setFrameShape(QFrame::NoFrame);
         scroll_->setWidgetResizable(true);
         scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        useScrollIndicator(*scroll_);
         scroll_->setWidget(rowsBox_);
         // The rows stand on the popover's own paper (setWidget fills them).
         scroll_->setAutoFillBackground(false);

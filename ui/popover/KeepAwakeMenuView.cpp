@@ -13,6 +13,7 @@
 #include "ui/design/SoftColors.h"
 #include "ui/design/SoftShape.h"
 #include "ui/design/SoftTypeface.h"
+#include "ui/popover/ScrollIndicator.h"
 
 namespace bexo {
 
@@ -30,6 +31,7 @@ KeepAwakeMenuView::KeepAwakeMenuView(std::function<void(const KeepChoiceRow&)> c
     scroll_->setWidgetResizable(true);
     scroll_->setFrameShape(QFrame::NoFrame);
     scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    useScrollIndicator(*scroll_);
     scroll_->viewport()->setAutoFillBackground(false);
     scroll_->setStyleSheet("background: transparent;");
 }
