@@ -8,6 +8,7 @@
 
 #include "app/journal/JournalPageContent.h"
 #include "app/model/TimerModel.h"
+#include "core/text/TextLookup.h"
 #include "ui/controls/SoftLabel.h"
 #include "ui/design/SoftColors.h"
 #include "ui/design/SoftShape.h"
@@ -105,7 +106,10 @@ void MacIntentionField::refresh()
     // The field never holds more than 60 characters, whoever set the text.
     if (const auto cut = IntentionField::cut(model_->intention.get())) model_->intention = *cut;
 
-    const std::string language = journalLanguage(locale().name().toStdString());
+    // The words follow the app's text language, as the journal page's do,
+    // also when LANGUAGE differs from LANG.
+    const std::string language
+        = journalLanguage(journalLocale(locale().name().toStdString(), TextTables::currentLanguage()));
     look_ = IntentionField::look(
         IntentionField::locked(*model_), model_->pomodoroIntention.get(), JournalShotFlag::of(this));
     const std::string& intention = model_->intention.get();

@@ -13,6 +13,7 @@
 
 #include "app/journal/JournalPageContent.h"
 #include "app/model/TimerModel.h"
+#include "core/text/TextLookup.h"
 #include "ui/controls/SoftLabel.h"
 #include "ui/design/SoftColors.h"
 #include "ui/design/SoftEnvironment.h"
@@ -134,7 +135,10 @@ void MacReflectionCard::build()
 {
     if (built_) return;
     built_ = true;
-    const std::string language = journalLanguage(locale().name().toStdString());
+    // The words follow the app's text language, as the journal page's do,
+    // also when LANGUAGE differs from LANG.
+    const std::string language
+        = journalLanguage(journalLocale(locale().name().toStdString(), TextTables::currentLanguage()));
     const ReflectionCard::Texts texts = ReflectionCard::texts(entry_, language);
     const BexoSoft::FontRole fieldFont = Fonts::text(14, Weight::semibold, TextStyle::body);
 

@@ -21,7 +21,7 @@
 #include "ui/design/SoftShape.h"
 #include "ui/design/SoftText.h"
 #include "ui/design/SoftTypeface.h"
-#include "ui/journal/ParkThoughtView.h"
+#include "ui/journal/MacParkThought.h"
 
 namespace bexo {
 
@@ -179,7 +179,7 @@ void SoftPomodoroCard::placeParkThought(bool shows)
         }
         return;
     }
-    parkThought_ = new ParkThoughtView(model_, slot_, this);
+    parkThought_ = new MacParkThought(model_, slot_, this);
     parkThought_->show();
     place();
 }

@@ -17,7 +17,7 @@
 
 namespace bexo {
 
-class ParkThoughtView;
+class MacParkThought;
 
 class SoftPomodoroCard : public QWidget {
     Q_OBJECT
@@ -28,7 +28,7 @@ public:
     const RunningCardContent& content() const { return content_; }
     const std::vector<QAbstractButton*>& controls() const { return controls_; }
     // The park-a-thought row; null outside a Pomodoro's focus phase.
-    ParkThoughtView* parkThought() const { return parkThought_; }
+    MacParkThought* parkThought() const { return parkThought_; }
 
     // The time of day in the locale's short style.
     static std::string shortTime(Instant at);
@@ -59,7 +59,7 @@ private:
     RunningCardContent content_;
     std::vector<QAbstractButton*> controls_;
     QWidget* controlRow_ = nullptr;
-    ParkThoughtView* parkThought_ = nullptr;
+    MacParkThought* parkThought_ = nullptr;
     LinearFraction fill_;
     std::vector<Subscription> subscriptions_;
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);

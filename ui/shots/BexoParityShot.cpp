@@ -11,7 +11,7 @@
 #include "core/text/TextLookup.h"
 #include "ui/controls/SoftScrollSteps.h"
 #include "ui/design/SoftColors.h"
-#include "ui/journal/ParkThoughtView.h"
+#include "ui/journal/MacParkThought.h"
 #include "ui/onboarding/MacOnboarding.h"
 #include "ui/popover/ChromeMenuView.h"
 #include "ui/shots/BexoPopoverFitShot.h"
@@ -80,7 +80,7 @@ void BexoPopoverFitShot::writeParity(const std::string& language, ShotOutput& ou
         SoftScrollSteps::screenshot = true;
         MacOnboarding::shotStep = page.welcomeStep;
         MacOnboarding::shotAsks = page.welcomeStep == 7;
-        ParkThoughtView::shotText().reset();
+        MacParkThought::shotText().reset();
 
         ShotModel shot = ShotModel::make("bexo.popover.parity." + page.name);
         ParityShotPages::prepare(shot);

@@ -1,7 +1,7 @@
 #include "ui/shots/ParityShotPages.h"
 
 #include "app/model/TimerModel.h"
-#include "ui/journal/ParkThoughtView.h"
+#include "ui/journal/MacParkThought.h"
 #include "ui/shots/ShotModel.h"
 
 namespace bexo {
@@ -68,7 +68,7 @@ const std::vector<ParityShotPage>& ParityShotPages::all()
             { "whatsnew-021", std::nullopt, [](ShotModel& shot) { shot.model->whatsNew021Seen = false; }, "whatsnew" });
         list.push_back({ "focus-park-open", std::nullopt,
             [](ShotModel& shot) {
-                ParkThoughtView::shotText() = std::string("Call the dentist");
+                MacParkThought::shotText() = std::string("Call the dentist");
                 runningPomodoro(shot);
             },
             std::nullopt });

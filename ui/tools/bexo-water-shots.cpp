@@ -20,7 +20,7 @@
 #include "core/text/TextLookup.h"
 #include "ui/design/SoftColors.h"
 #include "ui/design/SoftTypeface.h"
-#include "ui/journal/ParkThoughtView.h"
+#include "ui/journal/MacParkThought.h"
 #include "ui/journal/ParkedThoughtsView.h"
 #include "ui/shots/ShotFrame.h"
 #include "ui/shots/ShotImage.h"
@@ -146,11 +146,11 @@ std::unique_ptr<QWidget> parkSheet(const std::string& language, std::vector<Shot
     shot.model->startPomodoro();
     const TimerModel::Slot slot = shot.model->focused();
 
-    layout->addWidget(new ParkThoughtView(shot.model, slot, sheet.get()));
-    ParkThoughtView::shotText() = language == "es" ? "Llamar al banco" : "Call the bank about the card";
-    layout->addWidget(new ParkThoughtView(shot.model, slot, sheet.get()));
-    ParkThoughtView::shotText().reset();
-    auto* parked = new ParkThoughtView(shot.model, slot, sheet.get());
+    layout->addWidget(new MacParkThought(shot.model, slot, sheet.get()));
+    MacParkThought::shotText() = language == "es" ? "Llamar al banco" : "Call the bank about the card";
+    layout->addWidget(new MacParkThought(shot.model, slot, sheet.get()));
+    MacParkThought::shotText().reset();
+    auto* parked = new MacParkThought(shot.model, slot, sheet.get());
     parked->openField();
     parked->field()->setText(language == "es" ? "Escribir a Sara sobre el viernes" : "Email Sam about Friday");
     parked->park();

@@ -9,7 +9,7 @@
 #include "model/ModelActionRig.h"
 #include "ui/cards/SentencePreviewRow.h"
 #include "ui/controls/SoftChipButton.h"
-#include "ui/journal/ParkThoughtView.h"
+#include "ui/journal/MacParkThought.h"
 #include "ui/pomodoro/DurationDial.h"
 #include "ui/pomodoro/SoftPomodoroCard.h"
 #include "ui/pomodoro/SoftPomodoroIdle.h"
@@ -76,7 +76,7 @@ TEST_F(PomodoroViewsTest, RunningCardHostsTheParkRowOnlyDuringAFocusBlock)
     SoftPomodoroCard card(model, slot);
     card.resize(320, card.heightForWidth(320));
     card.show();
-    ParkThoughtView* park = card.parkThought();
+    MacParkThought* park = card.parkThought();
     ASSERT_NE(park, nullptr);
     EXPECT_EQ(park->look(), ParkThoughtState::Look::chip);
     // Full width, 10 points under the controls, and the card's last row.

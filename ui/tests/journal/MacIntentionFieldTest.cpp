@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "QtTestApplication.h"
+#include "core/text/TextLookup.h"
 #include "ui/controls/SoftLabel.h"
 #include "ui/journal/JournalShotFlag.h"
 #include "ui/journal/MacIntentionField.h"
@@ -86,4 +87,17 @@ TEST_F(MacIntentionFieldTest, TheShotDrawsAStillPicture)
     auto* still = new MacIntentionField(shot.model, &frame);
     EXPECT_EQ(still->look(), Look::still);
     EXPECT_EQ(still->shownText(), "What are you working on?");
+}
+
+TEST_F(MacIntentionFieldTest, ThePlaceholderSpeaksTheAppsTextLanguage)
+{
+    // The widget's locale is the system's (English here); the texts are Spanish.
+    const TextLanguage before = TextTables::currentLanguage();
+    TextTables::setCurrentLanguage(TextLanguage::spanish);
+    QWidget other;
+    auto* spanish = new MacIntentionField(shot.model, &other);
+    TextTables::setCurrentLanguage(before);
+    ASSERT_NE(spanish->field(), nullptr);
+    EXPECT_EQ(spanish->field()->placeholderText().toStdString(), IntentionField::placeholder("es"));
+    EXPECT_NE(IntentionField::placeholder("es"), IntentionField::placeholder("en"));
 }

@@ -1,4 +1,4 @@
-#include "ui/journal/ParkThoughtView.h"
+#include "ui/journal/MacParkThought.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
@@ -91,13 +91,13 @@ SoftButtonLabel chipLabel()
 
 } // namespace
 
-std::optional<std::string>& ParkThoughtView::shotText()
+std::optional<std::string>& MacParkThought::shotText()
 {
     static std::optional<std::string> text;
     return text;
 }
 
-ParkThoughtView::ParkThoughtView(std::shared_ptr<TimerModel> model, TimerModel::Slot slot, QWidget* parent)
+MacParkThought::MacParkThought(std::shared_ptr<TimerModel> model, TimerModel::Slot slot, QWidget* parent)
     : QWidget(parent)
     , model_(std::move(model))
     , slot_(std::move(slot))
@@ -152,14 +152,14 @@ ParkThoughtView::ParkThoughtView(std::shared_ptr<TimerModel> model, TimerModel::
     apply();
 }
 
-void ParkThoughtView::openField()
+void MacParkThought::openField()
 {
     state_.openField();
     apply();
     field_->setFocus(Qt::OtherFocusReason);
 }
 
-void ParkThoughtView::park()
+void MacParkThought::park()
 {
     const std::string text = state_.parkable();
     if (text.empty()) return;
@@ -173,7 +173,7 @@ void ParkThoughtView::park()
         [this] { endConfirmation(); });
 }
 
-void ParkThoughtView::endConfirmation()
+void MacParkThought::endConfirmation()
 {
     if (SoftEnvironment::reduceMotion(this)) {
         state_.confirmationEnded();
@@ -196,14 +196,14 @@ void ParkThoughtView::endConfirmation()
     fading->start(QAbstractAnimation::DeleteWhenStopped);
 }
 
-void ParkThoughtView::cancel()
+void MacParkThought::cancel()
 {
     state_.cancel();
     field_->clear();
     apply();
 }
 
-bool ParkThoughtView::eventFilter(QObject* watched, QEvent* event)
+bool MacParkThought::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == field_ && event->type() == QEvent::KeyPress
         && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
@@ -213,7 +213,7 @@ bool ParkThoughtView::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-void ParkThoughtView::apply()
+void MacParkThought::apply()
 {
     const ParkThoughtState::Look look = state_.look();
     chip_->setVisible(look == ParkThoughtState::Look::chip);

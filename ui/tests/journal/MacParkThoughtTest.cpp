@@ -8,7 +8,7 @@
 #include "core/journal/center/JournalCenter.h"
 #include "ui/controls/SoftChipButton.h"
 #include "ui/controls/SoftPillStyleButton.h"
-#include "ui/journal/ParkThoughtView.h"
+#include "ui/journal/MacParkThought.h"
 #include "ui/journal/ParkedThoughtsView.h"
 #include "ui/shots/ShotModel.h"
 
@@ -17,7 +17,7 @@ using namespace bexo::testing;
 
 namespace {
 
-struct ParkThoughtViewTest : QtApplicationTest {
+struct MacParkThoughtTest : QtApplicationTest {
     ShotModel shot = ShotModel::make("test.park");
     TimerModel::Slot slot;
     void SetUp() override
@@ -29,9 +29,9 @@ struct ParkThoughtViewTest : QtApplicationTest {
 
 } // namespace
 
-TEST_F(ParkThoughtViewTest, ABlankLineParksNothingAndEscapeDropsTheText)
+TEST_F(MacParkThoughtTest, ABlankLineParksNothingAndEscapeDropsTheText)
 {
-    ParkThoughtView view(shot.model, slot);
+    MacParkThought view(shot.model, slot);
     view.show();
     QTest::mouseClick(view.chip(), Qt::LeftButton);
     ASSERT_EQ(view.look(), ParkThoughtState::Look::field);
@@ -49,9 +49,9 @@ TEST_F(ParkThoughtViewTest, ABlankLineParksNothingAndEscapeDropsTheText)
     EXPECT_TRUE(shot.model->journal().thoughts().empty());
 }
 
-TEST_F(ParkThoughtViewTest, AParkStoresTheLineAndShowsTheConfirmationThenTheChip)
+TEST_F(MacParkThoughtTest, AParkStoresTheLineAndShowsTheConfirmationThenTheChip)
 {
-    ParkThoughtView view(shot.model, slot);
+    MacParkThought view(shot.model, slot);
     view.show();
     view.openField();
     QTest::keyClicks(view.field(), "  buy milk ");
@@ -62,7 +62,7 @@ TEST_F(ParkThoughtViewTest, AParkStoresTheLineAndShowsTheConfirmationThenTheChip
     EXPECT_TRUE(QTest::qWaitFor([&] { return view.look() == ParkThoughtState::Look::chip; }, 4000));
 }
 
-TEST_F(ParkThoughtViewTest, TheListShowsOpenThoughtsAsPlainTextAndDoneTakesOneOut)
+TEST_F(MacParkThoughtTest, TheListShowsOpenThoughtsAsPlainTextAndDoneTakesOneOut)
 {
     JournalCenter& journal = shot.model->journal();
     ParkedThoughtsView list(journal, shot.model->clock());

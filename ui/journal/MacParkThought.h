@@ -20,10 +20,10 @@ namespace bexo {
 class SoftChipButton;
 class SoftPillStyleButton;
 
-class ParkThoughtView final : public QWidget {
+class MacParkThought final : public QWidget {
     Q_OBJECT
 public:
-    ParkThoughtView(std::shared_ptr<TimerModel> model, TimerModel::Slot slot, QWidget* parent = nullptr);
+    MacParkThought(std::shared_ptr<TimerModel> model, TimerModel::Slot slot, QWidget* parent = nullptr);
 
     // Set by the screenshot harness: the view comes up open with this text.
     static std::optional<std::string>& shotText();
