@@ -21,8 +21,17 @@ namespace fs = std::filesystem;
 namespace {
 
 // Bytes held through operator new, and the most held since the last reset.
+// Counting costs a size query and two atomic updates per allocation, which
+// would weigh on the timings: only the passes that report memory count.
 std::atomic<long long> heldBytes { 0 };
 std::atomic<long long> peakBytes { 0 };
+std::atomic<bool> counting { false };
+
+// Counts the allocations of one scope.
+struct Counted {
+    Counted() { counting.store(true); }
+    ~Counted() { counting.store(false); }
+};
 
 void noteHeld(long long change)
 {
@@ -37,13 +46,13 @@ void* operator new(std::size_t size)
 {
     void* p = std::malloc(size ? size : 1);
     if (!p) throw std::bad_alloc();
-    noteHeld(static_cast<long long>(malloc_usable_size(p)));
+    if (counting.load(std::memory_order_relaxed)) noteHeld(static_cast<long long>(malloc_usable_size(p)));
     return p;
 }
 void operator delete(void* p) noexcept
 {
     if (!p) return;
-    noteHeld(-static_cast<long long>(malloc_usable_size(p)));
+    if (counting.load(std::memory_order_relaxed)) noteHeld(-static_cast<long long>(malloc_usable_size(p)));
     std::free(p);
 }
 void operator delete(void* p, std::size_t) noexcept
@@ -84,13 +93,20 @@ void EncodeAndWrite10k(benchmark::State& state)
     const fs::path folder = tempFolder();
     SerialQueue queue("bench.saves");
     JournalFileStore store(folder, queue);
+    // One counted save for the peak (everything it allocates it frees
+    // again), then the timed ones without the counting.
     long long peakAbove = 0;
-    for (auto _ : state) {
+    {
+        Counted counted;
         const long long before = heldBytes.load();
         peakBytes.store(before);
         store.save(disk);
         store.flush();
-        peakAbove = std::max(peakAbove, peakBytes.load() - before);
+        peakAbove = peakBytes.load() - before;
+    }
+    for (auto _ : state) {
+        store.save(disk);
+        store.flush();
     }
     const double bytes = static_cast<double>(disk.encodeFile()->size());
     state.counters["bytes"] = bytes;

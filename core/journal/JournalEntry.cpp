@@ -7,6 +7,8 @@ using namespace journaljson;
 Json JournalEntry::toJson(InstantForm form) const
 {
     Json out = Json::object();
+    // Room for every member at once: a large journal encodes thousands.
+    out.get_ref<Json::object_t&>().reserve(12);
     out["id"] = id.text();
     out["kind"] = toText(kind);
     writeOptional(out, "name", name);
