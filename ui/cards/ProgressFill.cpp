@@ -1,5 +1,7 @@
 #include "ui/cards/ProgressFill.h"
 
+#include <cmath>
+
 #include <QLinearGradient>
 #include <QPainter>
 #include <QWidget>
@@ -46,8 +48,13 @@ void LinearFraction::moveTo(double target, bool animate)
 {
     target = ProgressFillGeometry::clampedFraction(target);
     if (target == value_ && animation_.state() != QAbstractAnimation::Running) return;
+    const bool wasMoving = animation_.state() == QAbstractAnimation::Running;
     animation_.stop();
-    if (!animate || !owner_->isVisible()) {
+    // A step the eye cannot see is not eased: a long timer's fill moves a
+    // fraction of a point per tick, and easing it would repaint sixty times
+    // a second for nothing. The owner's width bounds the fill's.
+    const bool visibleStep = std::abs(target - value_) * owner_->width() >= kSmallestEasedStep;
+    if (!animate || !owner_->isVisible() || (!visibleStep && !wasMoving)) {
         value_ = target;
         repaint();
         return;

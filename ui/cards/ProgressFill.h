@@ -20,12 +20,17 @@ struct ProgressFill {
 };
 
 // A fraction that eases linearly over one second to each new target when
-// asked to, else jumps; only the given part of the owner is repainted.
+// asked to, else jumps (so does a step under half a point while it rests);
+// only the given part of the owner is repainted.
 class LinearFraction {
 public:
     explicit LinearFraction(QWidget* owner);
 
+    // Steps shorter than this many points across the owner are not eased.
+    static constexpr double kSmallestEasedStep = 0.5;
+
     double value() const { return value_; }
+    bool easing() const { return animation_.state() == QAbstractAnimation::Running; }
     void moveTo(double target, bool animate);
     // The owner's area this value paints; the rest is left alone.
     void setPaintedArea(const QRect& area) { area_ = area; }
