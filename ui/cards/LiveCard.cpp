@@ -15,6 +15,7 @@
 #include "ui/cards/PomodoroHero.h"
 #include "ui/controls/SoftSquareIconButton.h"
 #include "ui/design/MonoDigitFont.h"
+#include "ui/design/QtString.h"
 #include "ui/design/SoftColors.h"
 #include "ui/design/SoftEnvironment.h"
 #include "ui/design/SoftShape.h"
@@ -28,11 +29,6 @@ namespace {
 
 using S = BexoSoft::Swatches;
 constexpr qreal kSpacing = 12;
-
-QString q(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
 
 QFont nameFont()
 {

@@ -7,6 +7,7 @@
 #include "app/cards/SoftLook.h"
 #include "ui/controls/SoftIconButton.h"
 #include "ui/design/MonoDigitFont.h"
+#include "ui/design/QtString.h"
 #include "ui/design/SoftColors.h"
 #include "ui/design/SoftEnvironment.h"
 #include "ui/design/SoftShape.h"
@@ -22,11 +23,6 @@ constexpr qreal kLeading = 14;
 constexpr qreal kTrailing = 8;
 constexpr qreal kSpacing = 10;
 constexpr qreal kButton = 32;
-
-QString q(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
 
 QColor colorOf(SoftLookColor look)
 {

@@ -10,6 +10,7 @@
 #include "ui/cards/CardDrawing.h"
 #include "ui/cards/SegmentDotsView.h"
 #include "ui/design/MonoDigitFont.h"
+#include "ui/design/QtString.h"
 #include "ui/design/SoftShape.h"
 #include "ui/design/SoftText.h"
 #include "ui/design/SoftTypeface.h"
@@ -29,11 +30,6 @@ QFont headlineFont()
 QFont timeFont(bool withMascot)
 {
     return displayMonoFont(withMascot ? 64 : 72, BexoSoft::Weight::heavy);
-}
-
-QString q(const std::string& text)
-{
-    return QString::fromStdString(text);
 }
 
 } // namespace

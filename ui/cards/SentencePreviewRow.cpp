@@ -7,6 +7,7 @@
 #include "app/cards/SentenceFlowLayout.h"
 #include "app/cards/SentencePreviewContent.h"
 #include "ui/design/MonoDigitFont.h"
+#include "ui/design/QtString.h"
 #include "ui/design/SoftColors.h"
 #include "ui/design/SoftShape.h"
 #include "ui/design/SoftText.h"
@@ -23,11 +24,6 @@ constexpr qreal kArrow = 12; // the arrow's width with its gap
 QFont rowFont()
 {
     return SoftTypeface::font(BexoSoft::Fonts::text(12, BexoSoft::Weight::semibold, BexoSoft::TextStyle::body));
-}
-
-QString q(const std::string& text)
-{
-    return QString::fromStdString(text);
 }
 
 } // namespace

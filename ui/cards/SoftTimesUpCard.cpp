@@ -7,6 +7,7 @@
 #include <QPainter>
 
 #include "ui/controls/PressScaleButton.h"
+#include "ui/design/QtString.h"
 #include "ui/design/SoftColors.h"
 #include "ui/design/SoftShape.h"
 #include "ui/design/SoftText.h"
@@ -20,11 +21,6 @@ constexpr qreal kPadding = 16;
 constexpr qreal kSpacing = 8;
 const QColor kDeepInk = QColor(43, 35, 32);
 const QColor kCream = QColor(251, 244, 234);
-
-QString q(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
 
 QFont titleFont()
 {

@@ -6,6 +6,7 @@
 
 #include "ui/controls/SoftLabel.h"
 #include "ui/controls/SoftSymbolView.h"
+#include "ui/design/QtString.h"
 #include "ui/design/SoftColors.h"
 #include "ui/design/SoftShape.h"
 #include "ui/journal/JournalArtView.h"
@@ -18,11 +19,6 @@ using BexoSoft::Fonts;
 using BexoSoft::Swatches;
 using BexoSoft::TextStyle;
 using BexoSoft::Weight;
-
-QString q(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
 
 } // namespace
 

@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "ui/controls/SoftLabel.h"
+#include "ui/design/QtString.h"
 #include "ui/design/SoftColors.h"
 #include "ui/design/SoftShape.h"
 
@@ -16,11 +17,6 @@ using BexoSoft::Fonts;
 using BexoSoft::Swatches;
 using BexoSoft::TextStyle;
 using BexoSoft::Weight;
-
-QString q(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
 
 // A tile: 12 points of padding on a deep-paper rounded rectangle.
 class Tile final : public QWidget {

@@ -7,6 +7,7 @@
 
 #include "ui/controls/SoftLabel.h"
 #include "ui/controls/SoftSymbolView.h"
+#include "ui/design/QtString.h"
 #include "ui/design/SoftColors.h"
 
 namespace bexo {
@@ -17,11 +18,6 @@ using BexoSoft::Fonts;
 using BexoSoft::Swatches;
 using BexoSoft::TextStyle;
 using BexoSoft::Weight;
-
-QString q(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
 
 // A row with no chrome: the whole rectangle takes the click; a hairline
 // along its bottom edge.

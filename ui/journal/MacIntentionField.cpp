@@ -10,6 +10,7 @@
 #include "app/model/TimerModel.h"
 #include "core/text/TextLookup.h"
 #include "ui/controls/SoftLabel.h"
+#include "ui/design/QtString.h"
 #include "ui/design/SoftColors.h"
 #include "ui/design/SoftShape.h"
 #include "ui/design/SoftTypeface.h"
@@ -25,11 +26,6 @@ using BexoSoft::TextStyle;
 using BexoSoft::Weight;
 
 constexpr int kInset = 12;
-
-QString q(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
 
 SoftLabel* line(const BexoSoft::FontRole& font, const BexoSoft::Swatch& ink, QWidget* parent)
 {

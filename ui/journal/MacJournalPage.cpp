@@ -17,6 +17,7 @@
 #include "core/journal/JournalText.h"
 #include "core/journal/center/JournalCenter.h"
 #include "ui/controls/SoftLabel.h"
+#include "ui/design/QtString.h"
 #include "ui/design/SoftColors.h"
 #include "ui/design/SoftIcons.h"
 #include "ui/design/SoftShape.h"
@@ -39,11 +40,6 @@ using BexoSoft::Fonts;
 using BexoSoft::Swatches;
 using BexoSoft::TextStyle;
 using BexoSoft::Weight;
-
-QString q(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
 
 // The back circle: a chevron in a 30-point ring of ink; the ring takes the
 // clicks.

@@ -15,6 +15,7 @@
 #include "app/model/TimerModel.h"
 #include "core/text/TextLookup.h"
 #include "ui/controls/SoftLabel.h"
+#include "ui/design/QtString.h"
 #include "ui/design/SoftColors.h"
 #include "ui/design/SoftEnvironment.h"
 #include "ui/design/SoftIcons.h"
@@ -31,11 +32,6 @@ using BexoSoft::Fonts;
 using BexoSoft::Swatches;
 using BexoSoft::TextStyle;
 using BexoSoft::Weight;
-
-QString q(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
 
 SoftLabel* line(const std::string& text, const BexoSoft::FontRole& font, const BexoSoft::Swatch& ink, QWidget* parent)
 {

@@ -11,6 +11,7 @@
 #include "app/onboarding/OnboardingMotion.h"
 #include "ui/controls/SoftIconButton.h"
 #include "ui/controls/SoftPillButton.h"
+#include "ui/design/QtString.h"
 #include "ui/design/SoftEnvironment.h"
 #include "ui/onboarding/OnboardingParts.h"
 #include "ui/onboarding/OnboardingStepAreas.h"
@@ -24,11 +25,6 @@ using C = BexoSoft::Swatches;
 using F = BexoSoft::Fonts;
 using W = BexoSoft::Weight;
 using T = BexoSoft::TextStyle;
-
-QString q(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
 
 } // namespace
 

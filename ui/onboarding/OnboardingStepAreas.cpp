@@ -19,6 +19,7 @@
 #include "ui/controls/SoftSettingsSection.h"
 #include "ui/controls/SoftSymbolView.h"
 #include "ui/controls/SoftToggleRow.h"
+#include "ui/design/QtString.h"
 #include "ui/design/SoftColors.h"
 #include "ui/design/SoftIcons.h"
 #include "ui/design/SoftShape.h"
@@ -37,11 +38,6 @@ using C = BexoSoft::Swatches;
 using F = BexoSoft::Fonts;
 using W = BexoSoft::Weight;
 using T = BexoSoft::TextStyle;
-
-QString q(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
 
 QString onb(std::string_view english)
 {

@@ -12,6 +12,7 @@
 #include "ui/controls/SoftChipButton.h"
 #include "ui/controls/SoftIconButton.h"
 #include "ui/controls/SoftLabel.h"
+#include "ui/design/QtString.h"
 #include "ui/design/SoftColors.h"
 #include "ui/design/SoftIcons.h"
 #include "ui/design/SoftShape.h"
@@ -28,11 +29,6 @@ using C = BexoSoft::Swatches;
 using F = BexoSoft::Fonts;
 using W = BexoSoft::Weight;
 using T = BexoSoft::TextStyle;
-
-QString q(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
 
 // A vessel card: the symbol, the title over its size caption.
 ChoiceButton* vessel(const std::string& symbol, const QString& title, const QString& size, bool chosen, QWidget* parent)

@@ -16,6 +16,7 @@
 #include "ui/controls/PressScaleButton.h"
 #include "ui/controls/SoftLabel.h"
 #include "ui/controls/SoftPillButton.h"
+#include "ui/design/QtString.h"
 #include "ui/design/SoftColors.h"
 #include "ui/design/SoftShape.h"
 #include "ui/design/SoftText.h"
@@ -30,11 +31,6 @@ using C = BexoSoft::Swatches;
 using F = BexoSoft::Fonts;
 using W = BexoSoft::Weight;
 using T = BexoSoft::TextStyle;
-
-QString q(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
 
 // One change: `was` in an 84-point column, then `now` in semibold and the
 // note, wrapping; a hairline under it.

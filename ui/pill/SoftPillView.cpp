@@ -13,6 +13,7 @@
 #include "core/design/BexoSoft.h"
 #include "core/duration/DurationFormat.h"
 #include "ui/design/MonoDigitFont.h"
+#include "ui/design/QtString.h"
 #include "ui/design/SoftColors.h"
 #include "ui/design/SoftEnvironment.h"
 #include "ui/design/SoftIcons.h"
@@ -50,11 +51,6 @@ QFont ringingNameFont()
 QFont ringingButtonFont()
 {
     return SoftTypeface::font(Fonts::button(12));
-}
-
-QString q(const std::string& text)
-{
-    return QString::fromStdString(text);
 }
 
 QString timeText(const BexoTimer& slot)

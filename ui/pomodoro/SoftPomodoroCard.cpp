@@ -16,6 +16,7 @@
 #include "ui/controls/SoftPillButton.h"
 #include "ui/controls/SoftPillStyleButton.h"
 #include "ui/design/MonoDigitFont.h"
+#include "ui/design/QtString.h"
 #include "ui/design/SoftColors.h"
 #include "ui/design/SoftEnvironment.h"
 #include "ui/design/SoftShape.h"
@@ -30,11 +31,6 @@ namespace {
 using S = BexoSoft::Swatches;
 constexpr qreal kPadding = 14;
 constexpr qreal kParkGap = 10;
-
-QString q(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
 
 QFont phaseFont()
 {

@@ -8,6 +8,7 @@
 #include "app/pomodoro/PomodoroCycle.h"
 #include "ui/controls/SoftButton.h"
 #include "ui/controls/SoftPillStyleButton.h"
+#include "ui/design/QtString.h"
 #include "ui/design/SoftColors.h"
 #include "ui/design/SoftShape.h"
 #include "ui/design/SoftText.h"
@@ -22,11 +23,6 @@ namespace {
 using S = BexoSoft::Swatches;
 constexpr qreal kTop = 130; // the big number's row
 constexpr qreal kBar = 8;
-
-QString q(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
 
 PomodoroCycle cycleOf(const TimerModel& model)
 {

@@ -25,6 +25,7 @@
 #include "app/water/WaterRowContent.h"
 #include "ui/controls/MenuEscapeMonitor.h"
 #include "ui/controls/SoftButton.h"
+#include "ui/design/QtString.h"
 #include "ui/design/SoftColors.h"
 #include "ui/design/SoftEnvironment.h"
 #include "ui/journal/MacJournalPage.h"
@@ -43,11 +44,6 @@
 namespace bexo {
 
 namespace {
-
-QString q(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
 
 // A clear layer over the page: one click anywhere on it closes the menus.
 class DismissLayer final : public QWidget {

@@ -24,6 +24,7 @@
 #include "ui/cards/SentencePreviewRow.h"
 #include "ui/controls/SoftLabel.h"
 #include "ui/design/MonoDigitFont.h"
+#include "ui/design/QtString.h"
 #include "ui/design/SoftColors.h"
 #include "ui/pomodoro/DurationDial.h"
 #include "ui/pomodoro/SoftPomodoroIdle.h"
@@ -35,11 +36,6 @@ namespace bexo {
 namespace {
 
 using S = BexoSoft::Swatches;
-
-QString q(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
 
 // The queued length in large type, leading, while no idle timer is shown.
 class QueuedClock final : public QWidget {

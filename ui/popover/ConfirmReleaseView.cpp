@@ -14,6 +14,7 @@
 #include "app/popover/PopoverTexts.h"
 #include "ui/controls/TileFillButton.h"
 #include "ui/design/MonoDigitFont.h"
+#include "ui/design/QtString.h"
 #include "ui/design/SoftColors.h"
 #include "ui/design/SoftShape.h"
 #include "ui/design/SoftTypeface.h"
@@ -22,11 +23,6 @@
 namespace bexo {
 
 namespace {
-
-QString q(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
 
 // The name field's card: card paper, 14-point corners.
 class FieldCard final : public QWidget {

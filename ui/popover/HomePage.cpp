@@ -14,6 +14,7 @@
 #include "ui/cards/OtherTimerRow.h"
 #include "ui/cards/SoftTimesUpCard.h"
 #include "ui/controls/SoftLabel.h"
+#include "ui/design/QtString.h"
 #include "ui/design/SoftColors.h"
 #include "ui/design/SoftShape.h"
 #include "ui/design/SoftTypeface.h"
@@ -28,11 +29,6 @@ namespace bexo {
 namespace {
 
 using S = BexoSoft::Swatches;
-
-QString q(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
 
 QVBoxLayout* columnOf(QWidget* section, int spacing = 8)
 {

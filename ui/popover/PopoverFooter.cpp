@@ -8,6 +8,7 @@
 
 #include "app/controls/ButtonLooks.h"
 #include "ui/controls/SoftChipButton.h"
+#include "ui/design/QtString.h"
 #include "ui/design/SoftColors.h"
 #include "ui/design/SoftShape.h"
 #include "ui/design/SoftText.h"
@@ -16,11 +17,6 @@
 namespace bexo {
 
 namespace {
-
-QString q(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
 
 constexpr qreal kPadding = 10;
 constexpr qreal kSpacing = 6;

@@ -12,6 +12,7 @@
 #include "core/presets/PresetStore.h"
 #include "ui/controls/PressScaleButton.h"
 #include "ui/controls/SoftLabel.h"
+#include "ui/design/QtString.h"
 #include "ui/design/SoftColors.h"
 #include "ui/design/SoftShape.h"
 #include "ui/field/DurationEditor.h"
@@ -21,11 +22,6 @@ namespace bexo {
 namespace {
 
 using S = BexoSoft::Swatches;
-
-QString q(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
 
 class PresetChip final : public PressScaleButton {
 public:

@@ -18,6 +18,7 @@
 #include "ui/controls/SoftButton.h"
 #include "ui/controls/SoftLabel.h"
 #include "ui/controls/TileSwitch.h"
+#include "ui/design/QtString.h"
 #include "ui/design/SoftColors.h"
 #include "ui/design/SoftEnvironment.h"
 #include "ui/design/SoftIcons.h"
@@ -39,11 +40,6 @@ constexpr qreal kDisabledOpacity = 0.4;
 QString t(std::string_view english)
 {
     return QString::fromStdString(settingsText(english));
-}
-
-QString q(const std::string& text)
-{
-    return QString::fromStdString(text);
 }
 
 bool darkOf(const QWidget* widget)

@@ -11,6 +11,7 @@
 #include "app/settings/SettingsRowTexts.h"
 #include "app/settings/SoundSettings.h"
 #include "ui/controls/SoftLabel.h"
+#include "ui/design/QtString.h"
 #include "ui/design/SoftColors.h"
 #include "ui/design/SoftIcons.h"
 #include "ui/design/SoftShape.h"
@@ -21,11 +22,6 @@ namespace bexo {
 namespace {
 
 using C = BexoSoft::Swatches;
-
-QString q(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
 
 const BexoSoft::FontRole kButtonFont = BexoSoft::Fonts::text(12, BexoSoft::Weight::semibold, BexoSoft::TextStyle::body);
 const BexoSoft::FontRole kCaptionFont

@@ -22,6 +22,7 @@
 #include "ui/controls/SoftSettingsSection.h"
 #include "ui/controls/SoftStepChip.h"
 #include "ui/controls/SoftToggleRow.h"
+#include "ui/design/QtString.h"
 #include "ui/design/SoftColors.h"
 #include "ui/design/SoftTypeface.h"
 #include "ui/settings/WarningRow.h"
@@ -35,11 +36,6 @@ using C = BexoSoft::Swatches;
 QString t(std::string_view english)
 {
     return QString::fromStdString(settingsText(english));
-}
-
-QString q(const std::string& text)
-{
-    return QString::fromStdString(text);
 }
 
 constexpr qreal kDividerInset = 36;

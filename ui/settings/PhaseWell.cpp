@@ -12,6 +12,7 @@
 #include "ui/controls/SoftLabel.h"
 #include "ui/controls/TileSwitch.h"
 #include "ui/design/MonoDigitFont.h"
+#include "ui/design/QtString.h"
 #include "ui/design/SoftColors.h"
 #include "ui/design/SoftShape.h"
 #include "ui/design/SoftTypeface.h"
@@ -24,11 +25,6 @@ namespace bexo {
 namespace {
 
 using C = BexoSoft::Swatches;
-
-QString q(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
 
 BexoSoft::FontRole textRole(qreal size, BexoSoft::Weight weight = BexoSoft::Weight::semibold)
 {

@@ -10,6 +10,7 @@
 #include "app/settings/SettingsRowTexts.h"
 #include "ui/controls/EqualWidthRow.h"
 #include "ui/controls/SoftLabel.h"
+#include "ui/design/QtString.h"
 #include "ui/design/SoftColors.h"
 #include "ui/design/SoftShape.h"
 #include "ui/design/SoftTypeface.h"
@@ -19,11 +20,6 @@ namespace bexo {
 namespace {
 
 using C = BexoSoft::Swatches;
-
-QString q(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
 
 BexoSoft::FontRole segmentFont(qreal size)
 {

@@ -12,6 +12,7 @@
 #include "app/settings/SettingsTexts.h"
 #include "ui/controls/SoftLabel.h"
 #include "ui/controls/TileSwitch.h"
+#include "ui/design/QtString.h"
 #include "ui/design/SoftColors.h"
 #include "ui/design/SoftShape.h"
 #include "ui/design/SoftText.h"
@@ -28,11 +29,6 @@ using T = BexoSoft::TextStyle;
 QString t(std::string_view english)
 {
     return QString::fromStdString(settingsText(english));
-}
-
-QString q(const std::string& text)
-{
-    return QString::fromStdString(text);
 }
 
 const BexoSoft::FontRole kChipFont = BexoSoft::Fonts::text(12, W::semibold, T::body);

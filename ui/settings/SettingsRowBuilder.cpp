@@ -17,6 +17,7 @@
 #include "app/settings/SoundSettings.h"
 #include "ui/controls/PressScaleButton.h"
 #include "ui/controls/SoftLabel.h"
+#include "ui/design/QtString.h"
 #include "ui/design/SoftColors.h"
 #include "ui/design/SoftShape.h"
 #include "ui/design/SoftTypeface.h"
@@ -35,11 +36,6 @@ namespace {
 
 using C = BexoSoft::Swatches;
 using R = SettingsRowID;
-
-QString q(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
 
 QString t(std::string_view english)
 {

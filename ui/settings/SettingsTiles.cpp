@@ -11,17 +11,13 @@
 #include "app/settings/SettingsTexts.h"
 #include "ui/controls/SoftLabel.h"
 #include "ui/controls/TileSwitch.h"
+#include "ui/design/QtString.h"
 #include "ui/design/SoftColors.h"
 #include "ui/design/SoftShape.h"
 
 namespace bexo {
 
 namespace {
-
-QString q(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
 
 constexpr int kPadH = 12;
 constexpr int kPadV = 10;

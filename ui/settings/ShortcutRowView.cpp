@@ -14,6 +14,7 @@
 #include "app/settings/ShortcutRows.h"
 #include "ui/controls/ShortcutFieldClick.h"
 #include "ui/controls/SoftLabel.h"
+#include "ui/design/QtString.h"
 #include "ui/design/SoftColors.h"
 #include "ui/design/SoftEnvironment.h"
 #include "ui/design/SoftIcons.h"
@@ -26,11 +27,6 @@ namespace bexo {
 namespace {
 
 using C = BexoSoft::Swatches;
-
-QString q(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
 
 const BexoSoft::FontRole kFieldFont = BexoSoft::Fonts::text(13, BexoSoft::Weight::semibold, BexoSoft::TextStyle::body);
 

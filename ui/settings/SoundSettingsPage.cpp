@@ -14,6 +14,7 @@
 #include "ui/controls/SoftRowDivider.h"
 #include "ui/controls/SoftSegmented.h"
 #include "ui/controls/SoftSettingsSection.h"
+#include "ui/design/QtString.h"
 #include "ui/design/SoftColors.h"
 #include "ui/design/SoftEnvironment.h"
 #include "ui/design/SoftShape.h"
@@ -29,11 +30,6 @@ using C = BexoSoft::Swatches;
 QString t(std::string_view english)
 {
     return QString::fromStdString(settingsText(english));
-}
-
-QString q(const std::string& text)
-{
-    return QString::fromStdString(text);
 }
 
 const BexoSoft::FontRole kCaptionFont

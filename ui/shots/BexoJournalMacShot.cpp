@@ -20,6 +20,7 @@
 #include "core/text/TextLookup.h"
 #include "platform/AtomicFile.h"
 #include "ui/controls/SoftLabel.h"
+#include "ui/design/QtString.h"
 #include "ui/design/SoftColors.h"
 #include "ui/journal/JournalArtView.h"
 #include "ui/journal/JournalHeadline.h"
@@ -40,11 +41,6 @@ using BexoSoft::Fonts;
 using BexoSoft::Swatches;
 using BexoSoft::TextStyle;
 using BexoSoft::Weight;
-
-QString q(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
 
 std::string copy(std::string_view english, const std::string& language)
 {

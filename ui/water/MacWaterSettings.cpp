@@ -16,6 +16,7 @@
 #include "ui/controls/SoftRowDivider.h"
 #include "ui/controls/SoftSegmented.h"
 #include "ui/controls/SoftSettingsSection.h"
+#include "ui/design/QtString.h"
 #include "ui/design/SoftColors.h"
 #include "ui/design/SoftIcons.h"
 #include "ui/design/SoftTypeface.h"
@@ -32,11 +33,6 @@ using T = BexoSoft::TextStyle;
 QString t(std::string_view english)
 {
     return QString::fromStdString(MacText::t(english));
-}
-
-QString q(const std::string& text)
-{
-    return QString::fromStdString(text);
 }
 
 // "Add a bottle or cup" with its plus, across the row.

@@ -9,6 +9,7 @@
 #include "app/controls/SoftHaptics.h"
 #include "core/journal/center/JournalCenter.h"
 #include "ui/controls/SoftChipButton.h"
+#include "ui/design/QtString.h"
 #include "ui/design/SoftColors.h"
 #include "ui/design/SoftIcons.h"
 #include "ui/design/SoftShape.h"
@@ -19,11 +20,6 @@
 namespace bexo {
 
 namespace {
-
-QString q(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
 
 const BexoSoft::FontRole kWordFont = BexoSoft::Fonts::label(12);
 const BexoSoft::FontRole kAmountFont = BexoSoft::Fonts::text(12, BexoSoft::Weight::regular, BexoSoft::TextStyle::body);
