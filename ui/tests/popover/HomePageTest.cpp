@@ -59,6 +59,17 @@ struct Popover {
     std::shared_ptr<FieldDictationSession> speech;
 };
 
+// A dictation session on the model's own clock and scheduler, with no
+// speech services: only its flags and hooks are driven.
+std::shared_ptr<FieldDictationSession> dictationOver(const ShotModel& shot)
+{
+    FieldDictationSession::Dependencies deps;
+    deps.scheduler = std::shared_ptr<Scheduler>(shot.model, &shot.model->scheduler());
+    deps.clock = std::shared_ptr<const Clock>(shot.model, &shot.model->clock());
+    deps.postToMain = [](std::function<void()> work) { work(); };
+    return FieldDictationSession::make(std::move(deps));
+}
+
 std::optional<TimerSnapshot> storedSlot(const ShotModel& shot, const Uuid& id)
 {
     const auto stored = TimerModel::loadTimers(*shot.suite);
@@ -231,11 +242,7 @@ TEST(HomePage, TheSpeechLineFollowsTheDictationFlagsAndDismissClearsItsOwn)
 {
     AppScope scope;
     ShotModel shot = ShotModel::make("home-page-speech");
-    FieldDictationSession::Dependencies deps;
-    deps.scheduler = std::shared_ptr<Scheduler>(shot.model, &shot.model->scheduler());
-    deps.clock = std::shared_ptr<const Clock>(shot.model, &shot.model->clock());
-    deps.postToMain = [](std::function<void()> work) { work(); };
-    auto speech = FieldDictationSession::make(std::move(deps));
+    auto speech = dictationOver(shot);
     shot.model->idleOnce = true;
     ChromeMenuView::Options options;
     options.speech = speech;
@@ -318,11 +325,7 @@ TEST(HomePage, DictationAboutToListenOpensTheComposersField)
 {
     AppScope scope;
     ShotModel shot = ShotModel::make("home-page-dictation");
-    FieldDictationSession::Dependencies deps;
-    deps.scheduler = std::shared_ptr<Scheduler>(shot.model, &shot.model->scheduler());
-    deps.clock = std::shared_ptr<const Clock>(shot.model, &shot.model->clock());
-    deps.postToMain = [](std::function<void()> work) { work(); };
-    auto speech = FieldDictationSession::make(std::move(deps));
+    auto speech = dictationOver(shot);
     shot.model->idleOnce = true;
     ChromeMenuView::Options options;
     options.speech = speech;
