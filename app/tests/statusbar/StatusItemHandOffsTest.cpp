@@ -58,6 +58,19 @@ struct StatusItemHandOffsTest : ::testing::Test {
         hotkeys = std::make_shared<HotkeyController>(*rig.prefs, keys, *notices);
         build();
     }
+    // Rebuilds the item with a dictation session over fakes that grant access.
+    void buildWithDictation(std::shared_ptr<FakeAudioInput> audio = std::make_shared<FakeAudioInput>())
+    {
+        FieldDictationSession::Dependencies deps;
+        deps.scheduler = rig.scheduler;
+        deps.clock = rig.clock;
+        deps.access = std::make_shared<FakeSpeechAccess>();
+        deps.recognizers = std::make_shared<FakeRecognizerFactory>();
+        deps.assets = std::make_shared<FakeSpeechAssets>();
+        deps.audio = std::move(audio);
+        dictation = FieldDictationSession::make(deps);
+        build();
+    }
     void TearDown() override
     {
         item.reset();
@@ -271,15 +284,7 @@ TEST_F(StatusItemHandOffsTest, TheDictateKeyWithoutDictationOnlyActivates)
 
 TEST_F(StatusItemHandOffsTest, TheDictateKeyWhileNotDictatingOpensThePopoverAndAsksForTimers)
 {
-    FieldDictationSession::Dependencies deps;
-    deps.scheduler = rig.scheduler;
-    deps.clock = rig.clock;
-    deps.access = std::make_shared<FakeSpeechAccess>();
-    deps.recognizers = std::make_shared<FakeRecognizerFactory>();
-    deps.assets = std::make_shared<FakeSpeechAssets>();
-    deps.audio = std::make_shared<FakeAudioInput>();
-    dictation = FieldDictationSession::make(deps);
-    build();
+    buildWithDictation();
     int asked = 0;
     auto watch = notices->observe(AppNotificationNames::dictateTimers, [&](const AppNotification&) { ++asked; });
     hotkeys->onDictate();
@@ -298,16 +303,8 @@ TEST_F(StatusItemHandOffsTest, TheDictateKeyWhileNotDictatingOpensThePopoverAndA
 
 TEST_F(StatusItemHandOffsTest, TheDictateKeyPressedAgainWhileListeningStopsAndKeepsThePopoverOpen)
 {
-    FieldDictationSession::Dependencies deps;
-    deps.scheduler = rig.scheduler;
-    deps.clock = rig.clock;
-    deps.access = std::make_shared<FakeSpeechAccess>();
-    deps.recognizers = std::make_shared<FakeRecognizerFactory>();
-    deps.assets = std::make_shared<FakeSpeechAssets>();
     const auto audio = std::make_shared<FakeAudioInput>();
-    deps.audio = audio;
-    dictation = FieldDictationSession::make(deps);
-    build();
+    buildWithDictation(audio);
     int asked = 0;
     auto watch = notices->observe(AppNotificationNames::dictateTimers, [&](const AppNotification&) { ++asked; });
     hotkeys->onDictate();
