@@ -1,8 +1,11 @@
 #pragma once
 // A fixture base whose suite shares one QApplication (offscreen in ctest),
-// made when the suite starts unless one already runs, and gone at its end.
+// made when the suite starts unless one already runs, and gone at its end;
+// and, for plain tests, a scope that does the same for one test.
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 #include <QApplication>
 
@@ -22,6 +25,15 @@ struct QtApplicationTest : ::testing::Test {
         delete application;
         application = nullptr;
     }
+};
+
+struct AppScope {
+    AppScope()
+    {
+        if (!qApp) app.emplace(argc, nullptr);
+    }
+    int argc = 0;
+    std::optional<QApplication> app;
 };
 
 } // namespace bexo::testing

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 
+#include "QtTestApplication.h"
 #include "app/dictation/FieldDictationSession.h"
 #include "app/hotkeys/HotkeyController.h"
 #include "app/hotkeys/ShortcutRecorder.h"
@@ -25,17 +26,9 @@
 #include "ui/shots/ShotModel.h"
 
 using namespace bexo;
+using bexo::testing::AppScope;
 
 namespace {
-
-struct AppScope {
-    AppScope()
-    {
-        if (!qApp) app.emplace(argc, nullptr);
-    }
-    int argc = 0;
-    std::optional<QApplication> app;
-};
 
 // A dictation session over fakes that always grant access and listen.
 struct SpeechRig {

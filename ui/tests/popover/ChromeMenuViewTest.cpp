@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include "QtTestApplication.h"
 #include "app/services/memory/MemoryAnnouncer.h"
 #include "app/services/memory/MemoryToastController.h"
 #include "ui/popover/ChromeMenuView.h"
@@ -16,6 +17,7 @@
 #include "ui/shots/ShotModel.h"
 
 using namespace bexo;
+using bexo::testing::AppScope;
 
 namespace {
 
@@ -24,15 +26,6 @@ bool menuGoes(const ChromeMenuView& view)
 {
     return QTest::qWaitFor([&] { return !view.keepMenu()->isVisible(); }, 2000);
 }
-
-struct AppScope {
-    AppScope()
-    {
-        if (!qApp) app.emplace(argc, nullptr);
-    }
-    int argc = 0;
-    std::optional<QApplication> app;
-};
 
 } // namespace
 

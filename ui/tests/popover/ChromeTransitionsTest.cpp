@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QTest>
 
+#include "QtTestApplication.h"
 #include "ui/design/SoftEnvironment.h"
 #include "ui/popover/ChromeMenuView.h"
 #include "ui/popover/ChromeTransitions.h"
@@ -16,17 +17,9 @@
 #include "ui/shots/ShotModel.h"
 
 using namespace bexo;
+using bexo::testing::AppScope;
 
 namespace {
-
-struct AppScope {
-    AppScope()
-    {
-        if (!qApp) app.emplace(argc, nullptr);
-    }
-    int argc = 0;
-    std::optional<QApplication> app;
-};
 
 // Pictures laid over the view: the old page fading out.
 int fadingPictures(const ChromeMenuView& view)

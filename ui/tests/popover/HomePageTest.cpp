@@ -7,6 +7,7 @@
 #include <QScrollArea>
 #include <QTest>
 
+#include "QtTestApplication.h"
 #include "app/dictation/FieldDictationSession.h"
 #include "app/services/memory/MemoryNotificationService.h"
 #include "ui/cards/LiveCard.h"
@@ -23,17 +24,9 @@
 #include "ui/shots/ShotModel.h"
 
 using namespace bexo;
+using bexo::testing::AppScope;
 
 namespace {
-
-struct AppScope {
-    AppScope()
-    {
-        if (!qApp) app.emplace(argc, nullptr);
-    }
-    int argc = 0;
-    std::optional<QApplication> app;
-};
 
 // The popover's menu view on a throwaway model, shown offscreen.
 struct Popover {
