@@ -10,17 +10,11 @@ command -v Xvfb >/dev/null && command -v xdotool >/dev/null && command -v python
     || { echo "no Xvfb, xdotool or python3"; exit 77; }
 work=$(mktemp -d)
 xvfb_pid= app_pid=
-cleanup() {
-    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null && wait "$app_pid" 2>/dev/null
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-fail() { echo "FAIL: $*"; show_logs; exit 1; }
+. "$(dirname "$0")/xvfb-common.sh"
+trap 'stop_all $app_pid' EXIT
 
 # Two 1280 × 800 screens (two X screens: Xvfb lays no Xinerama heads side
 # by side, and Qt reads a screen per X screen).
-. "$(dirname "$0")/xvfb-common.sh"
 start_xvfb -screen 0 1280x800x24 -screen 1 1280x800x24 || fail "Xvfb did not start"
 
 # One-minute focus (kept as set: the old one-minute fix has run), the
@@ -30,12 +24,7 @@ private_home '"vesk.welcomeSeen": true, "vesk.whatsNew.021": true, "vesk.whatsNe
  "vesk.hotkeyPomodoro": "31,6144", "vesk.notifications": false'
 export BEXO_STATUS_CHIP=1 QT_QPA_PLATFORM=xcb LANG=C LC_ALL=C
 unset DBUS_SESSION_BUS_ADDRESS LANGUAGE
-"$app" >"$work/app.log" 2>&1 &
-app_pid=$!
-for _ in $(seq 100); do
-    xdotool search --onlyvisible --name '^Bexo status$' >/dev/null 2>&1 && break
-    sleep 0.1
-done
+launch_app || fail "no status chip appeared"
 sleep 0.5
 
 xdotool key ctrl+alt+o

@@ -11,14 +11,9 @@ for tool in Xvfb xdotool dbus-send; do command -v "$tool" >/dev/null || { echo "
 mkdir -p "$out"
 work=$(mktemp -d)
 xvfb_pid= app_pid= watcher_pid=
-cleanup() {
-    for pid in $app_pid $watcher_pid $xvfb_pid; do kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null; done
-    rm -rf "$work"
-}
-trap cleanup EXIT
-fail() { echo "FAIL: $*"; show_logs; exit 1; }
-
 . "$(dirname "$0")/xvfb-common.sh"
+trap 'stop_all $app_pid $watcher_pid' EXIT
+
 start_xvfb || fail "Xvfb did not start"
 
 # A user past the welcome who chose "Just once", with the time in the tray.

@@ -10,16 +10,9 @@ command -v Xvfb >/dev/null && command -v xdotool >/dev/null && command -v python
     || { echo "no Xvfb, xdotool or python3"; exit 77; }
 work=$(mktemp -d)
 xvfb_pid= app_pid= holder_pid=
-cleanup() {
-    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null && wait "$app_pid" 2>/dev/null
-    [ -n "$holder_pid" ] && kill "$holder_pid" 2>/dev/null && wait "$holder_pid" 2>/dev/null
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-fail() { echo "FAIL: $*"; show_logs; exit 1; }
-
 . "$(dirname "$0")/xvfb-common.sh"
+trap 'stop_all $app_pid $holder_pid' EXIT
+
 start_xvfb || fail "Xvfb did not start"
 
 # Another client holds Ctrl+Alt+K (the keep-awake key) before the app starts.
@@ -47,12 +40,7 @@ grep -q held "$work/holder.log" || fail "the other client did not grab its key"
 private_home '"vesk.welcomeSeen": true, "vesk.whatsNew.021": true, "vesk.whatsNew.soft": true'
 export BEXO_STATUS_CHIP=1 QT_QPA_PLATFORM=xcb
 unset DBUS_SESSION_BUS_ADDRESS
-"$app" >"$work/app.log" 2>&1 &
-app_pid=$!
-for _ in $(seq 100); do
-    xdotool search --onlyvisible --name '^Bexo status$' >/dev/null 2>&1 && break
-    sleep 0.1
-done
+launch_app || fail "no status chip appeared"
 sleep 0.5
 
 grep -q "hotkey taken keepAwake" "$work/app.log" || fail "the held key was not reported taken"

@@ -10,30 +10,15 @@ command -v Xvfb >/dev/null && command -v xdotool >/dev/null && command -v python
     || { echo "no Xvfb, xdotool or python3"; exit 77; }
 work=$(mktemp -d)
 xvfb_pid= app_pid=
-cleanup() {
-    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null && wait "$app_pid" 2>/dev/null
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-fail() { echo "FAIL: $*"; show_logs; exit 1; }
-
 . "$(dirname "$0")/xvfb-common.sh"
+trap 'stop_all $app_pid' EXIT
+
 start_xvfb || fail "Xvfb did not start"
 
 private_home '"vesk.welcomeSeen": true, "vesk.whatsNew.021": true, "vesk.whatsNew.soft": true'
 export BEXO_STATUS_CHIP=1 QT_QPA_PLATFORM=xcb
 unset DBUS_SESSION_BUS_ADDRESS
 
-launch() {
-    "$app" >>"$work/app.log" 2>&1 &
-    app_pid=$!
-    for _ in $(seq 100); do
-        xdotool search --onlyvisible --name '^Bexo status$' >/dev/null 2>&1 && return 0
-        sleep 0.1
-    done
-    return 1
-}
 # The pill's window, once it shows.
 pill_window() {
     for _ in $(seq 50); do
@@ -61,7 +46,7 @@ print(" ".join(str(round(v)) for v in origin) if isinstance(origin, list) else "
 PY
 }
 
-launch || fail "no status chip appeared"
+launch_app || fail "no status chip appeared"
 pill_window && fail "a pill showed with no timer running"
 # Ctrl+Alt+P starts the focused timer.
 xdotool key ctrl+alt+p
@@ -114,7 +99,7 @@ dragged="$X $Y"
 # pill comes back where it was left.
 kill "$app_pid" && wait "$app_pid" 2>/dev/null
 app_pid=
-launch || fail "no status chip after the relaunch"
+launch_app || fail "no status chip after the relaunch"
 pill_window || fail "no pill after the relaunch"
 geometry_until '[ "$X $Y" = "$dragged" ]' || fail "after the relaunch the pill is at $X $Y, not $dragged"
 echo "the pill was dragged to $dragged and is there after a relaunch"

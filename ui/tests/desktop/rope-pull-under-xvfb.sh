@@ -9,16 +9,9 @@ command -v Xvfb >/dev/null && command -v xdotool >/dev/null || { echo "no Xvfb o
 mkdir -p "$out"
 work=$(mktemp -d)
 xvfb_pid= app_pid=
-cleanup() {
-    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null && wait "$app_pid" 2>/dev/null
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-fail() { echo "FAIL: $*"; show_logs; exit 1; }
-
-# A display of its own, whatever number is free.
 . "$(dirname "$0")/xvfb-common.sh"
+trap 'stop_all $app_pid' EXIT
+
 start_xvfb || fail "Xvfb did not start"
 
 # A user who has seen the welcome, with the rope on and no confirm step.
@@ -26,17 +19,7 @@ private_home '"vesk.welcomeSeen": true, "vesk.rope.on": true, "vesk.confirmOnRel
  "vesk.whatsNew.021": true, "vesk.whatsNew.soft": true'
 export BEXO_STATUS_CHIP=1 QT_QPA_PLATFORM=xcb
 unset DBUS_SESSION_BUS_ADDRESS
-"$app" >"$work/app.log" 2>&1 &
-app_pid=$!
-
-chip=
-for _ in $(seq 100); do
-    chip=$(xdotool search --onlyvisible --name '^Bexo status$' 2>/dev/null | head -1)
-    [ -n "$chip" ] && break
-    kill -0 "$app_pid" 2>/dev/null || fail "the app quit"
-    sleep 0.1
-done
-[ -n "$chip" ] || fail "no status chip appeared"
+launch_app || fail "the app quit or showed no status chip"
 eval "$(xdotool getwindowgeometry --shell "$chip")"
 cx=$((X + WIDTH / 2)) cy=$((Y + HEIGHT / 2))
 sleep 0.5

@@ -12,16 +12,9 @@ app=$2
 command -v Xvfb >/dev/null && command -v xdotool >/dev/null || { echo "no Xvfb or xdotool"; exit 77; }
 work=$(mktemp -d)
 xvfb_pid= probe_pid= app_pid=
-cleanup() {
-    [ -n "$probe_pid" ] && kill "$probe_pid" 2>/dev/null && wait "$probe_pid" 2>/dev/null
-    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null && wait "$app_pid" 2>/dev/null
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-fail() { echo "FAIL: $*"; show_logs; exit 1; }
-
 . "$(dirname "$0")/xvfb-common.sh"
+trap 'stop_all $probe_pid $app_pid' EXIT
+
 start_xvfb || fail "Xvfb did not start"
 private_home '"vesk.welcomeSeen": true, "vesk.whatsNew.021": true, "vesk.whatsNew.soft": true'
 export QT_QPA_PLATFORM=xcb
@@ -61,12 +54,7 @@ kill "$probe_pid"; wait "$probe_pid" 2>/dev/null; probe_pid=
 # The app with the recorded keys stored opens its popover on them.
 private_home '"vesk.welcomeSeen": true, "vesk.whatsNew.021": true, "vesk.whatsNew.soft": true, "vesk.hotkeyOpen": "38,6144"'
 export BEXO_STATUS_CHIP=1
-"$app" >"$work/app.log" 2>&1 &
-app_pid=$!
-for _ in $(seq 100); do
-    xdotool search --onlyvisible --name '^Bexo status$' >/dev/null 2>&1 && break
-    sleep 0.1
-done
+launch_app || fail "no status chip appeared"
 sleep 0.5
 xdotool key ctrl+alt+j
 shown=

@@ -1,6 +1,20 @@
 # Shared by the desktop tests: a private Xvfb, a private home for the app,
-# and reading the stored timers. Source it after setting `work` to a
-# temporary folder; the caller's EXIT trap stops the processes.
+# launching the app, and reading the stored timers. Source it after setting
+# `work` to a temporary folder and emptying the process ids, then set the
+# EXIT trap to stop_all with the test's own processes:
+#   trap 'stop_all $app_pid' EXIT
+
+# The EXIT trap: stops the given processes, then Xvfb, and removes the
+# work folder. Empty ids are skipped.
+stop_all() {
+    local pid
+    for pid in "$@" ${xvfb_pid:-}; do
+        kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
+    done
+    rm -rf "$work"
+}
+
+fail() { echo "FAIL: $*"; show_logs; exit 1; }
 
 # Starts Xvfb on whatever display number is free and exports DISPLAY. The
 # arguments are the screens (default one 1280 × 800 screen). A server that
@@ -38,6 +52,20 @@ show_logs() {
         echo "--- $(basename "$log")"
         cat "$log"
     done
+}
+
+# Starts the app ("$app", its output added to app.log) and waits up to ten
+# seconds for its status chip. Sets app_pid, and chip to the chip's window.
+launch_app() {
+    "$app" >>"$work/app.log" 2>&1 &
+    app_pid=$!
+    for _ in $(seq 100); do
+        chip=$(xdotool search --onlyvisible --name '^Bexo status$' 2>/dev/null | head -1)
+        [ -n "$chip" ] && return 0
+        kill -0 "$app_pid" 2>/dev/null || return 1
+        sleep 0.1
+    done
+    return 1
 }
 
 # A home of its own with the given preferences values (a JSON object body).
