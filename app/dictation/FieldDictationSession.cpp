@@ -375,11 +375,9 @@ bool FieldDictationSession::handleError(const SpeechError& error)
             auto self = weak.lock();
             if (!self || self->session_ != halted) return;
             self->clearVoiceBanners();
-            if (ready) {
+            if (exists) {
                 self->set(self->showListenFailure, true);
-            } else if (exists) {
-                self->set(self->showListenFailure, true);
-                self->logVoice("can't listen: on-device false; server recognition stays off");
+                if (!ready) self->logVoice("can't listen: on-device false; server recognition stays off");
             } else {
                 self->set(self->showLocaleLine, true);
                 self->logVoice("can't listen: no supported locale");
