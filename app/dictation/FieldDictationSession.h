@@ -174,6 +174,8 @@ public:
     void clearVoiceBanners();
     void dismissMissedCatch();
     void explainUnusableRecognizer();
+    // A recognizer that is there, available and runs on the device.
+    static bool usable(const std::shared_ptr<Recognizer>& recognizer);
 
 private:
     explicit FieldDictationSession(Dependencies dependencies);
@@ -192,7 +194,6 @@ private:
     void requestMissing(bool microphone, bool speech, std::function<void(bool micOK, VoiceAuth speech)> done);
     std::shared_ptr<Recognizer> makeRecognizer() const;
     void bindRecognizer(const std::shared_ptr<Recognizer>& recognizer);
-    static bool usable(const std::shared_ptr<Recognizer>& recognizer);
     void noteAccess();
     void armListen();
     void downloadSpeechAssetThenListen();

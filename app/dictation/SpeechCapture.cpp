@@ -63,11 +63,6 @@ std::shared_ptr<RecognitionRequest> SpeechCapture::makeRequest()
     return request;
 }
 
-bool SpeechCapture::usableRecognizer(const std::shared_ptr<Recognizer>& recognizer)
-{
-    return recognizer && recognizer->available() && recognizer->supportsOnDevice();
-}
-
 void SpeechCapture::logFormat(std::string_view label, AudioFormat format) const
 {
     dictationLog.info("format " + std::string(label) + " " + formatText(format));
@@ -167,7 +162,7 @@ void SpeechCapture::run(int token, std::shared_ptr<Recognizer> recognizer)
         s->refuseUnusableInput();
         return;
     }
-    if (!usableRecognizer(recognizer)) {
+    if (!FieldDictationSession::usable(recognizer)) {
         s->recognizerUnusable();
         return;
     }
@@ -340,7 +335,7 @@ void SpeechCapture::continueAfterFinal(const std::string& keeping)
     cancelTask();
     if (old) old->endAudio();
     auto recognizer = s->recognizer();
-    if (!usableRecognizer(recognizer)) return;
+    if (!FieldDictationSession::usable(recognizer)) return;
     auto request = makeRequest();
     setRequest(request);
     listen(request, recognizer, token);

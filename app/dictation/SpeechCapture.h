@@ -113,7 +113,6 @@ private:
     std::shared_ptr<RecognitionRequest> takeRequest();
     void cancelTask();
     void freshRecognitionOnSameTap(FieldDictationSession& session);
-    static bool usableRecognizer(const std::shared_ptr<Recognizer>& recognizer);
     void logFormat(std::string_view label, AudioFormat format) const;
 
     Dependencies deps_;
