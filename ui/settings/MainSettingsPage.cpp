@@ -25,6 +25,7 @@
 #include "ui/design/QtString.h"
 #include "ui/design/SoftColors.h"
 #include "ui/design/SoftTypeface.h"
+#include "ui/settings/ModelBindings.h"
 #include "ui/settings/WarningRow.h"
 
 namespace bexo {
@@ -39,31 +40,6 @@ QString t(std::string_view english)
 }
 
 constexpr qreal kDividerInset = 36;
-
-// A Bool field of the model as a binding.
-template <class Field> Binding<bool> fieldBinding(std::shared_ptr<TimerModel> model, Field TimerModel::*field)
-{
-    std::weak_ptr<TimerModel> weak = model;
-    return { [weak, field] {
-                const auto m = weak.lock();
-                return m && (m.get()->*field).get();
-            },
-        [weak, field](bool value) {
-            if (const auto m = weak.lock()) (m.get()->*field) = value;
-        } };
-}
-
-Binding<int> intBinding(std::shared_ptr<TimerModel> model, ModelField<int> TimerModel::*field)
-{
-    std::weak_ptr<TimerModel> weak = model;
-    return { [weak, field] {
-                const auto m = weak.lock();
-                return m ? (m.get()->*field).get() : 0;
-            },
-        [weak, field](int value) {
-            if (const auto m = weak.lock()) (m.get()->*field) = value;
-        } };
-}
 
 int storedChoice(const Preferences& prefs, std::string_view key, std::initializer_list<int> choices, int fallback)
 {

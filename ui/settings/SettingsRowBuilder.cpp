@@ -22,6 +22,7 @@
 #include "ui/design/SoftShape.h"
 #include "ui/design/SoftTypeface.h"
 #include "ui/settings/FocusSoundRow.h"
+#include "ui/settings/ModelBindings.h"
 #include "ui/settings/PhaseWell.h"
 #include "ui/settings/PlaceControls.h"
 #include "ui/settings/SettingsCard.h"
@@ -46,30 +47,6 @@ const BexoSoft::FontRole kTitleFont = BexoSoft::Fonts::text(14, BexoSoft::Weight
 const BexoSoft::FontRole kValueFont = BexoSoft::Fonts::text(13, BexoSoft::Weight::semibold, BexoSoft::TextStyle::body);
 const BexoSoft::FontRole kNoteFont = BexoSoft::Fonts::text(12, BexoSoft::Weight::semibold, BexoSoft::TextStyle::body);
 const BexoSoft::FontRole kFooterFont = BexoSoft::Fonts::text(15, BexoSoft::Weight::semibold, BexoSoft::TextStyle::body);
-
-template <class Field> Binding<bool> fieldBinding(const std::shared_ptr<TimerModel>& model, Field TimerModel::*field)
-{
-    std::weak_ptr<TimerModel> weak = model;
-    return { [weak, field] {
-                const auto m = weak.lock();
-                return m && (m.get()->*field).get();
-            },
-        [weak, field](bool value) {
-            if (const auto m = weak.lock()) (m.get()->*field) = value;
-        } };
-}
-
-Binding<int> intBinding(const std::shared_ptr<TimerModel>& model, ModelField<int> TimerModel::*field)
-{
-    std::weak_ptr<TimerModel> weak = model;
-    return { [weak, field] {
-                const auto m = weak.lock();
-                return m ? (m.get()->*field).get() : 0;
-            },
-        [weak, field](int value) {
-            if (const auto m = weak.lock()) (m.get()->*field) = value;
-        } };
-}
 
 QWidget* hbox(QWidget* parent, int spacing, QHBoxLayout** layout)
 {

@@ -1,0 +1,37 @@
+#pragma once
+// A field of the model as a binding for a settings control. The binding
+// holds the model weakly: a control outliving it reads off (or 0) and
+// writes nowhere.
+
+#include <memory>
+
+#include "app/controls/Binding.h"
+#include "app/model/TimerModel.h"
+
+namespace bexo {
+
+template <class Field> Binding<bool> fieldBinding(const std::shared_ptr<TimerModel>& model, Field TimerModel::*field)
+{
+    std::weak_ptr<TimerModel> weak = model;
+    return { [weak, field] {
+                const auto m = weak.lock();
+                return m && (m.get()->*field).get();
+            },
+        [weak, field](bool value) {
+            if (const auto m = weak.lock()) (m.get()->*field) = value;
+        } };
+}
+
+inline Binding<int> intBinding(const std::shared_ptr<TimerModel>& model, ModelField<int> TimerModel::*field)
+{
+    std::weak_ptr<TimerModel> weak = model;
+    return { [weak, field] {
+                const auto m = weak.lock();
+                return m ? (m.get()->*field).get() : 0;
+            },
+        [weak, field](int value) {
+            if (const auto m = weak.lock()) (m.get()->*field) = value;
+        } };
+}
+
+} // namespace bexo
