@@ -29,6 +29,7 @@
 #include "app/shell/AppDelegate.h"
 #include "ui/settings/AboutPage.h"
 #include "ui/settings/KeepAwakeSettingsPage.h"
+#include "ui/settings/ModelBindings.h"
 #include "ui/settings/QuickTimersSettingsPage.h"
 #include "ui/settings/RemindersSettingsPage.h"
 #include "ui/settings/DesktopSettingsOpener.h"
@@ -246,38 +247,44 @@ void SettingsPageView::recorderChanged()
         for (ShortcutRowView* row : body_->findChildren<ShortcutRowView*>()) row->refresh();
 }
 
+LoginRowSource SettingsPageView::rebuildingLogin()
+{
+    LoginRowSource login = hooks_.login;
+    // A change of the login item may bring or clear its warning.
+    if (hooks_.login.setEnabled)
+        login.setEnabled = [this, set = hooks_.login.setEnabled](bool on) {
+            set(on);
+            scheduleRebuild();
+        };
+    return login;
+}
+
+void SettingsPageView::activateNotifications()
+{
+    if (!hooks_.haptics) return;
+    NotificationSwitch::activate(
+        model_->notifications(), fieldBinding(model_, &TimerModel::notificationsEnabled), *hooks_.haptics, model_);
+}
+
+void SettingsPageView::replayIntro()
+{
+    if (!hooks_.recording) return;
+    endRecording();
+    if (MainSettingsActions::replayIntro(*model_, *hooks_.recording, hooks_.resumeHotkeys) && hooks_.setPage)
+        hooks_.setPage(ChromeMenuPage::pomodoro);
+}
+
 SettingsRowBuilder::Context SettingsPageView::rowContext()
 {
     SettingsRowBuilder::Context context;
     context.model = model_;
     context.state = hooks_.state;
     context.haptics = hooks_.haptics;
-    context.login = hooks_.login;
-    if (hooks_.login.setEnabled)
-        context.login.setEnabled = [this, set = hooks_.login.setEnabled](bool on) {
-            set(on);
-            scheduleRebuild();
-        };
+    context.login = rebuildingLogin();
     context.openLoginSettings = [] { DesktopSettingsOpener::openStartupSettings(); };
-    context.activateNotifications = [this] {
-        if (!hooks_.haptics) return;
-        std::weak_ptr<TimerModel> weak = model_;
-        const Binding<bool> enabled { [weak] {
-                                         const auto m = weak.lock();
-                                         return m && m->notificationsEnabled.get();
-                                     },
-            [weak](bool value) {
-                if (const auto m = weak.lock()) m->notificationsEnabled = value;
-            } };
-        NotificationSwitch::activate(model_->notifications(), enabled, *hooks_.haptics, model_);
-    };
+    context.activateNotifications = [this] { activateNotifications(); };
     context.openNotificationSettings = hooks_.openNotificationSettings;
-    context.replayIntro = [this] {
-        if (!hooks_.recording) return;
-        endRecording();
-        if (MainSettingsActions::replayIntro(*model_, *hooks_.recording, hooks_.resumeHotkeys) && hooks_.setPage)
-            hooks_.setPage(ChromeMenuPage::pomodoro);
-    };
+    context.replayIntro = [this] { replayIntro(); };
     context.quit = hooks_.quit;
     context.hotkeys = hooks_.hotkeys.get();
     context.recorder = recorder_;
@@ -438,37 +445,15 @@ MainSettingsPage::Hooks SettingsPageView::mainHooks()
     hooks.haptics = hooks_.haptics;
     hooks.notchMac = hooks_.notchMac;
     hooks.alarmVolume = model_->sound() ? model_->sound()->volume() : 0.48;
-    hooks.login = hooks_.login;
-    // A change of the login item may bring or clear its warning.
-    if (hooks_.login.setEnabled)
-        hooks.login.setEnabled = [this, set = hooks_.login.setEnabled](bool on) {
-            set(on);
-            scheduleRebuild();
-        };
+    hooks.login = rebuildingLogin();
     hooks.openShortcut = hooks_.openShortcut;
     hooks.openSub = [this](SettingsSection section) { openSub(section); };
     hooks.openAbout = [this] { openAbout(); };
-    hooks.replayIntro = [this] {
-        if (!hooks_.recording) return;
-        endRecording();
-        if (MainSettingsActions::replayIntro(*model_, *hooks_.recording, hooks_.resumeHotkeys) && hooks_.setPage)
-            hooks_.setPage(ChromeMenuPage::pomodoro);
-    };
+    hooks.replayIntro = [this] { replayIntro(); };
     hooks.selectSound = [this](BexoDoneSound sound) {
         if (hooks_.haptics && hooks_.state) MainSettingsActions::selectSound(*model_, sound, *hooks_.haptics, *hooks_.state);
     };
-    hooks.activateNotifications = [this] {
-        if (!hooks_.haptics) return;
-        std::weak_ptr<TimerModel> weak = model_;
-        const Binding<bool> enabled { [weak] {
-                                         const auto m = weak.lock();
-                                         return m && m->notificationsEnabled.get();
-                                     },
-            [weak](bool value) {
-                if (const auto m = weak.lock()) m->notificationsEnabled = value;
-            } };
-        NotificationSwitch::activate(model_->notifications(), enabled, *hooks_.haptics, model_);
-    };
+    hooks.activateNotifications = [this] { activateNotifications(); };
     hooks.openBexoNotificationSettings = hooks_.openNotificationSettings;
     hooks.quit = hooks_.quit;
     hooks.loginWarningRow

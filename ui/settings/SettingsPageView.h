@@ -102,6 +102,11 @@ private:
     void placeFade();
     void showAbout(bool about);
     SettingsRowBuilder::Context rowContext();
+    // What the main page and the row builder share: the login item's source
+    // whose changes rebuild the page, the notifications switch, the intro replay.
+    LoginRowSource rebuildingLogin();
+    void activateNotifications();
+    void replayIntro();
     void noteMenuFrame(const std::string& id, QWidget* view);
     void refreshMenus();
     void scrolled();
