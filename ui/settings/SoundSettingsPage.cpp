@@ -3,7 +3,6 @@
 #include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 #include "app/model/TimerModel.h"
@@ -18,7 +17,7 @@
 #include "ui/design/SoftColors.h"
 #include "ui/design/SoftEnvironment.h"
 #include "ui/design/SoftShape.h"
-#include "ui/design/SoftTypeface.h"
+#include "ui/settings/FocusSoundRow.h"
 #include "ui/settings/SettingsTiles.h"
 
 namespace bexo {
@@ -31,9 +30,6 @@ QString t(std::string_view english)
 {
     return QString::fromStdString(settingsText(english));
 }
-
-const BexoSoft::FontRole kCaptionFont
-    = BexoSoft::Fonts::text(11.5, BexoSoft::Weight::semibold, BexoSoft::TextStyle::body);
 
 } // namespace
 
@@ -194,10 +190,8 @@ SoundSettingsPage::SoundSettingsPage(std::shared_ptr<TimerModel> model, Hooks ho
         focus_->setSelection(index);
     });
     stack->addWidget(focus_);
-    captionHolder_ = new QVBoxLayout;
-    captionHolder_->setContentsMargins(0, 0, 0, 0);
-    stack->addLayout(captionHolder_);
-    showCaption();
+    stack->addWidget(
+        new FocusCaptionView(model_, hooks_.focus, hooks_.requestFocus, hooks_.openFocusSettings, focusControl));
     focus->addRow(new SoftControlRow("moon", C::dusk, t("When a timer ends"),
         t("What the alarm does while Do Not Disturb or another Focus is on."), focusControl));
     column->addWidget(focus);
@@ -206,45 +200,6 @@ SoundSettingsPage::SoundSettingsPage(std::shared_ptr<TimerModel> model, Hooks ho
 void SoundSettingsPage::volumeRowSpoken(double volume)
 {
     if (volumeRow_) volumeRow_->setAccessibleDescription(q(VolumeSlider::spoken(volume)));
-}
-
-void SoundSettingsPage::showCaption()
-{
-    if (caption_) {
-        caption_->hide();
-        caption_->deleteLater();
-        caption_ = nullptr;
-    }
-    const auto caption = SoundSettings::focusStatusCaption(hooks_.focus);
-    if (!caption) return;
-    caption_ = new QWidget;
-    auto* line = new QHBoxLayout(caption_);
-    line->setContentsMargins(0, 0, 0, 0);
-    line->setSpacing(0);
-    line->addWidget(new SoftLabel(q(caption->caption), { kCaptionFont, C::inkSoft, 2 }), 0);
-    auto* link = new QPushButton(q(caption->link));
-    link->setFlat(true);
-    link->setCursor(Qt::PointingHandCursor);
-    link->setStyleSheet(QString("QPushButton { border: none; padding: 0; color: %1; font-weight: 600; }")
-                            .arg(SoftColors::accent(model_->accent.get()).name()));
-    link->setFont(SoftTypeface::font(kCaptionFont));
-    connect(link, &QPushButton::clicked, this, [this, asks = caption->asks] {
-        if (!asks) {
-            if (hooks_.openFocusSettings) hooks_.openFocusSettings();
-            return;
-        }
-        // The desktop's prompt, where it has one, shows over the popover.
-        if (QWidget* top = window()) top->activateWindow();
-        std::weak_ptr<int> alive = alive_;
-        SoundSettings::allowFocusStatus(model_, hooks_.requestFocus, [this, alive](FocusPermission status) {
-            if (alive.expired()) return;
-            hooks_.focus = status;
-            showCaption();
-        });
-    });
-    line->addWidget(link, 0);
-    line->addStretch(1);
-    captionHolder_->addWidget(caption_);
 }
 
 } // namespace bexo

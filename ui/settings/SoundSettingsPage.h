@@ -12,8 +12,6 @@
 #include "app/settings/SoundSettings.h"
 #include "ui/controls/SoftTint.h"
 
-class QVBoxLayout;
-
 namespace bexo {
 
 class SettingsHaptics;
@@ -68,7 +66,6 @@ public:
     int alarmAutoStop() const { return autoStop_; }
 
 private:
-    void showCaption();
     void volumeRowSpoken(double volume);
 
     std::shared_ptr<TimerModel> model_;
@@ -77,12 +74,9 @@ private:
     SoftLabel* figure_ = nullptr;
     SoftSegmented* stop_ = nullptr;
     SoftSegmented* focus_ = nullptr;
-    QWidget* caption_ = nullptr;
     QWidget* volumeRow_ = nullptr;
-    QVBoxLayout* captionHolder_ = nullptr;
     VolumeSteps steps_;
     int autoStop_ = 0;
-    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 
 } // namespace bexo
