@@ -7,7 +7,6 @@
 // is drawn over a strip of the desktop's top in the shot's appearance: the
 // notch itself stays black and white in both.
 
-#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -24,7 +23,6 @@
 #include "app/notch/NotchTexts.h"
 #include "core/design/BexoAccent.h"
 #include "core/design/BexoSoft.h"
-#include "core/text/TextLookup.h"
 #include "platform/memory/ManualScheduler.h"
 #include "ui/design/SoftColors.h"
 #include "ui/design/SoftTypeface.h"
@@ -32,9 +30,9 @@
 #include "ui/notch/NotchMotionPlayer.h"
 #include "ui/notch/NotchPanelWindow.h"
 #include "ui/notch/NotchSurfaceView.h"
-#include "ui/shots/ShotLaunch.h"
 #include "ui/shots/ShotModel.h"
 #include "ui/shots/ShotOutput.h"
+#include "ui/shots/ShotToolStart.h"
 
 using namespace bexo;
 
@@ -142,15 +140,11 @@ std::optional<std::string> picture(QWidget& panel, Appearance appearance)
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    if (argc < 3) {
-        std::fprintf(stderr, "usage: bexo-notch-shots <directory> <language>\n");
-        return 2;
-    }
-    const std::filesystem::path directory = argv[1];
-    const std::string language = argv[2];
+    const ShotToolStart start = startShotTool("bexo-notch-shots", argc, argv);
+    if (start.exitStatus != 0) return start.exitStatus;
+    const std::filesystem::path& directory = start.directory;
+    const std::string& language = start.language;
     ShotOutput& output = ShotOutput::standard();
-    if (!acceptsShotPath(directory.string(), output) || !acceptsShotLanguage(language, output)) return 1;
-    TextTables::setCurrentLanguage(languageFromCode(language));
     NotchTexts::install();
     SoftTypeface::registerFaces();
     setAccentSoftCoral(true);

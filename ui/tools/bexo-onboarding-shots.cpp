@@ -5,7 +5,6 @@
 // writes onboarding-<step>[-<variant>][-dark]-<language>.png and
 // whatsnew-<soft|021>[-dark]-<language>.png.
 
-#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -14,16 +13,15 @@
 #include <QVBoxLayout>
 
 #include "app/services/memory/MemoryNotificationService.h"
-#include "core/text/TextLookup.h"
 #include "platform/AtomicFile.h"
 #include "ui/design/SoftColors.h"
 #include "ui/onboarding/MacOnboarding.h"
 #include "ui/onboarding/SoftWhatsNew.h"
 #include "ui/shots/ShotFrame.h"
 #include "ui/shots/ShotImage.h"
-#include "ui/shots/ShotLaunch.h"
 #include "ui/shots/ShotModel.h"
 #include "ui/shots/ShotOutput.h"
+#include "ui/shots/ShotToolStart.h"
 
 using namespace bexo;
 
@@ -94,16 +92,12 @@ std::unique_ptr<QWidget> view(ShotModel& shot, const Shot& s, const std::string&
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    if (argc < 3) {
-        std::fprintf(stderr, "usage: bexo-onboarding-shots <directory> <language>\n");
-        return 2;
-    }
-    const std::filesystem::path directory = argv[1];
-    const std::string language = argv[2];
+    const ShotToolStart start = startShotTool("bexo-onboarding-shots", argc, argv);
+    if (start.exitStatus != 0) return start.exitStatus;
+    const std::filesystem::path& directory = start.directory;
+    const std::string& language = start.language;
     ShotOutput& output = ShotOutput::standard();
-    if (!acceptsShotPath(directory.string(), output) || !acceptsShotLanguage(language, output)) return 1;
     ensureDirectory(directory, 0755);
-    TextTables::setCurrentLanguage(languageFromCode(language));
 
     std::vector<Shot> shots;
     for (int step = 0; step <= 8; ++step) {
