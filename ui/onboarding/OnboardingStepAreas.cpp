@@ -289,11 +289,6 @@ QWidget* notificationRow(const OnboardingAreaContext& c, QWidget* parent)
 
 } // namespace
 
-QWidget* makeRhythmArea(const OnboardingAreaContext& context, QWidget* parent)
-{
-    return rhythm(context, parent);
-}
-
 QWidget* makePermissionsArea(const OnboardingAreaContext& c, QWidget* parent)
 {
     auto* section = new SoftSettingsSection(std::nullopt, std::nullopt, parent);

@@ -42,8 +42,7 @@ struct OnboardingAreaContext {
 // for hello, which has no controls.
 QWidget* makeOnboardingArea(int step, const OnboardingAreaContext& context, QWidget* parent);
 
-// The parts by name, for the checks.
-QWidget* makeRhythmArea(const OnboardingAreaContext& context, QWidget* parent);
+// The permissions and summary areas by name.
 QWidget* makePermissionsArea(const OnboardingAreaContext& context, QWidget* parent);
 QWidget* makeSummaryArea(const OnboardingAreaContext& context, QWidget* parent);
 
