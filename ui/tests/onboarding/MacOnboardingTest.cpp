@@ -15,20 +15,16 @@
 #include "ui/onboarding/OnboardingParts.h"
 #include "ui/popover/ChromeMenuView.h"
 #include "ui/shots/ShotModel.h"
+#include "QtTestApplication.h"
 
 using namespace bexo;
 
 namespace {
 
-struct AppScope {
-    AppScope()
-    {
-        if (!qApp) app.emplace(argc, nullptr);
-        TextTables::setCurrentLanguage(TextLanguage::english);
-    }
+// The shared application scope, in English.
+struct AppScope : bexo::testing::AppScope {
+    AppScope() { TextTables::setCurrentLanguage(TextLanguage::english); }
     ~AppScope() { MacOnboarding::shotStep.reset(), MacOnboarding::shotAsks = false; }
-    int argc = 0;
-    std::optional<QApplication> app;
 };
 
 MemoryNotificationService& centreOf(ShotModel& shot)

@@ -13,19 +13,15 @@
 #include "ui/onboarding/SoftWhatsNew.h"
 #include "ui/popover/ChromeMenuView.h"
 #include "ui/shots/ShotModel.h"
+#include "QtTestApplication.h"
 
 using namespace bexo;
 
 namespace {
 
-struct AppScope {
-    AppScope()
-    {
-        if (!qApp) app.emplace(argc, nullptr);
-        TextTables::setCurrentLanguage(TextLanguage::english);
-    }
-    int argc = 0;
-    std::optional<QApplication> app;
+// The shared application scope, in English.
+struct AppScope : bexo::testing::AppScope {
+    AppScope() { TextTables::setCurrentLanguage(TextLanguage::english); }
 };
 
 QWidget* shown(QWidget& root, const char* name)
