@@ -93,7 +93,6 @@ private:
     QVBoxLayout* column_;
     Subscription journalChanges_;
     bool queued_ = false;
-    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 
 } // namespace bexo
