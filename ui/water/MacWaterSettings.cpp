@@ -270,9 +270,8 @@ void MacWaterSettings::scheduleRefresh()
 {
     if (refreshQueued_) return;
     refreshQueued_ = true;
-    std::weak_ptr<int> alive = alive_;
-    QTimer::singleShot(0, this, [this, alive] {
-        if (alive.expired()) return;
+    // The page is the timer's context: a page gone takes the call with it.
+    QTimer::singleShot(0, this, [this] {
         refreshQueued_ = false;
         refresh();
     });

@@ -70,7 +70,6 @@ private:
     std::vector<QWidget*> extras_;
     bool refreshQueued_ = false;
     std::vector<Subscription> subscriptions_;
-    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 
 } // namespace bexo
