@@ -91,8 +91,6 @@ MacDrinkRow::MacDrinkRow(std::shared_ptr<TimerModel> model, BexoDrink drink, QWi
     connect(static_cast<DeleteButton*>(delete_), &QAbstractButton::clicked, this, [this] { remove(); });
     row->addWidget(delete_, 0, Qt::AlignVCenter);
 
-    connect(name_, &QLineEdit::textEdited, this, [this](const QString& text) { draft_.name = text.toStdString(); });
-    connect(amount_, &QLineEdit::textEdited, this, [this](const QString& text) { draft_.amount = text.toStdString(); });
     connect(name_, &QLineEdit::returnPressed, this, [this] { save(); });
     connect(amount_, &QLineEdit::returnPressed, this, [this] { save(); });
     load();
