@@ -28,6 +28,7 @@
 #include "ui/onboarding/OnboardingParts.h"
 #include "ui/onboarding/OnboardingWaterArea.h"
 #include "ui/pomodoro/CycleBar.h"
+#include "ui/settings/ModelBindings.h"
 
 namespace bexo {
 
@@ -58,18 +59,6 @@ SoftLabel* caption(const QString& text, QWidget* parent)
     look.font = F::caption(12);
     look.color = C::inkSoft;
     return new SoftLabel(text, look, parent);
-}
-
-template <class Field> Binding<bool> modelFlag(const std::shared_ptr<TimerModel>& model, Field TimerModel::*field)
-{
-    std::weak_ptr<TimerModel> weak = model;
-    return { [weak, field] {
-                const auto m = weak.lock();
-                return m && ((*m).*field).get();
-            },
-        [weak, field](bool on) {
-            if (const auto m = weak.lock()) (*m).*field = on;
-        } };
 }
 
 // A filled shape with its content: the capsules and cards of the demos.
@@ -176,7 +165,7 @@ QWidget* breaks(const OnboardingAreaContext& c, QWidget* parent)
 {
     auto* section = new SoftSettingsSection(std::nullopt, std::nullopt, parent);
     section->addRow(new SoftToggleRow(std::string("rectangle.inset.filled"), C::mint, onb("Break screen"),
-        onb("Covers the screen on breaks. Esc gets you out."), modelFlag(c.model, &TimerModel::breakScreen), false,
+        onb("Covers the screen on breaks. Esc gets you out."), fieldBinding(c.model, &TimerModel::breakScreen), false,
         section));
     return section;
 }
@@ -313,7 +302,7 @@ QWidget* makePermissionsArea(const OnboardingAreaContext& c, QWidget* parent)
     }
     section->addRow(new SoftRowDivider(36, section));
     section->addRow(new SoftToggleRow(std::string("face.smiling"), C::paperCard, onb("Show Bexo"),
-        onb("On breaks, at Time\u2019s up and when you hit a streak."), modelFlag(c.model, &TimerModel::showBexo),
+        onb("On breaks, at Time\u2019s up and when you hit a streak."), fieldBinding(c.model, &TimerModel::showBexo),
         false, section));
     return section;
 }
