@@ -17,21 +17,18 @@
 #include "ui/shots/ShotLaunch.h"
 #include "ui/shots/ShotModel.h"
 #include "ui/shots/ShotOutput.h"
+#include "ui/shots/ShotToolStart.h"
 
 using namespace bexo;
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    if (argc < 3) {
-        std::fprintf(stderr, "usage: bexo-confirm-shots <directory> <language>\n");
-        return 2;
-    }
-    const std::filesystem::path directory = argv[1];
-    const std::string language = argv[2];
+    const ShotToolStart start = startShotTool("bexo-confirm-shots", argc, argv);
+    if (start.exitStatus != 0) return start.exitStatus;
+    const std::filesystem::path& directory = start.directory;
+    const std::string& language = start.language;
     ShotOutput& output = ShotOutput::standard();
-    if (!acceptsShotPath(directory.string(), output) || !acceptsShotLanguage(language, output)) return 1;
-    TextTables::setCurrentLanguage(languageFromCode(language));
     for (const bool dark : { false, true }) {
         const Appearance appearance = dark ? Appearance::dark : Appearance::light;
         SoftColors::forceAppearance(appearance);

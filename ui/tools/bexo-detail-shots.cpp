@@ -27,6 +27,7 @@
 #include "ui/shots/ShotLaunch.h"
 #include "ui/shots/ShotModel.h"
 #include "ui/shots/ShotOutput.h"
+#include "ui/shots/ShotToolStart.h"
 
 using namespace bexo;
 
@@ -94,16 +95,12 @@ std::unique_ptr<QWidget> reminderRows(ShotModel& shot)
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    if (argc < 3) {
-        std::fprintf(stderr, "usage: bexo-detail-shots <directory> <language>\n");
-        return 2;
-    }
-    const std::filesystem::path directory = argv[1];
-    const std::string language = argv[2];
+    const ShotToolStart start = startShotTool("bexo-detail-shots", argc, argv);
+    if (start.exitStatus != 0) return start.exitStatus;
+    const std::filesystem::path& directory = start.directory;
+    const std::string& language = start.language;
     ShotOutput& output = ShotOutput::standard();
-    if (!acceptsShotPath(directory.string(), output) || !acceptsShotLanguage(language, output)) return 1;
     ensureDirectory(directory, 0755);
-    TextTables::setCurrentLanguage(languageFromCode(language));
     // Linux has no self-updater: the drawer shows both controls off.
     SettingsPageView::shotUpdater() = BexoUpdater::make(
         [](bool) { return std::make_unique<PackageManagedUpdater>(); }, [] { return Json::object(); }, nullptr);

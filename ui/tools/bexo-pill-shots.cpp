@@ -31,6 +31,7 @@
 #include "ui/shots/ShotLaunch.h"
 #include "ui/shots/ShotModel.h"
 #include "ui/shots/ShotOutput.h"
+#include "ui/shots/ShotToolStart.h"
 
 using namespace bexo;
 
@@ -115,17 +116,13 @@ std::optional<std::string> png(const QImage& image)
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    if (argc < 3) {
-        std::fprintf(stderr, "usage: bexo-pill-shots <directory> <language>\n");
-        return 2;
-    }
-    const std::filesystem::path directory = argv[1];
-    const std::string language = argv[2];
+    const ShotToolStart start = startShotTool("bexo-pill-shots", argc, argv);
+    if (start.exitStatus != 0) return start.exitStatus;
+    const std::filesystem::path& directory = start.directory;
+    const std::string& language = start.language;
     ShotOutput& output = ShotOutput::standard();
-    if (!acceptsShotPath(directory.string(), output) || !acceptsShotLanguage(language, output)) return 1;
     std::error_code made;
     std::filesystem::create_directories(directory, made);
-    TextTables::setCurrentLanguage(languageFromCode(language));
     SoftTypeface::registerFaces();
     setAccentSoftCoral(true);
 

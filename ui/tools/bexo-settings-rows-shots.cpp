@@ -30,6 +30,7 @@
 #include "ui/shots/ShotLaunch.h"
 #include "ui/shots/ShotModel.h"
 #include "ui/shots/ShotOutput.h"
+#include "ui/shots/ShotToolStart.h"
 
 using namespace bexo;
 
@@ -118,16 +119,12 @@ std::unique_ptr<QWidget> rowsSheet(ShotModel& shot, const std::string& kind, Chr
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    if (argc < 3) {
-        std::fprintf(stderr, "usage: bexo-settings-rows-shots <directory> <language>\n");
-        return 2;
-    }
-    const std::filesystem::path directory = argv[1];
-    const std::string language = argv[2];
+    const ShotToolStart start = startShotTool("bexo-settings-rows-shots", argc, argv);
+    if (start.exitStatus != 0) return start.exitStatus;
+    const std::filesystem::path& directory = start.directory;
+    const std::string& language = start.language;
     ShotOutput& output = ShotOutput::standard();
-    if (!acceptsShotPath(directory.string(), output) || !acceptsShotLanguage(language, output)) return 1;
     ensureDirectory(directory, 0755);
-    TextTables::setCurrentLanguage(languageFromCode(language));
     for (const std::string kind : { "shortcuts", "shortcuts-recording", "shortcuts-rejected", "shortcuts-taken",
              "sub-general", "sub-look", "pomodoro-tile", "rows" })
         for (const bool dark : { false, true }) {

@@ -27,6 +27,7 @@
 #include "ui/shots/ShotLaunch.h"
 #include "ui/shots/ShotModel.h"
 #include "ui/shots/ShotOutput.h"
+#include "ui/shots/ShotToolStart.h"
 #include "ui/water/DrinkMenu.h"
 #include "ui/water/WaterRowView.h"
 
@@ -168,15 +169,11 @@ std::unique_ptr<QWidget> parkSheet(const std::string& language, std::vector<Shot
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    if (argc < 3) {
-        std::fprintf(stderr, "usage: bexo-water-shots <directory> <language>\n");
-        return 2;
-    }
-    const std::filesystem::path directory = argv[1];
-    const std::string language = argv[2];
+    const ShotToolStart start = startShotTool("bexo-water-shots", argc, argv);
+    if (start.exitStatus != 0) return start.exitStatus;
+    const std::filesystem::path& directory = start.directory;
+    const std::string& language = start.language;
     ShotOutput& output = ShotOutput::standard();
-    if (!acceptsShotPath(directory.string(), output) || !acceptsShotLanguage(language, output)) return 1;
-    TextTables::setCurrentLanguage(languageFromCode(language));
     const QLocale locale(QString::fromStdString(language));
     for (const bool dark : { false, true }) {
         const Appearance appearance = dark ? Appearance::dark : Appearance::light;
