@@ -46,6 +46,23 @@ icu::Transliterator* diacriticRemover()
     return remover.get();
 }
 
+bool isAscii(std::string_view text)
+{
+    for (unsigned char c : text)
+        if (c >= 0x80) return false;
+    return true;
+}
+
+// ASCII has no marks to strip, and its case folding is its lowercasing:
+// most typed lengths ("25", "1:30") never need ICU.
+std::string asciiLowercased(std::string_view text)
+{
+    std::string out(text);
+    for (char& c : out)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return out;
+}
+
 } // namespace
 
 bool isWhitespace(char32_t c)
@@ -146,6 +163,7 @@ std::string prefixCharacters(std::string_view text, std::size_t count)
 
 std::string lowercased(std::string_view text)
 {
+    if (isAscii(text)) return asciiLowercased(text);
     icu::UnicodeString unicode = toUnicode(text);
     unicode.toLower(icu::Locale::getRoot());
     return toUtf8(unicode);
@@ -153,6 +171,7 @@ std::string lowercased(std::string_view text)
 
 std::string folded(std::string_view text)
 {
+    if (isAscii(text)) return asciiLowercased(text);
     icu::UnicodeString unicode = toUnicode(text);
     if (icu::Transliterator* remover = diacriticRemover()) remover->transliterate(unicode);
     unicode.foldCase();

@@ -12,11 +12,12 @@
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QKeyEvent>
 #include <QLocale>
 #include <QMetaEnum>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
-#include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
@@ -260,9 +261,30 @@ void clickAt(ProbeWindow& window, QPoint at)
 {
     QWidget* target = window.childAt(at);
     if (!target) target = &window;
-    const QPoint local = target->mapFrom(&window, at);
-    QTest::mousePress(target, Qt::LeftButton, Qt::NoModifier, local);
-    QTest::mouseRelease(target, Qt::LeftButton, Qt::NoModifier, local);
+    const QPointF local = target->mapFrom(&window, at);
+    const QPointF global = target->mapToGlobal(local);
+    QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &release);
+}
+
+// A key pressed and released on `target`, with the text it types.
+void keyClick(QWidget* target, int key, const QString& text = {})
+{
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(target, &release);
+}
+
+// Types `text` character by character, as a keyboard would.
+void keyClicks(QWidget* target, const QString& text)
+{
+    for (const QChar c : text) {
+        const int key = c.isLetterOrNumber() ? c.toUpper().unicode() : (c == u' ' ? int(Qt::Key_Space) : c.unicode());
+        keyClick(target, key, QString(c));
+    }
 }
 
 std::string phaseName(const BexoTimer& timer)
@@ -332,12 +354,12 @@ void BexoPopoverFitShot::writeLiveEdit(const std::string& language, ShotOutput& 
         // Typed over the whole text, when the field edits.
         if (auto* field = qobject_cast<DurationTextField*>(QApplication::focusWidget())) {
             field->selectAll();
-            QTest::keyClicks(field, "tea 5 then eggs 3");
+            keyClicks(field, QStringLiteral("tea 5 then eggs 3"));
         }
         runFor(1.5);
         shoot("sentence");
         QWidget* keyTarget = QApplication::focusWidget() ? QApplication::focusWidget() : &window;
-        QTest::keyClick(keyTarget, Qt::Key_Return);
+        keyClick(keyTarget, Qt::Key_Return, QStringLiteral("\r"));
         runFor(1.5);
         shoot("started");
 

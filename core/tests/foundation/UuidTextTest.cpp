@@ -56,6 +56,19 @@ TEST(UnicodeText, GraphemesWhitespaceAndFolding)
     EXPECT_EQ(text::codePoints("\xFF")[0], U'\uFFFD');
 }
 
+// Plain ASCII skips ICU; every ASCII character must come out as the full
+// path gives it (a trailing "é" sends the same text through ICU).
+TEST(UnicodeText, AsciiFoldsAndLowercasesAsTheFullPathDoes)
+{
+    std::string ascii;
+    for (int c = 1; c < 0x80; ++c) ascii.push_back(static_cast<char>(c));
+    const std::string throughIcu = text::folded(ascii + "\u00E9");
+    EXPECT_EQ(text::folded(ascii), throughIcu.substr(0, throughIcu.size() - 1));
+    const std::string lowerThroughIcu = text::lowercased(ascii + "\u00E9");
+    EXPECT_EQ(text::lowercased(ascii), lowerThroughIcu.substr(0, lowerThroughIcu.size() - 2));
+    EXPECT_EQ(text::folded("Tea 25 MIN"), "tea 25 min");
+}
+
 TEST(Signal, SubscriptionsEndWithTheirTokens)
 {
     Published<int> value(1);
