@@ -19,11 +19,23 @@ ScreenRect PopoverLayout::frame(
     x = std::max(x, area.minX() + edgeInset);
     // On a screen narrower than the panel the right-hand limit wins.
     x = std::min(x, area.maxX() - w - edgeInset);
-    const double top = button.minY() - gapBelowItem;
     const double cap = std::min(maximumHeight, std::max(area.height - screenMargin, minimumHeight));
     double height = std::min(cap, h);
+    if (opensAbove(button, area)) {
+        // The mirror image: 6 points above the item, and 8 from the top.
+        const double bottom = button.maxY() + gapBelowItem;
+        if (bottom + height > area.maxY() - edgeInset)
+            height = std::max(area.maxY() - edgeInset - bottom, minimumHeight);
+        return ScreenRect { x, bottom, w, height };
+    }
+    const double top = button.minY() - gapBelowItem;
     if (top - height < area.minY() + edgeInset) height = std::max(top - (area.minY() + edgeInset), minimumHeight);
     return ScreenRect { x, top - height, w, height };
+}
+
+bool PopoverLayout::opensAbove(const ScreenRect& button, const ScreenRect& area)
+{
+    return button.minY() <= area.minY() + edgeInset;
 }
 
 bool PopoverLayout::animatesResize(bool visible, double currentHeight, double newHeight, bool reduceMotion)

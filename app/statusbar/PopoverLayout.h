@@ -1,7 +1,7 @@
 #pragma once
-// Where the popover panel goes: under the status item, inside the screen's
-// visible area, as tall as its content within limits; and which clicks
-// close it.
+// Where the popover panel goes: under the status item (above one on a
+// panel along the bottom of the screen), inside the screen's visible area,
+// as tall as its content within limits; and which clicks close it.
 
 #include <optional>
 
@@ -33,6 +33,10 @@ struct PopoverLayout {
     // its screen (y up).
     static ScreenRect frame(
         double contentHeight, const ChromeRootMode& mode, const ScreenRect& button, const ScreenRect& area);
+    // A status item on a panel along the bottom of the screen (at or below
+    // the visible area's bottom edge, within the edge inset) has the panel
+    // open above it, where there is room; everywhere else it opens below.
+    static bool opensAbove(const ScreenRect& button, const ScreenRect& area);
     static bool animatesResize(bool visible, double currentHeight, double newHeight, bool reduceMotion);
     // A click outside the panel and outside the status item closes it; a
     // status item without a place on screen counts as outside.

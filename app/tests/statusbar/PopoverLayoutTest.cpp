@@ -66,6 +66,27 @@ TEST(PopoverLayout, HeightStaysBetweenTheFloorAndTheCaps)
     }
 }
 
+TEST(PopoverLayout, OpensSixPointsAboveAnItemOnABottomPanel)
+{
+    struct Case {
+        const char* what;
+        double content;
+        ScreenRect item;
+        ScreenRect area;
+        ScreenRect frame;
+    } cases[] = {
+        // A 28-point panel that the window manager keeps out of the visible area.
+        { "kept out", 300, { 1, 1, 22, 26 }, { 0, 28, 1600, 972 }, { 8, 33, 360, 300 } },
+        { "kept out, right", 300, { 1577, 1, 22, 26 }, { 0, 28, 1600, 972 }, { 1232, 33, 360, 300 } },
+        // A panel over the visible area's bottom edge.
+        { "over the edge", 300, { 1577, 1, 22, 26 }, { 0, 0, 1600, 1000 }, { 1232, 33, 360, 300 } },
+        { "within the inset", 300, { 700, 8, 22, 24 }, { 0, 0, 1600, 1000 }, { 531, 38, 360, 300 } },
+        { "capped", 900, { 700, 1, 22, 26 }, { 0, 28, 1600, 972 }, { 531, 33, 360, 600 } },
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(PopoverLayout::frame(c.content, ChromeRootMode::menu(), c.item, c.area), c.frame) << c.what;
+}
+
 TEST(PopoverLayout, AnimatesOnlyVisibleHeightChangesAboveHalfAPoint)
 {
     EXPECT_TRUE(PopoverLayout::animatesResize(true, 300, 310, false));
