@@ -14,8 +14,7 @@
 # in a log) up to a deadline long enough for a loaded machine.
 
 app_pid= session_pids= tray_pid= tray_icon= popover=
-# The app writes here; the suite's reader of the accessibility tree is
-# beside this file.
+# The suite's reader of the accessibility tree is beside this file.
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 screen_width=1600 screen_height=1000
 
@@ -43,7 +42,7 @@ wait_for() {
 
 need_tools() {
     local tool missing=
-    for tool in Xvfb openbox trayer dunst dunstctl dbus-daemon dbus-send dbus-monitor xdotool xwininfo xprop xwd convert; do
+    for tool in Xvfb openbox trayer dunst dunstctl dbus-daemon dbus-send dbus-monitor xdotool xwininfo xprop xwd convert compare; do
         command -v "$tool" >/dev/null || missing="$missing $tool"
     done
     /usr/bin/python3 -c 'import gi; gi.require_version("Atspi", "2.0")' 2>/dev/null || missing="$missing python3-pyatspi"
