@@ -43,7 +43,7 @@ MicButtonContent MicButtonContent::of(
         return content;
     }
     content.accessibilityLabel = cardText(listening ? "Stop dictation" : "Dictate timers");
-    content.tooltip = cardText("Dictate timers (%@)", { shortcutGlyphs.empty() ? "⌃⌥V" : shortcutGlyphs });
+    content.tooltip = cardText("Dictate timers (%@)", { shortcutGlyphs.empty() ? "Ctrl+Alt+V" : shortcutGlyphs });
     return content;
 }
 

@@ -31,7 +31,7 @@ struct MicButtonContent {
     // The bare card's square look; else the older plain look.
     bool squareLook = true;
 
-    // `shortcutGlyphs` is the dictation shortcut as shown ("⌃⌥V" when none
+    // `shortcutGlyphs` is the dictation shortcut as shown ("Ctrl+Alt+V" when none
     // is installed).
     static MicButtonContent of(
         bool bare, bool missedCatch, bool denied, bool listening, const std::string& shortcutGlyphs);

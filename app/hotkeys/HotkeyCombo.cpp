@@ -22,16 +22,16 @@ const std::map<std::uint32_t, std::string>& HotkeyCombo::ansi()
 const std::map<std::uint32_t, std::pair<std::string, std::string>>& HotkeyCombo::specials()
 {
     static const std::map<std::uint32_t, std::pair<std::string, std::string>> table {
-        { 36, { "\u21a9", "Return" } },
-        { 48, { "\u21e5", "Tab" } },
+        { 36, { "Return", "Return" } },
+        { 48, { "Tab", "Tab" } },
         { 49, { "Space", "Space" } },
-        { 51, { "\u232b", "Delete" } },
-        { 53, { "\u238b", "Escape" } },
-        { 117, { "\u2326", "Forward Delete" } },
-        { 123, { "\u2190", "Left Arrow" } },
-        { 124, { "\u2192", "Right Arrow" } },
-        { 125, { "\u2193", "Down Arrow" } },
-        { 126, { "\u2191", "Up Arrow" } },
+        { 51, { "Backspace", "Backspace" } },
+        { 53, { "Esc", "Escape" } },
+        { 117, { "Delete", "Delete" } },
+        { 123, { "Left", "Left Arrow" } },
+        { 124, { "Right", "Right Arrow" } },
+        { 125, { "Down", "Down Arrow" } },
+        { 126, { "Up", "Up Arrow" } },
         { 122, { "F1", "F1" } },
         { 120, { "F2", "F2" } },
         { 99, { "F3", "F3" } },
@@ -48,14 +48,22 @@ const std::map<std::uint32_t, std::pair<std::string, std::string>>& HotkeyCombo:
     return table;
 }
 
-std::string HotkeyCombo::modifierSymbols(std::uint32_t mask)
+std::vector<std::string> HotkeyCombo::modifierNames(std::uint32_t mask)
 {
-    std::string out;
-    if (mask & control) out += "\u2303";
-    if (mask & option) out += "\u2325";
-    if (mask & shift) out += "\u21e7";
-    if (mask & command) out += "\u2318";
-    return out;
+    // As Linux desktops print them; the command key is the Super key here.
+    std::vector<std::string> names;
+    if (mask & control) names.emplace_back("Ctrl");
+    if (mask & option) names.emplace_back("Alt");
+    if (mask & shift) names.emplace_back("Shift");
+    if (mask & command) names.emplace_back("Super");
+    return names;
+}
+
+std::string HotkeyCombo::symbols() const
+{
+    std::string text;
+    for (const std::string& name : modifierNames(modifiers)) text += name + "+";
+    return text + glyph(keyCode);
 }
 
 std::string HotkeyCombo::glyph(std::uint32_t keyCode)
@@ -69,9 +77,9 @@ std::vector<std::string> HotkeyCombo::modifierWords(std::uint32_t mask)
 {
     std::vector<std::string> words;
     if (mask & control) words.emplace_back("Control");
-    if (mask & option) words.emplace_back("Option");
+    if (mask & option) words.emplace_back("Alt");
     if (mask & shift) words.emplace_back("Shift");
-    if (mask & command) words.emplace_back("Command");
+    if (mask & command) words.emplace_back("Super");
     return words;
 }
 

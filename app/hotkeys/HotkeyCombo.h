@@ -27,18 +27,18 @@ struct HotkeyCombo {
 
     // Key code to the character printed on the key (47 keys).
     static const std::map<std::uint32_t, std::string>& ansi();
-    // Key code to (symbol, spoken name), 22 keys.
+    // Key code to (printed name, spoken name), 22 keys.
     static const std::map<std::uint32_t, std::pair<std::string, std::string>>& specials();
 
-    // "⌃⌥⇧⌘" for the modifiers present, in that order.
-    static std::string modifierSymbols(std::uint32_t mask);
+    // "Ctrl", "Alt", "Shift", "Super" for the modifiers present, in that order.
+    static std::vector<std::string> modifierNames(std::uint32_t mask);
     static std::string glyph(std::uint32_t keyCode);
     static std::vector<std::string> modifierWords(std::uint32_t mask);
     static std::string spokenKey(std::uint32_t keyCode);
     static std::uint32_t carbonModifiers(bool controlDown, bool optionDown, bool shiftDown, bool commandDown);
 
-    // Symbols followed by the key's glyph: "⌃⌥T".
-    std::string symbols() const { return modifierSymbols(modifiers) + glyph(keyCode); }
+    // The combination as the desktop writes it: "Ctrl+Alt+T".
+    std::string symbols() const;
     // The stored text: key code, ",", modifiers ("17,6144").
     std::string storedText() const;
     // Exactly two decimal unsigned 32-bit pieces; anything else is none.

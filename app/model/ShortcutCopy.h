@@ -32,7 +32,7 @@ struct ShortcutCopy {
     // None when nothing visible changed or the action shows no feedback.
     static std::optional<ShortcutFeedback> copy(
         HotkeyAction action, const ShortcutSlotShot& before, const ShortcutSlotShot& after, int workMinutes);
-    // "Press ⌃⌥K again to turn it off." with the installed combination.
+    // "Press Ctrl+Alt+K again to turn it off." with the installed combination.
     static std::string keepAwakeAgainLine(const HotkeyGlyphs* glyphs);
     // "Tea timer finished", "Timer finished", "Break finished".
     static std::string finishAnnouncement(const std::string& name, bool pomodoroBreak);

@@ -1,6 +1,6 @@
 #pragma once
 // What the model asks of the installed hot-key controller: the rendered
-// combination of an action, for texts such as "Press ⌃⌥K again ...".
+// combination of an action, for texts such as "Press Ctrl+Alt+K again ...".
 
 #include <memory>
 #include <string>

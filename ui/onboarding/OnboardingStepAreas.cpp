@@ -189,7 +189,7 @@ QWidget* sayIt(QWidget* parent)
         layout->addWidget(card);
     }
     layout->addWidget(caption(onb("\u201Cand\u201D or \u201Cwhile\u201D runs them together, \u201Cthen\u201D waits. Or "
-                                  "press ⌃⌥V and say it."),
+                                  "press Ctrl+Alt+V and say it."),
         area));
     return area;
 }

@@ -51,8 +51,8 @@ TEST(MicButtonContent, SaysWhatTheDictationStateIs)
         { true, false, false, true, "mic.fill", "Stop listening", "Stop listening", true },
         { true, false, true, false, "mic.slash", "Say your timers", "Dictate timers", true },
         { true, true, false, false, "mic", "Didn't catch that", "Didn't catch that", false },
-        { false, false, false, false, "mic", "Dictate timers (⌃⌥V)", "Dictate timers", false },
-        { false, false, false, true, "mic.fill", "Dictate timers (⌃⌥V)", "Stop dictation", false },
+        { false, false, false, false, "mic", "Dictate timers (Ctrl+Alt+V)", "Dictate timers", false },
+        { false, false, false, true, "mic.fill", "Dictate timers (Ctrl+Alt+V)", "Stop dictation", false },
     };
     for (const Case& c : cases) {
         const auto content = MicButtonContent::of(c.bare, c.missed, c.denied, c.listening, "");
@@ -61,5 +61,5 @@ TEST(MicButtonContent, SaysWhatTheDictationStateIs)
         EXPECT_EQ(content.accessibilityLabel, c.label);
         EXPECT_EQ(content.squareLook, c.square);
     }
-    EXPECT_EQ(MicButtonContent::of(false, false, false, false, "⌘D").tooltip, "Dictate timers (⌘D)");
+    EXPECT_EQ(MicButtonContent::of(false, false, false, false, "Super+D").tooltip, "Dictate timers (Super+D)");
 }

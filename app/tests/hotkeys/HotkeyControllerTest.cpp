@@ -41,13 +41,35 @@ TEST(HotkeyCombo, GlyphsWordsAndStoredText)
     EXPECT_EQ(HotkeyCombo::spokenKey(47), "Period");
     EXPECT_EQ(HotkeyCombo::spokenKey(50), "Grave");
     EXPECT_EQ(HotkeyCombo::spokenKey(125), "Down Arrow");
-    EXPECT_EQ(HotkeyCombo::modifierSymbols(0x1B00), "\u2303\u2325\u21e7\u2318");
-    EXPECT_EQ(HotkeyCombo::modifierWords(0x1100), (std::vector<std::string> { "Control", "Command" }));
+    EXPECT_EQ(HotkeyCombo::modifierNames(0x1B00), (std::vector<std::string> { "Ctrl", "Alt", "Shift", "Super" }));
+    EXPECT_EQ(HotkeyCombo::modifierWords(0x1900), (std::vector<std::string> { "Control", "Alt", "Super" }));
     EXPECT_EQ(HotkeyCombo::carbonModifiers(true, true, false, false), 6144u);
     EXPECT_EQ((HotkeyCombo { 17, 6144 }).storedText(), "17,6144");
     EXPECT_EQ(HotkeyCombo::fromStoredText(",17,,6144,"), (HotkeyCombo { 17, 6144 }));
     for (const char* bad : { "12", "12,a", "1,2,3", "-1,5", "4294967296,1", "" })
         EXPECT_FALSE(HotkeyCombo::fromStoredText(bad)) << bad;
+}
+
+// Combinations read as the Linux desktop writes them; the stored codes stay.
+TEST(HotkeyCombo, ShowsTheCombinationAsTheDesktopWritesIt)
+{
+    const struct {
+        HotkeyCombo combo;
+        const char* shown;
+    } cases[] = {
+        { { 17, 6144 }, "Ctrl+Alt+T" },
+        { { 49, HotkeyCombo::command }, "Super+Space" },
+        { { 2, HotkeyCombo::shift | HotkeyCombo::command }, "Shift+Super+D" },
+        { { 36, HotkeyCombo::control }, "Ctrl+Return" },
+        { { 53, 0 }, "Esc" },
+        { { 51, HotkeyCombo::option }, "Alt+Backspace" },
+        { { 126, 0x1B00 }, "Ctrl+Alt+Shift+Super+Up" },
+        { { 111, HotkeyCombo::control }, "Ctrl+F12" },
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.combo.symbols(), c.shown) << c.combo.storedText();
+        EXPECT_EQ(HotkeyCombo::fromStoredText(c.combo.storedText()), c.combo);
+    }
 }
 
 TEST(HotkeyController, FreshPreferencesRegisterFiveKeys)
@@ -59,7 +81,7 @@ TEST(HotkeyController, FreshPreferencesRegisterFiveKeys)
     EXPECT_EQ(rig.keys.registered.at(HotkeyAction::open), (HotkeyCombo { 17, kControlOption }));
     EXPECT_EQ(rig.controller.revision(), 1);
     EXPECT_TRUE(rig.controller.taken().empty());
-    EXPECT_EQ(rig.controller.symbols(HotkeyAction::keepAwake), "\u2303\u2325K");
+    EXPECT_EQ(rig.controller.symbols(HotkeyAction::keepAwake), "Ctrl+Alt+K");
 }
 
 TEST(HotkeyController, SavingRefusesReservedDuplicateAndHeldCombinations)

@@ -74,8 +74,8 @@ TEST(ShortcutCopy, KeepAwakeLineAndFinishAnnouncement)
     EXPECT_EQ(ShortcutCopy::keepAwakeAgainLine(nullptr), "Press the shortcut again to turn it off.");
     MemoryHotkeyGlyphs glyphs;
     EXPECT_EQ(ShortcutCopy::keepAwakeAgainLine(&glyphs), "Press the shortcut again to turn it off.");
-    glyphs.table[HotkeyAction::keepAwake] = "\u2303\u2325K";
-    EXPECT_EQ(ShortcutCopy::keepAwakeAgainLine(&glyphs), "Press \u2303\u2325K again to turn it off.");
+    glyphs.table[HotkeyAction::keepAwake] = "Ctrl+Alt+K";
+    EXPECT_EQ(ShortcutCopy::keepAwakeAgainLine(&glyphs), "Press Ctrl+Alt+K again to turn it off.");
     EXPECT_EQ(ShortcutCopy::shortcutTitle("  ", "paused", false), "Timer paused.");
     EXPECT_EQ(ShortcutCopy::shortcutTitle("Tea", "resumed", true), "Pomodoro resumed.");
     EXPECT_EQ(ShortcutCopy::finishAnnouncement(" timer ", false), "Timer finished");

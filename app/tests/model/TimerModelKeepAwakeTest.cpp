@@ -190,14 +190,14 @@ TEST_F(TimerModelKeepAwake, TheHotKeyTurnsOffOrBackToTheLastChoice)
     struct Glyphs final : HotkeyGlyphs {
         std::string symbols(HotkeyAction action) const override
         {
-            return action == HotkeyAction::keepAwake ? "⌃⌥K" : "";
+            return action == HotkeyAction::keepAwake ? "Ctrl+Alt+K" : "";
         }
     };
     auto glyphs = std::make_shared<Glyphs>();
     HotkeyGlyphs::installed() = glyphs;
     model->toggleKeepAwakeFromShortcut();
     model->toggleKeepAwakeFromShortcut();
-    EXPECT_EQ(toast->shown.back().second, "Press ⌃⌥K again to turn it off.");
+    EXPECT_EQ(toast->shown.back().second, "Press Ctrl+Alt+K again to turn it off.");
     HotkeyGlyphs::installed().reset();
 }
 

@@ -84,7 +84,7 @@ TEST(DictationAnnouncementsText, LengthsNamesAndCounts)
 TEST_F(DictationAnnouncementsTest, ListeningStartAndStopAreSaidAndTheHotKeyShowsAToast)
 {
     fromHotkey = true;
-    combination = "⌃⌥D";
+    combination = "Ctrl+Alt+D";
     said.listeningChanged(false, true);
     said.listeningChanged(true, true); // already on: nothing more
     said.missedCatch();
@@ -95,7 +95,7 @@ TEST_F(DictationAnnouncementsTest, ListeningStartAndStopAreSaidAndTheHotKeyShows
         (std::vector<std::pair<std::string, int>> {
             { "Listening", 50 }, { "Didn't catch that", 50 }, { "Stopped listening", 50 } }));
     ASSERT_EQ(toast.shown.size(), 2u);
-    EXPECT_EQ(toast.shown[0], (std::pair<std::string, std::string> { "Listening.", "Press ⌃⌥D again to stop." }));
+    EXPECT_EQ(toast.shown[0], (std::pair<std::string, std::string> { "Listening.", "Press Ctrl+Alt+D again to stop." }));
     EXPECT_EQ(toast.shown[1], (std::pair<std::string, std::string> { "Stopped listening.", "" }));
 
     combination.clear();

@@ -86,7 +86,7 @@ TEST(KeepAwakeWords, TheToastOfAChoiceNamesTheModeAndOneHourInTheSingular)
     EXPECT_EQ(KeepAwakeWords::toastCopy(M::timedOption1, 60).title, "Manteniendo el equipo despierto durante 1 hora");
     // The hot-key line is in the text tables too, with or without keys.
     EXPECT_EQ(KeepAwakeWords::againLine(""), "Pulsa el atajo otra vez para desactivarlo.");
-    EXPECT_EQ(KeepAwakeWords::againLine("\u2303\u2325K"), "Pulsa \u2303\u2325K otra vez para desactivarlo.");
+    EXPECT_EQ(KeepAwakeWords::againLine("Ctrl+Alt+K"), "Pulsa Ctrl+Alt+K otra vez para desactivarlo.");
     TextTables::setCurrentLanguage(TextLanguage::english);
 }
 

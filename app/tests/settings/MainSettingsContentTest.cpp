@@ -37,7 +37,7 @@ TEST(MainSettingsContentTest, LinkValues)
     EXPECT_EQ(MainSettingsContent::remindersValue(false, 90, false, 20), "Desactivado");
     TextTables::setCurrentLanguage(TextLanguage::english);
 
-    EXPECT_EQ(MainSettingsContent::shortcutValue("⌃⌥T"), "⌃⌥T");
+    EXPECT_EQ(MainSettingsContent::shortcutValue("Ctrl+Alt+T"), "Ctrl+Alt+T");
     EXPECT_EQ(MainSettingsContent::shortcutValue(""), std::nullopt);
     EXPECT_STREQ(MainSettingsContent::quitHint, "Ctrl+Q");
 }
@@ -74,7 +74,7 @@ TEST(MainSettingsContentTest, MoreSectionListsItsLinksAndReplayOnlyWhenAllowed)
     TextTables::setCurrentLanguage(TextLanguage::english);
     MainSettingsInput input;
     input.presetSeconds = { 300, 600, 900 };
-    input.openShortcut = "⌃⌥T";
+    input.openShortcut = "Ctrl+Alt+T";
     input.waterOn = true;
     const auto links = MainSettingsContent::linkRows(input);
     ASSERT_EQ(links.size(), 6u);
@@ -90,7 +90,7 @@ TEST(MainSettingsContentTest, MoreSectionListsItsLinksAndReplayOnlyWhenAllowed)
     EXPECT_EQ(links[0].value, "Every 60 / – min");
     EXPECT_EQ(links[1].value, "5 · 10 · 15");
     EXPECT_EQ(links[2].value, std::nullopt);
-    EXPECT_EQ(links[3].value, "⌃⌥T");
+    EXPECT_EQ(links[3].value, "Ctrl+Alt+T");
     EXPECT_EQ(links[0].tint, BexoSoft::Swatches::mint);
 
     input.introReplayBlocked = true;
