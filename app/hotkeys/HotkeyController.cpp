@@ -133,6 +133,12 @@ bool HotkeyController::save(HotkeyAction action, const std::optional<HotkeyCombo
     }();
     if (!probed) {
         refused_.insert(action);
+        // Shown at once: a recording goes on after a refusal.
+        if (!taken_.get().contains(action)) {
+            std::set<HotkeyAction> taken = taken_.get();
+            taken.insert(action);
+            taken_.set(std::move(taken));
+        }
         return false;
     }
     defaults_.setText(key, candidate->storedText());

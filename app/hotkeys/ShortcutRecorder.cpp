@@ -60,7 +60,13 @@ void ShortcutRecorder::handleRecorded(HotkeyAction action, std::uint32_t keyCode
         rejectHotkey();
         return;
     }
-    hotkeys_.save(action, HotkeyCombo { keyCode, mask });
+    if (!hotkeys_.save(action, HotkeyCombo { keyCode, mask })) {
+        // Refused: the row says "That shortcut is taken" and the field
+        // records on for another combination; Escape keeps the old one.
+        rejectHotkey();
+        onSettled();
+        return;
+    }
     endRecording();
     onSettled();
 }

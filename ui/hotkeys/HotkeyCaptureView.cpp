@@ -61,18 +61,24 @@ void HotkeyCaptureView::setActive(bool active)
 bool HotkeyCaptureView::forward(QKeyEvent* key)
 {
     if (!active_) return false;
+    // Modifier keys on their own record nothing (and leave the stamp alone).
+    const auto code = QtKeyCodes::storedKeyCode(key->key());
+    if (!code) return true;
     // A press can arrive both as an override and as a key press: once only.
     const quint64 stamp = key->timestamp();
     if (stamp == lastStamp_) return true;
     lastStamp_ = stamp;
-    const auto code = QtKeyCodes::storedKeyCode(key->key());
-    if (code && onEvent) onEvent(*code, QtKeyCodes::storedModifiers(key->modifiers()));
+    if (onEvent) onEvent(*code, QtKeyCodes::storedModifiers(key->modifiers()));
     return true;
 }
 
 bool HotkeyCaptureView::event(QEvent* event)
 {
-    if (event->type() == QEvent::ShortcutOverride && active_) {
+    // Escape comes as the key press itself, which the page's Escape watch
+    // sees first while the recording still stands: it ends the recording
+    // there and goes no further.
+    if (event->type() == QEvent::ShortcutOverride && active_
+        && static_cast<QKeyEvent*>(event)->key() != Qt::Key_Escape) {
         forward(static_cast<QKeyEvent*>(event));
         event->accept();
         return true;

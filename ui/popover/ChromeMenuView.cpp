@@ -248,9 +248,11 @@ ChromeMenuView::ChromeMenuView(std::shared_ptr<TimerModel> model, Options option
 
 ChromeMenuView::~ChromeMenuView()
 {
-    // The settings page shows the recorder this view owns: it goes first.
+    // The settings page shows the recorder this view owns: it goes first,
+    // and so does one that left and still waits for its deferred delete.
     delete settingsPage_;
     settingsPage_ = nullptr;
+    for (SettingsPageView* left : findChildren<SettingsPageView*>()) delete left;
 }
 
 void ChromeMenuView::applyOpeningPage()

@@ -399,7 +399,10 @@ void SettingsPageView::back()
 
 void SettingsPageView::escape()
 {
+    // Escape while a shortcut records ends the recording, and only that.
+    const bool recording = (recorder_ && recorder_->recording()) || (hooks_.recording && hooks_.recording->recordingHotkey);
     endRecording();
+    if (recording) return;
     if (hooks_.setPage) hooks_.setPage(SettingsNavigation::escape());
 }
 

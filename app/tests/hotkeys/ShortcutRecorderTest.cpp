@@ -42,7 +42,7 @@ TEST(ShortcutRecorder, RecordingStoresTheNewKeysAndRegistersAgain)
     EXPECT_FALSE(r.recorder.recording());
     EXPECT_FALSE(r.hotkeys.suspended());
     EXPECT_EQ(r.keys.registered.at(HotkeyAction::open), (HotkeyCombo { 38, kControlOption }));
-    EXPECT_EQ(ShortcutRecorder::fieldLabel(r.hotkeys.combo(HotkeyAction::open), false), "\u2303\u2325J");
+    EXPECT_EQ(ShortcutRecorder::fieldLabel(r.hotkeys.combo(HotkeyAction::open), false), "Ctrl+Alt+J");
     EXPECT_EQ(r.settled, 1);
 }
 
@@ -74,14 +74,20 @@ TEST(ShortcutRecorder, KeysWithoutARealModifierShakeAndKeepRecording)
     EXPECT_EQ(ShortcutRecorder::fieldStroke(false, false, false, true), ShortcutRecorder::Stroke::ink);
 }
 
-TEST(ShortcutRecorder, RefusedKeysEndTheRecordingAndShowTaken)
+// A refused combination shows "That shortcut is taken" and the field goes
+// on recording, so another one can be tried; Escape then keeps the old keys.
+TEST(ShortcutRecorder, RefusedKeysShowTakenAndRecordOn)
 {
     RecorderRig r;
     r.recorder.beginRecording(HotkeyAction::toggle);
-    r.recorder.handleRecorded(HotkeyAction::toggle, 12, HotkeyCombo::command); // Command-Q
-    EXPECT_FALSE(r.recorder.recording());
+    r.recorder.handleRecorded(HotkeyAction::toggle, 12, HotkeyCombo::command); // Super+Q
+    EXPECT_EQ(r.recorder.recording(), HotkeyAction::toggle);
+    EXPECT_TRUE(r.recorder.invalid());
     EXPECT_EQ(r.hotkeys.combo(HotkeyAction::toggle), (HotkeyCombo { 35, kControlOption })); // old key kept
     EXPECT_TRUE(r.hotkeys.taken().count(HotkeyAction::toggle));
+    r.recorder.handleRecorded(HotkeyAction::toggle, 53, 0);
+    EXPECT_FALSE(r.recorder.recording());
+    EXPECT_EQ(r.hotkeys.combo(HotkeyAction::toggle), (HotkeyCombo { 35, kControlOption }));
 
     r.recorder.beginRecording(HotkeyAction::pomodoro);
     r.recorder.handleRecorded(HotkeyAction::pomodoro, 17, kControlOption); // open's keys
@@ -120,7 +126,7 @@ TEST(ShortcutRecorder, AnotherRowsClickMovesTheRecordingAndSavesNothing)
 
     r.recorder.clear(HotkeyAction::keepAwake);
     EXPECT_FALSE(r.keys.registered.count(HotkeyAction::keepAwake));
-    EXPECT_EQ(ShortcutRecorder::spokenValue(HotkeyCombo { 17, kControlOption }), "Control Option T");
+    EXPECT_EQ(ShortcutRecorder::spokenValue(HotkeyCombo { 17, kControlOption }), "Control Alt T");
     EXPECT_EQ(ShortcutRecorder::spokenValue(std::nullopt), "not set");
     EXPECT_EQ(ShortcutRecorder::fieldLabel(HotkeyCombo { 17, kControlOption }, true), "Type shortcut\u2026");
 }

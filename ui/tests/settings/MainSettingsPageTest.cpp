@@ -180,10 +180,13 @@ TEST(SettingsPageView, BackLeavesASubPageThenThePageAndEscapeEndsARecording)
     rig.view->openSettings();
     rig.view->setSettingsSub(SettingsSection::shortcuts);
     rig.view->recording().recordingHotkey = HotkeyAction::toggle;
+    // Escape while recording ends the recording only; the next one leaves.
     rig.page().escape();
-    EXPECT_EQ(rig.view->state().page, ChromeMenuPage::timers);
+    EXPECT_EQ(rig.view->state().page, ChromeMenuPage::settings);
     EXPECT_EQ(rig.view->recording().recordingHotkey, std::nullopt);
     EXPECT_EQ(rig.resumes, 1);
+    rig.page().escape();
+    EXPECT_EQ(rig.view->state().page, ChromeMenuPage::timers);
 }
 
 TEST(SettingsPageView, HeightFollowsTheScreenAndQuitAndReplayDoTheirWork)

@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QTest>
 
 #include "app/hotkeys/HotkeyController.h"
 #include "app/hotkeys/ShortcutRecorder.h"
@@ -75,9 +76,9 @@ TEST(ShortcutsPage, FiveRowsAndNoneForDictation)
     ASSERT_EQ(rig.shortcuts()->rows().size(), 5u);
     EXPECT_FALSE(rig.row(HotkeyAction::dictate));
     EXPECT_EQ(rig.row(HotkeyAction::pomodoro)->field()->label(), QString("Record shortcut"));
-    EXPECT_EQ(rig.row(HotkeyAction::open)->field()->label(), QString::fromUtf8("⌃⌥T"));
+    EXPECT_EQ(rig.row(HotkeyAction::open)->field()->label(), QStringLiteral("Ctrl+Alt+T"));
     EXPECT_EQ(
-        rig.row(HotkeyAction::open)->field()->recordButton()->accessibleDescription(), QString("Control Option T"));
+        rig.row(HotkeyAction::open)->field()->recordButton()->accessibleDescription(), QString("Control Alt T"));
     EXPECT_TRUE(rig.row(HotkeyAction::open)->field()->clearButton()->isVisibleTo(rig.row(HotkeyAction::open)));
     EXPECT_FALSE(rig.row(HotkeyAction::pomodoro)->field()->clearButton()->isVisibleTo(rig.row(HotkeyAction::pomodoro)));
 }
@@ -101,7 +102,7 @@ TEST(ShortcutsPage, RecordingStoresTheKeysAndRegistersThemAgain)
     EXPECT_FALSE(rig.page().recorder()->recording());
     EXPECT_FALSE(rig.hotkeys->suspended());
     EXPECT_EQ(rig.registrar.registered.at(HotkeyAction::open), (HotkeyCombo { 38, 6144 }));
-    EXPECT_EQ(rig.row(HotkeyAction::open)->field()->label(), QString::fromUtf8("⌃⌥J"));
+    EXPECT_EQ(rig.row(HotkeyAction::open)->field()->label(), QStringLiteral("Ctrl+Alt+J"));
     EXPECT_FALSE(rig.row(HotkeyAction::open)->field()->capture()->active());
 }
 
@@ -112,7 +113,8 @@ TEST(ShortcutsPage, AnotherActionsKeysShowTakenAndEveryWayOutRegistersAgain)
     rig.press(HotkeyAction::pomodoro, Qt::Key_T, Qt::ControlModifier | Qt::AltModifier); // open's keys
     EXPECT_TRUE(rig.row(HotkeyAction::pomodoro)->showsTaken());
     EXPECT_FALSE(rig.row(HotkeyAction::open)->showsTaken());
-    EXPECT_EQ(rig.registrar.registered.at(HotkeyAction::open), (HotkeyCombo { 17, 6144 }));
+    // The field records on for another try.
+    EXPECT_EQ(rig.page().recorder()->recording(), HotkeyAction::pomodoro);
 
     // Back while recording ends it and registers the keys again.
     rig.row(HotkeyAction::toggle)->field()->recordButton()->click();
@@ -128,6 +130,32 @@ TEST(ShortcutsPage, AnotherActionsKeysShowTakenAndEveryWayOutRegistersAgain)
     EXPECT_FALSE(rig.hotkeys->suspended());
     EXPECT_FALSE(rig.page().recorder()->recording());
     EXPECT_TRUE(rig.registrar.registered.contains(HotkeyAction::toggle));
+}
+
+// Escape typed after "That shortcut is taken" ends the recording and leaves
+// the page where it is; only an Escape with nothing recording leaves it.
+TEST(ShortcutsPage, EscapeAfterATakenShortcutEndsTheRecordingOnly)
+{
+    ShortcutsRig rig;
+    rig.view->show();
+    QApplication::setActiveWindow(&*rig.view);
+    rig.row(HotkeyAction::pomodoro)->field()->recordButton()->click();
+    HotkeyCaptureView* capture = rig.row(HotkeyAction::pomodoro)->field()->capture();
+    QTest::keyClick(capture, Qt::Key_T, Qt::ControlModifier | Qt::AltModifier); // open's keys
+    EXPECT_EQ(rig.shot.model->defaults().text("vesk.hotkeyPomodoro"), std::nullopt);
+    EXPECT_TRUE(rig.page().recorder()->invalid());
+    EXPECT_TRUE(rig.row(HotkeyAction::pomodoro)->showsTaken());
+    EXPECT_EQ(rig.page().recorder()->recording(), HotkeyAction::pomodoro);
+
+    QTest::keyClick(capture, Qt::Key_Escape);
+    EXPECT_FALSE(rig.page().recorder()->recording());
+    EXPECT_FALSE(rig.hotkeys->suspended());
+    EXPECT_EQ(rig.view->state().page, ChromeMenuPage::settings);
+    EXPECT_EQ(rig.view->state().settingsSub, SettingsSection::shortcuts);
+    EXPECT_EQ(rig.registrar.registered.at(HotkeyAction::open), (HotkeyCombo { 17, 6144 }));
+
+    QTest::keyClick(&*rig.view, Qt::Key_Escape);
+    EXPECT_EQ(rig.view->state().page, ChromeMenuPage::timers);
 }
 
 TEST(ShortcutsPage, ClearButtonAndDeleteClearTheKeys)
