@@ -60,6 +60,9 @@ void Composer::typedLength(ChromeMenuState& state, double seconds)
     state.queuedSeconds = seconds;
     state.lengthFromPreset = false;
     state.localArm = seconds;
+    // A length was read: an earlier miss or half-read sentence is over.
+    state.sentenceMiss = false;
+    state.sentencePreview.reset();
 }
 
 std::optional<BexoAccent> Composer::queuedAccent(const ChromeMenuState& state, const TimerModel& model)
@@ -74,6 +77,9 @@ std::optional<BexoAccent> Composer::queuedAccent(const ChromeMenuState& state, c
 Slot Composer::beginQueuedTimer(ChromeMenuState& state, TimerModel& model)
 {
     const std::optional<BexoAccent> accent = queuedAccent(state, model);
+    // What was typed before is settled by the start.
+    state.sentenceMiss = false;
+    state.sentencePreview.reset();
     const MacControls::TimersStart answer = MacControls::timersStart(controlSlots(model));
     Slot taken;
     if (answer.newSlot()) {

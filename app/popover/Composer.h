@@ -29,7 +29,8 @@ struct Composer {
     static double timerSeconds(const ChromeMenuState& state, const TimerModel& model);
     // The dial moved: the queued length, and the shown idle timer at once.
     static void setTimerSeconds(ChromeMenuState& state, TimerModel& model, double seconds);
-    // The card's editor took a typed length.
+    // The card's editor took a typed length; it ends "Couldn't read that"
+    // and the preview.
     static void typedLength(ChromeMenuState& state, double seconds);
 
     // The accent of the chip the length came from; none once the length

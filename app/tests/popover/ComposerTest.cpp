@@ -118,3 +118,22 @@ TEST_F(ComposerTest, PreviewsSentencesAndMisses)
     EXPECT_FALSE(state.sentenceMiss);
     EXPECT_FALSE(state.sentencePreview);
 }
+
+// "Couldn't read that" belongs to the text that could not be read: a length
+// read afterwards, or a start, ends it, so the next composer opens clean.
+TEST_F(ComposerTest, AReadLengthOrAStartEndsTheMissAndThePreview)
+{
+    const SentencePreview tea { false, { { 0, "tea", 180, false, std::nullopt } } };
+    state.sentenceMiss = true;
+    state.sentencePreview = tea;
+    Composer::typedLength(state, 600);
+    EXPECT_FALSE(state.sentenceMiss);
+    EXPECT_FALSE(state.sentencePreview);
+    EXPECT_DOUBLE_EQ(state.queuedSeconds, 600);
+
+    state.sentenceMiss = true;
+    state.sentencePreview = tea;
+    ASSERT_TRUE(Composer::beginQueuedTimer(state, *model));
+    EXPECT_FALSE(state.sentenceMiss);
+    EXPECT_FALSE(state.sentencePreview);
+}
