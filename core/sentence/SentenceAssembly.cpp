@@ -1,6 +1,7 @@
 // Turning the readings of a phrase's slices into planned timers with their
 // waiting links, and the rule reader's entry for a whole phrase.
 
+#include "core/duration/DurationFormat.h"
 #include "core/sentence/SentenceLog.h"
 #include "core/sentence/SentenceReader.h"
 #include "core/sentence/SentenceRules.h"
@@ -63,6 +64,26 @@ std::optional<std::vector<PlannedTimer>> SentenceReader::localTimers(std::string
         return std::nullopt;
     }
     return std::move(outcome.timers);
+}
+
+std::optional<SentencePreview> SentenceReader::localPreview(std::string_view phrase)
+{
+    if (DurationFormat::parse(phrase)) return std::nullopt;
+    const auto slices = splitSentence(phrase);
+    std::vector<Entry> entries;
+    entries.reserve(slices.size());
+    for (std::size_t i = 0; i < slices.size(); ++i) {
+        const LocalRead read = codeRead(slices[i].text);
+        if (read.kind == LocalRead::Kind::timer) {
+            entries.push_back({ read.name, read.seconds, slices[i].queued });
+            continue;
+        }
+        // Only the slice at the caret may still be unfinished.
+        if (i + 1 < slices.size()) return std::nullopt;
+    }
+    Outcome outcome = assemble(entries);
+    if (outcome.kind != Outcome::Kind::timers || outcome.timers.empty()) return std::nullopt;
+    return SentencePreview { false, std::move(outcome.timers) };
 }
 
 } // namespace bexo

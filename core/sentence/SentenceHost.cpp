@@ -75,7 +75,8 @@ void SentenceHost::prepare()
 
 void SentenceHost::note(const std::string& text, SentenceReader::Publish publish)
 {
-    if (!SentenceGate::available()) return publish(std::nullopt);
+    // Without the model the rules preview what they can read already.
+    if (!SentenceGate::available()) return publish(SentenceReader::localPreview(text));
     reader().note(text, std::move(publish));
 }
 

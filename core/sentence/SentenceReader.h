@@ -199,6 +199,11 @@ public:
     // The rule reader's timers for a whole phrase (never empty), or none
     // when any slice is not read.
     static std::optional<std::vector<PlannedTimer>> localTimers(std::string_view phrase);
+    // The rules' live preview of a phrase being typed, quietly: the timers
+    // of every slice read so far, a last slice still being typed left out
+    // ("tea 3 and pas" shows the tea). None for a plain length ("25"),
+    // which is no sentence, and when no timer reads yet.
+    static std::optional<SentencePreview> localPreview(std::string_view phrase);
 
     // ---- the language-model reader -------------------------------------
 

@@ -384,10 +384,10 @@ void LiveCard::openEditor()
     settings.weight = BexoSoft::Weight::black;
     settings.color = ink();
     settings.startsOnReturn = true;
-    settings.sentences = options_.languageModelAvailable && slot_->phase.get() == TimerPhase::idle;
+    settings.sentences = options_.readsSentences && slot_->phase.get() == TimerPhase::idle;
     settings.accessibilityLabel = q(cardText("Timer length, editable"));
     if (slot_->phase.get() == TimerPhase::idle)
-        settings.accessibilityHint = q(LiveCardContent::idleInvite(options_.languageModelAvailable));
+        settings.accessibilityHint = q(LiveCardContent::idleInvite(options_.readsSentences));
     settings.autostart = model_->autostartTimers.get();
     settings.fillsBand = true;
     settings.bareFace = options_.bare;
@@ -484,7 +484,7 @@ void LiveCard::paintEvent(QPaintEvent*)
             QColor color = inkColor;
             color.setAlphaF(SoftEnvironment::increasedContrast(this) ? 1.0 : 0.9);
             const QRectF invite = f.header.adjusted(22, 0, -(options_.speech.showsMic ? 36 : 16), 0);
-            SoftText::drawLine(painter, invite, q(LiveCardContent::idleInvite(options_.languageModelAvailable)),
+            SoftText::drawLine(painter, invite, q(LiveCardContent::idleInvite(options_.readsSentences)),
                 inviteFont(), color, Qt::AlignLeft | Qt::AlignVCenter, 0.85);
         }
     } else {

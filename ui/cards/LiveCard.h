@@ -56,7 +56,10 @@ public:
         std::function<void(const Uuid&)> onStarted;
         std::function<void()> onFieldLayout;
         CardSpeech speech;
-        bool languageModelAvailable = false;
+        // The idle card's field takes sentences ("tea 3 and pasta 11") and
+        // previews them. The composer's card does: Bexo's own sentence
+        // reader always serves, with or without a language model.
+        bool readsSentences = false;
     };
 
     LiveCard(

@@ -4,9 +4,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QFontMetricsF>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPlainTextEdit>
 #include <QTextEdit>
 #include <QTimer>
@@ -19,16 +17,15 @@
 #include "app/popover/SpeechStatusLine.h"
 #include "app/services/HotkeyGlyphs.h"
 #include "core/duration/DurationFormat.h"
-#include "ui/cards/CardDrawing.h"
 #include "ui/cards/LiveCard.h"
 #include "ui/cards/SentencePreviewRow.h"
 #include "ui/controls/SoftLabel.h"
-#include "ui/design/MonoDigitFont.h"
 #include "ui/design/QtString.h"
 #include "ui/design/SoftColors.h"
 #include "ui/pomodoro/DurationDial.h"
 #include "ui/pomodoro/SoftPomodoroIdle.h"
 #include "ui/popover/PresetChipsRow.h"
+#include "ui/popover/QueuedClockView.h"
 #include "ui/popover/SpeechStatusLineView.h"
 
 namespace bexo {
@@ -36,35 +33,6 @@ namespace bexo {
 namespace {
 
 using S = BexoSoft::Swatches;
-
-// The queued length in large type, leading, while no idle timer is shown.
-class QueuedClock final : public QWidget {
-public:
-    QueuedClock(const ChromeMenuState& state, QWidget* parent)
-        : QWidget(parent)
-        , state_(state)
-    {
-        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-        setFixedHeight(int(std::ceil(QFontMetricsF(font96()).height())));
-        setAccessibleName(q(DurationFormat::clock(state_.queuedSeconds)));
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        const QString text = q(DurationFormat::clock(state_.queuedSeconds));
-        setAccessibleName(text);
-        const QFont font = CardDrawing::fittedClock(text, font96(), width(), 0.6, -2);
-        CardDrawing::drawClock(
-            painter, QRectF(rect()), text, font, SoftColors::color(S::ink, this), Qt::AlignLeft | Qt::AlignVCenter, -2);
-    }
-
-private:
-    static QFont font96() { return displayMonoFont(96, BexoSoft::Weight::heavy); }
-    const ChromeMenuState& state_;
-};
 
 std::vector<AnnouncedTimer> announced(const std::vector<PlannedTimer>& timers)
 {
@@ -264,7 +232,7 @@ void ComposerView::watchShown()
 
 void ComposerView::rebuildCard()
 {
-    for (QWidget* old : { static_cast<QWidget*>(card_), queuedClock_ })
+    for (QWidget* old : { static_cast<QWidget*>(card_), static_cast<QWidget*>(queuedClock_) })
         if (old) {
             old->hide();
             old->deleteLater();
@@ -273,7 +241,7 @@ void ComposerView::rebuildCard()
     queuedClock_ = nullptr;
     const auto shown = shownID_ ? model_->slot(*shownID_) : nullptr;
     if (!shown) {
-        queuedClock_ = new QueuedClock(state_, cardSlot_);
+        queuedClock_ = makeQueuedClock();
         cardSlot_->layout()->addWidget(queuedClock_);
         watchShown();
         return;
@@ -284,6 +252,7 @@ void ComposerView::rebuildCard()
     options.showsBexo = false;
     options.cornerRadius = 16;
     options.bare = true;
+    options.readsSentences = true;
     options.speech = cardSpeechOf(hooks_.speech);
     cardSpeech_ = options.speech;
     options.onTypedLength = [this, alive](double seconds) {
@@ -297,13 +266,7 @@ void ComposerView::rebuildCard()
         if (!alive.expired()) takePreview(std::move(preview));
     };
     options.onSentence = [this, alive](std::vector<PlannedTimer> timers) {
-        if (alive.expired()) return;
-        const auto model = model_;
-        const std::vector<Uuid> ids = Composer::startSentence(state_, *model, timers);
-        if (hooks_.previewChanged) hooks_.previewChanged(std::nullopt);
-        if (hooks_.autostarted) hooks_.autostarted(ids);
-        if (model->autostartTimers.get() && !ids.empty() && hooks_.announce)
-            hooks_.announce(DictationAnnouncements::understoodAnnouncement(announced(timers), true));
+        if (!alive.expired()) startSentence(std::move(timers));
     };
     options.onSentenceMiss = [this, alive] {
         if (!alive.expired()) noteMiss();
@@ -324,6 +287,54 @@ void ComposerView::rebuildCard()
     cardSlot_->layout()->addWidget(card_);
     watchShown();
     if (hooks_.relayout) hooks_.relayout();
+}
+
+QueuedClockView* ComposerView::makeQueuedClock()
+{
+    std::weak_ptr<int> alive = alive_;
+    QueuedClockView::Hooks hooks;
+    hooks.onLength = [this, alive](double seconds, bool start) {
+        if (alive.expired()) return;
+        Composer::typedLength(state_, seconds);
+        // Return starts a new timer of the typed length, as Start does; the
+        // field is still handling its key, so after this turn.
+        QTimer::singleShot(0, this, [this, alive, start] {
+            if (alive.expired()) return;
+            if (start)
+                this->start();
+            else
+                refresh();
+        });
+    };
+    hooks.onSentence = [this, alive](std::vector<PlannedTimer> timers) {
+        if (!alive.expired()) startSentence(std::move(timers));
+    };
+    hooks.onPreview = [this, alive](std::optional<SentencePreview> preview) {
+        if (!alive.expired()) takePreview(std::move(preview));
+    };
+    hooks.onMiss = [this, alive] {
+        if (!alive.expired()) noteMiss();
+    };
+    hooks.onFieldLayout = [this, alive] {
+        if (!alive.expired() && hooks_.fieldRelayout) hooks_.fieldRelayout();
+    };
+    hooks.autostart = [model = std::weak_ptr<TimerModel>(model_)] {
+        const auto m = model.lock();
+        return m && m->autostartTimers.get();
+    };
+    return new QueuedClockView(state_, std::move(hooks), cardSlot_);
+}
+
+void ComposerView::startSentence(std::vector<PlannedTimer> timers)
+{
+    const auto model = model_;
+    const std::vector<Uuid> ids = Composer::startSentence(state_, *model, timers);
+    refreshPreview();
+    miss_->setVisible(state_.sentenceMiss);
+    if (hooks_.previewChanged) hooks_.previewChanged(std::nullopt);
+    if (hooks_.autostarted) hooks_.autostarted(ids);
+    if (model->autostartTimers.get() && !ids.empty() && hooks_.announce)
+        hooks_.announce(DictationAnnouncements::understoodAnnouncement(announced(timers), true));
 }
 
 void ComposerView::takePreview(std::optional<SentencePreview> preview)

@@ -27,6 +27,7 @@ namespace bexo {
 class DurationDial;
 class FieldDictationSession;
 class PresetChipsRow;
+class QueuedClockView;
 class SentencePreviewRow;
 class SoftLabel;
 class SpeechStatusLineView;
@@ -77,9 +78,13 @@ public:
     SentencePreviewRow* previewRow() const { return preview_; }
     bool showsMiss() const;
     bool showsQueuedClock() const;
+    // The queued length's clock while no idle timer is shown, else none.
+    QueuedClockView* queuedClock() const { return queuedClock_; }
 
 private:
     void rebuildCard();
+    QueuedClockView* makeQueuedClock();
+    void startSentence(std::vector<PlannedTimer> timers);
     void refreshSpeech();
     void refreshPreview();
     void watchShown();
@@ -90,7 +95,7 @@ private:
     QVBoxLayout* column_;
     QWidget* cardSlot_;
     LiveCard* card_ = nullptr;
-    QWidget* queuedClock_ = nullptr;
+    QueuedClockView* queuedClock_ = nullptr;
     std::optional<Uuid> shownID_;
     // What the card was built with of the dictation's state.
     CardSpeech cardSpeech_;

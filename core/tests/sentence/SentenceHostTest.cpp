@@ -76,12 +76,42 @@ TEST_F(SentenceHostTest, WithoutTheModelTheRulesReadEveryPhrase)
         EXPECT_EQ(log.lines.back(), c.line) << c.phrase;
     }
 
-    // The preview is none at once; cancel and prepare ask nothing.
+    // The preview comes from the rules at once; cancel and prepare ask nothing.
     std::vector<std::optional<SentencePreview>> previews;
     host.note("tea 3 then soup", [&](std::optional<SentencePreview> p) { previews.push_back(p); });
-    EXPECT_EQ(previews, (std::vector<std::optional<SentencePreview>> { std::nullopt }));
+    EXPECT_EQ(previews, (std::vector<std::optional<SentencePreview>> { SentencePreview { false, { now(0, "Tea", 180) } } }));
     host.cancel();
     host.prepare();
+    EXPECT_EQ(queue->pendingCount(), 0u);
+}
+
+// Without the model the rules preview a phrase as it is typed: every slice
+// read so far, the one still being typed ("pas") left out; a plain length
+// is no sentence and previews nothing.
+TEST_F(SentenceHostTest, WithoutTheModelTheRulesPreviewWhatTheyReadSoFar)
+{
+    using Preview = std::optional<SentencePreview>;
+    const auto read = [](std::vector<PlannedTimer> timers) { return Preview(SentencePreview { false, std::move(timers) }); };
+    const struct {
+        const char* phrase;
+        Preview preview;
+    } cases[] = {
+        { "tea 3 and pasta 11", read({ now(0, "Tea", 180), now(1, "Pasta", 660) }) },
+        { "tea 3 then pas", read({ now(0, "Tea", 180) }) },
+        { "focus 25 then break 5", read({ now(0, "Focus", 1500), after(1, "Break", 300, 0) }) },
+        { "tea", std::nullopt },
+        { "soup then tea 3", std::nullopt }, // an unread slice before the caret
+        { "25", std::nullopt },
+        { "1:30", std::nullopt },
+        { "", std::nullopt },
+    };
+    for (const auto& c : cases) {
+        SentenceLogCapture log;
+        Preview got = SentencePreview { true, {} };
+        host.note(c.phrase, [&](Preview p) { got = std::move(p); });
+        EXPECT_EQ(got, c.preview) << c.phrase;
+        EXPECT_TRUE(log.lines.empty()) << c.phrase; // typing logs nothing
+    }
     EXPECT_EQ(queue->pendingCount(), 0u);
 }
 

@@ -11,6 +11,7 @@
 #include "app/dictation/FieldDictationSession.h"
 #include "app/services/memory/MemoryNotificationService.h"
 #include "ui/cards/LiveCard.h"
+#include "ui/cards/SentencePreviewRow.h"
 #include "ui/cards/SoftTimesUpCard.h"
 #include "ui/field/DurationEditor.h"
 #include "ui/field/DurationTextField.h"
@@ -20,6 +21,7 @@
 #include "ui/popover/ComposerView.h"
 #include "ui/popover/HomePage.h"
 #include "ui/popover/PresetChipsRow.h"
+#include "ui/popover/QueuedClockView.h"
 #include "ui/popover/SpeechStatusLineView.h"
 #include "ui/shots/ShotModel.h"
 
@@ -72,16 +74,48 @@ std::optional<TimerSnapshot> storedSlot(const ShotModel& shot, const Uuid& id)
     return std::nullopt;
 }
 
-void typeIntoCard(LiveCard& card, const QString& text)
+void typeIntoEditor(DurationEditor* editor, const QString& text)
 {
-    card.openEditor();
-    auto* editor = card.findChild<DurationEditor*>();
     ASSERT_TRUE(editor);
     DurationTextField* field = editor->field();
     ASSERT_TRUE(field);
     field->setFocus();
     field->selectAll();
     QTest::keyClicks(field, text);
+}
+
+void typeIntoCard(LiveCard& card, const QString& text)
+{
+    card.openEditor();
+    typeIntoEditor(card.findChild<DurationEditor*>(), text);
+}
+
+// The composer's length as a user reaches it: the idle timer's card, or,
+// while a timer runs, the queued clock behind "New timer"; clicked, then
+// typed into.
+void clickAndType(Popover& popover, const QString& text)
+{
+    ComposerView* composer = popover.home().composer();
+    ASSERT_TRUE(composer);
+    QWidget* clock = composer->card() ? static_cast<QWidget*>(composer->card()) : composer->queuedClock();
+    ASSERT_TRUE(clock);
+    QTest::mouseClick(clock, Qt::LeftButton, {}, QPoint(60, clock->height() / 2));
+    popover.settle();
+    auto* editor = clock->findChild<DurationEditor*>();
+    typeIntoEditor(editor, text);
+    popover.settle();
+}
+
+// With nothing running, or with a timer running and "New timer" open.
+void openComposer(Popover& popover, bool timerRuns)
+{
+    popover.shot.model->idleOnce = true;
+    if (timerRuns) popover.shot.model->startNew(600);
+    popover.open();
+    if (!timerRuns) return;
+    ASSERT_TRUE(popover.home().newTimerLink());
+    QTest::mouseClick(popover.home().newTimerLink(), Qt::LeftButton);
+    popover.settle();
 }
 
 } // namespace
@@ -134,6 +168,60 @@ TEST(HomePage, TypingALengthAndStartRunsItStoresItAndListsIt)
     // The composer closed behind "New timer".
     EXPECT_TRUE(popover.home().newTimerLink());
     EXPECT_FALSE(popover.home().composer());
+}
+
+// While a timer runs, "New timer" shows the queued length as a large
+// clock; it takes a click and typing like the idle card, and Return starts
+// a new timer of the typed length.
+TEST(HomePage, WhileATimerRunsTheNewTimersClockTakesATypedLengthAndReturnStartsIt)
+{
+    Popover popover;
+    openComposer(popover, true);
+    ComposerView* composer = popover.home().composer();
+    ASSERT_TRUE(composer && composer->queuedClock());
+    EXPECT_FALSE(composer->card());
+    clickAndType(popover, "7");
+    ASSERT_TRUE(composer->queuedClock()->editor());
+    QTest::keyClick(composer->queuedClock()->editor()->field(), Qt::Key_Return);
+    popover.settle();
+
+    auto& model = *popover.shot.model;
+    ASSERT_EQ(model.activeTimers().size(), 2u);
+    EXPECT_DOUBLE_EQ(model.focused()->armed.get(), 420);
+    EXPECT_EQ(model.focused()->phase.get(), TimerPhase::running);
+    EXPECT_FALSE(popover.view->state().composerOpen);
+}
+
+// A sentence typed into the composer's clock shows its timers in the
+// preview row while it is typed, and Return starts them all: on the idle
+// card and on the clock behind "New timer" alike.
+TEST(HomePage, ATypedSentenceIsPreviewedAndReturnStartsEveryTimer)
+{
+    for (const bool timerRuns : { false, true }) {
+        SCOPED_TRACE(timerRuns ? "a timer runs" : "nothing runs");
+        Popover popover;
+        openComposer(popover, timerRuns);
+        ComposerView* composer = popover.home().composer();
+        ASSERT_TRUE(composer);
+        clickAndType(popover, "tea 3 and pasta 11");
+        const auto& preview = popover.view->state().sentencePreview;
+        ASSERT_TRUE(preview);
+        ASSERT_EQ(preview->timers.size(), 2u);
+        EXPECT_EQ(preview->timers[0].name, "Tea");
+        EXPECT_EQ(preview->timers[1].name, "Pasta");
+        EXPECT_FALSE(composer->previewRow()->isHidden());
+
+        auto* editor = (composer->card() ? static_cast<QWidget*>(composer->card()) : composer->queuedClock())
+                           ->findChild<DurationEditor*>();
+        ASSERT_TRUE(editor);
+        QTest::keyClick(editor->field(), Qt::Key_Return);
+        for (int i = 0; i < 10; ++i) popover.settle();
+        std::vector<std::pair<std::string, double>> running;
+        for (const auto& slot : popover.shot.model->slots.get())
+            if (slot->phase.get() == TimerPhase::running && !slot->name.get().empty())
+                running.emplace_back(slot->name.get(), slot->armed.get());
+        EXPECT_EQ(running, (std::vector<std::pair<std::string, double>> { { "Tea", 180 }, { "Pasta", 660 } }));
+    }
 }
 
 TEST(HomePage, UndoOfAnAutostartPutsTheTimersBack)
