@@ -30,6 +30,7 @@
 #include "cli/IntentCommand.h"
 #include "core/foundation/Log.h"
 #include "platform/SerialQueue.h"
+#include "ui/controls/KeyboardFocusRing.h"
 #include "ui/shell/DisplayCheck.h"
 #include "ui/shell/IntentService.h"
 #include "ui/shell/LinuxAppPlatform.h"
@@ -64,6 +65,8 @@ int runApp(QApplication& app, const std::vector<std::string>& arguments, bool sc
     }
 
     LinuxAppPlatform platform(arguments);
+    // Tab shows where the keyboard is in every window of the app.
+    KeyboardFocusRing focusRing;
     AppDelegate delegate(platform);
     instance.onActivate = [&delegate] { delegate.activate(); };
     // A session that ends asks for its data first; the end itself quits
