@@ -2,6 +2,7 @@
 // with digits and the unit word next to them, and lengths spoken in
 // English or Spanish words.
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -24,6 +25,52 @@ using Tokens = std::vector<SentenceReader::WordTok>;
 bool isDash(const PhraseChar& c)
 {
     return c.is("-") || c.is("–");
+}
+
+bool isAsciiDigit(const PhraseChar& c)
+{
+    return c.text.size() == 1 && c.text[0] >= '0' && c.text[0] <= '9';
+}
+
+// A comma between two digits with no space around it.
+bool isDecimalComma(const PhraseText& text, std::size_t i)
+{
+    return text[i].is(",") && i > 0 && isAsciiDigit(text[i - 1]) && i + 1 < text.size() && isAsciiDigit(text[i + 1]);
+}
+
+// The most digits before the point of a finite double: 10^309 is infinite.
+constexpr std::size_t kMostWholeDigits = 309;
+
+// Neither a clock nor a number starts at `i`. Every later start inside the
+// same run of digits sees the same characters after it, so it fails as well
+// while its digits hold one that is no ASCII digit (no number reads it) or
+// more than 309 significant ones (infinite, and far too long for a clock).
+// The walk goes straight to the first start that can read; it reads the same
+// marks as a walk of one character at a time, without reading the run again
+// from every position.
+std::size_t nextReadableStart(const PhraseText& text, std::size_t i)
+{
+    const std::size_t n = text.size();
+    std::size_t end = i;
+    while (end < n && text[end].numeric) ++end;
+    // The fraction a number starting in the run would collect.
+    if (end + 1 < n && (text[end].is(".") || isDecimalComma(text, end))) {
+        for (std::size_t k = end + 1; k < n && text[k].numeric; ++k)
+            if (!isAsciiDigit(text[k])) return end;
+    }
+    std::size_t start = i + 1;
+    for (std::size_t k = i; k < end; ++k)
+        if (!isAsciiDigit(text[k])) start = k + 1;
+    if (end > start + kMostWholeDigits) {
+        // Leading zeros do not count: start after the last other digit that
+        // still leaves too many.
+        for (std::size_t k = end - kMostWholeDigits; k-- > start;)
+            if (!text[k].is("0")) {
+                start = k + 1;
+                break;
+            }
+    }
+    return std::min(start, end);
 }
 
 // The piece's folded text, or empty past the last piece.
@@ -105,6 +152,15 @@ std::optional<Span> hourAndAHalf(std::size_t i, const Tokens& tokens)
 
 namespace sentence {
 
+SentenceReader::LocalRead namedTimer(
+    const PhraseText& text, const std::vector<LengthToken>& tokens, std::vector<Range> ranges, double seconds)
+{
+    // Never half a length: a unit word left in the name means the length
+    // was not read whole.
+    if (holdsLengthWord(tokens, ranges)) return SentenceReader::LocalRead::needsModel();
+    return SentenceReader::LocalRead::timer(SentenceReader::displayName(exciseOf(text, std::move(ranges))), seconds);
+}
+
 Tokens tokensOf(const PhraseText& text)
 {
     Tokens out;
@@ -115,6 +171,11 @@ Tokens tokensOf(const PhraseText& text)
 
 SentenceReader::LocalRead wordReadOf(const PhraseText& text)
 {
+    return wordReadOf(text, lengthTokens(text, true));
+}
+
+SentenceReader::LocalRead wordReadOf(const PhraseText& text, const std::vector<LengthToken>& lengthTokens)
+{
     const Tokens tokens = tokensOf(text);
     std::optional<Span> first;
     for (std::size_t i = 0; i < tokens.size() && !first; ++i) first = SentenceReader::duration(i, tokens);
@@ -124,8 +185,7 @@ SentenceReader::LocalRead wordReadOf(const PhraseText& text)
     if (!acceptedLength(first->seconds)) return SentenceReader::LocalRead::invalid();
     std::vector<Range> ranges;
     for (std::size_t i = first->start; i < first->end; ++i) ranges.push_back(tokens[i].range);
-    return SentenceReader::LocalRead::timer(
-        SentenceReader::displayName(exciseOf(text, std::move(ranges))), first->seconds);
+    return namedTimer(text, lengthTokens, std::move(ranges), first->seconds);
 }
 
 std::optional<SentenceReader::Mark> clockAt(const PhraseText& text, std::size_t position)
@@ -159,6 +219,11 @@ std::optional<SentenceReader::Mark> numberAt(const PhraseText& text, std::size_t
             // The first character is numeric, so the text already holds one.
             collected += '.';
             point = true;
+        } else if (isDecimalComma(text, end) && !point) {
+            // Only a Spanish phrase keeps "2,5" in one slice: elsewhere the
+            // comma has cut the phrase already.
+            collected += '.';
+            point = true;
         } else {
             break;
         }
@@ -185,7 +250,7 @@ std::vector<SentenceReader::Mark> marksOf(const PhraseText& text)
         auto mark = clockAt(text, i);
         if (!mark) mark = numberAt(text, i);
         if (!mark) {
-            ++i;
+            i = nextReadableStart(text, i);
             continue;
         }
         i = mark->range.end;
@@ -286,6 +351,13 @@ std::optional<SentenceReader::Span> SentenceReader::englishDuration(std::size_t 
             if (isHourWord(tokens, k)) return Span { i, k + 1, 900 };
         }
     }
+    // "three quarters of an hour"
+    if (at(tokens, i) == "three" && at(tokens, i + 1) == "quarters") {
+        std::size_t k = i + 2;
+        if (at(tokens, k) == "of") ++k;
+        if (isArticle(tokens, k)) ++k;
+        if (isHourWord(tokens, k)) return Span { i, k + 1, 2700 };
+    }
     // "an hour and a half", "2 hours and a half", "hour and a half"
     if (auto span = hourAndAHalf(i, tokens)) return span;
     // "2 and a half minutes"
@@ -312,6 +384,9 @@ std::optional<SentenceReader::Span> SentenceReader::duration(std::size_t i, cons
         if (at(tokens, k) == "cuarto" && at(tokens, k + 1) == "de" && isHora(tokens, k + 2))
             return Span { i, k + 3, 900 };
     }
+    // "tres cuartos de hora"
+    if (at(tokens, i) == "tres" && at(tokens, i + 1) == "cuartos" && at(tokens, i + 2) == "de" && isHora(tokens, i + 3))
+        return Span { i, i + 4, 2700 };
     // "media hora"
     if (at(tokens, i) == "media" && at(tokens, i + 1) == "hora") return Span { i, i + 2, 1800 };
     const auto number = takeNumber(tokens, i);
@@ -358,27 +433,45 @@ std::optional<SentenceReader::UnitWord> SentenceReader::unitWord(
     return unitWordAt(PhraseText(slice), position, forward);
 }
 
+// A length of several parts decides the slice: one such length and nothing
+// else reads, a part out of order leaves the slice unread. None when the
+// slice holds no length of several parts.
+static std::optional<SentenceReader::LocalRead> compoundRead(
+    const PhraseText& text, const std::vector<LengthToken>& tokens)
+{
+    const CompoundScan scan = scanCompounds(tokens);
+    if (scan.disorder) return SentenceReader::LocalRead::needsModel();
+    const auto several = std::find_if(
+        scan.lengths.begin(), scan.lengths.end(), [](const auto& length) { return length.parts >= 2; });
+    if (several == scan.lengths.end()) return std::nullopt;
+    if (scan.lengths.size() > 1) return SentenceReader::LocalRead::needsModel();
+    if (!acceptedLength(several->seconds)) return SentenceReader::LocalRead::invalid();
+    return namedTimer(text, tokens, { { several->start, several->end } }, several->seconds);
+}
+
 SentenceReader::LocalRead SentenceReader::codeRead(std::string_view slice)
 {
     const PhraseText text(slice);
+    const std::vector<LengthToken> tokens = lengthTokens(text, true);
+    if (auto read = compoundRead(text, tokens)) return *read;
     // "half", "quarter", "media", "cuarto": the word reader knows these forms
     // better than a lone digit next to them.
     for (const auto& piece : pieces(text, 0, text.size())) {
         const std::string_view t = piece.folded;
         if (t == "media" || t == "cuarto" || t == "half" || t == "quarter") {
-            auto read = wordReadOf(text);
+            auto read = wordReadOf(text, tokens);
             if (read.kind != LocalRead::Kind::needsModel) return read;
             break;
         }
     }
     const auto marks = marksOf(text);
     if (marks.size() >= 2) return LocalRead::needsModel();
-    if (marks.empty()) return wordReadOf(text);
+    if (marks.empty()) return wordReadOf(text, tokens);
 
     const Mark& mark = marks.front();
     if (mark.kind == Mark::Kind::clock) {
         if (!acceptedLength(mark.value)) return LocalRead::invalid();
-        return LocalRead::timer(displayName(exciseOf(text, { mark.range })), mark.value);
+        return namedTimer(text, tokens, { mark.range }, mark.value);
     }
     auto unitWord = unitWordAt(text, mark.range.end, true);
     if (!unitWord) unitWord = unitWordAt(text, mark.range.start, false);
@@ -386,7 +479,7 @@ SentenceReader::LocalRead SentenceReader::codeRead(std::string_view slice)
     if (!acceptedLength(seconds)) return LocalRead::invalid();
     std::vector<Range> ranges { mark.range };
     if (unitWord) ranges.push_back(unitWord->range);
-    return LocalRead::timer(displayName(exciseOf(text, std::move(ranges))), seconds);
+    return namedTimer(text, tokens, std::move(ranges), seconds);
 }
 
 } // namespace bexo

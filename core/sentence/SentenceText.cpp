@@ -170,6 +170,13 @@ PhraseText::PhraseText(std::string_view text)
     bounds_.shrink_to_fit();
 }
 
+void PhraseText::countNumerics() const
+{
+    numericBefore_.resize(chars_.size() + 1);
+    numericBefore_[0] = 0;
+    for (std::size_t i = 0; i < chars_.size(); ++i) numericBefore_[i + 1] = numericBefore_[i] + (chars_[i].numeric ? 1 : 0);
+}
+
 void PhraseText::clusterWithIcu(std::string_view text)
 {
     // Malformed bytes become U+FFFD, so the source is rewritten from the
@@ -238,11 +245,29 @@ std::string PhraseText::folded(std::size_t start, std::size_t end) const
     return std::string(first, static_cast<std::size_t>(last - first));
 }
 
+std::string_view PhraseText::foldedView(std::size_t start, std::size_t end) const
+{
+    end = std::min(end, chars_.size());
+    if (start >= end) return {};
+    const char* first = chars_[start].folded.data();
+    const char* last = chars_[end - 1].folded.data() + chars_[end - 1].folded.size();
+    return { first, static_cast<std::size_t>(last - first) };
+}
+
 bool PhraseText::hasNumeric(std::size_t start, std::size_t end) const
 {
-    for (std::size_t i = start; i < end && i < chars_.size(); ++i)
-        if (chars_[i].numeric) return true;
-    return false;
+    end = std::min(end, chars_.size());
+    if (start >= end) return false;
+    // Short ranges are looked at; long ones, asked at many positions of a
+    // long phrase, from the running count made on the first such question.
+    constexpr std::size_t kLookedAt = 64;
+    if (end - start <= kLookedAt) {
+        for (std::size_t i = start; i < end; ++i)
+            if (chars_[i].numeric) return true;
+        return false;
+    }
+    if (numericBefore_.empty()) countNumerics();
+    return numericBefore_[end] > numericBefore_[start];
 }
 
 bool PhraseText::hasLetter() const

@@ -37,6 +37,10 @@ public:
     // The characters [start, end) as written, and folded.
     std::string text(std::size_t start, std::size_t end) const;
     std::string folded(std::size_t start, std::size_t end) const;
+    // The same folded characters without a copy; valid while the text lives.
+    std::string_view foldedView(std::size_t start, std::size_t end) const;
+    // Cheap at every position of a long phrase: long ranges are answered
+    // from a running count. Not safe to call from two threads at once.
     bool hasNumeric(std::size_t start, std::size_t end) const;
     bool hasLetter() const;
     // [start, end) without white space at either end.
@@ -53,7 +57,11 @@ private:
     std::string source_;
     std::string folded_;
     std::vector<PhraseChar> chars_;
+    // numericBefore_[i]: numeric characters among the first i, made on
+    // first need.
+    mutable std::vector<std::size_t> numericBefore_;
     std::vector<Bounds> bounds_; // while the text is built
+    void countNumerics() const;
 };
 
 // A maximal run of letters and numeric characters inside a phrase.

@@ -203,6 +203,20 @@ constexpr std::optional<SentenceUnit> unitOfFolded(std::string_view word)
     return std::nullopt;
 }
 
+// Words that mark a phrase as Spanish, for its decimal comma ("2,5 minutos").
+inline constexpr std::array<std::string_view, 13> kSpanishMarkers {
+    "seg", "segundo", "segundos", "minuto", "minutos", "hora", "horas",
+    "y", "luego", "despues", "media", "cuarto", "cuartos",
+};
+
+constexpr bool isSpanishMarker(std::string_view folded)
+{
+    for (auto word : kSpanishMarkers)
+        if (word == folded) return true;
+    // "once" is an English word as well.
+    return (folded != "once" && numberIn(kSpanishNumbers, folded)) || numberIn(kTenNumbers, folded);
+}
+
 constexpr bool isFiller(std::string_view lowercased)
 {
     for (auto filler : kFillers)

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "GrowthCheck.h"
 #include "core/sentence/SentenceReader.h"
 
 namespace bexo {
@@ -33,6 +34,10 @@ TEST(SentenceLengths, SliceVerdicts)
         { "temporizador de 5 minutos para el té", Read::timer("Té", 300) },
         // A trailing point is no decimal point.
         { "tea 3.", Read::timer("Tea", 180) },
+        // A comma left between two digits in a slice is a decimal comma:
+        // only Spanish text keeps one there.
+        { "2,5 minutos", Read::timer("Timer", 150) },
+        { "tea 3,", Read::timer("Tea", 180) },
         // Clocks.
         { "5:30 pasta", Read::timer("Pasta", 330) },
         { "1:05:00", Read::timer("Timer", 3900) },
@@ -77,6 +82,20 @@ TEST(SentenceLengths, SliceVerdicts)
         { "DIECISÉIS MINUTOS", Read::timer("Timer", 960) },
         { "diez segundos", Read::timer("Timer", 10) },
         { "trece horas", Read::invalid() },
+        { "tres cuartos de hora", Read::timer("Timer", 2700) },
+        { "three quarters of an hour", Read::timer("Timer", 2700) },
+        // Lengths of several parts.
+        { "2 hours and 15 minutes", Read::timer("Timer", 8100) },
+        { "tea 1h30", Read::timer("Tea", 5400) },
+        { "10 minutes 2 hours", Read::needsModel() },
+        { "12 hours 1 minute", Read::invalid() },
+        { "tea 3 1 hour 30 minutes", Read::needsModel() },
+        // Never a unit word in a name.
+        { "five minutes 2 hours", Read::needsModel() },
+        { "2 hours pasta minutes", Read::needsModel() },
+        { "minute steak 5", Read::needsModel() },
+        { "second coat 10 min", Read::timer("Second coat", 600) },
+        { "tea 5 min 10s", Read::timer("Tea", 310) },
         // "half" sends the slice to the word reader first; without a length
         // in words the digits still count.
         { "half 5", Read::timer("Half", 300) },
@@ -99,6 +118,32 @@ TEST(SentenceLengths, HugeCountsAreOutOfRange)
     // Digits too many for a double make no number where they start; the walk
     // goes on a character at a time and reads the longest tail that fits.
     EXPECT_EQ(SentenceReader::codeRead("tea " + std::string(400, '9')).kind, Read::Kind::invalid);
+}
+
+// A run of digits that reads as no number is not read again from each of
+// its positions: the walk goes straight to the first tail that can read,
+// and finds the same marks as a walk of one character at a time.
+TEST(SentenceLengths, UnreadableDigitRunsAreWalkedOnce)
+{
+    using Mark = SentenceReader::Mark;
+    using Kind = Mark::Kind;
+    // The longest tail that fits a double: 309 digits.
+    const auto marks = SentenceReader::scan(std::string(16000, '9'));
+    ASSERT_EQ(marks.size(), 1u);
+    EXPECT_EQ(marks[0].range, (SentenceReader::Range { 16000 - 308, 16000 }));
+    // Leading zeros of a tail do not count against it.
+    const std::string zeros = std::string(400, '9') + std::string(400, '0') + "5";
+    EXPECT_EQ(SentenceReader::scan(zeros), (std::vector<Mark> { { { 400, 801 }, Kind::number, 5 } }));
+    // After another script's digit the ASCII ones read; a fraction of such
+    // digits makes no number anywhere in the run.
+    EXPECT_EQ(SentenceReader::scan("٣5 min"), (std::vector<Mark> { { { 1, 2 }, Kind::number, 5 } }));
+    EXPECT_EQ(SentenceReader::scan("45.٣"), std::vector<Mark> {});
+    EXPECT_EQ(SentenceReader::scan("٣12:30"), (std::vector<Mark> { { { 1, 6 }, Kind::clock, 750 } }));
+
+    const double growth = growthOverEightfold(
+        16000, [](std::size_t n) { return "tea " + std::string(n, '9'); },
+        [](const std::string& text) { SentenceReader::codeRead(text); });
+    EXPECT_LT(growth, kLinearGrowthBound);
 }
 
 TEST(SentenceLengths, Marks)

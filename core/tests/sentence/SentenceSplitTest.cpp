@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "GrowthCheck.h"
 #include "core/sentence/SentenceReader.h"
 
 namespace bexo {
@@ -30,7 +31,20 @@ TEST(SentenceSplit, CutsAtJoinersAndBareRuns)
         { "tea 3 at the same time as pasta 5", { { "tea 3", false }, { "pasta 5", false } } },
         { "tea 3 at the same time pasta 5", { { "tea 3", false }, { "pasta 5", false } } },
         { "tea 3 and then pasta 5", { { "tea 3", false }, { "pasta 5", true } } },
-        { "1,5 horas", { { "1", false }, { "5 horas", false } } },
+        // A comma between digits is a decimal comma in Spanish text only.
+        { "1,5 horas", { { "1,5 horas", false } } },
+        { "1,5 hours", { { "1", false }, { "5 hours", false } } },
+        { "té 2, 5 minutos", { { "té 2", false }, { "5 minutos", false } } },
+        // The joiners between the parts of one length do not cut it.
+        { "2 hours and 15 minutes", { { "2 hours and 15 minutes", false } } },
+        { "1 hour, 30 minutes", { { "1 hour, 30 minutes", false } } },
+        { "dos horas y diez minutos", { { "dos horas y diez minutos", false } } },
+        { "una hora y cuarenta", { { "una hora y cuarenta", false } } },
+        { "tea 1 hour and 30 minutes pasta 5", { { "tea 1 hour and 30 minutes", false }, { "pasta 5", false } } },
+        { "tea 2 hours twenty pasta 5", { { "tea 2 hours twenty", false }, { "pasta 5", false } } },
+        { "10 minutes and 2 hours", { { "10 minutes", false }, { "2 hours", false } } },
+        { "5 minutes and 30", { { "5 minutes", false }, { "30", false } } },
+        { "1 hour and then 30 minutes", { { "1 hour", false }, { "30 minutes", true } } },
         { "tea 3 pasta 11", { { "tea 3", false }, { "pasta 11", false } } },
         { "tea 3 minutes pasta 11", { { "tea 3 minutes", false }, { "pasta 11", false } } },
         { "3 tea 5 pasta", { { "3 tea 5 pasta", false } } },
@@ -84,6 +98,11 @@ TEST(SentenceSplit, JoinerAtAPosition)
         { "athens", 1, 0, std::nullopt },
         { "then", 0, 0, Hit { 4, true } },
         { "x", 5, 0, std::nullopt },
+        { "2 hours and 15 minutes", 8, 0, std::nullopt },
+        { "2 hours, 15 minutes", 7, 0, std::nullopt },
+        { "2 hours, 15", 7, 0, Hit { 8, false } },
+        { "2,5 minutos", 1, 0, std::nullopt },
+        { "2,5 minutes", 1, 0, Hit { 2, false } },
     };
     for (const auto& c : cases)
         EXPECT_EQ(SentenceReader::joiner(c.phrase, c.position, c.pieceStart), c.hit) << c.phrase << " @" << c.position;
@@ -117,6 +136,24 @@ TEST(SentenceSplit, SpanishAndTests)
     EXPECT_FALSE(SentenceReader::sideHasQuantity("pan"));
 }
 
+// Each joiner looks at a few words around it, never at both whole sides.
+TEST(SentenceSplit, LongPhrasesSplitInLinearTime)
+{
+    auto repeated = [](std::string_view piece) {
+        return [piece](std::size_t n) {
+            std::string out;
+            for (std::size_t i = 0; i < n; ++i) out += piece;
+            return out;
+        };
+    };
+    auto split = [](const std::string& text) { SentenceReader::splitSentence(text); };
+    EXPECT_LT(growthOverEightfold(10000, repeated("y "), split), kLinearGrowthBound);
+    EXPECT_LT(growthOverEightfold(10000, repeated("and "), split), kLinearGrowthBound);
+    EXPECT_LT(growthOverEightfold(4000, repeated("dos y "), split), kLinearGrowthBound);
+    EXPECT_LT(growthOverEightfold(4000, repeated("1 hour and "), split), kLinearGrowthBound);
+    EXPECT_EQ(SentenceReader::splitSentence(repeated("y ")(10000)).size(), 1u);
+}
+
 TEST(SentenceSplit, BareRuns)
 {
     using Runs = std::vector<std::string>;
@@ -129,6 +166,10 @@ TEST(SentenceSplit, BareRuns)
     EXPECT_EQ(SentenceReader::bareRuns("tea 3 pasta 11 salad"), (Runs { "tea 3", "pasta 11 salad" }));
     EXPECT_EQ(SentenceReader::bareRuns("tea 3 pasta"), (Runs { "tea 3 pasta" }));
     EXPECT_EQ(SentenceReader::bareRuns("3 tea 5 pasta"), (Runs { "3 tea 5 pasta" }));
+    // The words inside one length are no names.
+    EXPECT_EQ(SentenceReader::bareRuns("tea 1 hour and 30 minutes pasta 5"),
+        (Runs { "tea 1 hour and 30 minutes", "pasta 5" }));
+    EXPECT_EQ(SentenceReader::bareRuns("tea 2 hours twenty pasta 5"), (Runs { "tea 2 hours twenty", "pasta 5" }));
     EXPECT_EQ(SentenceReader::bareRuns(""), (Runs { "" }));
 }
 
