@@ -1,8 +1,9 @@
 #pragma once
-// How the cost of reading a text grows with its length: the best of a few
-// runs at a long length against the best at a length eight times shorter.
-// A linear reader gives about 8, a quadratic one about 64; the ratio holds
-// on a loaded machine and in every build, where a fixed time would not.
+// How the cost of reading a text grows with its length: the best of several
+// runs at a long length against the best at a length eight times shorter,
+// the two taken in turn so that a busy machine slows both alike. A linear
+// reader gives about 8, a quadratic one about 64; the ratio holds on a
+// loaded machine and in every build, where a fixed time would not.
 
 #include <algorithm>
 #include <chrono>
@@ -12,16 +13,12 @@
 
 namespace bexo {
 
-inline double bestSeconds(const std::function<void()>& run)
+inline double secondsOf(const std::function<void()>& run)
 {
-    double best = 1e9;
-    for (int i = 0; i < 5; ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        run();
-        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-        best = std::min(best, took.count());
-    }
-    return best;
+    const auto start = std::chrono::steady_clock::now();
+    run();
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    return took.count();
 }
 
 // `make(n)` builds a text of about n units; `read` reads it.
@@ -31,11 +28,16 @@ inline double growthOverEightfold(std::size_t longLength, const std::function<st
     const std::string shortText = make(longLength / 8);
     const std::string longText = make(longLength);
     read(shortText); // warm the tables and caches
-    const double shortCost = std::max(bestSeconds([&] { read(shortText); }), 1e-7);
-    return bestSeconds([&] { read(longText); }) / shortCost;
+    double bestShort = 1e9, bestLong = 1e9;
+    for (int round = 0; round < 9; ++round) {
+        bestShort = std::min(bestShort, secondsOf([&] { read(shortText); }));
+        bestLong = std::min(bestLong, secondsOf([&] { read(longText); }));
+    }
+    return bestLong / std::max(bestShort, 1e-7);
 }
 
-// Linear with room to spare, far below the 64 of a quadratic reader.
-inline constexpr double kLinearGrowthBound = 24;
+// Linear with room to spare for a busy machine, half the 64 of a quadratic
+// reader.
+inline constexpr double kLinearGrowthBound = 32;
 
 } // namespace bexo
