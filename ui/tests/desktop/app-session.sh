@@ -215,12 +215,25 @@ centre_of() {
         split($5, b, ","); if (b[3] > 0 && b[4] > 0) { print int(b[1] + b[3] / 2), int(b[2] + b[4] / 2); exit } }'
 }
 # Clicks the element as a user does: the pointer goes there and presses.
+# One that a scrolling page holds beyond the popover's frame is scrolled to
+# first, with the wheel over the popover.
 click_on() {
-    local at
-    at=$(centre_of "$1" "$2")
-    [ -n "$at" ] || fail "no $1 \"$2\" on show"
-    # shellcheck disable=SC2086
-    xdotool mousemove $at click 1
+    local at x y _
+    for _ in $(seq 60); do
+        at=$(centre_of "$1" "$2")
+        [ -n "$at" ] || fail "no $1 \"$2\" on show"
+        read -r x y <<<"$at"
+        find_popover || break
+        if [ "$y" -ge $((pop_y + pop_h - 4)) ]; then
+            xdotool mousemove $((pop_x + pop_w / 2)) $((pop_y + pop_h / 2)) click 5
+        elif [ "$y" -lt $((pop_y + 4)) ]; then
+            xdotool mousemove $((pop_x + pop_w / 2)) $((pop_y + pop_h / 2)) click 4
+        else
+            break
+        fi
+        sleep 0.1
+    done
+    xdotool mousemove "$x" "$y" click 1
 }
 
 # The app's icon inside the tray: sets tray_icon and its frame icon_x,
