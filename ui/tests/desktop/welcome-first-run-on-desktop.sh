@@ -20,11 +20,13 @@ start_app
 wait_for_tray_icon
 
 step_shown() { app_shows filler "Step $1 of 9"; }
+panel_on_screen() { find_popover && popover_on_screen >"$work/frame"; }
 # Waits for step $1 of the welcome, on screen.
 on_step() {
     wait_for 30 step_shown "$1" || fail "the welcome did not reach step $1 of 9 ($2)"
     find_popover || fail "the welcome's panel is gone on step $1"
-    popover_on_screen >"$work/frame" || fail "the welcome runs off the screen on step $1: $(cat "$work/frame")"
+    # The panel may still be easing to the step's size.
+    wait_for 10 panel_on_screen || fail "the welcome runs off the screen on step $1: $(cat "$work/frame")"
 }
 welcome_gone() { ! app_shows filler 'Step [0-9] of 9' && app_shows "push button" "Settings"; }
 welcome_seen() { grep -q '"vesk.welcomeSeen": *true' "$XDG_CONFIG_HOME/bexo/preferences.json" 2>/dev/null; }
