@@ -32,7 +32,8 @@ grep -A12 'member=Notify$' "$work/notifications.bus" | grep -q 'string "vesk.sto
     || fail "the banner has no Stop action: $(grep -A12 'member=Notify$' "$work/notifications.bus")"
 ringing() { stored_slots 2>/dev/null | grep -q '^finished '; }
 wait_for 30 ringing || fail "the stored timer did not finish: $(stored_slots)"
-wait_for 30 test "$(dunstctl count displayed)" = 1 || fail "dunst shows no banner"
+banners_shown() { [ "$(dunstctl count displayed 2>/dev/null)" = "$1" ]; }
+wait_for 30 banners_shown 1 || fail "dunst shows no banner"
 
 # The icon while it rings, sampled over two seconds.
 fewest=999
@@ -52,7 +53,7 @@ invoked() { grep -A2 'member=ActionInvoked$' "$work/notifications.bus" | grep -q
 wait_for 30 invoked || fail "Stop from the banner's menu sent no ActionInvoked (menu: $(cat "$work/menu.log" 2>/dev/null))"
 stopped() { ! ringing; }
 wait_for 30 stopped || fail "the timer still rings after Stop: $(stored_slots)"
-wait_for 30 test "$(dunstctl count displayed)" = 0 || fail "the banner stayed after Stop"
+wait_for 30 banners_shown 0 || fail "the banner stayed after Stop"
 echo "Stop: $(stored_slots | tr '\n' ' ')"
 screenshot "$scenario"
 echo "ok"
