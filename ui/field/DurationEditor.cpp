@@ -91,6 +91,15 @@ DurationFieldBox::DurationFieldBox(DurationFieldBoxSettings settings, const Dura
     };
     field_->onEndEditing = [coordinator](FieldTextMovement movement) { coordinator->endEditing(movement); };
     field_->onEditorChange = [coordinator] { coordinator->textChanged(); };
+    // Text beyond what the field holds is refused like text it cannot read,
+    // on the main queue after the sync that takes the part that fits as
+    // typing (and clears a refusal).
+    field_->onRefused = [weak = std::weak_ptr<DurationFieldCoordinator>(coordinator_), services] {
+        services.scheduler.after(0, [weak] {
+            const auto self = weak.lock();
+            if (self && !self->closed() && self->box().onReject) self->box().onReject();
+        });
+    };
     field_->onFocus = [sentences, services] {
         if (sentences) services.sentences.prepare();
     };
@@ -108,6 +117,7 @@ DurationFieldBox::~DurationFieldBox()
     field_->onCommand = nullptr;
     field_->onEndEditing = nullptr;
     field_->onEditorChange = nullptr;
+    field_->onRefused = nullptr;
     field_->onFocus = nullptr;
     disconnect(field_, nullptr, this, nullptr);
     coordinator_->dismantle();

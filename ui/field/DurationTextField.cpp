@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <QVariantAnimation>
 
+#include "app/field/FieldTextBound.h"
 #include "app/field/SentenceSizing.h"
 #include "ui/design/MonoDigitFont.h"
 #include "ui/design/SoftEnvironment.h"
@@ -342,6 +343,15 @@ void DurationTextField::keyPressEvent(QKeyEvent* event)
             return;
         }
     }
+    const QString typed = event->text();
+    if (!command && !typed.isEmpty() && typed.at(0).isPrint() && !(mods & Qt::ControlModifier)) {
+        bool refused = false;
+        if (fitting(typed, refused).size() < typed.size()) {
+            event->accept();
+            refuse();
+            return;
+        }
+    }
     QTextEdit::keyPressEvent(event);
 }
 
@@ -399,7 +409,13 @@ void DurationTextField::resizeEvent(QResizeEvent* event)
 
 void DurationTextField::inputMethodEvent(QInputMethodEvent* event)
 {
+    bool refused = false;
+    if (!event->commitString().isEmpty()) {
+        const QString kept = fitting(event->commitString(), refused);
+        if (refused) event->setCommitString(kept, event->replacementStart(), event->replacementLength());
+    }
     QTextEdit::inputMethodEvent(event);
+    if (refused) refuse();
     if (event->preeditString() != lastPreedit_) {
         lastPreedit_ = event->preeditString();
         if (onEditorChange) onEditorChange();
@@ -413,7 +429,28 @@ bool DurationTextField::canInsertFromMimeData(const QMimeData* source) const
 
 void DurationTextField::insertFromMimeData(const QMimeData* source)
 {
-    if (source->hasText()) textCursor().insertText(singleLine(source->text()));
+    if (!source->hasText()) return;
+    bool refused = false;
+    const QString kept = fitting(singleLine(source->text()), refused);
+    if (!kept.isEmpty()) textCursor().insertText(kept);
+    if (refused) refuse();
+}
+
+QString DurationTextField::fitting(const QString& text, bool& refused)
+{
+    const QTextCursor c = textCursor();
+    const auto fit = FieldTextBound::insertion(std::size_t(toPlainText().size()),
+        std::size_t(c.selectionEnd() - c.selectionStart()), std::size_t(text.size()));
+    auto kept = qsizetype(fit.kept);
+    // Never half of a character made of two units.
+    if (kept > 0 && kept < text.size() && text.at(kept - 1).isHighSurrogate()) --kept;
+    refused = fit.refused;
+    return text.left(kept);
+}
+
+void DurationTextField::refuse()
+{
+    if (onRefused) onRefused();
 }
 
 } // namespace bexo

@@ -40,6 +40,9 @@ public:
     std::function<void(FieldTextMovement)> onEndEditing;
     std::function<void()> onFocus;
     std::function<void()> onEditorChange;
+    // Typed or pasted text beyond what the field holds was refused (after
+    // the part that fits went in).
+    std::function<void()> onRefused;
 
     int sentenceStep() const { return sentenceStep_; }
     qreal point() const { return font().pixelSize(); }
@@ -72,6 +75,11 @@ public:
 
 private:
     void caretMoved();
+    // The part of `text` that fits in place of the selection; `refused`
+    // when some of it does not.
+    QString fitting(const QString& text, bool& refused);
+    // Tells the host, once the part that fits has gone in.
+    void refuse();
     void apply();
     void styleText();
     void layoutSentence();

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "../controls/KitTestSupport.h"
+#include "app/field/FieldTextBound.h"
 #include "app/field/SentenceSizing.h"
 #include "core/sentence/SentenceHost.h"
 #include "ui/design/SoftEnvironment.h"
@@ -227,6 +228,37 @@ TEST(DurationEditorTest, PastedTextIsPlainAndOnOneLine)
     rig.field()->insertFromMimeData(&data);
     EXPECT_EQ(rig.field()->plainText(), "1: 30");
     EXPECT_FALSE(rig.field()->toHtml().contains("<b>"));
+}
+
+TEST(DurationEditorTest, TextBeyondWhatTheFieldHoldsIsRefused)
+{
+    DurationEditorSettings settings;
+    settings.sentences = true;
+    Rig rig(settings);
+    const std::size_t most = FieldTextBound::most;
+    QMimeData data;
+    data.setText(QString(int(most) + 500, QChar('9')));
+    rig.field()->insertFromMimeData(&data);
+    Rig::settle();
+    EXPECT_EQ(rig.field()->plainText().size(), qsizetype(most));
+    EXPECT_TRUE(rig.editor->invalid());
+    // A full field takes no more typing; replacing a selection makes room.
+    rig.type("5");
+    EXPECT_EQ(rig.field()->plainText().size(), qsizetype(most));
+    EXPECT_TRUE(rig.editor->invalid());
+    QTextCursor c = rig.field()->textCursor();
+    c.setPosition(0);
+    c.setPosition(3, QTextCursor::KeepAnchor);
+    rig.field()->setTextCursor(c);
+    rig.type("tea");
+    EXPECT_TRUE(rig.field()->plainText().startsWith("tea9"));
+    EXPECT_EQ(rig.field()->plainText().size(), qsizetype(most));
+    EXPECT_FALSE(rig.editor->invalid());
+    // A character of two units is never cut in half.
+    rig.field()->selectAll();
+    data.setText(QString(int(most) - 1, QChar('a')) + QString::fromUtf8("😀"));
+    rig.field()->insertFromMimeData(&data);
+    EXPECT_EQ(rig.field()->plainText().size(), qsizetype(most) - 1);
 }
 
 TEST(DurationEditorTest, ASentenceFieldTakesFocusWithTheCaretAtTheEndAndALengthSelectsAll)
