@@ -51,6 +51,69 @@ std::string namePass(const std::string& current)
     return stripEdges(PhraseText(joined));
 }
 
+// The longest filler, in characters: a longer word is never one.
+constexpr std::size_t kLongestFiller = 14;
+
+bool isFillerWord(const PhraseText& text, std::size_t start, std::size_t end)
+{
+    return end - start <= kLongestFiller && isFiller(lowercasedText(text.text(start, end)));
+}
+
+// The passes after the first, on a text they leave with single spaces
+// between its words: each pass only drops fillers and edge marks at the two
+// ends, so the passes are run as one walk of both ends inward, instead of
+// re-reading the whole text once for every word or mark a pass drops.
+std::string settledName(const std::string& text)
+{
+    const PhraseText chars(text);
+    const std::size_t n = chars.size();
+    for (std::size_t i = 0; i < n; ++i)
+        if (chars[i].space && !chars[i].is(" ")) {
+            // Another kind of space would become a plain one in the next
+            // pass: keep to the passes themselves.
+            std::string current = text;
+            for (std::string next = namePass(current); next != current; next = namePass(current)) current = next;
+            return current;
+        }
+    std::size_t start = 0, end = n;
+    auto trim = [&] { chars.trim(start, end); };
+    trim();
+    for (bool changed = true; changed;) {
+        changed = false;
+        // Fillers at the front, then at the back, as a pass drops them.
+        while (start < end) {
+            std::size_t wordEnd = start;
+            while (wordEnd < end && !chars[wordEnd].space && wordEnd - start <= kLongestFiller) ++wordEnd;
+            if (wordEnd < end && !chars[wordEnd].space) break;
+            if (!isFillerWord(chars, start, wordEnd)) break;
+            start = wordEnd;
+            trim();
+            changed = true;
+        }
+        while (end > start) {
+            std::size_t wordStart = end;
+            while (wordStart > start && !chars[wordStart - 1].space && end - wordStart <= kLongestFiller) --wordStart;
+            if (wordStart > start && !chars[wordStart - 1].space) break;
+            if (!isFillerWord(chars, wordStart, end)) break;
+            end = wordStart;
+            trim();
+            changed = true;
+        }
+        // Then the edge marks.
+        while (start < end && isEdgeMark(chars[start])) {
+            ++start;
+            trim();
+            changed = true;
+        }
+        while (end > start && isEdgeMark(chars[end - 1])) {
+            --end;
+            trim();
+            changed = true;
+        }
+    }
+    return chars.text(start, end);
+}
+
 } // namespace
 
 namespace sentence {
@@ -97,7 +160,8 @@ std::string SentenceReader::displayName(std::string_view raw)
     if (!current.empty()) {
         // Each pass only shortens the text or turns white space into single
         // spaces, so the passes end.
-        for (std::string next = namePass(current); next != current; next = namePass(current)) current = next;
+        std::string next = namePass(current);
+        if (next != current) current = settledName(next);
     }
     const std::string folded = foldedText(current);
     if (folded == "timer" || folded == "temporizador") return std::string(kDefaultName);

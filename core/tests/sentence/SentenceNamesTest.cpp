@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "GrowthCheck.h"
 #include "core/sentence/SentenceReader.h"
 
 namespace bexo {
@@ -37,8 +38,31 @@ TEST(SentenceNames, DisplayNames)
         { "élan", "Élan" },
         { "iñaki\tpasta", "Iñaki pasta" },
         { "té ½", "Timer" },
+        // Marks glued to fillers, many rounds deep, at both ends.
+        { "-a -the -for tea -a -of", "Tea -a -of" },
+        { "a- the- tea a- of-", "A- the- tea" },
+        { "—de— la, pasta. para; el:", "De— la, pasta" },
+        { "the,a.an: tea", "The,a.an: tea" },
+        { "ponme un té - a", "Té" },
+        { "TEMPORIZADORES", "Timer" },
+        { "temporizadoresx tea", "Temporizadoresx tea" },
     };
     for (const auto& c : cases) EXPECT_EQ(SentenceReader::displayName(c.raw), c.name) << c.raw;
+}
+
+// Every filler or mark at an edge costs a step, never a new reading of
+// the whole name.
+TEST(SentenceNames, ManyFillersAndMarksAtTheEdgesCostLinearTime)
+{
+    auto make = [](std::size_t n) {
+        std::string out = "tea";
+        for (std::size_t i = 0; i < n; ++i) out += " - a";
+        return out;
+    };
+    EXPECT_EQ(SentenceReader::displayName(make(2000)), "Tea");
+    EXPECT_LT(growthOverEightfold(
+                  8000, make, [](const std::string& raw) { SentenceReader::displayName(raw); }),
+        kLinearGrowthBound);
 }
 
 TEST(SentenceNames, ExciseSortsRangesAndKeepsSpaces)
