@@ -4,7 +4,8 @@
 # through all nine steps with Next; Settings → Replay intro opens it again
 # and it goes through them with Return. Each step stays on the screen.
 # Then the app idles: under 1 % of a core over 10 s, and the notification
-# server is asked for its capabilities a few times at most.
+# server is asked for its capabilities a few times at most. A screenshot of
+# each step of the first pass is kept beside the one of the end.
 #   welcome-first-run-on-desktop.sh <bexo> <screenshot-dir>
 set -u
 app=$1 out=$2 scenario=welcome-first-run
@@ -39,9 +40,11 @@ popover_on_screen
 # Through the steps with Next (on the water step it reads "Save my goal").
 for step in 1 2 3 4 5 6 7 8; do
     on_step "$step" "Next"
+    screenshot "$scenario-step-$step"
     click_on "push button" "Next|Save my goal"
 done
 on_step 9 "Next"
+screenshot "$scenario-step-9"
 app_shows "push button" "Next" && fail "the last step still offers Next"
 click_on "push button" "Not now"
 wait_for 30 welcome_gone || fail "\"Not now\" on the last step did not end the welcome"
