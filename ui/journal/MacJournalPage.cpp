@@ -31,6 +31,7 @@
 #include "ui/journal/JournalWeekBars.h"
 #include "ui/journal/MacJournalRow.h"
 #include "ui/journal/ParkedThoughtsView.h"
+#include "ui/popover/ScrollIndicator.h"
 
 namespace bexo {
 
@@ -111,6 +112,8 @@ public:
         setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         viewport()->setAutoFillBackground(false);
         setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+        // The kit's thin indicator, not the desktop's scroll bar.
+        useScrollIndicator(*this);
     }
 
     bool hasHeightForWidth() const override { return true; }

@@ -720,6 +720,16 @@ bool ChromeMenuView::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
+QSize ChromeMenuView::sizeHint() const
+{
+    return { kWidth, QWidget::sizeHint().height() };
+}
+
+QSize ChromeMenuView::minimumSizeHint() const
+{
+    return { kWidth, QWidget::minimumSizeHint().height() };
+}
+
 void ChromeMenuView::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);

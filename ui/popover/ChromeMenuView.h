@@ -142,6 +142,11 @@ public:
     // Whether the water hint shows above the page.
     bool showsWaterHint() const { return state_.showWaterHint; }
 
+    // Always the popover's width: the stack's size constraint follows the
+    // page's own minimum, which is narrower on some pages (the journal).
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

@@ -1,5 +1,7 @@
 #include "ui/shots/PopoverShotView.h"
 
+#include <QVBoxLayout>
+
 #include "ui/popover/ChromeMenuView.h"
 
 namespace bexo {
@@ -17,7 +19,15 @@ std::unique_ptr<QWidget> makePopoverShotView(const std::shared_ptr<TimerModel>& 
     view->setComposerOpen(plan.composerOpen);
     if (plan.settingsSub) view->setSettingsSub(plan.settingsSub);
     view->setKeepMenu(plan.keepMenuOpen);
-    return view;
+    // Held as the popover's root view holds it, at the size the view asks
+    // for rather than stretched to the frame: a page the running popover
+    // would draw narrow is narrow in its picture too.
+    auto host = std::make_unique<QWidget>();
+    auto* layout = new QVBoxLayout(host.get());
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->addWidget(view.release());
+    return host;
 }
 
 } // namespace bexo

@@ -4,6 +4,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include "QtTestApplication.h"
 #include "core/foundation/Clock.h"
@@ -14,6 +15,8 @@
 #include "ui/journal/JournalEarlierList.h"
 #include "ui/journal/JournalWeekBars.h"
 #include "ui/journal/MacJournalPage.h"
+#include "ui/popover/ChromeMenuView.h"
+#include "ui/popover/ChromeRootView.h"
 #include "ui/shots/ShotModel.h"
 
 using namespace bexo;
@@ -68,6 +71,10 @@ TEST_F(MacJournalPageTest, TheContentScrollsPast520PointsUnlessThePageExpands)
     EXPECT_GT(scroll->height(), 400);
     EXPECT_GT(scroll->verticalScrollBar()->maximum(), 0);
     EXPECT_GT(scrolling->content()->height(), MacJournalPage::kMaxScrollHeight);
+    // The kit's thin indicator scrolls it, not the desktop's scroll bar,
+    // and the rows keep the page's width beside it.
+    EXPECT_LE(scroll->verticalScrollBar()->sizeHint().width(), 6);
+    EXPECT_GE(scrolling->content()->width(), scrolling->width() - 6);
 
     auto expanded = page(true);
     EXPECT_EQ(expanded->scrollArea(), nullptr);
@@ -166,4 +173,46 @@ TEST_F(MacJournalPageTest, TheJournalChangingRebuildsThePage)
     QCoreApplication::processEvents();
     EXPECT_EQ(count<JournalWeekBars>(*view->content()), 1);
     EXPECT_NE(view->streakChip(), nullptr);
+}
+
+// The page as the running popover holds it: the popover's root view (which
+// takes its content's own size) in a window of its own, reached from the
+// footer's chip. The content takes the popover's whole width, in both
+// languages, and no desktop scroll bar shows.
+TEST_F(MacJournalPageTest, InThePopoverTheContentFillsThePopoversWidth)
+{
+    for (const TextLanguage language : { TextLanguage::english, TextLanguage::spanish }) {
+        TextTables::setCurrentLanguage(language);
+        SCOPED_TRACE(language == TextLanguage::english ? "en" : "es");
+        ShotModel popover = ShotModel::make("test.journal.popover", true);
+        for (int i = 0; i < 3; ++i) {
+            const Uuid id = Uuid::random();
+            popover.model->journal().begin(JournalPending(id, id, JournalKind::timer, std::optional<std::string>("Tea"),
+                60, now - 60 - i, now - i, false, JournalDevice::mac));
+            popover.model->journal().finish(id, now - i, popover.model->calendar(), false);
+        }
+        QWidget window;
+        auto* layout = new QVBoxLayout(&window);
+        layout->setContentsMargins(0, 0, 0, 0);
+        ChromeRootContext context;
+        context.model = popover.model.get();
+        context.onDismiss = context.onStart = context.onCancel = [] {};
+        context.onRelayout = [](double) {};
+        context.onSettingsOpen = [](bool) {};
+        QWidget* root = makeChromeRoot(context);
+        layout->addWidget(root);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        auto* view = root->findChild<ChromeMenuView*>();
+        ASSERT_TRUE(view && view->journalChip());
+        QTest::mouseClick(view->journalChip(), Qt::LeftButton);
+        for (int i = 0; i < 10; ++i) QApplication::processEvents();
+        auto* page = window.findChild<MacJournalPage*>();
+        ASSERT_TRUE(page && page->scrollArea());
+        EXPECT_EQ(view->width(), ChromeMenuView::kWidth);
+        EXPECT_EQ(page->width(), ChromeMenuView::kWidth - 40);
+        EXPECT_EQ(page->content()->width(), page->width());
+        EXPECT_FALSE(page->scrollArea()->verticalScrollBar()->isVisible());
+    }
+    TextTables::setCurrentLanguage(TextLanguage::english);
 }
