@@ -173,8 +173,10 @@ SettingsPageView::SettingsPageView(std::shared_ptr<TimerModel> model, Hooks hook
         scroll_->setWidgetResizable(true);
         scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         scroll_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        // Clear without a style sheet: one here would restyle every field
+        // of the rows, which would then draw the desktop's white boxes.
+        scroll_->setAutoFillBackground(false);
         scroll_->viewport()->setAutoFillBackground(false);
-        scroll_->setStyleSheet("QScrollArea { background: transparent; }");
         column_->addWidget(scroll_, 1);
         fade_ = new TopFade(this);
         escape_ = new MenuEscapeMonitor(
@@ -512,8 +514,12 @@ void SettingsPageView::rebuildBody()
     const std::string shown = about ? "about" : sub ? std::string(toText(*sub)) : "main";
     // A field still being edited commits before its page is replaced.
     fieldCommit_.bump();
-    // The same page keeps its place; another one starts at the top.
-    const int offset = scroll_ && shown == shown_ ? scroll_->verticalScrollBar()->value() : 0;
+    // The same page keeps its place, and the main page the place it had
+    // when a sub-page opened from one of its rows; another one starts at
+    // the top.
+    const int current = scroll_ ? scroll_->verticalScrollBar()->value() : 0;
+    if (shown_ == "main" && shown != "main") mainOffset_ = current;
+    const int offset = shown == shown_ ? current : shown == "main" ? mainOffset_ : 0;
     shown_ = shown;
     title_->setText(sub ? QString::fromStdString(SettingsCatalogue::title(*sub)) : t("Settings"));
     showAbout(about);
@@ -540,7 +546,14 @@ void SettingsPageView::rebuildBody()
     body_ = body;
     if (scroll_) {
         if (old) scroll_->takeWidget();
+        // The scroll area sizes the body by its height for the width; its
+        // minimum, which the wrapped rows give at their narrowest, would
+        // add an empty page under the last row.
+        body->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
         scroll_->setWidget(body);
+        // The rows stand on the page's paper, not the desktop's window colour.
+        body->setAutoFillBackground(false);
+        body->layout()->activate();
         scroll_->verticalScrollBar()->setValue(offset);
     } else {
         if (old) column_->removeWidget(old);

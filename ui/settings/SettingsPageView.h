@@ -124,6 +124,8 @@ private:
     QWidget* aboutHeader_ = nullptr;
     class AboutBody* aboutBody_ = nullptr;
     std::string shown_;
+    // Where the main page stood when a sub-page opened.
+    int mainOffset_ = 0;
     MainSettingsPage* main_ = nullptr;
     MenuEscapeMonitor* escape_ = nullptr;
     ScrollNotches notches_;
