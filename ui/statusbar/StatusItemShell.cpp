@@ -256,6 +256,9 @@ StatusItemShell::~StatusItemShell()
     // unregisters the hot keys before their desktop side goes.
     appearance_.reset();
     controller_.reset();
+    // The popover's settings page shares the hot-key controller: it goes
+    // first, so the controller ends while its desktop side still stands.
+    chrome_.reset();
     hotkeys_.reset();
     hotKeys_.reset();
     pill_.reset();
