@@ -18,8 +18,8 @@ void AlertTexts::install()
                 { "Tug", "Tirón" },
                 { "haptic.ring", "Timbre" },
                 { "Stop", "Detener" },
-                { "Time's up. Stop the alarm from the menu bar.",
-                    "Se acabó el tiempo. Detén la alarma desde la barra de menús." },
+                { "Time's up. Stop the alarm from the panel.",
+                    "Se acabó el tiempo. Detén la alarma desde el panel." },
             });
     });
 }

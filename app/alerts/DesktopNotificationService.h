@@ -37,7 +37,7 @@ public:
     static constexpr const char* kTimerIDKey = "vesk.timerID";
     static constexpr const char* kWaterKey = "vesk.water";
     static constexpr const char* kFallbackTitle = "Bexo";
-    static constexpr const char* kDoneBody = "Time's up. Stop the alarm from the menu bar.";
+    static constexpr const char* kDoneBody = "Time's up. Stop the alarm from the panel.";
     static constexpr const char* kDeliveryFailedPrefix = "Couldn’t deliver notification: ";
     static constexpr const char* kDeliveryFailedSuffix = ". The timer still ran.";
 

@@ -15,16 +15,16 @@ void registerTexts()
     std::call_once(once, [] {
         TextTables::add(TextLanguage::spanish,
             {
-                { "Microphone access is restricted on this Mac.", "El acceso al micrófono está restringido en este equipo." },
-                { "Speech recognition is restricted on this Mac.",
-                    "El reconocimiento de voz está restringido en este equipo." },
-                { "Microphone and speech recognition are restricted on this Mac.",
-                    "El micrófono y el reconocimiento de voz están restringidos en este equipo." },
+                { "The sound server gives Bexo no microphone.", "El servidor de sonido no da a Bexo ningún micrófono." },
+                { "Speech recognition needs the US English speech model: install pocketsphinx-en-us.",
+                    "El reconocimiento de voz necesita el modelo de voz de inglés de EE. UU.: instala pocketsphinx-en-us." },
+                { "No microphone from the sound server and no US English speech model: install pocketsphinx-en-us.",
+                    "Sin micrófono del servidor de sonido ni modelo de voz de inglés de EE. UU.: instala pocketsphinx-en-us." },
                 { "Bexo needs microphone access.", "Bexo necesita acceso al micrófono." },
                 { "Bexo needs speech recognition access.", "Bexo necesita acceso al reconocimiento de voz." },
                 { "Bexo needs microphone and speech recognition access.",
                     "Bexo necesita acceso al micrófono y al reconocimiento de voz." },
-                { "Dictation is turned off in macOS. Turn it on in System Settings, then try the mic again.",
+                { "Dictation needs the US English speech model. Install pocketsphinx-en-us, then try the mic again.",
                     "El dictado está desactivado en el sistema. Actívalo en la configuración del sistema y vuelve a "
                     "probar el micrófono." },
             });
@@ -50,9 +50,9 @@ std::string VoiceListenGate::message(const VoiceBlock& block)
     const bool onlyMic = block.microphone && !block.speech;
     const bool onlySpeech = block.speech && !block.microphone;
     if (block.kind == VoiceBlock::Kind::restricted) {
-        if (onlyMic) return localized("Microphone access is restricted on this Mac.");
-        if (onlySpeech) return localized("Speech recognition is restricted on this Mac.");
-        return localized("Microphone and speech recognition are restricted on this Mac.");
+        if (onlyMic) return localized("The sound server gives Bexo no microphone.");
+        if (onlySpeech) return localized("Speech recognition needs the US English speech model: install pocketsphinx-en-us.");
+        return localized("No microphone from the sound server and no US English speech model: install pocketsphinx-en-us.");
     }
     if (onlyMic) return localized("Bexo needs microphone access.");
     if (onlySpeech) return localized("Bexo needs speech recognition access.");
@@ -78,7 +78,7 @@ const std::string& VoiceListenGate::dictationOffMessage()
 {
     registerTexts();
     static const std::string text
-        = localized("Dictation is turned off in macOS. Turn it on in System Settings, then try the mic again.");
+        = localized("Dictation needs the US English speech model. Install pocketsphinx-en-us, then try the mic again.");
     return text;
 }
 

@@ -37,7 +37,7 @@ std::string HotkeyActions::title(HotkeyAction action)
     case HotkeyAction::dictate:
         return localized("Dictate timers");
     case HotkeyAction::keepAwake:
-        return localized("Keep Mac awake");
+        return localized("Keep computer awake");
     }
     return {};
 }

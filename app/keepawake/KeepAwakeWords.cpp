@@ -67,14 +67,14 @@ void KeepAwakeWords::registerTexts()
                 { "less than 1 minute", "menos de 1 minuto" },
                 { "%@ left", "quedan %@" },
                 { "Keep awake is off.", "Mantener despierto está desactivado." },
-                { "Your Mac can sleep again.", "Tu equipo ya puede dormir." },
-                { "Keeping Mac awake", "Manteniendo el equipo despierto" },
-                { "Keeping Mac awake for %@", "Manteniendo el equipo despierto durante %@" },
-                { "Keeping your Mac awake.", "Manteniendo tu equipo despierto." },
+                { "Your computer can sleep again.", "Tu equipo ya puede dormir." },
+                { "Keeping your computer awake", "Manteniendo el equipo despierto" },
+                { "Keeping your computer awake for %@", "Manteniendo el equipo despierto durante %@" },
+                { "Keeping your computer awake.", "Manteniendo tu equipo despierto." },
                 { "Press the shortcut again to turn it off.", "Pulsa el atajo otra vez para desactivarlo." },
                 { "Press %@ again to turn it off.", "Pulsa %@ otra vez para desactivarlo." },
                 { "Keep awake ended", "Mantener despierto terminó" },
-                { "Keeping Mac awake during Pomodoro", "Manteniendo el equipo despierto durante el Pomodoro" },
+                { "Keeping your computer awake during Pomodoro", "Manteniendo el equipo despierto durante el Pomodoro" },
                 { "Keep Awake", "Mantener despierto" },
             });
     });
@@ -180,16 +180,16 @@ KeepAwakeWords::Copy KeepAwakeWords::toastCopy(KeepAwakeMode mode, int minutes)
 {
     switch (mode) {
     case KeepAwakeMode::off:
-        return { text("Keep awake is off."), text("Your Mac can sleep again.") };
+        return { text("Keep awake is off."), text("Your computer can sleep again.") };
     case KeepAwakeMode::untilOff:
-        return { text("Keeping Mac awake"), "" };
+        return { text("Keeping your computer awake"), "" };
     case KeepAwakeMode::timedOption1:
     case KeepAwakeMode::timedOption2:
-        return { fillPlaceholders(text("Keeping Mac awake for %@"), { phrase(minutes, true) }), "" };
+        return { fillPlaceholders(text("Keeping your computer awake for %@"), { phrase(minutes, true) }), "" };
     case KeepAwakeMode::whileTimer:
-        return { text("Keeping your Mac awake."), againLine("") };
+        return { text("Keeping your computer awake."), againLine("") };
     case KeepAwakeMode::duringPomodoro:
-        return { text("Keeping Mac awake during Pomodoro"), "" };
+        return { text("Keeping your computer awake during Pomodoro"), "" };
     }
     return {};
 }

@@ -2,6 +2,7 @@
 
 #include "app/onboarding/MacOnbText.h"
 #include "app/onboarding/OnboardingWater.h"
+#include "app/settings/SettingsTexts.h"
 #include "core/water/BexoWaterAmount.h"
 
 namespace bexo {
@@ -24,7 +25,7 @@ std::vector<std::string> OnboardingControls::sentences()
         MacOnbText::t("eggs 10 while toast 3") };
 }
 
-NotificationRowForm NotificationRowForm::of(NotificationAuthorization status, bool forceAsking)
+NotificationRowForm NotificationRowForm::of(NotificationAuthorization status, bool forceAsking, bool canOpenSettings)
 {
     using A = NotificationAuthorization;
     const std::string why = MacOnbText::t("So I can ring when time\u2019s up, even when I\u2019m closed.");
@@ -39,6 +40,10 @@ NotificationRowForm NotificationRowForm::of(NotificationAuthorization status, bo
         form.kind = Kind::off;
         form.icon = "bell.slash";
         form.title = MacOnbText::t("Notifications are off");
+        if (!canOpenSettings) {
+            form.detail = settingsText("Blocked in your desktop’s notification settings.");
+            return form;
+        }
         form.detail = why;
         form.button = MacOnbText::t("Open Settings");
         return form;

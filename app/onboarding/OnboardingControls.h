@@ -43,7 +43,9 @@ struct NotificationRowForm {
 
     // The form of a status; `forceAsking` (the screenshot hook) shows the
     // asking form whatever the status.
-    static NotificationRowForm of(NotificationAuthorization status, bool forceAsking);
+    // `canOpenSettings`: the desktop's notification settings can be opened;
+    // without, the off form has no button and its detail says where to look.
+    static NotificationRowForm of(NotificationAuthorization status, bool forceAsking, bool canOpenSettings = true);
 };
 
 struct OnboardingSummaryRow {

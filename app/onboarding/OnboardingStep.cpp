@@ -10,7 +10,7 @@ const std::array<OnboardingStepInfo, OnboardingSteps::kCount>& OnboardingSteps::
     using S = OnboardingStep;
     static const std::array<OnboardingStepInfo, kCount> steps { {
         { S::hello, "Hi. I\u2019m Bexo.",
-            "I keep time from your menu bar: Pomodoros, timers, and the small stuff in between.", "checkmark",
+            "I keep time from your panel: Pomodoros, timers, and the small stuff in between.", "checkmark",
             BexoArtFile::work, 140 },
         { S::rhythm, "How long can you really focus?", "Be honest. You can change it any time.", "timer",
             BexoArtFile::work, 140 },

@@ -26,6 +26,8 @@ void registerSpanish()
                 { "Bexo can't listen in this language.", "Bexo no puede escuchar en este idioma." },
                 { "Bexo couldn't listen. Try the mic again.", "Bexo no pudo escuchar. Prueba el micrófono otra vez." },
                 { "Open Settings", "Abrir Ajustes" },
+                { "Check the input in your desktop\u2019s sound settings.",
+                    "Revisa la entrada en los ajustes de sonido del escritorio." },
                 { "Dismiss", "Descartar" },
             });
     });

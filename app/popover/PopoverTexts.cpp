@@ -24,6 +24,12 @@ void registerSpanish()
                 { "Journal", "Diario" },
                 { "Open the journal", "Abrir el diario" },
                 { "Settings", "Ajustes" },
+                { "From your phone", "Desde tu teléfono" },
+                // The notification service's warning (kept in English where it is stored).
+                { "Notifications denied. The timer still runs; there will be no banner when it ends. Allow "
+                  "Bexo\u2019s notifications in your desktop\u2019s settings.",
+                    "Notificaciones denegadas. El temporizador sigue; no habrá aviso cuando termine. Permite las "
+                    "notificaciones de Bexo en los ajustes del escritorio." },
                 // Confirm step.
                 { "Name", "Nombre" },
                 { "Start", "Empezar" },

@@ -19,6 +19,9 @@ struct SpeechLineFlags {
     bool showLocaleLine = false;
     bool showListenFailure = false;
     std::optional<VoiceBlock> accessNotice;
+    // The desktop's sound input settings can be opened; without, no button
+    // offers them and the line says where to look.
+    bool canOpenSettings = false;
 };
 
 struct SpeechStatusLine {

@@ -16,9 +16,9 @@ void registerTexts()
     static std::once_flag once;
     std::call_once(once, [] {
         TextTables::add(TextLanguage::spanish,
-            { { "Couldn\u2019t update Login Items.", "No se pudieron actualizar los ítems de inicio." },
-                { "Allow Bexo in System Settings \u2192 General \u2192 Login Items.",
-                    "Permite Bexo en Ajustes del Sistema \u2192 General \u2192 Ítems de inicio." } });
+            { { "Couldn\u2019t update your startup applications.", "No se pudieron actualizar las aplicaciones de inicio." },
+                { "Allow Bexo in your desktop\u2019s startup applications.",
+                    "Permite Bexo en las aplicaciones de inicio del escritorio." } });
     });
 }
 
@@ -42,12 +42,18 @@ void LoginItemStore::setEnabled(bool on)
     const auto error = on ? backing->registerItem() : backing->unregisterItem();
     if (error) {
         kLog.error(std::string(on ? "login item register failed: " : "login item unregister failed: ") + *error);
-        warning = localized("Couldn\u2019t update Login Items.");
+        warning = localized("Couldn\u2019t update your startup applications.");
     } else {
         warning = std::nullopt;
     }
     refresh();
-    if (needsApproval.get()) warning = localized("Allow Bexo in System Settings \u2192 General \u2192 Login Items.");
+    if (needsApproval.get()) warning = approvalWarning();
+}
+
+std::string LoginItemStore::approvalWarning()
+{
+    registerTexts();
+    return localized("Allow Bexo in your desktop\u2019s startup applications.");
 }
 
 } // namespace bexo

@@ -27,6 +27,10 @@ public:
     // service really did.
     void setEnabled(bool on);
 
+    // The warning while the desktop holds the login item back, in the
+    // current language.
+    static std::string approvalWarning();
+
     const std::shared_ptr<LoginItemBacking> backing;
 };
 

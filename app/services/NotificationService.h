@@ -57,8 +57,8 @@ public:
     }
     // Publishes the warning that banners cannot be shown, with why.
     static constexpr const char* kDeniedWarning = "Notifications denied. The timer still runs; there will be no "
-                                                  "banner when it ends. Enable Bexo in System Settings → "
-                                                  "Notifications.";
+                                                  "banner when it ends. Allow Bexo’s notifications in "
+                                                  "your desktop’s settings.";
     virtual void failLoud(const std::string& reason)
     {
         (void)reason;

@@ -43,6 +43,11 @@ std::string UpdatesDrawerContent::spokenValue(bool open)
     return settingsText(open ? "expanded" : "collapsed");
 }
 
+std::string UpdatesDrawerContent::packageManagerLine()
+{
+    return settingsText("Your package manager keeps Bexo up to date.");
+}
+
 bool UpdatesDrawerContent::checkEnabled(bool updatesEnabled, bool canCheckForUpdates)
 {
     return updatesEnabled && canCheckForUpdates;

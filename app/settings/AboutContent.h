@@ -36,6 +36,12 @@ struct UpdatesDrawerContent {
     // "expanded" or "collapsed"
     static std::string spokenValue(bool open);
 
+    // The drawer shows only where the app updates itself; otherwise (the
+    // Linux packages) a plain row says who does, with nothing to choose.
+    static bool drawerShown(bool updatesEnabled) { return updatesEnabled; }
+    // "Your package manager keeps Bexo up to date."
+    static std::string packageManagerLine();
+
     static bool checkEnabled(bool updatesEnabled, bool canCheckForUpdates);
     // "Updates are not available yet." while updates are off.
     static std::optional<std::string> checkHint(bool updatesEnabled);

@@ -17,7 +17,8 @@ MainSettingsRows MainSettingsContent::rows(const MainSettingsInput& input)
     rows.bexoTalks = input.showBexo;
     rows.askBeforeStarting = input.ropeEnabled;
     rows.ropeSound = input.ropeEnabled;
-    rows.showRunningTimersIn = input.syncOn;
+    rows.showRunningTimersIn = input.syncOn && input.phoneTimer;
+    rows.haptics = input.hapticDevice;
     return rows;
 }
 
@@ -74,10 +75,11 @@ bool MainSettingsContent::notificationsOn(NotificationAuthorization status, bool
     return NotificationSwitch::allowed(status) && enabled;
 }
 
-std::string MainSettingsContent::notificationsDetail(NotificationAuthorization status)
+std::string MainSettingsContent::notificationsDetail(NotificationAuthorization status, bool canOpenSettings)
 {
-    return NotificationSwitch::blocked(status) ? settingsText("Blocked in System Settings. Click to open them.")
-                                               : settingsText("A banner when a timer ends.");
+    if (!NotificationSwitch::blocked(status)) return settingsText("A banner when a timer ends.");
+    return canOpenSettings ? settingsText("Blocked in your desktop’s settings. Click to open them.")
+                           : settingsText("Blocked in your desktop’s notification settings.");
 }
 
 } // namespace bexo

@@ -30,6 +30,10 @@ struct MainSettingsInput {
     bool showBexo = true;
     bool ropeEnabled = true;
     bool syncOn = false;
+    // A device that gives haptic feedback (none on Linux).
+    bool hapticDevice = false;
+    // A companion phone that can show the running timer (none on Linux).
+    bool phoneTimer = false;
     bool introReplayBlocked = false;
     double alarmVolume = 0.48;
     std::vector<double> presetSeconds;
@@ -50,7 +54,8 @@ struct MainSettingsRows {
     bool bexoTalks = false;
     bool askBeforeStarting = false;
     bool ropeSound = false;
-    bool showRunningTimersIn = false; // notch / iPhone, with sync
+    bool showRunningTimersIn = false; // notch / phone, with sync and a phone
+    bool haptics = false; // with a haptic device
     bool operator==(const MainSettingsRows&) const = default;
 };
 
@@ -71,7 +76,9 @@ struct MainSettingsContent {
 
     // The Notifications row: on only while allowed and enabled; its detail.
     static bool notificationsOn(NotificationAuthorization status, bool enabled);
-    static std::string notificationsDetail(NotificationAuthorization status);
+    // Blocked: where to unblock them, with "Click to open them" only when
+    // the desktop's notification settings can be opened.
+    static std::string notificationsDetail(NotificationAuthorization status, bool canOpenSettings);
 
     // The hint beside "Quit Bexo".
     static constexpr const char* quitHint = "Ctrl+Q";

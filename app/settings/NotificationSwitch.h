@@ -9,18 +9,12 @@
 #include <vector>
 
 #include "app/controls/Binding.h"
+#include "app/settings/DesktopSettingsCommand.h"
 #include "app/services/NotificationService.h"
 
 namespace bexo {
 
 class SettingsHaptics;
-
-// A program and its arguments, started without a shell.
-struct ProgramCommand {
-    std::string program;
-    std::vector<std::string> arguments;
-    bool operator==(const ProgramCommand&) const = default;
-};
 
 struct NotificationSwitch {
     NotificationSwitch() = delete;

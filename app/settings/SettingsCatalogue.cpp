@@ -50,7 +50,9 @@ std::optional<SettingsSection> SettingsCatalogue::section(SettingsRowID row, con
     case R::notchTimesUp:
         return listing.notchMac ? std::optional(S::general) : std::nullopt;
     case R::runningPlace:
-        return listing.syncOn ? std::optional(S::look) : std::nullopt;
+        return listing.syncOn && listing.phoneTimer ? std::optional(S::look) : std::nullopt;
+    case R::pullHaptics:
+        return listing.hapticDevice ? std::optional(S::general) : std::nullopt;
     case R::accent:
     case R::loginWarning:
     case R::quit:

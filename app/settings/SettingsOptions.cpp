@@ -6,17 +6,17 @@ namespace bexo {
 
 std::string title(MenuBarDisplay value)
 {
-    return localized(value == MenuBarDisplay::icon ? "Icon" : "Menu bar timer");
+    return localized(value == MenuBarDisplay::icon ? "Icon" : "Timer in the panel");
 }
 
 std::string title(RunningTimerPlace value)
 {
-    return localized(value == RunningTimerPlace::notch ? "Notch" : "iPhone Live Activity");
+    return localized(value == RunningTimerPlace::notch ? "Notch" : "Phone lock screen");
 }
 
 std::string pickerTitle(RunningTimerPlace value)
 {
-    return localized(value == RunningTimerPlace::notch ? "Notch" : "iPhone");
+    return localized(value == RunningTimerPlace::notch ? "Notch" : "Phone");
 }
 
 std::string title(WaterReminderStyle value)

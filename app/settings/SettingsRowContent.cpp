@@ -13,7 +13,7 @@ SettingsRowSpec SettingsRowContent::spec(SettingsRowID row)
     using R = SettingsRowID;
     switch (row) {
     case R::openAtLogin:
-        return { K::toggle, "Open at login", "Start Bexo automatically when you log in to your Mac.", "" };
+        return { K::toggle, "Open at login", "Start Bexo automatically when you log in to your computer.", "" };
     case R::showBexo:
         return { K::toggle, "Show Bexo during Pomodoros",
             "Show Bexo on screen during Pomodoro sessions. Turn off to see just the timer.", std::string(SettingsKeys::showBexo) };
@@ -28,8 +28,7 @@ SettingsRowSpec SettingsRowContent::spec(SettingsRowID row)
             std::string(SettingsKeys::autostartTimers) };
     case R::floatingPill:
         return { K::toggle, "Floating timer",
-            "This Mac has no notch, so Bexo shows the running timer in a small pill you can drag anywhere. Hover "
-            "it to pause or hide it.",
+            "Bexo shows the running timer in a small pill you can drag anywhere. Hover it to pause or hide it.",
             std::string(SettingsKeys::pillOn) };
     case R::notchTimesUp:
         return { K::toggle, "Show time’s up in the notch",
@@ -41,10 +40,10 @@ SettingsRowSpec SettingsRowContent::spec(SettingsRowID row)
         return { K::toggle, "Sound", "Play a sound when a timer ends.", std::string(SettingsKeys::pullSound) };
     case R::pullHaptics:
         return { K::toggle, "Haptics",
-            "Feel a small trackpad tap as you pull the thread and when you change Settings.", std::string(SettingsKeys::pullHaptics) };
+            "Feel a small tap as you pull the thread and when you change Settings.", std::string(SettingsKeys::pullHaptics) };
     case R::breakScreen:
         return { K::toggle, "Break screen",
-            "Show a full-screen break when a Pomodoro phase ends, unless the notch takes its place.",
+            "Show a full-screen break when a Pomodoro phase ends.",
             std::string(SettingsKeys::breakScreen) };
     case R::waterReminder:
         return { K::delegated, "", "", std::string(SettingsKeys::waterReminder) };
@@ -66,7 +65,7 @@ SettingsRowSpec SettingsRowContent::spec(SettingsRowID row)
         return { K::menuRow, "Stop sound after", "The alarm stays on screen until you close it.",
             std::string(SettingsKeys::alarmAutoStop) };
     case R::focusSound:
-        return { K::delegated, "During focus", "", std::string(SettingsKeys::focusSound) };
+        return { K::delegated, "During Do Not Disturb", "", std::string(SettingsKeys::focusSound) };
     case R::alarmSound:
         return { K::menuRow, "Alarm sound", "", "vesk.doneSound" };
     case R::shortcutOpen:
@@ -84,7 +83,7 @@ SettingsRowSpec SettingsRowContent::spec(SettingsRowID row)
     case R::keepAwakeOption2:
         return { K::minutesRow, "Timed option 2", "", std::string(SettingsKeys::keepAwakeOption2Minutes) };
     case R::bar:
-        return { K::cardRow, "Menu bar", "", std::string(SettingsKeys::menuBarDisplay) };
+        return { K::cardRow, "Panel", "", std::string(SettingsKeys::menuBarDisplay) };
     case R::runningPlace:
         return { K::delegated, "Show running timers in", "", std::string(SettingsKeys::runningTimerPlace) };
     case R::accent:

@@ -17,22 +17,21 @@ void registerSettingsRowTexts()
                 { "Show Bexo during Pomodoros", "Mostrar a Bexo en los Pomodoros" },
                 { "Name timers when you let go", "Nombrar al soltar" },
                 { "Start right away", "Empezar enseguida" },
-                { "Show time’s up in the notch", "Fin del tiempo en el notch" },
+                { "Show time’s up in the notch", "Fin del tiempo en la muesca" },
                 // Quick timers, sound rows and drop-down menus.
                 { "Reset to defaults", "Restablecer" },
                 { "Stop sound after", "Parar el sonido tras" },
                 { "The alarm stays on screen until you close it.",
                     "La alarma sigue en pantalla hasta que la cierres." },
-                { "During focus", "Durante el enfoque" },
+                { "During Do Not Disturb", "Con No molestar" },
                 // Look.
                 { "Accent color", "Color de acento" },
-                { "Menu bar timer", "Temporizador en la barra" },
-                { "iPhone", "iPhone" },
-                { "iPhone Live Activity", "Actividad en vivo del iPhone" },
-                { "To hide the iPhone timer from the Mac menu bar, turn off Allow Live Activities from iPhone in "
-                  "System Settings › Notifications.",
-                    "Para ocultar el temporizador del iPhone en la barra de menús, desactiva Permitir actividades en "
-                    "vivo del iPhone en Ajustes del Sistema › Notificaciones." },
+                { "Timer in the panel", "Temporizador en el panel" },
+                { "Phone", "Teléfono" },
+                { "Phone lock screen", "Pantalla de bloqueo del teléfono" },
+                { "To hide the phone’s timer from the panel, turn it off in the phone’s notification settings.",
+                    "Para ocultar el temporizador del teléfono en el panel, desactívalo en los ajustes de "
+                    "notificaciones del teléfono." },
                 // Pomodoro tile.
                 { "Work", "Trabajo" },
                 { "Start the next round on its own", "Empezar la siguiente ronda sola" },
@@ -53,7 +52,7 @@ void registerSettingsRowTexts()
                 { "Start or pause", "Empezar o pausar" },
                 { "Start Pomodoro", "Empezar Pomodoro" },
                 { "Dictate timers", "Dictar temporizadores" },
-                { "Keep Mac awake", "Mantener el equipo despierto" },
+                { "Keep computer awake", "Mantener el equipo despierto" },
                 { "Stop alarm", "Parar la alarma" },
             });
     });

@@ -121,13 +121,20 @@ void SoundSettings::chooseFocusSound(
     haptics.settingsHaptic(HapticPattern::levelChange, 0);
 }
 
-std::optional<FocusCaption> SoundSettings::focusStatusCaption(FocusPermission permission)
+std::optional<FocusCaption> SoundSettings::focusStatusCaption(FocusPermission permission, bool canOpenSettings)
 {
     switch (permission) {
     case FocusPermission::notDetermined:
-        return FocusCaption { settingsText("Bexo can't see Focus yet. "), "Allow", true };
+        return FocusCaption { settingsText("Bexo can't see Do Not Disturb yet. "), settingsText("Allow"), true };
     case FocusPermission::denied:
-        return FocusCaption { settingsText("Turn on Bexo in Focus › Focus status. "), "Open", false };
+        // The desktop tells nothing: its notification settings, where Do Not
+        // Disturb lives, where they can be opened; else just where to look.
+        if (!canOpenSettings)
+            return FocusCaption { settingsText("Bexo can't read Do Not Disturb here. It is in your desktop’s "
+                                               "notification settings."),
+                "", false };
+        return FocusCaption { settingsText("Bexo can't read Do Not Disturb here. "), settingsText("Open settings"),
+            false };
     case FocusPermission::authorized:
         return std::nullopt;
     }

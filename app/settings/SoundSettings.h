@@ -57,8 +57,8 @@ private:
 };
 
 struct FocusCaption {
-    std::string caption; // in the current language, ending in a space
-    std::string link;
+    std::string caption; // in the current language, ending in a space before a link
+    std::string link; // in the current language; empty: no link
     bool asks = false; // the link asks for permission; else it opens settings
     bool operator==(const FocusCaption&) const = default;
 };
@@ -93,7 +93,9 @@ struct SoundSettings {
 
     // The caption under a Focus-sound control; none while the permission
     // is granted.
-    static std::optional<FocusCaption> focusStatusCaption(FocusPermission permission);
+    // `canOpenSettings`: the desktop's notification settings can be opened;
+    // without, the denied caption says where they are and has no link.
+    static std::optional<FocusCaption> focusStatusCaption(FocusPermission permission, bool canOpenSettings);
     // The desktop answered the permission request: a definite answer
     // stores "vesk.focusAsked".
     static void noteFocusAnswer(std::optional<FocusPermission> answer, Preferences& preferences);

@@ -19,4 +19,10 @@ void StatusBarText::registerTexts()
     });
 }
 
+std::string StatusBarText::text(std::string_view english)
+{
+    registerTexts();
+    return localized(english);
+}
+
 } // namespace bexo

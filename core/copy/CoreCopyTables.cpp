@@ -47,6 +47,7 @@ constexpr std::array coreEntries {
     same("Achievements", "Logros"),
     same("Stopped at {m} of {p} min", "Detenido en {m} de {p} min"),
     same("{n}-day streak", "Racha de {n} días"),
+    Entry { "{n}-day streak (one day)", "{n}-day streak", "Racha de {n} día" },
     same("Pomodoro", "Pomodoro"),
     same("Timer", "Temporizador"),
     same("min", "min"),

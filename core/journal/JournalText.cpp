@@ -16,6 +16,8 @@ namespace {
 
 constexpr std::string_view kStoppedKey = "Stopped at {m} of {p} min";
 constexpr std::string_view kStreakKey = "{n}-day streak";
+// The count of one takes the singular where a language has one ("Racha de 1 día").
+constexpr std::string_view kStreakOneKey = "{n}-day streak (one day)";
 constexpr std::string_view kPomodoroKey = "Pomodoro";
 constexpr std::string_view kMinuteKey = "min";
 constexpr std::string_view kEightGlassesKey = "Eight glasses. I'm proud of you. A little.";
@@ -101,6 +103,7 @@ void JournalText::registerTexts()
             {
                 { std::string(kStoppedKey), "Detenido en {m} de {p} min" },
                 { std::string(kStreakKey), "Racha de {n} días" },
+                { std::string(kStreakOneKey), "Racha de {n} día" },
                 { std::string(kPomodoroKey), "Pomodoro" },
                 { std::string(kMinuteKey), "min" },
                 { std::string(kEightGlassesKey), "Ocho vasos. Estoy orgullosa de ti. Un poquito." },
@@ -160,7 +163,7 @@ std::string JournalText::stoppedLine(double ran, double planned, TextLanguage la
 
 std::string JournalText::streakLabel(std::int64_t days, std::string_view language)
 {
-    std::string label = copyThenCore(kStreakKey, language);
+    std::string label = copyThenCore(days == 1 || days == -1 ? kStreakOneKey : kStreakKey, language);
     replaceAll(label, "{n}", std::to_string(days));
     return label;
 }

@@ -20,7 +20,7 @@ namespace bexo {
 class KeyValueSyncStore final : public SyncStore, public std::enable_shared_from_this<KeyValueSyncStore> {
 public:
     static constexpr double kBatchDelay = 0.5;
-    static constexpr std::string_view kNoAccountLine = "Bexo KVS skipped. No iCloud account.";
+    static constexpr std::string_view kNoAccountLine = "Bexo KVS skipped. No sync location.";
 
     struct Services {
         std::shared_ptr<Scheduler> scheduler; // the main queue

@@ -47,7 +47,10 @@ int slot(TextLanguage language)
 
 TextLanguage languageFromCode(std::string_view code)
 {
-    return code.substr(0, 2) == "es" ? TextLanguage::spanish : TextLanguage::english;
+    // Any case: "ES", "es-MX", "Es_es.UTF-8".
+    const auto lower = [](char c) { return static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c); };
+    return code.size() >= 2 && lower(code[0]) == 'e' && lower(code[1]) == 's' ? TextLanguage::spanish
+                                                                             : TextLanguage::english;
 }
 
 std::string_view languageCode(TextLanguage language)
@@ -110,6 +113,17 @@ std::optional<std::string> TextTables::find(std::string_view english, TextLangua
             if (auto found = it->find(key); found != it->end()) return found->second;
     }
     return std::nullopt;
+}
+
+std::vector<std::pair<std::string, std::string>> TextTables::entries(TextLanguage language)
+{
+    Registry& r = registry();
+    std::lock_guard lock(r.mutex);
+    std::vector<std::pair<std::string, std::string>> all;
+    for (const auto* tables : { &r.app[slot(language)], &r.core[slot(language)] })
+        for (const Table& table : *tables)
+            for (const auto& entry : table) all.push_back(entry);
+    return all;
 }
 
 } // namespace bexo

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace bexo {
 
@@ -20,7 +22,7 @@ TextLanguage languageFromEnvironment();
 // The same rule on given values, for tests.
 TextLanguage languageFrom(
     std::string_view language, std::string_view lcAll, std::string_view lcMessages, std::string_view lang);
-// "es..." is Spanish; everything else English.
+// "es..." in any case is Spanish; everything else English.
 TextLanguage languageFromCode(std::string_view code);
 // "en" or "es".
 std::string_view languageCode(TextLanguage language);
@@ -43,6 +45,11 @@ public:
     // The text in `language` from tables of that kind (app tables before core
     // ones for `any`), or none when no such table has the key.
     static std::optional<std::string> find(std::string_view english, TextLanguage language, Kind kind = Kind::any);
+
+    // Every English key with its text in `language`, from every table added
+    // so far (a key listed once per table that has it), for checks over all
+    // texts.
+    static std::vector<std::pair<std::string, std::string>> entries(TextLanguage language);
 };
 
 // The text in the current language.

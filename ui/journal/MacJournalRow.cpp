@@ -1,9 +1,12 @@
 #include "ui/journal/MacJournalRow.h"
 
+#include "app/popover/PopoverTexts.h"
+
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include "app/text/MacText.h"
 #include "ui/controls/SoftLabel.h"
 #include "ui/controls/SoftSymbolView.h"
 #include "ui/design/QtString.h"
@@ -49,7 +52,7 @@ MacJournalRow::MacJournalRow(const JournalEntry& entry, const std::string& langu
     if (content_.phone) {
         auto* phone = new SoftSymbolView("iphone", 10, Weight::semibold, SoftColors::tileSoft(Swatches::inkSoft, dark));
         phone->setParent(this);
-        phone->setAccessibleName(tr("iPhone"));
+        phone->setAccessibleName(QString::fromStdString(popoverText("From your phone")));
         row->addWidget(phone);
     }
     SoftLabel::Look duration;

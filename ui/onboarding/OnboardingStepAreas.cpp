@@ -240,7 +240,8 @@ public:
 
 QWidget* notificationRow(const OnboardingAreaContext& c, QWidget* parent)
 {
-    const NotificationRowForm form = NotificationRowForm::of(c.model->notifications().status(), c.shotAsks);
+    const NotificationRowForm form = NotificationRowForm::of(
+        c.model->notifications().status(), c.shotAsks, static_cast<bool>(c.openNotificationSettings));
     auto* row = new QWidget(parent);
     row->setObjectName("notificationRow");
     auto* layout = new QHBoxLayout(row);
@@ -256,6 +257,7 @@ QWidget* notificationRow(const OnboardingAreaContext& c, QWidget* parent)
             new SoftSymbolView("checkmark", 13, W::bold, C::ink, QSize(16, 16), row), 0, Qt::AlignVCenter);
         break;
     case NotificationRowForm::Kind::off: {
+        if (!form.button) break;
         auto* open = new PlainTextButton(q(*form.button), F::label(12), C::coralInk, row);
         open->setObjectName("openSettings");
         QObject::connect(open, &QAbstractButton::clicked, open, [opener = c.openNotificationSettings] {

@@ -107,6 +107,15 @@ private:
     }
 };
 
+// The caller's opener, else the desktop's own notification settings where
+// a program for them is known; none otherwise, so no link leads nowhere.
+std::function<void()> notificationSettingsOpener(const std::function<void()>& given)
+{
+    if (given) return given;
+    if (!DesktopSettingsOpener::canOpen(DesktopSettingsPage::notifications)) return {};
+    return [] { DesktopSettingsOpener::openNotificationSettings(); };
+}
+
 std::shared_ptr<Announcer> announcerOr(std::shared_ptr<Announcer> announcer)
 {
     return announcer ? std::move(announcer) : std::make_shared<SilentAnnouncer>();
@@ -479,9 +488,7 @@ QWidget* ChromeMenuView::makeSettingsPage(QWidget* parent)
                 controller->registerAll();
             }
         };
-    hooks.openNotificationSettings = options_.openNotificationSettings ? options_.openNotificationSettings : [] {
-        DesktopSettingsOpener::openNotificationSettings();
-    };
+    hooks.openNotificationSettings = notificationSettingsOpener(options_.openNotificationSettings);
     hooks.quit = options_.quit ? options_.quit : [weak = std::weak_ptr<TimerModel>(model_)] {
         if (const auto model = weak.lock())
             if (model->sound()) model->sound()->stopAlarm();
@@ -624,9 +631,7 @@ QWidget* ChromeMenuView::makeWelcome(QWidget* parent)
     MacOnboarding::Hooks hooks;
     hooks.login = { options_.loginEnabled, options_.setLoginEnabled, options_.loginWarning };
     hooks.onRelayout = [this] { scheduleRelayout(); };
-    hooks.openNotificationSettings = options_.openNotificationSettings ? options_.openNotificationSettings : [] {
-        DesktopSettingsOpener::openNotificationSettings();
-    };
+    hooks.openNotificationSettings = notificationSettingsOpener(options_.openNotificationSettings);
     hooks.locale = appLocale();
     return new MacOnboarding(model_, std::move(hooks), parent);
 }
@@ -658,9 +663,8 @@ void ChromeMenuView::addNoticeRows()
     if (const auto& warning = model_->notifications().warning();
         warning && !model_->showsWelcomeCard() && !model_->showsWhatsNew())
         notices_.push_back(new WarningRow(
-            q(*warning),
-            options_.openNotificationSettings ? options_.openNotificationSettings
-                                              : [] { DesktopSettingsOpener::openNotificationSettings(); },
+            q(popoverText(*warning)),
+            notificationSettingsOpener(options_.openNotificationSettings),
             this));
     if (state_.showWaterHint) notices_.push_back(new WaterHintCard(this));
     // Above the page, in the stack's own spacing.

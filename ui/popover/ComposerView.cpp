@@ -44,7 +44,7 @@ std::vector<AnnouncedTimer> announced(const std::vector<PlannedTimer>& timers)
 SpeechLineFlags flagsOf(const FieldDictationSession& s)
 {
     return { s.showDictationOff, s.showAccessLine, s.showDownloadLine, s.showLocaleLine, s.showListenFailure,
-        s.accessNotice };
+        s.accessNotice, s.canOpenSettings() };
 }
 
 CardSpeech cardSpeechOf(const std::shared_ptr<FieldDictationSession>& session)

@@ -458,6 +458,29 @@ void UpdatesDrawer::refresh()
 
 // ---- body ----------------------------------------------------------------
 
+namespace {
+
+// "Updates" and who keeps Bexo up to date: a card with nothing to choose.
+QWidget* packageUpdatesRow(QWidget* parent)
+{
+    auto* card = new PlainCard(parent);
+    card->setObjectName("packageUpdates");
+    card->setMinimumHeight(44);
+    card->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    auto* row = new QHBoxLayout(card);
+    row->setContentsMargins(12, 8, 12, 8);
+    row->setSpacing(8);
+    row->addWidget(new SoftLabel(t("Updates"), { BexoSoft::Fonts::text(14, W::semibold, T::body), C::ink, 1 }, card),
+        0, Qt::AlignVCenter);
+    const std::string line = UpdatesDrawerContent::packageManagerLine();
+    row->addWidget(new SoftLabel(q(line), { BexoSoft::Fonts::text(12, W::medium, T::body), C::inkSoft, 2 }, card), 1,
+        Qt::AlignVCenter);
+    card->setAccessibleName(t("Updates") + ", " + q(line));
+    return card;
+}
+
+} // namespace
+
 AboutBody::AboutBody(std::shared_ptr<TimerModel> model, Hooks hooks, QWidget* parent)
     : QWidget(parent)
 {
@@ -465,7 +488,10 @@ AboutBody::AboutBody(std::shared_ptr<TimerModel> model, Hooks hooks, QWidget* pa
     column->setContentsMargins(12, 0, 12, 0);
     column->setSpacing(8);
     const std::string version = aboutVersion();
-    if (hooks.updater) {
+    if (hooks.updater && !UpdatesDrawerContent::drawerShown(hooks.updater->updatesEnabled())) {
+        column->addSpacing(4);
+        column->addWidget(packageUpdatesRow(this));
+    } else if (hooks.updater) {
         drawer_ = new UpdatesDrawer(
             hooks.updater, hooks.drawerOpen, SoftColors::accent(model->accent.get()), hooks.relayout, this);
         column->addSpacing(4);

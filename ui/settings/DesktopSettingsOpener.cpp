@@ -4,9 +4,6 @@
 #include <QStandardPaths>
 #include <QStringList>
 
-#include "app/settings/NotificationSwitch.h"
-#include "app/settings/StartupSettingsCommand.h"
-
 namespace bexo {
 
 namespace {
@@ -16,25 +13,25 @@ bool onPath(const std::string& program)
     return !QStandardPaths::findExecutable(QString::fromStdString(program)).isEmpty();
 }
 
-bool start(const std::optional<ProgramCommand>& command)
+std::optional<ProgramCommand> commandFor(DesktopSettingsPage page)
 {
-    if (!command) return false;
-    QStringList arguments;
-    for (const std::string& argument : command->arguments) arguments << QString::fromStdString(argument);
-    return QProcess::startDetached(
-        QStandardPaths::findExecutable(QString::fromStdString(command->program)), arguments);
+    return DesktopSettingsCommand::forPage(page, qEnvironmentVariable("XDG_CURRENT_DESKTOP").toStdString(), onPath);
 }
 
 } // namespace
 
-bool DesktopSettingsOpener::openNotificationSettings()
+bool DesktopSettingsOpener::canOpen(DesktopSettingsPage page)
 {
-    return start(NotificationSwitch::settingsCommand(qgetenv("XDG_CURRENT_DESKTOP").toStdString(), onPath));
+    return commandFor(page).has_value();
 }
 
-bool DesktopSettingsOpener::openStartupSettings()
+bool DesktopSettingsOpener::open(DesktopSettingsPage page)
 {
-    return start(StartupSettingsCommand::forDesktop(qgetenv("XDG_CURRENT_DESKTOP").toStdString(), onPath));
+    const std::optional<ProgramCommand> command = commandFor(page);
+    if (!command) return false;
+    QStringList arguments;
+    for (const std::string& argument : command->arguments) arguments << QString::fromStdString(argument);
+    return QProcess::startDetached(QStandardPaths::findExecutable(QString::fromStdString(command->program)), arguments);
 }
 
 } // namespace bexo

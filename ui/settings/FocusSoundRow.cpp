@@ -37,7 +37,7 @@ FocusMenuButton::FocusMenuButton(const QString& title, QWidget* parent)
     setFixedHeight(32);
     setFixedWidth(sizeHint().width());
     setCursor(Qt::PointingHandCursor);
-    setAccessibleName(q(settingsRowText("During focus")));
+    setAccessibleName(q(settingsRowText("During Do Not Disturb")));
     setAccessibleDescription(title);
 }
 
@@ -105,7 +105,7 @@ void FocusCaptionView::show(FocusPermission permission)
         line_ = nullptr;
         link_ = nullptr;
     }
-    const auto caption = SoundSettings::focusStatusCaption(permission);
+    const auto caption = SoundSettings::focusStatusCaption(permission, static_cast<bool>(openSettings_));
     setVisible(caption.has_value());
     if (!caption) return;
     line_ = new QWidget(this);
@@ -113,6 +113,10 @@ void FocusCaptionView::show(FocusPermission permission)
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
     row->addWidget(new SoftLabel(q(caption->caption), { kCaptionFont, C::inkSoft, 2 }, line_));
+    if (caption->link.empty()) {
+        layout()->addWidget(line_);
+        return;
+    }
     auto* link = new QPushButton(q(caption->link), line_);
     link->setFlat(true);
     link->setCursor(Qt::PointingHandCursor);
@@ -150,7 +154,7 @@ FocusSoundRow::FocusSoundRow(std::shared_ptr<TimerModel> model, Hooks hooks, QWi
     auto* row = new QHBoxLayout(line);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(8);
-    auto* title = new SoftLabel(q(settingsRowText("During focus")),
+    auto* title = new SoftLabel(q(settingsRowText("During Do Not Disturb")),
         { BexoSoft::Fonts::text(13, BexoSoft::Weight::semibold, BexoSoft::TextStyle::body), C::ink, 2 }, line);
     title->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     row->addWidget(title, 1, Qt::AlignVCenter);

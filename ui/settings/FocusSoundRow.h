@@ -1,5 +1,5 @@
 #pragma once
-// The Focus-sound row of the row builder: "During focus" with a menu button
+// The Focus-sound row of the row builder: "During Do Not Disturb" with a menu button
 // showing the current Focus sound (its frame tells the page where to open
 // the menu), then the caption that says whether the app may read the Focus
 // state, with its Allow or Open link. The menu itself is drawn over the page.
@@ -35,7 +35,7 @@ private:
     QString title_;
 };
 
-// "Bexo can't see Focus yet. Allow" and the like; nothing once allowed.
+// "Bexo can't see Do Not Disturb yet. Allow" and the like; nothing once allowed.
 class FocusCaptionView final : public QWidget {
     Q_OBJECT
 public:

@@ -93,6 +93,8 @@ MainSettingsInput MainSettingsPage::inputOf(const TimerModel& model, const Hooks
     input.showBexo = model.showBexo.get();
     input.ropeEnabled = model.ropeEnabled.get();
     input.syncOn = model.cloudSyncLink() != nullptr;
+    input.hapticDevice = hooks.hapticDevice;
+    input.phoneTimer = hooks.phoneTimer;
     input.introReplayBlocked = model.introReplayBlocked();
     input.alarmVolume = hooks.alarmVolume;
     for (const TimerPreset& preset : model.presets().presets.get()) input.presetSeconds.push_back(preset.seconds);
@@ -189,7 +191,7 @@ void MainSettingsPage::addTimesUp(const MainSettingsRows& rows)
     refreshers_.push_back([picker, selected] { picker->setSelection(selected()); });
     section->addRow(new SoftControlRow("bell", C::coralWash, t("Alarm sound"), std::nullopt, picker));
     section->addRow(new SoftRowDivider(kDividerInset));
-    section->addRow(new SoftLinkRow("speaker.wave.2", C::paperCard, t("Volume & focus sound"),
+    section->addRow(new SoftLinkRow("speaker.wave.2", C::paperCard, t("Volume & Do Not Disturb"),
         q(MainSettingsContent::volumeValue(hooks_.alarmVolume)), [this] {
             if (hooks_.openSub) hooks_.openSub(SettingsSection::sound);
         }));
@@ -212,7 +214,9 @@ void MainSettingsPage::addTimesUp(const MainSettingsRows& rows)
             }
         } };
     auto* notificationsRow = new SoftToggleRow(std::string("app.badge"), C::paperCard, t("Notifications"),
-        q(MainSettingsContent::notificationsDetail(model_->notifications().status())), notifications, false);
+        q(MainSettingsContent::notificationsDetail(
+            model_->notifications().status(), static_cast<bool>(hooks_.openBexoNotificationSettings))),
+        notifications, false);
     refreshers_.push_back([notificationsRow] { notificationsRow->refresh(); });
     section->addRow(notificationsRow);
     section->addRow(new SoftRowDivider(kDividerInset));
@@ -250,7 +254,7 @@ void MainSettingsPage::addBexo(const MainSettingsRows& rows)
 
 void MainSettingsPage::addMenuBar(const MainSettingsRows& rows)
 {
-    auto* section = new SoftSettingsSection(t("Menu bar"), std::nullopt, this);
+    auto* section = new SoftSettingsSection(t("Panel"), std::nullopt, this);
     const auto display = [this] {
         return std::optional<std::size_t>(model_->menuBarDisplay.get() == MenuBarDisplay::icon ? 0 : 1);
     };
@@ -259,7 +263,7 @@ void MainSettingsPage::addMenuBar(const MainSettingsRows& rows)
         refresh();
     });
     refreshers_.push_back([bar, display] { bar->setSelection(display()); });
-    section->addRow(new SoftControlRow("menubar.rectangle", C::paperCard, t("Show in the menu bar"), std::nullopt, bar));
+    section->addRow(new SoftControlRow("menubar.rectangle", C::paperCard, t("Show in the panel"), std::nullopt, bar));
     section->addRow(new SoftRowDivider(kDividerInset));
     if (rows.runningTimerShowsIn) {
         const auto place = [this] { return std::optional<std::size_t>(model_->pillOnNotchMac.get() ? 1 : 0); };
@@ -280,7 +284,7 @@ void MainSettingsPage::addMenuBar(const MainSettingsRows& rows)
     }
     section->addRow(new SoftRowDivider(kDividerInset));
     auto* rope = new SoftToggleRow(std::string("arrow.down.to.line"), C::paperCard, t("Rope"),
-        t("Pull the menu bar icon down to set a timer."), fieldBinding(model_, &TimerModel::ropeEnabled), false);
+        t("Pull the panel icon down to set a timer."), fieldBinding(model_, &TimerModel::ropeEnabled), false);
     refreshers_.push_back([rope] { rope->refresh(); });
     section->addRow(rope);
     if (rows.askBeforeStarting) {
@@ -305,15 +309,17 @@ void MainSettingsPage::addMenuBar(const MainSettingsRows& rows)
 void MainSettingsPage::addGeneral(const MainSettingsRows& rows)
 {
     auto* section = new SoftSettingsSection(t("General"), std::nullopt, this);
-    auto* haptics = new SoftToggleRow(std::string("hand.tap"), C::paperCard, t("Haptics"),
-        t("Small trackpad taps as you turn dials and pull the rope."), fieldBinding(model_, &TimerModel::pullHaptics),
-        false);
-    refreshers_.push_back([haptics] { haptics->refresh(); });
-    section->addRow(haptics);
-    section->addRow(new SoftRowDivider(kDividerInset));
+    if (rows.haptics) {
+        auto* haptics = new SoftToggleRow(std::string("hand.tap"), C::paperCard, t("Haptics"),
+            t("Small taps you feel as you turn dials and pull the rope."),
+            fieldBinding(model_, &TimerModel::pullHaptics), false);
+        refreshers_.push_back([haptics] { haptics->refresh(); });
+        section->addRow(haptics);
+        section->addRow(new SoftRowDivider(kDividerInset));
+    }
     const LoginRowSource login = hooks_.login;
     auto* atLogin = new SoftToggleRow(std::string("power"), C::paperCard, t("Open at login"),
-        t("Bexo is in the menu bar when your Mac starts."),
+        t("Bexo is in the panel when your computer starts."),
         Binding<bool> { [login] { return login.isEnabled && login.isEnabled(); },
             [login](bool value) {
                 if (login.setEnabled) login.setEnabled(value);
@@ -340,7 +346,7 @@ void MainSettingsPage::addGeneral(const MainSettingsRows& rows)
             });
         refreshers_.push_back([picker, place] { picker->setSelection(place()); });
         section->addRow(new SoftControlRow("iphone", C::paperCard, t("Show running timers in"),
-            t("Synced timers show in one place: this Mac’s notch, or a Live Activity on your iPhone."), picker));
+            t("Synced timers show in one place: the notch, or your phone’s lock screen."), picker));
     }
     layout()->addWidget(section);
 }

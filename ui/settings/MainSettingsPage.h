@@ -35,6 +35,9 @@ public:
     struct Hooks {
         SettingsHaptics* haptics = nullptr;
         bool notchMac = false;
+        // Linux has neither: no haptics switch, no running-timer place.
+        bool hapticDevice = false;
+        bool phoneTimer = false;
         double alarmVolume = 0.48;
         LoginRowSource login;
         std::function<std::string()> openShortcut;
@@ -43,6 +46,7 @@ public:
         std::function<void()> replayIntro;
         std::function<void(BexoDoneSound)> selectSound;
         std::function<void()> activateNotifications;
+        // None where the desktop's notification settings cannot be opened.
         std::function<void()> openBexoNotificationSettings;
         std::function<void()> quit;
         // The login warning's row (the row builder's); none: a plain warning row.

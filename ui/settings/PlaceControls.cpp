@@ -96,10 +96,10 @@ RunningTimerPlaceControl::RunningTimerPlaceControl(std::shared_ptr<TimerModel> m
     row->setSpacing(0);
     for (const RunningTimerPlace place : { RunningTimerPlace::notch, RunningTimerPlace::liveActivity }) {
         auto* segment = new CapsuleSegment(
-            q(settingsRowText(place == RunningTimerPlace::notch ? "Notch" : "iPhone")), false, 12, 8, this);
+            q(settingsRowText(place == RunningTimerPlace::notch ? "Notch" : "Phone")), false, 12, 8, this);
         // The spoken name is the option's full title.
         segment->setAccessibleName(
-            q(settingsRowText(place == RunningTimerPlace::notch ? "Notch" : "iPhone Live Activity")));
+            q(settingsRowText(place == RunningTimerPlace::notch ? "Notch" : "Phone lock screen")));
         std::weak_ptr<TimerModel> weak = model_;
         connect(segment, &QAbstractButton::clicked, this, [this, weak, place] {
             if (const auto m = weak.lock()) m->runningTimerPlace = place;
@@ -132,8 +132,9 @@ RunningTimerPlaceRow::RunningTimerPlaceRow(std::shared_ptr<TimerModel> model, QW
         { BexoSoft::Fonts::text(14, BexoSoft::Weight::semibold, BexoSoft::TextStyle::body), C::ink }, this));
     control_ = new RunningTimerPlaceControl(std::move(model), this);
     column->addWidget(control_);
-    column->addWidget(new SoftLabel(q(settingsRowText("To hide the iPhone timer from the Mac menu bar, turn off Allow "
-                                                      "Live Activities from iPhone in System Settings › Notifications.")),
+    column->addWidget(new SoftLabel(q(settingsRowText(
+                                                      "To hide the phone’s timer from the panel, turn it off in the "
+                                                      "phone’s notification settings.")),
         { BexoSoft::Fonts::text(11, BexoSoft::Weight::medium, BexoSoft::TextStyle::body), C::inkSoft }, this));
 }
 
@@ -146,7 +147,7 @@ BarControl::BarControl(std::shared_ptr<TimerModel> model, QWidget* parent)
     row->setContentsMargins(3, 3, 3, 3);
     for (const MenuBarDisplay display : { MenuBarDisplay::icon, MenuBarDisplay::timer }) {
         auto* segment = new CapsuleSegment(
-            q(settingsRowText(display == MenuBarDisplay::icon ? "Icon" : "Menu bar timer")), false, 13, 12, this);
+            q(settingsRowText(display == MenuBarDisplay::icon ? "Icon" : "Timer in the panel")), false, 13, 12, this);
         std::weak_ptr<TimerModel> weak = model_;
         connect(segment, &QAbstractButton::clicked, this, [this, weak, display] {
             if (const auto m = weak.lock()) m->menuBarDisplay = display;

@@ -555,7 +555,7 @@ QWidget* SettingsRowBuilder::accentRow(QWidget* parent)
 
 QWidget* SettingsRowBuilder::barRow(QWidget* parent)
 {
-    return titledCard(t("Menu bar"), new BarControl(context_.model), parent);
+    return titledCard(t("Panel"), new BarControl(context_.model), parent);
 }
 
 QWidget* SettingsRowBuilder::footer(QWidget* parent)

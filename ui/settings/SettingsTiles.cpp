@@ -171,9 +171,17 @@ NotificationsTile::NotificationsTile(
         if (activate) activate();
     });
     column->addWidget(tile_);
-    if (blocked) {
-        link_ = new AccentLink(q(settingsText("Blocked in System Settings")), input.accent, this);
-        link_->setAccessibleName(q(settingsText("Notifications, Off, blocked in System Settings")));
+    if (blocked && !openSettings) {
+        // Nothing here can open them: say where they are instead of a link.
+        auto* where = new SoftLabel(q(settingsText("Blocked in your desktop’s notification settings.")),
+            { BexoSoft::Fonts::text(11.5, BexoSoft::Weight::semibold, BexoSoft::TextStyle::body),
+                BexoSoft::Swatches::inkSoft, 2 },
+            this);
+        where->setAccessibleName(q(settingsText("Notifications, Off, blocked in your desktop’s settings")));
+        column->addWidget(where);
+    } else if (blocked) {
+        link_ = new AccentLink(q(settingsText("Blocked in your desktop’s settings")), input.accent, this);
+        link_->setAccessibleName(q(settingsText("Notifications, Off, blocked in your desktop’s settings")));
         connect(link_, &QAbstractButton::clicked, this, [openSettings = std::move(openSettings)] {
             if (openSettings) openSettings();
         });

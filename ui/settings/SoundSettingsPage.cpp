@@ -166,7 +166,7 @@ SoundSettingsPage::SoundSettingsPage(std::shared_ptr<TimerModel> model, Hooks ho
         t("Time’s up stays on screen until you close it."), stop_));
     column->addWidget(alarm);
 
-    auto* focus = new SoftSettingsSection(t("During a Focus mode"), std::nullopt, this);
+    auto* focus = new SoftSettingsSection(t("During Do Not Disturb"), std::nullopt, this);
     auto* focusControl = new QWidget;
     auto* stack = new QVBoxLayout(focusControl);
     stack->setContentsMargins(0, 0, 0, 0);
@@ -193,7 +193,7 @@ SoundSettingsPage::SoundSettingsPage(std::shared_ptr<TimerModel> model, Hooks ho
     stack->addWidget(
         new FocusCaptionView(model_, hooks_.focus, hooks_.requestFocus, hooks_.openFocusSettings, focusControl));
     focus->addRow(new SoftControlRow("moon", C::dusk, t("When a timer ends"),
-        t("What the alarm does while Do Not Disturb or another Focus is on."), focusControl));
+        t("What the alarm does while Do Not Disturb is on."), focusControl));
     column->addWidget(focus);
 }
 

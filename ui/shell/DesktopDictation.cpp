@@ -15,6 +15,7 @@
 #include "ui/dictation/PocketSphinxRecognizer.h"
 #include "ui/dictation/QtAudioEngine.h"
 #include "ui/field/DurationEditor.h"
+#include "ui/settings/DesktopSettingsOpener.h"
 
 namespace bexo {
 
@@ -41,6 +42,19 @@ std::optional<std::string> environmentRegion()
     return locale.substr(cut + 1);
 }
 
+// The microphone comes from the desktop's sound server, so every settings
+// button of dictation leads to the desktop's sound input page.
+class DesktopSoundInputSettings final : public SystemSettingsOpener {
+public:
+    // Looked up once: the status line asks on every refresh.
+    bool available() const override { return available_; }
+    bool openPrivacy(std::string_view) override { return openSettings(); }
+    bool openSettings() override { return DesktopSettingsOpener::open(DesktopSettingsPage::soundInput); }
+
+private:
+    bool available_ = DesktopSettingsOpener::canOpen(DesktopSettingsPage::soundInput);
+};
+
 } // namespace
 
 std::shared_ptr<FieldDictationSession> startDesktopDictation(SystemEvents* events)
@@ -51,6 +65,7 @@ std::shared_ptr<FieldDictationSession> startDesktopDictation(SystemEvents* event
     deps.clock = std::make_shared<SystemClock>();
     deps.postToMain = qtMainThreadPost();
     deps.access = std::make_shared<GrantedSpeechAccess>();
+    deps.settings = std::make_shared<DesktopSoundInputSettings>();
     // The list of inputs is kept current by Qt; reading it is cheap.
     static QMediaDevices* inputs = new QMediaDevices(QCoreApplication::instance());
     auto recognizers = std::make_shared<PocketSphinxRecognizerFactory>(

@@ -21,6 +21,7 @@
 #include "app/rope/PullFeedback.h"
 #include "app/rope/RopeOverlayController.h"
 #include "app/services/AppNotificationCenter.h"
+#include "app/statusbar/StatusBarText.h"
 #include "app/statusbar/StatusItemController.h"
 #include "core/design/BexoAccent.h"
 #include "core/foundation/Log.h"
@@ -143,12 +144,12 @@ StatusItemShell::StatusItemShell(TimerModel& model, ChipMode chipMode, QObject* 
     }
     trayHostWatch_ = std::make_unique<TrayHostWatch>();
     menu_ = std::make_unique<QMenu>();
-    QAction* settings = menu_->addAction(QString::fromStdString(localized("Settings…")));
+    QAction* settings = menu_->addAction(QString::fromStdString(StatusBarText::text("Settings…")));
     connect(settings, &QAction::triggered, this, [this] {
         controller_->showChrome();
         chrome_->revealSettings();
     });
-    QAction* quit = menu_->addAction(QString::fromStdString(localized("Quit Bexo")));
+    QAction* quit = menu_->addAction(QString::fromStdString(StatusBarText::text("Quit Bexo")));
     connect(quit, &QAction::triggered, qApp, &QApplication::quit);
     tray_ = std::make_unique<QSystemTrayIcon>();
     tray_->setToolTip(QString::fromUtf8(AppInfo::name));

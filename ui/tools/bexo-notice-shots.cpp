@@ -44,8 +44,7 @@ int main(int argc, char* argv[])
         // Banners refused, and a quiet water reminder held back meanwhile.
         dynamic_cast<MemoryNotificationService&>(model.notifications())
             .present(NotificationAuthorization::denied,
-                std::string("Notifications denied. The timer still runs; there will be no banner when it ends. "
-                            "Enable Bexo in System Settings \u2192 Notifications."));
+                std::string(NotificationService::kDeniedWarning));
         dynamic_cast<MemoryReminderScheduler&>(model.reminders()).waterHint = true;
         ChromeMenuView::Options options;
         options.fitShot = "notices";

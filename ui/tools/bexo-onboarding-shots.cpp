@@ -81,7 +81,7 @@ std::unique_ptr<QWidget> view(ShotModel& shot, const Shot& s, const std::string&
     hooks.login.isEnabled = [loginOn] { return loginOn; };
     hooks.login.setEnabled = [](bool) {};
     if (s.loginWarning)
-        hooks.login.warning = [] { return std::optional<std::string>("Couldn\u2019t update Login Items."); };
+        hooks.login.warning = [] { return std::optional<std::string>("Couldn\u2019t update your startup applications."); };
     hooks.onRelayout = [] {};
     hooks.locale = localeOf(language);
     return std::make_unique<MacOnboarding>(shot.model, std::move(hooks));

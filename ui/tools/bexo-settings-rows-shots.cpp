@@ -13,6 +13,7 @@
 #include <QLocale>
 #include <QVBoxLayout>
 
+#include "app/services/LoginItemStore.h"
 #include "app/hotkeys/HotkeyController.h"
 #include "app/hotkeys/ShortcutRecorder.h"
 #include "app/services/AppNotificationCenter.h"
@@ -90,7 +91,7 @@ std::unique_ptr<QWidget> rowsSheet(ShotModel& shot, const std::string& kind, Chr
     context.alarmAutoStop = &autoStop;
     context.frames = &frames;
     context.login.warning
-        = [] { return std::optional<std::string>("Allow Bexo in System Settings → General → Login Items."); };
+        = [] { return std::optional<std::string>(LoginItemStore::approvalWarning()); };
     // The rows other pages lend: the footer's About entry among them.
     SettingsRowDelegates::fillIn(context.delegates, shot.model, &haptics, {});
     auto* builder = new SettingsRowBuilder(context);

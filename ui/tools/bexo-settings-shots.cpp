@@ -13,6 +13,8 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include "app/services/LoginItemStore.h"
+#include "app/popover/PopoverTexts.h"
 #include "app/services/memory/MemoryNotificationService.h"
 #include "core/text/TextLookup.h"
 #include "ui/design/SoftColors.h"
@@ -31,8 +33,7 @@ using namespace bexo;
 
 namespace {
 
-constexpr const char* kDenied = "Notifications denied. The timer still runs; there will be no banner when it ends. "
-                                "Enable Bexo in System Settings → Notifications.";
+constexpr const char* kDenied = NotificationService::kDeniedWarning;
 
 MemoryNotificationService& centreOf(ShotModel& shot)
 {
@@ -46,7 +47,7 @@ std::unique_ptr<QWidget> settingsPage(ShotModel& shot, const std::string& kind)
     options.fitShot = "settings-" + kind;
     options.startOnSettings = true;
     if (kind == "login-warning")
-        options.loginWarning = [] { return std::optional<std::string>("Allow Bexo in System Settings → General → Login Items."); };
+        options.loginWarning = [] { return std::optional<std::string>(LoginItemStore::approvalWarning()); };
     if (kind == "no-replay") {
         // A finished timer blocks the intro.
         BexoTimer::Restored done;
@@ -89,7 +90,7 @@ std::unique_ptr<QWidget> tilesSheet(ShotModel& shot)
     auto* column = new QVBoxLayout(sheet.get());
     column->setContentsMargins(18, 18, 18, 18);
     column->setSpacing(12);
-    column->addWidget(new WarningRow(QString::fromUtf8(kDenied), nullptr));
+    column->addWidget(new WarningRow(QString::fromStdString(popoverText(kDenied)), nullptr));
     const SoftTint accent = SoftColors::accent(shot.model->accent.get());
     auto* row = new QWidget;
     auto* pair = new QHBoxLayout(row);

@@ -58,7 +58,7 @@ TEST_F(DesktopNotificationServiceTest, AFinishRingsAndPostsTheTimesUpBanner)
     ASSERT_EQ(bus->sent.size(), 1u);
     const NotificationMessage& m = bus->sent[0];
     EXPECT_EQ(m.summary, "Tea");
-    EXPECT_EQ(m.body, "Time's up. Stop the alarm from the menu bar.");
+    EXPECT_EQ(m.body, "Time's up. Stop the alarm from the panel.");
     const std::vector<std::pair<std::string, std::string>> actions { { "default", "" }, { "vesk.stop", "Stop" } };
     EXPECT_EQ(m.actions, actions);
     EXPECT_EQ(m.urgency, 2);

@@ -36,10 +36,10 @@ TEST(VoiceListenGateTest, WordsEachBlockAndTheImpossiblePairLikeBoth)
         VoiceBlock block;
         const char* text;
     } cases[] = {
-        { { K::restricted, true, false }, "Microphone access is restricted on this Mac." },
-        { { K::restricted, false, true }, "Speech recognition is restricted on this Mac." },
-        { { K::restricted, true, true }, "Microphone and speech recognition are restricted on this Mac." },
-        { { K::restricted, false, false }, "Microphone and speech recognition are restricted on this Mac." },
+        { { K::restricted, true, false }, "The sound server gives Bexo no microphone." },
+        { { K::restricted, false, true }, "Speech recognition needs the US English speech model: install pocketsphinx-en-us." },
+        { { K::restricted, true, true }, "No microphone from the sound server and no US English speech model: install pocketsphinx-en-us." },
+        { { K::restricted, false, false }, "No microphone from the sound server and no US English speech model: install pocketsphinx-en-us." },
         { { K::denied, true, false }, "Bexo needs microphone access." },
         { { K::denied, false, true }, "Bexo needs speech recognition access." },
         { { K::denied, true, true }, "Bexo needs microphone and speech recognition access." },

@@ -44,8 +44,8 @@ TEST_F(TimerModelKeepAwake, ATimedChoiceHoldsSaysSoAndCountsDownByTheMinute)
     model->setKeepAwake(KeepAwakeMode::timedOption1);
     model->noteKeepAwakeChoice(KeepAwakeMode::timedOption1);
     EXPECT_TRUE(held());
-    EXPECT_EQ(toast->shown, (Toasts { { "Keeping Mac awake for 45 minutes", "" } }));
-    EXPECT_EQ(spoken(), std::vector<std::string> { "Keeping Mac awake for 45 minutes" });
+    EXPECT_EQ(toast->shown, (Toasts { { "Keeping your computer awake for 45 minutes", "" } }));
+    EXPECT_EQ(spoken(), std::vector<std::string> { "Keeping your computer awake for 45 minutes" });
     EXPECT_EQ(model->keepAwakeTileValue(), "45m left");
     EXPECT_EQ(model->keepAwakeAccessibilityLabel(), "Keep Awake, For 45 min, 45 minutes left");
 
@@ -175,8 +175,8 @@ TEST_F(TimerModelKeepAwake, TheHotKeyTurnsOffOrBackToTheLastChoice)
     EXPECT_EQ(model->keepAwake.get(), KeepAwakeMode::off);
     EXPECT_FALSE(held());
     EXPECT_EQ(toast->shown,
-        (Toasts { { "Keeping Mac awake", "" }, { "Keep awake is off.", "Your Mac can sleep again." } }));
-    EXPECT_EQ(spoken().back(), "Keep awake is off. Your Mac can sleep again.");
+        (Toasts { { "Keeping your computer awake", "" }, { "Keep awake is off.", "Your computer can sleep again." } }));
+    EXPECT_EQ(spoken().back(), "Keep awake is off. Your computer can sleep again.");
 
     // With a timer running the remembered mode comes back, with its line.
     running();
@@ -184,7 +184,7 @@ TEST_F(TimerModelKeepAwake, TheHotKeyTurnsOffOrBackToTheLastChoice)
     model->toggleKeepAwakeFromShortcut();
     EXPECT_EQ(model->keepAwake.get(), KeepAwakeMode::whileTimer);
     EXPECT_EQ(toast->shown.back(),
-        (std::pair<std::string, std::string> { "Keeping your Mac awake.", "Press the shortcut again to turn it off." }));
+        (std::pair<std::string, std::string> { "Keeping your computer awake.", "Press the shortcut again to turn it off." }));
 
     // With a combination set, the line names it.
     struct Glyphs final : HotkeyGlyphs {

@@ -76,12 +76,12 @@ TEST(KeepAwakeWords, TheToastOfAChoiceNamesTheModeAndOneHourInTheSingular)
 {
     TextTables::setCurrentLanguage(TextLanguage::english);
     using C = KeepAwakeWords::Copy;
-    EXPECT_EQ(KeepAwakeWords::toastCopy(M::off, 0), (C { "Keep awake is off.", "Your Mac can sleep again." }));
-    EXPECT_EQ(KeepAwakeWords::toastCopy(M::untilOff, 0), (C { "Keeping Mac awake", "" }));
-    EXPECT_EQ(KeepAwakeWords::toastCopy(M::timedOption1, 60), (C { "Keeping Mac awake for 1 hour", "" }));
-    EXPECT_EQ(KeepAwakeWords::toastCopy(M::timedOption2, 90), (C { "Keeping Mac awake for 1 hours 30 minutes", "" }));
+    EXPECT_EQ(KeepAwakeWords::toastCopy(M::off, 0), (C { "Keep awake is off.", "Your computer can sleep again." }));
+    EXPECT_EQ(KeepAwakeWords::toastCopy(M::untilOff, 0), (C { "Keeping your computer awake", "" }));
+    EXPECT_EQ(KeepAwakeWords::toastCopy(M::timedOption1, 60), (C { "Keeping your computer awake for 1 hour", "" }));
+    EXPECT_EQ(KeepAwakeWords::toastCopy(M::timedOption2, 90), (C { "Keeping your computer awake for 1 hours 30 minutes", "" }));
     EXPECT_EQ(KeepAwakeWords::toastCopy(M::whileTimer, 0).detail, "Press the shortcut again to turn it off.");
-    EXPECT_EQ(KeepAwakeWords::toastCopy(M::duringPomodoro, 0).title, "Keeping Mac awake during Pomodoro");
+    EXPECT_EQ(KeepAwakeWords::toastCopy(M::duringPomodoro, 0).title, "Keeping your computer awake during Pomodoro");
     TextTables::setCurrentLanguage(TextLanguage::spanish);
     EXPECT_EQ(KeepAwakeWords::toastCopy(M::timedOption1, 60).title, "Manteniendo el equipo despierto durante 1 hora");
     // The hot-key line is in the text tables too, with or without keys.

@@ -30,21 +30,26 @@ TEST(SpeechStatusLine, TheFirstFlagInOrderWins)
 TEST(SpeechStatusLine, TextsAndButtons)
 {
     const auto off = SpeechStatusLine::of({ .showDictationOff = true });
-    EXPECT_EQ(off->text, "Dictation is turned off in macOS. Turn it on in System Settings, then try the mic again.");
-    EXPECT_EQ(off->buttons, (std::vector<B> { B::openSystemSettings, B::dismiss }));
+    EXPECT_EQ(off->text, "Dictation needs the US English speech model. Install pocketsphinx-en-us, then try the mic again.");
+    EXPECT_EQ(off->buttons, (std::vector<B> { B::dismiss }));
 
     const auto bare = SpeechStatusLine::of({ .showAccessLine = true });
     EXPECT_EQ(bare->text, "Bexo needs microphone and speech recognition access.");
     EXPECT_EQ(bare->buttons, (std::vector<B> { B::dismiss }));
 
     const VoiceBlock denied { VoiceBlock::Kind::denied, true, false };
-    const auto deniedLine = SpeechStatusLine::of({ .showAccessLine = true, .accessNotice = denied });
+    const auto deniedLine
+        = SpeechStatusLine::of({ .showAccessLine = true, .accessNotice = denied, .canOpenSettings = true });
     EXPECT_EQ(deniedLine->text, VoiceListenGate::message(denied));
     EXPECT_EQ(deniedLine->buttons, (std::vector<B> { B::openPrivacy }));
+    // No sound settings to open: no button that does nothing, and the line says where to look.
+    const auto nowhere = SpeechStatusLine::of({ .showAccessLine = true, .accessNotice = denied });
+    EXPECT_EQ(nowhere->text, "Bexo needs microphone access. Check the input in your desktop\u2019s sound settings.");
+    EXPECT_EQ(nowhere->buttons, (std::vector<B> { B::dismiss }));
 
     const VoiceBlock restricted { VoiceBlock::Kind::restricted, true, false };
     const auto restrictedLine = SpeechStatusLine::of({ .showAccessLine = true, .accessNotice = restricted });
-    EXPECT_EQ(restrictedLine->text, "Microphone access is restricted on this Mac.");
+    EXPECT_EQ(restrictedLine->text, "The sound server gives Bexo no microphone.");
     EXPECT_EQ(restrictedLine->buttons, (std::vector<B> { B::dismiss }));
 
     EXPECT_EQ(SpeechStatusLine::of({ .showDownloadLine = true })->text, "Downloading language…");

@@ -17,8 +17,8 @@ struct LoginItemStoreTest : ::testing::Test {
     void TearDown() override { TextTables::setCurrentLanguage(saved); }
 };
 
-const std::string kFailed = "Couldn\u2019t update Login Items.";
-const std::string kApproval = "Allow Bexo in System Settings \u2192 General \u2192 Login Items.";
+const std::string kFailed = "Couldn\u2019t update your startup applications.";
+const std::string kApproval = "Allow Bexo in your desktop\u2019s startup applications.";
 
 } // namespace
 
@@ -83,5 +83,5 @@ TEST_F(LoginItemStoreTest, ARegistrationHeldForApprovalSaysWhereToAllowIt)
 
     TextTables::setCurrentLanguage(TextLanguage::spanish);
     store.setEnabled(true);
-    EXPECT_EQ(store.warning.get(), "Permite Bexo en Ajustes del Sistema \u2192 General \u2192 \u00CDtems de inicio.");
+    EXPECT_EQ(store.warning.get(), "Permite Bexo en las aplicaciones de inicio del escritorio.");
 }

@@ -184,8 +184,8 @@ TEST(BexoSettingsTest, OptionEnumerationsKeepTheirRawTexts)
     EXPECT_EQ(toText(MenuBarDisplay::timer), "timer");
     EXPECT_EQ(fromText<FocusSound>("playOnce"), FocusSound::playOnce);
     EXPECT_EQ(fromText<FocusSound>("PlayOnce"), std::nullopt);
-    EXPECT_EQ(title(RunningTimerPlace::liveActivity), "iPhone Live Activity");
-    EXPECT_EQ(pickerTitle(RunningTimerPlace::liveActivity), "iPhone");
-    EXPECT_EQ(title(MenuBarDisplay::timer), "Menu bar timer");
+    EXPECT_EQ(title(RunningTimerPlace::liveActivity), "Phone lock screen");
+    EXPECT_EQ(pickerTitle(RunningTimerPlace::liveActivity), "Phone");
+    EXPECT_EQ(title(MenuBarDisplay::timer), "Timer in the panel");
     EXPECT_EQ(title(WaterReminderStyle::nudge), "Quiet nudge");
 }

@@ -57,14 +57,19 @@ TEST(MainSettingsContentTest, ConditionalRowsFollowTheirFlags)
     quiet.showBexo = false;
     quiet.ropeEnabled = false;
     quiet.syncOn = true;
-    quiet.loginWarning = "Couldn’t update Login Items.";
+    quiet.loginWarning = "Couldn’t update your startup applications.";
+    // Synced with a phone, on a device with haptics: the two rows Linux never shows.
+    MainSettingsInput phone = quiet;
+    phone.phoneTimer = true;
+    phone.hapticDevice = true;
     const Case cases[] = {
         { linux, { .floatingTimer = true, .bexoTalks = true, .askBeforeStarting = true, .ropeSound = true } },
         { notch,
             { .timesUpInNotch = true, .runningTimerShowsIn = true, .bexoTalks = true, .askBeforeStarting = true,
                 .ropeSound = true } },
         { notchPill, { .runningTimerShowsIn = true, .bexoTalks = true, .askBeforeStarting = true, .ropeSound = true } },
-        { quiet, { .loginWarning = true, .floatingTimer = true, .showRunningTimersIn = true } },
+        { quiet, { .loginWarning = true, .floatingTimer = true } },
+        { phone, { .loginWarning = true, .floatingTimer = true, .showRunningTimersIn = true, .haptics = true } },
     };
     for (const Case& c : cases) EXPECT_EQ(MainSettingsContent::rows(c.input), c.rows);
 }
@@ -116,10 +121,14 @@ TEST(MainSettingsContentTest, NotificationsRowReadsOnOnlyWhileAllowedAndEnabled)
         { Auth::ephemeral, true, true, "A banner when a timer ends." },
         { Auth::authorized, false, false, "A banner when a timer ends." },
         { Auth::notDetermined, true, false, "A banner when a timer ends." },
-        { Auth::denied, true, false, "Blocked in System Settings. Click to open them." },
+        { Auth::denied, true, false, "Blocked in your desktop’s settings. Click to open them." },
     };
     for (const Case& c : cases) {
         EXPECT_EQ(MainSettingsContent::notificationsOn(c.status, c.enabled), c.on) << int(c.status);
-        EXPECT_EQ(MainSettingsContent::notificationsDetail(c.status), c.detail);
+        EXPECT_EQ(MainSettingsContent::notificationsDetail(c.status, true), c.detail);
     }
+    // Nothing can open the desktop's settings: the detail says where to look, and asks no click.
+    EXPECT_EQ(MainSettingsContent::notificationsDetail(Auth::denied, false),
+        "Blocked in your desktop’s notification settings.");
+    EXPECT_EQ(MainSettingsContent::notificationsDetail(Auth::authorized, false), "A banner when a timer ends.");
 }

@@ -26,15 +26,19 @@ TEST(SettingsCatalogueTest, EachSectionsBandsUnderTheMainPageSkipSet)
         SettingsListing listing;
         std::vector<SettingsBand> bands;
     };
+    // Linux: no haptic device, so no haptics switch.
     const std::vector<R> generalWithPill { R::openAtLogin, R::showBexo, R::confirmOnRelease, R::autostartTimers,
-        R::floatingPill, R::notifications, R::pullSound, R::pullHaptics, R::breakScreen };
+        R::floatingPill, R::notifications, R::pullSound, R::breakScreen };
     std::vector<R> generalWithNotch = generalWithPill;
     generalWithNotch[4] = R::notchTimesUp;
+    const std::vector<R> generalWithHaptics { R::openAtLogin, R::showBexo, R::confirmOnRelease, R::autostartTimers,
+        R::floatingPill, R::notifications, R::pullSound, R::pullHaptics, R::breakScreen };
     const std::vector<R> shortcuts { R::shortcutOpen, R::shortcutToggle, R::shortcutStop, R::shortcutPomodoro,
         R::shortcutKeepAwake };
     const Case cases[] = {
         { S::general, {}, { { P::toggle, generalWithPill } } },
         { S::general, { .notchMac = true }, { { P::toggle, generalWithNotch } } },
+        { S::general, { .hapticDevice = true }, { { P::toggle, generalWithHaptics } } },
         { S::reminders, {}, { { P::fullWidth, { R::waterReminder } }, { P::fullWidth, { R::eyesReminder } } } },
         { S::pomodoro, {}, {} },
         { S::timers, {}, { { P::quickTimers, { R::presets, R::resetPresets } } } },
@@ -42,16 +46,19 @@ TEST(SettingsCatalogueTest, EachSectionsBandsUnderTheMainPageSkipSet)
         { S::shortcuts, {}, { { P::shortcuts, shortcuts } } },
         { S::keepAwake, {}, { { P::keepAwake, { R::keepAwakeOption1, R::keepAwakeOption2 } } } },
         { S::look, {}, {} },
-        { S::look, { .syncOn = true }, { { P::fullWidth, { R::runningPlace } } } },
+        // Synced, but no phone to show the running timer on (Linux): no place row.
+        { S::look, { .syncOn = true }, {} },
+        { S::look, { .syncOn = true, .phoneTimer = true }, { { P::fullWidth, { R::runningPlace } } } },
     };
     for (const Case& c : cases)
         EXPECT_EQ(SettingsCatalogue::bands(c.section, SettingsCatalogue::onMainSettingsPage(), c.listing), c.bands)
-            << toText(c.section) << " notch=" << c.listing.notchMac << " sync=" << c.listing.syncOn;
+            << toText(c.section) << " notch=" << c.listing.notchMac << " sync=" << c.listing.syncOn
+            << " haptics=" << c.listing.hapticDevice << " phone=" << c.listing.phoneTimer;
 }
 
 TEST(SettingsCatalogueTest, WithAnEmptySkipSetTheMainPageRowsComeBack)
 {
-    const SettingsListing synced { .syncOn = true };
+    const SettingsListing synced { .syncOn = true, .phoneTimer = true };
     const auto pomodoro = SettingsCatalogue::bands(S::pomodoro, {}, {});
     ASSERT_EQ(pomodoro.size(), 1u);
     EXPECT_EQ(pomodoro[0].id(), "workLength-pomodoro");
@@ -68,7 +75,7 @@ TEST(SettingsCatalogueTest, WithAnEmptySkipSetTheMainPageRowsComeBack)
 
 TEST(SettingsCatalogueTest, RowsWithoutASectionAreNeverListedAndPlacesFollowTheTable)
 {
-    for (const SettingsListing listing : { SettingsListing {}, SettingsListing { true, true } })
+    for (const SettingsListing listing : { SettingsListing {}, SettingsListing { true, true, true, true } })
         for (const S section : allCases<S>())
             for (const auto& band : SettingsCatalogue::bands(section, {}, listing))
                 for (const R row : band.rows) {

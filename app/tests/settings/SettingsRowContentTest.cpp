@@ -20,7 +20,7 @@ TEST(SettingsRowContentTest, KindAndTextsOfEveryRow)
         const char* key;
     };
     const Case cases[] = {
-        { R::openAtLogin, K::toggle, "Open at login", "Start Bexo automatically when you log in to your Mac.", "" },
+        { R::openAtLogin, K::toggle, "Open at login", "Start Bexo automatically when you log in to your computer.", "" },
         { R::showBexo, K::toggle, "Show Bexo during Pomodoros",
             "Show Bexo on screen during Pomodoro sessions. Turn off to see just the timer.", "vesk.pomodoro.showBexo" },
         { R::confirmOnRelease, K::toggle, "Name timers when you let go",
@@ -29,8 +29,7 @@ TEST(SettingsRowContentTest, KindAndTextsOfEveryRow)
             "Start a timer as soon as I understand it. Say it and it starts. Typed timers start when you press Return.",
             "vesk.autostartTimers" },
         { R::floatingPill, K::toggle, "Floating timer",
-            "This Mac has no notch, so Bexo shows the running timer in a small pill you can drag anywhere. Hover it to "
-            "pause or hide it.",
+            "Bexo shows the running timer in a small pill you can drag anywhere. Hover it to pause or hide it.",
             "vesk.pill.on" },
         { R::notchTimesUp, K::toggle, "Show time’s up in the notch",
             "When a timer ends, open the notch for about 5 seconds instead of showing the full-screen break screen.",
@@ -38,9 +37,9 @@ TEST(SettingsRowContentTest, KindAndTextsOfEveryRow)
         { R::notifications, K::delegated, "Notifications", "", "vesk.notifications" },
         { R::pullSound, K::toggle, "Sound", "Play a sound when a timer ends.", "vesk.pull.sound" },
         { R::pullHaptics, K::toggle, "Haptics",
-            "Feel a small trackpad tap as you pull the thread and when you change Settings.", "vesk.pull.haptics" },
+            "Feel a small tap as you pull the thread and when you change Settings.", "vesk.pull.haptics" },
         { R::breakScreen, K::toggle, "Break screen",
-            "Show a full-screen break when a Pomodoro phase ends, unless the notch takes its place.",
+            "Show a full-screen break when a Pomodoro phase ends.",
             "vesk.breakScreen" },
         { R::waterReminder, K::delegated, "", "", "vesk.waterReminder" },
         { R::eyesReminder, K::delegated, "", "", "vesk.eyesReminder" },
@@ -54,7 +53,7 @@ TEST(SettingsRowContentTest, KindAndTextsOfEveryRow)
         { R::alarmVolume, K::slider, "Alarm volume", "", "vesk.alarmVolume" },
         { R::alarmAutoStop, K::menuRow, "Stop sound after", "The alarm stays on screen until you close it.",
             "vesk.alarmAutoStop" },
-        { R::focusSound, K::delegated, "During focus", "", "vesk.focusSound" },
+        { R::focusSound, K::delegated, "During Do Not Disturb", "", "vesk.focusSound" },
         { R::alarmSound, K::menuRow, "Alarm sound", "", "vesk.doneSound" },
         { R::shortcutOpen, K::delegated, "", "", "vesk.hotkeyOpen" },
         { R::shortcutToggle, K::delegated, "", "", "vesk.hotkeyToggle" },
@@ -63,7 +62,7 @@ TEST(SettingsRowContentTest, KindAndTextsOfEveryRow)
         { R::shortcutKeepAwake, K::delegated, "", "", "vesk.hotkeyKeepAwake" },
         { R::keepAwakeOption1, K::minutesRow, "Timed option 1", "", "vesk.keepAwake.option1Minutes" },
         { R::keepAwakeOption2, K::minutesRow, "Timed option 2", "", "vesk.keepAwake.option2Minutes" },
-        { R::bar, K::cardRow, "Menu bar", "", "vesk.menuBar.display" },
+        { R::bar, K::cardRow, "Panel", "", "vesk.menuBar.display" },
         { R::runningPlace, K::delegated, "Show running timers in", "", "vesk.runningTimer.place" },
         { R::accent, K::cardRow, "Accent color", "", "vesk.accent" },
         { R::loginWarning, K::link, "", "", "" },

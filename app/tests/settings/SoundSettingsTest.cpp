@@ -102,15 +102,19 @@ TEST(SoundSettingsTest, VolumeIsStoredWhenTheDragEndsAndGoesToTheLoop)
 TEST(SoundSettingsTest, FocusCaptionAndAnswer)
 {
     TextTables::setCurrentLanguage(TextLanguage::english);
-    EXPECT_EQ(SoundSettings::focusStatusCaption(FocusPermission::notDetermined),
-        (FocusCaption { "Bexo can't see Focus yet. ", "Allow", true }));
-    EXPECT_EQ(SoundSettings::focusStatusCaption(FocusPermission::denied),
-        (FocusCaption { "Turn on Bexo in Focus › Focus status. ", "Open", false }));
-    EXPECT_EQ(SoundSettings::focusStatusCaption(FocusPermission::authorized), std::nullopt);
-    // The link words stand as written in every language.
+    EXPECT_EQ(SoundSettings::focusStatusCaption(FocusPermission::notDetermined, true),
+        (FocusCaption { "Bexo can't see Do Not Disturb yet. ", "Allow", true }));
+    EXPECT_EQ(SoundSettings::focusStatusCaption(FocusPermission::denied, true),
+        (FocusCaption { "Bexo can't read Do Not Disturb here. ", "Open settings", false }));
+    // Nothing to open: the caption says where to look and has no link.
+    EXPECT_EQ(SoundSettings::focusStatusCaption(FocusPermission::denied, false),
+        (FocusCaption { "Bexo can't read Do Not Disturb here. It is in your desktop’s notification settings.", "",
+            false }));
+    EXPECT_EQ(SoundSettings::focusStatusCaption(FocusPermission::authorized, true), std::nullopt);
+    // The links read in the app's language.
     TextTables::setCurrentLanguage(TextLanguage::spanish);
-    EXPECT_EQ(SoundSettings::focusStatusCaption(FocusPermission::notDetermined)->link, "Allow");
-    EXPECT_EQ(SoundSettings::focusStatusCaption(FocusPermission::denied)->link, "Open");
+    EXPECT_EQ(SoundSettings::focusStatusCaption(FocusPermission::notDetermined, true)->link, "Permitir");
+    EXPECT_EQ(SoundSettings::focusStatusCaption(FocusPermission::denied, true)->link, "Abrir ajustes");
     TextTables::setCurrentLanguage(TextLanguage::english);
 
     InMemoryPreferences prefs;

@@ -52,8 +52,8 @@ TEST_F(PanelToastControllerTest, ANewerToastReplacesTheTextAndRestartsTheClock)
     EXPECT_TRUE(toasts.model().visible); // on the next turn
 
     scheduler->advance(1);
-    toasts.show("Keeping Mac awake", "");
-    EXPECT_EQ(toasts.model().title, "Keeping Mac awake");
+    toasts.show("Keeping your computer awake", "");
+    EXPECT_EQ(toasts.model().title, "Keeping your computer awake");
     EXPECT_EQ(toasts.model().detail, "");
     EXPECT_FALSE(toasts.model().visible); // enters again
     scheduler->runDue();
@@ -91,12 +91,12 @@ TEST_F(PanelToastControllerTest, ThePanelSitsUnderTheTopOfTheScreenUnderThePoint
 {
     // A second screen to the right, its panel bar 32 points high.
     panel->area = ToastRect { 1920, 32, 2560, 1408 };
-    toasts.show("Keeping Mac awake", "");
+    toasts.show("Keeping your computer awake", "");
     ASSERT_EQ(panel->presented.size(), 1u);
     EXPECT_EQ(panel->presented[0], (ToastRect { 1920 + 1280 - 150, 32 + 12, 300, 44 + 8 }));
 
     // A two-line face makes the panel grow; it is never lower than 44 + 8.
-    toasts.show("Keep awake is off.", "Your Mac can sleep again.");
+    toasts.show("Keep awake is off.", "Your computer can sleep again.");
     EXPECT_EQ(panel->presented[1].height, 60 + 8);
     panel->lineHeight = 10;
     toasts.show("Short", "");

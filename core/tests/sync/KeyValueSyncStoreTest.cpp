@@ -125,7 +125,7 @@ TEST(KeyValueSyncStore, WithoutAnAccountNothingGoesThroughAndTheLineIsPrintedOnc
     store->set(std::string("a"), "k");
     store->set(std::string("b"), "k");
     store->observe([&](bool flag) { rig.calls.push_back(flag); });
-    EXPECT_EQ(rig.printed, std::vector<std::string> { "Bexo KVS skipped. No iCloud account." });
+    EXPECT_EQ(rig.printed, std::vector<std::string> { "Bexo KVS skipped. No sync location." });
     EXPECT_EQ(rig.backend->values["k"], "there");
     EXPECT_EQ(rig.scheduler->pendingCount(), 0u);
 }

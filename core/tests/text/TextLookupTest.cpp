@@ -46,5 +46,26 @@ TEST(TextLookupTest, LanguageReadFromTheEnvironment)
     }
 }
 
+TEST(TextLookupTest, LanguageCodeReadInAnyCase)
+{
+    const struct {
+        const char* code;
+        TextLanguage language;
+    } cases[] = {
+        { "es", TextLanguage::spanish },
+        { "ES", TextLanguage::spanish },
+        { "Es", TextLanguage::spanish },
+        { "es-MX", TextLanguage::spanish },
+        { "ES_es.UTF-8", TextLanguage::spanish },
+        { "en", TextLanguage::english },
+        { "EN-us", TextLanguage::english },
+        { "e", TextLanguage::english },
+        { "", TextLanguage::english },
+        { "et", TextLanguage::english },
+    };
+    for (const auto& c : cases) EXPECT_EQ(languageFromCode(c.code), c.language) << c.code;
+    EXPECT_EQ(languageFrom("ES:en", "", "", ""), TextLanguage::spanish);
+}
+
 } // namespace
 } // namespace bexo

@@ -196,11 +196,11 @@ TEST(MacOnboarding, TheLoginWarningShowsUnderItsSwitch)
     MacOnboarding::Hooks hooks;
     hooks.login.isEnabled = [] { return false; };
     hooks.login.setEnabled = [](bool) {};
-    hooks.login.warning = [] { return std::optional<std::string>("Couldn\u2019t update Login Items."); };
+    hooks.login.warning = [] { return std::optional<std::string>("Couldn\u2019t update your startup applications."); };
     MacOnboarding view(shot.model, std::move(hooks));
     auto* warning = view.findChild<SoftLabel*>("loginWarning");
     ASSERT_TRUE(warning);
-    EXPECT_EQ(warning->text(), QString::fromUtf8("Couldn\u2019t update Login Items."));
+    EXPECT_EQ(warning->text(), QString::fromUtf8("Couldn\u2019t update your startup applications."));
 }
 
 TEST(MacOnboarding, TheWaterCounterAndTheBottleSizes)

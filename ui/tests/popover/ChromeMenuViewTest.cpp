@@ -167,7 +167,7 @@ TEST(ChromeMenuView, ANewKeepAwakeChoiceIsConfirmedOnceAndTheActiveOneOnlyCloses
     QTest::mouseClick(rowButtons()[2], Qt::LeftButton); // "For 1 hour"
     EXPECT_EQ(shot.model->keepAwake.get(), KeepAwakeMode::timedOption1);
     ASSERT_EQ(toasts.shown.size(), 1u);
-    EXPECT_EQ(toasts.shown[0].first, "Keeping Mac awake for 1 hour");
+    EXPECT_EQ(toasts.shown[0].first, "Keeping your computer awake for 1 hour");
     EXPECT_EQ(haptics, 1);
     EXPECT_FALSE(view.state().keepMenu);
 

@@ -87,7 +87,7 @@ TEST_F(DesktopNotificationServiceSessionTest, AFinishedTimerPostsItsBannerAndIts
     const auto& note = server.received[0];
     EXPECT_EQ(note.appName, "Bexo");
     EXPECT_EQ(note.summary.toStdString(), slot->notificationTitle());
-    EXPECT_EQ(note.body, "Time's up. Stop the alarm from the menu bar.");
+    EXPECT_EQ(note.body, "Time's up. Stop the alarm from the panel.");
     EXPECT_EQ(note.actions, (QStringList { "default", "", "vesk.stop", "Stop" }));
     EXPECT_EQ(note.hints.value("urgency").toInt(), 2);
     EXPECT_EQ(note.hints.value("desktop-entry").toString(), "app.bexo.Bexo");

@@ -156,7 +156,7 @@ TEST(MainSettingsPage, ABuiltPageShowsTheStoredValues)
     SoftLinkRow* reminders = rowTitled<SoftLinkRow>(rig.main(), t("Water & eye reminders"));
     ASSERT_TRUE(reminders && reminders->valueLabel());
     EXPECT_EQ(reminders->valueLabel()->text(), "Every 45 / – min");
-    SoftLinkRow* volume = rowTitled<SoftLinkRow>(rig.main(), t("Volume & focus sound"));
+    SoftLinkRow* volume = rowTitled<SoftLinkRow>(rig.main(), t("Volume & Do Not Disturb"));
     ASSERT_TRUE(volume && volume->valueLabel());
     EXPECT_TRUE(volume->valueLabel()->text().endsWith("%"));
 }

@@ -276,7 +276,7 @@ TEST(SettingsRowBuilder, CardRowsAndPickersWriteTheirKeys)
     auto* control = bar->findChild<BarControl*>();
     ASSERT_TRUE(control);
     ASSERT_EQ(control->segments().size(), 2u);
-    EXPECT_EQ(control->segments()[1]->title(), QString("Menu bar timer"));
+    EXPECT_EQ(control->segments()[1]->title(), QString("Timer in the panel"));
     control->segments()[1]->click();
     EXPECT_EQ(rig.shot.suite->text("vesk.menuBar.display"), std::optional<std::string>("timer"));
     EXPECT_TRUE(control->segments()[1]->selected());
@@ -284,8 +284,8 @@ TEST(SettingsRowBuilder, CardRowsAndPickersWriteTheirKeys)
     auto* place = qobject_cast<RunningTimerPlaceRow*>(rig.row(SettingsRowID::runningPlace));
     ASSERT_TRUE(place);
     const auto& segments = place->control()->segments();
-    EXPECT_EQ(segments[1]->title(), QString("iPhone"));
-    EXPECT_EQ(segments[1]->accessibleName(), QString("iPhone Live Activity"));
+    EXPECT_EQ(segments[1]->title(), QString("Phone"));
+    EXPECT_EQ(segments[1]->accessibleName(), QString("Phone lock screen"));
     EXPECT_TRUE(segments[1]->selected()); // no notch, nothing stored
     segments[0]->click();
     EXPECT_EQ(rig.shot.suite->text("vesk.runningTimer.place"), std::optional<std::string>("notch"));

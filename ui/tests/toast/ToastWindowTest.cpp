@@ -26,9 +26,9 @@ TEST_F(ToastWindowTest, TheWindowNeverTakesFocusOrClicksAndGrowsWithItsText)
     EXPECT_TRUE(flags.testFlag(Qt::WindowStaysOnTopHint));
     EXPECT_TRUE(window.testAttribute(Qt::WA_ShowWithoutActivating));
 
-    model.title = "Keeping Mac awake";
+    model.title = "Keeping your computer awake";
     const double oneLine = window.measuredHeight(model, 300);
-    model.detail = "Your Mac can sleep again.";
+    model.detail = "Your computer can sleep again.";
     const double twoLines = window.measuredHeight(model, 300);
     model.title = std::string(200, 'w') + " wraps";
     const double wrapped = window.measuredHeight(model, 300);
