@@ -109,8 +109,9 @@ std::unique_ptr<QWidget> rowsSheet(ShotModel& shot, const std::string& kind, Chr
     state.stopMenu = true;
     for (const SettingsBand& band : SettingsCatalogue::bands(SettingsSection::sound, {}, listing))
         column->addWidget(builder->settingsBand(band, sheet.get()));
-    for (const SettingsRowID row : { SettingsRowID::accent, SettingsRowID::bar, SettingsRowID::runningPlace,
-             SettingsRowID::loginWarning, SettingsRowID::quit })
+    // The running-timer place is left out: Linux never lists it (no notch, no phone).
+    for (const SettingsRowID row :
+        { SettingsRowID::accent, SettingsRowID::bar, SettingsRowID::loginWarning, SettingsRowID::quit })
         if (QWidget* view = builder->settingsRowView(row, sheet.get())) column->addWidget(view);
     return sheet;
 }

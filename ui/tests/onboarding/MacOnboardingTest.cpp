@@ -40,10 +40,12 @@ ShotModel firstRun()
     return shot;
 }
 
-std::unique_ptr<MacOnboarding> flowOn(ShotModel& shot, std::optional<int> step, int* relayouts = nullptr)
+std::unique_ptr<MacOnboarding> flowOn(
+    ShotModel& shot, std::optional<int> step, int* relayouts = nullptr, std::function<void()> openSettings = {})
 {
     MacOnboarding::shotStep = step;
     MacOnboarding::Hooks hooks;
+    hooks.openNotificationSettings = std::move(openSettings);
     hooks.onRelayout = [relayouts] {
         if (relayouts) ++*relayouts;
     };
@@ -176,8 +178,18 @@ TEST(MacOnboarding, ThePermissionsRowFollowsTheStatusUnlessTheShotAsks)
     EXPECT_FALSE(visible(*on, "openSettings"));
 
     centreOf(shot).present(NotificationAuthorization::denied, std::nullopt);
-    auto off = flowOn(shot, 7);
-    EXPECT_TRUE(visible(*off, "openSettings"));
+    int opened = 0;
+    auto off = flowOn(shot, 7, nullptr, [&opened] { ++opened; });
+    ASSERT_TRUE(visible(*off, "openSettings"));
+    visible<QAbstractButton>(*off, "openSettings")->click();
+    EXPECT_EQ(opened, 1);
+    // Nothing can open the desktop's settings: no button, and the row says where they are.
+    auto nowhere = flowOn(shot, 7);
+    EXPECT_FALSE(visible(*nowhere, "openSettings"));
+    bool saysWhere = false;
+    for (auto* label : nowhere->findChildren<SoftLabel*>())
+        saysWhere |= label->text() == "Blocked in your desktop’s notification settings.";
+    EXPECT_TRUE(saysWhere);
 
     MacOnboarding::shotAsks = true;
     auto asking = flowOn(shot, 7);

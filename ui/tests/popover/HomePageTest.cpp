@@ -339,8 +339,8 @@ TEST(HomePage, TheSpeechLineFollowsTheDictationFlagsAndDismissClearsItsOwn)
     ASSERT_TRUE(line->line());
     EXPECT_EQ(line->line()->kind, SpeechStatusLine::Kind::dictationOff);
     auto buttons = line->buttons();
-    ASSERT_EQ(buttons.size(), 2u);
-    QTest::mouseClick(buttons[1], Qt::LeftButton); // Dismiss
+    ASSERT_EQ(buttons.size(), 1u); // the speech model is a package: nothing to open
+    QTest::mouseClick(buttons[0], Qt::LeftButton); // Dismiss
     EXPECT_FALSE(speech->showDictationOff);
     EXPECT_TRUE(speech->showAccessLine);
     ASSERT_TRUE(line->line());

@@ -19,7 +19,8 @@ namespace {
 
 struct AboutRig {
     ReminderPageRig base;
-    Json information = Json { { "BexoUpdatesEnabled", false } };
+    // An app that updates itself; the Linux packages leave this off.
+    Json information = Json { { "BexoUpdatesEnabled", true } };
     MemorySoftwareUpdater* controller = nullptr;
     std::shared_ptr<BexoUpdater> updater = BexoUpdater::make(
         [this](bool) {
@@ -75,14 +76,27 @@ TEST(AboutPage, TheDrawerOpensClosesAndSaysSo)
     EXPECT_EQ(rig.relayouts, 2);
 }
 
-TEST(AboutPage, UpdatesOffDisableBothControlsWithTheHint)
+TEST(AboutPage, WithUpdatesOffThePackageManagerRowStandsInForTheDrawer)
+{
+    AboutRig rig;
+    rig.information = Json { { "BexoUpdatesEnabled", false } };
+    auto body = rig.body();
+    // Nothing to choose: no drawer, no switch, one row that says who updates Bexo.
+    EXPECT_FALSE(body->drawer());
+    EXPECT_TRUE(body->findChildren<QAbstractButton*>().empty());
+    const auto* row = body->findChild<QWidget*>("packageUpdates");
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->accessibleName(), "Updates, Your package manager keeps Bexo up to date.");
+}
+
+TEST(AboutPage, UpdatesThatCannotCheckYetDisableBothControls)
 {
     AboutRig rig;
     rig.drawerOpen = true;
     auto body = rig.body();
     UpdatesDrawer* drawer = body->drawer();
+    ASSERT_TRUE(drawer);
     EXPECT_FALSE(drawer->checkButton()->isEnabled());
-    EXPECT_EQ(drawer->checkButton()->accessibleDescription(), "Updates are not available yet.");
     EXPECT_FALSE(drawer->installToggle()->isEnabled());
     drawer->installToggle()->click();
     EXPECT_FALSE(rig.controller->downloadsAutomatically);
@@ -91,7 +105,6 @@ TEST(AboutPage, UpdatesOffDisableBothControlsWithTheHint)
 TEST(AboutPage, TheSwitchFlipsTheDownloadSettingWhenAvailable)
 {
     AboutRig rig;
-    rig.information = Json { { "BexoUpdatesEnabled", true } };
     rig.controller->checksAutomatically = true;
     rig.drawerOpen = true;
     auto body = rig.body();

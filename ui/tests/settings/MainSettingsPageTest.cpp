@@ -93,7 +93,6 @@ TEST(MainSettingsPage, EveryToggleWritesItsKey)
         { "Floating timer", "vesk.pill.on" },
         { "Ask before starting", "vesk.confirmOnRelease" },
         { "Rope sound", "vesk.pull.sound" },
-        { "Haptics", "vesk.pull.haptics" },
         { "Start typed timers right away", "vesk.autostartTimers" },
         { "Rope", "vesk.rope.on" },
     };
@@ -110,6 +109,18 @@ TEST(MainSettingsPage, EveryToggleWritesItsKey)
     QApplication::processEvents();
     rowTitled<SoftToggleRow>(rig.main(), t("Open at login"))->click();
     EXPECT_TRUE(rig.login);
+}
+
+TEST(MainSettingsPage, LinuxListsNeitherHapticsNorTheRunningTimerPlaceAndTheirKeysKeepWorking)
+{
+    SettingsRig rig;
+    EXPECT_FALSE(rowTitled<QWidget>(rig.main(), t("Haptics")));
+    EXPECT_FALSE(rowTitled<QWidget>(rig.main(), t("Show running timers in")));
+    EXPECT_FALSE(rowTitled<QWidget>(rig.main(), t("Time’s up in the notch")));
+    EXPECT_TRUE(rowTitled<QWidget>(rig.main(), t("Floating timer")));
+    // The settings stay stored and synced as before.
+    rig.shot.model->pullHaptics = false;
+    EXPECT_FALSE(rig.shot.suite->boolean("vesk.pull.haptics", true));
 }
 
 TEST(MainSettingsPage, PickersAndChipsWriteTheirKeys)

@@ -319,7 +319,8 @@ TEST(SettingsRowBuilder, ToggleGridPairsTheRowsAndTheLastOneStandsAlone)
     QWidget* grid = rig.builder->settingsBand(bands[0], &rig.host);
     ASSERT_TRUE(grid);
     EXPECT_EQ(grid->findChildren<QWidget*>("togglePair", Qt::FindDirectChildrenOnly).size(), 4);
-    EXPECT_EQ(grid->findChildren<ToggleTile*>().size(), 8); // and the notifications tile
+    // Eight rows on Linux (no haptics): seven toggle tiles and the notifications tile.
+    EXPECT_EQ(grid->findChildren<ToggleTile*>().size(), 7);
     EXPECT_EQ(grid->findChildren<NotificationsTile*>().size(), 1);
     QWidget* three = rig.builder->settingsToggleGrid(
         { SettingsRowID::openAtLogin, SettingsRowID::showBexo, SettingsRowID::pullSound }, &rig.host);
