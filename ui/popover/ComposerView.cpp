@@ -178,13 +178,7 @@ void ComposerView::refresh()
     } else if (queuedClock_) {
         queuedClock_->update();
     }
-    const double seconds = Composer::timerSeconds(state_, *model_);
-    if (std::abs(dial_->seconds() - seconds) > 1e-9) dial_->setSeconds(seconds);
-    // The chips mark the queued length; redrawn only when it moved.
-    if (std::abs(chipsFor_ - state_.queuedSeconds) > 1e-9) {
-        chipsFor_ = state_.queuedSeconds;
-        chips_->rebuild();
-    }
+    followLength();
     miss_->setVisible(state_.sentenceMiss);
     refreshSpeech();
     refreshPreview();
@@ -224,10 +218,19 @@ void ComposerView::watchShown()
     const auto shown = shownID_ ? model_->slot(*shownID_) : nullptr;
     if (!shown) return;
     shownArmed_ = shown->armed.changed.connect([this, alive = std::weak_ptr<int>(alive_)](const double&) {
-        if (alive.expired()) return;
-        const double seconds = Composer::timerSeconds(state_, *model_);
-        if (std::abs(dial_->seconds() - seconds) > 1e-9) dial_->setSeconds(seconds);
+        if (!alive.expired()) followLength();
     });
+}
+
+void ComposerView::followLength()
+{
+    const double seconds = Composer::timerSeconds(state_, *model_);
+    if (std::abs(dial_->seconds() - seconds) > 1e-9) dial_->setSeconds(seconds);
+    // The chips mark the length the clock reads; redrawn only when it moved.
+    if (std::abs(chipsFor_ - seconds) > 1e-9) {
+        chipsFor_ = seconds;
+        chips_->rebuild();
+    }
 }
 
 void ComposerView::rebuildCard()

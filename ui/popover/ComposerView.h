@@ -85,6 +85,8 @@ private:
     void rebuildCard();
     QueuedClockView* makeQueuedClock();
     void startSentence(std::vector<PlannedTimer> timers);
+    // The dial and the chips follow the length the clock reads.
+    void followLength();
     void refreshSpeech();
     void refreshPreview();
     void watchShown();

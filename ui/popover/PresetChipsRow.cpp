@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include "app/cards/CardTexts.h"
+#include "app/popover/Composer.h"
 #include "app/popover/PresetChips.h"
 #include "core/duration/DurationFormat.h"
 #include "core/presets/PresetStore.h"
@@ -140,7 +141,8 @@ void PresetChipsRow::rebuild()
             .padding = QMargins(0, 0, 2, 0) },
         this));
     for (const TimerPreset& preset : model_->presets().presets.get()) {
-        const bool selected = PresetChips::selected(preset, state_.queuedSeconds);
+        // The chip of the length the composer's clock reads.
+        const bool selected = PresetChips::selected(preset, Composer::timerSeconds(state_, *model_));
         QWidget* chip = nullptr;
         if (state_.editingPresetID == preset.id) {
             const Uuid id = preset.id;

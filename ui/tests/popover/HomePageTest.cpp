@@ -224,6 +224,33 @@ TEST(HomePage, ATypedSentenceIsPreviewedAndReturnStartsEveryTimer)
     }
 }
 
+// The quick chips mark the length the composer's clock reads, however that
+// length came: typed, chosen, or set on the timer elsewhere.
+TEST(HomePage, TheQuickChipMarksTheLengthTheClockReads)
+{
+    Popover popover;
+    openComposer(popover, false);
+    ComposerView* composer = popover.home().composer();
+    ASSERT_TRUE(composer && composer->card());
+    const auto marked = [&] {
+        std::vector<QString> names;
+        for (QAbstractButton* chip : composer->chips()->findChildren<QAbstractButton*>())
+            if (chip->isVisible() && chip->isChecked()) names.push_back(chip->accessibleName());
+        return names;
+    };
+    auto& model = *popover.shot.model;
+    const Uuid shown = composer->card()->slot().id;
+    for (const double seconds : { 600.0, 1800.0, 60.0, 300.0 }) {
+        model.setLength(shown, seconds);
+        popover.settle();
+        const auto presets = model.presets().presets.get();
+        std::vector<QString> expected;
+        for (const TimerPreset& preset : presets)
+            if (std::abs(preset.seconds - seconds) < 0.51) expected.push_back(QString::fromStdString(preset.name));
+        EXPECT_EQ(marked().size(), expected.size()) << seconds;
+    }
+}
+
 TEST(HomePage, UndoOfAnAutostartPutsTheTimersBack)
 {
     Popover popover;
