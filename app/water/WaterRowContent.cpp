@@ -95,25 +95,25 @@ std::vector<MacDrinkMenuItem> drinkItems(const BexoWaterLog& log, const std::str
     const auto entry = [&](std::string title, int ml) {
         return MacDrinkMenuItem { std::move(title), {}, [logDrink, ml] { logDrink(ml); } };
     };
-    std::vector<MacDrinkMenuItem> items;
-    const int glass = log.glassMilliliters;
-    items.push_back(entry(
-        MacText::t("Glass", language) + " \u00B7 " + macVolume(glass, log, VolumeForm::size, locale), glass));
-    for (const BexoDrink& drink : log.ownDrinks()) {
-        const std::string name = drink.name.empty() ? MacText::t("Bottle", language) : drink.name;
-        const int d = drink.milliliters;
-        MacDrinkMenuItem item = entry(name + " \u00B7 " + macVolume(d, log, VolumeForm::size, locale), d);
+    // In ounces an entry reads in whole ounces, as the row's total counts
+    // them: "Glass · 8 oz" adds the 8 oz the row then shows.
+    const VolumeForm form = showsOunces(log, locale) ? VolumeForm::total : VolumeForm::size;
+    const auto withParts = [&](const std::string& name, int d) {
+        MacDrinkMenuItem item = entry(name + " \u00B7 " + macVolume(d, log, form, locale), d);
         struct Fraction {
             const char* sign;
             int numerator;
         };
         for (const Fraction f : { Fraction { "\u00BC", 1 }, Fraction { "\u00BD", 2 }, Fraction { "\u00BE", 3 } }) {
             const int ml = d * f.numerator / 4;
-            item.parts.push_back(
-                entry(std::string(f.sign) + " \u00B7 " + macVolume(ml, log, VolumeForm::size, locale), ml));
+            item.parts.push_back(entry(std::string(f.sign) + " \u00B7 " + macVolume(ml, log, form, locale), ml));
         }
-        items.push_back(std::move(item));
-    }
+        return item;
+    };
+    std::vector<MacDrinkMenuItem> items;
+    items.push_back(withParts(MacText::t("Glass", language), log.glassMilliliters));
+    for (const BexoDrink& drink : log.ownDrinks())
+        items.push_back(withParts(drink.name.empty() ? MacText::t("Bottle", language) : drink.name, drink.milliliters));
     return items;
 }
 

@@ -82,8 +82,8 @@ struct MacDrinkMenuItem {
     std::function<void()> action;
 };
 
-// The glass, then each own drink with its quarter, half and three quarters.
-// Every entry calls `logDrink` with its millilitres.
+// The glass, then each own drink, each with its quarter, half and three
+// quarters. Every entry calls `logDrink` with its millilitres.
 std::vector<MacDrinkMenuItem> drinkItems(const BexoWaterLog& log, const std::string& locale, TextLanguage language,
     const std::function<void(int milliliters)>& logDrink);
 

@@ -5,11 +5,41 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "ui/design/SoftColors.h"
+#include "ui/design/SoftTypeface.h"
+
 namespace bexo {
+
+namespace {
+
+QString hex(const QColor& colour)
+{
+    return colour.name(QColor::HexArgb);
+}
+
+} // namespace
+
+void DrinkMenu::style(QMenu& menu, Appearance appearance)
+{
+    using S = BexoSoft::Swatches;
+    // A card of the kit: rounded paper with a hairline, ink entries that
+    // take the hairline's tone under the pointer; no desktop frame around it.
+    menu.setWindowFlags(menu.windowFlags() | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
+    menu.setAttribute(Qt::WA_TranslucentBackground);
+    menu.setFont(SoftTypeface::font(BexoSoft::Fonts::text(13, BexoSoft::Weight::semibold, BexoSoft::TextStyle::body)));
+    menu.setStyleSheet(QStringLiteral("QMenu { background: %1; border: 1px solid %2; border-radius: 12px; padding: 6px; }"
+                                      "QMenu::item { color: %3; padding: 7px 26px 7px 12px; border-radius: 8px; }"
+                                      "QMenu::item:selected { background: %2; }"
+                                      "QMenu::separator { height: 1px; background: %2; margin: 4px 8px; }"
+                                      "QMenu::right-arrow { width: 8px; height: 8px; }")
+                           .arg(hex(SoftColors::color(S::paperCard, appearance)), hex(SoftColors::color(S::line, appearance)),
+                               hex(SoftColors::color(S::ink, appearance))));
+}
 
 QMenu* DrinkMenu::make(const std::vector<MacDrinkMenuItem>& items, QWidget* parent)
 {
     auto* menu = new QMenu(parent);
+    style(*menu, parent ? SoftColors::appearanceOf(parent) : SoftColors::systemAppearance());
     for (const MacDrinkMenuItem& item : items) {
         const QString title = QString::fromStdString(item.title);
         if (!item.parts.empty()) {
@@ -40,6 +70,7 @@ void DrinkMenu::show(std::vector<MacDrinkMenuItem> items, QPointer<QWidget> anch
     QTimer::singleShot(0, [items = std::move(items), anchor] {
         if (!anchorShown(anchor)) return;
         QMenu* menu = make(items);
+        style(*menu, SoftColors::appearanceOf(anchor));
         menu->setAttribute(Qt::WA_DeleteOnClose);
         menu->popup(anchor->mapToGlobal(QPoint(0, anchor->height() + kDrop)));
     });

@@ -1,13 +1,15 @@
 #pragma once
-// The drink menu: a native menu of the drink entries, a leaf per drink and a
-// submenu (the whole drink, a separator, its fractions) per own bottle,
-// popped up under the menu button on the next turn of the event loop.
+// The drink menu: a menu in the kit's look of the drink entries, a submenu
+// (the whole drink, a separator, its quarter, half and three quarters) per
+// drink, the glass included, popped up under the menu button on the next
+// turn of the event loop.
 
 #include <vector>
 
 #include <QPointer>
 
 #include "app/water/WaterRowContent.h"
+#include "core/design/BexoSoft.h"
 
 class QMenu;
 class QWidget;
@@ -20,6 +22,8 @@ struct DrinkMenu {
     // Points between the anchor's bottom-left corner and the menu's top.
     static constexpr int kDrop = 4;
 
+    // The kit's look on a menu, in the given appearance.
+    static void style(QMenu& menu, Appearance appearance);
     // A new menu; each entry runs its item's action when chosen.
     static QMenu* make(const std::vector<MacDrinkMenuItem>& items, QWidget* parent = nullptr);
     // Pops the menu up under `anchor` once the event loop turns, unless the

@@ -113,7 +113,8 @@ TEST(WaterRowContent, TheMenuHoldsTheGlassThenEachDrinkWithItsFractions)
     const auto glassOnly = drinkItems(log, "en_US", TextLanguage::english, record);
     ASSERT_EQ(glassOnly.size(), 1u);
     EXPECT_EQ(glassOnly[0].title, "Glass \u00B7 250 ml");
-    EXPECT_TRUE(glassOnly[0].parts.empty());
+    EXPECT_EQ(titles(glassOnly[0].parts),
+        (std::vector<std::string> { "\u00BC \u00B7 62 ml", "\u00BD \u00B7 125 ml", "\u00BE \u00B7 187 ml" }));
 
     log.drinks = std::vector<BexoDrink> { { Uuid::random(), "Flask", 750 }, { Uuid::random(), "", 1000 },
         { Uuid::random(), "Mug", 300 } };
@@ -122,12 +123,26 @@ TEST(WaterRowContent, TheMenuHoldsTheGlassThenEachDrinkWithItsFractions)
         (std::vector<std::string> { "Vaso \u00B7 250 ml", "Flask \u00B7 750 ml", "Botella \u00B7 1 L", "Mug \u00B7 300 ml" }));
     EXPECT_EQ(titles(items[1].parts),
         (std::vector<std::string> { "\u00BC \u00B7 187 ml", "\u00BD \u00B7 375 ml", "\u00BE \u00B7 562 ml" }));
-    for (const auto& item : items) EXPECT_EQ(item.parts.size(), 3u * (&item != &items[0]));
+    for (const auto& item : items) EXPECT_EQ(item.parts.size(), 3u);
 
     items[0].action();
+    for (const auto& part : items[0].parts) part.action();
     items[1].action();
     for (const auto& part : items[1].parts) part.action();
-    EXPECT_EQ(logged, (std::vector<int> { 250, 750, 187, 375, 562 }));
+    EXPECT_EQ(logged, (std::vector<int> { 250, 62, 125, 187, 750, 187, 375, 562 }));
+}
+
+// In ounces the menu reads what the row then counts: the 250 ml glass is
+// "8 oz" in both, not "8.5 oz" in the menu and 8 oz in the row.
+TEST(WaterRowContent, InOuncesTheMenuReadsAsTheRowCounts)
+{
+    const BexoWaterLog log = logWith("oz");
+    const auto items = drinkItems(log, "en_US", TextLanguage::english, [](int) {});
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(items[0].title, "Glass \u00B7 8 oz");
+    EXPECT_EQ(titles(items[0].parts),
+        (std::vector<std::string> { "\u00BC \u00B7 2 oz", "\u00BD \u00B7 4 oz", "\u00BE \u00B7 6 oz" }));
+    EXPECT_EQ(macVolume(250, log, VolumeForm::total, "en_US"), "8 oz");
 }
 
 TEST(WaterRowContent, NarrowingDropsTheWordThenTheBar)

@@ -8,6 +8,7 @@
 #include "QtTestApplication.h"
 #include "ui/controls/SoftChipButton.h"
 #include "ui/shots/ShotModel.h"
+#include "ui/design/SoftColors.h"
 #include "ui/water/DrinkMenu.h"
 #include "ui/water/WaterRowView.h"
 
@@ -74,7 +75,7 @@ TEST_F(WaterRowViewTest, TheOneClickButtonLogsTheDefaultDrinkAndTheRowFollows)
     EXPECT_EQ(row.oneClickButton()->accessibleName().toStdString(), "Log Glass");
 }
 
-TEST_F(WaterRowViewTest, TheMenuHoldsASubmenuPerOwnDrinkAndEachEntryLogs)
+TEST_F(WaterRowViewTest, TheMenuHoldsASubmenuPerDrinkAndEachEntryLogs)
 {
     BexoWaterLog log = BexoWaterLog::fresh("1970-01-01");
     log.volumeUnit = "ml";
@@ -84,17 +85,36 @@ TEST_F(WaterRowViewTest, TheMenuHoldsASubmenuPerOwnDrinkAndEachEntryLogs)
         DrinkMenu::make(drinkItems(log, "en_GB", TextLanguage::english, [&](int ml) { logged.push_back(ml); })));
     const auto entries = menu->actions();
     ASSERT_EQ(entries.size(), 2);
-    EXPECT_EQ(entries[0]->menu(), nullptr);
+    ASSERT_NE(entries[0]->menu(), nullptr); // the glass has its parts too
+    EXPECT_EQ(entries[0]->text().toStdString(), "Glass \u00B7 250 ml");
     ASSERT_NE(entries[1]->menu(), nullptr);
     EXPECT_EQ(entries[1]->text().toStdString(), "Flask \u00B7 750 ml");
+    const auto glass = entries[0]->menu()->actions();
+    ASSERT_EQ(glass.size(), 5);
     const auto sub = entries[1]->menu()->actions();
     ASSERT_EQ(sub.size(), 5);
     EXPECT_TRUE(sub[1]->isSeparator());
     EXPECT_EQ(sub[0]->text().toStdString(), "Flask \u00B7 750 ml");
-    entries[0]->trigger();
+    glass[0]->trigger();
+    glass[3]->trigger();
     sub[0]->trigger();
     sub[4]->trigger();
-    EXPECT_EQ(logged, (std::vector<int> { 250, 750, 562 }));
+    EXPECT_EQ(logged, (std::vector<int> { 250, 125, 750, 562 }));
+}
+
+// The menu and its submenus wear the kit's card, not the desktop's plain menu.
+TEST_F(WaterRowViewTest, TheMenuWearsTheKitsLook)
+{
+    BexoWaterLog log = BexoWaterLog::fresh("1970-01-01");
+    std::unique_ptr<QMenu> menu(DrinkMenu::make(drinkItems(log, "en_GB", TextLanguage::english, [](int) {})));
+    for (QMenu* m : { menu.get(), menu->actions().at(0)->menu() }) {
+        ASSERT_TRUE(m);
+        const QString paper = SoftColors::color(BexoSoft::Swatches::paperCard, SoftColors::systemAppearance()).name(QColor::HexArgb);
+        EXPECT_TRUE(m->styleSheet().contains(paper)) << m->styleSheet().toStdString();
+        EXPECT_TRUE(m->styleSheet().contains("border-radius"));
+        EXPECT_TRUE(m->testAttribute(Qt::WA_TranslucentBackground));
+        EXPECT_TRUE(m->windowFlags().testFlag(Qt::FramelessWindowHint));
+    }
 }
 
 TEST_F(WaterRowViewTest, TheMenuPopsUpUnderTheButtonOnTheNextTurnAndNotOnceTheButtonIsGone)
