@@ -25,7 +25,7 @@ void registerTexts()
                 { "Bexo needs microphone and speech recognition access.",
                     "Bexo necesita acceso al micrófono y al reconocimiento de voz." },
                 { "Dictation needs the US English speech model. Install pocketsphinx-en-us, then try the mic again.",
-                    "El dictado está desactivado en el sistema. Actívalo en la configuración del sistema y vuelve a "
+                    "El dictado necesita el modelo de voz de inglés de EE. UU. Instala pocketsphinx-en-us y vuelve a "
                     "probar el micrófono." },
             });
     });
