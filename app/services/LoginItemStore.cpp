@@ -42,12 +42,18 @@ void LoginItemStore::setEnabled(bool on)
     const auto error = on ? backing->registerItem() : backing->unregisterItem();
     if (error) {
         kLog.error(std::string(on ? "login item register failed: " : "login item unregister failed: ") + *error);
-        warning = localized("Couldn\u2019t update your startup applications.");
+        warning = updateFailedWarning();
     } else {
         warning = std::nullopt;
     }
     refresh();
     if (needsApproval.get()) warning = approvalWarning();
+}
+
+std::string LoginItemStore::updateFailedWarning()
+{
+    registerTexts();
+    return localized("Couldn\u2019t update your startup applications.");
 }
 
 std::string LoginItemStore::approvalWarning()

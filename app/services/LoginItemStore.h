@@ -30,6 +30,8 @@ public:
     // The warning while the desktop holds the login item back, in the
     // current language.
     static std::string approvalWarning();
+    // The warning after the login item could not be changed.
+    static std::string updateFailedWarning();
 
     const std::shared_ptr<LoginItemBacking> backing;
 };

@@ -12,6 +12,7 @@
 #include <QLocale>
 #include <QVBoxLayout>
 
+#include "app/services/LoginItemStore.h"
 #include "app/services/memory/MemoryNotificationService.h"
 #include "platform/AtomicFile.h"
 #include "ui/design/SoftColors.h"
@@ -81,7 +82,7 @@ std::unique_ptr<QWidget> view(ShotModel& shot, const Shot& s, const std::string&
     hooks.login.isEnabled = [loginOn] { return loginOn; };
     hooks.login.setEnabled = [](bool) {};
     if (s.loginWarning)
-        hooks.login.warning = [] { return std::optional<std::string>("Couldn\u2019t update your startup applications."); };
+        hooks.login.warning = [] { return std::optional<std::string>(LoginItemStore::updateFailedWarning()); };
     hooks.onRelayout = [] {};
     hooks.locale = localeOf(language);
     return std::make_unique<MacOnboarding>(shot.model, std::move(hooks));
