@@ -35,6 +35,7 @@ SoftPillController::~SoftPillController()
     pointerTimer_.cancel();
     pendingRefresh_.cancel();
     moveWatch_.reset();
+    crossWatch_.reset();
     state_.onDrag = [](bool) {};
 }
 
@@ -107,6 +108,7 @@ SoftPillPanel& SoftPillController::makePanel()
 {
     panel_ = services_.makePanel(*this);
     moveWatch_ = panel_->moved.connect([this] { noteMoved(); });
+    crossWatch_ = panel_->pointerCrossed.connect([this](const bool& inside) { pointerCrossed(inside); });
     return *panel_;
 }
 
@@ -154,8 +156,16 @@ void SoftPillController::drag(bool ended)
 
 void SoftPillController::startPointerWatch()
 {
+    // A pill shown under a resting pointer: the window hears of no crossing.
     pointerTimer_.cancel();
-    pointerTimer_.every(model_.scheduler(), pointerSeconds, [this] { watchPointer(); });
+    watchPointer();
+}
+
+void SoftPillController::pointerCrossed(bool)
+{
+    // Where the pointer is now decides: a crossing may be stale by the time
+    // it is read.
+    if (panel_ && panel_->visible()) watchPointer();
 }
 
 void SoftPillController::watchPointer()
@@ -167,6 +177,10 @@ void SoftPillController::watchPointer()
     if (!panel_->visible()) return;
     const ScreenPoint mouse = services_.pointer ? services_.pointer->position() : ScreenPoint { -1e9, -1e9 };
     const bool inside = SoftPillPlacement::holds(panel_->frame(), mouse);
+    // Once the pointer is away, only the window's next crossing wakes the watch.
+    if (inside && !pointerTimer_.scheduled())
+        pointerTimer_.every(model_.scheduler(), pointerSeconds, [this] { watchPointer(); });
+    if (!inside) pointerTimer_.cancel();
     if (state_.hovering.get() != inside) state_.hovering.set(inside);
     // The controls fold away once the pointer leaves.
     if (!inside && state_.revealed.get()) state_.revealed.set(false);

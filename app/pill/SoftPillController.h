@@ -4,7 +4,9 @@
 // run the user hid until it ends or another run appears; never for a timer
 // the phone's Live Activity shows), where it goes (its remembered origin,
 // else under the top of the screen), follows its drag, and fades it while
-// the pointer rests on it (a watch every 0.12 s, only while it shows). The
+// the pointer rests on it. The window tells when the pointer comes over it
+// and leaves; only while it is over the pill is the pointer looked at
+// every 0.12 s (for a press), so a pill nobody points at costs nothing. The
 // window is behind `SoftPillPanel`; every delay goes through the model's
 // scheduler. Main queue only.
 
@@ -64,6 +66,8 @@ public:
     void drag(bool ended);
     // One tick of the pointer watch.
     void watchPointer();
+    // The window's word that the pointer came over it or left it.
+    void pointerCrossed(bool inside);
     ScreenPoint restoredOrigin() const;
 
     TimerModel& model() const { return model_; }
@@ -89,6 +93,7 @@ private:
     Subscription modelWatch_;
     Subscription screenWatch_;
     Subscription moveWatch_;
+    Subscription crossWatch_;
     ScheduledWork pendingRefresh_;
     ScheduledWork pointerTimer_;
     std::optional<std::string> hiddenRun_;

@@ -27,6 +27,8 @@ public:
 
     // The window moved, by a drag or by the controller.
     Signal<> moved;
+    // The pointer came over the window (true) or left it (false).
+    Signal<bool> pointerCrossed;
 };
 
 } // namespace bexo

@@ -56,7 +56,7 @@ void LinearFraction::moveTo(double target, bool animate)
     const bool visibleStep = std::abs(target - value_) * owner_->width() >= kSmallestEasedStep;
     if (!animate || !owner_->isVisible() || (!visibleStep && !wasMoving)) {
         value_ = target;
-        repaint();
+        if (movedVisibly()) repaint();
         return;
     }
     animation_.setStartValue(value_);
@@ -64,8 +64,16 @@ void LinearFraction::moveTo(double target, bool animate)
     animation_.start();
 }
 
+bool LinearFraction::movedVisibly() const
+{
+    if (drawnValue_ < 0) return true;
+    const double width = (area_.isEmpty() ? owner_->width() : area_.width()) * owner_->devicePixelRatioF();
+    return std::abs(value_ - drawnValue_) * width >= kSmallestDrawnStep;
+}
+
 void LinearFraction::repaint()
 {
+    drawnValue_ = value_;
     if (area_.isEmpty())
         owner_->update();
     else

@@ -20,14 +20,18 @@ struct ProgressFill {
 };
 
 // A fraction that eases linearly over one second to each new target when
-// asked to, else jumps (so does a step under half a point while it rests);
-// only the given part of the owner is repainted.
+// asked to, else jumps (so does a step under three points while it rests:
+// a tick's step, which easing would turn into sixty frames a second); only
+// the given part of the owner is repainted, and only once the edge has
+// moved half a device pixel.
 class LinearFraction {
 public:
     explicit LinearFraction(QWidget* owner);
 
     // Steps shorter than this many points across the owner are not eased.
-    static constexpr double kSmallestEasedStep = 0.5;
+    static constexpr double kSmallestEasedStep = 3;
+    // Moves of the edge shorter than this many device pixels are not drawn.
+    static constexpr double kSmallestDrawnStep = 0.5;
 
     double value() const { return value_; }
     bool easing() const { return animation_.state() == QAbstractAnimation::Running; }
@@ -37,9 +41,12 @@ public:
 
 private:
     void repaint();
+    // Whether the edge now stands far enough from where it was last drawn.
+    bool movedVisibly() const;
 
     QWidget* owner_;
     double value_ = 0;
+    double drawnValue_ = -1;
     QRect area_;
     QVariantAnimation animation_;
 };

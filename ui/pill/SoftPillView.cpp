@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include <QHelpEvent>
 #include <QMouseEvent>
@@ -81,9 +82,16 @@ SoftPillView::SoftPillView(TimerModel& model, SoftPillState& state, std::functio
     setAttribute(Qt::WA_NoSystemBackground);
     setFixedSize(int(C::width), int(C::height));
     modelWatch_ = model_.objectWillChange.connect([this] {
-        // Read the model once the change has been applied.
+        // Read the model once the change has been applied; one read serves
+        // every change of the turn.
+        if (std::exchange(rewatchQueued_, true)) return;
         QMetaObject::invokeMethod(
-            this, [this] { rewatch(); }, Qt::QueuedConnection);
+            this,
+            [this] {
+                rewatchQueued_ = false;
+                rewatch();
+            },
+            Qt::QueuedConnection);
     });
     watches_.reserve(4);
     rewatch();
@@ -103,22 +111,39 @@ bool SoftPillView::reduceMotion() const
 
 void SoftPillView::rewatch()
 {
-    // Only the shown timer's time and the pill state make a redraw.
-    watches_.clear();
-    shown_ = subject(model_);
-    if (shown_) {
-        watches_.push_back(shown_->remaining.changed.connect([this](const double&) { followFill(true); }));
-        watches_.push_back(shown_->phase.changed.connect([this](const TimerPhase&) { rewatch(); }));
+    // Every tick of every timer reaches the model's change signal: only a
+    // new subject subscribes again, and only a changed look draws.
+    const TimerModel::Slot next = subject(model_);
+    if (next != shown_ || watches_.empty()) {
+        watches_.clear();
+        shown_ = next;
+        if (shown_) {
+            watches_.push_back(shown_->remaining.changed.connect([this](const double&) { followFill(true); }));
+            watches_.push_back(shown_->phase.changed.connect([this](const TimerPhase&) { rewatch(); }));
+        }
+        watches_.push_back(state_.revealed.changed.connect([this](const bool& revealed) {
+            controls_.moveTo(revealed ? 1 : 0, BexoSoft::Motion::fade, !reduceMotion() && isVisible());
+            describe();
+            update();
+        }));
+        watches_.push_back(state_.hovering.changed.connect([this](const bool&) { update(); }));
+        drawnLook_.clear();
     }
-    watches_.push_back(state_.revealed.changed.connect([this](const bool& revealed) {
-        controls_.moveTo(revealed ? 1 : 0, BexoSoft::Motion::fade, !reduceMotion() && isVisible());
-        describe();
-        update();
-    }));
-    watches_.push_back(state_.hovering.changed.connect([this](const bool&) { update(); }));
     describe();
     followFill(false);
-    update();
+    if (look() != drawnLook_) update();
+}
+
+QString SoftPillView::look() const
+{
+    if (!shown_) return {};
+    const BexoTimer& slot = *shown_;
+    const SoftLookColor fill = C::fillColor(slot, SoftColors::appearanceOf(this) == Appearance::dark);
+    const bool ringing = slot.phase.get() == TimerPhase::finished;
+    return QStringList { QString::number(int(slot.phase.get())), ringing ? QString() : timeText(slot),
+        q(ringing ? C::ringingName(slot) : C::caption(slot)), ringing ? q(C::ringingAction(slot)) : QString(),
+        QString::number(model_.showBexo.get()), QString::number(fill.rgb), QString::number(fill.opacity) }
+        .join(QChar(0x1F));
 }
 
 void SoftPillView::describe()
@@ -135,8 +160,11 @@ void SoftPillView::followFill(bool animate)
 {
     if (!shown_) return;
     const double target = C::fillFraction(*shown_, model_.clock().now());
+    // The fill repaints itself once its edge moves on screen.
     fill_.moveTo(target, animate && C::fillAnimates(*shown_, reduceMotion()));
-    update();
+    if (!animate) return;
+    // Most ticks change nothing else: the time shows whole seconds.
+    if (look() != drawnLook_) update();
 }
 
 std::optional<SoftPillView::Layout> SoftPillView::layout() const
@@ -238,6 +266,7 @@ void SoftPillView::paintEvent(QPaintEvent*)
     const TimerModel::Slot slot = subject(model_);
     const std::optional<Layout> at = layout();
     if (!slot || !at) return; // a clear pill
+    drawnLook_ = look();
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -262,16 +291,12 @@ void SoftPillView::paintLive(QPainter& p, const BexoTimer& slot, const Layout& a
 
     const QColor ink = SoftColors::color(Swatches::ink, this);
     if (at.head) {
-        const QImage head = NotchPictures::image("BexoNotchHead");
+        const QImage& head = headImage(at.head->size());
         const QPainterPath circle = SoftShape::circle(*at.head);
         if (!head.isNull()) {
             p.save();
             p.setClipPath(circle);
-            // Scaled to fill the square, centred.
-            const QSizeF size = QSizeF(head.size()).scaled(at.head->size(), Qt::KeepAspectRatioByExpanding);
-            const QRectF target(at.head->center().x() - size.width() / 2, at.head->center().y() - size.height() / 2,
-                size.width(), size.height());
-            p.drawImage(target, head);
+            p.drawImage(at.head->topLeft(), head);
             p.restore();
         }
         p.save();
@@ -306,6 +331,24 @@ void SoftPillView::paintLive(QPainter& p, const BexoTimer& slot, const Layout& a
         paintButton(p, hide, C::hideButton());
         p.restore();
     }
+}
+
+const QImage& SoftPillView::headImage(const QSizeF& side)
+{
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = (side * ratio).toSize();
+    if (!head_.isNull() && head_.size() == pixels && head_.devicePixelRatio() == ratio) return head_;
+    const QImage source = NotchPictures::image("BexoNotchHead");
+    if (source.isNull() || pixels.isEmpty()) {
+        head_ = QImage();
+        return head_;
+    }
+    // Scaled to fill the square, centred.
+    const QImage scaled = source.scaled(pixels, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
+    head_ = scaled.copy((scaled.width() - pixels.width()) / 2, (scaled.height() - pixels.height()) / 2,
+        pixels.width(), pixels.height());
+    head_.setDevicePixelRatio(ratio);
+    return head_;
 }
 
 void SoftPillView::paintButton(QPainter& p, const QRectF& rect, const SoftPillContent::Button& button)

@@ -7,12 +7,14 @@
 // controls are folded away a tap anywhere reveals them and does nothing
 // else. A press moved 3 points or more is a drag, reported through the
 // pill state; the window's movement is the controller's. Redraws on model
-// changes and on the shown timer's time.
+// changes (once per turn), when the shown time or caption changes and when
+// the fill's edge moves on screen.
 
 #include <functional>
 #include <optional>
 #include <vector>
 
+#include <QImage>
 #include <QPointF>
 #include <QRectF>
 #include <QWidget>
@@ -70,11 +72,14 @@ protected:
 private:
     void rewatch();
     void describe();
+    QString look() const;
     void followFill(bool animate);
     void paintLive(QPainter& p, const BexoTimer& slot, const Layout& at);
     void paintRinging(QPainter& p, const BexoTimer& slot, const Layout& at);
     void paintButton(QPainter& p, const QRectF& rect, const SoftPillContent::Button& button);
     bool reduceMotion() const;
+    // The mascot's head scaled to the circle once per size, not per paint.
+    const QImage& headImage(const QSizeF& side);
 
     TimerModel& model_;
     SoftPillState& state_;
@@ -87,6 +92,11 @@ private:
     EasedValue controls_;
     std::optional<QPointF> pressAt_;
     bool dragging_ = false;
+    bool rewatchQueued_ = false;
+    // What the pill shows besides its fill, as last drawn: a tick or a
+    // model change that leaves it as it was draws nothing.
+    QString drawnLook_;
+    QImage head_;
 };
 
 } // namespace bexo

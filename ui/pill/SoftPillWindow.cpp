@@ -93,4 +93,16 @@ void SoftPillWindow::moveEvent(QMoveEvent* event)
     moved.emit();
 }
 
+void SoftPillWindow::enterEvent(QEnterEvent* event)
+{
+    QWidget::enterEvent(event);
+    pointerCrossed.emit(true);
+}
+
+void SoftPillWindow::leaveEvent(QEvent* event)
+{
+    QWidget::leaveEvent(event);
+    pointerCrossed.emit(false);
+}
+
 } // namespace bexo

@@ -37,6 +37,8 @@ public:
 
 protected:
     void moveEvent(QMoveEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
 
 private:
     SoftPillView* view_ = nullptr;

@@ -93,6 +93,12 @@ public:
     bool shows() const { return panel && panel->visible(); }
     void pointAt(ScreenPoint p) { pointer->at = p; }
     void watch() { rig.scheduler->advance(SoftPillController::pointerSeconds); }
+    // The pointer comes over the window, which says so.
+    void enter(ScreenPoint p)
+    {
+        pointAt(p);
+        panel->pointerCrossed.emit(true);
+    }
 
     std::shared_ptr<FixedScreenInfoSource> screens;
     std::shared_ptr<StillPointer> pointer = std::make_shared<StillPointer>();
@@ -104,7 +110,7 @@ public:
     bool reduceMotion = false;
 };
 
-TEST_F(SoftPillControllerTest, ShowsWhileATimerRunsIsPausedOrRingsAndWatchesThePointerOnlyThen)
+TEST_F(SoftPillControllerTest, ShowsWhileATimerRunsIsPausedOrRingsAndWatchesThePointerOnlyWhileItIsOver)
 {
     EXPECT_FALSE(shows());
     EXPECT_FALSE(pill->watchingPointer());
@@ -113,8 +119,14 @@ TEST_F(SoftPillControllerTest, ShowsWhileATimerRunsIsPausedOrRingsAndWatchesTheP
     const auto s = plain(TimerPhase::running, 60);
     settle();
     ASSERT_TRUE(shows());
-    EXPECT_TRUE(pill->watchingPointer());
+    EXPECT_FALSE(pill->watchingPointer()) << "nothing is polled while the pointer is away";
     EXPECT_EQ(panel->origin, (ScreenPoint { 720 - 140, 876 - 40 - 10 })) << "centred under the bar";
+    enter({ panel->origin.x + 20, panel->origin.y + 20 });
+    EXPECT_TRUE(pill->watchingPointer());
+    pointAt({ -500, -500 });
+    panel->pointerCrossed.emit(false);
+    EXPECT_FALSE(pill->watchingPointer()) << "leaving ends the watch";
+    enter({ panel->origin.x + 20, panel->origin.y + 20 });
 
     model->pause(s->id);
     settle();
@@ -288,8 +300,7 @@ TEST_F(SoftPillControllerTest, ARestingPointerFadesAQuietPillAndLeavingFoldsTheC
 
     watch();
     EXPECT_TRUE(panel->fades.empty()) << "nothing to do with the pointer away";
-    pointAt(inside);
-    watch();
+    enter(inside);
     EXPECT_TRUE(pill->state().hovering.get());
     ASSERT_EQ(panel->fades.size(), 1u);
     EXPECT_EQ(panel->fades.back(), (std::pair<double, double> { 0.15, 0.2 }));
@@ -316,8 +327,10 @@ TEST_F(SoftPillControllerTest, ARestingPointerFadesAQuietPillAndLeavingFoldsTheC
     EXPECT_FALSE(pill->state().revealed.get()) << "the controls fold away once the pointer leaves";
     EXPECT_EQ(panel->alpha(), 1);
 
-    // Hiding stops the watch and clears the hover state.
-    pointAt(inside);
+    // A pointer that leaves without a word from the window ends the watch
+    // at its next look; hiding stops the watch and clears the hover state.
+    EXPECT_FALSE(pill->watchingPointer());
+    enter(inside);
     watch();
     pill->hide();
     EXPECT_FALSE(pill->watchingPointer());
@@ -330,7 +343,7 @@ TEST_F(SoftPillControllerTest, ARingingPillStaysOpaqueUnderThePointer)
     runOut(s);
     settle();
     ASSERT_TRUE(shows());
-    pointAt({ panel->origin.x + 10, panel->origin.y + 10 });
+    enter({ panel->origin.x + 10, panel->origin.y + 10 });
     watch();
     EXPECT_TRUE(pill->state().hovering.get());
     EXPECT_EQ(panel->alpha(), 1);

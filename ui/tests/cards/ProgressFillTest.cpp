@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QWidget>
 
 #include "QtTestApplication.h"
@@ -11,10 +12,11 @@ namespace {
 
 struct ProgressFillTest : bexo::testing::QtApplicationTest { };
 
-// A long timer's fill moves a fraction of a point per tick: that step is
-// taken at once, so a resting fill makes no animation frames; a step the
-// eye sees still eases, and so does any step while the fill is moving.
-TEST_F(ProgressFillTest, OnlyStepsOfHalfAPointOrMoreEase)
+// A tick moves a fill by a fraction of a point (an hour) or a point or
+// two (a minute): that step is taken at once, so a running fill makes no
+// animation frames between ticks; a step the eye sees as a jump still
+// eases, and so does any step while the fill is moving.
+TEST_F(ProgressFillTest, OnlyStepsOfThreePointsOrMoreEase)
 {
     QWidget owner;
     owner.resize(200, 40);
@@ -28,14 +30,54 @@ TEST_F(ProgressFillTest, OnlyStepsOfHalfAPointOrMoreEase)
 
     // A minute on 200 points: 0.83 points a tick.
     fill.moveTo(0.25 / 3600 + 0.25 / 60, true);
+    EXPECT_FALSE(fill.easing());
+
+    // A paused timer set to another length: a jump of 20 points.
+    fill.moveTo(0.1 + 0.25 / 3600 + 0.25 / 60, true);
     EXPECT_TRUE(fill.easing());
-    fill.moveTo(0.25 / 3600 + 0.25 / 60 + 0.0001, true);
+    fill.moveTo(0.1 + 0.25 / 3600 + 0.25 / 60 + 0.0001, true);
     EXPECT_TRUE(fill.easing()) << "a small step while moving keeps easing";
 
     // Without animation every step jumps.
     fill.moveTo(0.9, false);
     EXPECT_FALSE(fill.easing());
     EXPECT_DOUBLE_EQ(fill.value(), 0.9);
+}
+
+class PaintCounter : public QWidget {
+public:
+    int paints = 0;
+
+protected:
+    void paintEvent(QPaintEvent*) override { ++paints; }
+};
+
+// An hour's fill moves 0.014 points a tick: the owner is drawn again only
+// once the edge has moved half a device pixel, not on every tick.
+TEST_F(ProgressFillTest, TheOwnerIsDrawnOnlyWhenTheEdgeMovesHalfADevicePixel)
+{
+    PaintCounter owner;
+    owner.resize(200, 40);
+    owner.show();
+    LinearFraction fill(&owner);
+    fill.moveTo(0.5, false);
+    QCoreApplication::processEvents();
+    const int before = owner.paints;
+
+    const double perTick = 0.25 / 3600;
+    const double halfPixel = 0.5 / (200 * owner.devicePixelRatioF());
+    int ticks = 0;
+    while ((ticks + 1) * perTick < halfPixel) {
+        fill.moveTo(0.5 + ++ticks * perTick, true);
+        QCoreApplication::processEvents();
+    }
+    EXPECT_GT(ticks, 10);
+    EXPECT_EQ(owner.paints, before) << "no frame for an edge that has not moved on screen";
+    EXPECT_DOUBLE_EQ(fill.value(), 0.5 + ticks * perTick) << "the value still follows every step";
+
+    fill.moveTo(0.5 + ticks * perTick + halfPixel, true);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(owner.paints, before + 1);
 }
 
 } // namespace

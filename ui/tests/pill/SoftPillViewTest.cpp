@@ -11,6 +11,7 @@
 #include "QtTestApplication.h"
 #include "app/pill/SoftPillState.h"
 #include "core/design/BexoSoft.h"
+#include "core/duration/DurationFormat.h"
 #include "core/text/TextLookup.h"
 #include "model/ModelActionRig.h"
 #include "ui/design/SoftColors.h"
@@ -153,4 +154,47 @@ TEST_F(SoftPillViewTest, APressMovedThreePointsIsADragAndNoTap)
 
     QTest::mouseClick(view.get(), Qt::LeftButton, {}, at);
     EXPECT_TRUE(state.revealed.get());
+}
+
+namespace {
+
+class PaintCount : public QObject {
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+};
+
+} // namespace
+
+// The time shows whole seconds and an hour's fill moves a fiftieth of a
+// point a tick: of the four ticks in a second only the one that changes
+// the shown second draws.
+TEST_F(SoftPillViewTest, TicksThatChangeNoShownSecondDrawNothing)
+{
+    const auto slot = addSlot(*model, *rig.clock, TimerPhase::running, 3600);
+    view->show();
+    const auto tick = [&] {
+        rig.clock->advance(0.25);
+        model->tick();
+        QCoreApplication::processEvents();
+    };
+    tick();
+    QCoreApplication::processEvents();
+    PaintCount count;
+    view->installEventFilter(&count);
+    int secondsShown = 0;
+    for (int i = 0; i < 8; ++i) {
+        const std::string before = DurationFormat::clock(slot->displayedSeconds());
+        tick();
+        if (DurationFormat::clock(slot->displayedSeconds()) != before) ++secondsShown;
+    }
+    EXPECT_EQ(secondsShown, 2);
+    EXPECT_EQ(count.paints, secondsShown) << "one frame per shown second, none for the ticks between";
+    view->removeEventFilter(&count);
 }
