@@ -6,7 +6,7 @@ namespace bexo {
 
 std::string title(MenuBarDisplay value)
 {
-    return localized(value == MenuBarDisplay::icon ? "Icon" : "Timer in the panel");
+    return localized(value == MenuBarDisplay::icon ? "Icon" : "Time left");
 }
 
 std::string title(RunningTimerPlace value)

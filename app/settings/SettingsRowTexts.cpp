@@ -26,7 +26,7 @@ void registerSettingsRowTexts()
                 { "During Do Not Disturb", "Con No molestar" },
                 // Look.
                 { "Accent color", "Color de acento" },
-                { "Timer in the panel", "Temporizador en el panel" },
+                { "Time left", "Tiempo restante" },
                 { "Phone", "Teléfono" },
                 { "Phone lock screen", "Pantalla de bloqueo del teléfono" },
                 { "To hide the phone’s timer from the panel, turn it off in the phone’s notification settings.",

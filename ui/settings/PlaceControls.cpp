@@ -147,7 +147,7 @@ BarControl::BarControl(std::shared_ptr<TimerModel> model, QWidget* parent)
     row->setContentsMargins(3, 3, 3, 3);
     for (const MenuBarDisplay display : { MenuBarDisplay::icon, MenuBarDisplay::timer }) {
         auto* segment = new CapsuleSegment(
-            q(settingsRowText(display == MenuBarDisplay::icon ? "Icon" : "Timer in the panel")), false, 13, 12, this);
+            q(settingsRowText(display == MenuBarDisplay::icon ? "Icon" : "Time left")), false, 13, 12, this);
         std::weak_ptr<TimerModel> weak = model_;
         connect(segment, &QAbstractButton::clicked, this, [this, weak, display] {
             if (const auto m = weak.lock()) m->menuBarDisplay = display;

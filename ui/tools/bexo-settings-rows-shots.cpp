@@ -1,5 +1,6 @@
 // Renders the settings pages built from rows: the Shortcuts page (idle,
-// recording, a refused key, a taken key), the general and look sub-pages,
+// recording, a refused key, a taken key), the general sub-page (Linux lists
+// nothing on the look sub-page: no notch and no phone to place a timer on),
 // the Pomodoro tile and a sheet of the other rows with an open menu, light
 // and dark:
 //   bexo-settings-rows-shots <directory> <language>
@@ -52,7 +53,6 @@ std::unique_ptr<QWidget> subPage(ShotModel& shot, Keys& keys, const std::string&
     options.fitShot = "settings-" + kind;
     options.startOnSettings = true;
     options.hotkeys = [controller = keys.controller] { return controller; };
-    if (kind == "sub-look") shot.model->enableCloudSync(nullptr, "shot-device", false);
     if (kind == "shortcuts-taken") {
         // Another action's keys: refused, so the row says they are taken.
         keys.controller->save(HotkeyAction::pomodoro, keys.controller->combo(HotkeyAction::open));
@@ -62,7 +62,6 @@ std::unique_ptr<QWidget> subPage(ShotModel& shot, Keys& keys, const std::string&
     view->setPage(ChromeMenuPage::settings);
     if (kind.starts_with("shortcuts")) view->setSettingsSub(SettingsSection::shortcuts);
     if (kind == "sub-general") view->setSettingsSub(SettingsSection::general);
-    if (kind == "sub-look") view->setSettingsSub(SettingsSection::look);
     ShortcutRecorder* recorder = view->settingsPage() ? view->settingsPage()->recorder() : nullptr;
     if (recorder && kind == "shortcuts-recording") recorder->beginRecording(HotkeyAction::open);
     if (recorder && kind == "shortcuts-rejected") {
@@ -128,7 +127,7 @@ int main(int argc, char* argv[])
     ShotOutput& output = ShotOutput::standard();
     ensureDirectory(directory, 0755);
     for (const std::string kind : { "shortcuts", "shortcuts-recording", "shortcuts-rejected", "shortcuts-taken",
-             "sub-general", "sub-look", "pomodoro-tile", "rows" })
+             "sub-general", "pomodoro-tile", "rows" })
         for (const bool dark : { false, true }) {
             const Appearance appearance = dark ? Appearance::dark : Appearance::light;
             SoftColors::forceAppearance(appearance);

@@ -186,6 +186,6 @@ TEST(BexoSettingsTest, OptionEnumerationsKeepTheirRawTexts)
     EXPECT_EQ(fromText<FocusSound>("PlayOnce"), std::nullopt);
     EXPECT_EQ(title(RunningTimerPlace::liveActivity), "Phone lock screen");
     EXPECT_EQ(pickerTitle(RunningTimerPlace::liveActivity), "Phone");
-    EXPECT_EQ(title(MenuBarDisplay::timer), "Timer in the panel");
+    EXPECT_EQ(title(MenuBarDisplay::timer), "Time left");
     EXPECT_EQ(title(WaterReminderStyle::nudge), "Quiet nudge");
 }

@@ -276,7 +276,7 @@ TEST(SettingsRowBuilder, CardRowsAndPickersWriteTheirKeys)
     auto* control = bar->findChild<BarControl*>();
     ASSERT_TRUE(control);
     ASSERT_EQ(control->segments().size(), 2u);
-    EXPECT_EQ(control->segments()[1]->title(), QString("Timer in the panel"));
+    EXPECT_EQ(control->segments()[1]->title(), QString("Time left"));
     control->segments()[1]->click();
     EXPECT_EQ(rig.shot.suite->text("vesk.menuBar.display"), std::optional<std::string>("timer"));
     EXPECT_TRUE(control->segments()[1]->selected());
