@@ -2,7 +2,8 @@
 
 #include <ostream>
 
-#include "app/intents/TimerShortcut.h"
+#include "app/AppInfo.h"
+#include "cli/ClientTexts.h"
 #include "core/foundation/Json.h"
 #include "core/foundation/UnicodeText.h"
 
@@ -36,12 +37,15 @@ std::string printableDialog(std::string_view dialog)
 }
 
 int runClient(const std::vector<std::string>& arguments, IntentTransport& transport, std::ostream& out,
-    std::ostream& err)
+    std::ostream& err, TextLanguage language)
 {
     const ParsedCommand parsed = parseCommand(arguments);
     switch (parsed.action) {
     case ParsedCommand::Action::help:
         out << usage();
+        return exitDone;
+    case ParsedCommand::Action::version:
+        out << "bexo " << AppInfo::version() << '\n';
         return exitDone;
     case ParsedCommand::Action::usageError:
         err << "bexo: " << parsed.error << "\n" << usage();
@@ -49,13 +53,20 @@ int runClient(const std::vector<std::string>& arguments, IntentTransport& transp
     case ParsedCommand::Action::send:
         break;
     }
-    const auto reply = transport.send(parsed.request);
-    if (!reply) {
-        report(out, parsed.json, TimerShortcut::notReadyMessage(), "unavailable");
+    const IntentDelivery delivery = transport.send(parsed.request, language);
+    switch (delivery.status) {
+    case IntentDelivery::Status::notRunning:
+        report(out, parsed.json, ClientTexts::say(ClientTexts::notRunning, language), "unavailable");
         return exitNotRunning;
+    case IntentDelivery::Status::noAnswer:
+        report(out, parsed.json, ClientTexts::say(ClientTexts::noAnswer, language), "unavailable");
+        return exitNotRunning;
+    case IntentDelivery::Status::answered:
+        break;
     }
-    const std::string outcome = reply->outcome == "done" || reply->outcome == "range" ? reply->outcome : "unchanged";
-    report(out, parsed.json, printableDialog(reply->dialog), outcome);
+    const IntentReply& reply = delivery.reply;
+    const std::string outcome = reply.outcome == "done" || reply.outcome == "range" ? reply.outcome : "unchanged";
+    report(out, parsed.json, printableDialog(reply.dialog), outcome);
     return statusOf(outcome);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The `bexo` client: sends one intent to the running app and reports its
-// answer. Exit status: 0 done; 1 unchanged or out of range; 2 usage error;
-// 3 the app is not running or did not answer.
+// answer in the terminal's language. Exit status: 0 done; 1 unchanged or out
+// of range; 2 usage error; 3 the app is not running or did not answer.
 
 #include <iosfwd>
 #include <optional>
@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "cli/IntentCommand.h"
+#include "core/text/TextLookup.h"
 
 namespace bexo::cli {
 
@@ -24,17 +25,27 @@ struct IntentReply {
     std::string outcome;
 };
 
+// What became of a request: the app's answer, or why there is none.
+struct IntentDelivery {
+    enum class Status { answered, notRunning, noAnswer };
+    Status status = Status::notRunning;
+    IntentReply reply; // answered only
+
+    static IntentDelivery answered(IntentReply reply) { return { Status::answered, std::move(reply) }; }
+};
+
 // How a request reaches the app.
 class IntentTransport {
 public:
     virtual ~IntentTransport() = default;
-    // The app's answer; none when no app answered in time.
-    virtual std::optional<IntentReply> send(const IntentRequest& request) = 0;
+    // Sends the request, asking for the answer in `language`.
+    virtual IntentDelivery send(const IntentRequest& request, TextLanguage language) = 0;
 };
 
-// Runs the arguments after the program path against `transport`.
+// Runs the arguments after the program path against `transport`; the
+// replies come in `language` (the terminal's).
 int runClient(const std::vector<std::string>& arguments, IntentTransport& transport, std::ostream& out,
-    std::ostream& err);
+    std::ostream& err, TextLanguage language = TextLanguage::english);
 
 // What is printed of a reply: control characters dropped and the length
 // bounded, since whoever owns the bus name wrote it.

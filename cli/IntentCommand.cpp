@@ -55,11 +55,6 @@ std::optional<double> clockText(std::string_view text)
     return *leading * 3600 + *minutes * 60 + *seconds;
 }
 
-bool isCommand(std::string_view word)
-{
-    return word == "start" || word == "pause" || word == "add";
-}
-
 ParsedCommand usageError(std::string error, bool json)
 {
     ParsedCommand parsed;
@@ -112,25 +107,28 @@ bool isClientInvocation(const std::vector<std::string>& arguments)
 {
     if (arguments.size() < 2) return false;
     const std::string& first = arguments[1];
-    return isCommand(first) || first == "--help" || first == "--json";
+    return first.empty() || first[0] != '-' || first.rfind("--", 0) == 0;
 }
 
 ParsedCommand parseCommand(const std::vector<std::string>& arguments)
 {
     bool json = false;
     bool help = false;
+    bool version = false;
     std::size_t i = 0;
     for (; i < arguments.size() && arguments[i].rfind("--", 0) == 0; ++i) {
         if (arguments[i] == "--json")
             json = true;
         else if (arguments[i] == "--help")
             help = true;
+        else if (arguments[i] == "--version")
+            version = true;
         else
             return usageError("unknown option " + arguments[i], json);
     }
-    if (help) {
+    if (help || version) {
         ParsedCommand parsed;
-        parsed.action = ParsedCommand::Action::help;
+        parsed.action = help ? ParsedCommand::Action::help : ParsedCommand::Action::version;
         parsed.json = json;
         return parsed;
     }
@@ -159,7 +157,7 @@ ParsedCommand parseCommand(const std::vector<std::string>& arguments)
             parsed.request.name = std::move(name);
         }
     } else {
-        return usageError("unknown command " + command, json);
+        return usageError("unknown command \"" + command + "\"", json);
     }
     return parsed;
 }
@@ -170,6 +168,7 @@ std::string usage()
            "       bexo [--json] pause\n"
            "       bexo [--json] add DURATION [NAME...]\n"
            "       bexo --help\n"
+           "       bexo --version\n"
            "\n"
            "Without a command, bexo starts the app. The commands ask the running app.\n"
            "DURATION is minutes (25, 1.5), a number with s, m or h (90s, 2h), or a\n"

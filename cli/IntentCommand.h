@@ -6,6 +6,7 @@
 //   bexo [--json] pause
 //   bexo [--json] add DURATION [NAME...]
 //   bexo --help
+//   bexo --version
 
 #include <optional>
 #include <string>
@@ -27,7 +28,7 @@ struct IntentRequest {
 };
 
 struct ParsedCommand {
-    enum class Action { send, help, usageError };
+    enum class Action { send, help, version, usageError };
     Action action = Action::usageError;
     IntentRequest request;
     bool json = false;
@@ -35,7 +36,9 @@ struct ParsedCommand {
 };
 
 // Whether the arguments (program path first) are for the client: the first
-// one after the path is a command, "--help" or "--json".
+// one after the path is a word (a command, or a mistyped one) or an option
+// with two dashes. Arguments with one dash ("-BexoJournalShot", Qt's
+// "-session") are the app's.
 bool isClientInvocation(const std::vector<std::string>& arguments);
 
 // Reads the arguments after the program path.

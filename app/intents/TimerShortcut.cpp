@@ -1,5 +1,7 @@
 #include "app/intents/TimerShortcut.h"
 
+#include <utility>
+
 #include "app/intents/IntentTexts.h"
 #include "app/model/TimerModel.h"
 #include "core/duration/DurationFormat.h"
@@ -11,10 +13,16 @@ namespace bexo {
 
 namespace {
 
+std::optional<TextLanguage>& replyLanguage()
+{
+    static std::optional<TextLanguage> language;
+    return language;
+}
+
 std::string say(std::string_view english, std::initializer_list<std::string> values = {})
 {
     IntentTexts::registerTexts();
-    return fillPlaceholders(localized(english), values);
+    return fillPlaceholders(TextTables::lookup(english, IntentReplyLanguage::current()), values);
 }
 
 IntentAnswer done(std::string dialog)
@@ -47,6 +55,21 @@ void clearAccentOverride(TimerModel& model, const Uuid& id)
 }
 
 } // namespace
+
+IntentReplyLanguage::IntentReplyLanguage(TextLanguage language)
+    : outer_(std::exchange(replyLanguage(), language))
+{
+}
+
+IntentReplyLanguage::~IntentReplyLanguage()
+{
+    replyLanguage() = outer_;
+}
+
+TextLanguage IntentReplyLanguage::current()
+{
+    return replyLanguage().value_or(TextTables::currentLanguage());
+}
 
 std::string toText(IntentOutcome outcome)
 {
@@ -123,7 +146,10 @@ IntentAnswer TimerShortcut::added(TimerModel& model, int seconds, std::optional<
     std::string trimmedName;
     if (name) {
         trimmedName = text::trimmed(*name);
-        model.focused()->name = trimmedName;
+        const auto fresh = model.focused();
+        fresh->name = trimmedName;
+        // The run was begun in the journal unnamed: it takes the name too.
+        model.noteJournalTimer(*fresh);
         model.persistTimers();
     }
     const std::string clock = DurationFormat::clock(seconds);
@@ -134,7 +160,13 @@ IntentAnswer TimerShortcut::added(TimerModel& model, int seconds, std::optional<
 
 std::string TimerShortcut::rangeMessage()
 {
-    return say(IntentTexts::pickATime, { DurationFormat::clock(shortestSeconds), DurationFormat::clock(longestSeconds) });
+    return say(
+        IntentTexts::pickATime, { DurationFormat::clock(shortestSeconds), DurationFormat::clock(longestSeconds) });
+}
+
+std::string TimerShortcut::tooManyAddedMessage()
+{
+    return say(IntentTexts::tooManyAdded);
 }
 
 std::string TimerShortcut::notReadyMessage()

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "core/text/TextLookup.h"
+
 namespace bexo {
 
 class TimerModel;
@@ -26,6 +28,23 @@ struct IntentAnswer {
     bool operator==(const IntentAnswer&) const = default;
 };
 
+// While one lives, the dialogs are written in `language` (a caller's own,
+// such as the terminal's that ran the command) instead of the app's.
+// Main thread only; scopes nest.
+class IntentReplyLanguage {
+public:
+    explicit IntentReplyLanguage(TextLanguage language);
+    ~IntentReplyLanguage();
+    IntentReplyLanguage(const IntentReplyLanguage&) = delete;
+    IntentReplyLanguage& operator=(const IntentReplyLanguage&) = delete;
+
+    // The language the dialogs are written in now.
+    static TextLanguage current();
+
+private:
+    std::optional<TextLanguage> outer_;
+};
+
 struct TimerShortcut {
     TimerShortcut() = delete;
 
@@ -44,6 +63,8 @@ struct TimerShortcut {
 
     static std::string rangeMessage();
     static std::string notReadyMessage();
+    // Callers outside the app made more timers than they may in a minute.
+    static std::string tooManyAddedMessage();
 };
 
 } // namespace bexo

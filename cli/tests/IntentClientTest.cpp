@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "app/AppInfo.h"
 #include "cli/IntentClient.h"
 #include "core/foundation/Json.h"
 
@@ -10,16 +11,21 @@ using namespace bexo::cli;
 
 namespace {
 
-// Answers with a fixed reply (or none) and keeps what was sent.
+// Answers with a fixed reply (or as if no app were running) and keeps what
+// was sent, and in which language.
 class ScriptedTransport final : public IntentTransport {
 public:
     std::optional<IntentReply> reply;
+    IntentDelivery::Status failure = IntentDelivery::Status::notRunning;
     std::vector<IntentRequest> sent;
+    std::vector<TextLanguage> languages;
 
-    std::optional<IntentReply> send(const IntentRequest& request) override
+    IntentDelivery send(const IntentRequest& request, TextLanguage language) override
     {
         sent.push_back(request);
-        return reply;
+        languages.push_back(language);
+        if (!reply) return { failure, {} };
+        return IntentDelivery::answered(*reply);
     }
 };
 
@@ -29,10 +35,11 @@ struct ClientRun {
     std::string err;
 };
 
-ClientRun run(const std::vector<std::string>& arguments, ScriptedTransport& transport)
+ClientRun run(const std::vector<std::string>& arguments, ScriptedTransport& transport,
+    TextLanguage language = TextLanguage::english)
 {
     std::ostringstream out, err;
-    const int status = runClient(arguments, transport, out, err);
+    const int status = runClient(arguments, transport, out, err, language);
     return { status, out.str(), err.str() };
 }
 
@@ -45,9 +52,7 @@ TEST(IntentClient, PrintsTheDialogAndExitsByTheOutcome)
         int status;
         const char* printedOutcome;
     } cases[] = {
-        { "done", 0, "done" },
-        { "unchanged", 1, "unchanged" },
-        { "range", 1, "range" },
+        { "done", 0, "done" }, { "unchanged", 1, "unchanged" }, { "range", 1, "range" },
         { "exploded", 1, "unchanged" }, // an outcome it does not know changed nothing it can tell
     };
     for (const auto& c : cases) {
@@ -79,15 +84,40 @@ TEST(IntentClient, ANameAndQuotesSurviveTheJsonLine)
     EXPECT_EQ(line["outcome"], "done");
 }
 
-TEST(IntentClient, NoAnswerMeansBexoIsNotReady)
+TEST(IntentClient, NoAppSaysBexoIsNotRunningAndHowToStartIt)
 {
-    ScriptedTransport transport; // no reply: not running, or silent for 5 s
+    const std::string notRunning
+        = "Bexo is not running. Start it from your applications menu, or run bexo without a command.";
+    ScriptedTransport transport;
     const ClientRun plain = run({ "pause" }, transport);
     EXPECT_EQ(plain.status, 3);
-    EXPECT_EQ(plain.out, "Bexo isn't ready yet.\n");
+    EXPECT_EQ(plain.out, notRunning + "\n");
     const ClientRun json = run({ "--json", "pause" }, transport);
     EXPECT_EQ(json.status, 3);
-    EXPECT_EQ(json.out, "{\"dialog\":\"Bexo isn't ready yet.\",\"outcome\":\"unavailable\"}\n");
+    EXPECT_EQ(json.out, "{\"dialog\":\"" + notRunning + "\",\"outcome\":\"unavailable\"}\n");
+
+    // Running but silent is told apart.
+    transport.failure = IntentDelivery::Status::noAnswer;
+    const ClientRun silent = run({ "pause" }, transport);
+    EXPECT_EQ(silent.status, 3);
+    EXPECT_EQ(silent.out, "Bexo is running but did not answer within 5 seconds.\n");
+}
+
+TEST(IntentClient, RepliesComeInTheTerminalsLanguage)
+{
+    ScriptedTransport transport;
+    const ClientRun spanish = run({ "pause" }, transport, TextLanguage::spanish);
+    EXPECT_EQ(spanish.status, 3);
+    EXPECT_EQ(spanish.out,
+        "Bexo no está en marcha. Ábrelo desde el menú de aplicaciones o ejecuta bexo sin ninguna orden.\n");
+    // The app is asked to answer in it too.
+    transport.reply = IntentReply { "En pausa, quedan 1:30.", "done" };
+    EXPECT_EQ(run({ "pause" }, transport, TextLanguage::spanish).status, 0);
+    EXPECT_EQ(run({ "pause" }, transport, TextLanguage::english).status, 0);
+    EXPECT_EQ(transport.languages,
+        (std::vector<TextLanguage> { TextLanguage::spanish, TextLanguage::spanish, TextLanguage::english }));
+    // The app's own language is not the client's business.
+    EXPECT_EQ(TextTables::currentLanguage(), TextLanguage::english);
 }
 
 TEST(IntentClient, UsageErrorsAndHelpNeverReachTheApp)
@@ -103,12 +133,27 @@ TEST(IntentClient, UsageErrorsAndHelpNeverReachTheApp)
     EXPECT_EQ(help.out, usage());
     EXPECT_EQ(help.err, "");
     EXPECT_NE(help.out.find("bexo [--json] add DURATION [NAME...]"), std::string::npos);
+
+    for (const char* typo : { "strat", "Start", "--verbose" }) {
+        const ClientRun unknown = run({ typo, "5" }, transport);
+        EXPECT_EQ(unknown.status, 2) << typo;
+        EXPECT_EQ(unknown.out, "") << typo;
+        EXPECT_EQ(unknown.err.rfind("bexo: unknown ", 0), 0u) << unknown.err;
+        EXPECT_NE(unknown.err.find("usage: bexo"), std::string::npos) << typo;
+    }
+
+    const ClientRun version = run({ "--version" }, transport);
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, std::string("bexo ") + AppInfo::version() + "\n");
+    EXPECT_FALSE(std::string(AppInfo::version()).empty());
     EXPECT_TRUE(transport.sent.empty());
 }
 
 TEST(IntentClient, ARepliedDialogIsPrintedAsPlainText)
 {
     EXPECT_EQ(printableDialog("Paused,\x1b]0;owned\x07 1:30 left.\r\n"), "Paused,]0;owned 1:30 left.");
-    EXPECT_EQ(printableDialog("Tea \xC2\x9B" "2J\xFF"), "Tea 2J\uFFFD");
+    EXPECT_EQ(printableDialog("Tea \xC2\x9B"
+                              "2J\xFF"),
+        "Tea 2J\uFFFD");
     EXPECT_EQ(printableDialog(std::string(5000, 'a')), std::string(1000, 'a'));
 }

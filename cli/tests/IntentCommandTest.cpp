@@ -59,9 +59,16 @@ TEST(IntentCommand, TheClientTakesOnlyItsCommandsAndOptions)
     EXPECT_TRUE(isClientInvocation({ "bexo", "add" }));
     EXPECT_TRUE(isClientInvocation({ "bexo", "--help" }));
     EXPECT_TRUE(isClientInvocation({ "bexo", "--json", "pause" }));
+    // Mistyped commands and options are the client's too, to refuse.
+    EXPECT_TRUE(isClientInvocation({ "bexo", "Start" }));
+    EXPECT_TRUE(isClientInvocation({ "bexo", "strat", "5" }));
+    EXPECT_TRUE(isClientInvocation({ "bexo", "--version" }));
+    EXPECT_TRUE(isClientInvocation({ "bexo", "--verbose" }));
+    EXPECT_TRUE(isClientInvocation({ "bexo", "" }));
+    // The app's own launch flags, and Qt's, have one dash.
     EXPECT_FALSE(isClientInvocation({ "bexo" }));
     EXPECT_FALSE(isClientInvocation({ "bexo", "-BexoPopoverFitShot", "start" }));
-    EXPECT_FALSE(isClientInvocation({ "bexo", "Start" }));
+    EXPECT_FALSE(isClientInvocation({ "bexo", "-session", "10abc" }));
 }
 
 TEST(IntentCommand, ReadsEachCommandWithItsArguments)
@@ -99,7 +106,7 @@ TEST(IntentCommand, RefusesWhatItCannotRead)
         { {}, "missing command" },
         { { "--json" }, "missing command" },
         { { "--verbose", "start" }, "unknown option --verbose" },
-        { { "stop" }, "unknown command stop" },
+        { { "stop" }, "unknown command \"stop\"" },
         { { "start", "5", "6" }, "start takes at most one DURATION" },
         { { "start", "five" }, "not a DURATION: \"five\"" },
         { { "start", tooLong }, "DURATION is longer than 64 characters" },
@@ -117,4 +124,6 @@ TEST(IntentCommand, RefusesWhatItCannotRead)
     // Help wins over everything after it.
     EXPECT_EQ(parseCommand({ "--help", "stop" }).action, Action::help);
     EXPECT_EQ(parseCommand({ "--json", "--help" }).action, Action::help);
+    EXPECT_EQ(parseCommand({ "--version" }).action, Action::version);
+    EXPECT_EQ(parseCommand({ "--version", "stop" }).action, Action::version);
 }

@@ -36,8 +36,21 @@ owned() {
         org.freedesktop.DBus.NameHasOwner string:app.bexo.Bexo 2>/dev/null | grep -q "boolean true"
 }
 
+notRunning='^Bexo is not running\. Start it from your applications menu, or run bexo without a command\.$'
 ask pause
-expect 3 "^Bexo isn't ready yet\.$" "pause with no app"
+expect 3 "$notRunning" "pause with no app"
+status=0
+LANG=es_ES.UTF-8 "$bexo" pause >"$work/out" 2>&1 || status=$?
+[ "$status" -eq 3 ] && grep -q "^Bexo no está en marcha\." "$work/out" || fail "pause with no app in Spanish: $(cat "$work/out")"
+# A mistyped command is refused before any app is asked or started.
+for typo in strat --verbose; do
+    status=0
+    "$bexo" "$typo" 5 >"$work/out" 2>"$work/err" || status=$?
+    [ "$status" -eq 2 ] || fail "$typo: exit $status, not 2"
+    grep -q "^bexo: unknown" "$work/err" || fail "$typo said: $(cat "$work/err")"
+done
+ask --version
+expect 0 "^bexo [0-9]+\.[0-9]+" "--version"
 
 "$bexo" >"$work/app.log" 2>&1 &
 app=$!
@@ -54,6 +67,10 @@ ask add 90 "  Tea "
 expect 0 "^Added Tea, 1:30:00\.$" "add 90 Tea"
 ask pause
 expect 0 "^Paused, 1:(30:00|29:5[0-9]) left\.$" "pause"
+# The caller's language, not the app's.
+status=0
+out=$(LANGUAGE= LANG=es_ES.UTF-8 "$bexo" add 10s Huevos 2>"$work/err") || status=$?
+expect 0 "^Añadido Huevos, 0:10\.$" "add in Spanish"
 ask --json start 0
 expect 1 '^\{"dialog":"Pick a time between 0:01 and 12:00:00\.","outcome":"range"\}$' "start 0 as JSON"
 
@@ -63,12 +80,12 @@ for number in nan inf -inf 1e300; do
     echo "$reply" | grep -q '"Pick a time between 0:01 and 12:00:00."' || fail "StartFor $number: $reply"
     echo "$reply" | grep -q '"range"' || fail "StartFor $number: $reply"
 done
-# The interface offers the four intents only.
+# The interface offers the four intents, and each with the answer's language.
 dbus-send --session --print-reply --dest=app.bexo.Bexo /app/bexo/Bexo \
     org.freedesktop.DBus.Introspectable.Introspect >"$work/introspect" || fail "no introspection"
 methods=$(sed -n '/interface name="app.bexo.Bexo.Intents"/,/<\/interface>/p' "$work/introspect" \
     | grep -o 'method name="[A-Za-z]*"' | tr '\n' ' ')
-[ "$methods" = 'method name="Start" method name="StartFor" method name="Pause" method name="Add" ' ] \
+[ "$methods" = 'method name="Start" method name="StartFor" method name="Pause" method name="Add" method name="StartIn" method name="StartForIn" method name="PauseIn" method name="AddIn" ' ] \
     || fail "the intents interface offers: $methods"
 
 kill -TERM "$app"
@@ -77,6 +94,9 @@ app=""
 # Quitting flushed the journal: the two runs begun above are on disk.
 journal="$XDG_DATA_HOME/bexo/Journal/journal.json"
 [ -s "$journal" ] || fail "no journal on disk after SIGTERM"
+# The names given on the command line are in the journal's runs.
+grep -q '"Tea"' "$journal" || fail "the journal lost the name Tea: $(cat "$journal")"
+grep -q '"Huevos"' "$journal" || fail "the journal lost the name Huevos"
 ask pause
-expect 3 "^Bexo isn't ready yet\.$" "pause after the app ended"
+expect 3 "$notRunning" "pause after the app ended"
 echo "intents over the bus and the command line: ok"

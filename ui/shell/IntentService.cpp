@@ -1,7 +1,9 @@
 #include "ui/shell/IntentService.h"
 
-#include "app/intents/TimerIntents.h"
+#include <QElapsedTimer>
+
 #include "app/model/TimerModel.h"
+#include "core/text/TextLookup.h"
 
 namespace bexo {
 
@@ -13,6 +15,23 @@ QString reply(const IntentAnswer& answer, QString& outcome)
     return QString::fromStdString(answer.dialog);
 }
 
+// "es…" answers in Spanish, anything else in English; a caller's text is
+// only ever compared, never shown.
+IntentReplyLanguage languageOf(const QString& code)
+{
+    return IntentReplyLanguage(languageFromCode(code.left(16).toStdString()));
+}
+
+double monotonicSeconds()
+{
+    static QElapsedTimer since = [] {
+        QElapsedTimer timer;
+        timer.start();
+        return timer;
+    }();
+    return double(since.nsecsElapsed()) / 1e9;
+}
+
 } // namespace
 
 IntentService::IntentService(QObject* busObject, ModelSource model)
@@ -21,14 +40,19 @@ IntentService::IntentService(QObject* busObject, ModelSource model)
 {
 }
 
+IntentCaller IntentService::caller()
+{
+    return { &budget_, monotonicSeconds() };
+}
+
 QString IntentService::Start(QString& outcome)
 {
-    return reply(TimerIntents::start(model_().get(), std::nullopt), outcome);
+    return reply(TimerIntents::start(model_().get(), std::nullopt, caller()), outcome);
 }
 
 QString IntentService::StartFor(double seconds, QString& outcome)
 {
-    return reply(TimerIntents::start(model_().get(), seconds), outcome);
+    return reply(TimerIntents::start(model_().get(), seconds, caller()), outcome);
 }
 
 QString IntentService::Pause(QString& outcome)
@@ -38,7 +62,32 @@ QString IntentService::Pause(QString& outcome)
 
 QString IntentService::Add(double seconds, const QString& name, QString& outcome)
 {
-    return reply(TimerIntents::add(model_().get(), seconds, name.toStdString()), outcome);
+    // The intents keep 64 KiB of a name at most; more is not worth converting.
+    return reply(TimerIntents::add(model_().get(), seconds, name.left(65536).toStdString(), caller()), outcome);
+}
+
+QString IntentService::StartIn(const QString& language, QString& outcome)
+{
+    const IntentReplyLanguage scope = languageOf(language);
+    return Start(outcome);
+}
+
+QString IntentService::StartForIn(double seconds, const QString& language, QString& outcome)
+{
+    const IntentReplyLanguage scope = languageOf(language);
+    return StartFor(seconds, outcome);
+}
+
+QString IntentService::PauseIn(const QString& language, QString& outcome)
+{
+    const IntentReplyLanguage scope = languageOf(language);
+    return Pause(outcome);
+}
+
+QString IntentService::AddIn(double seconds, const QString& name, const QString& language, QString& outcome)
+{
+    const IntentReplyLanguage scope = languageOf(language);
+    return Add(seconds, name, outcome);
 }
 
 } // namespace bexo

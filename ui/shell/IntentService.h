@@ -3,12 +3,17 @@
 // the app's one object. Every method answers the dialog text and the
 // outcome ("done", "unchanged" or "range"). Calls arrive on the main
 // thread, from any process of the user, so the intents bound every
-// argument themselves.
+// argument themselves, and callers together make at most a hundred timers
+// a minute. The methods ending in "In" take the language of the answer
+// ("en", "es": the caller's own, as the `bexo` command sends it).
 
 #include <QDBusAbstractAdaptor>
 
 #include <functional>
 #include <memory>
+
+#include "app/intents/IntentCreationBudget.h"
+#include "app/intents/TimerIntents.h"
 
 namespace bexo {
 
@@ -38,6 +43,29 @@ class IntentService final : public QDBusAbstractAdaptor {
         "      <arg name=\"dialog\" type=\"s\" direction=\"out\"/>\n"
         "      <arg name=\"outcome\" type=\"s\" direction=\"out\"/>\n"
         "    </method>\n"
+        "    <method name=\"StartIn\">\n"
+        "      <arg name=\"language\" type=\"s\" direction=\"in\"/>\n"
+        "      <arg name=\"dialog\" type=\"s\" direction=\"out\"/>\n"
+        "      <arg name=\"outcome\" type=\"s\" direction=\"out\"/>\n"
+        "    </method>\n"
+        "    <method name=\"StartForIn\">\n"
+        "      <arg name=\"seconds\" type=\"d\" direction=\"in\"/>\n"
+        "      <arg name=\"language\" type=\"s\" direction=\"in\"/>\n"
+        "      <arg name=\"dialog\" type=\"s\" direction=\"out\"/>\n"
+        "      <arg name=\"outcome\" type=\"s\" direction=\"out\"/>\n"
+        "    </method>\n"
+        "    <method name=\"PauseIn\">\n"
+        "      <arg name=\"language\" type=\"s\" direction=\"in\"/>\n"
+        "      <arg name=\"dialog\" type=\"s\" direction=\"out\"/>\n"
+        "      <arg name=\"outcome\" type=\"s\" direction=\"out\"/>\n"
+        "    </method>\n"
+        "    <method name=\"AddIn\">\n"
+        "      <arg name=\"seconds\" type=\"d\" direction=\"in\"/>\n"
+        "      <arg name=\"name\" type=\"s\" direction=\"in\"/>\n"
+        "      <arg name=\"language\" type=\"s\" direction=\"in\"/>\n"
+        "      <arg name=\"dialog\" type=\"s\" direction=\"out\"/>\n"
+        "      <arg name=\"outcome\" type=\"s\" direction=\"out\"/>\n"
+        "    </method>\n"
         "  </interface>\n")
 
 public:
@@ -54,9 +82,16 @@ public Q_SLOTS:
     QString StartFor(double seconds, QString& outcome);
     QString Pause(QString& outcome);
     QString Add(double seconds, const QString& name, QString& outcome);
+    QString StartIn(const QString& language, QString& outcome);
+    QString StartForIn(double seconds, const QString& language, QString& outcome);
+    QString PauseIn(const QString& language, QString& outcome);
+    QString AddIn(double seconds, const QString& name, const QString& language, QString& outcome);
 
 private:
+    IntentCaller caller();
+
     ModelSource model_;
+    IntentCreationBudget budget_;
 };
 
 } // namespace bexo

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
+#include "app/intents/IntentCreationBudget.h"
 #include "app/intents/TimerIntents.h"
 #include "app/intents/TimerShortcut.h"
 #include "core/text/TextLookup.h"
@@ -52,7 +54,8 @@ TEST(TimerShortcut, StartWithoutALengthResumesOrStartsTheFocusedTimer)
         r.model->pause(r.first()->id);
         EXPECT_EQ(TimerShortcut::resumeOrStart(*r.model), (IntentAnswer { "Resumed, 4:00 left.", kDone }));
         EXPECT_EQ(r.first()->phase.get(), TimerPhase::running);
-        EXPECT_EQ(TimerShortcut::resumeOrStart(*r.model), (IntentAnswer { "That timer is already running.", kUnchanged }));
+        EXPECT_EQ(
+            TimerShortcut::resumeOrStart(*r.model), (IntentAnswer { "That timer is already running.", kUnchanged }));
     }
     {
         ShortcutRig r; // a finished timer is not started again
@@ -71,7 +74,8 @@ TEST(TimerShortcut, StartWithoutALengthOnAPomodoroOnlyReportsThePlainTimers)
         ShortcutRig r;
         const auto pomodoro = r.pomodoroBeside({ 90 });
         const double left = pomodoro->remaining.get();
-        EXPECT_EQ(TimerShortcut::resumeOrStart(*r.model), (IntentAnswer { "That timer is already running.", kUnchanged }));
+        EXPECT_EQ(
+            TimerShortcut::resumeOrStart(*r.model), (IntentAnswer { "That timer is already running.", kUnchanged }));
         EXPECT_EQ(pomodoro->remaining.get(), left);
     }
     {
@@ -174,6 +178,68 @@ TEST(TimerShortcut, DialogsFollowTheCurrentLanguage)
     EXPECT_EQ(TimerShortcut::rangeMessage(), "Pick a time between 0:01 and 12:00:00.");
 }
 
+TEST(TimerShortcut, ACallersLanguageWritesTheDialogsWhileItsScopeLasts)
+{
+    ShortcutRig r;
+    {
+        IntentReplyLanguage caller(TextLanguage::spanish);
+        EXPECT_EQ(TimerIntents::add(r.model.get(), 90, "Té").dialog, "Añadido Té, 1:30.");
+        {
+            IntentReplyLanguage inner(TextLanguage::english);
+            EXPECT_EQ(TimerShortcut::notReadyMessage(), "Bexo isn't ready yet.");
+        }
+        EXPECT_EQ(TimerShortcut::notReadyMessage(), "Bexo aún no está listo.");
+    }
+    // The app's own language is untouched.
+    EXPECT_EQ(TextTables::currentLanguage(), TextLanguage::english);
+    EXPECT_EQ(TimerShortcut::notReadyMessage(), "Bexo isn't ready yet.");
+}
+
+TEST(TimerShortcut, AnAddedNameReachesTheJournalRun)
+{
+    for (const char* name : { "Eggs", "Huevos" }) {
+        ShortcutRig r;
+        ASSERT_EQ(TimerIntents::add(r.model.get(), 10, std::string("  ") + name).outcome, kDone);
+        const auto& runs = r.model->journal().pendings();
+        const Uuid id = r.model->focused()->id;
+        const auto run
+            = std::find_if(runs.begin(), runs.end(), [&](const JournalPending& p) { return p.timerID == id; });
+        ASSERT_NE(run, runs.end()) << name;
+        EXPECT_EQ(run->name, std::optional<std::string>(name));
+        // And the finished entry keeps it.
+        r.rig.clock->advance(11);
+        r.model->tick();
+        ASSERT_FALSE(r.model->journal().snapshot().entries.empty()) << name;
+        EXPECT_EQ(r.model->journal().snapshot().entries.front().name, std::optional<std::string>(name));
+    }
+}
+
+TEST(TimerIntents, CallersMakeAtMostAHundredTimersAMinute)
+{
+    ShortcutRig r;
+    IntentCreationBudget budget;
+    double now = 1000;
+    for (std::size_t i = 0; i < IntentCreationBudget::timersPerMinute; ++i)
+        ASSERT_EQ(TimerIntents::add(r.model.get(), 600, "Tea", { &budget, now }).outcome, kDone) << i;
+    const std::size_t made = r.model->slots->size();
+
+    const IntentAnswer refused { "Too many timers were added in the last minute. Try again in a moment.", kUnchanged };
+    EXPECT_EQ(TimerIntents::add(r.model.get(), 600, "Tea", { &budget, now + 59 }), refused);
+    // A start that would make a new timer is refused too; pausing is not.
+    EXPECT_EQ(TimerIntents::start(r.model.get(), 600, { &budget, now + 59 }), refused);
+    EXPECT_EQ(TimerIntents::pause(r.model.get()).outcome, kDone);
+    EXPECT_EQ(r.model->slots->size(), made);
+    // A paused focused timer takes the length without a new one.
+    EXPECT_EQ(TimerIntents::start(r.model.get(), 60, { &budget, now + 59 }).outcome, kDone);
+    EXPECT_EQ(r.model->slots->size(), made);
+
+    // A minute after the first ones, there is room again.
+    EXPECT_EQ(TimerIntents::add(r.model.get(), 600, "Tea", { &budget, now + 60 }).outcome, kDone);
+    EXPECT_EQ(r.model->slots->size(), made + 1);
+    // Without a budget (the app's own paths) nothing is counted.
+    EXPECT_EQ(TimerIntents::add(r.model.get(), 600, "Tea").outcome, kDone);
+}
+
 TEST(TimerIntents, LengthsAreTestedAsNumbersBeforeTheyBecomeWholeSeconds)
 {
     const double nan = std::numeric_limits<double>::quiet_NaN();
@@ -224,6 +290,10 @@ TEST(TimerIntents, AnswerNotReadyBeforeTheModelExists)
 
 TEST(TimerIntents, NamesLoseControlCharactersAndStopAtTwoHundredCharacters)
 {
+    std::string marks = "e";
+    for (int i = 0; i < 500000; ++i) marks += "\u0301";
+    std::string families;
+    for (int i = 0; i < 200; ++i) families += "👩‍👩‍👧‍👦";
     std::string flags;
     for (int i = 0; i < 250; ++i) flags += "🇪🇸";
     std::string accents;
@@ -241,6 +311,14 @@ TEST(TimerIntents, NamesLoseControlCharactersAndStopAtTwoHundredCharacters)
         { flags, flags.substr(0, 200 * std::string("🇪🇸").size()) },
         { accents, accents.substr(0, 200 * 3) },
         { std::string(300000, 'a'), std::string(200, 'a') },
+        // Reordering and invisible characters go; joiners that build emoji stay.
+        { "\u202Eaet\u202C \u200Btime\u2066\u2069\u200E\uFEFF\u2060", "aet time" },
+        { "\u200F\u061CTea\u2067", "Tea" },
+        { "👩‍👩‍👧", "👩‍👩‍👧" },
+        // One character of half a million marks is cut to 800 code points.
+        { marks, marks.substr(0, 1 + 799 * 2) },
+        // 200 families of 7 code points: 114 whole ones fit in 800.
+        { families, families.substr(0, 114 * std::string("👩‍👩‍👧‍👦").size()) },
     };
     for (const auto& c : cases) EXPECT_EQ(TimerIntents::boundedName(c.name), c.bounded);
 
