@@ -1,4 +1,4 @@
-// Cost of one model tick with 1, 10 and 100 running timers, and the heap
+// Cost of one model tick with 1, 10, 100 and 1,000 running timers, and the heap
 // allocations a steady tick makes (it should make none).
 
 #include <benchmark/benchmark.h>
@@ -99,6 +99,8 @@ void BM_ModelTick(benchmark::State& state)
     state.counters["ns_per_timer"] = benchmark::Counter(
         static_cast<double>(ticks * state.range(0)), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_ModelTick)->Arg(1)->Arg(10)->Arg(100);
+// 1,000 timers must keep the idle app under 1 % of a core: four ticks a
+// second, so a tick under 2.5 ms.
+BENCHMARK(BM_ModelTick)->Arg(1)->Arg(10)->Arg(100)->Arg(1000);
 
 } // namespace

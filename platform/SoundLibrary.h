@@ -22,6 +22,8 @@ public:
     virtual std::unique_ptr<Sound> system(std::string_view baseName) = 0;
     // Where the app's own file lies, for a notification that names its sound.
     virtual std::optional<std::string> bundledPath(std::string_view baseName) const = 0;
+    // Whether sounds have anywhere to play (a sound server with an output).
+    virtual bool canPlay() const { return true; }
 };
 
 } // namespace bexo

@@ -30,6 +30,7 @@
 #include "cli/IntentCommand.h"
 #include "core/foundation/Log.h"
 #include "platform/SerialQueue.h"
+#include "platform/linux/SoundServerIdentity.h"
 #include "ui/controls/KeyboardFocusRing.h"
 #include "ui/shell/DisplayCheck.h"
 #include "ui/shell/IntentService.h"
@@ -114,6 +115,8 @@ int main(int argc, char* argv[])
         return 2;
     }
 
+    // Before Qt Multimedia reaches the sound server: the mixer shows "Bexo".
+    SoundServerIdentity::apply(AppInfo::name, AppInfo::identifier);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromUtf8(AppInfo::name));
     QApplication::setApplicationVersion(QString::fromUtf8(AppInfo::version()));

@@ -39,6 +39,7 @@ public:
     void scheduleAutoStop() override;
     double volume() const override { return BexoDoneSounds::volume(*preferences_); }
     void setVolume(double volume) override;
+    bool hasOutput() const override { return library_->canPlay(); }
 
     // Whether a sound (loop or chime) is playing now.
     bool soundPlays() const;

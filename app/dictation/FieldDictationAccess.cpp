@@ -344,11 +344,16 @@ void FieldDictationSession::logVoice(std::string_view reason)
         if (!recognizer_) return "nil";
         return ((*recognizer_).*read)() ? "true" : "false";
     };
-    voiceLog.info(std::string(reason) + " preferred=" + joined(deps_.preferredLanguages(), false)
+    const std::string line = std::string(reason) + " preferred=" + joined(deps_.preferredLanguages(), false)
         + " current=" + deps_.currentLocale() + " region=" + (region ? *region : "nil")
         + " passed=" + (recognizer_ ? recognizer_->locale().identifier : "nil") + " available="
         + flag(&Recognizer::available) + " onDevice=" + flag(&Recognizer::supportsOnDevice)
-        + " sfspeech=" + joined(supported, true));
+        + " sfspeech=" + joined(supported, true);
+    // Every opening of the popover is an activation: worth a line only when debugging.
+    if (reason == "activation")
+        voiceLog.debug(line);
+    else
+        voiceLog.info(line);
     logInventoryIfNeeded();
 }
 

@@ -161,6 +161,7 @@ TimerModel::~TimerModel()
     wakeObserver.reset();
     keepAwakeHotkeyObserver.reset();
     keepAwakeHeldObserver.reset();
+    keepAwakeRefusedObserver.reset();
     shortcutWillObserver.reset();
     shortcutDidObserver.reset();
     popoverHideObserver.reset();
@@ -189,23 +190,42 @@ TimerModel::Slot TimerModel::slot(const Uuid& id) const
 
 void TimerModel::bindSlots()
 {
-    slotBags.clear();
     std::weak_ptr<TimerModel> weak = weak_from_this();
     auto forward = [weak](const auto&) {
-        if (auto model = weak.lock()) model->objectWillChange.emit();
+        if (auto model = weak.lock()) model->forwardSlotChange();
     };
+    const unsigned pass = ++slotBagPass;
     for (const auto& timer : slots.get()) {
         timer->owner = host_;
-        slotBags.push_back(timer->phase.changed.connect(forward));
-        slotBags.push_back(timer->remaining.changed.connect(forward));
-        slotBags.push_back(timer->armed.changed.connect(forward));
-        slotBags.push_back(timer->pomodoroActive.changed.connect(forward));
-        slotBags.push_back(timer->pomodoroPhase.changed.connect(forward));
-        slotBags.push_back(timer->pomodoroRound.changed.connect(forward));
-        slotBags.push_back(timer->alarming.changed.connect(forward));
-        slotBags.push_back(timer->name.changed.connect(forward));
-        slotBags.push_back(timer->accentOverride.changed.connect(forward));
+        auto [bag, fresh] = slotBags.try_emplace(timer->id);
+        bag->second.pass = pass;
+        // The same object, still bound.
+        if (!fresh && bag->second.timer.lock() == timer) continue;
+        bag->second.forwards.clear();
+        bag->second.timer = timer;
+        auto& forwards = bag->second.forwards;
+        forwards.reserve(9);
+        forwards.push_back(timer->phase.changed.connect(forward));
+        forwards.push_back(timer->remaining.changed.connect(forward));
+        forwards.push_back(timer->armed.changed.connect(forward));
+        forwards.push_back(timer->pomodoroActive.changed.connect(forward));
+        forwards.push_back(timer->pomodoroPhase.changed.connect(forward));
+        forwards.push_back(timer->pomodoroRound.changed.connect(forward));
+        forwards.push_back(timer->alarming.changed.connect(forward));
+        forwards.push_back(timer->name.changed.connect(forward));
+        forwards.push_back(timer->accentOverride.changed.connect(forward));
     }
+    // Slots that went take their forwards with them.
+    std::erase_if(slotBags, [pass](const auto& entry) { return entry.second.pass != pass; });
+}
+
+void TimerModel::forwardSlotChange()
+{
+    if (ticking_) {
+        slotChangedInTick_ = true;
+        return;
+    }
+    objectWillChange.emit();
 }
 
 void TimerModel::forwardChangeSignals()
@@ -250,7 +270,10 @@ void TimerModel::installAlwaysObservers()
     std::weak_ptr<TimerModel> weak = weak_from_this();
     // A preventer that answers later moves the published flag then.
     keepAwakeHeldObserver = sleepless_->heldChanged.connect([weak] {
-        if (auto model = weak.lock()) model->keepAwakeHeld = model->sleepless_->isHeld();
+        if (auto model = weak.lock()) model->keepAwakeAnswered();
+    });
+    keepAwakeRefusedObserver = sleepless_->holdRefused.connect([weak] {
+        if (auto model = weak.lock()) model->keepAwakeRefused();
     });
     terminateObserver = systemEvents_->willTerminate.connect([weak] {
         if (auto model = weak.lock()) model->handleTermination();

@@ -428,6 +428,13 @@ private:
     void repairFocusAfterRemoval();
     bool ticking_ = false;
     Slots tickBuffer_; // reused by every tick
+    // A slot changed while the tick ran: the tick tells the views once, not
+    // once per running timer.
+    bool slotChangedInTick_ = false;
+    void forwardSlotChange();
+    // A finish that would ring with nowhere to play tells the user, once a run.
+    bool soundMissingTold_ = false;
+    void tellIfSoundIsMissing();
 
 public:
     // ---- persistence and restore (TimerModelRestore.cpp) -----------------
@@ -507,6 +514,11 @@ private:
     void startKeepAwakeRefresh(Instant deadline);
     void refreshTimedKeepAwake();
     KeepAwakeWords::Copy keepAwakeToastCopy(KeepAwakeMode mode) const;
+    // The preventer answered a hold: the owed words of the choice now.
+    void keepAwakeAnswered();
+    // Nothing on this desktop can keep the display awake: the choice is not
+    // made, and the user is told so.
+    void keepAwakeRefused();
 
 public:
     // ---- water (TimerModelWater.cpp) -------------------------------------
@@ -555,6 +567,9 @@ public:
     bool keepAwakeEndNotified = false;
     ModelField<Instant> keepAwakeTick { objectWillChange };
     Subscription keepAwakeHeldObserver;
+    Subscription keepAwakeRefusedObserver;
+    // A choice whose words wait for the preventer's answer.
+    std::optional<KeepAwakeMode> keepAwakeWordsOwed;
     std::map<Uuid, Instant> retiredSlots;
     std::map<Uuid, std::set<Uuid>> retiredRunIDs;
 
@@ -623,7 +638,16 @@ public:
     Subscription timeZoneObserver;
     Subscription terminateObserver;
     std::vector<Subscription> cancellables;
-    std::vector<Subscription> slotBags;
+    // The forwarded change signals of each slot, by slot: bindSlots binds
+    // only slots that are new and drops those that went, so a burst of new
+    // timers costs each one its own binding, not a rebinding of all.
+    struct SlotBag {
+        std::weak_ptr<BexoTimer> timer;
+        std::vector<Subscription> forwards;
+        unsigned pass = 0; // the last bindSlots that found the slot
+    };
+    std::map<Uuid, SlotBag> slotBags;
+    unsigned slotBagPass = 0;
     std::unique_ptr<KeyValueSyncLink> cloudSync;
 
 private:

@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "app/keepawake/KeepAwakeNotices.h"
 #include "app/model/ShortcutCopy.h"
 #include "app/services/HotkeyGlyphs.h"
 
@@ -212,9 +213,43 @@ KeepAwakeWords::Copy TimerModel::keepAwakeToastCopy(KeepAwakeMode mode) const
 
 void TimerModel::noteKeepAwakeChoice(KeepAwakeMode mode)
 {
+    keepAwakeWordsOwed.reset();
+    if (mode != KeepAwakeMode::off) {
+        // Refused at once: the refusal has said so already.
+        if (keepAwake.get() != mode) return;
+        // "Keeping awake" only once something holds.
+        if (!sleepless_->isHeld() && sleepless_->isAsking()) {
+            keepAwakeWordsOwed = mode;
+            return;
+        }
+    }
     const auto copy = keepAwakeToastCopy(mode);
     announceKeepAwake(copy.detail.empty() ? copy.title : copy.title + " " + copy.detail);
     showToast(copy.title, copy.detail);
+}
+
+void TimerModel::keepAwakeAnswered()
+{
+    keepAwakeHeld = sleepless_->isHeld();
+    if (!keepAwakeWordsOwed || !sleepless_->isHeld()) return;
+    const KeepAwakeMode owed = *keepAwakeWordsOwed;
+    keepAwakeWordsOwed.reset();
+    if (keepAwake.get() == owed) noteKeepAwakeChoice(owed);
+}
+
+void TimerModel::keepAwakeRefused()
+{
+    keepAwakeWordsOwed.reset();
+    if (keepAwake.get() == KeepAwakeMode::off) return;
+    cancelKeepAwakeSchedule();
+    keepAwake = KeepAwakeMode::off;
+    keepAwakeSlotID.reset();
+    keepAwakeDeadline.reset();
+    keepAwakeStartedMinutes.reset();
+    keepAwakeHeld = false;
+    const std::string notice = KeepAwakeNotices::unavailable();
+    announceKeepAwake(notice);
+    showToast(notice, "");
 }
 
 std::optional<double> TimerModel::keepAwakeSecondsLeft() const

@@ -4,7 +4,9 @@
 #include "app/model/TimerModel.h"
 
 #include <algorithm>
+#include <utility>
 
+#include "app/alerts/SoundOutputNotice.h"
 #include "app/focus/FocusGate.h"
 
 namespace bexo {
@@ -38,6 +40,7 @@ void TimerModel::tick()
     // Drop our references so removed slots go now, keeping the capacity.
     tickBuffer_.clear();
     ticking_ = false;
+    if (std::exchange(slotChangedInTick_, false)) objectWillChange.emit();
 }
 
 void TimerModel::syncTicker()
@@ -70,6 +73,14 @@ void TimerModel::syncAlarms()
         return;
     }
     player->stopAlarm();
+}
+
+void TimerModel::tellIfSoundIsMissing()
+{
+    const SoundPlayer* player = sound();
+    if (soundMissingTold_ || !player || player->hasOutput()) return;
+    soundMissingTold_ = true;
+    showToast(SoundOutputNotice::title(), SoundOutputNotice::detail());
 }
 
 void TimerModel::timerDidFinish(BexoTimer& timer, Instant endedAt)
@@ -148,6 +159,8 @@ void TimerModel::timerDidFinish(BexoTimer& timer, Instant endedAt)
             player->didAutoStop = true;
         }
     }
+
+    if (plan != FocusAlarmPlan::silent) tellIfSoundIsMissing();
 
     startFollowers(id, endedAt);
     syncTicker();

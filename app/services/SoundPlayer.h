@@ -35,6 +35,9 @@ public:
     virtual double volume() const = 0;
     // Stores the volume (pulled into 0.1 to 1) and applies it to what rings.
     virtual void setVolume(double volume) = 0;
+    // Whether there is anywhere to play: false when the desktop has no sound
+    // server (or no output), so the alarm would be silent.
+    virtual bool hasOutput() const { return true; }
 };
 
 } // namespace bexo

@@ -39,7 +39,7 @@ std::optional<std::vector<PlannedTimer>> SentenceReader::localTimers(std::string
 {
     const auto slices = splitSentence(phrase);
     if (slices.empty()) {
-        sentenceLog().info("commit drop codeRead empty " + std::string(phrase));
+        SentenceLog::aboutText("commit drop codeRead empty", phrase);
         return std::nullopt;
     }
     std::vector<Entry> entries;
@@ -48,10 +48,10 @@ std::optional<std::vector<PlannedTimer>> SentenceReader::localTimers(std::string
         const LocalRead read = codeRead(slice.text);
         switch (read.kind) {
         case LocalRead::Kind::needsModel:
-            sentenceLog().info("commit drop codeRead needs model " + slice.text);
+            SentenceLog::aboutText("commit drop codeRead needs model", slice.text);
             return std::nullopt;
         case LocalRead::Kind::invalid:
-            sentenceLog().info("commit drop codeRead invalid " + slice.text);
+            SentenceLog::aboutText("commit drop codeRead invalid", slice.text);
             return std::nullopt;
         case LocalRead::Kind::timer:
             entries.push_back({ read.name, read.seconds, slice.queued });
@@ -60,7 +60,7 @@ std::optional<std::vector<PlannedTimer>> SentenceReader::localTimers(std::string
     }
     Outcome outcome = assemble(entries);
     if (outcome.kind != Outcome::Kind::timers || outcome.timers.empty()) {
-        sentenceLog().info("commit drop codeRead assemble " + std::string(phrase));
+        SentenceLog::aboutText("commit drop codeRead assemble", phrase);
         return std::nullopt;
     }
     return std::move(outcome.timers);

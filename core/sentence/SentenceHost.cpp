@@ -1,6 +1,7 @@
 #include "core/sentence/SentenceHost.h"
 
 #include "core/duration/DurationFormat.h"
+#include "core/foundation/UnicodeText.h"
 #include "core/sentence/SentenceGate.h"
 #include "core/sentence/SentenceLog.h"
 
@@ -14,18 +15,21 @@ std::shared_ptr<Scheduler>& sharedQueue()
     return queue;
 }
 
-// "commit branch codeRead count 2 seconds 180,660 name Tea,Pasta unit minutes,minutes"
+// "commit branch codeRead count 2 seconds 180,660 name length 3,5 unit minutes,minutes";
+// the names themselves only at the debug level.
 void logBranch(std::string_view label, const std::vector<PlannedTimer>& timers)
 {
-    std::string seconds, names, units;
+    std::string seconds, names, nameLengths, units;
     for (std::size_t i = 0; i < timers.size(); ++i) {
         const char* comma = i == 0 ? "" : ",";
         seconds += comma + SentenceLog::seconds(timers[i].seconds);
         names += comma + timers[i].name;
+        nameLengths += comma + std::to_string(text::characterCount(timers[i].name));
         units += comma + SentenceLog::unit(timers[i].seconds);
     }
-    sentenceLog().info("commit branch " + std::string(label) + " count " + std::to_string(timers.size()) + " seconds "
-        + seconds + " name " + names + " unit " + units);
+    const std::string head = "commit branch " + std::string(label) + " count " + std::to_string(timers.size());
+    sentenceLog().info(head + " seconds " + seconds + " name length " + nameLengths + " unit " + units);
+    if (Log::debugEnabled()) sentenceLog().debug(head + " name " + names);
 }
 
 // Once the model has had its chance: a plain length, else the rules.
@@ -33,14 +37,14 @@ void resolveWithoutModel(const std::string& phrase, const SentenceHost::Resolved
 {
     if (const auto seconds = DurationFormat::parse(phrase)) {
         sentenceLog().info("commit branch plain parse count 1 seconds " + SentenceLog::seconds(*seconds)
-            + " name  unit " + SentenceLog::unit(*seconds));
+            + " name length 0 unit " + SentenceLog::unit(*seconds));
         return done(SentenceResolution::plain(*seconds));
     }
     if (auto timers = SentenceReader::localTimers(phrase); timers && !timers->empty()) {
         logBranch("codeRead", *timers);
         return done(SentenceResolution::codeRead(std::move(*timers)));
     }
-    sentenceLog().info("commit drop unreadable " + phrase);
+    SentenceLog::aboutText("commit drop unreadable", phrase);
     done(SentenceResolution::failed(SentenceResolution::unreadable));
 }
 
@@ -92,19 +96,19 @@ void SentenceHost::commit(const std::string& phrase, SentenceReader::Committed d
 
 void SentenceHost::resolve(const std::string& phrase, Resolved done)
 {
-    sentenceLog().info("commit text " + phrase);
+    SentenceLog::aboutText("commit text", phrase);
     if (SentenceGate::wantsModel(phrase)) {
         commit(phrase, [phrase, done = std::move(done)](std::optional<std::vector<PlannedTimer>> timers) {
             if (timers && !timers->empty()) {
                 logBranch("model", *timers);
                 return done(SentenceResolution::model(std::move(*timers)));
             }
-            sentenceLog().info("commit drop model empty " + phrase);
+            SentenceLog::aboutText("commit drop model empty", phrase);
             resolveWithoutModel(phrase, done);
         });
         return;
     }
-    sentenceLog().info("commit branch skip model " + phrase);
+    SentenceLog::aboutText("commit branch skip model", phrase);
     // The rules are reached through the reader, which this branch makes.
     reader();
     resolveWithoutModel(phrase, done);

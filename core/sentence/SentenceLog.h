@@ -3,12 +3,14 @@
 // lines.
 
 #include <string>
+#include <string_view>
 
 #include "core/foundation/Log.h"
 
 namespace bexo {
 
-// Every line of the sentence host and readers goes here, at the info level.
+// Every line of the sentence host and readers goes here, at the info level;
+// the user's own words only at the debug level.
 const Log& sentenceLog();
 
 struct SentenceLog {
@@ -18,6 +20,10 @@ struct SentenceLog {
     static std::string seconds(double seconds);
     // "hours" for whole hours, else "minutes" for whole minutes, else "seconds".
     static std::string unit(double seconds);
+    // A line about text the user typed or dictated: "<what> length <n>" at
+    // the info level (n in characters), "<what> <text>" at the debug level.
+    // A desktop keeps what we write to stderr in its journal.
+    static void aboutText(std::string_view what, std::string_view text);
 };
 
 } // namespace bexo

@@ -358,10 +358,10 @@ void SentenceReader::note(const std::string& text, Publish publish)
 void SentenceReader::commit(const std::string& text, Committed done)
 {
     State& s = *state_;
-    sentenceLog().info("commit model " + text);
+    SentenceLog::aboutText("commit model", text);
     s.fieldText = text;
     if (!SentenceGate::wantsModel(text)) {
-        sentenceLog().info("commit drop gate " + text);
+        SentenceLog::aboutText("commit drop gate", text);
         done(std::nullopt);
         return;
     }
@@ -374,7 +374,7 @@ void SentenceReader::commit(const std::string& text, Committed done)
         };
         switch (outcome.kind) {
         case Outcome::Kind::cancelled:
-            sentenceLog().info("commit drop cancelled " + text);
+            SentenceLog::aboutText("commit drop cancelled", text);
             stopWaiting();
             return done(std::nullopt);
         case Outcome::Kind::timers:
@@ -384,7 +384,7 @@ void SentenceReader::commit(const std::string& text, Committed done)
             }
             [[fallthrough]];
         case Outcome::Kind::failed:
-            sentenceLog().info("commit drop model failed " + text);
+            SentenceLog::aboutText("commit drop model failed", text);
             stopWaiting();
             return done(std::nullopt);
         }

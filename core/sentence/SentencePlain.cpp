@@ -57,20 +57,20 @@ std::optional<std::vector<PlannedTimer>> SentencePlain::timers(std::string_view 
     std::optional<std::int64_t> number;
     for (; at < list.size() && !number; ++at) number = wholeNumber(list[at]);
     if (!number) {
-        sentenceLog().info("commit drop plain empty " + line);
+        SentenceLog::aboutText("commit drop plain empty", line);
         return std::nullopt;
     }
     const std::size_t numberAt = at - 1;
     const auto unitSeconds = numberAt + 1 < list.size() ? scale(list[numberAt + 1]) : std::nullopt;
     if (!unitSeconds) {
-        sentenceLog().info("commit drop plain no unit " + line);
+        SentenceLog::aboutText("commit drop plain no unit", line);
         return std::nullopt;
     }
     // In floating point: a count near the 64-bit limit times its unit is
     // out of range, not an overflow.
     const double seconds = static_cast<double>(*number) * *unitSeconds;
     if (!acceptedLength(seconds)) {
-        sentenceLog().info("commit drop plain range " + line);
+        SentenceLog::aboutText("commit drop plain range", line);
         return std::nullopt;
     }
 

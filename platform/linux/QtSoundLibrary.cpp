@@ -1,6 +1,8 @@
 #include "platform/linux/QtSoundLibrary.h"
 
+#include <QAudioDevice>
 #include <QElapsedTimer>
+#include <QMediaDevices>
 #include <QSoundEffect>
 #include <QUrl>
 
@@ -84,6 +86,12 @@ std::unique_ptr<Sound> QtSoundLibrary::bundled(std::string_view baseName)
     const auto format = readWaveFile(*path);
     if (!format) return nullptr;
     return std::make_unique<QtSound>(*path, format->duration());
+}
+
+bool QtSoundLibrary::canPlay() const
+{
+    // Without a sound server the audio backend lists no output at all.
+    return !QMediaDevices::audioOutputs().isEmpty();
 }
 
 std::unique_ptr<Sound> QtSoundLibrary::system(std::string_view)

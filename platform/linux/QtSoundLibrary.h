@@ -17,6 +17,7 @@ public:
     std::unique_ptr<Sound> bundled(std::string_view baseName) override;
     std::unique_ptr<Sound> system(std::string_view baseName) override;
     std::optional<std::string> bundledPath(std::string_view baseName) const override;
+    bool canPlay() const override;
 
 private:
     std::filesystem::path resourceDir_;

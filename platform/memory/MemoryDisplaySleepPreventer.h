@@ -12,7 +12,10 @@ public:
     {
         if (held_) return;
         // A refusing preventer stands for a desktop without the service.
-        if (refuses) return;
+        if (refuses) {
+            holdRefused.emit();
+            return;
+        }
         held_ = true;
         ++holds;
         heldChanged.emit();

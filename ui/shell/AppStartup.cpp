@@ -29,7 +29,7 @@
 #include "platform/linux/LinuxSystemEvents.h"
 #include "platform/linux/QtScheduler.h"
 #include "platform/linux/QtSoundLibrary.h"
-#include "platform/linux/ScreenSaverSleepPreventer.h"
+#include "platform/linux/DesktopSleepPreventer.h"
 #include "platform/memory/MemoryDisplaySleepPreventer.h"
 #include "platform/memory/MemorySystemEvents.h"
 #include "ui/accessibility/AccessibleAnnouncer.h"
@@ -109,7 +109,7 @@ std::function<void(TimerModel&)> provideServices(TimerModel::Dependencies& d, bo
         return [](TimerModel&) {};
     }
 
-    d.sleepless = std::make_shared<ScreenSaverSleepPreventer>();
+    d.sleepless = std::make_shared<DesktopSleepPreventer>();
     d.scheduler = std::make_shared<QtScheduler>();
     // The desktop's screens as the notch reads them: no housing on Linux.
     auto notchScreen = std::make_shared<NotchScreen>(std::make_shared<DesktopScreenInfoSource>());

@@ -29,6 +29,10 @@ public:
         chime_ = false;
         looping_ = true;
     }
+    bool hasOutput() const override { return output; }
+    // False stands for a desktop without a sound server.
+    bool output = true;
+
     void stopAlarm() override
     {
         ++alarmStops;

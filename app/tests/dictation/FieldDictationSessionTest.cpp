@@ -366,6 +366,14 @@ TEST(FieldDictationSessionTest, UnavailableWhileIdleHidesTheMic)
     EXPECT_FALSE(rig.dictation->showsMic);
 }
 
+TEST(FieldDictationSessionTest, AnActivationIsLoggedOnlyWhenDebugging)
+{
+    DictationRig rig;
+    rig.lines.clear();
+    rig.dictation->appBecameActive();
+    EXPECT_EQ(rig.logged("voice: activation"), Log::debugEnabled());
+}
+
 TEST(FieldDictationSessionTest, SilenceFromTheStartStopsAfterEightSeconds)
 {
     DictationRig rig;

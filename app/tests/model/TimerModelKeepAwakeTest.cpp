@@ -224,3 +224,40 @@ TEST_F(TimerModelKeepAwake, ToastsWaitForNoScreenButTheBreakAndReminderScreensHi
     model->showToast("C", "d");
     EXPECT_EQ(toast->shown, (Toasts { { "C", "d" } }));
 }
+
+TEST_F(TimerModelKeepAwake, ADesktopThatCannotHoldMakesNoChoiceAndSaysSo)
+{
+    build(true);
+    rig.sleepless->refuses = true;
+    const std::string none = "This desktop offers no way to keep the screen awake.";
+    for (KeepAwakeMode mode : { KeepAwakeMode::untilOff, KeepAwakeMode::timedOption1 }) {
+        toast->shown.clear();
+        model->setKeepAwake(mode);
+        model->noteKeepAwakeChoice(mode);
+        EXPECT_EQ(model->keepAwake.get(), KeepAwakeMode::off);
+        EXPECT_FALSE(model->keepAwakeHeld.get());
+        EXPECT_EQ(model->keepAwakeTileValue(), "Off");
+        EXPECT_EQ(toast->shown, (Toasts { { none, "" } }));
+    }
+    // No expiry is left behind to end a choice that was never made.
+    toast->shown.clear();
+    rig.scheduler->advance(3 * 3600);
+    EXPECT_TRUE(toast->shown.empty());
+
+    // The hot key tries again, and says the same.
+    model->toggleKeepAwakeFromShortcut();
+    EXPECT_EQ(model->keepAwake.get(), KeepAwakeMode::off);
+    EXPECT_EQ(toast->shown, (Toasts { { none, "" } }));
+    EXPECT_EQ(spoken().back(), none);
+
+    // A Pomodoro that asks for a hold it cannot get turns the mode off too.
+    model->setKeepAwake(KeepAwakeMode::duringPomodoro);
+    EXPECT_EQ(model->keepAwake.get(), KeepAwakeMode::duringPomodoro);
+    model->startPomodoro();
+    EXPECT_EQ(model->keepAwake.get(), KeepAwakeMode::off);
+    EXPECT_EQ(rig.sleepless->holds, 0);
+
+    TextTables::setCurrentLanguage(TextLanguage::spanish);
+    model->setKeepAwake(KeepAwakeMode::untilOff);
+    EXPECT_EQ(toast->shown.back().first, "Este escritorio no ofrece ninguna forma de mantener la pantalla encendida.");
+}

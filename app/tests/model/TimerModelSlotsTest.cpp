@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -48,6 +49,40 @@ TEST_F(SlotsTest, SpawnClampsTheLengthAppendsAndKeepsTheFocus)
         EXPECT_FALSE(s->owner.expired());
     }
     EXPECT_EQ(model->focusedID.get(), focus);
+}
+
+TEST_F(SlotsTest, ChangesOfBoundSlotsReachTheViewsAndThoseOfGoneSlotsDoNot)
+{
+    const auto kept = add(TimerPhase::running);
+    const auto gone = add(TimerPhase::running);
+    int changes = 0;
+    Subscription views = model->objectWillChange.connect([&] { ++changes; });
+    model->removeSlot(gone->id, false);
+    changes = 0;
+    gone->name = "Gone";
+    EXPECT_EQ(changes, 0);
+    kept->name = "Kept";
+    EXPECT_EQ(changes, 1);
+
+    // A slot replaced by another object with the same identifier (a restore,
+    // a synced desk) is bound anew; the old object is let go.
+    auto replacement = std::make_shared<BexoTimer>(kept->id, 120.0);
+    TimerModel::Slots next = model->slots.get();
+    std::replace(next.begin(), next.end(), kept, replacement);
+    model->slots = std::move(next);
+    model->bindSlots();
+    changes = 0;
+    kept->name = "Old";
+    EXPECT_EQ(changes, 0);
+    replacement->name = "New";
+    EXPECT_EQ(changes, 1);
+    EXPECT_FALSE(replacement->owner.expired());
+
+    // A thousand new slots each bind once; all of them forward.
+    for (int i = 0; i < 1000; ++i) model->spawnSlot(60);
+    changes = 0;
+    for (const auto& s : model->slots.get()) s->name = "Each";
+    EXPECT_EQ(changes, int(model->slots->size()));
 }
 
 TEST_F(SlotsTest, RemovingTheFocusedSlotMovesTheFocus)

@@ -108,6 +108,38 @@ TEST_F(TickTest, APlainFinishJournalsNotifiesRingsAndSavesAsTheTick)
     EXPECT_TRUE(breakScreens.empty());
 }
 
+TEST_F(TickTest, WithNowhereToPlayTheFirstRingingFinishSaysSoOnce)
+{
+    rig.sound->output = false;
+    model->focusReading = focusOn;
+    // Silent by choice: nothing to tell.
+    model->focusSound = FocusSound::silent;
+    add(TimerPhase::running, 60);
+    tickAfter(61);
+    EXPECT_TRUE(rig.toast->shown.empty());
+
+    model->focusSound = FocusSound::ring;
+    add(TimerPhase::running, 60);
+    add(TimerPhase::running, 90);
+    tickAfter(61);
+    tickAfter(30);
+    ASSERT_EQ(rig.toast->shown.size(), 1u);
+    EXPECT_EQ(rig.toast->shown[0].first, "No sound: this desktop has no sound server running.");
+    EXPECT_EQ(rig.toast->shown[0].second, "Timers still end on time, with their notification.");
+}
+
+TEST_F(TickTest, ATickOfManyRunningTimersTellsTheViewsOnce)
+{
+    for (int i = 0; i < 50; ++i) add(TimerPhase::running, 600 + i);
+    int changes = 0;
+    Subscription views = model->objectWillChange.connect([&] { ++changes; });
+    tickAfter(1);
+    EXPECT_EQ(changes, 1);
+    // Outside the tick every change still reaches them at once.
+    model->slots->back()->name = "Tea";
+    EXPECT_EQ(changes, 2);
+}
+
 TEST_F(TickTest, TwoPlainTimersFinishingInOneTickUnderPlayOncePlayOneSound)
 {
     model->focusSound = FocusSound::playOnce;

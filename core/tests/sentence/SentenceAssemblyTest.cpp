@@ -52,11 +52,11 @@ TEST(SentenceAssembly, RefusedPhrasesSayWhy)
         const char* line;
     };
     const Case cases[] = {
-        { "tea 3 then soup", "commit drop codeRead needs model soup" },
-        { "eggs 13 hours", "commit drop codeRead invalid eggs 13 hours" },
-        { "tea 3 and eggs 13 hours", "commit drop codeRead invalid eggs 13 hours" },
-        { "   ", "commit drop codeRead empty    " },
-        { "", "commit drop codeRead empty " },
+        { "tea 3 then soup", "commit drop codeRead needs model length 4" },
+        { "eggs 13 hours", "commit drop codeRead invalid length 13" },
+        { "tea 3 and eggs 13 hours", "commit drop codeRead invalid length 13" },
+        { "   ", "commit drop codeRead empty length 3" },
+        { "", "commit drop codeRead empty length 0" },
     };
     for (const auto& c : cases) {
         SentenceLogCapture log;

@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 #include "SentenceLogCapture.h"
+#include "core/foundation/UnicodeText.h"
 #include "core/sentence/SentenceHost.h"
 #include "core/text/TextLookup.h"
 #include "platform/memory/FakeLanguageModel.h"
@@ -53,17 +56,17 @@ TEST_F(SentenceHostTest, WithoutTheModelTheRulesReadEveryPhrase)
         const char* line; // the last line
     };
     const Case cases[] = {
-        { "25", SentenceResolution::plain(1500), "commit branch plain parse count 1 seconds 1500 name  unit minutes" },
-        { "1:30", SentenceResolution::plain(90), "commit branch plain parse count 1 seconds 90 name  unit seconds" },
+        { "25", SentenceResolution::plain(1500), "commit branch plain parse count 1 seconds 1500 name length 0 unit minutes" },
+        { "1:30", SentenceResolution::plain(90), "commit branch plain parse count 1 seconds 90 name length 0 unit seconds" },
         { "tea 3 and pasta 11", SentenceResolution::codeRead({ now(0, "Tea", 180), now(1, "Pasta", 660) }),
-            "commit branch codeRead count 2 seconds 180,660 name Tea,Pasta unit minutes,minutes" },
+            "commit branch codeRead count 2 seconds 180,660 name length 3,5 unit minutes,minutes" },
         { "focus 25 then break 5", SentenceResolution::codeRead({ now(0, "Focus", 1500), after(1, "Break", 300, 0) }),
-            "commit branch codeRead count 2 seconds 1500,300 name Focus,Break unit minutes,minutes" },
+            "commit branch codeRead count 2 seconds 1500,300 name length 5,5 unit minutes,minutes" },
         { "media hora", SentenceResolution::codeRead({ now(0, "Timer", 1800) }),
-            "commit branch codeRead count 1 seconds 1800 name Timer unit minutes" },
+            "commit branch codeRead count 1 seconds 1800 name length 5 unit minutes" },
         // After the rule reader's own line.
-        { "soup", SentenceResolution::failed("unreadable"), "commit drop unreadable soup" },
-        { "", SentenceResolution::failed("unreadable"), "commit drop unreadable " },
+        { "soup", SentenceResolution::failed("unreadable"), "commit drop unreadable length 4" },
+        { "", SentenceResolution::failed("unreadable"), "commit drop unreadable length 0" },
     };
     for (const auto& c : cases) {
         SentenceLogCapture log;
@@ -71,8 +74,16 @@ TEST_F(SentenceHostTest, WithoutTheModelTheRulesReadEveryPhrase)
         ASSERT_TRUE(resolved) << c.phrase;
         EXPECT_EQ(*resolved, c.resolution) << c.phrase;
         ASSERT_GE(log.lines.size(), 3u) << c.phrase;
-        EXPECT_EQ(log.lines[0], std::string("commit text ") + c.phrase);
-        EXPECT_EQ(log.lines[1], std::string("commit branch skip model ") + c.phrase);
+        const std::string length = std::to_string(text::characterCount(c.phrase));
+        EXPECT_EQ(log.lines[0], "commit text length " + length);
+        EXPECT_EQ(log.lines[1], "commit branch skip model length " + length);
+        // The user's words stay out of the info lines.
+        const std::string phrase = c.phrase;
+        for (const auto& line : log.lines)
+            if (!phrase.empty() && !std::isdigit(static_cast<unsigned char>(phrase[0])))
+                EXPECT_EQ(line.find(phrase), std::string::npos) << line;
+        for (const char* name : { "Tea", "Pasta", "Focus", "Break", "soup" })
+            for (const auto& line : log.lines) EXPECT_EQ(line.find(name), std::string::npos) << line;
         EXPECT_EQ(log.lines.back(), c.line) << c.phrase;
     }
 
@@ -137,14 +148,14 @@ TEST_F(SentenceHostTest, TheModelComesFirstWhenTheGateWantsIt)
     ASSERT_TRUE(resolved);
     EXPECT_EQ(*resolved, SentenceResolution::model({ now(0, "Tea", 180), after(1, "Soup", 240, 0) }));
     EXPECT_EQ(log.lines,
-        (Lines { "commit text tea 3 then soup", "commit model tea 3 then soup",
-            "commit branch model count 2 seconds 180,240 name Tea,Soup unit minutes,minutes" }));
+        (Lines { "commit text length 15", "commit model length 15",
+            "commit branch model count 2 seconds 180,240 name length 3,4 unit minutes,minutes" }));
 
     // A plain length never goes to the model, even with the model there.
     log.lines.clear();
     resolve("25");
     EXPECT_EQ(*resolved, SentenceResolution::plain(1500));
-    EXPECT_EQ(log.lines.at(1), "commit branch skip model 25");
+    EXPECT_EQ(log.lines.at(1), "commit branch skip model length 2");
 
     // The model failing: on to the plain length and the rules.
     log.lines.clear();
@@ -161,9 +172,9 @@ TEST_F(SentenceHostTest, TheModelComesFirstWhenTheGateWantsIt)
     ASSERT_TRUE(resolved);
     EXPECT_EQ(*resolved, SentenceResolution::failed("unreadable"));
     EXPECT_EQ(log.lines,
-        (Lines { "commit text tea 3 then stew", "commit model tea 3 then stew",
-            "commit drop model failed tea 3 then stew", "commit drop model empty tea 3 then stew",
-            "commit drop codeRead needs model stew", "commit drop unreadable tea 3 then stew" }));
+        (Lines { "commit text length 15", "commit model length 15",
+            "commit drop model failed length 15", "commit drop model empty length 15",
+            "commit drop codeRead needs model length 4", "commit drop unreadable length 15" }));
 }
 
 TEST_F(SentenceHostTest, SpanishWithoutASpanishModelTakesTheRules)
@@ -176,7 +187,7 @@ TEST_F(SentenceHostTest, SpanishWithoutASpanishModelTakesTheRules)
     resolve("té 4 y luego pasta 11");
     ASSERT_TRUE(resolved);
     EXPECT_EQ(*resolved, SentenceResolution::codeRead({ now(0, "Té", 240), after(1, "Pasta", 660, 0) }));
-    EXPECT_EQ(log.lines.at(1), "commit branch skip model té 4 y luego pasta 11");
+    EXPECT_EQ(log.lines.at(1), "commit branch skip model length 21");
     EXPECT_TRUE(model->requests.empty());
 }
 

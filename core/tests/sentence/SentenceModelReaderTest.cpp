@@ -229,7 +229,7 @@ TEST_F(SentenceModelReaderTest, CommitOfAnotherTextReadsAnew)
     EXPECT_TRUE(model->requests[1].cancelled);
     settle();
     EXPECT_EQ(committed, kNoTimers);
-    EXPECT_EQ(log.lines.back(), "commit drop cancelled tea 3 then stew");
+    EXPECT_EQ(log.lines.back(), "commit drop cancelled length 15");
 }
 
 TEST_F(SentenceModelReaderTest, ARejectedAnswerIsAskedOnceMore)
@@ -252,7 +252,7 @@ TEST_F(SentenceModelReaderTest, ARejectedAnswerIsAskedOnceMore)
     settle();
     EXPECT_EQ(model->requests.size(), 4u);
     EXPECT_EQ(committed, kNoTimers);
-    EXPECT_EQ(log.lines.back(), "commit drop model failed tea 3 then stew");
+    EXPECT_EQ(log.lines.back(), "commit drop model failed length 15");
 }
 
 TEST_F(SentenceModelReaderTest, ErrorsAndTheDeadlineFailWithoutRetry)
@@ -282,9 +282,9 @@ TEST_F(SentenceModelReaderTest, ErrorsAndTheDeadlineFailWithoutRetry)
     EXPECT_EQ(model->requests.size(), 3u);
     EXPECT_EQ(committed, kNoTimers);
     EXPECT_EQ(log.lines,
-        (std::vector<std::string> { "commit model tea 3 then soup", "commit drop model failed tea 3 then soup",
-            "commit model tea 3 then stew", "commit drop model failed tea 3 then stew", "commit model tea 3 then broth",
-            "commit drop model failed tea 3 then broth" }));
+        (std::vector<std::string> { "commit model length 15", "commit drop model failed length 15",
+            "commit model length 15", "commit drop model failed length 15", "commit model length 16",
+            "commit drop model failed length 16" }));
 }
 
 TEST_F(SentenceModelReaderTest, SlicesAreAskedTogetherAndKeepTheirOrder)
@@ -372,7 +372,7 @@ TEST_F(SentenceModelReaderTest, WithoutTheModelNothingIsAsked)
     EXPECT_EQ(previews, (std::vector<std::optional<SentencePreview>> { std::nullopt }));
     commit("tea 3 then soup");
     EXPECT_EQ(committed, kNoTimers);
-    EXPECT_EQ(log.lines, (std::vector<std::string> { "commit model tea 3 then soup", "commit drop gate tea 3 then soup" }));
+    EXPECT_EQ(log.lines, (std::vector<std::string> { "commit model length 15", "commit drop gate length 15" }));
     reader.prepare();
     EXPECT_EQ(model->prewarms, 0);
 

@@ -44,18 +44,18 @@ TEST(SentencePlain, RefusalsAreLoggedWithTheWholePhrase)
         const char* line;
     };
     const Case cases[] = {
-        { "tea 5", "commit drop plain no unit tea 5" },
-        { "tea 5 pasta", "commit drop plain no unit tea 5 pasta" },
-        { "tea five minutes", "commit drop plain empty tea five minutes" },
-        { "tea 1.5 hours", "commit drop plain empty tea 1.5 hours" },
-        { "  ", "commit drop plain empty   " },
-        { "0 min", "commit drop plain range 0 min" },
-        { "13 hours", "commit drop plain range 13 hours" },
+        { "tea 5", "commit drop plain no unit length 5" },
+        { "tea 5 pasta", "commit drop plain no unit length 11" },
+        { "tea five minutes", "commit drop plain empty length 16" },
+        { "tea 1.5 hours", "commit drop plain empty length 13" },
+        { "  ", "commit drop plain empty length 2" },
+        { "0 min", "commit drop plain range length 5" },
+        { "13 hours", "commit drop plain range length 8" },
         // A count near the 64-bit limit times its unit is out of range, not an overflow.
-        { "tea 9223372036854775807 h", "commit drop plain range tea 9223372036854775807 h" },
-        { "tea 9223372036854775807 s", "commit drop plain range tea 9223372036854775807 s" },
+        { "tea 9223372036854775807 h", "commit drop plain range length 25" },
+        { "tea 9223372036854775807 s", "commit drop plain range length 25" },
         // Past 64 bits a word is no whole number.
-        { "tea 9223372036854775808 h", "commit drop plain empty tea 9223372036854775808 h" },
+        { "tea 9223372036854775808 h", "commit drop plain empty length 25" },
     };
     for (const auto& c : cases) {
         SentenceLogCapture log;

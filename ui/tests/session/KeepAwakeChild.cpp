@@ -12,7 +12,7 @@
 #include "app/services/memory/MemoryToastController.h"
 #include "platform/linux/LinuxSystemEvents.h"
 #include "platform/linux/QtScheduler.h"
-#include "platform/linux/ScreenSaverSleepPreventer.h"
+#include "platform/linux/DesktopSleepPreventer.h"
 #include "platform/memory/InMemoryPreferences.h"
 
 namespace bexo::testing {
@@ -25,7 +25,7 @@ int runKeepAwakeChild()
     d.notifications = std::make_shared<MemoryNotificationService>();
     d.clock = std::make_shared<SystemClock>();
     d.defaults = prefs;
-    d.sleepless = std::make_shared<ScreenSaverSleepPreventer>();
+    d.sleepless = std::make_shared<DesktopSleepPreventer>();
     d.scheduler = std::make_shared<QtScheduler>();
     auto events = std::make_shared<LinuxSystemEvents>();
     d.systemEvents = events;

@@ -1,0 +1,259 @@
+// Keep-awake over small idle inhibitors on a session bus of its own: each
+// desktop's inhibitor in turn, one hold per choice, the same hold handed
+// back, none left behind by a release before the answer, by destruction or
+// by SIGTERM; and with no inhibitor at all, no choice made and the user
+// told.
+
+#include <gtest/gtest.h>
+
+#include <QProcess>
+
+#include <csignal>
+
+#include "KeepAwakeChild.h"
+#include "SessionWait.h"
+#include "TestInhibitServer.h"
+#include "app/model/TimerModel.h"
+#include "app/services/JournalCenterFactory.h"
+#include "app/services/memory/MemoryNotificationService.h"
+#include "app/services/memory/MemoryReminderScheduler.h"
+#include "app/services/memory/MemorySoundPlayer.h"
+#include "app/services/memory/MemoryToastController.h"
+#include "platform/linux/QtScheduler.h"
+#include "platform/linux/DesktopSleepPreventer.h"
+#include "platform/memory/InMemoryPreferences.h"
+#include "platform/memory/MemorySystemEvents.h"
+
+using namespace bexo;
+using namespace bexo::testing;
+
+namespace {
+
+std::shared_ptr<TimerModel> modelOn(
+    std::shared_ptr<DisplaySleepPreventing> sleepless, std::shared_ptr<MemoryToastController> toasts = nullptr)
+{
+    if (!toasts) toasts = std::make_shared<MemoryToastController>();
+    auto prefs = std::make_shared<InMemoryPreferences>();
+    auto scheduler = std::make_shared<QtScheduler>();
+    auto clock = std::make_shared<SystemClock>();
+    TimerModel::Dependencies d;
+    d.presets = std::make_shared<PresetStore>(*prefs);
+    d.notifications = std::make_shared<MemoryNotificationService>();
+    d.clock = clock;
+    d.defaults = prefs;
+    d.sleepless = std::move(sleepless);
+    d.scheduler = scheduler;
+    d.systemEvents = std::make_shared<MemorySystemEvents>();
+    d.appNotifications = std::make_shared<AppNotificationCenter>();
+    d.sound = std::make_shared<MemorySoundPlayer>();
+    d.makeReminders = [](NotificationService&, Preferences&) { return std::make_unique<MemoryReminderScheduler>(); };
+    d.makeJournal = JournalCenters::onJournalFolder({ scheduler, clock }, nullptr);
+    // The model owns its toast controller: this one only passes the toasts on.
+    struct Forward final : ToastController {
+        std::shared_ptr<MemoryToastController> to;
+        void show(const std::string& title, const std::string& detail) override { to->show(title, detail); }
+    };
+    d.makeToast = [toasts] {
+        auto forward = std::make_unique<Forward>();
+        forward->to = toasts;
+        return forward;
+    };
+    d.calendar = [] { return Calendar("UTC"); };
+    return TimerModel::make(std::move(d));
+}
+
+} // namespace
+
+TEST(DesktopSleepPreventerSession, AModeInhibitsOnceAndOffHandsBackTheSameCookie)
+{
+    TestInhibitServer server;
+    ASSERT_TRUE(server.start());
+    auto model = modelOn(std::make_shared<DesktopSleepPreventer>());
+
+    model->setKeepAwake(KeepAwakeMode::untilOff);
+    EXPECT_FALSE(model->keepAwakeHeld.get()); // the answer comes later
+    ASSERT_TRUE(waitFor([&] { return model->keepAwakeHeld.get(); }));
+    model->applyKeepAwake();
+    model->setKeepAwake(KeepAwakeMode::timedOption1);
+    settle(100);
+    auto record = server.record();
+    ASSERT_EQ(record.given.size(), 1u);
+    EXPECT_EQ(record.lastApplication, "Bexo");
+    EXPECT_EQ(record.lastReason, "Bexo Keep awake");
+
+    model->setKeepAwake(KeepAwakeMode::off);
+    EXPECT_FALSE(model->keepAwakeHeld.get());
+    record = server.record();
+    EXPECT_EQ(record.returned, record.given);
+    EXPECT_TRUE(record.active.empty());
+}
+
+TEST(DesktopSleepPreventerSession, AReleaseBeforeTheAnswerLeavesNothingInhibited)
+{
+    TestInhibitServer server;
+    ASSERT_TRUE(server.start());
+    server.holdAnswers(true);
+    DesktopSleepPreventer preventer;
+    int changes = 0;
+    Subscription changed = preventer.heldChanged.connect([&] { ++changes; });
+
+    preventer.hold();
+    ASSERT_TRUE(waitFor([&] { return server.heldAnswers() == 1; }));
+    preventer.release();
+    server.answerHeld();
+    ASSERT_TRUE(waitFor([&] { return !preventer.isAsking(); }));
+    ASSERT_TRUE(waitFor([&] { return server.record().returned.size() == 1; }));
+    EXPECT_TRUE(server.record().active.empty());
+    EXPECT_FALSE(preventer.isHeld());
+    EXPECT_EQ(changes, 0);
+
+    // Gone while asking: the cookie still goes back.
+    {
+        DesktopSleepPreventer leaving;
+        leaving.hold();
+        ASSERT_TRUE(waitFor([&] { return server.heldAnswers() == 1; }));
+        QMetaObject::invokeMethod(&server, [&] { server.answerHeld(); });
+    }
+    ASSERT_TRUE(waitFor([&] { return server.record().returned.size() == 2; }));
+    EXPECT_TRUE(server.record().active.empty());
+}
+
+TEST(DesktopSleepPreventerSession, NoServiceStaysNotHeldAndTheNextHoldTriesAgain)
+{
+    DesktopSleepPreventer preventer;
+    preventer.hold();
+    ASSERT_TRUE(waitFor([&] { return !preventer.isAsking(); }));
+    EXPECT_FALSE(preventer.isHeld());
+    preventer.release(); // nothing to hand back
+
+    TestInhibitServer server;
+    ASSERT_TRUE(server.start());
+    preventer.hold();
+    ASSERT_TRUE(waitFor([&] { return preventer.isHeld(); }));
+    EXPECT_EQ(server.record().active.size(), 1u);
+}
+
+TEST(DesktopSleepPreventerSession, EachDesktopsInhibitorHoldsAndHandsBackItsOwnHold)
+{
+    for (SleepInhibitor kind : kSleepInhibitorOrder) {
+        const char* name = SleepInhibitCalls::name(kind);
+        TestInhibitServer server(kind);
+        ASSERT_TRUE(server.start()) << name;
+        DesktopSleepPreventer preventer;
+        preventer.hold();
+        ASSERT_TRUE(waitFor([&] { return preventer.isHeld(); })) << name;
+        EXPECT_EQ(preventer.holdingWith(), kind);
+        auto record = server.record();
+        ASSERT_EQ(record.active.size(), 1u) << name;
+        EXPECT_EQ(record.lastReason, "Bexo Keep awake") << name;
+        // The session manager and the portal hold against idleness only.
+        if (kind != SleepInhibitor::screenSaver) {
+            EXPECT_EQ(record.lastFlags, 8u) << name;
+        }
+
+        preventer.release();
+        EXPECT_FALSE(preventer.isHeld());
+        record = server.record();
+        EXPECT_EQ(record.returned, record.given) << name;
+        EXPECT_TRUE(record.active.empty()) << name;
+    }
+}
+
+TEST(DesktopSleepPreventerSession, TheFirstInhibitorThatAnswersIsTheOneUsed)
+{
+    TestInhibitServer session(SleepInhibitor::gnomeSession);
+    TestInhibitServer portal(SleepInhibitor::portal);
+    ASSERT_TRUE(session.start());
+    ASSERT_TRUE(portal.start());
+    DesktopSleepPreventer preventer;
+    preventer.hold();
+    ASSERT_TRUE(waitFor([&] { return preventer.isHeld(); }));
+    EXPECT_EQ(preventer.holdingWith(), SleepInhibitor::gnomeSession);
+    EXPECT_TRUE(portal.record().given.empty());
+    preventer.release();
+
+    // A screensaver that comes later does not take over.
+    {
+        TestInhibitServer screenSaver(SleepInhibitor::screenSaver);
+        ASSERT_TRUE(screenSaver.start());
+        preventer.hold();
+        ASSERT_TRUE(waitFor([&] { return preventer.isHeld(); }));
+        EXPECT_EQ(preventer.holdingWith(), SleepInhibitor::gnomeSession);
+        preventer.release();
+    }
+    EXPECT_EQ(session.record().given.size(), 2u);
+    EXPECT_TRUE(session.record().active.empty());
+}
+
+TEST(DesktopSleepPreventerSession, AnInhibitorThatGoesAwayIsPassedOver)
+{
+    DesktopSleepPreventer preventer;
+    {
+        TestInhibitServer session(SleepInhibitor::gnomeSession);
+        ASSERT_TRUE(session.start());
+        preventer.hold();
+        ASSERT_TRUE(waitFor([&] { return preventer.isHeld(); }));
+        preventer.release();
+    }
+    TestInhibitServer portal(SleepInhibitor::portal);
+    ASSERT_TRUE(portal.start());
+    preventer.hold();
+    ASSERT_TRUE(waitFor([&] { return preventer.isHeld(); }));
+    EXPECT_EQ(preventer.holdingWith(), SleepInhibitor::portal);
+    preventer.release();
+    EXPECT_TRUE(portal.record().active.empty());
+}
+
+TEST(DesktopSleepPreventerSession, NoInhibitorMakesNoChoiceAndSaysSo)
+{
+    auto toasts = std::make_shared<MemoryToastController>();
+    auto model = modelOn(std::make_shared<DesktopSleepPreventer>(), toasts);
+    int refusals = 0;
+    Subscription refused = model->sleepless().holdRefused.connect([&] { ++refusals; });
+
+    model->setKeepAwake(KeepAwakeMode::timedOption1);
+    model->noteKeepAwakeChoice(KeepAwakeMode::timedOption1);
+    ASSERT_TRUE(waitFor([&] { return refusals == 1; }));
+    EXPECT_EQ(model->keepAwake.get(), KeepAwakeMode::off);
+    EXPECT_FALSE(model->keepAwakeHeld.get());
+    EXPECT_EQ(model->keepAwakeTileValue(), "Off");
+    ASSERT_EQ(toasts->shown.size(), 1u);
+    EXPECT_EQ(toasts->shown[0].first, "This desktop offers no way to keep the screen awake.");
+
+    // With an inhibitor there, the same choice holds and says so once held.
+    TestInhibitServer server(SleepInhibitor::portal);
+    ASSERT_TRUE(server.start());
+    model->setKeepAwake(KeepAwakeMode::untilOff);
+    model->noteKeepAwakeChoice(KeepAwakeMode::untilOff);
+    ASSERT_TRUE(waitFor([&] { return model->keepAwakeHeld.get(); }));
+    EXPECT_EQ(model->keepAwake.get(), KeepAwakeMode::untilOff);
+    ASSERT_EQ(toasts->shown.size(), 2u);
+    EXPECT_EQ(toasts->shown[1].first, KeepAwakeWords::toastCopy(KeepAwakeMode::untilOff, 0).title);
+    model->setKeepAwake(KeepAwakeMode::off);
+    EXPECT_TRUE(server.record().active.empty());
+    EXPECT_EQ(refusals, 1);
+}
+
+TEST(DesktopSleepPreventerSession, TerminatingTheAppWhileHeldHandsTheCookieBack)
+{
+    TestInhibitServer server;
+    ASSERT_TRUE(server.start());
+    QProcess app;
+    app.start(QCoreApplication::applicationFilePath(), { kKeepAwakeChildArgument });
+    ASSERT_TRUE(app.waitForStarted());
+    QByteArray said;
+    ASSERT_TRUE(waitFor(
+        [&] {
+            said += app.readAllStandardOutput();
+            return said.contains("held");
+        },
+        20000));
+    ASSERT_EQ(server.record().active.size(), 1u);
+
+    ::kill(pid_t(app.processId()), SIGTERM);
+    ASSERT_TRUE(app.waitForFinished(20000));
+    EXPECT_EQ(app.exitStatus(), QProcess::NormalExit);
+    const auto record = server.record();
+    EXPECT_EQ(record.returned, record.given);
+    EXPECT_TRUE(record.active.empty());
+}

@@ -1,0 +1,129 @@
+// The timer intents on a session bus of their own: a burst of 2,000 Add
+// calls pipelined on one connection is answered in full, makes no more
+// timers than callers may make in a minute, and leaves the app answering.
+
+#include <gtest/gtest.h>
+
+#include <QDBusConnection>
+#include <QDBusPendingCall>
+#include <QDBusPendingReply>
+#include <QElapsedTimer>
+
+#include "SessionWait.h"
+#include "app/AppInfo.h"
+#include "app/intents/IntentCreationBudget.h"
+#include "app/model/TimerModel.h"
+#include "app/services/JournalCenterFactory.h"
+#include "app/services/memory/MemoryNotificationService.h"
+#include "app/services/memory/MemoryReminderScheduler.h"
+#include "app/services/memory/MemorySoundPlayer.h"
+#include "app/services/memory/MemoryToastController.h"
+#include "platform/linux/QtScheduler.h"
+#include "platform/memory/InMemoryPreferences.h"
+#include "platform/memory/MemoryDisplaySleepPreventer.h"
+#include "platform/memory/MemorySystemEvents.h"
+#include "ui/shell/IntentService.h"
+
+using namespace bexo;
+using namespace bexo::testing;
+
+namespace {
+
+constexpr const char* kServer = "bexo-test-intent-server";
+constexpr const char* kClient = "bexo-test-intent-client";
+
+std::shared_ptr<TimerModel> makeModel()
+{
+    auto prefs = std::make_shared<InMemoryPreferences>();
+    auto scheduler = std::make_shared<QtScheduler>();
+    auto clock = std::make_shared<SystemClock>();
+    TimerModel::Dependencies d;
+    d.presets = std::make_shared<PresetStore>(*prefs);
+    d.notifications = std::make_shared<MemoryNotificationService>();
+    d.clock = clock;
+    d.defaults = prefs;
+    d.sleepless = std::make_shared<MemoryDisplaySleepPreventer>();
+    d.scheduler = scheduler;
+    d.systemEvents = std::make_shared<MemorySystemEvents>();
+    d.appNotifications = std::make_shared<AppNotificationCenter>();
+    d.sound = std::make_shared<MemorySoundPlayer>();
+    d.makeReminders = [](NotificationService&, Preferences&) { return std::make_unique<MemoryReminderScheduler>(); };
+    d.makeJournal = JournalCenters::onJournalFolder({ scheduler, clock }, nullptr);
+    d.makeToast = [] { return std::make_unique<MemoryToastController>(); };
+    d.calendar = [] { return Calendar("UTC"); };
+    return TimerModel::make(std::move(d));
+}
+
+// The app's service on a connection of its own, as the app offers it.
+struct IntentServer {
+    std::shared_ptr<TimerModel> model = makeModel();
+    QObject busObject;
+    QDBusConnection connection = QDBusConnection::connectToBus(QDBusConnection::SessionBus, kServer);
+
+    IntentServer()
+    {
+        new IntentService(&busObject, [this] { return model; });
+    }
+    bool start()
+    {
+        return connection.registerObject(AppInfo::objectPath, &busObject, QDBusConnection::ExportAdaptors)
+            && connection.registerService(AppInfo::busName);
+    }
+    ~IntentServer()
+    {
+        connection.unregisterService(AppInfo::busName);
+        connection.unregisterObject(AppInfo::objectPath);
+        QDBusConnection::disconnectFromBus(kServer);
+    }
+};
+
+QDBusMessage intent(const char* method)
+{
+    return QDBusMessage::createMethodCall(AppInfo::busName, AppInfo::objectPath, IntentService::interfaceName, method);
+}
+
+} // namespace
+
+TEST(IntentServiceSession, ABurstOfAddsIsAnsweredInFullAndMakesAtMostTheBudget)
+{
+    IntentServer server;
+    ASSERT_TRUE(server.start());
+    QDBusConnection client = QDBusConnection::connectToBus(QDBusConnection::SessionBus, kClient);
+    ASSERT_TRUE(client.isConnected());
+
+    constexpr int burst = 2000;
+    std::vector<QDBusPendingCall> calls;
+    calls.reserve(burst);
+    QElapsedTimer since;
+    since.start();
+    for (int i = 0; i < burst; ++i)
+        calls.push_back(client.asyncCall(intent("Add") << 3600.0 << QStringLiteral("Tea %1").arg(i), 120000));
+    ASSERT_TRUE(waitFor(
+        [&] { return std::all_of(calls.begin(), calls.end(), [](const QDBusPendingCall& c) { return c.isFinished(); }); },
+        120000));
+    RecordProperty("burst_ms", int(since.elapsed()));
+
+    int done = 0, refused = 0;
+    for (const auto& call : calls) {
+        QDBusPendingReply<QString, QString> reply = call;
+        ASSERT_TRUE(reply.isValid()) << reply.error().message().toStdString();
+        if (reply.argumentAt<1>() == QLatin1String("done")) {
+            ++done;
+        } else {
+            ++refused;
+            EXPECT_EQ(reply.argumentAt<0>().toStdString(),
+                "Too many timers were added in the last minute. Try again in a moment.");
+            EXPECT_EQ(reply.argumentAt<1>(), QLatin1String("unchanged"));
+        }
+    }
+    EXPECT_EQ(done, int(IntentCreationBudget::timersPerMinute));
+    EXPECT_EQ(refused, burst - done);
+    EXPECT_EQ(server.model->slots->size(), IntentCreationBudget::timersPerMinute);
+
+    // The app still answers at once, and in the caller's language when asked.
+    const QDBusMessage pause = client.call(intent("PauseIn") << QStringLiteral("es"), QDBus::Block, 5000);
+    ASSERT_EQ(pause.type(), QDBusMessage::ReplyMessage) << pause.errorMessage().toStdString();
+    EXPECT_TRUE(pause.arguments().at(0).toString().startsWith(QStringLiteral("En pausa, quedan ")));
+    EXPECT_EQ(pause.arguments().at(1).toString(), QLatin1String("done"));
+    QDBusConnection::disconnectFromBus(kClient);
+}
