@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "core/duration/DurationFormat.h"
+#include "core/foundation/UnicodeText.h"
 #include "core/sentence/SentenceLog.h"
 #include "core/sentence/SentenceText.h"
 #include "platform/Scheduler.h"
@@ -208,17 +209,17 @@ void DurationFieldCoordinator::applyHeard(const std::string& text)
 
 void DurationFieldCoordinator::autostartOnSilence(const std::string& heard)
 {
-    log("autostartHeard " + heard);
-    if (closed_) log("autostartHeard field closed, continue " + heard);
+    SentenceLog::aboutText("autostartHeard", heard);
+    if (closed_) SentenceLog::aboutText("autostartHeard field closed, continue", heard);
     if (field_)
         applyHeard(heard);
     else
-        log("autostartHeard no field " + heard);
+        SentenceLog::aboutText("autostartHeard no field", heard);
     if (parent_.autostart) {
-        log("autostartHeard branch autostart " + heard);
+        SentenceLog::aboutText("autostartHeard branch autostart", heard);
         settle(heard, true, 0.5);
     } else {
-        log("autostartHeard branch hold " + heard);
+        SentenceLog::aboutText("autostartHeard branch hold", heard);
         settle(heard, false, 0);
         refocus();
     }
@@ -260,11 +261,11 @@ void DurationFieldCoordinator::settled(
 {
     using Kind = SentenceResolution::Kind;
     if (token != settleToken_) {
-        log("finish drop superseded " + text);
+        SentenceLog::aboutText("finish drop superseded", text);
         return;
     }
     if (resolution.kind == Kind::failed) {
-        log("finish drop " + resolution.reason + " " + text);
+        SentenceLog::aboutText("finish drop " + resolution.reason, text);
         call(parent_.onMiss);
         committed_ = false;
         settling_ = false;
@@ -273,20 +274,22 @@ void DurationFieldCoordinator::settled(
     }
     if (resolution.kind == Kind::plain) {
         const double seconds = resolution.seconds;
-        log("finish branch plain parse count 1 seconds " + oneDecimal(seconds) + " name  unit "
+        log("finish branch plain parse count 1 seconds " + oneDecimal(seconds) + " name length 0 unit "
             + SentenceLog::unit(seconds));
         if (parent_.onPreview) parent_.onPreview(SentencePreview { false, { PlannedTimer { 0, "Timer", seconds } } });
     } else {
         const auto& timers = resolution.timers;
         log(std::string("finish branch ") + (resolution.kind == Kind::model ? "model" : "codeRead") + " count "
             + std::to_string(timers.size()) + " seconds "
-            + joined(timers, [](const PlannedTimer& t) { return SentenceLog::seconds(t.seconds); }) + " name "
-            + joined(timers, [](const PlannedTimer& t) { return t.name; }) + " unit "
+            + joined(timers, [](const PlannedTimer& t) { return SentenceLog::seconds(t.seconds); })
+            + " name length "
+            + joined(timers, [](const PlannedTimer& t) { return std::to_string(text::characterCount(t.name)); })
+            + " unit "
             + joined(timers, [](const PlannedTimer& t) { return SentenceLog::unit(t.seconds); }));
         if (parent_.onPreview) parent_.onPreview(SentencePreview { false, timers });
     }
     if (!start) {
-        log("finish hold " + text);
+        SentenceLog::aboutText("finish hold", text);
         settling_ = false;
         refocus();
         return;
@@ -295,7 +298,7 @@ void DurationFieldCoordinator::settled(
         auto self = shared_from_this();
         services_.scheduler.after(delay, [self, token, text, resolution = std::move(resolution)]() mutable {
             if (token != self->settleToken_) {
-                log("finish drop superseded " + text);
+                SentenceLog::aboutText("finish drop superseded", text);
                 return;
             }
             self->apply(text, std::move(resolution));
@@ -325,16 +328,16 @@ void DurationFieldCoordinator::apply(const std::string& text, SentenceResolution
 
 bool DurationFieldCoordinator::finish(const std::string& text, bool start)
 {
-    log("finish " + text);
+    SentenceLog::aboutText("finish", text);
     parent_.text.set(text);
     if (start || !DurationFormat::parse(text)) {
         settle(text, start, 0);
         return true;
     }
-    log("finish branch plain parse " + text);
+    SentenceLog::aboutText("finish branch plain parse", text);
     committed_ = parent_.onCommit && parent_.onCommit(text, false);
     if (!committed_) {
-        log("finish drop plain commit " + text);
+        SentenceLog::aboutText("finish drop plain commit", text);
         call(parent_.onMiss);
         refocus();
     }
@@ -404,7 +407,7 @@ void DurationFieldCoordinator::endEditing(FieldTextMovement movement)
     const std::string text = field_ ? field_->currentText() : parent_.text();
     parent_.text.set(text);
     if (parent_.sentences && services_.sentences.wantsModel(text)) {
-        log("finish drop end editing kept " + text);
+        SentenceLog::aboutText("finish drop end editing kept", text);
         return;
     }
     const bool accepted = parent_.onCommit && parent_.onCommit(text, false);

@@ -75,7 +75,7 @@ TEST(DurationFieldCoordinatorTest, ReturnOnALengthSettlesAndCommitsItStarted)
     ASSERT_FALSE(rig.previews.empty());
     EXPECT_EQ(rig.previews.back()->timers, (std::vector<PlannedTimer> { { 0, "Timer", 1500 } }));
     EXPECT_TRUE(log.has("finish settle start yes delay 0.00"));
-    EXPECT_TRUE(log.has("finish branch plain parse count 1 seconds 1500.0 name  unit minutes"));
+    EXPECT_TRUE(log.has("finish branch plain parse count 1 seconds 1500.0 name length 0 unit minutes"));
     // The blur that follows commits nothing more.
     rig.coordinator->endEditing(FieldTextMovement::other);
     EXPECT_EQ(rig.commits.size(), 1u);
@@ -98,7 +98,7 @@ TEST(DurationFieldCoordinatorTest, ReturnWithoutStartCommitsAPlainLengthAtOnceAn
     other.host.answer(SentenceResolution::failed("unreadable"));
     EXPECT_EQ(other.misses, 1);
     EXPECT_TRUE(other.commits.empty());
-    EXPECT_TRUE(log.has("finish drop unreadable abc"));
+    EXPECT_TRUE(log.has("finish drop unreadable length 3"));
     other.scheduler.runDue();
     EXPECT_TRUE(other.field.focused);
 }
@@ -190,11 +190,11 @@ TEST(DurationFieldCoordinatorTest, OnlyTheLatestOfTwoSettlesActs)
     ASSERT_EQ(rig.host.pending.size(), 2u);
     rig.host.answer(SentenceResolution::codeRead({ { 0, "Tea", 180 } }));
     EXPECT_TRUE(rig.sentences.empty());
-    EXPECT_TRUE(log.has("finish drop superseded tea 3"));
+    EXPECT_TRUE(log.has("finish drop superseded length 5"));
     rig.host.answer(SentenceResolution::codeRead({ { 0, "Tea", 240 } }));
     ASSERT_EQ(rig.sentences.size(), 1u);
     EXPECT_EQ(rig.sentences[0][0].seconds, 240);
-    EXPECT_TRUE(log.has("finish branch codeRead count 1 seconds 240 name Tea unit minutes"));
+    EXPECT_TRUE(log.has("finish branch codeRead count 1 seconds 240 name length 3 unit minutes"));
 }
 
 TEST(DurationFieldCoordinatorTest, ATornDownFieldKeepsAPendingCommitButTouchesNothing)
