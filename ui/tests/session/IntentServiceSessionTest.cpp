@@ -121,7 +121,10 @@ TEST(IntentServiceSession, ABurstOfAddsIsAnsweredInFullAndMakesAtMostTheBudget)
     EXPECT_EQ(server.model->slots->size(), IntentCreationBudget::timersPerMinute);
 
     // The app still answers at once, and in the caller's language when asked.
-    const QDBusMessage pause = client.call(intent("PauseIn") << QStringLiteral("es"), QDBus::Block, 5000);
+    // (Asked without blocking: the service answers on this very thread.)
+    QDBusPendingCall pending = client.asyncCall(intent("PauseIn") << QStringLiteral("es"), 5000);
+    ASSERT_TRUE(waitFor([&] { return pending.isFinished(); }, 10000));
+    const QDBusMessage pause = pending.reply();
     ASSERT_EQ(pause.type(), QDBusMessage::ReplyMessage) << pause.errorMessage().toStdString();
     EXPECT_TRUE(pause.arguments().at(0).toString().startsWith(QStringLiteral("En pausa, quedan ")));
     EXPECT_EQ(pause.arguments().at(1).toString(), QLatin1String("done"));

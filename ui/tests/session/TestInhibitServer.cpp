@@ -48,6 +48,8 @@ TestInhibitServer::~TestInhibitServer()
     const Names names = namesOf(kind_);
     connection_.unregisterService(names.service);
     connection_.unregisterObject(names.path, QDBusConnection::UnregisterTree);
+    thread_.quit();
+    thread_.wait();
     QDBusConnection::disconnectFromBus(connectionName_);
 }
 
@@ -57,7 +59,11 @@ bool TestInhibitServer::start()
     if (!connection_.isConnected()) return false;
     // The portal's request objects sit under its path.
     if (!connection_.registerVirtualObject(names.path, this, QDBusConnection::SubPath)) return false;
-    return connection_.registerService(names.service);
+    if (!connection_.registerService(names.service)) return false;
+    // Calls are answered on the server's own thread.
+    moveToThread(&thread_);
+    thread_.start();
+    return true;
 }
 
 TestInhibitServer::Record TestInhibitServer::record() const

@@ -1,8 +1,8 @@
 #pragma once
 // A small idle inhibitor for the session-bus tests: the screensaver's, the
-// GNOME session manager's or the desktop portal's, on a connection of its
-// own whose calls are answered on Qt's bus thread (so that a caller on the
-// main thread may wait for the answer). It keeps the holds it gave out and
+// GNOME session manager's or the desktop portal's, on a connection and a
+// thread of its own (so that a caller on the main thread may wait for the
+// answer). It keeps the holds it gave out and
 // got back, and can hold back its Inhibit answers until the test lets them
 // go.
 
@@ -10,6 +10,7 @@
 #include <QDBusMessage>
 #include <QDBusVirtualObject>
 #include <QMutex>
+#include <QThread>
 
 #include <set>
 #include <vector>
@@ -47,6 +48,7 @@ private:
     QDBusMessage answerTo(const QDBusMessage& call, uint cookie) const;
 
     SleepInhibitor kind_;
+    QThread thread_;
     QString connectionName_;
     QDBusConnection connection_;
     mutable QMutex mutex_;
