@@ -1,8 +1,9 @@
 // Start-up of the real app on a private X server and session bus: the time
 // from launch until its tray icon is registered with the tray host, the
 // app's proportional set size (PSS) after five seconds idle, how often its
-// threads wake while idle and while a timer runs, and the time from SIGTERM
-// to exit.
+// threads and the X server wake while idle, while a timer runs with the
+// floating pill shown or off and with the popover held open, its CPU then,
+// and the time from SIGTERM to exit.
 
 #include <benchmark/benchmark.h>
 
@@ -22,6 +23,7 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -132,6 +134,15 @@ public:
     }
 
     bool ready() const { return ready_; }
+    pid_t xServer() const { return xvfb_.pid; }
+    // The preferences the next launch starts from.
+    void setPreferences(const std::string& values)
+    {
+        std::ofstream(home_ / "config" / "bexo" / "preferences.json")
+            << R"({"values":{"vesk.welcomeSeen":true,"vesk.welcomeV2Seen":true,)"
+               R"("vesk.whatsNew.021":true,"vesk.whatsNew.soft":true)"
+            << values << R"(},"version":1})";
+    }
     const std::vector<std::string>& environment() const { return env_; }
     // Waits for the next tray registration; its monotonic time.
     std::optional<long long> nextRegistration(double seconds)
@@ -266,49 +277,102 @@ std::optional<Child> settledApp()
     return app;
 }
 
-void wakeupsOver(benchmark::State& state, double seconds, bool runningTimer)
+long long cpuTicks(pid_t pid)
+{
+    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+    std::string stat((std::istreambuf_iterator<char>(in)), {});
+    const auto close = stat.rfind(')');
+    if (close == std::string::npos) return 0;
+    std::istringstream fields(stat.substr(close + 2));
+    std::string skip;
+    long long user = 0, system = 0;
+    for (int i = 0; i < 11; ++i) fields >> skip; // state … cmajflt
+    fields >> user >> system;
+    return user + system;
+}
+
+enum class Scene { idle, timerWithPill, timerWithoutPill, timerWithPopover };
+
+// Asks the running app over the session bus, as a user's terminal would.
+void runClient(const std::vector<std::string>& argv)
+{
+    Child client = spawn(argv, session().environment());
+    waitpid(client.pid, nullptr, 0);
+    close(client.out);
+}
+
+void wakeupsOver(benchmark::State& state, double seconds, Scene scene)
 {
     if (!session().ready()) return state.SkipWithError("no Xvfb, dbus-daemon or tray watcher");
+    session().setPreferences(scene == Scene::timerWithoutPill ? R"(,"vesk.pill.on":false)" : "");
     double perSecond = 0;
     double mainPerSecond = 0;
+    double xPerSecond = 0;
+    double cpuPercent = 0;
     long long switches = 0;
     for (auto _ : state) {
         auto app = settledApp();
         if (!app) return state.SkipWithError("the tray icon was not registered");
-        if (runningTimer) {
-            // The command line asks the running app over the session bus.
-            Child start = spawn({ BEXO_BINARY, "start", "60" }, session().environment());
-            waitpid(start.pid, nullptr, 0);
-            close(start.out);
+        if (scene != Scene::idle) {
+            runClient({ BEXO_BINARY, "start", "60" });
+            std::this_thread::sleep_for(std::chrono::seconds(2));
+        }
+        if (scene == Scene::timerWithPopover) {
+            // A second launch hands over to the first, which opens its popover.
+            runClient({ BEXO_BINARY });
             std::this_thread::sleep_for(std::chrono::seconds(2));
         }
         const Switches before = contextSwitches(app->pid);
+        const Switches xBefore = contextSwitches(session().xServer());
+        const long long cpuBefore = cpuTicks(app->pid);
         std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
         const Switches after = contextSwitches(app->pid);
+        const Switches xAfter = contextSwitches(session().xServer());
+        const long long cpuAfter = cpuTicks(app->pid);
         switches = after.all - before.all;
         perSecond = static_cast<double>(switches) / seconds;
         mainPerSecond = static_cast<double>(after.main - before.main) / seconds;
+        xPerSecond = static_cast<double>(xAfter.all - xBefore.all) / seconds;
+        cpuPercent = 100.0 * static_cast<double>(cpuAfter - cpuBefore) / static_cast<double>(sysconf(_SC_CLK_TCK))
+            / seconds;
         stop(*app);
     }
+    session().setPreferences("");
     state.counters["switches"] = static_cast<double>(switches);
     state.counters["switches_per_s"] = perSecond;
     state.counters["main_thread_per_s"] = mainPerSecond;
+    state.counters["x_server_per_s"] = xPerSecond;
+    state.counters["cpu_percent"] = cpuPercent;
 }
 
 // Idle, nothing should wake the app at all. BEXO_BENCH_IDLE_SECONDS
 // shortens the 120 s watch.
 void BM_IdleContextSwitches(benchmark::State& state)
 {
-    wakeupsOver(state, secondsFromEnvironment("BEXO_BENCH_IDLE_SECONDS", 120), false);
+    wakeupsOver(state, secondsFromEnvironment("BEXO_BENCH_IDLE_SECONDS", 120), Scene::idle);
 }
 BENCHMARK(BM_IdleContextSwitches)->Iterations(1)->Unit(benchmark::kSecond);
 
-// With one timer running, the 0.25 s tick is the only wake.
+// One timer running with the floating pill shown (the default): the
+// 0.25 s tick and the pill's redraw once a second.
 void BM_RunningTimerContextSwitches(benchmark::State& state)
 {
-    wakeupsOver(state, secondsFromEnvironment("BEXO_BENCH_RUNNING_SECONDS", 30), true);
+    wakeupsOver(state, secondsFromEnvironment("BEXO_BENCH_RUNNING_SECONDS", 30), Scene::timerWithPill);
 }
 BENCHMARK(BM_RunningTimerContextSwitches)->Iterations(1)->Unit(benchmark::kSecond);
+
+void BM_RunningTimerWithoutPillContextSwitches(benchmark::State& state)
+{
+    wakeupsOver(state, secondsFromEnvironment("BEXO_BENCH_RUNNING_SECONDS", 30), Scene::timerWithoutPill);
+}
+BENCHMARK(BM_RunningTimerWithoutPillContextSwitches)->Iterations(1)->Unit(benchmark::kSecond);
+
+// One timer running with the popover held open on its card.
+void BM_OpenPopoverContextSwitches(benchmark::State& state)
+{
+    wakeupsOver(state, secondsFromEnvironment("BEXO_BENCH_RUNNING_SECONDS", 30), Scene::timerWithPopover);
+}
+BENCHMARK(BM_OpenPopoverContextSwitches)->Iterations(1)->Unit(benchmark::kSecond);
 
 void BM_TerminateToExit(benchmark::State& state)
 {

@@ -105,4 +105,15 @@ void RunningCardContent::perform(TimerModel& model, RunningCardControl::Action a
     }
 }
 
+bool RunningCardContent::looksLike(const RunningCardContent& other) const
+{
+    const auto sameDashes = [](const std::optional<RoundDashes>& a, const std::optional<RoundDashes>& b) {
+        if (a.has_value() != b.has_value()) return false;
+        return !a || (a->filled == b->filled && a->total == b->total);
+    };
+    return paintPhase == other.paintPhase && phaseLine == other.phaseLine && sameDashes(dashes, other.dashes)
+        && taskName == other.taskName && clock == other.clock && endLine == other.endLine
+        && controls == other.controls && showsParkThought == other.showsParkThought;
+}
+
 } // namespace bexo

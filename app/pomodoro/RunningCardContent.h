@@ -49,6 +49,11 @@ struct RunningCardContent {
     static RunningCardContent of(
         const BexoTimer& timer, Instant now, bool reduceMotion, const std::function<std::string(Instant)>& shortTime);
 
+    // Whether the card drawn from `other` shows the same, its fill aside
+    // (the fill repaints itself): a tick that changes no shown second
+    // draws nothing.
+    bool looksLike(const RunningCardContent& other) const;
+
     static std::string taskNameOf(const BexoTimer& timer);
     static std::string spoken(double displayedSeconds);
     static void perform(TimerModel& model, RunningCardControl::Action action, const Uuid& id);

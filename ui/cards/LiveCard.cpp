@@ -282,7 +282,9 @@ void LiveCard::refresh(bool phaseChanged)
         update();
         return;
     }
-    // Counting down: only the clock needs painting (the bar has its own).
+    // Counting down: only the clock needs painting (the bar has its own),
+    // and only when the second it shows has changed.
+    if (!editor_ && q(LiveCardContent::clockText(*slot_)) == drawnClock_) return;
     update(frames(width()).clock.toAlignedRect().adjusted(-2, -2, 2, 2));
 }
 
@@ -504,6 +506,7 @@ void LiveCard::paintEvent(QPaintEvent*)
 
     if (!editor_) {
         const QString clock = q(LiveCardContent::clockText(*slot_));
+        drawnClock_ = clock;
         const qreal tracking = LiveCardContent::clockTracking(options_.bare);
         const QRectF face = options_.bare ? f.clock.adjusted(0, 0, -84, 0) : f.clock.adjusted(16, 0, -16, 0);
         const QFont font = CardDrawing::fittedClock(clock,

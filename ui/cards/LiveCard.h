@@ -130,6 +130,8 @@ private:
     SoftButton* help_ = nullptr;
     SoftButton* mic_ = nullptr;
     DurationEditor* editor_ = nullptr;
+    // The clock as last painted: ticks within one shown second paint nothing.
+    QString drawnClock_;
     LinearFraction progress_;
     TimerPhase shownPhase_;
     std::vector<Subscription> subscriptions_;

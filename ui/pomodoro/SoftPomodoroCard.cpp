@@ -117,6 +117,7 @@ void SoftPomodoroCard::refresh()
         = RunningCardContent::of(*slot_, model_->clock().now(), SoftEnvironment::reduceMotion(this), &shortTime);
     const bool controlsChanged = next.controls != content_.controls || !controlRow_;
     const bool layoutChanged = next.taskName.empty() != content_.taskName.empty();
+    const bool looksTheSame = drawnOnce_ && next.looksLike(content_);
     content_ = std::move(next);
     fill_.moveTo(content_.fillFraction, content_.animatesFill);
     setAccessibleName(q(content_.spokenRemaining));
@@ -124,6 +125,9 @@ void SoftPomodoroCard::refresh()
     if (controlsChanged) buildControls();
     if (parkChanged) placeParkThought(content_.showsParkThought);
     if (layoutChanged || parkChanged) updateGeometry();
+    // The fill repaints itself; the rest only when it shows something new.
+    if (looksTheSame && !controlsChanged && !parkChanged) return;
+    drawnOnce_ = true;
     update();
 }
 

@@ -60,6 +60,7 @@ private:
     std::vector<QAbstractButton*> controls_;
     QWidget* controlRow_ = nullptr;
     MacParkThought* parkThought_ = nullptr;
+    bool drawnOnce_ = false;
     LinearFraction fill_;
     std::vector<Subscription> subscriptions_;
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);

@@ -207,8 +207,12 @@ QRect ChromePopoverController::targetFrame() const
         const QLayout* l = hosting_->layout();
         h = l->hasHeightForWidth() ? l->heightForWidth(w) : l->sizeHint().height();
     }
-    const QPoint pointer = pointerLocation ? pointerLocation() : QCursor::pos();
-    const QRect button = anchorRect().value_or(QRect(pointer, QSize(int(kStatusSide), int(kStatusSide))));
+    // The pointer is asked (a round trip to the X server) only when no
+    // status item anchors the panel.
+    const std::optional<QRect> anchor = anchorRect();
+    const QRect button = anchor
+        ? *anchor
+        : QRect(pointerLocation ? pointerLocation() : QCursor::pos(), QSize(int(kStatusSide), int(kStatusSide)));
     const QScreen* screen = QGuiApplication::screenAt(button.center());
     if (!screen) screen = QGuiApplication::primaryScreen();
     const QRect area = screen ? screen->availableGeometry() : panel_->frameGeometry();
@@ -223,6 +227,8 @@ void ChromePopoverController::layout(double duration)
     if (!panel_ || !hosting_) return;
     const QRect frame = targetFrame();
     const bool reduce = reduceMotion && reduceMotion();
+    // Most model changes (every tick of every timer) leave the size alone.
+    if (panel_->geometry() == frame && !(animation_ && animation_->state() == QAbstractAnimation::Running)) return;
     if (animation_) animation_->stop();
     if (PopoverLayout::animatesResize(panel_->isVisible(), panel_->height(), frame.height(), reduce)) {
         auto* animation = new QPropertyAnimation(panel_, "geometry", this);

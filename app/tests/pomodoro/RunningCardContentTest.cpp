@@ -111,3 +111,35 @@ TEST(RunningCardContent, TaskNameAndSpokenTime)
     EXPECT_EQ(RunningCardContent::spoken(125.4), "2 minutes 5 seconds left");
     EXPECT_EQ(RunningCardContent::spoken(59.5), "1 minutes 0 seconds left");
 }
+
+// A running hour moves its fill on every tick, but its card shows a new
+// clock only once a second: the card compares equal until then.
+TEST(RunningCardContent, TicksWithinOneShownSecondLookAlike)
+{
+    TextTables::setCurrentLanguage(TextLanguage::english);
+    ModelTestRig rig;
+    auto model = rig.build(false);
+    const auto slot = addSlot(*model, *rig.clock, TimerPhase::running, 3600);
+    const auto cardNow = [&] { return RunningCardContent::of(*slot, rig.clock->now(), false, fixedTime); };
+    RunningCardContent drawn = cardNow();
+    int looksChanged = 0;
+    for (int tick = 0; tick < 8; ++tick) {
+        rig.clock->advance(0.25);
+        model->tick();
+        const RunningCardContent next = cardNow();
+        EXPECT_NE(next.fillFraction, drawn.fillFraction);
+        if (!next.looksLike(drawn)) {
+            ++looksChanged;
+            EXPECT_NE(next.clock, drawn.clock);
+            drawn = next;
+        }
+    }
+    EXPECT_EQ(looksChanged, 2);
+
+    RunningCardContent renamed = drawn;
+    renamed.taskName = "Write";
+    EXPECT_FALSE(renamed.looksLike(drawn));
+    RunningCardContent paused = RunningCardContent::of(*slot, rig.clock->now(), false, fixedTime);
+    model->pause(slot->id);
+    EXPECT_FALSE(RunningCardContent::of(*slot, rig.clock->now(), false, fixedTime).looksLike(paused));
+}
