@@ -195,14 +195,22 @@ std::optional<std::string> readWholeFile(const fs::path& path)
 
 int removeStaleTemporaries(const fs::path& path, double olderThanSeconds)
 {
-    // mkstemp replaces the six X of ".<name>.XXXXXX" with letters and digits.
-    const std::string prefix = "." + path.filename().string() + ".";
-    const auto isTemporaryName = [&](const std::string& name) {
-        if (name.size() != prefix.size() + 6 || !name.starts_with(prefix)) return false;
-        return std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()), name.end(),
-            [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); });
-    };
+    const std::string own = path.filename().string();
     const fs::path folder = path.parent_path().empty() ? fs::path(".") : path.parent_path();
+    return removeStaleTemporariesIn(folder, [&](std::string_view name) { return name == own; }, olderThanSeconds);
+}
+
+int removeStaleTemporariesIn(
+    const fs::path& folder, const std::function<bool(std::string_view name)>& isOwnName, double olderThanSeconds)
+{
+    // mkstemp replaces the six X of ".<name>.XXXXXX" with letters and digits.
+    constexpr std::size_t kSuffix = 7; // the dot and the six
+    const auto isTemporaryName = [&](const std::string& name) {
+        if (name.size() <= 1 + kSuffix || name.front() != '.' || name[name.size() - kSuffix] != '.') return false;
+        const bool random = std::all_of(name.end() - 6, name.end(),
+            [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); });
+        return random && isOwnName(std::string_view(name).substr(1, name.size() - 1 - kSuffix));
+    };
     const std::time_t now = std::time(nullptr);
     std::error_code error;
     int removed = 0;

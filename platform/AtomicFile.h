@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <string>
@@ -72,6 +73,12 @@ std::optional<std::string> readWholeFile(const std::filesystem::path& path);
 // changed more than `olderThanSeconds` ago (a younger one may belong to a
 // write still running in another process). Returns how many went.
 int removeStaleTemporaries(const std::filesystem::path& path, double olderThanSeconds = 60);
+
+// The same for every file of a folder whose temporaries we write: removes
+// the stale ones of each name `isOwnName` accepts (the name the temporary
+// stood in for), and nothing else.
+int removeStaleTemporariesIn(const std::filesystem::path& folder,
+    const std::function<bool(std::string_view name)>& isOwnName, double olderThanSeconds);
 
 // Creates the folder and its missing parents; new folders get `mode`.
 bool ensureDirectory(const std::filesystem::path& path, unsigned mode = 0700);

@@ -55,7 +55,7 @@ bool isDirectory(const fs::path& path)
 // The folder's lock file, held while one writer checks and replaces an item.
 class FolderLock {
 public:
-    explicit FolderLock(const fs::path& collection)
+    FolderLock(const fs::path& collection, const std::atomic<bool>& cancelled)
     {
         fd_ = ::open((collection / FolderSyncLocation::kLockFile).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
         if (fd_ < 0) {
@@ -64,7 +64,7 @@ public:
         }
         const auto until = std::chrono::steady_clock::now() + kLockWait;
         while (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
-            if (errno != EWOULDBLOCK || std::chrono::steady_clock::now() >= until) {
+            if (errno != EWOULDBLOCK || std::chrono::steady_clock::now() >= until || cancelled.load()) {
                 error_ = errno == EWOULDBLOCK ? EBUSY : errno;
                 ::close(fd_);
                 fd_ = -1;
@@ -100,8 +100,7 @@ public:
     {
         inotify_ = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
         if (inotify_ < 0 || ::pipe2(stop_, O_CLOEXEC | O_NONBLOCK) != 0) return;
-        ::inotify_add_watch(inotify_, collection_.parent_path().c_str(), IN_CREATE | IN_DELETE | IN_MOVED_TO
-                | IN_MOVED_FROM | IN_ONLYDIR);
+        watchParent();
         watchCollection();
         thread_ = std::thread([this] { run(); });
     }
@@ -117,10 +116,16 @@ public:
     }
 
 private:
+    void watchParent()
+    {
+        ::inotify_add_watch(inotify_, collection_.parent_path().c_str(),
+            IN_CREATE | IN_DELETE | IN_MOVED_TO | IN_MOVED_FROM | IN_ONLYDIR);
+    }
+
     void watchCollection()
     {
-        ::inotify_add_watch(inotify_, collection_.c_str(),
-            IN_CLOSE_WRITE | IN_MOVED_TO | IN_MOVED_FROM | IN_DELETE | IN_DELETE_SELF | IN_ONLYDIR);
+        collectionWatch_ = ::inotify_add_watch(inotify_, collection_.c_str(),
+            IN_CLOSE_WRITE | IN_MOVED_TO | IN_MOVED_FROM | IN_DELETE | IN_DELETE_SELF | IN_MOVE_SELF | IN_ONLYDIR);
     }
 
     void run()
@@ -128,11 +133,22 @@ private:
         alignas(struct inotify_event) char buffer[4096];
         for (;;) {
             pollfd fds[2] = { { inotify_, POLLIN, 0 }, { stop_[0], POLLIN, 0 } };
-            if (::poll(fds, 2, -1) < 0) {
+            // A collection that is not there (moved away, its disk gone) is
+            // looked for again now and then: its folder may come back
+            // without an event we could see.
+            const int wait = collectionWatch_ < 0 ? kMissingRetryMilliseconds : -1;
+            const int ready = ::poll(fds, 2, wait);
+            if (ready < 0) {
                 if (errno == EINTR) continue;
                 return;
             }
             if (fds[1].revents) return;
+            if (ready == 0) {
+                watchParent();
+                watchCollection();
+                if (changed_) changed_();
+                continue;
+            }
             bool relevant = false;
             ssize_t n;
             while ((n = ::read(inotify_, buffer, sizeof buffer)) > 0) {
@@ -141,7 +157,14 @@ private:
                     const std::string name = event->len ? event->name : "";
                     // Our own lock file and temporaries are not changes.
                     if (name.empty() || name.front() != '.') relevant = true;
-                    if ((event->mask & IN_CREATE) && name == collection_.filename().string()) watchCollection();
+                    const bool ours = name == collection_.filename().string();
+                    if ((event->mask & (IN_CREATE | IN_MOVED_TO)) && ours) watchCollection();
+                    if (event->wd == collectionWatch_ && (event->mask & (IN_MOVE_SELF | IN_IGNORED))) {
+                        // Moved away or gone: the watch must not follow the
+                        // folder to its new name.
+                        if (event->mask & IN_MOVE_SELF) ::inotify_rm_watch(inotify_, collectionWatch_);
+                        collectionWatch_ = -1;
+                    }
                     p += sizeof(struct inotify_event) + event->len;
                 }
             }
@@ -152,6 +175,7 @@ private:
     fs::path collection_;
     std::function<void()> changed_;
     int inotify_ = -1;
+    int collectionWatch_ = -1;
     int stop_[2] = { -1, -1 };
     std::thread thread_;
 };
@@ -165,6 +189,9 @@ FolderSyncLocation::~FolderSyncLocation() { watch({}); }
 
 SyncResult<std::vector<SyncItemVersion>> FolderSyncLocation::list()
 {
+    if (refusing()) return SyncLocationError::cancelled;
+    if (isDirectory(collection_) && !tidied_.exchange(true))
+        removeStaleTemporariesIn(collection_, isValidName, kStaleTemporarySeconds);
     std::error_code error;
     fs::directory_iterator it(collection_, error);
     if (error) return fromErrno(error.value(), SyncLocationError::missingCollection);
@@ -183,6 +210,7 @@ SyncResult<std::vector<SyncItemVersion>> FolderSyncLocation::list()
 
 SyncResult<SyncItem> FolderSyncLocation::read(const std::string& name)
 {
+    if (refusing()) return SyncLocationError::cancelled;
     if (!isValidName(name)) return SyncLocationError::invalidName;
     if (!isDirectory(collection_)) return SyncLocationError::missingCollection;
     const int fd = ::open((collection_ / name).c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
@@ -215,11 +243,13 @@ SyncResult<SyncItem> FolderSyncLocation::read(const std::string& name)
 SyncResult<std::string> FolderSyncLocation::write(
     const std::string& name, std::string_view bytes, const SyncPrecondition& when)
 {
+    if (refusing()) return SyncLocationError::cancelled;
     if (!isValidName(name)) return SyncLocationError::invalidName;
     if (!isDirectory(collection_)) return SyncLocationError::missingCollection;
-    FolderLock lock(collection_);
+    FolderLock lock(collection_, cancelled_);
     if (!lock.held())
-        return lock.error() == EBUSY ? SyncLocationError::busy
+        return refusing()               ? SyncLocationError::cancelled
+            : lock.error() == EBUSY ? SyncLocationError::busy
                                      : fromErrno(lock.error(), SyncLocationError::missingCollection);
     const fs::path path = collection_ / name;
     struct stat st {};
@@ -238,10 +268,11 @@ SyncResult<std::string> FolderSyncLocation::write(
 
 SyncResult<std::monostate> FolderSyncLocation::remove(const std::string& name)
 {
+    if (refusing()) return SyncLocationError::cancelled;
     if (!isValidName(name)) return SyncLocationError::invalidName;
     if (!isDirectory(collection_)) return std::monostate {};
-    FolderLock lock(collection_);
-    if (!lock.held()) return SyncLocationError::busy;
+    FolderLock lock(collection_, cancelled_);
+    if (!lock.held()) return refusing() ? SyncLocationError::cancelled : SyncLocationError::busy;
     if (::unlink((collection_ / name).c_str()) != 0 && errno != ENOENT)
         return fromErrno(errno, SyncLocationError::missingItem);
     return std::monostate {};
@@ -249,19 +280,28 @@ SyncResult<std::monostate> FolderSyncLocation::remove(const std::string& name)
 
 SyncResult<std::monostate> FolderSyncLocation::createCollection()
 {
+    if (refusing()) return SyncLocationError::cancelled;
     if (isDirectory(collection_)) return std::monostate {};
-    errno = 0;
-    if (!ensureDirectory(collection_)) return fromErrno(errno, SyncLocationError::missingCollection);
+    // Only inside the user's folder: one that is missing (unmounted, say)
+    // is not made again on whatever disk lies beneath.
+    if (!isDirectory(collection_.parent_path())) return SyncLocationError::missingCollection;
+    if (::mkdir(collection_.c_str(), 0700) != 0 && errno != EEXIST)
+        return fromErrno(errno, SyncLocationError::missingCollection);
+    // Something else by that name (a plain file) is not a collection.
+    if (!isDirectory(collection_)) return SyncLocationError::other;
     return std::monostate {};
 }
 
 SyncResult<std::monostate> FolderSyncLocation::removeCollection()
 {
+    if (refusing()) return SyncLocationError::cancelled;
     std::error_code error;
     fs::remove_all(collection_, error);
     if (error) return fromErrno(error.value(), SyncLocationError::missingCollection);
     return std::monostate {};
 }
+
+void FolderSyncLocation::cancel() { cancelled_ = true; }
 
 void FolderSyncLocation::watch(std::function<void()> changed)
 {

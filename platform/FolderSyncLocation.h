@@ -6,7 +6,15 @@
 // expected version and replace the file in one step; reads are bounded;
 // files we did not write (names starting with a dot, other tools'
 // temporaries) are left out. Changes are watched with inotify.
+//
+// The collection lives in the user's folder and is only ever made inside
+// it: a user's folder that is not there (a disk unmounted) is out of reach,
+// never created anew. While the collection is missing the watcher looks
+// again every half minute, so sync resumes when it comes back. Temporaries
+// that killed writes left (ours, named after an item) are removed at the
+// first look, once they are old enough not to be a write under way.
 
+#include <atomic>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -20,6 +28,10 @@ namespace bexo {
 class FolderSyncLocation final : public SyncLocation {
 public:
     static constexpr const char* kLockFile = ".bexo-lock";
+    // A temporary younger than this may be another machine's write that a
+    // file-sync tool carries over.
+    static constexpr double kStaleTemporarySeconds = 600;
+    static constexpr int kMissingRetryMilliseconds = 30000;
 
     // `collection` is the folder of the items (`<location>/Journal`).
     explicit FolderSyncLocation(std::filesystem::path collection);
@@ -32,13 +44,18 @@ public:
     SyncResult<std::monostate> createCollection() override;
     SyncResult<std::monostate> removeCollection() override;
     void watch(std::function<void()> changed) override;
+    void cancel() override;
 
     const std::filesystem::path& collection() const { return collection_; }
 
 private:
     class Watcher;
 
+    bool refusing() const { return cancelled_.load(); }
+
     std::filesystem::path collection_;
+    std::atomic<bool> cancelled_ { false };
+    std::atomic<bool> tidied_ { false };
     std::mutex watchLock_;
     std::unique_ptr<Watcher> watcher_;
 };

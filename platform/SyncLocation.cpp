@@ -17,6 +17,7 @@ std::string_view toText(SyncLocationError error)
     case SyncLocationError::quotaExceeded: return "quota exceeded";
     case SyncLocationError::tooLarge: return "too large";
     case SyncLocationError::invalidName: return "invalid name";
+    case SyncLocationError::cancelled: return "cancelled";
     case SyncLocationError::other: return "other";
     }
     return "other";

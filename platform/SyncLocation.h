@@ -34,6 +34,7 @@ enum class SyncLocationError {
     quotaExceeded, // no space left (507, ENOSPC)
     tooLarge, // an item or a listing over the reader's bound
     invalidName, // a name the location does not store
+    cancelled, // the app is quitting: calls under way were ended, later ones are refused
     other,
 };
 
@@ -89,6 +90,10 @@ public:
     virtual void watch(std::function<void()> changed) = 0;
     // Asks for a look now (after a wake, or when the app is activated).
     virtual void poke() { }
+    // For quitting: ends every call under way at once and refuses every
+    // later one (`cancelled`), so that no worker keeps the app waiting for
+    // the network. What was not sent stays pending for the next run.
+    virtual void cancel() { }
 
     // Whether a name is one the location stores.
     static bool isValidName(std::string_view name);

@@ -74,9 +74,6 @@ void JournalCenter::startCloud()
     cloud_->onMerged = [weak](const JournalSnapshot& merged) {
         if (auto self = weak.lock()) (*self)->applyRemote(merged);
     };
-    cloud_->onZoneCleared = [weak] {
-        if (auto self = weak.lock()) (*self)->clearAfterRemoteZoneDeletion();
-    };
     cloud_->start();
     cloud_->queueWater();
     cloud_->kick();
@@ -112,15 +109,6 @@ void JournalCenter::syncNow(std::function<void(bool)> done)
 void JournalCenter::flushToDisk()
 {
     store_.flush();
-}
-
-void JournalCenter::clearAfterRemoteZoneDeletion()
-{
-    change([](JournalDisk& disk) {
-        disk.snapshot = JournalSnapshot {};
-        disk.pendings.clear();
-    });
-    save();
 }
 
 } // namespace bexo

@@ -151,7 +151,6 @@ public:
 private:
     std::optional<JournalEntry> close(const JournalPending& run, double elapsed, JournalEndReason reason,
         Instant endedAt, const Calendar& calendar, bool offer);
-    void clearAfterRemoteZoneDeletion();
     void updateThought(const Uuid& id, Instant at, const std::function<void(JournalThought&)>& change);
 
     // Signals, then applies `mutate` to the disk image.

@@ -1,10 +1,12 @@
 #include "core/journal/cloud/JournalCloud.h"
 
 #include <algorithm>
+#include <set>
 #include <unordered_map>
 
 #include "core/foundation/Base64.h"
 #include "core/foundation/Json.h"
+#include "core/foundation/Log.h"
 #include "core/journal/JournalMerge.h"
 #include "core/journal/cloud/JournalCloudRecords.h"
 #include "platform/AtomicFile.h"
@@ -13,6 +15,8 @@
 namespace bexo {
 
 namespace {
+
+const Log kLog("journal-cloud");
 
 // Saves re-queued by a send (a conflict merged, a collection made again)
 // go out again at once, a few rounds at most; the rest waits for the next
@@ -102,6 +106,9 @@ JournalCloud::JournalCloud(const JournalSnapshot& mirror, JournalDevice device,
     if (stateDirectory) {
         stateURL_ = *stateDirectory / kStateFile;
         fieldsURL_ = *stateDirectory / kFieldsFile;
+        // What writes killed halfway left beside the two files.
+        removeStaleTemporaries(*stateURL_);
+        removeStaleTemporaries(*fieldsURL_);
         auto read = readFile(*fieldsURL_, kStateFileLimit);
         auto json = read.status == FileReadStatus::read ? parseJson(read.bytes) : std::nullopt;
         if (json && json->is_object()) {
@@ -315,6 +322,25 @@ void JournalCloud::perform(Work work)
         engine->fetchChanges();
     else
         engine->sendChanges();
+    noteOutcome(*engine);
+}
+
+void JournalCloud::noteOutcome(const RecordSyncEngine& engine)
+{
+    const std::optional<SyncLocationError> now = engine.lastFailure();
+    {
+        std::lock_guard lock(lock_);
+        if (now == locationStatus_) return;
+        locationStatus_ = now;
+    }
+    // Once per change, not at every retry.
+    if (now == SyncLocationError::missingCollection)
+        kLog.error("journal collection missing at the sync location; local journal kept, trying again later");
+    else if (now)
+        kLog.error("sync location out of reach: " + std::string(toText(*now)) + "; trying again later");
+    else
+        kLog.info("sync location answers again");
+    if (services_.onLocationStatus) services_.onLocationStatus(now);
 }
 
 void JournalCloud::syncNow(std::function<void(bool)> done)
@@ -339,7 +365,10 @@ void JournalCloud::syncNow(std::function<void(bool)> done)
         auto self = weak.lock();
         if (!self) return;
         bool ok = false;
-        if (auto engine = self->engine()) ok = !engine->fetchChanges() && !engine->sendChanges();
+        if (auto engine = self->engine()) {
+            ok = !engine->fetchChanges() && !engine->sendChanges();
+            self->noteOutcome(*engine);
+        }
         {
             std::lock_guard lock(self->lock_);
             self->engineBusy_ = false;
@@ -391,19 +420,9 @@ void JournalCloud::handleEvent(const SyncEvent& event, RecordSyncEngine& engine)
         [&](const auto& e) {
             using T = std::decay_t<decltype(e)>;
             if constexpr (std::is_same_v<T, SyncEvent::StateUpdate>) {
-                saveState(e.state);
-            } else if constexpr (std::is_same_v<T, SyncEvent::FetchedDatabaseChanges>) {
-                for (const auto& zone : e.deletedZones) {
-                    if (zone != CloudRecord::kZoneName) continue;
-                    wipeMirror();
-                    std::weak_ptr<JournalCloud> weak = weak_from_this();
-                    if (services_.toMain)
-                        services_.toMain([weak] {
-                            auto self = weak.lock();
-                            if (self && self->onZoneCleared) self->onZoneCleared();
-                        });
-                    break;
-                }
+                saveState(e.state, e.checkpoint);
+            } else if constexpr (std::is_same_v<T, SyncEvent::FetchedListing>) {
+                restoreMissing(e.present, engine);
             } else if constexpr (std::is_same_v<T, SyncEvent::FetchedRecordZoneChanges>) {
                 std::vector<CloudRecord> kept;
                 for (const auto& r : e.modifications)
@@ -498,9 +517,19 @@ JournalSnapshot JournalCloud::absorbing(const std::vector<CloudRecord>& records)
     return mirror_;
 }
 
-void JournalCloud::saveState(const SyncEngineState& state)
+void JournalCloud::saveState(const SyncEngineState& state, bool now)
 {
     if (!stateURL_) return;
+    // At the end of a batch on the worker (which is busy with the send and
+    // would run a queued write only after it): written at once.
+    if (now && worker_->isCurrentThread()) {
+        {
+            std::lock_guard lock(lock_);
+            unsavedState_.reset(); // older than this one; a queued write finds nothing
+        }
+        writeQuietly(stateURL_, state.encode());
+        return;
+    }
     {
         std::lock_guard lock(lock_);
         const bool queued = unsavedState_.has_value();
@@ -522,14 +551,33 @@ void JournalCloud::saveState(const SyncEngineState& state)
     });
 }
 
-void JournalCloud::wipeMirror()
+void JournalCloud::restoreMissing(const std::vector<std::string>& present, RecordSyncEngine& engine)
 {
+    std::set<std::string> there(present.begin(), present.end());
+    // Those waiting to go out are on their way already.
+    for (auto& name : engine.pendingSaves()) there.insert(std::move(name));
+    std::vector<std::string> missing;
+    std::optional<std::map<std::string, std::string>> fields;
     {
         std::lock_guard lock(lock_);
-        mirror_ = JournalSnapshot {};
-        systemFields_.clear();
+        auto check = [&](const std::string& name) {
+            if (!there.count(name)) missing.push_back(name);
+        };
+        for (const auto& e : mirror_.entries) check(JournalCloudRecords::recordName(e));
+        for (const auto& a : mirror_.achievements) check(JournalCloudRecords::recordName(a));
+        for (const auto& w : mirror_.water) check(JournalCloudRecords::recordName(w));
+        for (const auto& t : mirror_.thoughts) check(JournalCloudRecords::recordName(t));
+        // The location no longer holds what it once confirmed: such a
+        // record goes out as a new one.
+        bool forgot = false;
+        for (const auto& name : missing) forgot = systemFields_.erase(name) > 0 || forgot;
+        if (forgot) fields = systemFields_;
     }
-    saveFields({});
+    if (missing.empty()) return;
+    if (fields) saveFields(*fields);
+    kLog.info("sync location lacks " + std::to_string(missing.size()) + " journal records; sending them again");
+    engine.addPendingSaves(missing);
+    scheduleAutomatic(Work::send);
 }
 
 void JournalCloud::remember(const std::vector<CloudRecord>& records)
@@ -574,15 +622,11 @@ public:
         cloud_->onMerged = [this](const JournalSnapshot& merged) {
             if (onMerged) onMerged(merged);
         };
-        cloud_->onZoneCleared = [this] {
-            if (onZoneCleared) onZoneCleared();
-        };
     }
     ~JournalCloudLink() override
     {
         cloud_->stop();
         cloud_->onMerged = nullptr;
-        cloud_->onZoneCleared = nullptr;
     }
 
     void start() override { cloud_->start(); }

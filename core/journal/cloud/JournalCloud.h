@@ -6,7 +6,13 @@
 // are decoded, merged into the mirror by the journal's merge rules and
 // handed back on the main thread. The engine's state and each record's
 // system fields are kept in "cksync.json" and "cksync-fields.json" beside
-// the journal file, so a restart resumes where the last run stopped.
+// the journal file, written after every batch, so a restart resumes where
+// the last run stopped.
+//
+// The location is never taken to have deleted anything: a collection that
+// went away is out of reach (the mirror stays, the work is tried again),
+// and a collection that holds fewer of the mirror's records than it should
+// (made again, emptied) is sent what it is missing.
 //
 // Fetches and sends run on a worker, one at a time; a request that finds
 // one running is dropped. Sync is automatic as well: saves go out shortly
@@ -47,6 +53,9 @@ public:
         std::shared_ptr<const Clock> clock;
         std::function<Calendar()> calendar = [] { return Calendar::current(); };
         SerialQueue* worker = nullptr; // none: a worker of its own
+        // Told on the worker when the location's answer changes: none when
+        // it answers, else the error that stops the work.
+        std::function<void(std::optional<SyncLocationError>)> onLocationStatus;
     };
 
     static std::shared_ptr<JournalCloud> make(const JournalSnapshot& mirror, JournalDevice device,
@@ -55,7 +64,6 @@ public:
 
     // Run on the main thread.
     std::function<void(const JournalSnapshot&)> onMerged;
-    std::function<void()> onZoneCleared;
 
     void start();
     void stop();
@@ -91,8 +99,10 @@ private:
     void scheduleEngineWork(Work work);
     void scheduleAutomatic(Work work);
     void perform(Work work);
-    void saveState(const SyncEngineState& state);
-    void wipeMirror();
+    void saveState(const SyncEngineState& state, bool now);
+    // Queues every mirror item the collection does not hold.
+    void restoreMissing(const std::vector<std::string>& present, RecordSyncEngine& engine);
+    void noteOutcome(const RecordSyncEngine& engine);
     void remember(const std::vector<CloudRecord>& records);
     void forget(const std::string& name);
     void saveFields(const std::map<std::string, std::string>& fields);
@@ -114,6 +124,7 @@ private:
     std::map<std::string, std::string> systemFields_;
     bool started_ = false;
     std::optional<SyncEngineState> unsavedState_; // a write of it is queued
+    std::optional<SyncLocationError> locationStatus_; // as last told
     Services services_;
     SerialQueue* worker_;
 };

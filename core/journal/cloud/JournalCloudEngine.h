@@ -1,10 +1,10 @@
 #pragma once
 // What the journal centre asks of the cloud engine: a mirror of the journal
 // that it is handed whole after local changes, requests to send and fetch,
-// and two callbacks back (a merged snapshot, the journal zone deleted on the
-// server), both run on the main thread. The engine over the user's sync
-// location implements it; without a location there is none and the centre
-// keeps working on its own.
+// and a merged snapshot back, on the main thread. The engine over the user's
+// sync location implements it; without a location there is none and the
+// centre keeps working on its own. Nothing the location does (its folder
+// gone, a server answering 404) ever clears the local journal.
 
 #include <filesystem>
 #include <functional>
@@ -22,8 +22,6 @@ public:
 
     // Receives the mirror after each merge of records from the cloud.
     std::function<void(const JournalSnapshot&)> onMerged;
-    // Told that the journal's collection was deleted on the server.
-    std::function<void()> onZoneCleared;
 
     virtual void start() = 0;
     // Drops the running sync engine; the state files stay.

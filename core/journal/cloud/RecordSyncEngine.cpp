@@ -26,6 +26,8 @@ bool endsTheWork(SyncLocationError error)
     case SyncLocationError::serviceUnavailable:
     case SyncLocationError::rateLimited:
     case SyncLocationError::unauthorized:
+    case SyncLocationError::cancelled:
+    case SyncLocationError::missingCollection:
         return true;
     default:
         return false;
@@ -127,9 +129,30 @@ SyncEngineState RecordSyncEngine::state() const
     return state_;
 }
 
-void RecordSyncEngine::emitState()
+void RecordSyncEngine::emitState(bool checkpoint)
 {
-    delegate_.handleEvent(SyncEvent { SyncEvent::StateUpdate { state() } }, *this);
+    delegate_.handleEvent(SyncEvent { SyncEvent::StateUpdate { state(), checkpoint } }, *this);
+}
+
+std::optional<SyncLocationError> RecordSyncEngine::lastFailure() const
+{
+    std::lock_guard lock(lock_);
+    return lastFailure_;
+}
+
+std::optional<CloudError> RecordSyncEngine::failed(SyncLocationError error)
+{
+    {
+        std::lock_guard lock(lock_);
+        lastFailure_ = error;
+    }
+    return cloudError(error);
+}
+
+void RecordSyncEngine::answered()
+{
+    std::lock_guard lock(lock_);
+    lastFailure_.reset();
 }
 
 CloudError RecordSyncEngine::cloudError(SyncLocationError error)
@@ -139,7 +162,10 @@ CloudError RecordSyncEngine::cloudError(SyncLocationError error)
     case SyncLocationError::conflict: out.code = CloudError::serverRecordChanged; break;
     case SyncLocationError::missingCollection: out.code = CloudError::zoneNotFound; break;
     case SyncLocationError::missingItem: out.code = CloudError::unknownItem; break;
-    case SyncLocationError::unreachable: out.code = CloudError::networkUnavailable; break;
+    case SyncLocationError::unreachable:
+    case SyncLocationError::cancelled: // quitting: the save waits for the next run
+        out.code = CloudError::networkUnavailable;
+        break;
     case SyncLocationError::timedOut: out.code = CloudError::networkFailure; break;
     case SyncLocationError::serviceUnavailable: out.code = CloudError::serviceUnavailable; break;
     case SyncLocationError::rateLimited: out.code = CloudError::requestRateLimited; break;
@@ -162,21 +188,19 @@ std::optional<CloudError> RecordSyncEngine::fetchChanges()
     auto listing = location_.list();
     if (!succeeded(listing)) {
         const SyncLocationError error = errorOf(listing);
-        if (error != SyncLocationError::missingCollection) return cloudError(error);
-        bool wasKnown = false;
+        bool known = false;
         {
             std::lock_guard lock(lock_);
-            wasKnown = state_.zoneKnown;
-            state_.zoneKnown = false;
-            state_.seen.clear();
+            known = state_.zoneKnown;
         }
-        // The collection went away after we had it: the zone was deleted.
-        if (wasKnown) {
-            delegate_.handleEvent(
-                SyncEvent { SyncEvent::FetchedDatabaseChanges { { std::string(CloudRecord::kZoneName) } } }, *this);
-            emitState();
+        // Never made yet: nothing to fetch; the pending saveZone makes it.
+        if (error == SyncLocationError::missingCollection && !known) {
+            answered();
+            return std::nullopt;
         }
-        return std::nullopt;
+        // Gone after we had it is out of reach, not deleted: what was seen
+        // stays, and a collection that comes back is compared with it.
+        return failed(error);
     }
 
     const auto& items = std::get<std::vector<SyncItemVersion>>(listing);
@@ -187,11 +211,13 @@ std::optional<CloudError> RecordSyncEngine::fetchChanges()
         seen = state_.seen;
     }
     std::map<std::string, std::string> nowSeen;
+    std::vector<std::string> present;
     std::vector<CloudRecord> modifications;
-    std::optional<CloudError> failure;
+    std::optional<SyncLocationError> failure;
     for (const auto& item : items) {
         auto name = CloudRecord::recordName(item.name);
         if (!name) continue; // not one of ours
+        present.push_back(*name);
         auto known = seen.find(item.name);
         if (known != seen.end() && known->second == item.version) {
             nowSeen[item.name] = item.version;
@@ -207,7 +233,7 @@ std::optional<CloudError> RecordSyncEngine::fetchChanges()
                 continue;
             }
             // Keep what was seen of the rest; the next fetch reads them.
-            failure = cloudError(error);
+            failure = error;
             if (known != seen.end()) nowSeen[item.name] = known->second;
             continue;
         }
@@ -228,11 +254,14 @@ std::optional<CloudError> RecordSyncEngine::fetchChanges()
     }
     if (!modifications.empty())
         delegate_.handleEvent(SyncEvent { SyncEvent::FetchedRecordZoneChanges { std::move(modifications) } }, *this);
-    emitState();
-    return failure;
+    delegate_.handleEvent(SyncEvent { SyncEvent::FetchedListing { std::move(present) } }, *this);
+    emitState(true);
+    if (failure) return failed(*failure);
+    answered();
+    return std::nullopt;
 }
 
-std::optional<CloudError> RecordSyncEngine::sendDatabaseChanges()
+std::optional<CloudError> RecordSyncEngine::sendDatabaseChanges(bool& madeZone)
 {
     for (;;) {
         DatabaseChange change;
@@ -242,7 +271,7 @@ std::optional<CloudError> RecordSyncEngine::sendDatabaseChanges()
             change = state_.pendingDatabase.front();
         }
         auto done = change == DatabaseChange::saveZone ? location_.createCollection() : location_.removeCollection();
-        if (!succeeded(done)) return cloudError(errorOf(done));
+        if (!succeeded(done)) return failed(errorOf(done));
         {
             std::lock_guard lock(lock_);
             if (!state_.pendingDatabase.empty() && state_.pendingDatabase.front() == change)
@@ -250,15 +279,27 @@ std::optional<CloudError> RecordSyncEngine::sendDatabaseChanges()
             state_.zoneKnown = change == DatabaseChange::saveZone;
             if (change == DatabaseChange::deleteZone) state_.seen.clear();
         }
+        madeZone = change == DatabaseChange::saveZone;
         emitState();
     }
 }
 
 std::optional<CloudError> RecordSyncEngine::sendChanges()
 {
-    if (auto error = sendDatabaseChanges()) return error;
+    bool wasKnown = false;
+    {
+        std::lock_guard lock(lock_);
+        wasKnown = state_.zoneKnown;
+    }
+    bool madeZone = false;
+    if (auto error = sendDatabaseChanges(madeZone)) return error;
+    // A collection we had before may be new (made again after it went
+    // away): what it is missing is queued before the saves go out.
+    if (madeZone && wasKnown)
+        if (auto error = fetchChanges()) return error;
 
     std::set<std::string> attempted;
+    std::optional<SyncLocationError> spoiled;
     for (;;) {
         std::vector<std::string> pending;
         {
@@ -266,9 +307,9 @@ std::optional<CloudError> RecordSyncEngine::sendChanges()
             for (const auto& name : state_.pendingSaves)
                 if (!attempted.count(name)) pending.push_back(name);
         }
-        if (pending.empty()) return std::nullopt;
+        if (pending.empty()) break;
         std::vector<std::string> batch = delegate_.nextBatch(pending, *this);
-        if (batch.empty()) return std::nullopt;
+        if (batch.empty()) break;
         if (batch.size() > kBatchLimit) batch.resize(kBatchLimit);
         {
             std::lock_guard lock(lock_);
@@ -301,7 +342,11 @@ std::optional<CloudError> RecordSyncEngine::sendChanges()
                 continue;
             }
             const SyncLocationError error = errorOf(written);
-            CloudError failure = cloudError(error);
+            // A collection gone while we run is out of reach, not to be made
+            // again here (the user may bring it back): the save waits. The
+            // next start makes it again if it is still missing.
+            CloudError failure = cloudError(
+                error == SyncLocationError::missingCollection ? SyncLocationError::unreachable : error);
             if (error == SyncLocationError::conflict) {
                 // The server's copy travels with the error, as the merge needs it.
                 auto current = location_.read(item);
@@ -315,13 +360,18 @@ std::optional<CloudError> RecordSyncEngine::sendChanges()
                 }
             }
             if (endsTheWork(error)) ended = failure;
+            if (error != SyncLocationError::conflict) spoiled = error;
             sent.failed.emplace_back(std::move(*record), std::move(failure));
         }
         if (!sent.saved.empty() || !sent.failed.empty())
             delegate_.handleEvent(SyncEvent { std::move(sent) }, *this);
-        emitState();
-        if (ended) return ended;
+        // What this batch confirmed is kept now, not only at the end.
+        emitState(true);
+        if (ended) return failed(*spoiled);
     }
+    if (spoiled) failed(*spoiled);
+    else answered();
+    return std::nullopt;
 }
 
 } // namespace bexo

@@ -7,8 +7,13 @@
 //
 // What to send and what arrived goes through its delegate: the delegate
 // picks each batch from the pending saves, builds each record when it is
-// sent, and is told of every event (the state to keep, the collection gone,
-// records fetched, records saved or failed).
+// sent, and is told of every event (the state to keep, the names the
+// collection holds, records fetched, records saved or failed).
+//
+// A collection that is not there (a folder moved away or unmounted, a
+// server answering 404) is a location out of reach, never a deletion: the
+// fetch answers an error and keeps what it knew, and nothing is reported
+// as deleted.
 //
 // fetchChanges() and sendChanges() block on the location and are called from
 // one worker at a time; the pending state may be added to from any thread.
@@ -43,9 +48,13 @@ struct SyncEngineState {
 struct SyncEvent {
     struct StateUpdate {
         SyncEngineState state;
+        // A batch or a fetch has ended: the state is worth keeping on disk
+        // now, so that a run killed later does not redo that work.
+        bool checkpoint = false;
     };
-    struct FetchedDatabaseChanges {
-        std::vector<std::string> deletedZones;
+    // Every record name the collection holds now, after a listing.
+    struct FetchedListing {
+        std::vector<std::string> present;
     };
     struct FetchedRecordZoneChanges {
         std::vector<CloudRecord> modifications;
@@ -54,7 +63,7 @@ struct SyncEvent {
         std::vector<CloudRecord> saved;
         std::vector<std::pair<CloudRecord, CloudError>> failed;
     };
-    std::variant<StateUpdate, FetchedDatabaseChanges, FetchedRecordZoneChanges, SentRecordZoneChanges> event;
+    std::variant<StateUpdate, FetchedRecordZoneChanges, SentRecordZoneChanges, FetchedListing> event;
 };
 
 class RecordSyncEngine {
@@ -82,23 +91,32 @@ public:
     SyncEngineState state() const;
 
     // Reads what changed on the location. An error of the whole fetch (the
-    // location unreachable, say) is answered; single bad items are skipped.
+    // location unreachable, its collection missing) is answered; single bad
+    // items are skipped.
     std::optional<CloudError> fetchChanges();
     // Sends what is pending now, in batches; saves that fail and are queued
-    // again wait for the next send.
+    // again wait for the next send. A collection made by this send is
+    // listed at once, so that it gets every record it is missing.
     std::optional<CloudError> sendChanges();
+
+    // How the last fetch or send ended with the location: none when it
+    // answered, else the error that stopped or spoiled the work.
+    std::optional<SyncLocationError> lastFailure() const;
 
     // The cloud error of a location's error.
     static CloudError cloudError(SyncLocationError error);
 
 private:
-    void emitState();
-    std::optional<CloudError> sendDatabaseChanges();
+    void emitState(bool checkpoint = false);
+    std::optional<CloudError> sendDatabaseChanges(bool& madeZone);
+    std::optional<CloudError> failed(SyncLocationError error);
+    void answered();
 
     SyncLocation& location_;
     Delegate& delegate_;
     mutable std::mutex lock_;
     SyncEngineState state_;
+    std::optional<SyncLocationError> lastFailure_;
 };
 
 } // namespace bexo

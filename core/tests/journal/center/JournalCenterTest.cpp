@@ -383,7 +383,7 @@ TEST(JournalCenter, CloudStartsOnceAndJournaledEntriesReachItHalfASecondLaterCoa
     EXPECT_TRUE(answered);
 }
 
-TEST(JournalCenter, TheEnginesCallbacksMergeAndClearTheZoneKeepingWhatWasShown)
+TEST(JournalCenter, TheEnginesMergeJoinsTheJournalAndNothingItSendsClearsIt)
 {
     JournalCenterRig rig;
     JournalCenter& c = *rig.center;
@@ -399,12 +399,11 @@ TEST(JournalCenter, TheEnginesCallbacksMergeAndClearTheZoneKeepingWhatWasShown)
     c.cloud()->onMerged(remote);
     EXPECT_EQ(c.snapshot().entries.size(), 2u);
 
-    const int writes = rig.writes();
-    c.cloud()->onZoneCleared();
-    EXPECT_EQ(c.snapshot(), JournalSnapshot {});
-    EXPECT_TRUE(c.pendings().empty());
-    EXPECT_EQ(c.disk().presented, (std::vector<std::string> { "firstPomodoro" }));
-    EXPECT_EQ(rig.writes(), writes + 1);
+    // An empty mirror (a location that lost everything) merges as nothing.
+    const JournalDisk before = c.disk();
+    c.cloud()->onMerged(JournalSnapshot {});
+    EXPECT_EQ(c.disk(), before);
+    EXPECT_EQ(c.pendings().size(), 1u);
 }
 
 TEST(JournalCenter, WithoutACloudEngineEveryCloudStepIsSkipped)

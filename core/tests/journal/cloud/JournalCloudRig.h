@@ -28,7 +28,6 @@ struct JournalCloudRig {
     std::shared_ptr<JournalCloud> cloud;
     int merges = 0;
     std::optional<JournalSnapshot> merged;
-    int zoneClears = 0;
 
     JournalCloudRig()
     {
@@ -54,7 +53,6 @@ struct JournalCloudRig {
             ++merges;
             merged = s;
         };
-        cloud->onZoneCleared = [this] { ++zoneClears; };
         return *cloud;
     }
 
@@ -62,6 +60,8 @@ struct JournalCloudRig {
     void settle()
     {
         for (int i = 0; i < 20; ++i) {
+            // Twice: work may queue a follow-up (a send after a fetch).
+            worker.sync();
             worker.sync();
             if (main.runPosted() == 0) return;
         }

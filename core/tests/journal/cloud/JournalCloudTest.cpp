@@ -216,28 +216,62 @@ TEST(JournalCloud, FetchedRecordsMergeIntoTheMirrorAndReachTheCentreOnTheMainThr
     EXPECT_EQ(rig.server->calls(Op::read), reads);
 }
 
-TEST(JournalCloud, TheJournalCollectionDeletedEmptiesTheMirrorOnceAndAnotherZoneIsIgnored)
+TEST(JournalCloud, AMissingCollectionIsOutOfReachNeverADeletionAndGetsWhatItLacksWhenBack)
 {
     JournalCloudRig rig;
-    rig.make(oneOfEach()).start();
+    const JournalSnapshot local = oneOfEach();
+    rig.make(local).start();
     rig.cloud->kick();
     rig.settle();
+    ASSERT_EQ(rig.server->items().size(), 4u);
+    const auto fields = rig.cloud->systemFields();
 
-    rig.cloud->handleEvent(SyncEvent { SyncEvent::FetchedDatabaseChanges { { "Other" } } }, *rig.cloud->engine());
-    rig.settle();
-    EXPECT_EQ(rig.zoneClears, 0);
-    EXPECT_EQ(rig.cloud->mirror().entries.size(), 1u);
-
+    // Gone (moved away, a 404): nothing is cleared, and it is not made
+    // again behind the user's back, not even by a new save.
     rig.server->dropCollection();
     rig.cloud->fetchChanges("test");
     rig.settle();
-    EXPECT_EQ(rig.zoneClears, 1);
-    EXPECT_EQ(rig.cloud->mirror(), JournalSnapshot {});
-    EXPECT_TRUE(rig.cloud->systemFields().empty());
-    rig.cloud->fetchChanges("again");
+    EXPECT_EQ(rig.cloud->mirror(), local);
+    EXPECT_EQ(rig.cloud->systemFields(), fields);
+    EXPECT_EQ(rig.cloud->engine()->lastFailure(), SyncLocationError::missingCollection);
+    JournalSnapshot edited = local;
+    edited.entries[0].reflection = "while away";
+    rig.cloud->noteLocal(edited);
     rig.settle();
-    EXPECT_EQ(rig.zoneClears, 1) << "once";
-    EXPECT_FALSE(rig.server->hasCollection()) << "not recreated at that point";
+    EXPECT_FALSE(rig.server->hasCollection());
+    EXPECT_EQ(rig.pending(), (std::vector<std::string> { R::recordName(edited.entries[0]) })) << "waits";
+    EXPECT_EQ(rig.merges, 0);
+
+    // Back, but empty (made again by someone): every record goes out
+    // again, the ones it once confirmed too.
+    MemorySyncLocation other(rig.server);
+    ASSERT_TRUE(succeeded(other.createCollection()));
+    rig.cloud->fetchChanges("back");
+    rig.settle();
+    EXPECT_EQ(rig.server->items().size(), 4u);
+    EXPECT_EQ(onServer(rig, R::recordName(edited.entries[0]))->text("reflection"), "while away");
+    EXPECT_EQ(rig.cloud->mirror(), edited);
+    EXPECT_EQ(rig.cloud->engine()->lastFailure(), std::nullopt);
+}
+
+TEST(JournalCloud, ACollectionMadeAgainAtStartGetsTheRecordsTheSavedStateCallsConfirmed)
+{
+    JournalCloudRig rig;
+    const JournalSnapshot local = oneOfEach();
+    rig.make(local).start();
+    rig.cloud->kick();
+    rig.settle();
+    ASSERT_EQ(rig.server->items().size(), 4u);
+
+    // Between two runs the collection went; the next start makes it again.
+    rig.server->dropCollection();
+    rig.make(local).start();
+    EXPECT_TRUE(rig.pending().empty()) << "the saved state calls all four confirmed";
+    rig.cloud->kick();
+    rig.settle();
+    EXPECT_TRUE(rig.server->hasCollection());
+    EXPECT_EQ(rig.server->items().size(), 4u);
+    EXPECT_EQ(rig.cloud->mirror(), local);
 }
 
 TEST(JournalCloud, FailedSavesRecoverByTheTable)

@@ -54,18 +54,11 @@ public:
     // The cloud starts at once unless `online` is false (startCloud() later).
     SyncDevice(std::string deviceID, std::shared_ptr<SyncLocation> location, bool online = true)
         : location_(std::move(location))
+        , deviceID_(std::move(deviceID))
     {
         std::string pattern = (std::filesystem::temp_directory_path() / "bexo-device-XXXXXX").string();
         folder_ = mkdtemp(pattern.data());
-        JournalCenter::Services services { scheduler_, clock_, [] { return Calendar("UTC"); },
-            journalCloudFactory([this] {
-                return JournalCloud::Services { location_, main_.poster(), clock_, [] { return Calendar("UTC"); },
-                    &worker_ };
-            }),
-            &saves_ };
-        center = std::make_unique<JournalCenter>(
-            folder_ / "Journal", JournalDevice::mac, std::move(deviceID), true, std::move(services));
-        if (online) center->startCloud();
+        launch(online);
     }
     ~SyncDevice()
     {
@@ -93,6 +86,17 @@ public:
         return ran;
     }
 
+    // Quits (every save and the cloud's work done) and launches again on
+    // the same journal folder: the journal is read back from disk.
+    void relaunch(bool online = true)
+    {
+        worker_.sync();
+        center.reset();
+        worker_.sync();
+        saves_.sync();
+        launch(online);
+    }
+
     Instant now() const { return clock_->now(); }
     void finishPomodoro(double minutes)
     {
@@ -107,7 +111,20 @@ public:
     std::unique_ptr<JournalCenter> center;
 
 private:
+    void launch(bool online)
+    {
+        JournalCenter::Services services { scheduler_, clock_, [] { return Calendar("UTC"); },
+            journalCloudFactory([this] {
+                return JournalCloud::Services { location_, main_.poster(), clock_, [] { return Calendar("UTC"); },
+                    &worker_ };
+            }),
+            &saves_ };
+        center = std::make_unique<JournalCenter>(folder_ / "Journal", JournalDevice::mac, deviceID_, true, std::move(services));
+        if (online) center->startCloud();
+    }
+
     std::shared_ptr<SyncLocation> location_;
+    std::string deviceID_;
     std::filesystem::path folder_;
     std::shared_ptr<TestClock> clock_ = std::make_shared<TestClock>(kStart);
     std::shared_ptr<ManualScheduler> scheduler_ = std::make_shared<ManualScheduler>(clock_);
