@@ -100,9 +100,10 @@ std::optional<std::string> WebDavSyncLocation::refusal(const QUrl& location)
     return "not https (plain http only to this machine)";
 }
 
-WebDavSyncLocation::WebDavSyncLocation(Account account, std::chrono::milliseconds pollInterval)
+WebDavSyncLocation::WebDavSyncLocation(Account account, std::chrono::milliseconds pollInterval, Timeouts timeouts)
     : account_(std::move(account))
     , pollInterval_(pollInterval)
+    , timeouts_(timeouts)
 {
     refused_ = refusal(account_.location).has_value();
     QUrl base = account_.location;
@@ -143,13 +144,23 @@ WebDavSyncLocation::Reply WebDavSyncLocation::request(const QByteArray& method, 
     QNetworkAccessManager manager;
     manager.setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
     QNetworkRequest req(url);
-    req.setTransferTimeout(kTimeoutMilliseconds);
+    req.setTransferTimeout(static_cast<int>(timeouts_.idle.count()));
     req.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
     if (!account_.user.isEmpty())
         req.setRawHeader("Authorization", "Basic " + (account_.user + ":" + account_.password).toUtf8().toBase64());
     for (const auto& [name, value] : headers) req.setRawHeader(name, value);
 
     QNetworkReply* reply = manager.sendCustomRequest(req, method, body);
+    {
+        // Registered before it runs, so a cancel() from now on reaches it.
+        std::lock_guard lock(flightLock_);
+        if (cancelled_) {
+            delete reply;
+            out.failure = SyncLocationError::cancelled;
+            return out;
+        }
+        inFlight_.push_back(reply);
+    }
     bool tooLarge = false;
     QEventLoop loop;
     QObject::connect(reply, &QNetworkReply::readyRead, [&] {
@@ -161,9 +172,20 @@ WebDavSyncLocation::Reply WebDavSyncLocation::request(const QByteArray& method, 
         out.body += reply->readAll();
     });
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    // A guard in case the server trickles bytes past the transfer time-out.
-    QTimer::singleShot(kTimeoutMilliseconds + 5000, &loop, [&] { reply->abort(); });
+    // The transfer time-out starts again with every byte: a server that
+    // trickles is cut off here.
+    bool overDeadline = false;
+    QTimer::singleShot(timeouts_.whole, &loop, [&] {
+        overDeadline = true;
+        reply->abort();
+    });
     if (!reply->isFinished()) loop.exec();
+    bool cancelled = false;
+    {
+        std::lock_guard lock(flightLock_);
+        std::erase(inFlight_, reply);
+        cancelled = cancelled_;
+    }
 
     if (!tooLarge && reply->bytesAvailable() > 0) {
         if (static_cast<std::size_t>(out.body.size() + reply->bytesAvailable()) > limit)
@@ -173,10 +195,17 @@ WebDavSyncLocation::Reply WebDavSyncLocation::request(const QByteArray& method, 
     }
     out.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     out.etag = strongForm(reply->rawHeader("ETag"));
+    // Aborted halfway, an answer's status may already be there: the abort decides.
+    const bool aborted = reply->error() == QNetworkReply::OperationCanceledError;
     if (tooLarge)
         out.failure = SyncLocationError::tooLarge;
+    else if (cancelled && (aborted || out.status == 0))
+        out.failure = SyncLocationError::cancelled;
+    else if (overDeadline && aborted)
+        out.failure = SyncLocationError::timedOut;
     else if (out.status == 0)
         out.failure = transferError(reply->error());
+    // Deleting it drops an abort that cancel() posted and that never ran.
     delete reply;
     return out;
 }
@@ -262,7 +291,7 @@ SyncResult<std::string> WebDavSyncLocation::write(
         if (!head.failure && head.status == 404) return SyncLocationError::missingItem;
         if (head.failure || head.etag.toStdString() != *when.expected || fresh == 2) return SyncLocationError::conflict;
         // The version we expect, too fresh for a strong tag: wait it out.
-        std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+        if (!pause(std::chrono::milliseconds(1100))) return SyncLocationError::cancelled;
         reply = request("PUT", itemUrl(name), headers, content, 64 * 1024);
         if (reply.failure) return *reply.failure;
     }
@@ -298,6 +327,25 @@ SyncResult<std::monostate> WebDavSyncLocation::removeCollection()
     if (reply.status == 404) return std::monostate {};
     if (auto error = statusError(reply.status)) return *error;
     return std::monostate {};
+}
+
+bool WebDavSyncLocation::pause(std::chrono::milliseconds length)
+{
+    std::unique_lock lock(flightLock_);
+    return !cancelledWake_.wait_for(lock, length, [this] { return cancelled_; });
+}
+
+void WebDavSyncLocation::cancel()
+{
+    std::lock_guard lock(flightLock_);
+    cancelled_ = true;
+    cancelledWake_.notify_all();
+    // Each reply is aborted on its own thread, inside its request's loop;
+    // posting is safe from any thread, and a reply deleted first takes the
+    // posted call with it (it is deleted only after leaving this list).
+    for (QObject* reply : inFlight_)
+        QMetaObject::invokeMethod(
+            reply, [reply] { static_cast<QNetworkReply*>(reply)->abort(); }, Qt::QueuedConnection);
 }
 
 void WebDavSyncLocation::watch(std::function<void()> changed)

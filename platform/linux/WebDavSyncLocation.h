@@ -11,7 +11,12 @@
 // Changes are not pushed by WebDAV: the location looks every 60 seconds,
 // and at once when poked (after a wake, at activation), never more often
 // than every few seconds.
+//
+// Each request ends after 30 seconds without a byte, and after 45 seconds
+// whatever the server trickles; cancel() (at quit) ends the ones under way
+// at once and refuses the rest.
 
+#include <QObject>
 #include <QString>
 #include <QUrl>
 
@@ -22,17 +27,24 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/SyncLocation.h"
 
 namespace bexo {
 
+struct WebDavTimeouts {
+    std::chrono::milliseconds idle { 30000 }; // no byte for this long
+    std::chrono::milliseconds whole { 45000 }; // the whole request, however it trickles
+};
+
 class WebDavSyncLocation final : public SyncLocation {
 public:
     static constexpr auto kPollInterval = std::chrono::seconds(60);
     static constexpr auto kShortestPoll = std::chrono::seconds(5);
-    static constexpr int kTimeoutMilliseconds = 30000;
     static constexpr std::size_t kListingBytesLimit = 32 * 1024 * 1024;
+
+    using Timeouts = WebDavTimeouts;
 
     struct Account {
         QUrl location; // the user's folder; the items live in its `collection`
@@ -41,7 +53,8 @@ public:
         QString collection = "Journal";
     };
 
-    explicit WebDavSyncLocation(Account account, std::chrono::milliseconds pollInterval = kPollInterval);
+    explicit WebDavSyncLocation(
+        Account account, std::chrono::milliseconds pollInterval = kPollInterval, Timeouts timeouts = Timeouts());
     ~WebDavSyncLocation() override;
 
     // Why a location URL is refused (not https, nor http to loopback; no
@@ -60,6 +73,7 @@ public:
     SyncResult<std::monostate> removeCollection() override;
     void watch(std::function<void()> changed) override;
     void poke() override;
+    void cancel() override;
 
     struct Reply {
         int status = 0; // 0: no answer
@@ -73,12 +87,21 @@ private:
         const QByteArray& body, std::size_t limit);
     QUrl itemUrl(const std::string& name) const;
     std::optional<std::string> etagOf(const std::string& name);
+    // Waits, unless cancelled first; answers whether the wait ran out.
+    bool pause(std::chrono::milliseconds length);
     void poll();
 
     Account account_;
     QUrl collection_;
     bool refused_ = false;
     std::chrono::milliseconds pollInterval_;
+    Timeouts timeouts_;
+
+    // The requests under way, each by the object whose thread runs it.
+    std::mutex flightLock_;
+    std::condition_variable cancelledWake_;
+    bool cancelled_ = false;
+    std::vector<QObject*> inFlight_;
 
     std::mutex watchLock_;
     std::condition_variable wake_;

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <utime.h>
 
 #include <atomic>
 #include <chrono>
+#include <ctime>
+#include <fstream>
 #include <thread>
 
 #include "FileTestSupport.h"
@@ -87,4 +90,53 @@ TEST(FolderSyncLocation, TellsTheWatcherOfAnotherWritersChangeAndOfTheCollection
     ASSERT_TRUE(succeeded(other.write("c.json", "{}", SyncPrecondition::absent())));
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     EXPECT_EQ(told.load(), stopped);
+}
+
+TEST(FolderSyncLocation, RemovesStaleTemporariesOfItsOwnWritesAtTheFirstLookAndNothingElse)
+{
+    TempFolder root;
+    const fs::path collection = root.path() / "Settings";
+    fs::create_directories(collection);
+    auto file = [&](const std::string& name, double ageSeconds) {
+        writeFileAtomically(collection / name, "partial");
+        const std::time_t when = std::time(nullptr) - static_cast<std::time_t>(ageSeconds);
+        utimbuf times { when, when };
+        ::utime((collection / name).c_str(), &times);
+    };
+    const double old = FolderSyncLocation::kStaleTemporarySeconds + 60;
+    file(".bexo.sync.v1.desk.Ab12Cd", old); // a killed write of ours
+    file(".8C2D3B1E-0000-4000-8000-000000000001.json.Zz9Yy8", old);
+    file(".bexo.sync.v1.desk.Qw3Er4", 5); // maybe another machine's write under way
+    file(".syncthing.bexo.sync.v1.desk.tmp", old); // the file-sync tool's own
+    file(".bexo.sync.v1.desk.short", old); // not six letters and digits
+    file("bexo.sync.v1.desk", old);
+
+    FolderSyncLocation location(collection);
+    ASSERT_TRUE(succeeded(location.list()));
+    EXPECT_EQ(root.names(), std::vector<std::string> { "Settings" });
+    std::vector<std::string> left;
+    for (const auto& entry : fs::directory_iterator(collection)) left.push_back(entry.path().filename().string());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left,
+        (std::vector<std::string> { ".bexo.sync.v1.desk.Qw3Er4", ".bexo.sync.v1.desk.short",
+            ".syncthing.bexo.sync.v1.desk.tmp", "bexo.sync.v1.desk" }));
+}
+
+TEST(FolderSyncLocation, IsOnlyMadeInsideAUsersFolderThatIsThereAndCancelRefusesCalls)
+{
+    TempFolder root;
+    FolderSyncLocation unmounted(root.path() / "Disk" / "Journal");
+    EXPECT_EQ(errorOf(unmounted.createCollection()), SyncLocationError::missingCollection);
+    EXPECT_FALSE(fs::exists(root.path() / "Disk"));
+
+    std::ofstream(root.path() / "Journal") << "a file in its place";
+    FolderSyncLocation replaced(root.path() / "Journal");
+    EXPECT_FALSE(succeeded(replaced.createCollection()));
+    EXPECT_EQ(errorOf(replaced.list()), SyncLocationError::missingCollection);
+
+    FolderSyncLocation quitting(root.path() / "Other");
+    ASSERT_TRUE(succeeded(quitting.createCollection()));
+    quitting.cancel();
+    EXPECT_EQ(errorOf(quitting.list()), SyncLocationError::cancelled);
+    EXPECT_EQ(errorOf(quitting.write("a.json", "{}", SyncPrecondition::absent())), SyncLocationError::cancelled);
 }

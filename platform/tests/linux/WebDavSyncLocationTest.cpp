@@ -7,6 +7,7 @@
 #include "platform/linux/WebDavSyncLocation.h"
 #include "platform/tests/SyncLocationContract.h"
 #include "platform/tests/linux/ApacheDavServer.h"
+#include "platform/tests/linux/SilentHttpServer.h"
 
 using namespace bexo;
 using namespace bexo::testing;
@@ -85,4 +86,35 @@ TEST(WebDavSyncLocation, PollsWhenPokedButNeverInABusyLoop)
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     EXPECT_EQ(looks.load(), 1);
     location.watch({});
+}
+
+TEST(WebDavSyncLocation, CancelEndsARequestToASilentServerAtOnceAndRefusesTheRest)
+{
+    QtApp qt;
+    SilentHttpServer server;
+    WebDavSyncLocation location({ QUrl(QString::fromStdString(server.url())), "", "" });
+    auto listing = std::async(std::launch::async, [&] { return location.list(); });
+    ASSERT_TRUE(server.waitForConnections(1, 30)) << "the request reached the server";
+
+    const auto cancelled = std::chrono::steady_clock::now();
+    location.cancel();
+    const auto result = listing.get();
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - cancelled).count();
+    ASSERT_FALSE(succeeded(result));
+    EXPECT_EQ(errorOf(result), SyncLocationError::cancelled);
+    EXPECT_LT(seconds, 1.0) << "not the 30 s the silent server would take";
+    EXPECT_EQ(offMain([&] { return errorOf(location.read("a.json")); }), SyncLocationError::cancelled);
+    EXPECT_EQ(offMain([&] { return errorOf(location.write("a.json", "{}", SyncPrecondition::absent())); }),
+        SyncLocationError::cancelled);
+}
+
+TEST(WebDavSyncLocation, AServerThatTricklesIsCutOffAtTheRequestsDeadline)
+{
+    QtApp qt;
+    SilentHttpServer server(SilentHttpServer::Mode::trickle);
+    // Each byte resets the idle time-out; the deadline holds regardless.
+    WebDavSyncLocation location({ QUrl(QString::fromStdString(server.url())), "", "" },
+        WebDavSyncLocation::kPollInterval,
+        { std::chrono::milliseconds(5000), std::chrono::milliseconds(1500) });
+    EXPECT_EQ(offMain([&] { return errorOf(location.list()); }), SyncLocationError::timedOut);
 }
