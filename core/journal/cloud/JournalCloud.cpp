@@ -527,7 +527,7 @@ void JournalCloud::saveState(const SyncEngineState& state, bool now)
             std::lock_guard lock(lock_);
             unsavedState_.reset(); // older than this one; a queued write finds nothing
         }
-        writeQuietly(stateURL_, state.encode());
+        writeState(state);
         return;
     }
     {
@@ -547,8 +547,17 @@ void JournalCloud::saveState(const SyncEngineState& state, bool now)
             newest = std::move(self->unsavedState_);
             self->unsavedState_.reset();
         }
-        if (newest) writeQuietly(self->stateURL_, newest->encode());
+        if (newest) self->writeState(*newest);
     });
+}
+
+void JournalCloud::writeState(const SyncEngineState& state)
+{
+    // A look that found nothing new (the minutely WebDAV look) writes nothing.
+    if (!stateURL_ || writtenState_ == state) return;
+    ensureDirectory(stateURL_->parent_path());
+    // A failed write leaves the previous file in place, and is tried again.
+    if (writeFileAtomically(*stateURL_, state.encode()).ok) writtenState_ = state;
 }
 
 void JournalCloud::restoreMissing(const std::vector<std::string>& present, RecordSyncEngine& engine)

@@ -100,6 +100,7 @@ private:
     void scheduleAutomatic(Work work);
     void perform(Work work);
     void saveState(const SyncEngineState& state, bool now);
+    void writeState(const SyncEngineState& state); // on the worker
     // Queues every mirror item the collection does not hold.
     void restoreMissing(const std::vector<std::string>& present, RecordSyncEngine& engine);
     void noteOutcome(const RecordSyncEngine& engine);
@@ -124,6 +125,7 @@ private:
     std::map<std::string, std::string> systemFields_;
     bool started_ = false;
     std::optional<SyncEngineState> unsavedState_; // a write of it is queued
+    std::optional<SyncEngineState> writtenState_; // the worker's own: what the file holds
     std::optional<SyncLocationError> locationStatus_; // as last told
     Services services_;
     SerialQueue* worker_;

@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <utime.h>
+
+#include <condition_variable>
+#include <ctime>
+#include <mutex>
+
 #include "core/foundation/Log.h"
 #include "platform/AtomicFile.h"
 #include "core/journal/cloud/JournalCloudRecords.h"
@@ -372,4 +378,128 @@ TEST(JournalCloud, ARestartResumesThePendingSavesOfTheLastRun)
     writeFileAtomically(rig.folder / JournalCloud::kStateFile, "{broken");
     rig.make(local).start();
     EXPECT_TRUE(rig.cloud->isRunning());
+}
+
+namespace {
+
+// Lets `allowed` writes through, then holds the next one until released
+// and fails it and every later one: a run killed halfway through an upload,
+// as far as the files it left are concerned.
+class StallingLocation final : public SyncLocation {
+public:
+    StallingLocation(std::shared_ptr<SyncLocation> inner, int allowed)
+        : inner_(std::move(inner))
+        , left_(allowed)
+    {
+    }
+    SyncResult<std::vector<SyncItemVersion>> list() override { return inner_->list(); }
+    SyncResult<SyncItem> read(const std::string& name) override { return inner_->read(name); }
+    SyncResult<std::string> write(const std::string& name, std::string_view bytes, const SyncPrecondition& when) override
+    {
+        {
+            std::unique_lock lock(mutex_);
+            if (left_ > 0) {
+                --left_;
+                lock.unlock();
+                return inner_->write(name, bytes, when);
+            }
+            stalled_ = true;
+            wake_.notify_all();
+            wake_.wait(lock, [this] { return released_; });
+        }
+        return SyncLocationError::cancelled;
+    }
+    SyncResult<std::monostate> remove(const std::string& name) override { return inner_->remove(name); }
+    SyncResult<std::monostate> createCollection() override { return inner_->createCollection(); }
+    SyncResult<std::monostate> removeCollection() override { return inner_->removeCollection(); }
+    void watch(std::function<void()>) override { }
+
+    bool waitForStall()
+    {
+        std::unique_lock lock(mutex_);
+        return wake_.wait_for(lock, std::chrono::seconds(60), [this] { return stalled_; });
+    }
+    void release()
+    {
+        std::lock_guard lock(mutex_);
+        released_ = true;
+        wake_.notify_all();
+    }
+
+private:
+    std::shared_ptr<SyncLocation> inner_;
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    int left_;
+    bool stalled_ = false;
+    bool released_ = false;
+};
+
+} // namespace
+
+TEST(JournalCloud, AnUploadKilledHalfwayResumesWithoutSendingTheConfirmedBatchesAgain)
+{
+    JournalCloudRig rig;
+    JournalSnapshot journal;
+    for (int i = 0; i < 450; ++i) journal.entries.push_back(pomodoroEndingAt(JournalCloudRig::kNow - i * 60.0, kUTC));
+    // Two batches of 200 and one of 50; the kill comes in the second.
+    auto stalling = std::make_shared<StallingLocation>(rig.location, 300);
+    auto first = JournalCloud::make(journal, JournalDevice::mac, rig.folder,
+        JournalCloud::Services { stalling, rig.main.poster(), rig.clock, [] { return Calendar("UTC"); }, &rig.worker });
+    first->start();
+    first->kick();
+    ASSERT_TRUE(stalling->waitForStall());
+
+    // The files as the killed run left them, for the next launch.
+    std::string pattern = (std::filesystem::temp_directory_path() / "bexo-cloud-relaunch-XXXXXX").string();
+    const std::filesystem::path relaunched = mkdtemp(pattern.data());
+    for (const char* name : { JournalCloud::kStateFile, JournalCloud::kFieldsFile })
+        std::filesystem::copy_file(rig.folder / name, relaunched / name);
+    stalling->release();
+    first->stop();
+    rig.worker.sync();
+    first.reset();
+    rig.worker.sync();
+
+    const int writesBefore = rig.server->calls(Op::write);
+    auto second = JournalCloud::make(journal, JournalDevice::mac, relaunched,
+        JournalCloud::Services { rig.location, rig.main.poster(), rig.clock, [] { return Calendar("UTC"); }, &rig.worker });
+    second->start();
+    EXPECT_LE(second->engine()->pendingSaves().size(), 250u) << "the first batch is known as sent";
+    second->kick();
+    rig.worker.sync();
+    rig.worker.sync();
+    rig.main.runPosted();
+    rig.worker.sync();
+    int missing = 0;
+    for (const auto& e : journal.entries) missing += onServer(rig, R::recordName(e)) ? 0 : 1;
+    EXPECT_EQ(missing, 0);
+    // The second batch goes again (its confirmations were not kept yet),
+    // the first does not; the achievements the merge earned go out too.
+    EXPECT_LE(rig.server->calls(Op::write) - writesBefore, 250 + 10);
+    second->stop();
+    rig.worker.sync();
+    second.reset();
+    rig.worker.sync();
+    std::filesystem::remove_all(relaunched);
+}
+
+TEST(JournalCloud, StaleTemporariesOfKilledStateWritesAreRemovedAtStart)
+{
+    JournalCloudRig rig;
+    auto file = [&](const std::string& name, double ageSeconds) {
+        writeFileAtomically(rig.folder / name, "partial");
+        const std::time_t when = std::time(nullptr) - static_cast<std::time_t>(ageSeconds);
+        utimbuf times { when, when };
+        ::utime((rig.folder / name).c_str(), &times);
+    };
+    file(".cksync.json.Ab12Cd", 3600);
+    file(".cksync-fields.json.Zz9Yy8", 3600);
+    file(".cksync.json.Qw3Er4", 1); // a write under way
+    file(".journal.json.Ab12Cd", 3600); // the journal store's own, not ours to judge
+    rig.make();
+    EXPECT_FALSE(std::filesystem::exists(rig.folder / ".cksync.json.Ab12Cd"));
+    EXPECT_FALSE(std::filesystem::exists(rig.folder / ".cksync-fields.json.Zz9Yy8"));
+    EXPECT_TRUE(std::filesystem::exists(rig.folder / ".cksync.json.Qw3Er4"));
+    EXPECT_TRUE(std::filesystem::exists(rig.folder / ".journal.json.Ab12Cd"));
 }
