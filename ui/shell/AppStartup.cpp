@@ -178,6 +178,12 @@ std::function<void(TimerModel&)> provideServices(TimerModel::Dependencies& d, bo
             if (auto alive = weak.lock()) alive->journal().startCloud();
         });
         std::weak_ptr<JournalSyncStartup> sync = journalSync;
+        // Quitting never waits for the network: requests under way end at
+        // once and their records wait for the next run.
+        if (auto* app = QCoreApplication::instance())
+            QObject::connect(app, &QCoreApplication::aboutToQuit, app, [sync] {
+                if (auto s = sync.lock()) s->cancelRequests();
+            });
         journalSync->wakeSubscription = systemEvents->didWake.connect([sync] {
             if (auto s = sync.lock()) s->poke();
         });

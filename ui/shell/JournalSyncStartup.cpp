@@ -75,8 +75,23 @@ JournalCloudFactory JournalSyncStartup::cloudFactory()
         services.location = state->location;
         services.toMain = qtMainThreadPost();
         services.clock = clock;
+        std::weak_ptr<State> weak = state;
+        services.onLocationStatus = [weak, toMain = services.toMain](std::optional<SyncLocationError> answer) {
+            toMain([weak, answer] {
+                if (auto alive = weak.lock()) updateStatus(*alive, [&](SyncStatus& s) { s.journal = answer; });
+            });
+        };
         return services;
     });
+}
+
+void JournalSyncStartup::updateStatus(State& state, const std::function<void(SyncStatus&)>& change)
+{
+    SyncStatus next = state.status;
+    change(next);
+    if (next == state.status) return;
+    state.status = next;
+    state.statusChanged.emit();
 }
 
 void JournalSyncStartup::begin(const SyncLocationSetting& setting, std::function<void()> ready)
@@ -89,38 +104,71 @@ void JournalSyncStartup::begin(const SyncLocationSetting& setting, std::function
         return;
     case SyncLocationSetting::Kind::folder:
         state_->location = std::make_shared<FolderSyncLocation>(setting.folder / "Journal");
+        state_->settingsLocation = std::make_shared<FolderSyncLocation>(setting.folder / "Settings");
         keyValueStore();
-        state_->settings->attach(std::make_shared<FolderSyncLocation>(setting.folder / "Settings"));
+        state_->settings->attach(state_->settingsLocation);
         ready();
         return;
     case SyncLocationSetting::Kind::webDav:
         break;
     }
     keyValueStore();
-    // The keyring answers later, on the main thread.
-    auto* job = new QKeychain::ReadPasswordJob(SyncLocationSetting::kKeyringService);
-    job->setAutoDelete(true);
-    job->setInsecureFallback(false);
-    job->setKey(setting.url.toString());
-    QObject::connect(job, &QKeychain::Job::finished, [state = state_, url = setting.url, ready](QKeychain::Job* done) {
-            QString password;
-            if (done->error() == QKeychain::NoError)
-                password = static_cast<QKeychain::ReadPasswordJob*>(done)->textData();
-            else
-                kLog.info("no sync password in the keyring; trying without one");
-            state->location
-                = std::make_shared<WebDavSyncLocation>(WebDavSyncLocation::Account { url, url.userName(), password });
-            state->settings->attach(std::make_shared<WebDavSyncLocation>(
-                WebDavSyncLocation::Account { url, url.userName(), password, "Settings" }));
-            ready();
+    // The keyring answers later, on the main thread; one that does not
+    // answer soon is reported and asked again, rather than waited on.
+    const QString key = setting.url.toString();
+    auto reader = [key](std::function<void(SyncPasswordWait::Answer)> answer) {
+        auto* job = new QKeychain::ReadPasswordJob(SyncLocationSetting::kKeyringService);
+        job->setAutoDelete(true);
+        job->setInsecureFallback(false);
+        job->setKey(key);
+        QObject::connect(job, &QKeychain::Job::finished, [answer](QKeychain::Job* done) {
+            using Kind = SyncPasswordWait::Kind;
+            switch (done->error()) {
+            case QKeychain::NoError:
+                answer({ Kind::found, static_cast<QKeychain::ReadPasswordJob*>(done)->textData().toStdString(), "" });
+                return;
+            case QKeychain::EntryNotFound:
+            case QKeychain::NoBackendAvailable:
+            case QKeychain::NotImplemented:
+                answer({ Kind::none, "", "" });
+                return;
+            default:
+                answer({ Kind::failed, "", done->errorString().toStdString() });
+                return;
+            }
         });
-    job->start();
+        job->start();
+    };
+    std::weak_ptr<State> weak = state_;
+    SyncPasswordWait::Hooks hooks;
+    hooks.ready = [weak, url = setting.url, ready](std::optional<std::string> found) {
+        auto state = weak.lock();
+        if (!state || state->cancelled) return;
+        const QString password = found ? QString::fromStdString(*found) : QString();
+        state->location
+            = std::make_shared<WebDavSyncLocation>(WebDavSyncLocation::Account { url, url.userName(), password });
+        state->settingsLocation = std::make_shared<WebDavSyncLocation>(
+            WebDavSyncLocation::Account { url, url.userName(), password, "Settings" });
+        state->settings->attach(state->settingsLocation);
+        ready();
+    };
+    hooks.silence = [weak](bool silent) {
+        if (auto state = weak.lock()) updateStatus(*state, [&](SyncStatus& s) { s.keyringSilent = silent; });
+    };
+    state_->password = SyncPasswordWait::start(std::move(reader), mainQueue_, std::move(hooks));
 }
 
 void JournalSyncStartup::poke()
 {
     if (state_->location) state_->location->poke();
     if (state_->settings) state_->settings->poke();
+}
+
+void JournalSyncStartup::cancelRequests()
+{
+    state_->cancelled = true;
+    if (state_->location) state_->location->cancel();
+    if (state_->settingsLocation) state_->settingsLocation->cancel();
 }
 
 } // namespace bexo

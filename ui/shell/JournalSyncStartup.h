@@ -6,6 +6,8 @@
 // from a file. Until a location is ready the journal's cloud stays off.
 // The same location carries key-value sync (presets and Pomodoro settings)
 // in its "Settings" collection; with no location there is no store.
+// A keyring that does not answer within seconds is reported and asked again
+// later; at quit every request under way is ended at once.
 
 #include <QUrl>
 
@@ -17,6 +19,7 @@
 
 #include "core/foundation/Clock.h"
 #include "core/foundation/Signal.h"
+#include "app/services/SyncPasswordWait.h"
 #include "core/journal/cloud/JournalCloudEngine.h"
 #include "core/sync/KeyValueSyncStore.h"
 #include "core/sync/LocationKeyValueBackend.h"
@@ -37,6 +40,13 @@ struct SyncLocationSetting {
     static SyncLocationSetting parse(std::string_view text);
 };
 
+// How sync stands, for the log and the settings: kept on the main thread.
+struct SyncStatus {
+    bool keyringSilent = false; // the keyring did not answer; asked again later
+    std::optional<SyncLocationError> journal; // how the journal's location last answered; none: fine
+    bool operator==(const SyncStatus&) const = default;
+};
+
 class JournalSyncStartup {
 public:
     JournalSyncStartup(std::shared_ptr<const Clock> clock, std::shared_ptr<Scheduler> mainQueue);
@@ -53,6 +63,12 @@ public:
     void begin(const SyncLocationSetting& setting, std::function<void()> ready);
     // A look at the locations now (after a wake).
     void poke();
+    // Quitting: ends the requests under way and refuses new ones, so that
+    // no worker holds the app back; what was not sent waits for next time.
+    void cancelRequests();
+
+    const SyncStatus& status() const { return state_->status; }
+    Signal<>& statusChanged() { return state_->statusChanged; }
 
     const std::shared_ptr<SyncLocation>& location() const { return state_->location; }
 
@@ -61,9 +77,16 @@ public:
 private:
     struct State {
         std::shared_ptr<SyncLocation> location;
+        std::shared_ptr<SyncLocation> settingsLocation;
         std::shared_ptr<LocationKeyValueBackend> settings;
         std::shared_ptr<KeyValueSyncStore> store;
+        std::shared_ptr<SyncPasswordWait> password;
+        SyncStatus status;
+        Signal<> statusChanged;
+        bool cancelled = false;
     };
+    // On the main thread.
+    static void updateStatus(State& state, const std::function<void(SyncStatus&)>& change);
     std::shared_ptr<State> state_ = std::make_shared<State>();
     std::shared_ptr<const Clock> clock_;
     std::shared_ptr<Scheduler> mainQueue_;
