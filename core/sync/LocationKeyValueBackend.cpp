@@ -177,6 +177,13 @@ LocationKeyValueBackend::Outcome LocationKeyValueBackend::look()
 {
     auto listing = location_->list();
     if (!succeeded(listing) && errorOf(listing) == SyncLocationError::missingCollection) {
+        // Gone after it answered (moved away, unmounted, a 404): out of
+        // reach. The copy stays, nothing is made behind the user's back,
+        // and the next look tries again.
+        if (account_.load()) {
+            lost_ = true;
+            return Outcome::waiting;
+        }
         if (succeeded(location_->createCollection())) listing = location_->list();
     }
     if (!succeeded(listing)) return refuses(errorOf(listing)) ? Outcome::refused : Outcome::waiting;
@@ -184,6 +191,18 @@ LocationKeyValueBackend::Outcome LocationKeyValueBackend::look()
     std::map<std::string, std::string> present;
     for (const auto& item : std::get<0>(listing))
         if (isStoredKey(item.name)) present[item.name] = item.version;
+
+    if (lost_) {
+        // Back after it was gone: what it lacks of our copy is written
+        // again, not taken for removed by another device.
+        lost_ = false;
+        std::lock_guard lock(mutex_);
+        for (const auto& [key, bytes] : copy_) {
+            if (present.count(key)) continue;
+            versions_.erase(key);
+            pending_.insert(key);
+        }
+    }
 
     bool changed = false;
     bool waiting = false;

@@ -8,7 +8,9 @@
 // damaged or unreadable read as absent; names that are not keys (another
 // tool's conflict copies) are ignored. The collection answering for the
 // first time is the account appearing; items changed by another device are
-// an outside change (reason 0). Our own writes are not reported back.
+// an outside change (reason 0). Our own writes are not reported back. A
+// collection that goes missing later is out of reach: the copy stays, and
+// when it comes back it is given what it lacks.
 // The location may come later (a WebDAV password is read from the keyring
 // first): until it is attached and answers, there is no account.
 
@@ -69,6 +71,7 @@ private:
     std::shared_ptr<MainSide> main_ = std::make_shared<MainSide>();
     std::atomic<bool> account_ { false };
     std::atomic<bool> lookQueued_ { false };
+    bool lost_ = false; // the collection went missing after it answered (worker only)
 
     std::mutex mutex_; // guards the copy, the pending keys and the versions
     std::map<std::string, std::string> copy_;

@@ -218,5 +218,30 @@ TEST(KeyValueSyncLocation, ALocationThatAppearsLaterIsOneFirstFullLoad)
     EXPECT_FALSE(fs::exists(root / "Settings" / std::string(BexoSyncKey::desk)));
 }
 
+TEST(KeyValueSyncLocation, AFolderGoneKeepsTheCopyAndOneBackGetsWhatItLacks)
+{
+    QtLoop loop;
+    TempFolder folder;
+    const fs::path settings = folder.path / "Settings";
+    Device device(std::make_shared<FolderSyncLocation>(settings), std::make_shared<QtScheduler>());
+    ASSERT_TRUE(loop.until([&] { return device.backend->hasAccount(); }, 2));
+    const std::string key(BexoSyncKey::desk);
+    device.store->set(std::string("mine"), key);
+    ASSERT_TRUE(loop.until([&] { return fs::exists(settings / key); }, 3));
+
+    fs::rename(settings, folder.path / "Settings.away");
+    device.backend->poke();
+    device.backend->drain();
+    loop.until([] { return false; }, 0.2);
+    EXPECT_EQ(device.store->data(key), "mine") << "the copy stays";
+    EXPECT_FALSE(fs::exists(settings)) << "not made again behind the user's back";
+
+    // Made again, empty: our value goes back, not taken for removed.
+    fs::create_directories(settings);
+    device.backend->poke();
+    EXPECT_TRUE(loop.until([&] { return fs::exists(settings / key); }, 3));
+    EXPECT_EQ(device.store->data(key), "mine");
+}
+
 } // namespace
 } // namespace bexo
