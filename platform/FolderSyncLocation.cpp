@@ -282,13 +282,12 @@ SyncResult<std::monostate> FolderSyncLocation::createCollection()
 {
     if (refusing()) return SyncLocationError::cancelled;
     if (isDirectory(collection_)) return std::monostate {};
-    // Only inside the user's folder: one that is missing (unmounted, say)
-    // is not made again on whatever disk lies beneath.
-    if (!isDirectory(collection_.parent_path())) return SyncLocationError::missingCollection;
-    if (::mkdir(collection_.c_str(), 0700) != 0 && errno != EEXIST)
+    errno = 0;
+    if (!ensureDirectory(collection_)) {
+        // Something else by that name (a plain file) is not a collection.
+        if (errno == EEXIST) return SyncLocationError::other;
         return fromErrno(errno, SyncLocationError::missingCollection);
-    // Something else by that name (a plain file) is not a collection.
-    if (!isDirectory(collection_)) return SyncLocationError::other;
+    }
     return std::monostate {};
 }
 

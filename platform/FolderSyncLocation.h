@@ -7,10 +7,9 @@
 // files we did not write (names starting with a dot, other tools'
 // temporaries) are left out. Changes are watched with inotify.
 //
-// The collection lives in the user's folder and is only ever made inside
-// it: a user's folder that is not there (a disk unmounted) is out of reach,
-// never created anew. While the collection is missing the watcher looks
-// again every half minute, so sync resumes when it comes back. Temporaries
+// While the collection is missing (moved away, its disk unmounted) the
+// watcher looks again every half minute, so sync resumes when it comes
+// back; only the journal's start makes it again. Temporaries
 // that killed writes left (ours, named after an item) are removed at the
 // first look, once they are old enough not to be a write under way.
 

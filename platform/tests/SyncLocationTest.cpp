@@ -122,13 +122,9 @@ TEST(FolderSyncLocation, RemovesStaleTemporariesOfItsOwnWritesAtTheFirstLookAndN
             ".syncthing.bexo.sync.v1.desk.tmp", "bexo.sync.v1.desk" }));
 }
 
-TEST(FolderSyncLocation, IsOnlyMadeInsideAUsersFolderThatIsThereAndCancelRefusesCalls)
+TEST(FolderSyncLocation, AFileInTheCollectionsPlaceIsNoCollectionAndCancelRefusesCalls)
 {
     TempFolder root;
-    FolderSyncLocation unmounted(root.path() / "Disk" / "Journal");
-    EXPECT_EQ(errorOf(unmounted.createCollection()), SyncLocationError::missingCollection);
-    EXPECT_FALSE(fs::exists(root.path() / "Disk"));
-
     std::ofstream(root.path() / "Journal") << "a file in its place";
     FolderSyncLocation replaced(root.path() / "Journal");
     EXPECT_FALSE(succeeded(replaced.createCollection()));

@@ -115,16 +115,3 @@ TEST(JournalCloudDevices, AFolderGoneBetweenRunsIsMadeAgainAndFilledWithEveryRec
     EXPECT_EQ(f.device->center->snapshot(), synced);
     EXPECT_EQ(f.records(), records);
 }
-
-TEST(JournalCloudDevices, AMissingUsersFolderIsNeverMadeAnew)
-{
-    FolderDevice f;
-    const JournalSnapshot synced = f.device->center->snapshot();
-    // The user's folder itself gone (a disk unmounted): out of reach.
-    fs::rename(f.shared, f.shared.string() + ".unmounted");
-    f.device->relaunch();
-    for (int i = 0; i < 3; ++i) f.device->turn();
-    EXPECT_EQ(f.device->center->snapshot(), synced);
-    EXPECT_FALSE(fs::exists(f.shared));
-    fs::rename(f.shared.string() + ".unmounted", f.shared);
-}
