@@ -228,31 +228,8 @@ ChromeMenuView::ChromeMenuView(std::shared_ptr<TimerModel> model, Options option
             if (fresh && !model_->journalUsesNotch.get()) setPage(ChromeMenuPage::pomodoro);
         }));
     subscriptions_.push_back(model_->showBexo.changed().connect([this](const bool&) { scheduleRelayout(); }));
-    // The home column shows the notification warning while there is one.
-    subscriptions_.push_back(model_->notifications().objectWillChange.connect([this] {
-        if (homeRebuildQueued_) return;
-        homeRebuildQueued_ = true;
-        std::weak_ptr<int> alive = alive_;
-        QTimer::singleShot(0, this, [this, alive] {
-            if (alive.expired()) return;
-            homeRebuildQueued_ = false;
-            if (state_.page == ChromeMenuPage::settings) return;
-            if (homePage_) {
-                // Only the rows above the page change: the home page keeps
-                // its state (a length being typed, an open composer).
-                for (QWidget* notice : notices_) {
-                    stack_->removeWidget(notice);
-                    notice->deleteLater();
-                    notice->hide();
-                }
-                notices_.clear();
-                addNoticeRows();
-            } else {
-                rebuildPage();
-            }
-            scheduleRelayout();
-        });
-    }));
+    // The rows above the page show the notification warning while there is one.
+    subscriptions_.push_back(model_->notifications().objectWillChange.connect([this] { warningMayHaveChanged(); }));
 }
 
 ChromeMenuView::~ChromeMenuView()
@@ -349,6 +326,41 @@ void ChromeMenuView::whatsNewMayHaveChanged()
         ChromeTransitions::crossFade(*this, before, ChromeTransitions::kChangeMs, QEasingCurve::OutCubic);
         scheduleRelayout();
     });
+}
+
+void ChromeMenuView::warningMayHaveChanged()
+{
+    if (warningCheckQueued_) return;
+    warningCheckQueued_ = true;
+    std::weak_ptr<int> alive = alive_;
+    QTimer::singleShot(0, this, [this, alive] {
+        if (alive.expired()) return;
+        warningCheckQueued_ = false;
+        // The settings page and the welcome show no rows above them, and the
+        // welcome follows the service itself: building it reads the
+        // service again, so rebuilding it here would never settle.
+        if (!page_ || state_.page == ChromeMenuPage::settings || model_->showsWelcomeCard()) return;
+        if (warningRow() == shownWarning_) return;
+        // Only the rows above the page change: the page keeps its state (a
+        // length being typed, an open composer, a journal day).
+        for (QWidget* notice : notices_) {
+            stack_->removeWidget(notice);
+            notice->deleteLater();
+            notice->hide();
+        }
+        notices_.clear();
+        addNoticeRows();
+        scheduleRelayout();
+    });
+}
+
+std::optional<std::string> ChromeMenuView::warningRow() const
+{
+    // The notification service's problem, while neither the welcome nor the
+    // what's-new card shows.
+    const auto& warning = model_->notifications().warning();
+    if (!warning || model_->showsWelcomeCard() || model_->showsWhatsNew()) return std::nullopt;
+    return warning;
 }
 
 void ChromeMenuView::followFocusedArming()
@@ -557,6 +569,7 @@ void ChromeMenuView::rebuildPage()
         notice->hide();
     }
     notices_.clear();
+    shownWarning_.reset();
     // The welcome flow stands in for every page and notice while it shows.
     const bool welcome = model_->showsWelcomeCard();
     if (state_.page != ChromeMenuPage::settings && !welcome) addNoticeRows();
@@ -658,10 +671,8 @@ QWidget* ChromeMenuView::makeWhatsNew(QWidget* parent)
 
 void ChromeMenuView::addNoticeRows()
 {
-    // The notification service's problem, while neither the welcome nor the
-    // what's-new card shows.
-    if (const auto& warning = model_->notifications().warning();
-        warning && !model_->showsWelcomeCard() && !model_->showsWhatsNew())
+    shownWarning_ = warningRow();
+    if (const auto& warning = shownWarning_)
         notices_.push_back(new WarningRow(
             q(popoverText(*warning)),
             notificationSettingsOpener(options_.openNotificationSettings),

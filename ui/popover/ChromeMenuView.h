@@ -171,6 +171,11 @@ private:
     // On the next turn, once a change has landed whole: the Pomodoro page
     // shows the what's-new sheet exactly while the model says so.
     void whatsNewMayHaveChanged();
+    // On the next turn: the rows above the page follow the notification
+    // service's warning, when it changed.
+    void warningMayHaveChanged();
+    // The warning the rows above the page show now; none without one.
+    std::optional<std::string> warningRow() const;
     void followFocusedArming();
     void followSpeechLines();
     bool dictating() const;
@@ -213,7 +218,9 @@ private:
     bool showedWelcome_ = false;
     // The keep-awake menu is fading out.
     bool keepMenuClosing_ = false;
-    bool homeRebuildQueued_ = false;
+    bool warningCheckQueued_ = false;
+    // The warning the rows above the page were built with.
+    std::optional<std::string> shownWarning_;
     bool whatsNewCheckQueued_ = false;
     // The page on show holds the what's-new sheet.
     bool showingWhatsNew_ = false;

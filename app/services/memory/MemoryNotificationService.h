@@ -32,6 +32,7 @@ public:
     void reloadStatus(std::function<void()> done) override
     {
         ++refreshes;
+        if (reloadPublishes) objectWillChange.emit();
         if (holdsReloads) {
             heldReloads.push_back(std::move(done));
             return;
@@ -104,6 +105,8 @@ public:
     std::vector<std::set<std::string>> staleClears;
     std::vector<std::string> waterNudges;
     int refreshes = 0;
+    // Each reload publishes, as a service whose fresh answer landed.
+    bool reloadPublishes = false;
     bool holdsReloads = false;
     std::vector<std::function<void()>> heldReloads;
     int permissionRequests = 0;

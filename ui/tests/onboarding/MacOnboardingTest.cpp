@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 
 #include <QAbstractAnimation>
 #include <QAbstractButton>
 #include <QApplication>
+#include <QPointer>
 #include <QTest>
 
 #include "app/services/memory/MemoryNotificationService.h"
@@ -399,4 +401,78 @@ TEST(MacOnboarding, TheVesselSwitchEasesTheSizesInAndOutAndTheCountSprings)
     EXPECT_TRUE(visible<RollingCount>(*view, "count")->animating());
     EXPECT_FALSE(visible<ChoiceButton>(*view, "glasses")->animating());
     EXPECT_FALSE(visible(*view, "sizesLeaving"));
+}
+
+namespace {
+
+// Lets the queued turns and deferred deletions of the popover run.
+void settle()
+{
+    for (int turn = 0; turn < 8; ++turn) {
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// The flow on show in the popover; none when it shows none.
+MacOnboarding* shownFlow(QWidget& popover)
+{
+    for (auto* flow : popover.findChildren<MacOnboarding*>())
+        if (flow->isVisibleTo(&popover)) return flow;
+    return nullptr;
+}
+
+} // namespace
+
+TEST(MacOnboarding, TheWelcomeInAShownPopoverIsBuiltOnceAndWalksAllNineStepsByNextAndByReturn)
+{
+    AppScope scope;
+    ShotModel shot = ShotModel::make("test");
+    shot.model->welcomeSeen = false;
+    // The desktop's service publishes each answer it reads, and the flow
+    // reads the status when it shows.
+    centreOf(shot).reloadPublishes = true;
+    ChromeMenuView popover(shot.model, {});
+    popover.show();
+    settle();
+    const QPointer<MacOnboarding> built = shownFlow(popover);
+    ASSERT_TRUE(built);
+    const int reads = centreOf(shot).refreshes;
+    settle();
+    EXPECT_EQ(shownFlow(popover), built.data()) << "the welcome was built again";
+    EXPECT_EQ(centreOf(shot).refreshes, reads);
+
+    const auto walk = [&](const std::function<void(MacOnboarding&)>& press) {
+        for (int step = 1; step < 9; ++step) {
+            MacOnboarding* flow = shownFlow(popover);
+            ASSERT_TRUE(flow);
+            press(*flow);
+            settle();
+            ASSERT_EQ(shownFlow(popover), flow) << "the welcome was built again on step " << step;
+            ASSERT_EQ(flow->flow().step(), step);
+            ASSERT_EQ(visible(*flow, "progress")->accessibleName(),
+                QString("Step %1 of 9").arg(step + 1).toStdString().c_str());
+        }
+        auto* notNow = visible<QAbstractButton>(*shownFlow(popover), "notNow");
+        ASSERT_TRUE(notNow);
+        QTest::mouseClick(notNow, Qt::LeftButton);
+        settle();
+        EXPECT_FALSE(shot.model->showsWelcomeCard());
+        EXPECT_FALSE(shownFlow(popover));
+    };
+    walk([](MacOnboarding& flow) {
+        auto* next = visible<QAbstractButton>(flow, "next");
+        ASSERT_TRUE(next);
+        QTest::mouseClick(next, Qt::LeftButton);
+    });
+
+    // The replayed intro walks the same way with Return.
+    shot.model->replayingIntro = true;
+    settle();
+    ASSERT_TRUE(shownFlow(popover));
+    EXPECT_EQ(shownFlow(popover)->flow().step(), 0);
+    walk([&](MacOnboarding&) {
+        QApplication::setActiveWindow(&popover);
+        QTest::keyClick(&popover, Qt::Key_Return);
+    });
 }
