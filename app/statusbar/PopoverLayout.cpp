@@ -10,11 +10,11 @@ double PopoverLayout::width(const ChromeRootMode& mode)
     return mode.isConfirm() ? confirmWidth : menuWidth;
 }
 
-ScreenRect PopoverLayout::frame(
-    double contentHeight, const ChromeRootMode& mode, const ScreenRect& button, const ScreenRect& area)
+ScreenRect PopoverLayout::frame(double contentHeight, const ChromeRootMode& mode, const ScreenRect& button,
+    const ScreenRect& area, double contentMinimumWidth)
 {
     const double h = contentHeight < 2 || std::isnan(contentHeight) ? unmeasuredHeight : contentHeight;
-    const double w = width(mode);
+    const double w = std::isnan(contentMinimumWidth) ? width(mode) : std::max(width(mode), contentMinimumWidth);
     double x = button.midX() - w / 2;
     x = std::max(x, area.minX() + edgeInset);
     // On a screen narrower than the panel the right-hand limit wins.

@@ -30,9 +30,11 @@ struct PopoverLayout {
 
     static double width(const ChromeRootMode& mode);
     // `button` is the status item's rectangle; `area` the visible frame of
-    // its screen (y up).
-    static ScreenRect frame(
-        double contentHeight, const ChromeRootMode& mode, const ScreenRect& button, const ScreenRect& area);
+    // its screen (y up). A content that cannot be narrower than the mode's
+    // width (`contentMinimumWidth`) widens the panel, which then keeps the
+    // same insets from the edges.
+    static ScreenRect frame(double contentHeight, const ChromeRootMode& mode, const ScreenRect& button,
+        const ScreenRect& area, double contentMinimumWidth = 0);
     // A status item on a panel along the bottom of the screen (at or below
     // the visible area's bottom edge, within the edge inset) has the panel
     // open above it, where there is room; everywhere else it opens below.

@@ -1,5 +1,7 @@
 #include "ui/popover/ChromePopoverController.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QCursor>
 #include <QGuiApplication>
@@ -199,12 +201,16 @@ std::optional<QRect> ChromePopoverController::anchorRect() const
 QRect ChromePopoverController::targetFrame() const
 {
     if (!panel_) return {};
-    // The content's fitting height at the panel's width.
-    const int w = int(PopoverLayout::width(mode_));
+    // The content's fitting height at the panel's width; a content that
+    // cannot be as narrow as the mode's width makes the panel wider.
+    int w = int(PopoverLayout::width(mode_));
+    int minimumWidth = 0;
     double h = 0;
     if (hosting_) {
         hosting_->layout()->activate();
         const QLayout* l = hosting_->layout();
+        minimumWidth = l->minimumSize().width();
+        w = std::max(w, minimumWidth);
         h = l->hasHeightForWidth() ? l->heightForWidth(w) : l->sizeHint().height();
     }
     // The pointer is asked (a round trip to the X server) only when no
@@ -217,8 +223,8 @@ QRect ChromePopoverController::targetFrame() const
     if (!screen) screen = QGuiApplication::primaryScreen();
     const QRect area = screen ? screen->availableGeometry() : panel_->frameGeometry();
     const qreal flip = ScreenSpace::flipLine();
-    const ScreenRect frame = PopoverLayout::frame(
-        h, mode_, ScreenSpace::toRules(QRectF(button), flip), ScreenSpace::toRules(QRectF(area), flip));
+    const ScreenRect frame = PopoverLayout::frame(h, mode_, ScreenSpace::toRules(QRectF(button), flip),
+        ScreenSpace::toRules(QRectF(area), flip), minimumWidth);
     return ScreenSpace::toQt(frame, flip).toRect();
 }
 

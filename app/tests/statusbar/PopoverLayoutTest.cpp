@@ -39,6 +39,26 @@ TEST(PopoverLayout, KeepsEightPointsFromTheEdges)
         EXPECT_EQ(PopoverLayout::frame(200, ChromeRootMode::menu(), c.item, c.area).x, c.x) << c.item.x;
 }
 
+TEST(PopoverLayout, AContentWiderThanTheMenuWidensThePanelWithinTheSameInsets)
+{
+    struct Case {
+        ScreenRect item;
+        double x;
+    } cases[] = {
+        { { 1430, 876, 10, 24 }, 1440 - 556 - 8 }, // at the right edge: all of it stays on screen
+        { { 0, 876, 22, 24 }, 8 },
+        { { 700, 876, 22, 24 }, 711 - 278 }, // centred where there is room
+    };
+    for (const Case& c : cases) {
+        const ScreenRect f = PopoverLayout::frame(300, ChromeRootMode::menu(), c.item, kArea, 556);
+        EXPECT_EQ(f.x, c.x) << c.item.x;
+        EXPECT_EQ(f.width, 556) << c.item.x;
+        EXPECT_LE(f.maxX(), kArea.maxX() - 8) << c.item.x;
+    }
+    // A narrower content keeps the mode's width.
+    EXPECT_EQ(PopoverLayout::frame(300, ChromeRootMode::menu(), kItem, kArea, 200).width, 360);
+}
+
 TEST(PopoverLayout, HeightStaysBetweenTheFloorAndTheCaps)
 {
     struct Case {

@@ -89,6 +89,28 @@ TEST_F(ChromePopoverControllerTest, MenuOpensUnderTheItemAtItsWidth)
     EXPECT_EQ(chrome->panel()->geometry().right(), screen.right() - 8);
 }
 
+TEST_F(ChromePopoverControllerTest, AContentWiderThanTheMenuStaysEightPointsInsideTheScreen)
+{
+    // A content that cannot shrink to the menu's width, as the welcome's
+    // widest step.
+    chrome->setRootFactory([](const ChromeRootContext&) {
+        auto* wide = new QWidget;
+        wide->setMinimumSize(556, 400);
+        return wide;
+    });
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    for (const QRect at : { QRect(screen.right() - 30, 0, 22, 24), QRect(screen.left() + 4, 0, 22, 24) }) {
+        item = at;
+        chrome->showMenu(anchor());
+        QApplication::processEvents();
+        const QRect frame = chrome->panel()->geometry();
+        EXPECT_GE(frame.width(), 556) << at.x();
+        EXPECT_LE(frame.right(), screen.right() - 8) << at.x();
+        EXPECT_GE(frame.left(), screen.left() + 8) << at.x();
+        chrome->hide();
+    }
+}
+
 TEST_F(ChromePopoverControllerTest, ConfirmIsNarrowAndItsDismissalDropsThePendingTimer)
 {
     const Uuid pulled = pendingPull();
