@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QScreen>
 #include <QSystemTrayIcon>
+#include <QTimer>
 
 #include "app/AppInfo.h"
 #include "app/dictation/FieldDictationSession.h"
@@ -28,6 +29,7 @@
 #include "core/text/TextLookup.h"
 #include "platform/linux/QtSoundLibrary.h"
 #include "ui/design/SoftColors.h"
+#include "ui/design/X11SelectionWatch.h"
 #include "ui/design/SoftEnvironment.h"
 #include "ui/design/SoftTypeface.h"
 #include "ui/hotkeys/PortalHotKeys.h"
@@ -80,6 +82,7 @@ StatusItemShell::ChipMode StatusItemShell::chipModeFromEnvironment()
 StatusItemShell::StatusItemShell(TimerModel& model, ChipMode chipMode, QObject* parent)
     : QObject(parent)
     , model_(model)
+    , chipMode_(chipMode)
     , session_(std::make_shared<OverlaySession>())
     , tick_(std::make_unique<PullFeedback>(std::make_shared<QtSoundLibrary>(SoftTypeface::resourceDirectory())))
 {
@@ -137,12 +140,17 @@ StatusItemShell::StatusItemShell(TimerModel& model, ChipMode chipMode, QObject* 
     // The status item: the tray icon, and the chip where no tray answers.
     // Asking the bus whether a tray host is there costs a round trip: only
     // the automatic choice asks, once.
-    showChip_ = chipMode == ChipMode::always;
-    if (chipMode == ChipMode::automatic && !QSystemTrayIcon::isSystemTrayAvailable()) {
-        showChip_ = true;
-        kLog.info("no tray host answers yet; the status chip stands in");
-    }
+    trayEmbeds_ = chipMode == ChipMode::automatic && QSystemTrayIcon::isSystemTrayAvailable();
+    showChip_ = StatusItemChoice::of(chipMode, trayEmbeds_).chip;
+    if (chipMode == ChipMode::automatic && showChip_) kLog.info("no tray host answers yet; the status chip stands in");
+    // A tray that starts or goes later: the X tray's manager selection
+    // changing owner (the xcb platform tells), or a StatusNotifierItem host.
     trayHostWatch_ = std::make_unique<TrayHostWatch>();
+    if (chipMode == ChipMode::automatic) {
+        connect(trayHostWatch_.get(), &TrayHostWatch::hostRegistered, this, [this] { trayMayHaveChanged(); });
+        trayManager_ = new X11SelectionWatch("_NET_SYSTEM_TRAY_S", this);
+        connect(trayManager_, &X11SelectionWatch::ownerChanged, this, [this] { trayMayHaveChanged(); });
+    }
     menu_ = std::make_unique<QMenu>();
     QAction* settings = menu_->addAction(QString::fromStdString(StatusBarText::text("Settings…")));
     connect(settings, &QAction::triggered, this, [this] {
@@ -268,11 +276,41 @@ StatusItemShell::~StatusItemShell()
 
 void StatusItemShell::show()
 {
-    tray_->show();
-    if (showChip_) {
+    shown_ = true;
+    showItems();
+}
+
+void StatusItemShell::showItems()
+{
+    if (!shown_) return;
+    tray_->setVisible(StatusItemChoice::of(chipMode_, trayEmbeds_).tray);
+    if (showChip_ && !chip_->isVisible()) {
         chip_->placeOnPrimaryScreen();
         chip_->show();
+    } else if (!showChip_ && chip_->isVisible()) {
+        chip_->hide();
     }
+}
+
+void StatusItemShell::followTray(bool embeds)
+{
+    trayEmbeds_ = embeds;
+    const bool chip = StatusItemChoice::of(chipMode_, embeds).chip;
+    if (chip == showChip_) return;
+    showChip_ = chip;
+    kLog.info(chip ? "the tray went; the status chip stands in" : "a tray embeds the icon; the status chip goes");
+    showItems();
+}
+
+void StatusItemShell::trayMayHaveChanged()
+{
+    if (trayCheckQueued_) return;
+    trayCheckQueued_ = true;
+    // Qt's own tray icon follows the same news first.
+    QTimer::singleShot(0, this, [this] {
+        trayCheckQueued_ = false;
+        followTray(QSystemTrayIcon::isSystemTrayAvailable());
+    });
 }
 
 bool StatusItemShell::itemAnchored() const

@@ -14,6 +14,7 @@
 #include <QObject>
 #include <QRect>
 
+#include "app/statusbar/StatusItemChoice.h"
 #include "core/foundation/Signal.h"
 
 class QMenu;
@@ -36,12 +37,13 @@ class StatusChip;
 class StatusItemController;
 class TimerModel;
 class TrayHostWatch;
+class X11SelectionWatch;
 struct OverlaySession;
 
 class StatusItemShell : public QObject {
     Q_OBJECT
 public:
-    enum class ChipMode { automatic, always, never };
+    using ChipMode = StatusChipSetting;
 
     StatusItemShell(TimerModel& model, ChipMode chip = ChipMode::automatic, QObject* parent = nullptr);
     ~StatusItemShell() override;
@@ -60,11 +62,18 @@ public:
     HotkeyController& hotkeys() const { return *hotkeys_; }
     QSystemTrayIcon* trayIcon() const { return tray_.get(); }
     bool chipShown() const { return showChip_; }
+    // A tray started or went: the chip stands in exactly while no tray
+    // embeds the icon (unless the chip is asked for, or ruled out).
+    void followTray(bool embeds);
 
 private:
     // The status item's place in Qt's coordinates: the chip when it shows,
     // else the tray icon where the tray tells it.
     std::optional<QRect> itemRect() const;
+    // Shows the items the choice names (after `show()`).
+    void showItems();
+    // Asks the desktop again on the next turn whether a tray embeds the icon.
+    void trayMayHaveChanged();
     // Whether the item is on show in the panel, for the welcome.
     bool itemAnchored() const;
 
@@ -80,7 +89,13 @@ private:
     std::unique_ptr<QSystemTrayIcon> tray_;
     std::unique_ptr<TrayHostWatch> trayHostWatch_;
     std::unique_ptr<StatusChip> chip_;
+    ChipMode chipMode_;
+    bool trayEmbeds_ = false;
     bool showChip_ = false;
+    bool shown_ = false;
+    bool trayCheckQueued_ = false;
+    // The X tray's manager selection, in the automatic choice.
+    X11SelectionWatch* trayManager_ = nullptr;
     std::unique_ptr<StatusItemController> controller_;
     std::unique_ptr<HotKeys> hotKeys_;
     std::shared_ptr<HotkeyController> hotkeys_;

@@ -18,12 +18,13 @@ TrayHostWatch::TrayHostWatch(QObject* parent)
     // Subscribing sends one match rule and waits for no answer.
     QDBusConnection::sessionBus().connect(QStringLiteral("org.kde.StatusNotifierWatcher"),
         QStringLiteral("/StatusNotifierWatcher"), QStringLiteral("org.kde.StatusNotifierWatcher"),
-        QStringLiteral("StatusNotifierHostRegistered"), this, SLOT(hostRegistered()));
+        QStringLiteral("StatusNotifierHostRegistered"), this, SLOT(noteHost()));
 }
 
-void TrayHostWatch::hostRegistered()
+void TrayHostWatch::noteHost()
 {
     kLog.info("a tray host registered; the tray icon can show");
+    Q_EMIT hostRegistered();
 }
 
 } // namespace bexo

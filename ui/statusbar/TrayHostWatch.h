@@ -12,8 +12,11 @@ class TrayHostWatch final : public QObject {
 public:
     explicit TrayHostWatch(QObject* parent = nullptr);
 
-private Q_SLOTS:
+Q_SIGNALS:
     void hostRegistered();
+
+private Q_SLOTS:
+    void noteHost();
 };
 
 } // namespace bexo

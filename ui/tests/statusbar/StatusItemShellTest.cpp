@@ -95,3 +95,30 @@ TEST_F(StatusItemShellTest, AnAppearanceSwitchRedrawsWithTheOtherTint)
     EXPECT_TRUE(MenuBarAppearanceWatch::namesColorScheme("org.freedesktop.appearance", "color-scheme"));
     EXPECT_FALSE(MenuBarAppearanceWatch::namesColorScheme("org.gnome.desktop.interface", "color-scheme"));
 }
+
+TEST_F(StatusItemShellTest, OneStatusItemShowsTheChipGoesOnceATrayEmbedsTheIcon)
+{
+    // Asked for, the chip is the only item.
+    {
+        StatusItemShell shell(*model, StatusItemShell::ChipMode::always);
+        shell.show();
+        EXPECT_TRUE(shell.chip()->isVisible());
+        EXPECT_FALSE(shell.trayIcon()->isVisible());
+        shell.followTray(true);
+        EXPECT_TRUE(shell.chip()->isVisible());
+        EXPECT_FALSE(shell.trayIcon()->isVisible());
+    }
+    // The automatic choice: no tray here, so the chip stands in until one
+    // starts, and comes back when it goes.
+    StatusItemShell shell(*model, StatusItemShell::ChipMode::automatic);
+    shell.show();
+    ASSERT_FALSE(QSystemTrayIcon::isSystemTrayAvailable());
+    EXPECT_TRUE(shell.chip()->isVisible());
+    EXPECT_TRUE(shell.trayIcon()->isVisible()) << "offered, for a tray that starts later";
+    shell.followTray(true);
+    EXPECT_FALSE(shell.chip()->isVisible());
+    EXPECT_FALSE(shell.chipShown());
+    EXPECT_TRUE(shell.trayIcon()->isVisible());
+    shell.followTray(false);
+    EXPECT_TRUE(shell.chip()->isVisible());
+}
