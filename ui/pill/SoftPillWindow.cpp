@@ -5,9 +5,10 @@
 
 #include "app/pill/SoftPillContent.h"
 #include "app/pill/SoftPillController.h"
+#include "ui/design/CompositorWatch.h"
+#include "ui/design/RoundedWindowMask.h"
 #include "ui/design/SoftShape.h"
 #include "ui/pill/SoftPillView.h"
-#include "ui/screens/DesktopBreakScreenPanels.h"
 #include "ui/statusbar/ScreenSpace.h"
 
 namespace bexo {
@@ -24,12 +25,10 @@ SoftPillWindow::SoftPillWindow(SoftPillController& controller)
     setWindowTitle(QStringLiteral("Bexo timer"));
     setFixedSize(int(SoftPillContent::width), int(SoftPillContent::height));
     const QRectF bounds(0, 0, SoftPillContent::width, SoftPillContent::height);
-    if (DesktopBreakScreenPanels::compositing()) {
-        setAttribute(Qt::WA_TranslucentBackground);
-    } else {
-        // No compositor: the window is cut to the capsule instead.
-        setMask(QRegion(SoftShape::capsule(bounds).toFillPolygon().toPolygon()));
-    }
+    // Without a compositor at its start the window stays opaque (its soft
+    // edge would blend with black), and is cut to the capsule.
+    if (CompositorWatch::instance().compositing()) setAttribute(Qt::WA_TranslucentBackground);
+    new RoundedWindowMask(*this, [](const QSizeF& size) { return SoftShape::capsule(QRectF(QPointF(0, 0), size)); });
     view_ = new SoftPillView(
         controller.model(), controller.state(), [&controller] { controller.hideForThisRun(); },
         [&controller] {

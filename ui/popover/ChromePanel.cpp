@@ -1,6 +1,10 @@
 #include "ui/popover/ChromePanel.h"
 
 #include <QKeyEvent>
+#include <QPainterPath>
+
+#include "ui/design/RoundedWindowMask.h"
+#include "ui/popover/TileShellView.h"
 
 namespace bexo {
 
@@ -13,6 +17,12 @@ ChromePanel::ChromePanel(QWidget* parent)
     setFocusPolicy(Qt::StrongFocus);
     setWindowTitle(QStringLiteral("Bexo"));
     resize(360, 200);
+    // The tile's rounded outline, menu and confirm step alike.
+    new RoundedWindowMask(*this, [](const QSizeF& size) {
+        QPainterPath outline;
+        outline.addRoundedRect(QRectF(QPointF(0, 0), size), TileShellView::cornerRadius, TileShellView::cornerRadius);
+        return outline;
+    });
 }
 
 ChromePanel::KeyAction ChromePanel::keyAction(int key, Qt::KeyboardModifiers modifiers)

@@ -7,8 +7,7 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
-#include <X11/Xlib.h>
-
+#include "ui/design/CompositorWatch.h"
 #include "ui/design/SoftEnvironment.h"
 #include "ui/screens/BreakScreenView.h"
 #include "ui/screens/EscapeKeyGrab.h"
@@ -71,12 +70,7 @@ ScreenKey DesktopBreakScreenPanels::screenKey(int qtKey, const QString& text)
 
 bool DesktopBreakScreenPanels::compositing()
 {
-    if (QGuiApplication::platformName() != QLatin1String("xcb")) return false;
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    Display* display = x11 ? x11->display() : nullptr;
-    if (!display) return false;
-    const std::string name = "_NET_WM_CM_S" + std::to_string(DefaultScreen(display));
-    return XGetSelectionOwner(display, XInternAtom(display, name.c_str(), False)) != None;
+    return CompositorWatch::instance().compositing();
 }
 
 QColor DesktopBreakScreenPanels::reminderVeil(bool compositing)

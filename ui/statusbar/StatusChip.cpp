@@ -6,7 +6,10 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPainterPath>
 #include <QScreen>
+
+#include "ui/design/RoundedWindowMask.h"
 
 #include "ui/statusbar/MenuBarRing.h"
 
@@ -22,6 +25,15 @@ StatusChip::StatusChip(QWidget* parent)
     setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFixedSize(MenuBarRing::side + 2 * padding, height);
+    new RoundedWindowMask(*this, [](const QSizeF& size) { return outline(size); });
+}
+
+QPainterPath StatusChip::outline(const QSizeF& size)
+{
+    // A chip hanging from the top edge: only its lower corners are round.
+    QPainterPath path;
+    path.addRoundedRect(QRectF(QPointF(0, -8), QSizeF(size.width(), size.height() + 8)), 8, 8);
+    return path;
 }
 
 void StatusChip::setDrawing(const MenuBarDrawing& drawing)
@@ -65,8 +77,7 @@ void StatusChip::paintEvent(QPaintEvent*)
     bar.setAlphaF(0.92f);
     p.setPen(Qt::NoPen);
     p.setBrush(bar);
-    const QRectF r = rect();
-    p.drawRoundedRect(r.adjusted(0, -8, 0, 0), 8, 8);
+    p.drawPath(outline(QSizeF(size())));
     if (!drawing_) return;
     const QSizeF size = MenuBarRing::size(drawing_->image);
     MenuBarRing::draw(p, QRectF(QPointF(padding, (height - size.height()) / 2), size), drawing_->image);

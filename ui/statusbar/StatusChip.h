@@ -7,6 +7,8 @@
 #include <functional>
 #include <optional>
 
+#include <QPainterPath>
+#include <QSizeF>
 #include <QWidget>
 
 #include "app/statusbar/MenuBarButton.h"
@@ -37,6 +39,8 @@ public:
     std::function<void()> onEscape;
 
     bool pressed() const { return pressed_; }
+    // The chip's outline at a size: rounded lower corners.
+    static QPainterPath outline(const QSizeF& size);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

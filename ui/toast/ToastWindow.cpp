@@ -6,6 +6,9 @@
 #include <QScreen>
 
 #include "app/services/ToastController.h"
+#include "ui/design/CompositorWatch.h"
+#include "ui/design/RoundedWindowMask.h"
+#include "ui/design/SoftShape.h"
 #include "ui/design/SoftColors.h"
 #include "ui/design/SoftEnvironment.h"
 #include "ui/toast/ToastFace.h"
@@ -37,10 +40,9 @@ ToastWindow::ToastWindow(ToastModel& model)
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
     motion_.setEasingCurve(QEasingCurve::OutCubic);
-    QObject::connect(&motion_, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
-        progress_ = value.toReal();
-        update();
-    });
+    QObject::connect(&motion_, &QVariantAnimation::valueChanged, this,
+        [this](const QVariant& value) { setShownProgress(value.toReal()); });
+    mask_ = new RoundedWindowMask(*this, [this](const QSizeF&) { return SoftShape::roundedRect(faceRect(), ToastFace::kCorner); });
     changed_ = model_.changed.connect([this](bool animated) { follow(animated); });
 }
 
@@ -78,8 +80,26 @@ void ToastWindow::orderOut()
 void ToastWindow::setProgress(qreal progress)
 {
     motion_.stop();
+    setShownProgress(progress);
+}
+
+void ToastWindow::setShownProgress(qreal progress)
+{
     progress_ = progress;
+    // The cut follows the card as it slides.
+    if (cut()) mask_->apply();
     update();
+}
+
+bool ToastWindow::cut() const
+{
+    return RoundedWindowMask::cuts(testAttribute(Qt::WA_TranslucentBackground), CompositorWatch::instance().compositing());
+}
+
+QRectF ToastWindow::faceRect() const
+{
+    const qreal slide = model_.reduce ? 0 : (1 - progress_) * kSlide;
+    return QRectF(0, slide, width(), std::max<qreal>(height() - kSlack, ToastController::kMinimumFaceHeight));
 }
 
 void ToastWindow::follow(bool animated)
@@ -87,8 +107,7 @@ void ToastWindow::follow(bool animated)
     const qreal target = model_.visible ? 1 : 0;
     motion_.stop();
     if (!animated) {
-        progress_ = target;
-        update();
+        setShownProgress(target);
         return;
     }
     motion_.setDuration(int(ToastController::fadeSeconds(model_.reduce) * 1000));
@@ -99,12 +118,13 @@ void ToastWindow::follow(bool animated)
 
 void ToastWindow::paintEvent(QPaintEvent*)
 {
-    if (progress_ <= 0) return;
+    // A cut window shows the card whole until it leaves: what a fade
+    // leaves clear would show black.
+    const bool opaque = cut();
+    if (progress_ <= 0 && !opaque) return;
     QPainter painter(this);
-    painter.setOpacity(progress_);
-    const qreal slide = model_.reduce ? 0 : (1 - progress_) * kSlide;
-    const QRectF face(0, slide, width(), std::max<qreal>(height() - kSlack, ToastController::kMinimumFaceHeight));
-    ToastFace::paint(painter, face, qs(model_.title), qs(model_.detail), SoftColors::appearanceOf(this),
+    painter.setOpacity(opaque ? 1 : progress_);
+    ToastFace::paint(painter, faceRect(), qs(model_.title), qs(model_.detail), SoftColors::appearanceOf(this),
         SoftEnvironment::increasedContrast(this));
 }
 

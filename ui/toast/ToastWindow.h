@@ -12,6 +12,8 @@
 
 namespace bexo {
 
+class RoundedWindowMask;
+
 class ToastWindow final : public QWidget, public ToastPanel {
 public:
     explicit ToastWindow(ToastModel& model);
@@ -30,11 +32,18 @@ protected:
 
 private:
     void follow(bool animated);
+    void setShownProgress(qreal progress);
+    // Where the card is drawn at the progress now.
+    QRectF faceRect() const;
+    // Whether the window is cut to the card: a clear window shows black
+    // without a compositor, and fades do not show there either.
+    bool cut() const;
 
     ToastModel& model_;
     Subscription changed_;
     QVariantAnimation motion_;
     qreal progress_ = 0;
+    RoundedWindowMask* mask_ = nullptr;
 };
 
 } // namespace bexo
