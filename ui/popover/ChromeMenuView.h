@@ -94,6 +94,10 @@ public:
     ChromeMenuView(std::shared_ptr<TimerModel> model, Options options, QWidget* parent = nullptr);
     ~ChromeMenuView() override;
 
+    // 360 wide, as tall as the content is at that width: the text of a
+    // page wraps to the popover, whose panel fits itself to this.
+    QSize sizeHint() const override;
+
     const ChromeMenuState& state() const { return state_; }
     void setPage(ChromeMenuPage page);
     void setKeepMenu(bool open);

@@ -37,15 +37,18 @@ ChromePopoverController::ChromePopoverController(
     watchOutsideClicks = OutsideClickWatch::start;
     // A change of the model may change the content's height: measure again
     // a turn later, once the change has landed.
+    modelChange_ = model_.objectWillChange.connect([this] { queueLayout(); });
+}
+
+void ChromePopoverController::queueLayout()
+{
+    if (relayoutPending_ || !isVisible()) return;
+    relayoutPending_ = true;
     std::weak_ptr<bool> alive = alive_;
-    modelChange_ = model_.objectWillChange.connect([this, alive] {
-        if (relayoutPending_ || !isVisible()) return;
-        relayoutPending_ = true;
-        QTimer::singleShot(0, this, [this, alive] {
-            if (alive.expired()) return;
-            relayoutPending_ = false;
-            if (isVisible() && anchor_) layout(PopoverLayout::resizeSeconds);
-        });
+    QTimer::singleShot(0, this, [this, alive] {
+        if (alive.expired()) return;
+        relayoutPending_ = false;
+        if (isVisible() && anchor_) layout(PopoverLayout::resizeSeconds);
     });
 }
 
@@ -147,6 +150,7 @@ ChromePanel* ChromePopoverController::makePanel()
     hostLayout->addWidget(hosting);
     auto* rootLayout = new QVBoxLayout(hosting);
     rootLayout->setContentsMargins(0, 0, 0, 0);
+
     panel_ = panel;
     tile_ = tile;
     hosting_ = hosting;
@@ -188,6 +192,7 @@ void ChromePopoverController::replaceRoot()
     root_ = fresh;
     if (root_) {
         root_->setParent(hosting_);
+        root_->installEventFilter(this);
         hosting_->layout()->addWidget(root_);
         root_->show();
     }
@@ -207,9 +212,18 @@ QRect ChromePopoverController::targetFrame() const
     int minimumWidth = 0;
     double h = 0;
     if (hosting_) {
-        hosting_->layout()->activate();
+        // The root may have taken its new size before the news of it went
+        // up the layouts (a turn each): measure afresh, and let the window
+        // know its new least size, which would hold the old height.
+        for (QWidget* w = hosting_; w; w = w == panel_ ? nullptr : w->parentWidget())
+            if (QLayout* own = w->layout()) {
+                own->invalidate();
+                own->activate();
+            }
         const QLayout* l = hosting_->layout();
-        minimumWidth = l->minimumSize().width();
+        // The window's own least width: the content's, with whatever
+        // stands around it.
+        minimumWidth = std::max(l->minimumSize().width(), panel_->minimumSizeHint().width());
         w = std::max(w, minimumWidth);
         h = l->hasHeightForWidth() ? l->heightForWidth(w) : l->sizeHint().height();
     }
@@ -240,7 +254,11 @@ void ChromePopoverController::layout(double duration)
         auto* animation = new QPropertyAnimation(panel_, "geometry", this);
         animation->setDuration(int(duration * 1000));
         animation->setEasingCurve(QEasingCurve::OutCubic);
-        animation->setStartValue(panel_->geometry());
+        // Only the height eases: a content that widens takes its new width
+        // and place at once, since the window cannot be narrower than it
+        // on the way.
+        const QRect now = panel_->geometry();
+        animation->setStartValue(QRect(frame.x(), now.y(), frame.width(), now.height()));
         animation->setEndValue(frame);
         animation_ = animation;
         animation->start(QAbstractAnimation::DeleteWhenStopped);
@@ -309,6 +327,11 @@ void ChromePopoverController::handleOutsideClick(QPoint global)
 
 bool ChromePopoverController::eventFilter(QObject* watched, QEvent* event)
 {
+    // The content took another size (a card went, a page grew), whether or
+    // not the model changed: the panel measures again. A content that only
+    // follows the panel's size asks nothing.
+    if (event->type() == QEvent::Resize && watched == root_ && hosting_ && root_->size() != hosting_->size())
+        queueLayout();
     if (event->type() == QEvent::MouseButtonPress && watched->isWidgetType()
         && static_cast<QWidget*>(watched)->isWindow()) {
         auto* mouse = static_cast<QMouseEvent*>(event);

@@ -70,6 +70,9 @@ protected:
 
 private:
     void present();
+    // Measures and places the panel again on the next turn, once a change
+    // has landed; changes meanwhile share it.
+    void queueLayout();
     ChromePanel* makePanel();
     QWidget* rootView();
     void replaceRoot();

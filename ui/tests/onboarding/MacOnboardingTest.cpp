@@ -16,6 +16,7 @@
 #include "ui/onboarding/MacOnboarding.h"
 #include "ui/onboarding/OnboardingParts.h"
 #include "ui/popover/ChromeMenuView.h"
+#include "ui/popover/ChromeRootView.h"
 #include "ui/shots/ShotModel.h"
 #include "QtTestApplication.h"
 
@@ -475,4 +476,29 @@ TEST(MacOnboarding, TheWelcomeInAShownPopoverIsBuiltOnceAndWalksAllNineStepsByNe
         QApplication::setActiveWindow(&popover);
         QTest::keyClick(&popover, Qt::Key_Return);
     });
+}
+
+TEST(MacOnboarding, EveryStepFitsThePopoversWidthInBothLanguages)
+{
+    AppScope scope;
+    for (const TextLanguage language : { TextLanguage::english, TextLanguage::spanish }) {
+        TextTables::setCurrentLanguage(language);
+        for (int step = 0; step < 9; ++step) {
+            ShotModel shot = ShotModel::make("test");
+            shot.model->welcomeSeen = false;
+            MacOnboarding::shotStep = step;
+            // The panel's root holds the menu view at its size hint.
+            ChromeRootView root(ChromeRootMode::menu(), shot.model, {});
+            root.show();
+            settle();
+            EXPECT_EQ(root.width(), ChromeMenuView::kWidth) << "step " << step << " language " << int(language);
+            MacOnboarding* flow = shownFlow(root);
+            ASSERT_TRUE(flow);
+            // Its footer is inside the panel, not under its edge.
+            QWidget* progress = visible(*flow, "progress");
+            ASSERT_TRUE(progress);
+            EXPECT_LE(progress->mapTo(&root, progress->rect().bottomRight()).y(), root.height()) << "step " << step;
+        }
+    }
+    TextTables::setCurrentLanguage(TextLanguage::english);
 }

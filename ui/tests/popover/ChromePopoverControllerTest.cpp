@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPointer>
+#include <QVBoxLayout>
 #include <QScreen>
 
 #include "QtTestApplication.h"
@@ -109,6 +111,39 @@ TEST_F(ChromePopoverControllerTest, AContentWiderThanTheMenuStaysEightPointsInsi
         EXPECT_GE(frame.left(), screen.left() + 8) << at.x();
         chrome->hide();
     }
+}
+
+TEST_F(ChromePopoverControllerTest, TheDisplayedPanelFollowsItsContentsHeightWithoutBeingAsked)
+{
+    // A content that shrinks on its own, as the home page does when a saved
+    // reflection's card goes, and grows again, as the journal's
+    // achievements do.
+    QPointer<QWidget> card;
+    chrome->setRootFactory([&card](const ChromeRootContext&) {
+        auto* root = new QWidget;
+        auto* column = new QVBoxLayout(root);
+        column->setSizeConstraint(QLayout::SetFixedSize);
+        column->setContentsMargins(0, 0, 0, 0);
+        card = new QWidget(root);
+        card->setFixedSize(360, 420);
+        column->addWidget(card);
+        return root;
+    });
+    const auto settled = [this](int height) {
+        for (int turn = 0; turn < 20 && chrome->panel()->height() != height; ++turn) {
+            QApplication::processEvents();
+            QCoreApplication::sendPostedEvents();
+        }
+        return chrome->panel()->height();
+    };
+    chrome->reduceMotion = [] { return true; };
+    chrome->showMenu(anchor());
+    EXPECT_EQ(settled(420), 420);
+    ASSERT_TRUE(card);
+    card->setFixedHeight(240);
+    EXPECT_EQ(settled(240), 240) << "the panel kept its height with empty bands";
+    card->setFixedHeight(380);
+    EXPECT_EQ(settled(380), 380);
 }
 
 TEST_F(ChromePopoverControllerTest, ConfirmIsNarrowAndItsDismissalDropsThePendingTimer)
