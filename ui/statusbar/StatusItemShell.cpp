@@ -149,7 +149,13 @@ StatusItemShell::StatusItemShell(TimerModel& model, ChipMode chipMode, QObject* 
     if (chipMode == ChipMode::automatic) {
         connect(trayHostWatch_.get(), &TrayHostWatch::hostRegistered, this, [this] { trayMayHaveChanged(); });
         trayManager_ = new X11SelectionWatch("_NET_SYSTEM_TRAY_S", this);
-        connect(trayManager_, &X11SelectionWatch::ownerChanged, this, [this] { trayMayHaveChanged(); });
+        connect(trayManager_, &X11SelectionWatch::ownerChanged, this, [this](bool owned) {
+            // A tray that went is gone at once; Qt learns it a little later.
+            if (owned)
+                trayMayHaveChanged();
+            else
+                followTray(false);
+        });
     }
     menu_ = std::make_unique<QMenu>();
     QAction* settings = menu_->addAction(QString::fromStdString(StatusBarText::text("Settings…")));
