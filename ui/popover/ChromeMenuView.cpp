@@ -232,13 +232,6 @@ ChromeMenuView::ChromeMenuView(std::shared_ptr<TimerModel> model, Options option
     subscriptions_.push_back(model_->notifications().objectWillChange.connect([this] { warningMayHaveChanged(); }));
 }
 
-QSize ChromeMenuView::sizeHint() const
-{
-    // The layout's own hint is as wide as the longest line unwrapped (the
-    // welcome's ledes), and its size constraint overrides a fixed width.
-    return { kWidth, hasHeightForWidth() ? heightForWidth(kWidth) : QWidget::sizeHint().height() };
-}
-
 ChromeMenuView::~ChromeMenuView()
 {
     // The settings page shows the recorder this view owns: it goes first,
@@ -744,7 +737,7 @@ bool ChromeMenuView::eventFilter(QObject* watched, QEvent* event)
 
 QSize ChromeMenuView::sizeHint() const
 {
-    return { kWidth, QWidget::sizeHint().height() };
+    return { kWidth, hasHeightForWidth() ? heightForWidth(kWidth) : QWidget::sizeHint().height() };
 }
 
 QSize ChromeMenuView::minimumSizeHint() const

@@ -94,10 +94,6 @@ public:
     ChromeMenuView(std::shared_ptr<TimerModel> model, Options options, QWidget* parent = nullptr);
     ~ChromeMenuView() override;
 
-    // 360 wide, as tall as the content is at that width: the text of a
-    // page wraps to the popover, whose panel fits itself to this.
-    QSize sizeHint() const override;
-
     const ChromeMenuState& state() const { return state_; }
     void setPage(ChromeMenuPage page);
     void setKeepMenu(bool open);
@@ -147,7 +143,9 @@ public:
     bool showsWaterHint() const { return state_.showWaterHint; }
 
     // Always the popover's width: the stack's size constraint follows the
-    // page's own minimum, which is narrower on some pages (the journal).
+    // page's own minimum, which is narrower on some pages (the journal), and
+    // its own hint is as wide as the longest line unwrapped (the welcome's
+    // ledes). As tall as the content is at that width, its text wrapped.
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
