@@ -19,9 +19,10 @@ namespace {
 
 const Instant kNow = Instant::fromSecondsSince1970(1798675200.1234);
 
+// `c` is a hexadecimal digit; any other throws rather than making no id.
 Uuid id(char c)
 {
-    return *Uuid::fromText(std::string(8, c) + "-0000-0000-0000-000000000000");
+    return Uuid::fromText(std::string(8, c) + "-0000-0000-0000-000000000000").value();
 }
 
 BexoSyncedTimer syncedRow(Uuid rowID, TimerPhase phase, bool alarming = false, bool removed = false)
@@ -95,7 +96,7 @@ TEST(BexoSyncedStop, TurnsARingingRowIntoATombstone)
     EXPECT_EQ(applied->timers[0], payload.timers[0]);
     EXPECT_EQ(applied->updatedAt, kNow.roundedToMilliseconds());
     EXPECT_EQ(applied->focusedID, id('B'));
-    EXPECT_FALSE(BexoSyncedStop::apply(payload, id('Z'), kNow));
+    EXPECT_FALSE(BexoSyncedStop::apply(payload, id('F'), kNow));
 }
 
 TEST(BexoActivityStop, RewritesAnArchiveWithoutSyncRows)
@@ -120,7 +121,7 @@ TEST(BexoActivityStop, RewritesAnArchiveWithoutSyncRows)
     EXPECT_FALSE(envelope->sync->empty());
 
     BexoStack untouched = stack;
-    EXPECT_FALSE(BexoActivityStop::stop(untouched, id('Z'), kNow));
+    EXPECT_FALSE(BexoActivityStop::stop(untouched, id('F'), kNow));
     EXPECT_EQ(untouched, stack);
     EXPECT_EQ(BexoActivityStop::target(stack, std::nullopt), id('A'));
     EXPECT_FALSE(BexoActivityStop::target(BexoStack(stack.timers, id('B')), std::nullopt));
