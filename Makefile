@@ -7,26 +7,39 @@ JOBS ?= $(shell nproc)
 BUILD_DIR ?= build/release
 TEST_BUILD_DIR ?= build/test
 
-.PHONY: run test fuzz deps build bench shots format clean
+.PHONY: run test test-sanitize test-release fuzz deps build configure-release bench shots format clean
 
 deps:
 	./scripts/install-deps.sh
 
-build: deps
-	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBEXO_BUILD_TESTS=OFF
+# The build a user runs, the release tests and the shot tools share one
+# folder and one configuration; each command builds only what it needs.
+configure-release: deps
+	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBEXO_BUILD_TESTS=ON
+
+build: configure-release
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target bexo
 
 run: build
 	$(BUILD_DIR)/ui/bexo
 
-# Tests run in a sanitizer build (address + undefined behaviour), after a
-# bounded fuzzing run of the readers of outside data.
-test: deps fuzz
+# Every test runs in a sanitizer build (address + undefined behaviour, and
+# the standard library's own checks), after a bounded fuzzing run of the
+# readers of outside data. The tests that need no desktop run again in the
+# release build, where the optimiser shows faults the sanitizer build hides.
+test: deps fuzz test-sanitize test-release
+
+test-sanitize: deps
 	cmake -S . -B $(TEST_BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Sanitize -DBEXO_BUILD_BENCH=ON
 	cmake --build $(TEST_BUILD_DIR) -j $(JOBS)
 	cd $(TEST_BUILD_DIR) && QT_QPA_PLATFORM=offscreen \
 		LSAN_OPTIONS=suppressions=$(CURDIR)/cmake/lsan.supp:print_suppressions=0 \
 		ctest --output-on-failure -j $(JOBS) --timeout 600
+
+test-release: configure-release
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target bexo-headless-tests
+	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen \
+		ctest -L headless --output-on-failure -j $(JOBS) --timeout 600
 
 # libFuzzer comes with clang: the fuzz targets have a build of their own.
 fuzz: deps

@@ -37,7 +37,17 @@ function(bexo_add_tests name dir)
   target_include_directories(${name} PRIVATE "${dir}/tests")
   target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gmock GTest::gtest_main)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen)
+    PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen LABELS headless)
+  bexo_add_headless(${name})
+endfunction()
+
+# The test executables that need no desktop (label "headless") build as one
+# target, bexo-headless-tests: the release build's tests are these.
+function(bexo_add_headless name)
+  if(NOT TARGET bexo-headless-tests)
+    add_custom_target(bexo-headless-tests)
+  endif()
+  add_dependencies(bexo-headless-tests ${name})
 endfunction()
 
 # bexo_add_session_tests(<name> <dir> <libs...>): the tests under tests/session/
@@ -57,5 +67,6 @@ function(bexo_add_session_tests name dir)
   target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gmock)
   set_target_properties(${name} PROPERTIES AUTOMOC ON)
   add_test(NAME ${name} COMMAND ${BEXO_DBUS_RUN_SESSION} -- $<TARGET_FILE:${name}>)
-  set_tests_properties(${name} PROPERTIES TIMEOUT 120 ENVIRONMENT QT_QPA_PLATFORM=offscreen)
+  set_tests_properties(${name} PROPERTIES TIMEOUT 120 ENVIRONMENT QT_QPA_PLATFORM=offscreen LABELS headless)
+  bexo_add_headless(${name})
 endfunction()
