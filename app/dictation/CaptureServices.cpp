@@ -1,6 +1,7 @@
 #include "app/dictation/CaptureServices.h"
 
 #include <cstdio>
+#include <utility>
 
 namespace bexo {
 
@@ -62,6 +63,18 @@ std::size_t RecognitionRequest::appended() const
 {
     std::lock_guard lock(mutex_);
     return appended_;
+}
+
+std::size_t RecognitionRequest::pending() const
+{
+    std::lock_guard lock(mutex_);
+    return queue_.size();
+}
+
+std::deque<std::shared_ptr<const AudioBuffer>> RecognitionRequest::takeUnheard()
+{
+    std::lock_guard lock(mutex_);
+    return std::exchange(queue_, {});
 }
 
 std::shared_ptr<const AudioBuffer> RecognitionRequest::take()

@@ -83,6 +83,11 @@ public:
     void endAudio();
     bool audioEnded() const;
     std::size_t appended() const;
+    // Buffers appended and not taken yet: the decoder is behind by as many.
+    std::size_t pending() const;
+    // Empties the queue, answering what the decoder had not taken, oldest
+    // first (for the request that carries on after this one).
+    std::deque<std::shared_ptr<const AudioBuffer>> takeUnheard();
 
     // Decoder side: the next buffer, waiting for one; none once the audio
     // ended and everything was taken, or once `wake` was called.

@@ -29,8 +29,9 @@ struct EndOfSpeechRules {
     static bool speechLevel(const float* samples, std::size_t frames);
     static bool speechLevel(const std::int16_t* samples, std::size_t frames);
 
-    // The pause before stopping, less the time since the last speech audio
-    // (when there was any), never under the shortest pause.
+    // The pause before stopping, less the part of it already heard (the
+    // quiet audio received, or the time, since the last speech audio, when
+    // there was any), never under the shortest pause.
     static double pauseWait(bool bareNumber, std::optional<double> secondsSinceSpeech);
 
     static bool endsWithBareNumber(std::string_view text);

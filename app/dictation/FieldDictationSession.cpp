@@ -423,11 +423,23 @@ void FieldDictationSession::markWordsArrived()
     noSpeechWork_.cancel();
 }
 
-void FieldDictationSession::armNoSpeech()
+void FieldDictationSession::armNoSpeech() { awaitNoSpeech(EndOfSpeechRules::kNoSpeechSeconds); }
+
+// Like the pause, the wait for words counts the audio received (since the
+// engine started): an input that has delivered nothing yet has not been
+// silent, and words may still be on their way through a busy recognizer.
+void FieldDictationSession::awaitNoSpeech(double wait)
 {
     const int number = session_;
-    after(noSpeechWork_, EndOfSpeechRules::kNoSpeechSeconds, [number](FieldDictationSession& self) {
-        if (self.session_ == number && !self.heardWords_) self.haltKeepingText("no speech");
+    after(noSpeechWork_, wait, [number](FieldDictationSession& self) {
+        if (self.session_ != number || self.heardWords_) return;
+        const auto heard = self.deps_.audio ? self.deps_.audio->heardAudio() : std::nullopt;
+        const double missing = heard ? EndOfSpeechRules::kNoSpeechSeconds - heard->received : 0;
+        if (missing <= 1e-6 && !(heard && heard->recognizerBehind)) {
+            self.haltKeepingText("no speech");
+            return;
+        }
+        self.awaitNoSpeech(std::max(missing, kQuietAudioRecheckSeconds));
     });
 }
 
@@ -443,12 +455,50 @@ void FieldDictationSession::scheduleSilence()
 {
     if (!isListening || !heardWords_ || returnHandler_) return;
     silenceWork_.cancel();
+    const bool bareNumber = EndOfSpeechRules::endsWithBareNumber(lastHeard_);
+    if (const auto heard = deps_.audio ? deps_.audio->heardAudio() : std::nullopt) {
+        if (!heard->speechEnd) pauseFrom_ = heard->received;
+        const double quiet = heard->received - heard->speechEnd.value_or(pauseFrom_);
+        awaitQuietAudio(EndOfSpeechRules::pauseWait(bareNumber, quiet));
+        return;
+    }
     std::optional<double> since;
     if (lastSpeechAt_) since = deps_.clock->now() - *lastSpeechAt_;
-    const double wait = EndOfSpeechRules::pauseWait(EndOfSpeechRules::endsWithBareNumber(lastHeard_), since);
+    const double wait = EndOfSpeechRules::pauseWait(bareNumber, since);
     const int number = session_;
     after(silenceWork_, wait, [number](FieldDictationSession& self) {
         if (self.session_ == number && self.isListening) self.stopAfterPause("pause");
+    });
+}
+
+// The pause is the audio received after the speech, not the time since it:
+// input that arrives late (a busy machine, a stalled sound server) must not
+// end a phrase whose rest is still on its way, nor a recognizer that lags
+// behind the input. When the wait is over and the audio has not come or not
+// been heard yet, the timer waits again for what is missing; the session cap
+// still ends a capture whose input stopped.
+void FieldDictationSession::awaitQuietAudio(double wait)
+{
+    const int number = session_;
+    after(silenceWork_, wait, [number](FieldDictationSession& self) {
+        if (self.session_ != number || !self.isListening) return;
+        const auto heard = self.deps_.audio ? self.deps_.audio->heardAudio() : std::nullopt;
+        if (!heard) {
+            self.stopAfterPause("pause");
+            return;
+        }
+        const bool bareNumber = EndOfSpeechRules::endsWithBareNumber(self.lastHeard_);
+        const double pause = bareNumber ? EndOfSpeechRules::kBareNumberPauseSeconds : EndOfSpeechRules::kPauseSeconds;
+        const double missing = pause - (heard->received - heard->speechEnd.value_or(self.pauseFrom_));
+        // A millionth of a second: the sum of the buffers' lengths rounds.
+        // A recognizer still working through the audio may have words of
+        // the phrase to come: the stop waits for it.
+        if (missing <= 1e-6 && !heard->recognizerBehind) {
+            self.stopAfterPause("pause");
+            return;
+        }
+        // Not under a tenth of a second, so a stalled input is not polled.
+        self.awaitQuietAudio(std::max(missing, kQuietAudioRecheckSeconds));
     });
 }
 

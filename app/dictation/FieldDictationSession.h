@@ -45,6 +45,8 @@ public:
     static constexpr double kFieldLeaveSeconds = 1.0;
     static constexpr double kReturnDeliverySeconds = 2.0;
     static constexpr double kUnavailableRecheckSeconds = 3.0;
+    // How soon a pause whose audio has not all arrived looks again.
+    static constexpr double kQuietAudioRecheckSeconds = 0.1;
     // The recognition service itself failed (the engine could not be
     // loaded or stopped working): no retry helps.
     static constexpr const char* kAssistantErrorDomain = "kAFAssistantErrorDomain";
@@ -204,8 +206,10 @@ private:
 
     void markWordsArrived();
     void armNoSpeech();
+    void awaitNoSpeech(double wait);
     void armSessionCap();
     void scheduleSilence();
+    void awaitQuietAudio(double wait);
     void stopAfterPause(std::string_view path);
 
     Dependencies deps_;
@@ -218,6 +222,9 @@ private:
     std::string lastHeard_;
     bool heardWords_ = false;
     std::optional<Instant> lastSpeechAt_;
+    // Where in the received audio the pause is counted from while no audio
+    // has sounded like speech: the newest result.
+    double pauseFrom_ = 0;
     Instant listenStarted_;
     bool engineRunning_ = false;
     bool fieldHere_ = false;

@@ -82,6 +82,14 @@ void SpeechCapture::setRequest(std::shared_ptr<RecognitionRequest> request)
     request_ = std::move(request);
 }
 
+std::optional<AudioInput::HeardAudio> SpeechCapture::heardAudio() const
+{
+    // Main thread, like the task: audio queued with no task to take it is
+    // nobody's backlog.
+    std::lock_guard lock(audioLock_);
+    return HeardAudio { audioReceived_, speechEnd_, task_ && request_ && request_->pending() > 0 };
+}
+
 std::shared_ptr<RecognitionRequest> SpeechCapture::takeRequest()
 {
     std::lock_guard lock(audioLock_);
@@ -102,21 +110,21 @@ void SpeechCapture::captureBuffer(const std::shared_ptr<const AudioBuffer>& buff
         // Buffers are dropped, never converted, while the formats differ.
         if (!matches) return;
     }
-    if (formatConfirmed_.load()) {
-        std::shared_ptr<RecognitionRequest> request;
-        {
-            std::lock_guard lock(audioLock_);
-            request = request_;
-        }
-        // Appended outside the lock; the copy keeps the request alive.
-        if (request) request->append(buffer);
-    }
-    if (!soundsLikeSpeech(*buffer)) return;
+    const bool speech = soundsLikeSpeech(*buffer);
+    bool noteQueued = false;
     {
+        // Appended under the lock, so a continuation that hands the unheard
+        // audio to its new request loses and reorders nothing.
         std::lock_guard lock(audioLock_);
-        if (speechNoteQueued_) return;
-        speechNoteQueued_ = true;
+        if (formatConfirmed_.load() && request_) request_->append(buffer);
+        if (buffer->format.sampleRate > 0)
+            audioReceived_ += static_cast<double>(buffer->frames) / buffer->format.sampleRate;
+        if (speech) {
+            speechEnd_ = audioReceived_;
+            noteQueued = std::exchange(speechNoteQueued_, true);
+        }
     }
+    if (!speech || noteQueued) return;
     std::weak_ptr<SpeechCapture> weak = weak_from_this();
     deps_.postToMain([weak] {
         auto self = weak.lock();
@@ -141,6 +149,11 @@ void SpeechCapture::run(int token, std::shared_ptr<Recognizer> recognizer)
     heldAfterCap_ = false;
     formatConfirmed_ = false;
     loggedFirstBuffer_ = false;
+    {
+        std::lock_guard lock(audioLock_);
+        audioReceived_ = 0;
+        speechEnd_.reset();
+    }
     engineMarks_.clear();
     carriedPrefix_.clear();
     lastContinuation_ = distantPast();
@@ -331,13 +344,25 @@ void SpeechCapture::continueAfterFinal(const std::string& keeping)
     lastContinuation_ = now;
     carriedPrefix_ = keeping;
     const int token = s->raiseGeneration();
-    auto old = takeRequest();
+    auto recognizer = s->recognizer();
+    if (!FieldDictationSession::usable(recognizer)) {
+        auto old = takeRequest();
+        cancelTask();
+        if (old) old->endAudio();
+        return;
+    }
+    // The audio the last task had not taken yet (a recognizer behind the
+    // input) is the start of what comes next: the new request begins with it.
+    auto request = makeRequest();
+    std::shared_ptr<RecognitionRequest> old;
+    {
+        std::lock_guard lock(audioLock_);
+        old = std::exchange(request_, request);
+        if (old)
+            for (auto& buffer : old->takeUnheard()) request->append(std::move(buffer));
+    }
     cancelTask();
     if (old) old->endAudio();
-    auto recognizer = s->recognizer();
-    if (!FieldDictationSession::usable(recognizer)) return;
-    auto request = makeRequest();
-    setRequest(request);
     listen(request, recognizer, token);
 }
 

@@ -9,8 +9,9 @@
 //
 // Everything runs on the main thread except `captureBuffer`, the tap, which
 // runs on the capture thread. It shares with the main thread only the
-// current request and the speech-note flag (under `audioLock_`) and the
-// tapped format and two flags (atomics); everything else it does is posted.
+// current request, the speech-note flag and the count of audio received
+// (under `audioLock_`) and the tapped format and two flags (atomics);
+// everything else it does is posted.
 
 #include <atomic>
 #include <memory>
@@ -58,6 +59,7 @@ public:
     void releaseEngine() override;
     void endAudio() override;
     void endRecognition() override;
+    std::optional<HeardAudio> heardAudio() const override;
 
     // ---- Callbacks -------------------------------------------------------
     // The tap (capture thread).
@@ -136,6 +138,9 @@ private:
     mutable std::mutex audioLock_;
     std::shared_ptr<RecognitionRequest> request_;
     bool speechNoteQueued_ = false;
+    // The audio received since `run`, counted in the buffers' own time.
+    double audioReceived_ = 0;
+    std::optional<double> speechEnd_;
     std::atomic<double> tappedSampleRate_ { 0 };
     std::atomic<int> tappedChannels_ { 0 };
     std::atomic<bool> formatConfirmed_ { false };

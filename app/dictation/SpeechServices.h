@@ -121,6 +121,19 @@ public:
     virtual void endAudio() = 0;
     // Cancels recognition and drops its request.
     virtual void endRecognition() = 0;
+
+    // How much audio the capture has received since it began, in seconds,
+    // where in it the last audio that sounded like speech ended, and whether
+    // the recognizer still has some of it to hear.
+    struct HeardAudio {
+        double received = 0;
+        std::optional<double> speechEnd;
+        // The recognizer has not taken all the audio it was given yet.
+        bool recognizerBehind = false;
+    };
+    // None when the input does not count its audio; the pause after words
+    // is then measured by the clock alone.
+    virtual std::optional<HeardAudio> heardAudio() const { return std::nullopt; }
 };
 
 // The desktop's settings, started as a fixed program with fixed arguments.

@@ -74,9 +74,16 @@ struct CaptureRig {
     FakeRecognizer& recognizer() { return *recognizers->made.back(); }
     std::size_t taskCount() { return recognizer().tasks.size(); }
     FakeRecognitionTask& task() { return *recognizer().tasks.back(); }
-    // The recognizer speaks; its callback reaches the main queue.
+    // The recognizer takes the audio it was given, as a quick one does.
+    void keepUp()
+    {
+        if (!recognizers->made.empty() && taskCount() > 0) task().request->takeUnheard();
+    }
+    // The recognizer speaks of what it took; its callback reaches the main
+    // queue.
     void say(const std::string& text, bool final = false)
     {
+        keepUp();
         task().say(text, final);
         pump();
     }
@@ -84,6 +91,17 @@ struct CaptureRig {
     {
         task().fail(std::move(error));
         pump();
+    }
+    // The input delivers `seconds` of quiet audio as it is recorded: one
+    // buffer of 1,024 frames each 64 ms.
+    void hearQuiet(double seconds)
+    {
+        for (double heard = 0; heard < seconds - 1e-9; heard += 0.064) {
+            scheduler->advance(0.064);
+            engine().deliver(false);
+            keepUp();
+            pump();
+        }
     }
     void routeChange(AudioFormat format)
     {
@@ -334,7 +352,7 @@ TEST(SpeechCaptureTest, EarlyErrorsReTapThenStartOneFreshTaskThenNothing)
     rig.fail(kNoMatch);
     EXPECT_EQ(rig.taskCount(), 5u);
     EXPECT_TRUE(rig.dictation->listening());
-    rig.scheduler->advance(8.0);
+    rig.hearQuiet(8.2);
     EXPECT_FALSE(rig.dictation->listening());
     EXPECT_TRUE(rig.logged("dictation: stop no speech"));
 }
@@ -454,14 +472,77 @@ TEST(SpeechCaptureTest, LoudBuffersSendOneSpeechNoteAtATime)
     EXPECT_EQ(rig.posted.runPosted(), 2);
     rig.pump();
     // The pause restarts from the last speech audio.
-    rig.clock->advance(2.0);
+    rig.hearQuiet(2.0);
     rig.engine().deliver(true);
     rig.pump();
-    rig.scheduler->advance(2.1);
+    rig.hearQuiet(2.1);
     EXPECT_TRUE(rig.dictation->listening());
-    rig.scheduler->advance(0.2);
+    rig.hearQuiet(0.25);
     EXPECT_FALSE(rig.dictation->listening());
     EXPECT_TRUE(rig.logged("dictation: stop pause"));
+}
+
+TEST(SpeechCaptureTest, ThePauseCountsTheAudioReceivedSoLateBuffersDoNotCutThePhraseShort)
+{
+    CaptureRig rig;
+    std::vector<std::string> committed;
+    rig.dictation->setSilenceStop([&](std::string text) { committed.push_back(text); });
+    rig.listen();
+    rig.engine().deliver(true);
+    rig.say("go for");
+    rig.pump();
+    // The input stalls (a busy machine): no audio for longer than the pause.
+    rig.scheduler->advance(3.0);
+    EXPECT_TRUE(rig.dictation->listening());
+    // The rest of the phrase comes at once, then its quiet end in real time.
+    for (int i = 0; i < 10; ++i) rig.engine().deliver(true);
+    rig.pump();
+    rig.say("go forward ten meters");
+    rig.hearQuiet(2.1);
+    EXPECT_TRUE(rig.dictation->listening());
+    EXPECT_TRUE(committed.empty());
+    rig.hearQuiet(0.25);
+    EXPECT_FALSE(rig.dictation->listening());
+    EXPECT_EQ(committed, std::vector<std::string> { "go forward ten meters" });
+
+    // Quiet audio that arrives in a burst counts as it is: the pause is
+    // heard as soon as enough of it came, whatever the clock says.
+    CaptureRig burst;
+    std::vector<std::string> handed;
+    burst.dictation->setSilenceStop([&](std::string text) { handed.push_back(text); });
+    burst.listen();
+    burst.engine().deliver(true);
+    burst.say("tea three minutes");
+    burst.pump();
+    burst.scheduler->advance(2.0);
+    for (int i = 0; i < 34; ++i) burst.engine().deliver(false); // 2.176 s
+    burst.pump();
+    burst.scheduler->advance(0.2);
+    EXPECT_TRUE(burst.dictation->listening());
+    burst.engine().deliver(false);
+    // A recognizer behind the input may have words to come: the stop waits
+    // until it has taken the audio.
+    burst.scheduler->advance(0.5);
+    EXPECT_TRUE(burst.dictation->listening());
+    burst.keepUp();
+    burst.scheduler->advance(0.1);
+    EXPECT_FALSE(burst.dictation->listening());
+    EXPECT_EQ(handed, std::vector<std::string> { "tea three minutes" });
+}
+
+TEST(SpeechCaptureTest, AContinuationStartsWithTheAudioTheLastTaskHadNotTaken)
+{
+    CaptureRig rig;
+    rig.listen();
+    rig.say("tea three");
+    // A recognizer behind the input ends its utterance with audio queued.
+    for (int i = 0; i < 3; ++i) rig.engine().deliver(true);
+    rig.task().say("tea three", true);
+    rig.pump();
+    ASSERT_EQ(rig.taskCount(), 2u);
+    EXPECT_EQ(rig.recognizer().tasks[0]->request->pending(), 0u);
+    EXPECT_EQ(rig.task().request->pending(), 3u);
+    EXPECT_EQ(rig.task().request->appended(), 3u);
 }
 
 TEST(SpeechCaptureTest, HaltingTearsTheCaptureDown)

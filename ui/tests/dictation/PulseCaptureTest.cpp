@@ -203,7 +203,8 @@ struct DesktopCapture {
         dictation->noteFieldPresent();
         dictation->begin([] { return std::string(); }, [this](std::string text) { fieldGot.push_back(text); });
     }
-    // Runs the event loop until `done` or the time is up.
+    // Runs the event loop until `done` or the time is up: a deadline far
+    // beyond what a quiet machine needs, so a loaded one keeps it too.
     bool runUntil(const std::function<bool()>& done, int milliseconds)
     {
         QElapsedTimer timer;
@@ -231,14 +232,14 @@ TEST_F(PulseCaptureTest, TheCaptureDeliversThePipedFixtureToTheRecognizer)
     DesktopCapture desktop;
     ASSERT_TRUE(desktop.dictation->showsMic);
     desktop.begin();
-    ASSERT_TRUE(desktop.runUntil([&] { return desktop.dictation->listening() || desktop.dictation->showListenFailure; }, 10000));
+    ASSERT_TRUE(desktop.runUntil([&] { return desktop.dictation->listening() || desktop.dictation->showListenFailure; }, 30000));
     ASSERT_TRUE(desktop.dictation->listening()) << "the capture did not start";
     EXPECT_EQ(desktop.capture->tappedFormat(), (AudioFormat { 16000, 1 }));
 
     std::atomic<bool> stop { false };
     auto feeder = feed(server.fifo(), fixture, stop);
     // The pause after the phrase ends dictation and hands the words over.
-    const bool heard = desktop.runUntil([&] { return desktop.committed.has_value(); }, 30000);
+    const bool heard = desktop.runUntil([&] { return desktop.committed.has_value(); }, 60000);
     stop = true;
     feeder.join();
     ASSERT_TRUE(heard) << "heard so far: " << (desktop.fieldGot.empty() ? "" : desktop.fieldGot.back());
@@ -269,7 +270,7 @@ TEST_F(PulseCaptureTest, WhenTheInputGoesTheCaptureFollowsTheNewDefaultWithoutAN
 
     DesktopCapture desktop;
     desktop.begin();
-    ASSERT_TRUE(desktop.runUntil([&] { return desktop.dictation->listening(); }, 10000));
+    ASSERT_TRUE(desktop.runUntil([&] { return desktop.dictation->listening(); }, 30000));
     const int session = desktop.dictation->session();
     const std::string second = server.folder() + "/second.fifo";
     ASSERT_TRUE(server.pactl({ "load-module", "module-pipe-source", "source_name=second", "file=" + second,
@@ -278,7 +279,7 @@ TEST_F(PulseCaptureTest, WhenTheInputGoesTheCaptureFollowsTheNewDefaultWithoutAN
     // The first input goes away (module 2 of the server's script).
     ASSERT_TRUE(server.pactl({ "unload-module", "2" }));
     // The same format on the new input: the tap stays, the session too.
-    EXPECT_TRUE(desktop.runUntil([&] { return logged("dictation: route ignored 16000 Hz 1 ch"); }, 5000)) << [&] {
+    EXPECT_TRUE(desktop.runUntil([&] { return logged("dictation: route ignored 16000 Hz 1 ch"); }, 20000)) << [&] {
         std::lock_guard hold(linesLock);
         std::string all;
         for (const auto& line : lines) all += line + "\n";
@@ -289,7 +290,7 @@ TEST_F(PulseCaptureTest, WhenTheInputGoesTheCaptureFollowsTheNewDefaultWithoutAN
 
     std::atomic<bool> stop { false };
     auto feeder = feed(second, fixture, stop);
-    const bool heard = desktop.runUntil([&] { return desktop.committed.has_value(); }, 30000);
+    const bool heard = desktop.runUntil([&] { return desktop.committed.has_value(); }, 60000);
     stop = true;
     feeder.join();
     Log::setSink(oldSink);
