@@ -104,6 +104,12 @@ void LocationKeyValueBackend::remove(const std::string& key)
     pending_.insert(key);
 }
 
+bool LocationKeyValueBackend::hasUnsentWrites()
+{
+    std::lock_guard lock(mutex_);
+    return !pending_.empty();
+}
+
 bool LocationKeyValueBackend::synchronize()
 {
     return settle() != Outcome::refused;

@@ -44,6 +44,8 @@ public:
     void background(std::function<void()> work) { worker_.async(std::move(work)); }
     // Waits for what the worker has queued (tests, quitting).
     void drain() { worker_.sync(); }
+    // Whether keys written or removed here have not gone out yet.
+    bool hasUnsentWrites();
 
     bool hasAccount() const override { return account_.load(); }
     std::optional<std::string> data(const std::string& key) override;

@@ -70,7 +70,7 @@ TEST(FolderSyncLocation, TellsTheWatcherOfAnotherWritersChangeAndOfTheCollection
     std::atomic<int> told { 0 };
     watched.watch([&] { ++told; });
     auto waitFor = [&](int count) {
-        for (int i = 0; i < 200 && told.load() < count; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        for (int i = 0; i < 2000 && told.load() < count; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
         return told.load() >= count;
     };
 

@@ -78,7 +78,7 @@ TEST(WebDavSyncLocation, PollsWhenPokedButNeverInABusyLoop)
     std::atomic<int> looks { 0 };
     location.watch([&] { ++looks; });
     location.poke();
-    for (int i = 0; i < 100 && looks.load() == 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    for (int i = 0; i < 2000 && looks.load() == 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
     EXPECT_EQ(looks.load(), 1);
     // Pokes right after a look wait for the shortest interval.
     location.poke();

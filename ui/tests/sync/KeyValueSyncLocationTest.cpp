@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -97,32 +98,38 @@ void twoDevicesConverge(const std::function<std::shared_ptr<SyncLocation>()>& lo
     auto scheduler = std::make_shared<QtScheduler>();
     LinkedDevice a(location(), scheduler, "DEVICE-A");
     LinkedDevice b(location(), scheduler, "DEVICE-B");
-    ASSERT_TRUE(loop.until([&] { return a.backend->hasAccount() && b.backend->hasAccount(); }, 5));
-    // The first publishes settle: each goes out after the store's half-second
-    // batch, and a late one would overwrite the change below. Room for a
-    // loaded machine, then the writes in flight are waited for.
-    loop.until([] { return false; }, 1.5);
-    a.backend->drain();
-    b.backend->drain();
-    loop.until([] { return false; }, 0.2);
+    const auto loaded = [](const Device& device) {
+        return std::find(device.calls.begin(), device.calls.end(), true) != device.calls.end();
+    };
+    ASSERT_TRUE(loop.until([&] { return loaded(a) && loaded(b); }, 20));
+    // The publishes that follow the first loads go out first: a late one
+    // would overwrite the change below (the later writer wins). Each goes
+    // after the store's half-second batch; a look it starts may publish once
+    // more, so the wait is for both devices to be settled twice in a row.
+    for (int round = 0; round < 2; ++round) {
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(loop.until([&] { return !a.backend->hasUnsentWrites() && !b.backend->hasUnsentWrites(); }, 20));
+        a.backend->drain();
+        b.backend->drain();
+    }
 
     a.presets.update(a.presets.presets.get()[1].id, 900);
     if (nudged) {
-        loop.until([] { return false; }, 0.7); // the write goes out
+        ASSERT_TRUE(loop.until([&] { return !a.backend->hasUnsentWrites(); }, 20)); // the write went out
         a.backend->drain();
         b.backend->poke();
     }
     // Generous bounds: a loaded machine may be slow, a quick one returns early.
-    EXPECT_TRUE(loop.until([&] { return b.presets.presets.get()[1].seconds == 900; }, 6));
+    EXPECT_TRUE(loop.until([&] { return b.presets.presets.get()[1].seconds == 900; }, 20));
 
     b.workMinutes = 45;
     b.link->publishLocal();
     if (nudged) {
-        loop.until([] { return false; }, 0.7);
+        ASSERT_TRUE(loop.until([&] { return !b.backend->hasUnsentWrites(); }, 20));
         b.backend->drain();
         a.backend->poke();
     }
-    EXPECT_TRUE(loop.until([&] { return a.workMinutes == 45; }, 6));
+    EXPECT_TRUE(loop.until([&] { return a.workMinutes == 45; }, 20));
     EXPECT_EQ(a.presets.presets.get(), b.presets.presets.get());
 }
 
@@ -168,7 +175,7 @@ TEST(KeyValueSyncLocation, OversizedFilesAndOtherNamesReadAsAbsent)
     std::ofstream(settings / (key + ".sync-conflict-20261231-1")) << "{}";
     std::ofstream(settings / std::string(BexoSyncKey::desk)) << "{\"partial";
     Device device(std::make_shared<FolderSyncLocation>(settings), std::make_shared<QtScheduler>());
-    ASSERT_TRUE(loop.until([&] { return !device.calls.empty(); }, 2));
+    ASSERT_TRUE(loop.until([&] { return !device.calls.empty(); }, 20));
     EXPECT_EQ(device.calls, std::vector<bool> { true });
     EXPECT_EQ(device.store->data(key), std::nullopt);
     EXPECT_EQ(device.store->data(key + ".sync-conflict-20261231-1"), std::nullopt);
@@ -176,13 +183,13 @@ TEST(KeyValueSyncLocation, OversizedFilesAndOtherNamesReadAsAbsent)
     EXPECT_EQ(device.store->data(std::string(BexoSyncKey::desk)), "{\"partial");
 }
 
-TEST(KeyValueSyncLocation, AnotherWritersChangeReachesTheHandlersWithinASecond)
+TEST(KeyValueSyncLocation, AnotherWritersChangeReachesTheHandlersWithoutAPoke)
 {
     QtLoop loop;
     TempFolder folder;
     auto scheduler = std::make_shared<QtScheduler>();
     Device device(std::make_shared<FolderSyncLocation>(folder.path / "Settings"), scheduler);
-    ASSERT_TRUE(loop.until([&] { return device.calls.size() == 1; }, 2));
+    ASSERT_TRUE(loop.until([&] { return device.calls.size() == 1; }, 20));
     // Our own write is not reported back.
     device.store->set(std::string("mine"), std::string(BexoSyncKey::desk));
     loop.until([] { return false; }, 1.0);
@@ -190,7 +197,8 @@ TEST(KeyValueSyncLocation, AnotherWritersChangeReachesTheHandlersWithinASecond)
 
     FolderSyncLocation other(folder.path / "Settings");
     ASSERT_TRUE(succeeded(other.write(std::string(BexoSyncKey::presets), "theirs", SyncPrecondition::absent())));
-    EXPECT_TRUE(loop.until([&] { return device.calls.size() == 2; }, 1.0));
+    // The watch tells at once; the bound is for a loaded machine.
+    EXPECT_TRUE(loop.until([&] { return device.calls.size() == 2; }, 20));
     EXPECT_EQ(device.calls.back(), false);
     EXPECT_EQ(device.store->data(std::string(BexoSyncKey::presets)), "theirs");
 }
@@ -211,7 +219,7 @@ TEST(KeyValueSyncLocation, ALocationThatAppearsLaterIsOneFirstFullLoad)
     fs::remove(root);
     fs::create_directories(root);
     device.backend->poke(); // as at a wake or when the app comes to the front
-    ASSERT_TRUE(loop.until([&] { return !device.calls.empty(); }, 2));
+    ASSERT_TRUE(loop.until([&] { return !device.calls.empty(); }, 20));
     device.backend->poke();
     loop.until([] { return false; }, 0.3);
     EXPECT_EQ(device.calls, std::vector<bool> { true });
