@@ -34,36 +34,30 @@ print("held", flush=True)
 time.sleep(60)
 PY
 holder_pid=$!
-for _ in $(seq 50); do grep -q held "$work/holder.log" 2>/dev/null && break; sleep 0.1; done
-grep -q held "$work/holder.log" || fail "the other client did not grab its key"
+wait_for 20 grep -q held "$work/holder.log" || fail "the other client did not grab its key"
 
 private_home '"vesk.welcomeSeen": true, "vesk.whatsNew.021": true, "vesk.whatsNew.soft": true'
 export BEXO_STATUS_CHIP=1 QT_QPA_PLATFORM=xcb
 unset DBUS_SESSION_BUS_ADDRESS
 launch_app || fail "no status chip appeared"
-sleep 0.5
 
-grep -q "hotkey taken keepAwake" "$work/app.log" || fail "the held key was not reported taken"
+wait_for 20 grep -q "hotkey taken keepAwake" "$work/app.log" || fail "the held key was not reported taken"
 presses() { grep -c "hotkey pressed $1" "$work/app.log"; }
+# The app has handled as many presses of $1 as $2 (or 20 s passed).
+pressed() { wait_for 20 pressed_now "$1" "$2"; }
+pressed_now() { [ "$(presses "$1")" = "$2" ]; }
 
 xdotool key ctrl+alt+t
-sleep 0.5
-[ "$(presses open)" = 1 ] || fail "Ctrl+Alt+T did not reach open with Num Lock off"
+pressed open 1 || fail "Ctrl+Alt+T did not reach open with Num Lock off"
 xdotool key ctrl+alt+t  # closes the popover again
+pressed open 2 || fail "the second Ctrl+Alt+T did not reach open"
 xdotool key Num_Lock
-sleep 0.3
 xdotool key ctrl+alt+t
-sleep 0.5
-[ "$(presses open)" = 3 ] || fail "Ctrl+Alt+T did not reach open with Num Lock on"
+pressed open 3 || fail "Ctrl+Alt+T did not reach open with Num Lock on"
 xdotool key Num_Lock
 
 xdotool key ctrl+alt+p
-stored=
-for _ in $(seq 30); do
-    sleep 0.1
-    stored=$(stored_slots | grep -q "^running " && echo running)
-    [ -n "$stored" ] && break
-done
-[ -n "$stored" ] || fail "Ctrl+Alt+P did not start the focused timer"
+timer_running() { stored_slots | grep -q "^running "; }
+wait_for 20 timer_running || fail "Ctrl+Alt+P did not start the focused timer"
 echo "open reached $(presses open) times, toggle started a timer, the held key is taken"
 exit 0

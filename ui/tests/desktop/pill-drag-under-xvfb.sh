@@ -19,24 +19,18 @@ private_home '"vesk.welcomeSeen": true, "vesk.whatsNew.021": true, "vesk.whatsNe
 export BEXO_STATUS_CHIP=1 QT_QPA_PLATFORM=xcb
 unset DBUS_SESSION_BUS_ADDRESS
 
-# The pill's window, once it shows.
-pill_window() {
-    for _ in $(seq 50); do
-        pill=$(xdotool search --onlyvisible --name '^Bexo timer$' 2>/dev/null | head -1)
-        [ -n "$pill" ] && return 0
-        sleep 0.1
-    done
-    return 1
+# The pill's window, once it shows (up to $1 seconds, default 20).
+pill_window() { wait_for "${1:-20}" pill_shown; }
+pill_shown() {
+    pill=$(xdotool search --onlyvisible --name '^Bexo timer$' 2>/dev/null | head -1)
+    [ -n "$pill" ]
 }
 # Reads the pill's geometry until the test $1 holds (a loaded machine may
-# take a moment to move the window) or 3 s pass.
-geometry_until() {
-    for _ in $(seq 30); do
-        eval "$(xdotool getwindowgeometry --shell "$pill")"
-        eval "$1" && return 0
-        sleep 0.1
-    done
-    return 1
+# take a while to move the window) or 20 s pass.
+geometry_until() { wait_for 20 geometry_holds "$1"; }
+geometry_holds() {
+    eval "$(xdotool getwindowgeometry --shell "$pill")"
+    eval "$1"
 }
 stored_origin() {
     python3 - "$work/config/bexo/preferences.json" <<'PY'
@@ -45,16 +39,24 @@ origin = json.load(open(sys.argv[1]))["values"].get("vesk.pill.origin")
 print(" ".join(str(round(v)) for v in origin) if isinstance(origin, list) else "")
 PY
 }
+# Waits until the stored origin is $1 (the save is coalesced) or 20 s pass.
+origin_until() {
+    origin=
+    wait_for 20 origin_is "$1"
+}
+origin_is() {
+    origin=$(stored_origin)
+    [ "$origin" = "$1" ]
+}
 
 launch_app || fail "no status chip appeared"
-pill_window && fail "a pill showed with no timer running"
+pill_window 5 && fail "a pill showed with no timer running"
 # Ctrl+Alt+P starts the focused timer.
 xdotool key ctrl+alt+p
 pill_window || fail "no pill while a timer runs"
-eval "$(xdotool getwindowgeometry --shell "$pill")"
-[ "$WIDTH" = 280 ] && [ "$HEIGHT" = 40 ] || fail "the pill is ${WIDTH}x$HEIGHT"
-# Centred, 10 points under the top of the 1280 × 800 screen.
-[ "$X" = 500 ] && [ "$Y" = 10 ] || fail "the pill starts at $X,$Y"
+# 280 × 40, centred, 10 points under the top of the 1280 × 800 screen.
+geometry_until '[ "$WIDTH" = 280 ] && [ "$HEIGHT" = 40 ] && [ "$X" = 500 ] && [ "$Y" = 10 ]' \
+    || fail "the pill is ${WIDTH}x$HEIGHT at $X,$Y"
 
 # Drag it down and to the left in small steps; the drag takes hold after
 # the first few points.
@@ -72,13 +74,7 @@ xdotool mouseup 1
 geometry_until '[ "$X" = 200 ] && [ "$Y" = 250 ]' || fail "the drag left the pill at $X,$Y, not 200,250"
 dragged="$X $Y"
 # Stored in y-up desktop points: x, and 800 − 250 − 40 from the bottom.
-origin=
-for _ in $(seq 20); do
-    origin=$(stored_origin)
-    [ "$origin" = "200 510" ] && break
-    sleep 0.1
-done
-[ "$origin" = "200 510" ] || fail "stored origin '$origin', not '200 510'"
+origin_until "200 510" || fail "stored origin '$origin', not '200 510'"
 
 # A drag off the bottom of the screen stops at its edge.
 xdotool mousemove 340 270
@@ -94,6 +90,8 @@ sleep 0.2
 xdotool mouseup 1
 geometry_until '[ "$Y" = 760 ]' || fail "the pill left the screen: y $Y"
 dragged="$X $Y"
+# The place is stored before the app quits: the bottom edge is 0 in y-up.
+origin_until "$X 0" || fail "stored origin '$origin', not '$X 0'"
 
 # Quit (the timers are saved) and start again: the timer runs on and the
 # pill comes back where it was left.

@@ -16,10 +16,26 @@ stop_all() {
 
 fail() { echo "FAIL: $*"; show_logs; exit 1; }
 
+# Runs the command until it succeeds, every tenth of a second, for at most
+# the given seconds; answers whether it did. A deadline, not a pause: a quick
+# machine goes on at once, a loaded one gets the time it needs.
+#   wait_for 20 xdotool search --name '^Bexo timer$'
+wait_for() {
+    local deadline=$((SECONDS + $1))
+    shift
+    until "$@"; do
+        [ "$SECONDS" -lt "$deadline" ] || return 1
+        sleep 0.1
+    done
+}
+
 # Starts Xvfb on whatever display number is free and exports DISPLAY. The
-# arguments are the screens (default one 1280 × 800 screen). A server that
-# names its display but then takes no client (it can die just after, as on
-# a stale lock) is stopped and another one started, up to three times.
+# arguments are the screens (default one 1280 × 800 screen). The server
+# names its display once it listens; then it must take a client. One that
+# names none within 30 s, dies, or takes no client within 20 s (as on a
+# stale lock) is stopped and another one started, up to three times. The
+# deadlines are for a loaded machine; a quiet one starts in a fraction of a
+# second.
 start_xvfb() {
     [ $# -gt 0 ] || set -- -screen 0 1280x800x24
     local attempt
@@ -27,20 +43,23 @@ start_xvfb() {
         rm -f "$work/display"
         Xvfb -displayfd 3 "$@" -nolisten tcp 3>"$work/display" >>"$work/xvfb.log" 2>&1 &
         xvfb_pid=$!
-        for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-        if [ -s "$work/display" ]; then
+        if wait_for 30 xvfb_named_display && [ -s "$work/display" ]; then
             export DISPLAY=":$(head -1 "$work/display")"
-            for _ in $(seq 20); do
-                xdotool getdisplaygeometry >/dev/null 2>&1 && return 0
-                kill -0 "$xvfb_pid" 2>/dev/null || break
-                sleep 0.1
-            done
+            wait_for 20 xvfb_answers && kill -0 "$xvfb_pid" 2>/dev/null && return 0
         fi
         echo "Xvfb attempt $attempt on ${DISPLAY:-no display} did not answer" >>"$work/xvfb.log"
         kill "$xvfb_pid" 2>/dev/null
         wait "$xvfb_pid" 2>/dev/null
         xvfb_pid=
     done
+    return 1
+}
+# The server wrote its display number, or died (then waiting is over).
+xvfb_named_display() { [ -s "$work/display" ] || ! kill -0 "$xvfb_pid" 2>/dev/null; }
+# The server takes a client, or died.
+xvfb_answers() {
+    xdotool getdisplaygeometry >/dev/null 2>&1 && return 0
+    kill -0 "$xvfb_pid" 2>/dev/null || return 0
     return 1
 }
 
@@ -54,18 +73,19 @@ show_logs() {
     done
 }
 
-# Starts the app ("$app", its output added to app.log) and waits up to ten
-# seconds for its status chip. Sets app_pid, and chip to the chip's window.
+# Starts the app ("$app", its output added to app.log) and waits up to 30
+# seconds (a sanitizer build on a loaded machine starts slowly) for its
+# status chip. Sets app_pid, and chip to the chip's window.
 launch_app() {
     "$app" >>"$work/app.log" 2>&1 &
     app_pid=$!
-    for _ in $(seq 100); do
-        chip=$(xdotool search --onlyvisible --name '^Bexo status$' 2>/dev/null | head -1)
-        [ -n "$chip" ] && return 0
-        kill -0 "$app_pid" 2>/dev/null || return 1
-        sleep 0.1
-    done
-    return 1
+    chip=
+    wait_for 30 app_chip_or_gone
+    [ -n "$chip" ]
+}
+app_chip_or_gone() {
+    chip=$(xdotool search --onlyvisible --name '^Bexo status$' 2>/dev/null | head -1)
+    [ -n "$chip" ] || ! kill -0 "$app_pid" 2>/dev/null
 }
 
 # A home of its own with the given preferences values (a JSON object body).

@@ -37,7 +37,7 @@ std::vector<QWidget*> shownPanels()
     return out;
 }
 
-template <class Done> bool waitFor(Done done, int ms = 5000)
+template <class Done> bool waitFor(Done done, int ms = 30000)
 {
     QElapsedTimer waited;
     waited.start();
@@ -53,7 +53,7 @@ TEST(BreakScreenDesktop, AWaterScreenCoversBothMonitorsAndReturnLogsADrink)
     const fs::path root = mkdtemp(pattern.data());
     setenv("XDG_CONFIG_HOME", (root / "config").c_str(), 1);
     setenv("XDG_DATA_HOME", (root / "data").c_str(), 1);
-    bexo::testing::XvfbDisplay x(10, { "800x600x24", "640x480x24" });
+    bexo::testing::XvfbDisplay x(30, { "800x600x24", "640x480x24" });
     ASSERT_FALSE(x.display().empty()) << "Xvfb did not start";
     setenv("QT_QPA_PLATFORM", "xcb", 1);
     int argc = 0;

@@ -16,8 +16,9 @@ namespace bexo::testing {
 
 class XvfbDisplay {
 public:
-    // Waits up to `seconds` for the server to report its display.
-    explicit XvfbDisplay(int seconds = 10, std::vector<std::string> screens = { "800x600x24" })
+    // Waits up to `seconds` for the server to report its display: it does
+    // so once it listens, in well under a second on a quiet machine.
+    explicit XvfbDisplay(int seconds = 30, std::vector<std::string> screens = { "800x600x24" })
     {
         int pipeFds[2];
         if (::pipe(pipeFds) != 0) return;
