@@ -3,7 +3,8 @@
 # area, 8 pixels or more from its sides, wherever the tray is: at each
 # corner of the screen in turn (the app started afresh beside each tray);
 # and with no tray at all, a click on the status chip at the top does.
-# A second click on the icon closes it again.
+# A second click on the icon closes it again. A tray that starts later
+# takes over from the chip.
 #   tray-click-on-desktop.sh <bexo> <screenshot-dir>
 set -u
 app=$1 out=$2 scenario=tray-click
@@ -45,5 +46,12 @@ wait_for 60 chip_shown || fail "no status chip with no tray on the desktop"
 eval "$(xdotool getwindowgeometry --shell "$chip")"
 echo "chip ${WIDTH}x$HEIGHT at $X,$Y"
 click_and_open "$X" "$Y" "$WIDTH" "$HEIGHT" "the status chip"
+
+# A tray that comes later takes the icon, and the chip goes: one status
+# item, never two.
+start_tray top right
+wait_for_tray_icon
+chip_gone() { ! chip_shown; }
+wait_for 30 chip_gone || fail "the status chip stayed beside the icon in a tray that came after the start"
 screenshot "$scenario"
 echo "ok"
