@@ -9,10 +9,10 @@
 
 namespace bexo {
 
-enum class SettingsSection { general, reminders, pomodoro, timers, sound, shortcuts, keepAwake, look };
+enum class SettingsSection { general, reminders, pomodoro, timers, sound, shortcuts, keepAwake, look, sync };
 
 template <> struct EnumTexts<SettingsSection> {
-    static constexpr std::array<std::pair<SettingsSection, std::string_view>, 8> table { {
+    static constexpr std::array<std::pair<SettingsSection, std::string_view>, 9> table { {
         { SettingsSection::general, "general" },
         { SettingsSection::reminders, "reminders" },
         { SettingsSection::pomodoro, "pomodoro" },
@@ -21,6 +21,7 @@ template <> struct EnumTexts<SettingsSection> {
         { SettingsSection::shortcuts, "shortcuts" },
         { SettingsSection::keepAwake, "keepAwake" },
         { SettingsSection::look, "look" },
+        { SettingsSection::sync, "sync" },
     } };
 };
 

@@ -33,6 +33,7 @@ std::vector<SoftLinkSpec> MainSettingsContent::linkRows(const MainSettingsInput&
         { "moon.zzz", C::paperCard, settingsText("Keep awake times"), std::nullopt, SettingsLink::keepAwake },
         { "command", C::paperCard, settingsText("Shortcuts"), shortcutValue(input.openShortcut),
             SettingsLink::shortcuts },
+        { "arrow.triangle.2.circlepath", C::paperCard, settingsText("Sync"), std::nullopt, SettingsLink::sync },
         { "info.circle", C::paperCard, settingsText("About & updates"), std::nullopt, SettingsLink::about },
     };
     if (!input.introReplayBlocked)

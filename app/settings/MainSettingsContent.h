@@ -13,7 +13,7 @@
 namespace bexo {
 
 // Where a link row of the "More" section leads.
-enum class SettingsLink { reminders, timers, keepAwake, shortcuts, about, replayIntro };
+enum class SettingsLink { reminders, timers, keepAwake, shortcuts, sync, about, replayIntro };
 
 struct SoftLinkSpec {
     std::string icon; // symbol name

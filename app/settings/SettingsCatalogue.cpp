@@ -125,6 +125,8 @@ std::string SettingsCatalogue::title(SettingsSection section)
         return settingsText("Keep awake");
     case SettingsSection::look:
         return settingsText("Appearance");
+    case SettingsSection::sync:
+        return settingsText("Sync");
     }
     return {};
 }

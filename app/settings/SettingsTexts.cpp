@@ -4,6 +4,7 @@
 
 #include "app/popover/PopoverTexts.h"
 #include "app/settings/DetailPageTexts.h"
+#include "app/settings/SyncSettingsTexts.h"
 #include "core/text/TextLookup.h"
 
 namespace bexo {
@@ -13,6 +14,7 @@ namespace {
 void registerSpanish()
 {
     registerDetailPageTexts();
+    registerSyncSettingsTexts();
     static std::once_flag once;
     std::call_once(once, [] {
         TextTables::add(TextLanguage::spanish,

@@ -55,9 +55,18 @@ bool LocationKeyValueBackend::isStoredKey(std::string_view key)
 void LocationKeyValueBackend::attach(std::shared_ptr<SyncLocation> location)
 {
     worker_.async([this, location = std::move(location)] {
-        if (location_ || !location) return;
+        if (location_ == location) return;
+        if (location_) {
+            // Another place (or none): the old one is no longer watched, and
+            // the new one is read afresh and gets what it lacks of the copy.
+            location_->watch({});
+            account_ = false;
+            lost_ = location != nullptr;
+            std::lock_guard lock(mutex_);
+            versions_.clear();
+        }
         location_ = location;
-        location_->watch([this] { queueLook(); });
+        if (location_) location_->watch([this] { queueLook(); });
     });
     queueLook();
 }

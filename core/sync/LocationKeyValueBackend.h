@@ -36,7 +36,9 @@ public:
     // The keys stored in the collection; anything else is ignored.
     static bool isStoredKey(std::string_view key);
 
-    // Starts watching the location and takes a first look; once only.
+    // Starts watching the location and takes a first look. A later call
+    // moves to another location (none: stops): the old one is left as it
+    // is, and the new one is sent what it lacks of the copy.
     void attach(std::shared_ptr<SyncLocation> location);
     // A look now (after a wake, or when the app comes to the front).
     void poke();

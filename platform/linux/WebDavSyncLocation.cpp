@@ -203,8 +203,10 @@ WebDavSyncLocation::Reply WebDavSyncLocation::request(const QByteArray& method, 
         out.failure = SyncLocationError::cancelled;
     else if (overDeadline && aborted)
         out.failure = SyncLocationError::timedOut;
-    else if (out.status == 0)
+    else if (out.status == 0) {
         out.failure = transferError(reply->error());
+        if (reply->error() == QNetworkReply::SslHandshakeFailedError) hint_ = Hint::certificate;
+    }
     // Deleting it drops an abort that cancel() posted and that never ran.
     delete reply;
     return out;
@@ -216,7 +218,12 @@ SyncResult<std::vector<SyncItemVersion>> WebDavSyncLocation::list()
         { { "Depth", "1" }, { "Content-Type", "application/xml; charset=utf-8" } }, kPropfindBody, kListingBytesLimit);
     if (reply.failure) return *reply.failure;
     if (reply.status == 404) return SyncLocationError::missingCollection;
-    if (reply.status != 207) return statusError(reply.status).value_or(SyncLocationError::other);
+    if (reply.status != 207) {
+        if ((reply.status >= 200 && reply.status < 300) || reply.status == 405 || reply.status == 501)
+            hint_ = Hint::notWebDav;
+        return statusError(reply.status).value_or(SyncLocationError::other);
+    }
+    hint_ = Hint::none;
 
     std::vector<SyncItemVersion> out;
     QXmlStreamReader xml(reply.body);

@@ -20,6 +20,7 @@
 #include <QString>
 #include <QUrl>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <functional>
@@ -61,6 +62,12 @@ public:
     // host; a query or fragment), or none when it is fine.
     static std::optional<std::string> refusal(const QUrl& location);
 
+    // What a failure of `other` was, for the words a user reads: a
+    // certificate that does not check out, or a server that lists nothing
+    // the WebDAV way (PROPFIND answered without 207). The last one seen.
+    enum class Hint { none, certificate, notWebDav };
+    Hint hint() const { return hint_.load(); }
+
     // The collection of the items, with a trailing slash.
     const QUrl& collection() const { return collection_; }
 
@@ -94,6 +101,7 @@ private:
     Account account_;
     QUrl collection_;
     bool refused_ = false;
+    std::atomic<Hint> hint_ { Hint::none };
     std::chrono::milliseconds pollInterval_;
     Timeouts timeouts_;
 

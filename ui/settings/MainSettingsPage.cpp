@@ -373,6 +373,9 @@ void MainSettingsPage::addMore(const MainSettingsInput& input)
             case SettingsLink::shortcuts:
                 if (hooks_.openSub) hooks_.openSub(SettingsSection::shortcuts);
                 break;
+            case SettingsLink::sync:
+                if (hooks_.openSub) hooks_.openSub(SettingsSection::sync);
+                break;
             case SettingsLink::about:
                 if (hooks_.openAbout) hooks_.openAbout();
                 break;

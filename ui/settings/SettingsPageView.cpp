@@ -1,3 +1,4 @@
+#include "ui/settings/SyncSettingsPage.h"
 #include "ui/settings/SettingsPageView.h"
 
 #include <QApplication>
@@ -438,7 +439,7 @@ void SettingsPageView::scheduleRebuild()
         const auto sub = hooks_.state ? hooks_.state->settingsSub : std::nullopt;
         const bool redrawsItself = sub
             && (*sub == SettingsSection::reminders || *sub == SettingsSection::keepAwake
-                || *sub == SettingsSection::timers);
+                || *sub == SettingsSection::timers || *sub == SettingsSection::sync);
         if (redrawsItself && !(hooks_.state && hooks_.state->showsAbout)) return;
         rebuildBody();
     });
@@ -496,6 +497,7 @@ QWidget* SettingsPageView::subPage(SettingsSection section, QWidget* parent)
         return bands;
     }
     if (section == SettingsSection::reminders) return new RemindersSettingsPage(model_, parent);
+    if (section == SettingsSection::sync) return new SyncSettingsPage(nullptr, parent);
     if (section == SettingsSection::keepAwake) return new KeepAwakeSettingsPage(model_, &fieldCommit_, parent);
     if (section == SettingsSection::timers)
         return new QuickTimersSettingsPage(model_, hooks_.haptics, &fieldCommit_, parent);

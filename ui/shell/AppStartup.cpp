@@ -38,6 +38,7 @@
 #include "ui/screens/DesktopBreakScreenPanels.h"
 #include "ui/notch/DesktopScreenInfoSource.h"
 #include "ui/shell/DesktopDictation.h"
+#include "ui/shell/DesktopSyncSetup.h"
 #include "ui/shell/JournalSyncStartup.h"
 #include "ui/statusbar/StatusItemShell.h"
 #include "ui/toast/ToastWindow.h"
@@ -165,7 +166,7 @@ std::function<void(TimerModel&)> provideServices(TimerModel::Dependencies& d, bo
     d.makeSyncLink = bexoSyncLinkFactory(d.scheduler);
     // The platform keeps this for the whole run, and with it the journal's
     // sync start-up.
-    return [sounds, preferences = d.defaults, journalSync, systemEvents](TimerModel& model) {
+    return [sounds, preferences = d.defaults, journalSync, systemEvents, clock = d.clock](TimerModel& model) {
         startDesktopDictation(systemEvents.get());
         auto pulse = std::make_shared<PomodoroPulse>(sounds, preferences);
         model.pomodoroPulse = [pulse](BexoRingSound sound) { pulse->play(sound); };
@@ -177,6 +178,10 @@ std::function<void(TimerModel&)> provideServices(TimerModel::Dependencies& d, bo
         journalSync->begin(setting, [weak] {
             if (auto alive = weak.lock()) alive->journal().startCloud();
         });
+        // The Sync settings page moves sync while the app runs.
+        static std::unique_ptr<DesktopSyncSetup> setup;
+        setup = std::make_unique<DesktopSyncSetup>(weak, journalSync, clock);
+        SyncSetup::setRunning(setup.get());
         std::weak_ptr<JournalSyncStartup> sync = journalSync;
         // Quitting never waits for the network: requests under way end at
         // once and their records wait for the next run.

@@ -43,6 +43,50 @@ SyncLocationSetting SyncLocationSetting::parse(std::string_view text)
     return out;
 }
 
+SyncKeyring SyncKeyring::desktop()
+{
+    SyncKeyring keyring;
+    keyring.read = [](const QString& key, std::function<void(SyncPasswordWait::Answer)> answer) {
+        auto* job = new QKeychain::ReadPasswordJob(SyncLocationSetting::kKeyringService);
+        job->setAutoDelete(true);
+        job->setInsecureFallback(false);
+        job->setKey(key);
+        QObject::connect(job, &QKeychain::Job::finished, [answer](QKeychain::Job* done) {
+            using Kind = SyncPasswordWait::Kind;
+            switch (done->error()) {
+            case QKeychain::NoError:
+                answer({ Kind::found, static_cast<QKeychain::ReadPasswordJob*>(done)->textData().toStdString(), "" });
+                return;
+            case QKeychain::EntryNotFound:
+            case QKeychain::NoBackendAvailable:
+            case QKeychain::NotImplemented:
+                answer({ Kind::none, "", "" });
+                return;
+            default:
+                answer({ Kind::failed, "", done->errorString().toStdString() });
+                return;
+            }
+        });
+        job->start();
+    };
+    keyring.write = [](const QString& key, const QString& password,
+                        std::function<void(std::optional<std::string>)> done) {
+        auto* job = new QKeychain::WritePasswordJob(SyncLocationSetting::kKeyringService);
+        job->setAutoDelete(true);
+        job->setInsecureFallback(false);
+        job->setKey(key);
+        job->setTextData(password);
+        QObject::connect(job, &QKeychain::Job::finished, [done](QKeychain::Job* finished) {
+            if (finished->error() == QKeychain::NoError)
+                done(std::nullopt);
+            else
+                done(finished->errorString().toStdString());
+        });
+        job->start();
+    };
+    return keyring;
+}
+
 JournalSyncStartup::JournalSyncStartup(std::shared_ptr<const Clock> clock, std::shared_ptr<Scheduler> mainQueue)
     : clock_(std::move(clock))
     , mainQueue_(std::move(mainQueue))
@@ -81,6 +125,12 @@ JournalCloudFactory JournalSyncStartup::cloudFactory()
                 if (auto alive = weak.lock()) updateStatus(*alive, [&](SyncStatus& s) { s.journal = answer; });
             });
         };
+        services.onSynced = [weak, toMain = services.toMain, clock] {
+            toMain([weak, clock] {
+                auto alive = weak.lock();
+                if (alive && clock) updateStatus(*alive, [&](SyncStatus& s) { s.lastSynced = clock->now(); });
+            });
+        };
         return services;
     });
 }
@@ -116,34 +166,15 @@ void JournalSyncStartup::begin(const SyncLocationSetting& setting, std::function
     // The keyring answers later, on the main thread; one that does not
     // answer soon is reported and asked again, rather than waited on.
     const QString key = setting.url.toString();
-    auto reader = [key](std::function<void(SyncPasswordWait::Answer)> answer) {
-        auto* job = new QKeychain::ReadPasswordJob(SyncLocationSetting::kKeyringService);
-        job->setAutoDelete(true);
-        job->setInsecureFallback(false);
-        job->setKey(key);
-        QObject::connect(job, &QKeychain::Job::finished, [answer](QKeychain::Job* done) {
-            using Kind = SyncPasswordWait::Kind;
-            switch (done->error()) {
-            case QKeychain::NoError:
-                answer({ Kind::found, static_cast<QKeychain::ReadPasswordJob*>(done)->textData().toStdString(), "" });
-                return;
-            case QKeychain::EntryNotFound:
-            case QKeychain::NoBackendAvailable:
-            case QKeychain::NotImplemented:
-                answer({ Kind::none, "", "" });
-                return;
-            default:
-                answer({ Kind::failed, "", done->errorString().toStdString() });
-                return;
-            }
-        });
-        job->start();
+    auto reader = [key, read = keyring_.read](std::function<void(SyncPasswordWait::Answer)> answer) {
+        read(key, std::move(answer));
     };
     std::weak_ptr<State> weak = state_;
     SyncPasswordWait::Hooks hooks;
-    hooks.ready = [weak, url = setting.url, ready](std::optional<std::string> found) {
+    hooks.ready = [weak, url = setting.url, ready, generation = state_->generation](
+                      std::optional<std::string> found) {
         auto state = weak.lock();
-        if (!state || state->cancelled) return;
+        if (!state || state->cancelled || state->generation != generation) return;
         const QString password = found ? QString::fromStdString(*found) : QString();
         state->location
             = std::make_shared<WebDavSyncLocation>(WebDavSyncLocation::Account { url, url.userName(), password });
@@ -156,6 +187,28 @@ void JournalSyncStartup::begin(const SyncLocationSetting& setting, std::function
         if (auto state = weak.lock()) updateStatus(*state, [&](SyncStatus& s) { s.keyringSilent = silent; });
     };
     state_->password = SyncPasswordWait::start(std::move(reader), mainQueue_, std::move(hooks));
+}
+
+void JournalSyncStartup::change(const SyncLocationSetting& setting, std::function<void(bool start)> move)
+{
+    if (state_->cancelled) return;
+    ++state_->generation;
+    state_->password.reset();
+    // Work on the old location ends at once, so the journal's cloud stops
+    // without waiting for the network.
+    if (state_->location) state_->location->cancel();
+    if (state_->settingsLocation) state_->settingsLocation->cancel();
+    move(false);
+    state_->location.reset();
+    state_->settingsLocation.reset();
+    updateStatus(*state_, [](SyncStatus& s) { s = SyncStatus {}; });
+    if (setting.kind == SyncLocationSetting::Kind::off || setting.kind == SyncLocationSetting::Kind::refused) {
+        if (state_->settings) state_->settings->attach(nullptr);
+        if (setting.kind == SyncLocationSetting::Kind::refused)
+            kLog.error("sync location refused: " + setting.reason);
+        return;
+    }
+    begin(setting, [move] { move(true); });
 }
 
 void JournalSyncStartup::poke()

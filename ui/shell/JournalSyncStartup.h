@@ -18,6 +18,7 @@
 #include <string_view>
 
 #include "core/foundation/Clock.h"
+#include "core/foundation/Instant.h"
 #include "core/foundation/Signal.h"
 #include "app/services/SyncPasswordWait.h"
 #include "core/journal/cloud/JournalCloudEngine.h"
@@ -44,7 +45,19 @@ struct SyncLocationSetting {
 struct SyncStatus {
     bool keyringSilent = false; // the keyring did not answer; asked again later
     std::optional<SyncLocationError> journal; // how the journal's location last answered; none: fine
+    std::optional<Instant> lastSynced; // when a fetch or send of the journal last ended well
     bool operator==(const SyncStatus&) const = default;
+};
+
+// Where the WebDAV password is kept: the desktop keyring (Secret Service,
+// through qtkeychain), or a stand-in in tests. Answers come on the main thread.
+struct SyncKeyring {
+    std::function<void(const QString& key, std::function<void(SyncPasswordWait::Answer)>)> read;
+    // `done` gets the reason when the password was not kept.
+    std::function<void(const QString& key, const QString& password,
+        std::function<void(std::optional<std::string> failure)> done)>
+        write;
+    static SyncKeyring desktop();
 };
 
 class JournalSyncStartup {
@@ -61,11 +74,20 @@ public:
     // the settings one to the key-value store, then calls `ready` on the
     // main thread. Off or refused: `ready` is never called.
     void begin(const SyncLocationSetting& setting, std::function<void()> ready);
+    // Moves sync to `setting` at once, with no restart: the requests on the
+    // old location end, `move(false)` stops the journal's cloud there and
+    // forgets its state, and once the new location is ready `move(true)`
+    // starts it there. The key-value store moves with it. Off: both stop;
+    // nothing local or remote is removed.
+    void change(const SyncLocationSetting& setting, std::function<void(bool start)> move);
     // A look at the locations now (after a wake).
     void poke();
     // Quitting: ends the requests under way and refuses new ones, so that
     // no worker holds the app back; what was not sent waits for next time.
     void cancelRequests();
+
+    const SyncKeyring& keyring() const { return keyring_; }
+    void useKeyring(SyncKeyring keyring) { keyring_ = std::move(keyring); }
 
     const SyncStatus& status() const { return state_->status; }
     Signal<>& statusChanged() { return state_->statusChanged; }
@@ -84,12 +106,14 @@ private:
         SyncStatus status;
         Signal<> statusChanged;
         bool cancelled = false;
+        int generation = 0; // a keyring answer for an earlier setting is dropped
     };
     // On the main thread.
     static void updateStatus(State& state, const std::function<void(SyncStatus&)>& change);
     std::shared_ptr<State> state_ = std::make_shared<State>();
     std::shared_ptr<const Clock> clock_;
     std::shared_ptr<Scheduler> mainQueue_;
+    SyncKeyring keyring_ = SyncKeyring::desktop();
 };
 
 } // namespace bexo

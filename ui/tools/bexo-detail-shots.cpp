@@ -11,6 +11,7 @@
 #include <QLocale>
 #include <QVBoxLayout>
 
+#include "app/settings/MemorySyncSetup.h"
 #include "app/services/memory/MemoryNotificationService.h"
 #include "app/services/memory/MemoryReminderScheduler.h"
 #include "app/updates/BexoUpdater.h"
@@ -70,6 +71,18 @@ std::unique_ptr<QWidget> detailPage(ShotModel& shot, const std::string& kind, co
     view->setPage(ChromeMenuPage::settings);
     if (kind.starts_with("reminders")) view->setSettingsSub(SettingsSection::reminders);
     if (kind == "keep-awake") view->setSettingsSub(SettingsSection::keepAwake);
+    if (kind.starts_with("sync")) {
+        // The page's set-up only remembers: nothing reaches a keyring or a server.
+        static MemorySyncSetup setup;
+        setup.line = {};
+        setup.stored = kind == "sync-webdav" ? "https://ana@cloud.example.org/remote.php/dav/files/ana/Bexo/"
+            : kind == "sync-folder"         ? "/home/ana/Sync"
+                                            : "";
+        setup.line.sinceLastSync = std::chrono::seconds(150);
+        if (kind == "sync-folder") setup.line.trouble = SyncTrouble::folderMissing;
+        SyncSetup::setRunning(&setup);
+        view->setSettingsSub(SettingsSection::sync);
+    }
     if (kind.starts_with("timers")) view->setSettingsSub(SettingsSection::timers);
     if (kind.starts_with("about") && view->settingsPage()) view->settingsPage()->openAbout(kind == "about-drawer");
     return view;
@@ -104,7 +117,7 @@ int main(int argc, char* argv[])
     // Linux has no self-updater: the drawer shows both controls off.
     SettingsPageView::shotUpdater() = BexoUpdater::make(
         [](bool) { return std::make_unique<PackageManagedUpdater>(); }, [] { return Json::object(); }, nullptr);
-    for (const std::string kind : { "reminders-off", "reminders-water", "reminders-eyes", "keep-awake", "timers",
+    for (const std::string kind : { "reminders-off", "reminders-water", "reminders-eyes", "keep-awake", "sync-off", "sync-webdav", "sync-folder", "timers",
              "timers-none", "about-bexo", "about-plain", "about-drawer", "reminder-rows" })
         for (const bool dark : { false, true }) {
             const Appearance appearance = dark ? Appearance::dark : Appearance::light;

@@ -82,11 +82,12 @@ TEST(MainSettingsContentTest, MoreSectionListsItsLinksAndReplayOnlyWhenAllowed)
     input.openShortcut = "Ctrl+Alt+T";
     input.waterOn = true;
     const auto links = MainSettingsContent::linkRows(input);
-    ASSERT_EQ(links.size(), 6u);
+    ASSERT_EQ(links.size(), 7u);
     const std::vector<std::pair<std::string, SettingsLink>> expected { { "Water & eye reminders",
                                                                            SettingsLink::reminders },
         { "Quick timers", SettingsLink::timers }, { "Keep awake times", SettingsLink::keepAwake },
-        { "Shortcuts", SettingsLink::shortcuts }, { "About & updates", SettingsLink::about },
+        { "Shortcuts", SettingsLink::shortcuts }, { "Sync", SettingsLink::sync },
+        { "About & updates", SettingsLink::about },
         { "Replay intro", SettingsLink::replayIntro } };
     for (std::size_t i = 0; i < links.size(); ++i) {
         EXPECT_EQ(links[i].title, expected[i].first);
@@ -101,7 +102,7 @@ TEST(MainSettingsContentTest, MoreSectionListsItsLinksAndReplayOnlyWhenAllowed)
     input.introReplayBlocked = true;
     input.openShortcut.clear();
     const auto blocked = MainSettingsContent::linkRows(input);
-    ASSERT_EQ(blocked.size(), 5u);
+    ASSERT_EQ(blocked.size(), 6u);
     EXPECT_EQ(blocked.back().action, SettingsLink::about);
     EXPECT_EQ(blocked[3].value, std::nullopt);
 }

@@ -87,6 +87,17 @@ void JournalCenter::stopCloud()
     cloud_.reset();
 }
 
+void JournalCenter::moveCloud(bool start)
+{
+    cloudTask_.cancel();
+    if (cloud_) {
+        cloud_->stop();
+        cloud_->forgetState();
+    }
+    cloud_.reset();
+    if (start) startCloud();
+}
+
 void JournalCenter::fetchChanges(std::string_view trigger)
 {
     if (cloud_ && cloud_->isRunning()) cloud_->fetchChanges(trigger);

@@ -141,6 +141,10 @@ public:
 
     void startCloud();
     void stopCloud();
+    // Sync moved to another location (or off): the running engine stops and
+    // its state is forgotten; `start` starts one on the new location, which
+    // then gets every record.
+    void moveCloud(bool start);
     void fetchChanges(std::string_view trigger);
     void sendChanges();
     // Calls `done` with the engine's answer; false at once without an engine.

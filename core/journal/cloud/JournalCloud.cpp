@@ -173,6 +173,17 @@ void JournalCloud::stop()
     if (services_.location) services_.location->watch({});
 }
 
+void JournalCloud::forgetState()
+{
+    {
+        std::lock_guard lock(lock_);
+        systemFields_.clear();
+    }
+    std::error_code ignored;
+    if (stateURL_) std::filesystem::remove(*stateURL_, ignored);
+    if (fieldsURL_) std::filesystem::remove(*fieldsURL_, ignored);
+}
+
 bool JournalCloud::isRunning() const
 {
     std::lock_guard lock(lock_);
@@ -328,6 +339,7 @@ void JournalCloud::perform(Work work)
 void JournalCloud::noteOutcome(const RecordSyncEngine& engine)
 {
     const std::optional<SyncLocationError> now = engine.lastFailure();
+    if (!now && services_.onSynced) services_.onSynced();
     {
         std::lock_guard lock(lock_);
         if (now == locationStatus_) return;
@@ -647,6 +659,11 @@ public:
     void fetchChanges(std::string_view trigger) override { cloud_->fetchChanges(trigger); }
     void syncNow(std::function<void(bool)> done) override { cloud_->syncNow(std::move(done)); }
     bool isRunning() const override { return cloud_->isRunning(); }
+    void forgetState() override
+    {
+        cloud_->drain();
+        cloud_->forgetState();
+    }
 
 private:
     std::shared_ptr<JournalCloud> cloud_;

@@ -56,6 +56,8 @@ public:
         // Told on the worker when the location's answer changes: none when
         // it answers, else the error that stops the work.
         std::function<void(std::optional<SyncLocationError>)> onLocationStatus;
+        // Told on the worker each time a fetch or a send ends well.
+        std::function<void()> onSynced;
     };
 
     static std::shared_ptr<JournalCloud> make(const JournalSnapshot& mirror, JournalDevice device,
@@ -76,6 +78,10 @@ public:
     void syncNow(std::function<void(bool)> done);
     void resetZone();
     bool isRunning() const;
+    // Removes the state files and forgets the records' system fields (when
+    // stopped, before sync moves to another location): a new start sends
+    // every record as new.
+    void forgetState();
 
     // Waits until the work queued so far on the worker has run (tests, quit).
     void drain();

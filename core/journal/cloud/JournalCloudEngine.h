@@ -38,6 +38,9 @@ public:
     virtual void syncNow(std::function<void(bool)> done) = 0;
     // Whether a sync engine runs (started and not stopped).
     virtual bool isRunning() const = 0;
+    // After stop: waits for work under way, then removes the state files, so
+    // that the next engine starts afresh (on another location).
+    virtual void forgetState() { }
 };
 
 // Builds the engine with its first mirror, this device and the folder that

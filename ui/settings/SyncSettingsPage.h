@@ -1,0 +1,68 @@
+#pragma once
+// The Sync sub-page: where this computer meets the user's others (off, a
+// shared folder, a WebDAV address with its password), the status line, and
+// Sync now. Its texts and checks come from SyncSettings; what it chooses
+// goes to the sync set-up, which moves sync at once.
+
+#include <memory>
+
+#include <QWidget>
+
+#include "app/settings/SyncSettings.h"
+#include "core/foundation/Signal.h"
+
+class QLineEdit;
+class QTimer;
+
+namespace bexo {
+
+class SoftLabel;
+class SoftSegmented;
+class SyncSetup;
+
+class SyncSettingsPage : public QWidget {
+    Q_OBJECT
+public:
+    // None: the app's own set-up, or one that only remembers.
+    explicit SyncSettingsPage(SyncSetup* setup = nullptr, QWidget* parent = nullptr);
+    ~SyncSettingsPage() override;
+
+    QLineEdit* folderField() const { return folder_; }
+    QLineEdit* addressField() const { return address_; }
+    QLineEdit* passwordField() const { return password_; }
+    SoftLabel* statusLine() const { return status_; }
+    SoftLabel* problemLine() const { return problem_; }
+    SyncChoice choice() const { return choice_; }
+
+    // Takes what the fields hold for the shown choice.
+    void save();
+    void choose(SyncChoice choice);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    void chooseFolder();
+    void showChoice();
+    void showStatus();
+    void showProblem(const std::optional<std::string>& line);
+
+    std::unique_ptr<SyncSetup> ownSetup_;
+    SyncSetup* setup_ = nullptr;
+    SyncChoice choice_ = SyncChoice::off;
+    SoftSegmented* picker_ = nullptr;
+    QWidget* folderRow_ = nullptr;
+    QWidget* addressRow_ = nullptr;
+    QWidget* passwordRow_ = nullptr;
+    QWidget* buttons_ = nullptr;
+    QLineEdit* folder_ = nullptr;
+    QLineEdit* address_ = nullptr;
+    QLineEdit* password_ = nullptr;
+    SoftLabel* problem_ = nullptr;
+    SoftLabel* status_ = nullptr;
+    QTimer* ago_ = nullptr; // "2 minutes ago" moves on while the page shows
+    Subscription subscription_;
+};
+
+} // namespace bexo

@@ -1,0 +1,127 @@
+#include "ui/shell/DesktopSyncSetup.h"
+
+#include "app/model/TimerModel.h"
+#include "core/foundation/Log.h"
+#include "platform/linux/WebDavSyncLocation.h"
+#include "ui/shell/JournalSyncStartup.h"
+
+namespace bexo {
+
+namespace {
+
+const Log kLog("sync-setup");
+
+} // namespace
+
+DesktopSyncSetup::DesktopSyncSetup(
+    std::weak_ptr<TimerModel> model, std::shared_ptr<JournalSyncStartup> startup, std::shared_ptr<const Clock> clock)
+    : model_(std::move(model))
+    , startup_(std::move(startup))
+    , clock_(std::move(clock))
+{
+    statusSubscription_ = startup_->statusChanged().connect([this] {
+        // Any answer from the location ends "Syncing…".
+        syncing_ = false;
+        changed.emit();
+    });
+}
+
+DesktopSyncSetup::~DesktopSyncSetup() = default;
+
+std::string DesktopSyncSetup::storedLocation() const
+{
+    auto model = model_.lock();
+    if (!model) return {};
+    return model->defaults().text(SyncLocationSetting::kKey).value_or("");
+}
+
+SyncStatusLine DesktopSyncSetup::status() const
+{
+    SyncStatusLine line;
+    line.choice = SyncSettings::choiceOf(storedLocation());
+    line.syncing = syncing_;
+    if (keyringRefused_) {
+        line.trouble = SyncTrouble::keyringRefused;
+        return line;
+    }
+    const SyncStatus& status = startup_->status();
+    SyncSettings::Answer answer { status.keyringSilent, status.journal };
+    if (auto* webDav = dynamic_cast<WebDavSyncLocation*>(startup_->location().get())) {
+        answer.certificate = webDav->hint() == WebDavSyncLocation::Hint::certificate;
+        answer.notWebDav = webDav->hint() == WebDavSyncLocation::Hint::notWebDav;
+    }
+    line.trouble = SyncSettings::troubleOf(line.choice, answer);
+    if (status.lastSynced && clock_) {
+        const double seconds = clock_->now().secondsSinceReferenceDate() - status.lastSynced->secondsSinceReferenceDate();
+        line.sinceLastSync = std::chrono::seconds(static_cast<long long>(std::max(0.0, seconds)));
+    }
+    return line;
+}
+
+std::optional<std::string> DesktopSyncSetup::apply(
+    SyncChoice choice, const std::string& folder, const std::string& address, const std::string& password)
+{
+    const auto stored = SyncSettings::storedValue(choice, folder, address);
+    if (const auto* refused = std::get_if<SyncSettings::Refused>(&stored)) return refused->line;
+    const std::string value = std::get<std::string>(stored);
+    const int applying = ++applying_;
+    keyringRefused_ = false;
+    if (choice != SyncChoice::webDav || password.empty()) {
+        take(value);
+        return std::nullopt;
+    }
+    // The keyring keeps the password under the address, as the start reads it.
+    syncing_ = true;
+    changedNow();
+    std::weak_ptr<int> alive = alive_;
+    startup_->keyring().write(SyncLocationSetting::parse(value).url.toString(),
+        QString::fromStdString(password), [this, alive, applying, value](std::optional<std::string> failure) {
+            if (alive.expired() || applying != applying_) return;
+            if (failure) {
+                // The reason only: never the password.
+                kLog.error("the keyring did not keep the sync password: " + *failure);
+                keyringRefused_ = true;
+                syncing_ = false;
+                changedNow();
+                return;
+            }
+            take(value);
+        });
+    return std::nullopt;
+}
+
+void DesktopSyncSetup::take(const std::string& value)
+{
+    auto model = model_.lock();
+    if (!model) return;
+    if (value.empty())
+        model->defaults().remove(SyncLocationSetting::kKey);
+    else
+        model->defaults().setText(SyncLocationSetting::kKey, value);
+    const SyncLocationSetting setting = SyncLocationSetting::parse(value);
+    std::weak_ptr<TimerModel> weak = model;
+    startup_->change(setting, [weak](bool start) {
+        if (auto alive = weak.lock()) alive->journal().moveCloud(start);
+    });
+    syncing_ = setting.kind == SyncLocationSetting::Kind::folder || setting.kind == SyncLocationSetting::Kind::webDav;
+    changedNow();
+}
+
+void DesktopSyncSetup::syncNow()
+{
+    auto model = model_.lock();
+    if (!model || SyncSettings::choiceOf(storedLocation()) == SyncChoice::off) return;
+    syncing_ = true;
+    changedNow();
+    startup_->poke();
+    std::weak_ptr<int> alive = alive_;
+    model->journal().syncNow([this, alive](bool) {
+        if (alive.expired()) return;
+        syncing_ = false;
+        changedNow();
+    });
+}
+
+void DesktopSyncSetup::changedNow() { changed.emit(); }
+
+} // namespace bexo

@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+
+#include "app/settings/MemorySyncSetup.h"
+#include "core/text/TextLookup.h"
+#include "ui/controls/SoftLabel.h"
+#include "ui/settings/SyncSettingsPage.h"
+
+using namespace bexo;
+
+namespace {
+
+struct AppScope {
+    AppScope()
+    {
+        if (!qApp) app.emplace(argc, nullptr);
+        TextTables::setCurrentLanguage(TextLanguage::english);
+    }
+    int argc = 0;
+    std::optional<QApplication> app;
+};
+
+} // namespace
+
+TEST(SyncSettingsPage, AnAddressWithAPasswordIsRefusedAndAGoodOneIsTakenWithoutKeepingThePassword)
+{
+    AppScope scope;
+    MemorySyncSetup setup;
+    SyncSettingsPage page(&setup);
+    page.show();
+    EXPECT_EQ(page.choice(), SyncChoice::off);
+    EXPECT_FALSE(page.addressField()->isVisible());
+    EXPECT_EQ(page.statusLine()->text(), "Sync is off. Your timers and journal stay on this computer.");
+
+    page.choose(SyncChoice::webDav);
+    EXPECT_TRUE(page.addressField()->isVisible());
+    EXPECT_EQ(page.passwordField()->echoMode(), QLineEdit::Password) << "never on the screen";
+    page.addressField()->setText("https://ana:secret@cloud.example.org/dav/");
+    page.save();
+    EXPECT_TRUE(page.problemLine()->isVisible());
+    EXPECT_EQ(page.problemLine()->text(), "Leave the password out of the address and type it in the Password field.");
+    EXPECT_EQ(setup.stored, "");
+
+    page.addressField()->setText("https://ana@cloud.example.org/dav/");
+    page.passwordField()->setText("secret");
+    QTest::keyClick(page.passwordField(), Qt::Key_Return);
+    EXPECT_FALSE(page.problemLine()->isVisible());
+    EXPECT_EQ(setup.stored, "https://ana@cloud.example.org/dav/");
+    EXPECT_TRUE(page.passwordField()->text().isEmpty()) << "handed over, not kept";
+    EXPECT_EQ(page.statusLine()->text(), "Not synced yet.");
+
+    setup.line.sinceLastSync = std::chrono::seconds(150);
+    setup.changed.emit();
+    EXPECT_EQ(page.statusLine()->text(), "Synced 2 minutes ago");
+
+    // Off takes effect at once.
+    page.choose(SyncChoice::off);
+    EXPECT_EQ(setup.stored, "");
+}
+
+TEST(SyncSettingsPage, AStoredFolderShowsAsTheFolderChoice)
+{
+    AppScope scope;
+    MemorySyncSetup setup;
+    setup.stored = "/home/ana/Sync";
+    SyncSettingsPage page(&setup);
+    page.show();
+    EXPECT_EQ(page.choice(), SyncChoice::folder);
+    EXPECT_TRUE(page.folderField()->isVisible());
+    EXPECT_EQ(page.folderField()->text(), "/home/ana/Sync");
+    EXPECT_FALSE(page.addressField()->isVisible());
+}
