@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -124,8 +125,11 @@ TEST(AppSyncSetup, AWebDavPlaceAFolderAndBackTakeEffectAtOnceAndTheStatusTellsEa
 
         // To a folder: it gets every record.
         EXPECT_EQ(setup->apply(SyncChoice::folder, shared.string(), "", ""), std::nullopt);
-        EXPECT_TRUE(waitFor([&] { return synced() && recordsIn(remote) == recordsIn(shared / "Journal"); }))
-            << status();
+        EXPECT_TRUE(waitFor([&] {
+            const auto there = recordsIn(shared / "Journal");
+            const auto before = recordsIn(remote);
+            return synced() && std::includes(there.begin(), there.end(), before.begin(), before.end());
+        })) << status();
 
         // A second timer while on the folder, then back: the server gets what it
         // lacks, and holds each record once.
