@@ -1,24 +1,33 @@
 #pragma once
 // How the cost of reading a text grows with its length: the best of several
 // runs at a long length against the best at a length eight times shorter,
-// the two taken in turn so that a busy machine slows both alike. A linear
+// the two taken in turn and timed on the thread's own CPU clock, so that a
+// busy machine slows both alike. A linear
 // reader gives about 8, a quadratic one about 64; the ratio holds on a
 // loaded machine and in every build, where a fixed time would not.
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <cstddef>
 #include <functional>
 #include <string>
 
 namespace bexo {
 
+// The reading thread's own CPU time: time it spends preempted by other
+// work on a busy machine is not counted.
+inline double threadSeconds()
+{
+    timespec now {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
 inline double secondsOf(const std::function<void()>& run)
 {
-    const auto start = std::chrono::steady_clock::now();
+    const double start = threadSeconds();
     run();
-    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-    return took.count();
+    return threadSeconds() - start;
 }
 
 // `make(n)` builds a text of about n units; `read` reads it.
