@@ -21,8 +21,9 @@ wait_for_tray_icon
 
 # The colours in the tray icon's window: an empty square has one or two.
 icon_colours() { xwd -id "$tray_icon" -silent 2>/dev/null | convert xwd:- -format %k info: 2>/dev/null; }
-drawn=$(icon_colours)
-[ "${drawn:-0}" -gt 4 ] || fail "the tray icon is blank before any timer runs ($drawn colours)"
+# Embedded is not yet drawn: a busy machine paints the first frame later.
+icon_drawn() { drawn=$(icon_colours); [ "${drawn:-0}" -gt 4 ]; }
+wait_for 20 icon_drawn || fail "the tray icon is still blank 20 s after it was embedded, before any timer runs ($drawn colours)"
 
 answer=$(LANG=C.UTF-8 "$app" start 3s) || fail "\`bexo start 3s\` failed: $answer"
 echo "bexo start 3s: $answer"
