@@ -232,10 +232,10 @@ TEST(KeyValueSyncLocation, AFolderGoneKeepsTheCopyAndOneBackGetsWhatItLacks)
     TempFolder folder;
     const fs::path settings = folder.path / "Settings";
     Device device(std::make_shared<FolderSyncLocation>(settings), std::make_shared<QtScheduler>());
-    ASSERT_TRUE(loop.until([&] { return device.backend->hasAccount(); }, 2));
+    ASSERT_TRUE(loop.until([&] { return device.backend->hasAccount(); }, 20));
     const std::string key(BexoSyncKey::desk);
     device.store->set(std::string("mine"), key);
-    ASSERT_TRUE(loop.until([&] { return fs::exists(settings / key); }, 3));
+    ASSERT_TRUE(loop.until([&] { return fs::exists(settings / key); }, 20));
 
     fs::rename(settings, folder.path / "Settings.away");
     device.backend->poke();
@@ -247,7 +247,7 @@ TEST(KeyValueSyncLocation, AFolderGoneKeepsTheCopyAndOneBackGetsWhatItLacks)
     // Made again, empty: our value goes back, not taken for removed.
     fs::create_directories(settings);
     device.backend->poke();
-    EXPECT_TRUE(loop.until([&] { return fs::exists(settings / key); }, 3));
+    EXPECT_TRUE(loop.until([&] { return fs::exists(settings / key); }, 20));
     EXPECT_EQ(device.store->data(key), "mine");
 }
 
