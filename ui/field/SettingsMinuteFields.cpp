@@ -12,6 +12,7 @@
 #include "app/settings/SettingsTexts.h"
 #include "core/duration/DurationFormat.h"
 #include "core/presets/PresetStore.h"
+#include "ui/controls/PaperCapsule.h"
 #include "ui/controls/MenuEscapeMonitor.h"
 #include "ui/controls/SoftLabel.h"
 #include "ui/design/SoftColors.h"
@@ -31,21 +32,6 @@ QString t(std::string_view english)
 {
     return QString::fromStdString(settingsText(english));
 }
-
-// The paper capsule a field's text sits on.
-class PaperCapsule : public QWidget {
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        const bool dark = SoftColors::appearanceOf(this) == Appearance::dark;
-        p.fillPath(SoftShape::capsule(QRectF(rect())), SoftColors::tileSoft(C::paper, dark));
-    }
-};
 
 void styleEdit(QLineEdit* edit, QWidget* colours)
 {

@@ -10,6 +10,7 @@
 #include "app/settings/MemorySyncSetup.h"
 #include "app/settings/SettingsTexts.h"
 #include "app/settings/SyncSetup.h"
+#include "ui/controls/PaperCapsule.h"
 #include "ui/controls/SoftControlRow.h"
 #include "ui/controls/SoftLabel.h"
 #include "ui/controls/SoftPillButton.h"
@@ -35,21 +36,6 @@ QString t(std::string_view english)
     return QString::fromStdString(settingsText(english));
 }
 
-// The paper capsule a field's text sits on.
-class FieldCapsule : public QWidget {
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        const bool dark = SoftColors::appearanceOf(this) == Appearance::dark;
-        p.fillPath(SoftShape::capsule(QRectF(rect())), SoftColors::tileSoft(C::paper, dark));
-    }
-};
-
 // A title over a full-width field in its capsule.
 QWidget* fieldRow(const QString& title, QLineEdit*& edit, QWidget* extra = nullptr)
 {
@@ -62,7 +48,7 @@ QWidget* fieldRow(const QString& title, QLineEdit*& edit, QWidget* extra = nullp
     column->addWidget(name);
     auto* line = new QHBoxLayout;
     line->setSpacing(8);
-    auto* capsule = new FieldCapsule(row);
+    auto* capsule = new PaperCapsule(row);
     capsule->setFixedHeight(kFieldHeight);
     auto* inside = new QHBoxLayout(capsule);
     inside->setContentsMargins(12, 0, 12, 0);
