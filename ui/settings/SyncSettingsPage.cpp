@@ -154,6 +154,7 @@ SyncSettingsPage::SyncSettingsPage(SyncSetup* setup, QWidget* parent)
     status_->setObjectName("syncStatus");
     statusLine->addWidget(status_, 1, Qt::AlignVCenter);
     auto* now = new SoftPillButton(t("Sync now"), SoftPillButton::Style::outline, 30);
+    syncNow_ = now;
     now->setObjectName("syncNow");
     now->setFixedWidth(120);
     connect(now, &QAbstractButton::clicked, this, [this] {
@@ -217,6 +218,8 @@ void SyncSettingsPage::showStatus()
 {
     status_->setText(QString::fromStdString(SyncSettings::statusText(setup_->status())));
     status_->setAccessibleName(status_->text());
+    // With no place stored there is nothing to sync now.
+    syncNow_->setVisible(SyncSettings::choiceOf(setup_->storedLocation()) != SyncChoice::off);
 }
 
 void SyncSettingsPage::showProblem(const std::optional<std::string>& line)

@@ -61,6 +61,7 @@ private:
     QLineEdit* password_ = nullptr;
     SoftLabel* problem_ = nullptr;
     SoftLabel* status_ = nullptr;
+    QWidget* syncNow_ = nullptr;
     QTimer* ago_ = nullptr; // "2 minutes ago" moves on while the page shows
     Subscription subscription_;
 };
