@@ -26,6 +26,8 @@ QDBusMessage callFor(const IntentRequest& request, TextLanguage language)
         return call("StartForIn") << *request.seconds << code;
     case IntentRequest::Kind::pause:
         return call("PauseIn") << code;
+    case IntentRequest::Kind::stop:
+        return call("StopIn") << code;
     case IntentRequest::Kind::add:
         return call("AddIn") << request.seconds.value_or(0)
                              << QString::fromStdString(request.name.value_or(std::string())) << code;

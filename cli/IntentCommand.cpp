@@ -147,6 +147,9 @@ ParsedCommand parseCommand(const std::vector<std::string>& arguments)
     } else if (command == "pause") {
         parsed.request.kind = IntentRequest::Kind::pause;
         if (!rest.empty()) return usageError("pause takes no arguments", json);
+    } else if (command == "stop") {
+        parsed.request.kind = IntentRequest::Kind::stop;
+        if (!rest.empty()) return usageError("stop takes no arguments", json);
     } else if (command == "add") {
         parsed.request.kind = IntentRequest::Kind::add;
         if (rest.empty()) return usageError("add needs a DURATION", json);
@@ -167,10 +170,12 @@ std::string usage()
     return "usage: bexo [--json] start [DURATION]\n"
            "       bexo [--json] pause\n"
            "       bexo [--json] add DURATION [NAME...]\n"
+           "       bexo [--json] stop\n"
            "       bexo --help\n"
            "       bexo --version\n"
            "\n"
-           "Without a command, bexo starts the app. The commands ask the running app.\n"
+           "Without a command, bexo starts the app. The commands ask the running app;\n"
+           "stop stops the ringing alarm.\n"
            "DURATION is minutes (25, 1.5), a number with s, m or h (90s, 2h), or a\n"
            "clock text m:ss or h:mm:ss (4:30, 1:15:00).\n"
            "--json prints the answer as one line: {\"dialog\":...,\"outcome\":...}.\n"

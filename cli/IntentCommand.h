@@ -5,6 +5,7 @@
 //   bexo [--json] start [DURATION]
 //   bexo [--json] pause
 //   bexo [--json] add DURATION [NAME...]
+//   bexo [--json] stop
 //   bexo --help
 //   bexo --version
 
@@ -19,7 +20,7 @@ namespace bexo::cli {
 constexpr std::size_t kLongestDuration = 64;
 
 struct IntentRequest {
-    enum class Kind { start, pause, add };
+    enum class Kind { start, pause, add, stop };
     Kind kind = Kind::start;
     std::optional<double> seconds; // start: none resumes or starts the focused timer
     std::optional<std::string> name; // add: the NAME words joined by single spaces

@@ -24,6 +24,8 @@ void IntentTexts::registerTexts()
                 { key(tooManyTimers), "Bexo ya tiene todos los temporizadores que puede mostrar." },
                 { key(noTimerRunning), "No hay ningún temporizador en marcha." },
                 { key(alreadyRunning), "Ese temporizador ya está en marcha." },
+                { key(alarmStopped), "Alarma detenida." },
+                { key(noAlarmRinging), "No suena ninguna alarma." },
                 { key(tooManyAdded),
                     "Se han añadido demasiados temporizadores en el último minuto. Vuelve a intentarlo en un "
                     "momento." },

@@ -19,6 +19,8 @@ struct IntentTexts {
     static constexpr std::string_view tooManyTimers = "Bexo already has the most timers it can show.";
     static constexpr std::string_view noTimerRunning = "No timer is running.";
     static constexpr std::string_view alreadyRunning = "That timer is already running.";
+    static constexpr std::string_view alarmStopped = "Alarm stopped.";
+    static constexpr std::string_view noAlarmRinging = "No alarm is ringing.";
     static constexpr std::string_view tooManyAdded
         = "Too many timers were added in the last minute. Try again in a moment.";
 

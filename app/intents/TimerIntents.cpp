@@ -1,10 +1,13 @@
 #include "app/intents/TimerIntents.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/intents/IntentCreationBudget.h"
+#include "app/intents/IntentTexts.h"
 #include "app/model/TimerModel.h"
 #include "core/foundation/UnicodeText.h"
+#include "core/text/TextLookup.h"
 
 namespace bexo {
 
@@ -122,6 +125,19 @@ IntentAnswer TimerIntents::add(TimerModel* model, double seconds, std::optional<
     if (!mayCreate(caller)) return tooManyAdded();
     if (name) name = boundedName(*name);
     return TimerShortcut::added(*model, *whole, std::move(name), /*announceAdded=*/true);
+}
+
+IntentAnswer TimerIntents::stopAlarm(TimerModel* model)
+{
+    if (!model) return notReady();
+    IntentTexts::registerTexts();
+    const TextLanguage language = IntentReplyLanguage::current();
+    const auto& slots = model->slots.get();
+    const bool finished = std::any_of(slots.begin(), slots.end(),
+        [](const TimerModel::Slot& slot) { return slot->phase.get() == TimerPhase::finished; });
+    if (!finished) return { TextTables::lookup(IntentTexts::noAlarmRinging, language), IntentOutcome::unchanged };
+    model->dismissTimesUp();
+    return { TextTables::lookup(IntentTexts::alarmStopped, language), IntentOutcome::done };
 }
 
 } // namespace bexo

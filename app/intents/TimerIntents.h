@@ -1,8 +1,9 @@
 #pragma once
-// The three timer intents as callers outside the app reach them (the
-// session-bus service and the `bexo` command). Every argument comes from
-// another process, so each is bounded before the model sees it. The model
-// is the one the application published; none before it exists.
+// The timer intents as callers outside the app reach them (the session-bus
+// service and the `bexo` command): start, pause, add, and stop the alarm.
+// Every argument comes from another process, so each is bounded before the
+// model sees it. The model is the one the application published; none
+// before it exists.
 
 #include <optional>
 #include <string>
@@ -37,6 +38,9 @@ struct TimerIntents {
     // Add a timer of that length, with an optional name.
     static IntentAnswer add(
         TimerModel* model, double seconds, std::optional<std::string> name, IntentCaller caller = {});
+    // Stop the alarm as the stop hot key does: the focused finished timer,
+    // else the first finished one.
+    static IntentAnswer stopAlarm(TimerModel* model);
 
     // Whole seconds of a length, or none when it is not a finite number
     // that rounds (halves away from zero) to 1 through 43200. The number is

@@ -67,6 +67,21 @@ ask add 90 "  Tea "
 expect 0 "^Added Tea, 1:30:00\.$" "add 90 Tea"
 ask pause
 expect 0 "^Paused, 1:(30:00|29:5[0-9]) left\.$" "pause"
+ask stop
+expect 1 '^No alarm is ringing\.$' "stop with nothing ringing"
+# A one-second timer rings; stop silences it, and then nothing rings.
+ask add 1s Egg
+expect 0 "^Added Egg, 0:01\.$" "add 1s Egg"
+n=0
+until ask stop && [ "$status" -eq 0 ]; do
+    [ "$status" -eq 1 ] || fail "stop while the egg timer ends: exit $status (said: $out)"
+    n=$((n + 1))
+    [ "$n" -le 300 ] || fail "the one-second timer never rang: $out"
+    sleep 0.1
+done
+expect 0 "^Alarm stopped\.$" "stop the ringing timer"
+ask stop
+expect 1 '^No alarm is ringing\.$' "stop after the alarm stopped"
 # The caller's language, not the app's.
 status=0
 out=$(LANGUAGE= LANG=es_ES.UTF-8 "$bexo" add 10s Huevos 2>"$work/err") || status=$?
@@ -80,12 +95,12 @@ for number in nan inf -inf 1e300; do
     echo "$reply" | grep -q '"Pick a time between 0:01 and 12:00:00."' || fail "StartFor $number: $reply"
     echo "$reply" | grep -q '"range"' || fail "StartFor $number: $reply"
 done
-# The interface offers the four intents, and each with the answer's language.
+# The interface offers the intents, each also with the answer's language.
 dbus-send --session --print-reply --dest=app.bexo.Bexo /app/bexo/Bexo \
     org.freedesktop.DBus.Introspectable.Introspect >"$work/introspect" || fail "no introspection"
 methods=$(sed -n '/interface name="app.bexo.Bexo.Intents"/,/<\/interface>/p' "$work/introspect" \
     | grep -o 'method name="[A-Za-z]*"' | tr '\n' ' ')
-[ "$methods" = 'method name="Start" method name="StartFor" method name="Pause" method name="Add" method name="StartIn" method name="StartForIn" method name="PauseIn" method name="AddIn" ' ] \
+[ "$methods" = 'method name="Start" method name="StartFor" method name="Pause" method name="Add" method name="Stop" method name="StartIn" method name="StartForIn" method name="PauseIn" method name="AddIn" method name="StopIn" ' ] \
     || fail "the intents interface offers: $methods"
 
 kill -TERM "$app"

@@ -66,6 +66,11 @@ QString IntentService::Add(double seconds, const QString& name, QString& outcome
     return reply(TimerIntents::add(model_().get(), seconds, name.left(65536).toStdString(), caller()), outcome);
 }
 
+QString IntentService::Stop(QString& outcome)
+{
+    return reply(TimerIntents::stopAlarm(model_().get()), outcome);
+}
+
 QString IntentService::StartIn(const QString& language, QString& outcome)
 {
     const IntentReplyLanguage scope = languageOf(language);
@@ -88,6 +93,12 @@ QString IntentService::AddIn(double seconds, const QString& name, const QString&
 {
     const IntentReplyLanguage scope = languageOf(language);
     return Add(seconds, name, outcome);
+}
+
+QString IntentService::StopIn(const QString& language, QString& outcome)
+{
+    const IntentReplyLanguage scope = languageOf(language);
+    return Stop(outcome);
 }
 
 } // namespace bexo

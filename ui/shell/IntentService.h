@@ -1,11 +1,12 @@
 #pragma once
 // The timer intents on the session bus: interface app.bexo.Bexo.Intents on
-// the app's one object. Every method answers the dialog text and the
-// outcome ("done", "unchanged" or "range"). Calls arrive on the main
-// thread, from any process of the user, so the intents bound every
-// argument themselves, and callers together make at most a hundred timers
-// a minute. The methods ending in "In" take the language of the answer
-// ("en", "es": the caller's own, as the `bexo` command sends it).
+// the app's one object (start, pause, add, stop the alarm). Every method
+// answers the dialog text and the outcome ("done", "unchanged" or
+// "range"). Calls arrive on the main thread, from any process of the user,
+// so the intents bound every argument themselves, and callers together
+// make at most a hundred timers a minute. The methods ending in "In" take
+// the language of the answer ("en", "es": the caller's own, as the `bexo`
+// command sends it).
 
 #include <QDBusAbstractAdaptor>
 
@@ -43,6 +44,10 @@ class IntentService final : public QDBusAbstractAdaptor {
         "      <arg name=\"dialog\" type=\"s\" direction=\"out\"/>\n"
         "      <arg name=\"outcome\" type=\"s\" direction=\"out\"/>\n"
         "    </method>\n"
+        "    <method name=\"Stop\">\n"
+        "      <arg name=\"dialog\" type=\"s\" direction=\"out\"/>\n"
+        "      <arg name=\"outcome\" type=\"s\" direction=\"out\"/>\n"
+        "    </method>\n"
         "    <method name=\"StartIn\">\n"
         "      <arg name=\"language\" type=\"s\" direction=\"in\"/>\n"
         "      <arg name=\"dialog\" type=\"s\" direction=\"out\"/>\n"
@@ -66,6 +71,11 @@ class IntentService final : public QDBusAbstractAdaptor {
         "      <arg name=\"dialog\" type=\"s\" direction=\"out\"/>\n"
         "      <arg name=\"outcome\" type=\"s\" direction=\"out\"/>\n"
         "    </method>\n"
+        "    <method name=\"StopIn\">\n"
+        "      <arg name=\"language\" type=\"s\" direction=\"in\"/>\n"
+        "      <arg name=\"dialog\" type=\"s\" direction=\"out\"/>\n"
+        "      <arg name=\"outcome\" type=\"s\" direction=\"out\"/>\n"
+        "    </method>\n"
         "  </interface>\n")
 
 public:
@@ -82,10 +92,12 @@ public Q_SLOTS:
     QString StartFor(double seconds, QString& outcome);
     QString Pause(QString& outcome);
     QString Add(double seconds, const QString& name, QString& outcome);
+    QString Stop(QString& outcome);
     QString StartIn(const QString& language, QString& outcome);
     QString StartForIn(double seconds, const QString& language, QString& outcome);
     QString PauseIn(const QString& language, QString& outcome);
     QString AddIn(double seconds, const QString& name, const QString& language, QString& outcome);
+    QString StopIn(const QString& language, QString& outcome);
 
 private:
     IntentCaller caller();

@@ -278,12 +278,47 @@ TEST(TimerIntents, LengthsAreTestedAsNumbersBeforeTheyBecomeWholeSeconds)
     }
 }
 
+TEST(TimerIntents, StopSilencesTheRingingTimerAndSaysWhenNoneRings)
+{
+    ShortcutRig r;
+    const IntentAnswer none { "No alarm is ringing.", kUnchanged };
+    EXPECT_EQ(TimerIntents::stopAlarm(r.model.get()), none);
+    r.model->start(r.first()->id);
+    EXPECT_EQ(TimerIntents::stopAlarm(r.model.get()), none); // running, not ringing
+    EXPECT_EQ(r.first()->phase.get(), TimerPhase::running);
+
+    r.rig.clock->advance(301);
+    r.model->tick();
+    ASSERT_EQ(r.first()->phase.get(), TimerPhase::finished);
+    ASSERT_TRUE(r.rig.sound->looping());
+    EXPECT_EQ(TimerIntents::stopAlarm(r.model.get()), (IntentAnswer { "Alarm stopped.", kDone }));
+    EXPECT_FALSE(r.rig.sound->looping());
+    EXPECT_TRUE(std::none_of(r.model->slots->begin(), r.model->slots->end(),
+        [](const TimerModel::Slot& s) { return s->phase.get() == TimerPhase::finished; }));
+    EXPECT_EQ(TimerIntents::stopAlarm(r.model.get()), none);
+
+    // A Pomodoro's phase end moves on to the break by itself: nothing rings,
+    // and stop leaves the break running.
+    ShortcutRig p;
+    const TimerModel::Slot pomodoro = p.pomodoroBeside({});
+    p.rig.clock->advance(25 * 60 + 1);
+    p.model->tick();
+    ASSERT_EQ(pomodoro->pomodoroPhase.get(), PomodoroPhase::shortBreak);
+    EXPECT_EQ(TimerIntents::stopAlarm(p.model.get()), none);
+    EXPECT_EQ(pomodoro->phase.get(), TimerPhase::running);
+
+    TextTables::setCurrentLanguage(TextLanguage::spanish);
+    EXPECT_EQ(TimerIntents::stopAlarm(r.model.get()), (IntentAnswer { "No suena ninguna alarma.", kUnchanged }));
+    TextTables::setCurrentLanguage(TextLanguage::english);
+}
+
 TEST(TimerIntents, AnswerNotReadyBeforeTheModelExists)
 {
     const IntentAnswer notReady { "Bexo isn't ready yet.", kUnchanged };
     EXPECT_EQ(TimerIntents::start(nullptr, std::nullopt), notReady);
     EXPECT_EQ(TimerIntents::start(nullptr, 90), notReady);
     EXPECT_EQ(TimerIntents::pause(nullptr), notReady);
+    EXPECT_EQ(TimerIntents::stopAlarm(nullptr), notReady);
     EXPECT_EQ(TimerIntents::add(nullptr, 90, "Tea"), notReady);
     EXPECT_EQ(TimerIntents::add(nullptr, std::nan(""), std::nullopt), notReady);
 }
