@@ -47,64 +47,13 @@ fuzz: deps
 	cmake --build build/fuzz -j $(JOBS) --target bexo-sync-fuzz bexo-sentence-fuzz
 	cd build/fuzz && ctest -L fuzz --output-on-failure
 
-# Every popover page as a PNG, for looking at: build/shots/<language>/, and
-# every control of the kit, the duration field, the timer cards and the
-# toast in both appearances: build/shots/controls/, build/shots/field/,
-# build/shots/cards/<language>/ and build/shots/toast.png, and the break and
-# reminder screens in both appearances and languages: build/shots/screens/,
-# the home page's composer states outside the page set (sentence preview,
-# speech line, "Couldn't read that", Undo): build/shots/home/<language>/,
-# the notch on a simulated housing: build/shots/notch/, the floating
-# pill in both appearances and languages: build/shots/pill/, the journal
-# shots, light and dark: build/shots/journal/ and build/shots/journal-dark/,
-# and the welcome flow's steps and the what's-new lists:
-# build/shots/onboarding/<language>/.
-shots: build
-	cmake --build $(BUILD_DIR) -j $(JOBS) --target bexo-confirm-shots bexo-notice-shots bexo-settings-shots bexo-detail-shots bexo-settings-rows-shots bexo-water-shots
-	for lang in en es; do \
-		QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/ui/bexo -BexoPopoverFitShot build/shots/$$lang $$lang || exit 1; \
-		QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/ui/bexo-confirm-shots build/shots/$$lang $$lang || exit 1; \
-		QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/ui/bexo-notice-shots build/shots/$$lang $$lang || exit 1; \
-		QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/ui/bexo-settings-shots build/shots/$$lang $$lang || exit 1; \
-		QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/ui/bexo-detail-shots build/shots/$$lang $$lang || exit 1; \
-		QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/ui/bexo-settings-rows-shots build/shots/$$lang $$lang || exit 1; \
-		QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/ui/bexo-water-shots build/shots/$$lang $$lang || exit 1; \
-	done
-	cmake --build $(BUILD_DIR) -j $(JOBS) --target bexo-statusbar-sheet
-	QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/ui/bexo-statusbar-sheet build/shots/statusbar.png
-	cmake --build $(BUILD_DIR) -j $(JOBS) --target bexo-controls-gallery
-	QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/ui/bexo-controls-gallery build/shots/controls
-	cmake --build $(BUILD_DIR) -j $(JOBS) --target bexo-field-shots
-	QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/ui/bexo-field-shots build/shots/field
-	cmake --build $(BUILD_DIR) -j $(JOBS) --target bexo-cards-shots
-	for lang in en es; do \
-		QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/ui/bexo-cards-shots build/shots/cards/$$lang $$lang || exit 1; \
-	done
-	cmake --build $(BUILD_DIR) -j $(JOBS) --target bexo-home-shots
-	for lang in en es; do \
-		QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/ui/bexo-home-shots build/shots/home/$$lang $$lang || exit 1; \
-	done
-	cmake --build $(BUILD_DIR) -j $(JOBS) --target bexo-notch-shots
-	for lang in en es; do \
-		QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/ui/bexo-notch-shots build/shots/notch $$lang || exit 1; \
-	done
-	cmake --build $(BUILD_DIR) -j $(JOBS) --target bexo-pill-shots
-	for lang in en es; do \
-		QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/ui/bexo-pill-shots build/shots/pill $$lang || exit 1; \
-	done
-	cmake --build $(BUILD_DIR) -j $(JOBS) --target bexo-widget-shapes
-	QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/ui/bexo-widget-shapes build/shots/widget-shapes.png
-	cmake --build $(BUILD_DIR) -j $(JOBS) --target bexo-screen-shots
-	QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/ui/bexo-screen-shots build/shots/screens
-	cmake --build $(BUILD_DIR) -j $(JOBS) --target bexo-toast-sheet
-	QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/ui/bexo-toast-sheet build/shots/toast.png
-	QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/ui/bexo -BexoJournalShot build/shots/journal
-	cmake --build $(BUILD_DIR) -j $(JOBS) --target bexo-journal-shots
-	QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/ui/bexo-journal-shots build/shots/journal-dark dark
-	cmake --build $(BUILD_DIR) -j $(JOBS) --target bexo-onboarding-shots
-	for lang in en es; do \
-		QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/ui/bexo-onboarding-shots build/shots/onboarding/$$lang $$lang || exit 1; \
-	done
+# Every view as PNG files, off screen and on throwaway data: the popover's
+# pages under build/shots/<language>/ and the other families (controls,
+# cards, pill, journal, welcome flow, ...) in folders of their own;
+# `scripts/take-shots.sh --list` names them. SHOTS="pill journal" takes only
+# those families.
+shots: configure-release
+	./scripts/take-shots.sh -b $(BUILD_DIR) -o build/shots -j $(JOBS) $(SHOTS)
 
 bench: deps
 	cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DBEXO_BUILD_BENCH=ON -DBEXO_BUILD_TESTS=OFF

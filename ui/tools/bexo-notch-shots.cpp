@@ -23,6 +23,7 @@
 #include "app/notch/NotchTexts.h"
 #include "core/design/BexoAccent.h"
 #include "core/design/BexoSoft.h"
+#include "platform/AtomicFile.h"
 #include "platform/memory/ManualScheduler.h"
 #include "ui/design/SoftColors.h"
 #include "ui/design/SoftTypeface.h"
@@ -145,6 +146,8 @@ int main(int argc, char* argv[])
     const std::filesystem::path& directory = start.directory;
     const std::string& language = start.language;
     ShotOutput& output = ShotOutput::standard();
+    // A missing folder would turn every picture into a frame on standard output.
+    ensureDirectory(directory, 0755);
     NotchTexts::install();
     SoftTypeface::registerFaces();
     setAccentSoftCoral(true);

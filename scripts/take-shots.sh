@@ -1,0 +1,115 @@
+#!/usr/bin/env bash
+# Renders the app's views to PNG files for looking at them: every family of
+# shots below, off screen and on throwaway data (the user's settings and
+# journal are never read or written).
+#
+#   scripts/take-shots.sh [-b BUILD_DIR] [-o OUT_DIR] [-j JOBS] [FAMILY...]
+#
+# BUILD_DIR is a configured build (default build/release), OUT_DIR the root
+# of the pictures (default build/shots). Without FAMILY every family is
+# taken; `scripts/take-shots.sh --list` names them. The programs a family
+# runs are built first (they are left out of the default build).
+set -euo pipefail
+
+build_dir=build/release
+out=build/shots
+jobs=$(nproc)
+
+# One row per run: family, program, arguments. {out} is OUT_DIR; a row that
+# names {lang} runs once in English and once in Spanish.
+shots_table() {
+  cat <<'EOF'
+popover        bexo                      -BexoPopoverFitShot {out}/{lang} {lang}
+confirm        bexo-confirm-shots        {out}/{lang} {lang}
+notice         bexo-notice-shots         {out}/{lang} {lang}
+settings       bexo-settings-shots       {out}/{lang} {lang}
+detail         bexo-detail-shots         {out}/{lang} {lang}
+settings-rows  bexo-settings-rows-shots  {out}/{lang} {lang}
+water          bexo-water-shots          {out}/{lang} {lang}
+statusbar      bexo-statusbar-sheet      {out}/statusbar.png
+controls       bexo-controls-gallery     {out}/controls
+field          bexo-field-shots          {out}/field
+cards          bexo-cards-shots          {out}/cards/{lang} {lang}
+home           bexo-home-shots           {out}/home/{lang} {lang}
+notch          bexo-notch-shots          {out}/notch {lang}
+pill           bexo-pill-shots           {out}/pill {lang}
+widget-shapes  bexo-widget-shapes        {out}/widget-shapes.png
+screens        bexo-screen-shots         {out}/screens
+toast          bexo-toast-sheet          {out}/toast.png
+journal        bexo                      -BexoJournalShot {out}/journal
+journal-dark   bexo-journal-shots        {out}/journal-dark dark
+onboarding     bexo-onboarding-shots     {out}/onboarding/{lang} {lang}
+EOF
+}
+
+usage() {
+  sed -n '2,/^set /{/^#/s/^# \{0,1\}//p}' "$0"
+}
+
+while getopts "b:o:j:h-:" option; do
+  case "$option" in
+    b) build_dir=$OPTARG ;;
+    o) out=$OPTARG ;;
+    j) jobs=$OPTARG ;;
+    -) case "$OPTARG" in
+         list) shots_table | awk '{ print $1 }' | uniq; exit 0 ;;
+         help) usage; exit 0 ;;
+         *) echo "take-shots: unknown option --$OPTARG" >&2; exit 2 ;;
+       esac ;;
+    h) usage; exit 0 ;;
+    *) usage >&2; exit 2 ;;
+  esac
+done
+shift $((OPTIND - 1))
+
+if [ ! -f "$build_dir/CMakeCache.txt" ]; then
+  echo "take-shots: $build_dir is not a configured build (make configure-release makes one)" >&2
+  exit 2
+fi
+
+families=" $* "
+known=" $(shots_table | awk '{ print $1 }' | tr '\n' ' ') "
+for family in "$@"; do
+  if [[ "$known" != *" $family "* ]]; then
+    echo "take-shots: no shot family \"$family\"; --list names them" >&2
+    exit 2
+  fi
+done
+
+wanted() {
+  [ "$families" = "  " ] || [[ "$families" == *" $1 "* ]]
+}
+
+# The programs of the chosen families, built in one go.
+targets=$(shots_table | while read -r family program _; do
+  if wanted "$family"; then echo "$program"; fi
+done | sort -u)
+# shellcheck disable=SC2086
+cmake --build "$build_dir" -j "$jobs" --target $targets
+
+# A program that cannot write a file prints the picture on standard output
+# instead; here that is a failure, not a picture.
+frames=$(mktemp)
+trap 'rm -f "$frames"' EXIT
+run() {
+  echo "shots: $*"
+  QT_QPA_PLATFORM=offscreen "$@" >"$frames"
+  if grep -q '^SHOTB64 ' "$frames"; then
+    echo "take-shots: $1 could not write its files:" $(sed -n 's/^SHOTB64 //p' "$frames") >&2
+    return 1
+  fi
+}
+
+shots_table | while read -r family program arguments; do
+  wanted "$family" || continue
+  arguments=${arguments//\{out\}/$out}
+  if [[ "$arguments" == *"{lang}"* ]]; then
+    for lang in en es; do
+      # shellcheck disable=SC2086
+      run "$build_dir/ui/$program" ${arguments//\{lang\}/$lang}
+    done
+  else
+    # shellcheck disable=SC2086
+    run "$build_dir/ui/$program" $arguments
+  fi
+done
