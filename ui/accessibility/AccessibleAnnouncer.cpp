@@ -4,9 +4,10 @@
 #include <QDBusConnection>
 #include <QDBusInterface>
 #include <QDBusReply>
-#include <QLabel>
+#include <QWidget>
 
 #include "app/services/AssistiveSettings.h"
+#include "ui/controls/KitAccessibility.h"
 #include "ui/design/SoftEnvironment.h"
 
 namespace bexo {
@@ -18,15 +19,15 @@ void AccessibleAnnouncer::announce(const std::string& text, int)
 {
     // Without a screen reader nobody listens; building the label costs.
     if (!QAccessible::isActive()) return;
-    if (!label_) {
-        label_ = std::make_unique<QLabel>();
-        label_->setAttribute(Qt::WA_DontShowOnScreen);
+    if (!note_) {
+        note_ = std::make_unique<QWidget>(nullptr, Qt::Tool | Qt::FramelessWindowHint);
+        note_->setAttribute(Qt::WA_DontShowOnScreen);
+        KitAccessibility::setRole(note_.get(), QAccessible::Notification);
     }
-    const QString said = QString::fromStdString(text);
-    label_->setText(said);
-    label_->setAccessibleName(said);
-    QAccessibleEvent event(label_.get(), QAccessible::Alert);
-    QAccessible::updateAccessibility(&event);
+    // Hidden first, so that each announcement is a new showing.
+    note_->hide();
+    note_->setAccessibleName(QString::fromStdString(text));
+    note_->show();
 }
 
 void DesktopAssistiveSettings::install()

@@ -1,12 +1,15 @@
 #pragma once
-// Announcements for the desktop's screen reader: Qt 6.4 has no announcement
-// call, so the text goes out as an accessible alert of a small hidden label.
+// Announcements for the desktop's screen reader. Qt 6.4 has no announcement
+// call, and its bridge to the accessibility bus passes no alert on; what
+// Orca does speak of its own accord is a notification that shows. So the
+// text is the name of a small notification that is never drawn, shown
+// anew for each announcement.
 
 #include <memory>
 
 #include "app/services/Announcer.h"
 
-class QLabel;
+class QWidget;
 
 namespace bexo {
 
@@ -17,7 +20,7 @@ public:
     void announce(const std::string& text, int priority) override;
 
 private:
-    std::unique_ptr<QLabel> label_;
+    std::unique_ptr<QWidget> note_;
 };
 
 // Reads the assistive settings: reduced motion from the desktop portal,

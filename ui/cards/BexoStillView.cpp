@@ -4,6 +4,7 @@
 #include <QSvgRenderer>
 
 #include "ui/cards/BexoArt.h"
+#include "ui/controls/KitAccessibility.h"
 
 namespace bexo {
 
@@ -12,7 +13,7 @@ BexoStillView::BexoStillView(std::string name, QWidget* parent)
     , name_(std::move(name))
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    setAccessibleName({});
+    KitAccessibility::hide(this);
 }
 
 void BexoStillView::setName(std::string name)

@@ -65,6 +65,7 @@ LiveCard::LiveCard(std::shared_ptr<TimerModel> model, std::shared_ptr<BexoTimer>
     progress_.moveTo(fraction(), false);
     buildButtons();
     watch();
+    KitAccessibility::adopt(this);
     if (shotStartsEditing && LiveCardContent::canEditLength(options_.kind, *slot_)) openEditor();
     holdForDictation();
 }
@@ -441,6 +442,7 @@ void LiveCard::openEditor()
     editor_ = new DurationEditor(std::move(settings), this);
     place();
     editor_->show();
+    paintedButtonsChanged(this);
     update();
 }
 
@@ -452,7 +454,19 @@ void LiveCard::closeEditor()
     editor_->hide();
     editor_->deleteLater();
     editor_ = nullptr;
+    paintedButtonsChanged(this);
     update();
+}
+
+std::vector<KitPaintedButtons::Button> LiveCard::paintedButtons() const
+{
+    if (editor_ || options_.speech.listening || !LiveCardContent::canEditLength(options_.kind, *slot_)) return {};
+    return { { q(cardText("Timer length, editable")), frames(width()).clock.toAlignedRect() } };
+}
+
+void LiveCard::pressPaintedButton(std::size_t index)
+{
+    if (index == 0 && !paintedButtons().empty()) openEditor();
 }
 
 void LiveCard::mouseReleaseEvent(QMouseEvent* event)

@@ -17,6 +17,7 @@
 #include "app/field/DurationFieldCoordinator.h"
 #include "core/foundation/Signal.h"
 #include "ui/cards/ProgressFill.h"
+#include "ui/controls/KitAccessibility.h"
 #include "ui/field/DurationEditor.h"
 
 class QHBoxLayout;
@@ -41,7 +42,9 @@ struct CardSpeech {
     std::function<void()> prepareListen;
 };
 
-class LiveCard : public QWidget {
+// The clock is painted; where a click on it opens the field, a screen
+// reader finds it as the card's push button "Timer length, editable".
+class LiveCard : public QWidget, public KitPaintedButtons {
     Q_OBJECT
 public:
     struct Options {
@@ -77,6 +80,9 @@ public:
     SoftButton* helpButton() const { return help_; }
 
     void openEditor();
+
+    std::vector<Button> paintedButtons() const override;
+    void pressPaintedButton(std::size_t index) override;
     void closeEditor();
     // Dictation's state changed: while it wants to listen or listens, an
     // idle card holds its field open for the words.

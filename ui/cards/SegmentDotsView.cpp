@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "app/cards/SegmentDots.h"
+#include "ui/controls/KitAccessibility.h"
 #include "ui/design/SoftShape.h"
 
 namespace bexo {
@@ -14,6 +15,7 @@ SegmentDotsView::SegmentDotsView(QColor ink, int round, int rounds, QWidget* par
     , rounds_(rounds)
 {
     setFixedSize(int(SegmentDots::kWidth), int(SegmentDots::kHeight));
+    KitAccessibility::setRole(this, QAccessible::StaticText);
     setAccessibleName(QString::fromStdString(SegmentDots::of(round, rounds).accessibilityLabel));
 }
 

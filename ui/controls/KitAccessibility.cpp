@@ -3,6 +3,8 @@
 #include <QAccessibleWidget>
 
 #include "app/controls/StepChipValue.h"
+#include "ui/controls/KitAccessibleParts.h"
+#include "ui/controls/SoftLabel.h"
 #include "ui/controls/SoftRadioRow.h"
 #include "ui/controls/SoftSegmented.h"
 #include "ui/controls/SoftStepChip.h"
@@ -13,7 +15,7 @@ namespace bexo {
 namespace {
 
 // One element standing for the whole control: its own children are ignored.
-class Leaf : public QAccessibleWidget {
+class Leaf : public QAccessibleWidget, public KitOwned {
 public:
     using QAccessibleWidget::QAccessibleWidget;
     int childCount() const override { return 0; }
@@ -51,13 +53,26 @@ public:
     }
 };
 
-class StepChipAccessible : public Leaf {
+class StepChipAccessible : public Leaf, public QAccessibleValueInterface {
 public:
     explicit StepChipAccessible(SoftStepChip* chip)
         : Leaf(chip, QAccessible::SpinBox)
+        , shown_([chip] { return QString::number(chip->value()); })
     {
     }
     SoftStepChip* chip() const { return static_cast<SoftStepChip*>(widget()); }
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::ValueInterface) return static_cast<QAccessibleValueInterface*>(this);
+        if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(&shown_);
+        return Leaf::interface_cast(type);
+    }
+    QVariant currentValue() const override { return chip()->value(); }
+    void setCurrentValue(const QVariant&) override { }
+    QVariant maximumValue() const override { return chip()->range().upper; }
+    QVariant minimumValue() const override { return chip()->range().lower; }
+    QVariant minimumStepSize() const override { return 1; }
 
     QString text(QAccessible::Text t) const override
     {
@@ -74,6 +89,9 @@ public:
         else
             chip()->adjust(StepChipValue::Adjustment::other);
     }
+
+private:
+    KitShownText shown_;
 };
 
 class RadioRowAccessible : public Leaf {
@@ -138,7 +156,7 @@ private:
 };
 
 // The picker: a group whose children are its segments.
-class SegmentedAccessible final : public QAccessibleWidget {
+class SegmentedAccessible final : public QAccessibleWidget, public KitOwned {
 public:
     explicit SegmentedAccessible(SoftSegmented* picker)
         : QAccessibleWidget(picker, QAccessible::Grouping)
@@ -226,13 +244,45 @@ void SegmentAccessible::doAction(const QString& name)
     if (name == pressAction()) segmented()->pick(index_);
 }
 
+bool hasTraits(const QWidget* widget)
+{
+    for (const char* trait :
+        { KitTrait::role, KitTrait::value, KitTrait::toggle, KitTrait::selected, KitTrait::hidden })
+        if (widget->property(trait).isValid()) return true;
+    return false;
+}
+
+// Which of the kit's interfaces describes the object, if any.
 QAccessibleInterface* kitFactory(const QString&, QObject* object)
 {
+    if (!object || !object->isWidgetType()) return nullptr;
+    auto* widget = static_cast<QWidget*>(object);
     if (auto* row = qobject_cast<SoftToggleRow*>(object)) return new ToggleRowAccessible(row);
     if (auto* chip = qobject_cast<SoftStepChip*>(object)) return new StepChipAccessible(chip);
     if (auto* radio = qobject_cast<SoftRadioRow*>(object)) return new RadioRowAccessible(radio);
     if (auto* picker = qobject_cast<SoftSegmented*>(object)) return new SegmentedAccessible(picker);
+    if (auto* adjustable = dynamic_cast<KitAdjustable*>(widget)) return new KitAdjustableAccessible(widget, adjustable);
+    if (auto* painter = dynamic_cast<KitPaintedButtons*>(widget))
+        return new KitPaintedButtonsAccessible(widget, painter);
+    if (qobject_cast<SoftLabel*>(object) || hasTraits(widget)) return new KitTraitsAccessible(widget);
     return nullptr;
+}
+
+bool describedByKit(QWidget* widget)
+{
+    return qobject_cast<SoftToggleRow*>(widget) || qobject_cast<SoftStepChip*>(widget)
+        || qobject_cast<SoftRadioRow*>(widget) || qobject_cast<SoftSegmented*>(widget)
+        || dynamic_cast<KitAdjustable*>(widget) || dynamic_cast<KitPaintedButtons*>(widget)
+        || qobject_cast<SoftLabel*>(widget) || hasTraits(widget);
+}
+
+// Sets a trait; answers whether it changed.
+bool setTrait(QWidget* widget, const char* trait, const QVariant& value)
+{
+    if (widget->property(trait) == value) return false;
+    widget->setProperty(trait, value);
+    KitAccessibility::adopt(widget);
+    return true;
 }
 
 } // namespace
@@ -241,7 +291,86 @@ void KitAccessibility::install()
 {
     // Qt keeps a factory once however often it is installed, and drops them
     // all with the application object, so this runs on every construction.
+    // Qt asks the last installed factory first, so the kit's must come after
+    // the widgets' own, which the application object installs.
     QAccessible::installFactory(kitFactory);
+}
+
+void KitAccessibility::adopt(QWidget* widget)
+{
+    install();
+    if (!describedByKit(widget)) return;
+    // Qt describes a widget as soon as it tells of a change (a name set in
+    // a constructor), listener or not: this asks, so that what is cached is
+    // the kit's interface. A plain one made before is forgotten.
+    QAccessibleInterface* cached = QAccessible::queryAccessibleInterface(widget);
+    if (!cached || dynamic_cast<KitOwned*>(cached)) return;
+    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(cached));
+}
+
+void KitAccessibility::setRole(QWidget* widget, QAccessible::Role role)
+{
+    setTrait(widget, KitTrait::role, int(role));
+}
+
+void KitAccessibility::markHeading(QWidget* widget)
+{
+    setRole(widget, QAccessible::Heading);
+}
+
+void KitAccessibility::setValue(QWidget* widget, const QString& value)
+{
+    if (!setTrait(widget, KitTrait::value, value) || !QAccessible::isActive()) return;
+    QAccessibleValueChangeEvent event(widget, value);
+    QAccessible::updateAccessibility(&event);
+}
+
+void KitAccessibility::setToggle(QWidget* widget, bool on)
+{
+    if (!setTrait(widget, KitTrait::toggle, on) || !QAccessible::isActive()) return;
+    QAccessible::State changed;
+    changed.checked = true;
+    QAccessibleStateChangeEvent event(widget, changed);
+    QAccessible::updateAccessibility(&event);
+}
+
+void KitAccessibility::setSelected(QWidget* widget, bool selected)
+{
+    if (!setTrait(widget, KitTrait::selected, selected) || !QAccessible::isActive()) return;
+    QAccessible::State changed;
+    changed.selected = true;
+    QAccessibleStateChangeEvent event(widget, changed);
+    QAccessible::updateAccessibility(&event);
+}
+
+void KitAccessibility::hide(QWidget* widget)
+{
+    setTrait(widget, KitTrait::hidden, true);
+}
+
+QAccessible::Role KitAccessibility::roleOf(const QWidget* widget, QAccessible::Role fallback)
+{
+    const QVariant role = widget->property(KitTrait::role);
+    return role.isValid() ? QAccessible::Role(role.toInt()) : fallback;
+}
+
+QString KitAccessibility::valueOf(const QWidget* widget)
+{
+    return widget->property(KitTrait::value).toString();
+}
+
+void KitAdjustable::adjustableChanged(QWidget* self) const
+{
+    if (!QAccessible::isActive()) return;
+    QAccessibleValueChangeEvent event(self, adjustableValue());
+    QAccessible::updateAccessibility(&event);
+}
+
+void KitPaintedButtons::paintedButtonsChanged(QWidget* self)
+{
+    if (!QAccessible::isActive()) return;
+    QAccessibleEvent event(self, QAccessible::ObjectReorder);
+    QAccessible::updateAccessibility(&event);
 }
 
 } // namespace bexo

@@ -2,9 +2,11 @@
 
 #include <cmath>
 
+#include <QAccessible>
 #include <QFontMetricsF>
 #include <QPainter>
 
+#include "ui/controls/KitAccessibility.h"
 #include "ui/design/SoftText.h"
 #include "ui/design/SoftTypeface.h"
 
@@ -20,12 +22,18 @@ SoftLabel::SoftLabel(const QString& text, Look look, QWidget* parent)
     policy.setHeightForWidth(!look_.singleLine);
     setSizePolicy(policy);
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    // Read as its text, unless it is given a name of its own.
+    KitAccessibility::adopt(this);
 }
 
 void SoftLabel::setText(const QString& text)
 {
     if (text == text_) return;
     text_ = text;
+    if (accessibleName().isEmpty() && QAccessible::isActive()) {
+        QAccessibleEvent event(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    }
     updateGeometry();
     update();
 }

@@ -2,6 +2,7 @@
 
 #include <QHBoxLayout>
 
+#include "ui/controls/KitAccessibility.h"
 #include "ui/controls/SoftLabel.h"
 #include "ui/controls/SoftSettingsIcon.h"
 #include "ui/controls/SoftSymbolView.h"
@@ -38,6 +39,8 @@ SoftLinkRow::SoftLinkRow(const std::string& icon, SoftTint tint, const QString& 
     }
     row->addWidget(new SoftSymbolView("chevron.right", 10, W::bold, S::inkMuted, {}, this), 0, Qt::AlignVCenter);
     setAccessibleName(title);
+    // One element: its title, then the value on its right ("48%").
+    KitAccessibility::setValue(this, value.value_or(QString()));
     connect(this, &QAbstractButton::clicked, this, [action = std::move(action)] {
         if (action) action();
     });

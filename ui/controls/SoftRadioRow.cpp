@@ -29,7 +29,7 @@ SoftRadioRow::SoftRadioRow(
     setEnabled(!disabled);
     setFixedHeight(rowHeight);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    KitAccessibility::install();
+    KitAccessibility::adopt(this);
     setAccessibleName(title);
     connect(this, &QAbstractButton::clicked, this, [action = std::move(action)] {
         if (action) action();

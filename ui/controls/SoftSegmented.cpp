@@ -24,7 +24,7 @@ SoftSegmented::SoftSegmented(std::vector<QString> titles, std::optional<std::siz
 {
     setFixedHeight(totalHeight);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    KitAccessibility::install();
+    KitAccessibility::adopt(this);
 }
 
 void SoftSegmented::pick(std::size_t index)

@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include "ui/controls/KitAccessibility.h"
 #include "ui/controls/SoftCardLayout.h"
 #include "ui/controls/SoftLabel.h"
 #include "ui/design/SoftColors.h"
@@ -44,6 +45,7 @@ SoftSettingsSection::SoftSettingsSection(std::optional<QString> title, std::opti
             { .font = F::text(12, W::semibold, T::caption), .color = S::inkSoft, .padding = QMargins(4, 0, 0, 0) },
             this);
         title_->setAccessibleName(*title);
+        KitAccessibility::markHeading(title_);
         column->addWidget(title_);
     }
     card_ = new Card(this);

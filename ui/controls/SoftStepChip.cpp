@@ -42,7 +42,7 @@ SoftStepChip::SoftStepChip(
     , range_(range)
     , fill_(fill)
 {
-    KitAccessibility::install();
+    KitAccessibility::adopt(this);
     setToolTip(title);
     setAccessibleName(title);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);

@@ -30,6 +30,7 @@ public:
     // An assistive increment or decrement (anything else does nothing).
     void adjust(StepChipValue::Adjustment adjustment);
     int value() const { return value_(); }
+    StepRange range() const { return range_; }
     bool hovering() const { return hovering_; }
     void showHover(bool hovering); // pictures and tests
     QWidget* minusButton() const;

@@ -28,7 +28,7 @@ SoftToggleRow::SoftToggleRow(std::optional<std::string> icon, SoftTint tint, con
     row->addWidget(switch_, 0, Qt::AlignVCenter);
     setInert(disabled);
 
-    KitAccessibility::install();
+    KitAccessibility::adopt(this);
     setAccessibleName(title);
     setAccessibleDescription(detail.value_or(QString()));
     connect(this, &QAbstractButton::clicked, this, [this] {

@@ -12,8 +12,9 @@
 #include "app/settings/SettingsTexts.h"
 #include "core/duration/DurationFormat.h"
 #include "core/presets/PresetStore.h"
-#include "ui/controls/PaperCapsule.h"
+#include "ui/controls/KitAccessibility.h"
 #include "ui/controls/MenuEscapeMonitor.h"
+#include "ui/controls/PaperCapsule.h"
 #include "ui/controls/SoftLabel.h"
 #include "ui/design/SoftColors.h"
 #include "ui/design/SoftEnvironment.h"
@@ -85,7 +86,7 @@ KeepAwakeMinutesField::KeepAwakeMinutesField(
     inside->addWidget(edit_);
     row->addWidget(capsule_, 0, Qt::AlignVCenter);
     auto* unit = new SoftLabel(t("min"), { kFieldFont, C::inkSoft, 1, true });
-    unit->setAccessibleName(QString());
+    KitAccessibility::hide(unit);
     row->addWidget(unit, 0, Qt::AlignVCenter);
 
     escape_ = new MenuEscapeMonitor(

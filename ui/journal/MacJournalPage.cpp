@@ -16,6 +16,7 @@
 #include "core/journal/JournalMath.h"
 #include "core/journal/JournalText.h"
 #include "core/journal/center/JournalCenter.h"
+#include "ui/controls/KitAccessibility.h"
 #include "ui/controls/SoftLabel.h"
 #include "ui/design/QtString.h"
 #include "ui/design/SoftColors.h"
@@ -247,7 +248,7 @@ void MacJournalPage::rebuild()
 
     title_ = new JournalHeadline(q(journalTitle(state_, now, calendar, locale_, language_)),
         Fonts::display(40, Weight::heavy, TextStyle::largeTitle), -1, Swatches::ink, this);
-    title_->setAccessibleDescription(QStringLiteral("heading"));
+    KitAccessibility::markHeading(title_);
     column_->addWidget(title_);
 
     content_ = buildContent();

@@ -56,6 +56,7 @@ NotchSurfaceView::NotchSurfaceView(
     breath_.setInterval(50);
     connect(&breath_, &QTimer::timeout, this, qOverload<>(&QWidget::update));
     rewatch();
+    KitAccessibility::adopt(this);
 }
 
 void NotchSurfaceView::setCard(std::optional<Uuid> slotID, bool done, std::map<Uuid, BexoRemark> remarks)
@@ -108,6 +109,7 @@ void NotchSurfaceView::rewatch()
     else
         breath_.stop();
     update();
+    paintedButtonsChanged(this);
 }
 
 std::vector<NotchCardPainter::Card> NotchSurfaceView::cards() const
@@ -224,30 +226,58 @@ void NotchSurfaceView::paintEvent(QPaintEvent*)
     }
 }
 
-void NotchSurfaceView::mousePressEvent(QMouseEvent* event)
+std::vector<NotchSurfaceView::CardButton> NotchSurfaceView::cardButtons() const
 {
-    const QPointF at = event->position();
-    if (hole_.contains(at)) return; // the housing takes nothing
     const auto& g = notch_.geometry();
     const qreal notchHeight = g ? g->notch.height : 32;
-    const QPointF inCard = at - QPointF((width() - NotchCardPainter::width) / 2, notchHeight);
+    const QPointF origin((width() - NotchCardPainter::width) / 2, notchHeight);
+    std::vector<CardButton> buttons;
     qreal top = 0;
     for (const auto& card : cards()) {
         const auto layout = NotchCardPainter::layout(card, top);
         top += layout.height;
-        for (std::size_t i = 0; i < layout.buttons.size(); ++i) {
-            if (!layout.buttonRects[i].contains(inCard)) continue;
-            const Uuid id = card.slot->id;
-            if (layout.buttons[i].title == "Stop") {
-                if (card.done)
-                    model_.silenceDismissedAlarm(id);
-                else
-                    model_.stop(id);
-            } else {
-                model_.toggleRun(id);
-            }
-            return;
-        }
+        for (std::size_t i = 0; i < layout.buttons.size(); ++i)
+            buttons.push_back(
+                { layout.buttonRects[i].translated(origin), card.slot, card.done, layout.buttons[i].title });
+    }
+    return buttons;
+}
+
+void NotchSurfaceView::press(const CardButton& button)
+{
+    const Uuid id = button.slot->id;
+    if (button.title == "Stop") {
+        if (button.done)
+            model_.silenceDismissedAlarm(id);
+        else
+            model_.stop(id);
+    } else {
+        model_.toggleRun(id);
+    }
+}
+
+std::vector<KitPaintedButtons::Button> NotchSurfaceView::paintedButtons() const
+{
+    std::vector<Button> buttons;
+    for (const auto& b : cardButtons())
+        buttons.push_back({ QString::fromStdString(localized(b.title)), b.rect.toAlignedRect() });
+    return buttons;
+}
+
+void NotchSurfaceView::pressPaintedButton(std::size_t index)
+{
+    const auto buttons = cardButtons();
+    if (index < buttons.size()) press(buttons[index]);
+}
+
+void NotchSurfaceView::mousePressEvent(QMouseEvent* event)
+{
+    const QPointF at = event->position();
+    if (hole_.contains(at)) return; // the housing takes nothing
+    for (const auto& button : cardButtons()) {
+        if (!button.rect.contains(at)) continue;
+        press(button);
+        return;
     }
 }
 

@@ -20,6 +20,7 @@
 #include "core/foundation/Signal.h"
 #include "core/foundation/Uuid.h"
 #include "core/mascot/BexoSpokenLine.h"
+#include "ui/controls/KitAccessibility.h"
 #include "ui/notch/NotchCardPainter.h"
 
 namespace bexo {
@@ -28,7 +29,9 @@ class NotchController;
 class NotchMotionPlayer;
 class TimerModel;
 
-class NotchSurfaceView : public QWidget {
+// The card buttons are painted, so a screen reader finds them as the
+// view's own push buttons ("Pause", "Resume", "Stop").
+class NotchSurfaceView : public QWidget, public KitPaintedButtons {
     Q_OBJECT
 public:
     // One breath of "0:00", one way.
@@ -55,11 +58,23 @@ public:
     // Pictures hold the breathing at one opacity; none lets it breathe.
     void holdBreath(std::optional<double> opacity);
 
+    std::vector<Button> paintedButtons() const override;
+    void pressPaintedButton(std::size_t index) override;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
+    // A card button as laid out now, in the view's coordinates.
+    struct CardButton {
+        QRectF rect;
+        std::shared_ptr<BexoTimer> slot;
+        bool done = false;
+        std::string title;
+    };
+    std::vector<CardButton> cardButtons() const;
+    void press(const CardButton& button);
     void rewatch();
     void paintEars(QPainter& p, qreal notchWidth, qreal notchHeight);
     bool earRings() const;

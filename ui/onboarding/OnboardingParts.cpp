@@ -10,6 +10,7 @@
 
 #include "app/onboarding/OnboardingMotion.h"
 #include "ui/cards/BexoArt.h"
+#include "ui/controls/KitAccessibility.h"
 #include "ui/design/SoftColors.h"
 #include "ui/design/SoftIcons.h"
 #include "ui/design/SoftShape.h"
@@ -229,6 +230,8 @@ OnboardingProgress::OnboardingProgress(int count, int current, const QString& la
     setFixedHeight(6);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setAccessibleName(label);
+    // The capsules are drawn; the row reads as "Step 2 of 9".
+    KitAccessibility::setRole(this, QAccessible::StaticText);
 }
 
 void OnboardingProgress::animateFrom(int previous, double seconds)

@@ -94,6 +94,7 @@ SoftPillView::SoftPillView(TimerModel& model, SoftPillState& state, std::functio
             Qt::QueuedConnection);
     });
     watches_.reserve(4);
+    KitAccessibility::adopt(this);
     rewatch();
 }
 
@@ -154,6 +155,7 @@ void SoftPillView::describe()
     setAccessibleName(q(pillText(ringing ? "Time's up" : "Timer")));
     setAccessibleDescription(
         shown_ && !ringing && !state_.revealed.get() ? q(pillText("Show timer controls")) : QString());
+    paintedButtonsChanged(this);
 }
 
 void SoftPillView::followFill(bool animate)
@@ -257,6 +259,25 @@ void SoftPillView::tap(QPointF point)
         model_.dismissFinished(id);
         return;
     }
+}
+
+std::vector<KitPaintedButtons::Button> SoftPillView::paintedButtons() const
+{
+    const TimerModel::Slot slot = subject(model_);
+    const std::optional<Layout> at = layout();
+    if (!slot || !at) return {};
+    if (at->ringing) return { { q(pillText(C::ringingAction(*slot))), at->ringingButton->toAlignedRect() } };
+    if (!state_.revealed.get()) return { { q(pillText("Show timer controls")), rect() } };
+    std::vector<Button> buttons { { q(pillText("Open Bexo")), at->time.toAlignedRect() } };
+    if (at->pause) buttons.push_back({ q(pillText(C::pauseButton(*slot).label)), at->pause->toAlignedRect() });
+    if (at->hide) buttons.push_back({ q(pillText(C::hideButton().label)), at->hide->toAlignedRect() });
+    return buttons;
+}
+
+void SoftPillView::pressPaintedButton(std::size_t index)
+{
+    const auto buttons = paintedButtons();
+    if (index < buttons.size()) tap(QRectF(buttons[index].rect).center());
 }
 
 // ---- Drawing ----------------------------------------------------------------

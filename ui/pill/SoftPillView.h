@@ -24,12 +24,15 @@
 #include "core/foundation/Signal.h"
 #include "ui/cards/ProgressFill.h"
 #include "ui/controls/EasedValue.h"
+#include "ui/controls/KitAccessibility.h"
 
 namespace bexo {
 
 struct SoftPillState;
 
-class SoftPillView : public QWidget {
+// Its buttons are painted, so a screen reader finds them as the pill's own
+// push buttons.
+class SoftPillView : public QWidget, public KitPaintedButtons {
     Q_OBJECT
 public:
     // What a tap at a point reaches.
@@ -57,6 +60,9 @@ public:
     // The parts as laid out now; none without a subject.
     std::optional<Layout> layout() const;
     Target targetAt(QPointF point) const;
+
+    std::vector<Button> paintedButtons() const override;
+    void pressPaintedButton(std::size_t index) override;
     // Runs what a tap at the point does.
     void tap(QPointF point);
 

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include "ui/controls/KitAccessibility.h"
 #include "ui/design/SoftColors.h"
 #include "ui/design/SoftShape.h"
 
@@ -14,7 +15,7 @@ CycleBar::CycleBar(std::vector<PomodoroCycle::Phase> phases, QWidget* parent)
     setFixedHeight(kHeight);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    setAccessibleName({});
+    KitAccessibility::hide(this);
 }
 
 void CycleBar::setPhases(std::vector<PomodoroCycle::Phase> phases)

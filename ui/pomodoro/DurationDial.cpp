@@ -35,16 +35,31 @@ DurationDial::DurationDial(double seconds, double spacing, std::function<void(do
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setFocusPolicy(Qt::TabFocus);
     setAccessibleName(QString::fromStdString(cardText("Length")));
-    setAccessibleDescription(QString::fromStdString(DurationFormat::clock(seconds_)));
     scroll_->lower();
+    KitAccessibility::adopt(this);
 }
 
 void DurationDial::setSeconds(double seconds)
 {
     if (seconds == seconds_) return;
     seconds_ = seconds;
-    setAccessibleDescription(QString::fromStdString(DurationFormat::clock(seconds_)));
+    adjustableChanged(this);
     update();
+}
+
+QString DurationDial::adjustableText() const
+{
+    return QString::fromStdString(DurationFormat::clock(seconds_));
+}
+
+double DurationDial::adjustableMinimum() const
+{
+    return D::steps().front();
+}
+
+double DurationDial::adjustableMaximum() const
+{
+    return D::steps().back();
 }
 
 int DurationDial::currentStep() const

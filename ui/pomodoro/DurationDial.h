@@ -2,18 +2,21 @@
 // A ruler of ticks under a fixed coral needle that sets a length by
 // dragging (left lengthens), scrolling or the accessibility adjust actions,
 // stepping through the 99 lengths from 15 seconds to 3 hours. Only the
-// ticks that fit are drawn.
+// ticks that fit are drawn. A screen reader reads it as "Length" with the
+// clock text of the bound seconds, and steps it with its adjust actions.
 
 #include <functional>
 #include <optional>
 
 #include <QWidget>
 
+#include "ui/controls/KitAccessibility.h"
+
 namespace bexo {
 
 class SoftScrollSteps;
 
-class DurationDial : public QWidget {
+class DurationDial : public QWidget, public KitAdjustable {
     Q_OBJECT
 public:
     // `write` stores a new length (the binding's setter).
@@ -30,6 +33,12 @@ public:
     void decrement() { moveTo(currentStep() - 1); }
 
     QSize sizeHint() const override { return QSize(320, 46); }
+
+    QString adjustableText() const override;
+    double adjustableValue() const override { return seconds_; }
+    double adjustableMinimum() const override;
+    double adjustableMaximum() const override;
+    void adjustBy(int steps) override { moveTo(currentStep() + steps); }
 
 protected:
     void paintEvent(QPaintEvent*) override;

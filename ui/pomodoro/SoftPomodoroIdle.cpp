@@ -6,6 +6,7 @@
 
 #include "app/cards/CardTexts.h"
 #include "app/pomodoro/PomodoroCycle.h"
+#include "ui/controls/KitAccessibility.h"
 #include "ui/controls/SoftButton.h"
 #include "ui/controls/SoftPillStyleButton.h"
 #include "ui/design/QtString.h"
@@ -231,6 +232,7 @@ SoftModeSwitch::SoftModeSwitch(std::shared_ptr<TimerModel> model, QWidget* paren
     setFixedHeight(36);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setAccessibleName(q(cardText("Mode")));
+    KitAccessibility::setRole(this, QAccessible::Grouping);
     const std::pair<const char*, bool> titles[] { { "Pomodoro", false }, { "Just once", true } };
     for (const auto& [title, once] : titles) {
         auto* side = new ModeSide(q(cardText(title)), this);
@@ -244,7 +246,10 @@ SoftModeSwitch::SoftModeSwitch(std::shared_ptr<TimerModel> model, QWidget* paren
 void SoftModeSwitch::follow()
 {
     const bool once = model_->idleOnce.get();
-    for (int i = 0; i < 2; ++i) sides_[i]->setChecked(once == (i == 1));
+    for (int i = 0; i < 2; ++i) {
+        sides_[i]->setChecked(once == (i == 1));
+        KitAccessibility::setSelected(sides_[i], once == (i == 1));
+    }
     update();
 }
 

@@ -23,6 +23,7 @@
 #include "app/popover/PopoverTexts.h"
 #include "app/services/HotkeyGlyphs.h"
 #include "app/water/WaterRowContent.h"
+#include "ui/controls/KitAccessibility.h"
 #include "ui/controls/MenuEscapeMonitor.h"
 #include "ui/controls/SoftButton.h"
 #include "ui/design/QtString.h"
@@ -53,7 +54,7 @@ public:
         , dismiss_(std::move(dismiss))
     {
         setAttribute(Qt::WA_NoSystemBackground);
-        setAccessibleName({});
+        KitAccessibility::hide(this);
         hide();
     }
 

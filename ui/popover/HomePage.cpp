@@ -13,6 +13,7 @@
 #include "app/popover/HomeTexts.h"
 #include "ui/cards/OtherTimerRow.h"
 #include "ui/cards/SoftTimesUpCard.h"
+#include "ui/controls/KitAccessibility.h"
 #include "ui/controls/SoftLabel.h"
 #include "ui/design/QtString.h"
 #include "ui/design/SoftColors.h"
@@ -344,7 +345,7 @@ void HomePage::rebuildOthers(const TimerModel::Slots& others)
     auto* heading = new SoftLabel(q(homeText("Other timers")),
         { .font = BexoSoft::Fonts::label(12), .color = S::inkSoft, .singleLine = true, .padding = QMargins(0, 8, 0, 0) },
         othersSection_);
-    heading->setAccessibleDescription(QStringLiteral("heading"));
+    KitAccessibility::markHeading(heading);
     layout->addWidget(heading);
     rowsBox_ = new QWidget;
     auto* rows = columnOf(rowsBox_);

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "app/popover/PopoverTexts.h"
+#include "ui/controls/KitAccessibility.h"
 #include "ui/controls/SoftRadioRow.h"
 #include "ui/design/SoftColors.h"
 #include "ui/design/SoftShape.h"
@@ -48,6 +49,7 @@ void KeepAwakeMenuView::setRows(const std::vector<KeepChoiceRow>& rows)
     palette.setColor(QPalette::WindowText, SoftColors::color(BexoSoft::Swatches::inkSoft, this));
     heading->setPalette(palette);
     heading->setContentsMargins(0, 0, 0, 4);
+    KitAccessibility::markHeading(heading);
     rowsLayout_->addWidget(heading);
     for (const KeepChoiceRow& row : rows)
         rowsLayout_->addWidget(new SoftRadioRow(

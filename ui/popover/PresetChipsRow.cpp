@@ -11,6 +11,7 @@
 #include "app/popover/PresetChips.h"
 #include "core/duration/DurationFormat.h"
 #include "core/presets/PresetStore.h"
+#include "ui/controls/KitAccessibility.h"
 #include "ui/controls/PressScaleButton.h"
 #include "ui/controls/SoftLabel.h"
 #include "ui/design/QtString.h"
@@ -38,6 +39,7 @@ public:
         setCheckable(true);
         setChecked(selected);
         setAccessibleName(q(preset.name));
+        KitAccessibility::setSelected(this, selected);
     }
 
 protected:

@@ -12,6 +12,7 @@
 #include "app/cards/LiveCardContent.h"
 #include "core/duration/DurationFormat.h"
 #include "ui/cards/CardDrawing.h"
+#include "ui/controls/KitAccessibility.h"
 #include "ui/design/MonoDigitFont.h"
 #include "ui/design/QtString.h"
 #include "ui/design/SoftColors.h"
@@ -41,7 +42,7 @@ QueuedClockView::QueuedClockView(const ChromeMenuState& state, Hooks hooks, QWid
     setFocusPolicy(Qt::TabFocus);
     setCursor(Qt::IBeamCursor);
     setAccessibleName(q(cardText("Timer length, editable")));
-    setAccessibleDescription(q(DurationFormat::clock(state_.queuedSeconds)));
+    KitAccessibility::setValue(this, q(DurationFormat::clock(state_.queuedSeconds)));
 }
 
 QueuedClockView::~QueuedClockView() = default;
@@ -57,7 +58,7 @@ void QueuedClockView::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QString text = q(DurationFormat::clock(state_.queuedSeconds));
-    setAccessibleDescription(text);
+    KitAccessibility::setValue(this, text);
     const QFont font = CardDrawing::fittedClock(text, clockFont(), width(), 0.6, kTracking);
     CardDrawing::drawClock(painter, QRectF(rect()), text, font, SoftColors::color(BexoSoft::Swatches::ink, this),
         Qt::AlignLeft | Qt::AlignVCenter, kTracking);

@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include "app/reminders/ReminderTexts.h"
+#include "ui/controls/KitAccessibility.h"
 #include "ui/design/SoftText.h"
 #include "ui/design/SoftTypeface.h"
 #include "ui/screens/MascotArt.h"
@@ -52,7 +53,7 @@ ReminderScreenView::ReminderScreenView(ReminderScreenContent content, ReminderCo
         // A screen reader hears the countdown in words, as it changes.
         const auto remaining = countdown_.remaining.get();
         if (content_.countdownSpoken && remaining)
-            setAccessibleDescription(QString::fromStdString(content_.countdownSpoken(*remaining)));
+            KitAccessibility::setValue(this, QString::fromStdString(content_.countdownSpoken(*remaining)));
     });
     setAccessibleName(QString::fromStdString(reminderText(content_.sentence)));
 }

@@ -15,6 +15,7 @@
 #include "app/updates/BexoUpdater.h"
 #include "core/design/BexoAccent.h"
 #include "ui/cards/BexoArt.h"
+#include "ui/controls/KitAccessibility.h"
 #include "ui/controls/SoftButton.h"
 #include "ui/controls/SoftLabel.h"
 #include "ui/controls/TileSwitch.h"
@@ -357,7 +358,8 @@ void InstallUpdatesToggle::refresh()
     setEnabled(available());
     const bool on = updater_->controller().automaticallyDownloadsUpdates();
     switch_->setOn(on);
-    setAccessibleDescription(t(on ? "On" : "Off"));
+    KitAccessibility::setToggle(this, on);
+    KitAccessibility::setValue(this, t(on ? "On" : "Off"));
     // Disabled, the whole row, switch included, is drawn at 40 %.
     auto* dim = qobject_cast<QGraphicsOpacityEffect*>(graphicsEffect());
     if (!dim) {
@@ -449,7 +451,7 @@ void UpdatesDrawer::refresh()
     const bool open = isOpen();
     const bool downloads = updater_->controller().automaticallyDownloadsUpdates();
     header_->setAccessibleName(q(UpdatesDrawerContent::spoken(downloads)));
-    header_->setAccessibleDescription(q(UpdatesDrawerContent::spokenValue(open)));
+    KitAccessibility::setValue(header_, q(UpdatesDrawerContent::spokenValue(open)));
     header_->update();
     body_->setVisible(open);
     check_->refresh();

@@ -10,6 +10,7 @@
 #include "app/model/TimerModel.h"
 #include "app/settings/SettingsRowTexts.h"
 #include "app/settings/SoundSettings.h"
+#include "ui/controls/KitAccessibility.h"
 #include "ui/controls/SoftLabel.h"
 #include "ui/design/QtString.h"
 #include "ui/design/SoftColors.h"
@@ -38,7 +39,7 @@ FocusMenuButton::FocusMenuButton(const QString& title, QWidget* parent)
     setFixedWidth(sizeHint().width());
     setCursor(Qt::PointingHandCursor);
     setAccessibleName(q(settingsRowText("During Do Not Disturb")));
-    setAccessibleDescription(title);
+    KitAccessibility::setValue(this, title);
 }
 
 QSize FocusMenuButton::sizeHint() const

@@ -6,6 +6,7 @@
 
 #include "app/model/TimerModel.h"
 #include "app/settings/SettingsTexts.h"
+#include "ui/controls/KitAccessibility.h"
 #include "ui/controls/SoftLabel.h"
 #include "ui/controls/SoftRowDivider.h"
 #include "ui/controls/SoftSettingsIcon.h"
@@ -75,7 +76,7 @@ QWidget* KeepAwakeSettingsPage::softMinutesRow(
     auto* name = new SoftLabel(
         shown, { BexoSoft::Fonts::text(13, BexoSoft::Weight::medium, BexoSoft::TextStyle::body), C::ink, 2 });
     // The field carries the title for assistive technology.
-    name->setAccessibleName(QString());
+    KitAccessibility::hide(name);
     line->addWidget(name, 1, Qt::AlignVCenter);
     field = new KeepAwakeMinutesField(shown, optionBinding(model_, option), commit_, row);
     line->addWidget(field, 0, Qt::AlignVCenter);
@@ -92,7 +93,7 @@ KeepAwakeMinutesRow::KeepAwakeMinutesRow(const QString& title, Binding<int> minu
     const QString shown = QString::fromStdString(settingsText(title.toStdString()));
     auto* name = new SoftLabel(shown,
         { BexoSoft::Fonts::text(14, BexoSoft::Weight::semibold, BexoSoft::TextStyle::body), C::ink, 2, false, 0.85 });
-    name->setAccessibleName(QString());
+    KitAccessibility::hide(name);
     line->addWidget(name, 1, Qt::AlignVCenter);
     field_ = new KeepAwakeMinutesField(shown, std::move(minutes), commit, this);
     line->addWidget(field_, 0, Qt::AlignVCenter);

@@ -9,6 +9,7 @@
 #include "app/settings/SettingsFrame.h"
 #include "app/settings/SettingsRowContent.h"
 #include "app/settings/SettingsRowTexts.h"
+#include "ui/controls/KitAccessibility.h"
 #include "ui/controls/SoftLabel.h"
 #include "ui/controls/TileSwitch.h"
 #include "ui/design/MonoDigitFont.h"
@@ -207,7 +208,7 @@ void PhaseWellView::refresh()
 {
     const int value = value_();
     figure_->setValue(value);
-    if (number_) number_->setAccessibleDescription(q(PhaseWells::spokenValue(value, count_)));
+    if (number_) KitAccessibility::setValue(number_, q(PhaseWells::spokenValue(value, count_)));
 }
 
 void PhaseWellView::write(int minutes)
@@ -285,7 +286,8 @@ void TileSwitchRow::setDimmed(bool dimmed)
 void TileSwitchRow::refresh()
 {
     switch_->setOn(isOn_());
-    setAccessibleDescription(q(SettingsRowContent::toggleValue(isOn_())));
+    KitAccessibility::setToggle(this, isOn_());
+    KitAccessibility::setValue(this, q(SettingsRowContent::toggleValue(isOn_())));
 }
 
 namespace {

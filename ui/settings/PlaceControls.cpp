@@ -9,6 +9,7 @@
 #include "app/settings/SettingsOptions.h"
 #include "app/settings/SettingsRowTexts.h"
 #include "ui/controls/EqualWidthRow.h"
+#include "ui/controls/KitAccessibility.h"
 #include "ui/controls/SoftLabel.h"
 #include "ui/design/QtString.h"
 #include "ui/design/SoftColors.h"
@@ -117,7 +118,7 @@ void RunningTimerPlaceControl::refresh()
     const RunningTimerPlace order[] = { RunningTimerPlace::notch, RunningTimerPlace::liveActivity };
     for (std::size_t i = 0; i < segments_.size(); ++i) {
         segments_[i]->setSelected(order[i] == current);
-        segments_[i]->setAccessibleDescription(order[i] == current ? QStringLiteral("selected") : QString());
+        KitAccessibility::setSelected(segments_[i], order[i] == current);
     }
 }
 

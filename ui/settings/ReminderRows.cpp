@@ -10,6 +10,7 @@
 #include "app/settings/ReminderSettings.h"
 #include "app/settings/SettingsFrame.h"
 #include "app/settings/SettingsTexts.h"
+#include "ui/controls/KitAccessibility.h"
 #include "ui/controls/SoftLabel.h"
 #include "ui/controls/TileSwitch.h"
 #include "ui/design/QtString.h"
@@ -49,7 +50,8 @@ public:
         tile->setAttribute(Qt::WA_TransparentForMouseEvents);
         row->addWidget(tile, 0, Qt::AlignVCenter);
         setAccessibleName(title);
-        setAccessibleDescription(t(on ? "On" : "Off"));
+        KitAccessibility::setToggle(this, on);
+        KitAccessibility::setValue(this, t(on ? "On" : "Off"));
         setCheckable(true);
         setChecked(on);
         setCursor(Qt::PointingHandCursor);
@@ -88,6 +90,7 @@ ReminderChip::ReminderChip(
     // The selected trait: a checked button.
     setCheckable(true);
     setChecked(selected);
+    KitAccessibility::setSelected(this, selected);
     setFixedHeight(28);
     setCursor(Qt::PointingHandCursor);
 }

@@ -15,6 +15,7 @@
 #include "app/settings/SettingsRowContent.h"
 #include "app/settings/SettingsRowTexts.h"
 #include "app/settings/SoundSettings.h"
+#include "ui/controls/KitAccessibility.h"
 #include "ui/controls/PressScaleButton.h"
 #include "ui/controls/SoftLabel.h"
 #include "ui/design/QtString.h"
@@ -388,7 +389,7 @@ QWidget* SettingsRowBuilder::volumeRow(QWidget* parent)
     auto steps = std::make_shared<VolumeSteps>(volume);
     const auto spoken = [holder](double v) {
         holder->setAccessibleName(q(settingsRowText("Alarm volume")));
-        holder->setAccessibleDescription(q(VolumeSlider::spoken(v)));
+        KitAccessibility::setValue(holder, q(VolumeSlider::spoken(v)));
     };
     double* state = context_.alarmVolume;
     SettingsHaptics* haptics = context_.haptics;
@@ -500,7 +501,7 @@ QWidget* SettingsRowBuilder::menuRow(SettingsRowID row, QWidget* parent)
     }
     auto* button = new SettingsChoiceButton(q(current));
     button->setAccessibleName(t(spec.title));
-    if (stop) button->setAccessibleDescription(q(current));
+    if (stop) KitAccessibility::setValue(button, q(current));
     button->setObjectName(stop ? "stopMenuButton" : "alarmMenuButton");
     QObject::connect(button, &QAbstractButton::clicked, button, [this, stop] {
         if (context_.state) {

@@ -9,6 +9,7 @@
 #include "app/settings/MainSettingsContent.h"
 #include "app/settings/NotificationSwitch.h"
 #include "app/settings/SettingsTexts.h"
+#include "ui/controls/KitAccessibility.h"
 #include "ui/controls/SoftLabel.h"
 #include "ui/controls/TileSwitch.h"
 #include "ui/design/QtString.h"
@@ -143,7 +144,8 @@ ToggleTile::ToggleTile(const QString& title, Binding<bool> isOn, SoftTint accent
 void ToggleTile::refresh()
 {
     switch_->setOn(isOn_());
-    setAccessibleDescription(q(ToggleRowValue::spoken(isOn_())));
+    KitAccessibility::setToggle(this, isOn_());
+    KitAccessibility::setValue(this, q(ToggleRowValue::spoken(isOn_())));
 }
 
 NotificationsTile::NotificationsTile(
@@ -160,7 +162,8 @@ NotificationsTile::NotificationsTile(
         notificationFace(q(settingsText(on ? "On" : "Off")), control, nullptr), this);
     tile_->setToolTip(q(settingsText("Get a notification when a timer ends.")));
     tile_->setAccessibleName(q(settingsText("Notifications")));
-    tile_->setAccessibleDescription(q(settingsText(on ? "On" : "Off")));
+    KitAccessibility::setToggle(tile_, on);
+    KitAccessibility::setValue(tile_, q(settingsText(on ? "On" : "Off")));
     tile_->setEnabled(!blocked);
     if (blocked) {
         auto* dim = new QGraphicsOpacityEffect(tile_);

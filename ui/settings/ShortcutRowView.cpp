@@ -12,6 +12,7 @@
 #include "app/model/TimerModel.h"
 #include "app/settings/SettingsRowTexts.h"
 #include "app/settings/ShortcutRows.h"
+#include "ui/controls/KitAccessibility.h"
 #include "ui/controls/ShortcutFieldClick.h"
 #include "ui/controls/SoftLabel.h"
 #include "ui/design/QtString.h"
@@ -166,7 +167,7 @@ void ShortcutField::refresh()
     const std::string title = ShortcutRows::title(action_, *model_);
     clear_->setVisible(combo && !recording);
     record_->setAccessibleName(q(ShortcutRows::fieldSpokenLabel(title)));
-    record_->setAccessibleDescription(q(ShortcutRecorder::spokenValue(combo)));
+    KitAccessibility::setValue(record_, q(ShortcutRecorder::spokenValue(combo)));
     clear_->setAccessibleName(q(ShortcutRows::clearSpokenLabel(title)));
     capture_->setActive(recording);
     record_->update();

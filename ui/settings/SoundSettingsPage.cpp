@@ -8,6 +8,7 @@
 #include "app/model/TimerModel.h"
 #include "app/settings/SettingsFrame.h"
 #include "app/settings/SettingsTexts.h"
+#include "ui/controls/KitAccessibility.h"
 #include "ui/controls/SoftControlRow.h"
 #include "ui/controls/SoftLabel.h"
 #include "ui/controls/SoftRowDivider.h"
@@ -145,7 +146,7 @@ SoundSettingsPage::SoundSettingsPage(std::shared_ptr<TimerModel> model, Hooks ho
     row->addWidget(figure_, 0, Qt::AlignVCenter);
     auto* volumeControl = new SoftControlRow("speaker.wave.2", C::coralWash, t("Volume"), std::nullopt, volumeRow);
     volumeControl->setAccessibleName(t("Alarm volume"));
-    volumeControl->setAccessibleDescription(q(VolumeSlider::spoken(volume)));
+    KitAccessibility::setValue(volumeControl, q(VolumeSlider::spoken(volume)));
     volumeRow_ = volumeControl;
     alarm->addRow(volumeControl);
     alarm->addRow(new SoftRowDivider(36));
@@ -199,7 +200,7 @@ SoundSettingsPage::SoundSettingsPage(std::shared_ptr<TimerModel> model, Hooks ho
 
 void SoundSettingsPage::volumeRowSpoken(double volume)
 {
-    if (volumeRow_) volumeRow_->setAccessibleDescription(q(VolumeSlider::spoken(volume)));
+    if (volumeRow_) KitAccessibility::setValue(volumeRow_, q(VolumeSlider::spoken(volume)));
 }
 
 } // namespace bexo

@@ -10,6 +10,7 @@
 #include "app/settings/MemorySyncSetup.h"
 #include "app/settings/SettingsTexts.h"
 #include "app/settings/SyncSetup.h"
+#include "ui/controls/KitAccessibility.h"
 #include "ui/controls/PaperCapsule.h"
 #include "ui/controls/SoftControlRow.h"
 #include "ui/controls/SoftLabel.h"
@@ -44,7 +45,7 @@ QWidget* fieldRow(const QString& title, QLineEdit*& edit, QWidget* extra = nullp
     column->setContentsMargins(0, 8, 0, 8);
     column->setSpacing(6);
     auto* name = new SoftLabel(title, { kTitleFont, C::ink, 1 });
-    name->setAccessibleName(QString());
+    KitAccessibility::hide(name);
     column->addWidget(name);
     auto* line = new QHBoxLayout;
     line->setSpacing(8);

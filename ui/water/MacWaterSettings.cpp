@@ -9,6 +9,7 @@
 #include "app/model/TimerModel.h"
 #include "app/text/MacText.h"
 #include "app/water/WaterRowContent.h"
+#include "ui/controls/KitAccessibility.h"
 #include "ui/controls/SoftButton.h"
 #include "ui/controls/SoftControlRow.h"
 #include "ui/controls/SoftIconButton.h"
@@ -76,7 +77,7 @@ public:
         setFixedHeight(28);
         setCursor(Qt::PointingHandCursor);
         setAccessibleName(t("Reminder logs"));
-        setAccessibleDescription(title);
+        KitAccessibility::setValue(this, title);
     }
     QSize sizeHint() const override
     {

@@ -24,10 +24,10 @@ wait_for_popover "from the tray icon"
 # Types a length or a sentence into the composer's clock (between the mode
 # switch and the length ruler); then Return, unless told "no-return".
 type_length() {
-    wait_for 30 app_shows filler "Length" || fail "no composer on the home page ($1)"
+    wait_for 30 app_shows "spin button" "Length" || fail "no composer on the home page ($1)"
     local mode length
-    mode=$(read_app | awk -F'|' '$2 == "filler" && $3 == "Mode" { print $5; exit }')
-    length=$(read_app | awk -F'|' '$2 == "filler" && $3 == "Length" { print $5; exit }')
+    mode=$(read_app | awk -F'|' '$2 == "panel" && $3 == "Mode" { print $5; exit }')
+    length=$(read_app | awk -F'|' '$2 == "spin button" && $3 == "Length" { print $5; exit }')
     IFS=, read -r mx my mw mh <<<"$mode"
     IFS=, read -r lx ly _ _ <<<"$length"
     [ -n "$mh" ] && [ -n "$ly" ] || fail "the composer's clock is not on show ($1)"

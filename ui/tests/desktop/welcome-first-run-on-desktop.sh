@@ -20,7 +20,7 @@ new_home
 start_app
 wait_for_tray_icon
 
-step_shown() { app_shows filler "Step $1 of 9"; }
+step_shown() { app_shows label "Step $1 of 9"; }
 panel_on_screen() { find_popover && popover_on_screen >"$work/frame"; }
 # Waits for step $1 of the welcome, on screen.
 on_step() {
@@ -29,7 +29,7 @@ on_step() {
     # The panel may still be easing to the step's size.
     wait_for 10 panel_on_screen || fail "the welcome runs off the screen on step $1: $(cat "$work/frame")"
 }
-welcome_gone() { ! app_shows filler 'Step [0-9] of 9' && app_shows "push button" "Settings"; }
+welcome_gone() { ! app_shows label 'Step [0-9] of 9' && app_shows "push button" "Settings"; }
 welcome_seen() { grep -q '"vesk.welcomeSeen": *true' "$XDG_CONFIG_HOME/bexo/preferences.json" 2>/dev/null; }
 
 # The welcome opens by itself once the icon is in the tray.

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QImage>
 #include <QPainter>
 #include <QTest>
@@ -197,4 +198,42 @@ TEST_F(SoftPillViewTest, TicksThatChangeNoShownSecondDrawNothing)
     EXPECT_EQ(secondsShown, 2);
     EXPECT_EQ(count.paints, secondsShown) << "one frame per shown second, none for the ticks between";
     view->removeEventFilter(&count);
+}
+
+TEST_F(SoftPillViewTest, APaintedButtonIsAPushButtonThatAScreenReaderPresses)
+{
+    const auto names = [this] {
+        std::vector<QString> all;
+        QAccessibleInterface* pill = QAccessible::queryAccessibleInterface(view.get());
+        for (int i = 0; i < pill->childCount(); ++i) {
+            QAccessibleInterface* child = pill->child(i);
+            EXPECT_EQ(child->role(), QAccessible::Button);
+            all.push_back(child->text(QAccessible::Name));
+        }
+        return all;
+    };
+    const auto press = [this](int index) {
+        QAccessibleInterface* pill = QAccessible::queryAccessibleInterface(view.get());
+        pill->child(index)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    };
+    const auto s = addSlot(*model, *rig.clock, TimerPhase::running, 600);
+    model->focus(*s);
+    EXPECT_EQ(names(), (std::vector<QString> { "Show timer controls" }));
+    press(0);
+    EXPECT_TRUE(state.revealed.get());
+    EXPECT_EQ(names(), (std::vector<QString> { "Open Bexo", "Pause", "Hide until the next timer" }));
+    QAccessibleInterface* pill = QAccessible::queryAccessibleInterface(view.get());
+    EXPECT_EQ(pill->child(1)->rect().size(), layout().pause->toAlignedRect().size());
+    press(1);
+    EXPECT_EQ(s->phase.get(), TimerPhase::paused);
+    press(0);
+    EXPECT_EQ(opens, 1);
+
+    EXPECT_EQ(names().at(1), "Resume");
+
+    model->stop(s->id);
+    const auto ringing = addSlot(*model, *rig.clock, TimerPhase::finished);
+    ASSERT_EQ(names().size(), 1u);
+    press(0);
+    EXPECT_NE(ringing->phase.get(), TimerPhase::finished) << "the ringing pill's button stops it";
 }
