@@ -11,7 +11,9 @@
 #include "ui/screens/DesktopBreakScreenPanels.h"
 #include "ui/screens/QuietButton.h"
 #include "ui/screens/ReminderScreenView.h"
+#include "support/SpokenValue.h"
 
+using bexo::testing::spokenValue;
 using namespace bexo;
 
 namespace {
@@ -119,7 +121,7 @@ TEST_F(ScreenViewsTest, ReminderReadoutFollowsTheCountdown)
     EXPECT_TRUE(view.readout().isEmpty());
     countdown.remaining.set(20);
     EXPECT_EQ(view.readout(), QStringLiteral("Closes in 20s"));
-    EXPECT_EQ(view.accessibleDescription(), QStringLiteral("Closes in 20 seconds"));
+    EXPECT_EQ(spokenValue(&view), QStringLiteral("Closes in 20 seconds"));
     countdown.remaining.set(19);
     EXPECT_EQ(view.readout(), QStringLiteral("Closes in 19s"));
     ASSERT_EQ(view.buttons().size(), 1u);

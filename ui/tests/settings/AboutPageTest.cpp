@@ -11,7 +11,9 @@
 #include "ui/settings/AboutPage.h"
 #include "ui/settings/SettingsPageView.h"
 #include "ui/shots/ShotModel.h"
+#include "support/SpokenValue.h"
 
+using bexo::testing::spokenValue;
 using namespace bexo;
 using bexo::testing::ReminderPageRig;
 
@@ -64,12 +66,12 @@ TEST(AboutPage, TheDrawerOpensClosesAndSaysSo)
     UpdatesDrawer* drawer = body->drawer();
     ASSERT_TRUE(drawer);
     EXPECT_EQ(drawer->header()->accessibleName(), "Updates, Automatic off");
-    EXPECT_EQ(drawer->header()->accessibleDescription(), "collapsed");
+    EXPECT_EQ(spokenValue(drawer->header()), "collapsed");
     EXPECT_FALSE(drawer->checkButton()->isVisibleTo(body.get()));
     drawer->header()->click();
     EXPECT_TRUE(rig.drawerOpen);
     EXPECT_EQ(rig.relayouts, 1);
-    EXPECT_EQ(drawer->header()->accessibleDescription(), "expanded");
+    EXPECT_EQ(spokenValue(drawer->header()), "expanded");
     EXPECT_TRUE(drawer->checkButton()->isVisibleTo(body.get()));
     drawer->header()->click();
     EXPECT_FALSE(rig.drawerOpen);
@@ -110,7 +112,7 @@ TEST(AboutPage, TheSwitchFlipsTheDownloadSettingWhenAvailable)
     auto body = rig.body();
     InstallUpdatesToggle* toggle = body->drawer()->installToggle();
     ASSERT_TRUE(toggle->isEnabled());
-    EXPECT_EQ(toggle->accessibleDescription(), "Off");
+    EXPECT_EQ(spokenValue(toggle), "Off");
     toggle->click();
     EXPECT_TRUE(rig.controller->downloadsAutomatically);
     QApplication::processEvents();

@@ -3,7 +3,9 @@
 #include "app/settings/SettingsFrame.h"
 #include "settings/ReminderPageRig.h"
 #include "ui/settings/ReminderRows.h"
+#include "support/SpokenValue.h"
 
+using bexo::testing::spokenValue;
 using namespace bexo;
 using bexo::testing::ReminderPageRig;
 
@@ -19,7 +21,7 @@ TEST(ReminderRowCard, TheCurrentIntervalIsSelectedAndSpokenInMinutes)
     EXPECT_FALSE(water.intervalChips()[0]->isChecked());
     ASSERT_EQ(water.styleChips().size(), 2u);
     EXPECT_EQ(water.styleChips()[0]->accessibleName(), "Show as Quiet nudge");
-    EXPECT_EQ(water.header()->accessibleDescription(), "On");
+    EXPECT_EQ(spokenValue(water.header()), "On");
 
     water.intervalChips()[3]->click();
     EXPECT_EQ(rig.rig.prefs->integer("vesk.waterReminder.minutes"), 90);

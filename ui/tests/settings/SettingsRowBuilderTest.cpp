@@ -22,7 +22,9 @@
 #include "ui/settings/SettingsRowBuilder.h"
 #include "ui/settings/SettingsTiles.h"
 #include "ui/shots/ShotModel.h"
+#include "support/SpokenValue.h"
 
+using bexo::testing::spokenValue;
 using namespace bexo;
 
 namespace {
@@ -138,11 +140,11 @@ TEST(SettingsRowBuilder, ToggleTilesWriteTheirKeysAndSayOnOrOff)
         EXPECT_EQ(tile->toolTip().toStdString(), spec.help);
         EXPECT_EQ(tile->accessibleName().toStdString(), spec.title);
         const bool before = tile->tileSwitch()->isOn();
-        EXPECT_EQ(tile->accessibleDescription(), QString(before ? "On" : "Off"));
+        EXPECT_EQ(spokenValue(tile), QString(before ? "On" : "Off"));
         tile->click();
         EXPECT_EQ(rig.shot.suite->boolean(c.key, before), !before) << c.key;
         EXPECT_TRUE(rig.shot.suite->hasStoredValue(c.key)) << c.key;
-        EXPECT_EQ(tile->accessibleDescription(), QString(!before ? "On" : "Off"));
+        EXPECT_EQ(spokenValue(tile), QString(!before ? "On" : "Off"));
     }
     // "Open at login" asks the login item store and writes nothing itself.
     auto* login = qobject_cast<ToggleTile*>(rig.row(SettingsRowID::openAtLogin));
@@ -163,7 +165,7 @@ TEST(SettingsRowBuilder, VolumeRowShowsAndSpeaksWholePercent)
         for (SoftLabel* label : row->findChildren<SoftLabel*>()) found |= label->text() == figure;
         EXPECT_TRUE(found) << figure;
         EXPECT_EQ(row->accessibleName(), QString("Alarm volume"));
-        EXPECT_EQ(row->accessibleDescription(), QString(figure).chopped(1) + " percent");
+        EXPECT_EQ(spokenValue(row), QString(figure).chopped(1) + " percent");
     }
 }
 
@@ -342,11 +344,11 @@ TEST(SettingsRowBuilder, PomodoroTileWellsStepAndTheRowsUnderThem)
     work->plusButton()->click();
     EXPECT_EQ(rig.shot.suite->integer("vesk.pomodoro.workMinutes", 0), 26);
     EXPECT_EQ(work->numberButton()->accessibleName(), QString("Work length, minutes, editable"));
-    EXPECT_EQ(work->numberButton()->accessibleDescription(), QString("26 minutes"));
+    EXPECT_EQ(spokenValue(work->numberButton()), QString("26 minutes"));
     auto* rounds = all->findChild<PhaseWellView*>("well.Focus blocks");
     ASSERT_TRUE(rounds);
     EXPECT_EQ(rounds->numberButton()->accessibleName(), QString("Pomodoros per session, editable"));
-    EXPECT_EQ(rounds->numberButton()->accessibleDescription(), QString("4 pomodoros"));
+    EXPECT_EQ(spokenValue(rounds->numberButton()), QString("4 pomodoros"));
     EXPECT_EQ(rounds->toolTip(), QString("Then a long break, and the session ends."));
     // A click on the number asks for the typing field.
     work->numberButton()->click();
