@@ -17,7 +17,9 @@
 #include "ui/settings/ShortcutRowView.h"
 #include "ui/settings/ShortcutsPage.h"
 #include "ui/shots/ShotModel.h"
+#include "support/SpokenValue.h"
 
+using bexo::testing::spokenValue;
 using namespace bexo;
 
 namespace {
@@ -78,7 +80,7 @@ TEST(ShortcutsPage, FiveRowsAndNoneForDictation)
     EXPECT_EQ(rig.row(HotkeyAction::pomodoro)->field()->label(), QString("Record shortcut"));
     EXPECT_EQ(rig.row(HotkeyAction::open)->field()->label(), QStringLiteral("Ctrl+Alt+T"));
     EXPECT_EQ(
-        rig.row(HotkeyAction::open)->field()->recordButton()->accessibleDescription(), QString("Control Alt T"));
+        spokenValue(rig.row(HotkeyAction::open)->field()->recordButton()), QString("Control Alt T"));
     EXPECT_TRUE(rig.row(HotkeyAction::open)->field()->clearButton()->isVisibleTo(rig.row(HotkeyAction::open)));
     EXPECT_FALSE(rig.row(HotkeyAction::pomodoro)->field()->clearButton()->isVisibleTo(rig.row(HotkeyAction::pomodoro)));
 }
