@@ -55,7 +55,7 @@ settled_popover() {
 }
 show_journal() {
     click_on "push button" "Open the journal"
-    wait_for 30 app_shows filler "Journal\\." || fail "the journal page did not open ($1)"
+    wait_for 30 app_shows heading "Journal\\." || fail "the journal page did not open ($1)"
     settled_popover "$1" || fail "the journal page did not settle ($1)"
 }
 
