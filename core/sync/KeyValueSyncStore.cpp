@@ -115,8 +115,12 @@ void KeyValueSyncStore::watchForAccount()
     std::weak_ptr<KeyValueSyncStore> weak = weak_from_this();
     services_.system->onAccountChange([weak] {
         auto self = weak.lock();
-        if (!self || !self->cloudStore() || self->cloudObserverInstalled_) return;
-        self->installCloudObserver();
+        if (!self || !self->cloudStore() || self->accountAnnounced_) return;
+        // An observer added after the account appeared but before this call
+        // came has installed the change observer already; the first full
+        // load is still news to every handler.
+        self->accountAnnounced_ = true;
+        if (!self->cloudObserverInstalled_) self->installCloudObserver();
         self->scheduleSynchronize();
         self->callHandlers(true);
     });

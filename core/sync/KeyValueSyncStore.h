@@ -65,6 +65,7 @@ private:
     ScheduledWork syncItem_;
     bool identityObserver_ = false;
     bool cloudObserverInstalled_ = false;
+    bool accountAnnounced_ = false;
     bool loggedNoAccount_ = false;
 };
 

@@ -151,6 +151,25 @@ TEST(KeyValueSyncStore, AnAccountAppearingAfterObserveIsOneFirstFullLoad)
     EXPECT_EQ(rig.calls.size(), 2u);
 }
 
+// The account's news is posted to the main thread: an observer added in
+// between finds the account there already, and the news still reaches
+// every handler once.
+TEST(KeyValueSyncStore, AnObserverAddedBeforeTheAccountsNewsArrivesLeavesItAFirstFullLoad)
+{
+    StoreRig rig;
+    rig.backend->account = false;
+    auto store = rig.make();
+    store->observe([&](bool flag) { rig.calls.push_back(flag); });
+    rig.backend->account = true;
+    store->observe([&](bool flag) { rig.calls.push_back(flag); });
+    EXPECT_TRUE(rig.calls.empty());
+
+    rig.backend->accountChanged();
+    EXPECT_EQ(rig.calls, (std::vector<bool> { true, true }));
+    rig.backend->accountChanged();
+    EXPECT_EQ(rig.calls.size(), 2u);
+}
+
 TEST(KeyValueSyncStore, OnlyTheInitialSyncReasonIsAFirstFullLoad)
 {
     StoreRig rig;

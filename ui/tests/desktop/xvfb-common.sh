@@ -29,19 +29,21 @@ wait_for() {
     done
 }
 
-# Starts Xvfb on whatever display number is free and exports DISPLAY. The
-# arguments are the screens (default one 1280 × 800 screen). The server
-# names its display once it listens; then it must take a client. One that
-# names none within 30 s, dies, or takes no client within 20 s (as on a
-# stale lock) is stopped and another one started, up to three times. The
-# deadlines are for a loaded machine; a quiet one starts in a fraction of a
-# second.
+# Starts Xvfb and exports DISPLAY. The arguments are the screens (default
+# one 1280 × 800 screen). The display number is drawn at random from 200 up:
+# servers that take the first free number (-displayfd alone) crowd the low
+# ones, and one of them going away as ours takes its number removes our
+# socket with its own. The server names its display once it listens; then
+# it must take a client. One that names none within 30 s, dies (the number
+# was taken), or takes no client within 20 s (as on a stale lock) is stopped
+# and another one started, up to five times. The deadlines are for a loaded
+# machine; a quiet one starts in a fraction of a second.
 start_xvfb() {
     [ $# -gt 0 ] || set -- -screen 0 1280x800x24
     local attempt
-    for attempt in 1 2 3; do
+    for attempt in 1 2 3 4 5; do
         rm -f "$work/display"
-        Xvfb -displayfd 3 "$@" -nolisten tcp 3>"$work/display" >>"$work/xvfb.log" 2>&1 &
+        Xvfb ":$((200 + RANDOM % 800))" -displayfd 3 "$@" -nolisten tcp 3>"$work/display" >>"$work/xvfb.log" 2>&1 &
         xvfb_pid=$!
         if wait_for 30 xvfb_named_display && [ -s "$work/display" ]; then
             export DISPLAY=":$(head -1 "$work/display")"

@@ -33,9 +33,19 @@ export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" XDG_RUNTIME_DIR
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY XDG_SESSION_TYPE
 
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-pids="$pids $!"
-await "$work/display" 100 . || fail "Xvfb did not start"
+# A display number drawn from 200 up, away from the low ones that servers
+# taking the first free number crowd; one already taken quits the server at
+# once, and another is drawn.
+for attempt in 1 2 3 4 5; do
+    Xvfb ":$(shuf -i 200-999 -n 1)" -displayfd 3 -screen 0 1280x800x24 -nolisten tcp \
+        3>"$work/display" >>"$work/xvfb.log" 2>&1 &
+    xvfb=$!
+    await "$work/display" 100 . && break
+    kill "$xvfb" 2>/dev/null || true
+    xvfb=
+done
+[ -n "$xvfb" ] || fail "Xvfb did not start"
+pids="$pids $xvfb"
 DISPLAY=":$(cat "$work/display")"
 export DISPLAY
 
