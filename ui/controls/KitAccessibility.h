@@ -9,7 +9,7 @@
 // Other drawn widgets say what they are through the traits below, which
 // the kit's interface reads off the widget each time a reader asks, and
 // through two small mix-ins: an adjustable control (a dial) and a widget
-// that paints buttons of its own (the notch card's).
+// that paints buttons or texts of its own (the notch card, the pill).
 //
 // Qt caches one interface per widget, and a widget under construction can
 // already have been given a plain one (Qt describes a widget whenever it
@@ -76,14 +76,15 @@ protected:
     void adjustableChanged(QWidget* self) const;
 };
 
-// A widget that paints buttons of its own instead of holding button
-// widgets: each becomes an accessible push button child with its name,
-// its frame and a press action.
+// A widget that paints buttons (or texts) of its own instead of holding
+// widgets for them: each becomes an accessible child with its name and
+// frame; a push button has a press action.
 class KitPaintedButtons {
 public:
     struct Button {
         QString name;
         QRect rect; // in the widget's coordinates
+        QAccessible::Role role = QAccessible::Button; // or a text, a picture
         bool operator==(const Button&) const = default;
     };
     virtual ~KitPaintedButtons() = default;

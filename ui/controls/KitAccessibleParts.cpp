@@ -205,7 +205,11 @@ public:
         const QWidget* widget = owner_->owner();
         return QRect(widget->mapToGlobal(button->rect.topLeft()), button->rect.size());
     }
-    QAccessible::Role role() const override { return QAccessible::Button; }
+    QAccessible::Role role() const override
+    {
+        const auto button = current();
+        return button ? button->role : QAccessible::Button;
+    }
     QAccessible::State state() const override
     {
         QAccessible::State s;
@@ -216,14 +220,19 @@ public:
     {
         return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this) : nullptr;
     }
-    QStringList actionNames() const override { return { pressAction() }; }
+    QStringList actionNames() const override { return pressable() ? QStringList { pressAction() } : QStringList(); }
     void doAction(const QString& name) override
     {
-        if (name == pressAction() && current()) owner_->painter()->pressPaintedButton(index_);
+        if (name == pressAction() && pressable()) owner_->painter()->pressPaintedButton(index_);
     }
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
 private:
+    bool pressable() const
+    {
+        const auto button = current();
+        return button && button->role == QAccessible::Button;
+    }
     std::optional<KitPaintedButtons::Button> current() const
     {
         const auto buttons = owner_->painter()->paintedButtons();

@@ -107,6 +107,7 @@ SoftPomodoroCard::SoftPomodoroCard(std::shared_ptr<TimerModel> model, std::share
     subscriptions_.push_back(slot_->name.changed.connect([changed](const std::string&) { changed(); }));
     subscriptions_.push_back(slot_->remaining.changed.connect([changed](const double&) { changed(); }));
     refresh();
+    KitAccessibility::adopt(this);
 }
 
 SoftPomodoroCard::~SoftPomodoroCard() = default;
@@ -118,9 +119,12 @@ void SoftPomodoroCard::refresh()
     const bool controlsChanged = next.controls != content_.controls || !controlRow_;
     const bool layoutChanged = next.taskName.empty() != content_.taskName.empty();
     const bool looksTheSame = drawnOnce_ && next.looksLike(content_);
+    const bool partsChanged = next.dashes.has_value() != content_.dashes.has_value()
+        || next.taskName.empty() != content_.taskName.empty();
     content_ = std::move(next);
     fill_.moveTo(content_.fillFraction, content_.animatesFill);
     setAccessibleName(q(content_.spokenRemaining));
+    if (partsChanged) paintedButtonsChanged(this);
     const bool parkChanged = content_.showsParkThought != (parkThought_ != nullptr);
     if (controlsChanged) buildControls();
     if (parkChanged) placeParkThought(content_.showsParkThought);
@@ -242,6 +246,25 @@ void SoftPomodoroCard::place()
     if (controlRow_) controlRow_->setGeometry(f.controls.toAlignedRect());
     if (parkThought_) parkThought_->setGeometry(f.park.toAlignedRect());
     fill_.setPaintedArea(f.face.toAlignedRect());
+}
+
+std::vector<KitPaintedButtons::Button> SoftPomodoroCard::paintedButtons() const
+{
+    const Frames f = frames(width());
+    const auto text = [](const std::string& said, const QRectF& frame) {
+        return Button { q(said), frame.toAlignedRect(), QAccessible::StaticText };
+    };
+    std::vector<Button> parts { text(content_.phaseLine, f.phase) };
+    if (content_.dashes) {
+        const qreal width = std::max(content_.dashes->total, 1) * 21 - 5;
+        parts.push_back(text(content_.dashes->accessibilityLabel,
+            QRectF(f.phase.right() - width, f.phase.top(), width, f.phase.height())));
+    }
+    if (!content_.taskName.empty()) parts.push_back(text(content_.taskName, f.task));
+    // The clock reads the time left in words, not its digits.
+    parts.push_back(text(content_.spokenRemaining, f.clock));
+    if (!content_.endLine.empty() && content_.endLine != " ") parts.push_back(text(content_.endLine, f.end));
+    return parts;
 }
 
 void SoftPomodoroCard::paintEvent(QPaintEvent*)

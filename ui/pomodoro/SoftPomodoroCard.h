@@ -14,15 +14,22 @@
 #include "app/pomodoro/RunningCardContent.h"
 #include "core/foundation/Signal.h"
 #include "ui/cards/ProgressFill.h"
+#include "ui/controls/KitAccessibility.h"
 
 namespace bexo {
 
 class MacParkThought;
 
-class SoftPomodoroCard : public QWidget {
+// Its texts are painted: a screen reader finds the phase line, the round
+// dashes ("Focus block 3 of 4"), the time left in words and the end line
+// as the card's own texts.
+class SoftPomodoroCard : public QWidget, public KitPaintedButtons {
     Q_OBJECT
 public:
     SoftPomodoroCard(std::shared_ptr<TimerModel> model, std::shared_ptr<BexoTimer> slot, QWidget* parent = nullptr);
+
+    std::vector<Button> paintedButtons() const override;
+    void pressPaintedButton(std::size_t) override { }
     ~SoftPomodoroCard() override;
 
     const RunningCardContent& content() const { return content_; }

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QLineEdit>
 #include <QTest>
 
@@ -180,4 +183,25 @@ TEST_F(PomodoroViewsTest, ModeSwitchWritesTheFlagOnlyOnAChange)
     // The gap between the sides takes no click.
     QTest::mouseClick(&modes, Qt::LeftButton, {}, QPoint(160, 18));
     EXPECT_TRUE(model->idleOnce.get());
+}
+
+TEST_F(PomodoroViewsTest, RunningCardReadsItsPaintedTextsAndItsDashesAsOneLabel)
+{
+    auto slot = addSlot(*model, *rig.clock, TimerPhase::running, 1500, true);
+    SoftPomodoroCard card(model, slot);
+    card.resize(320, card.heightForWidth(320));
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&card);
+    std::vector<QString> texts;
+    for (int i = 0; i < iface->childCount(); ++i) {
+        QAccessibleInterface* child = iface->child(i);
+        if (child->role() != QAccessible::StaticText) continue;
+        texts.push_back(child->text(QAccessible::Name));
+        EXPECT_TRUE(child->actionInterface()->actionNames().isEmpty()) << "a text takes no press";
+        EXPECT_FALSE(child->rect().isEmpty());
+    }
+    ASSERT_GE(texts.size(), 3u);
+    EXPECT_EQ(texts[1], "Focus block 1 of 4");
+    EXPECT_TRUE(std::find(texts.begin(), texts.end(), QString::fromStdString(card.content().spokenRemaining))
+        != texts.end())
+        << "the clock reads the time left in words";
 }

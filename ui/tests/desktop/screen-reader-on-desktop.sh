@@ -82,9 +82,23 @@ expect_value "spin button" "Length" "4:45" "after Increase and two Decreases"
 wait_for 20 armed_is 285 || fail "after two Decreases the stored length is $(stored_armed), not 285"
 echo "dial: 5:30, Increase 6:00, Decrease twice 4:45 (stored $(stored_armed) s)"
 
-# The settings' main page.
+# The settings' main page: sections open with headings, the lengths are
+# spin boxes, switches are check boxes that say whether they are on, and a
+# row that opens a page says its value.
 act "push button" "Settings" Press
-expect_shown heading "General" "the settings' first section"
+expect_shown heading "Pomodoro" "the settings' first section"
+expect_shown heading "General" "the settings' last sections"
+expect_value "spin button" "Focus minutes" "25" "the focus length"
+expect_action "spin button" "Focus minutes" Increase
+expect_shown "check box" "Notifications" "the notifications switch"
+[[ ",$(states_of "check box" "Notifications")," == *",checked,"* ]] \
+    || fail "the notifications switch is on but not checked: $(element "check box" "Notifications")"
+expect_action "check box" "Rope sound" Toggle
+[[ ",$(states_of "check box" "Rope sound")," == *",checked,"* ]] || fail "the rope sound is not on at first"
+act "check box" "Rope sound" Toggle
+rope_sound_off() { [[ ",$(states_of "check box" "Rope sound")," != *",checked,"* ]]; }
+wait_for 20 rope_sound_off || fail "Toggle, run as a reader runs it, left the rope sound on"
+expect_value "push button" "Volume & Do Not Disturb" "[0-9]+%" "the volume row"
 screenshot "$scenario-settings"
 act "push button" "Back" Press
 expect_shown "spin button" "Length" "back on the home page"
