@@ -69,6 +69,9 @@ expect_shown "push button" "Just once" "the composer's mode switch"
     || fail "the chosen side of the mode switch is not selected: $(element "push button" "Just once")"
 [[ ",$(states_of "push button" "Pomodoro")," == *",selected,"* ]] \
     && fail "the other side of the mode switch is selected too: $(element "push button" "Pomodoro")"
+# The card's clock is painted; a click on it opens the field to type in.
+expect_shown "push button" "Timer length, editable" "the composer card's clock"
+expect_action "push button" "Timer length, editable" Press
 expect_shown "push button" "Settings" "the footer"
 expect_action "push button" "Settings" Press
 screenshot "$scenario-home"
