@@ -5,6 +5,7 @@
 
 #include "app/pill/SoftPillContent.h"
 #include "app/pill/SoftPillController.h"
+#include "ui/controls/KitAccessibility.h"
 #include "ui/design/CompositorWatch.h"
 #include "ui/design/RoundedWindowMask.h"
 #include "ui/design/SoftShape.h"
@@ -23,6 +24,8 @@ SoftPillWindow::SoftPillWindow(SoftPillController& controller)
     setFocusPolicy(Qt::NoFocus);
     // The name desktop tools find it by.
     setWindowTitle(QStringLiteral("Bexo timer"));
+    // A window to a screen reader, which tracks the active one.
+    KitAccessibility::setRole(this, QAccessible::Window);
     setFixedSize(int(SoftPillContent::width), int(SoftPillContent::height));
     const QRectF bounds(0, 0, SoftPillContent::width, SoftPillContent::height);
     // Without a compositor at its start the window stays opaque (its soft

@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QPainterPath>
 
+#include "ui/controls/KitAccessibility.h"
 #include "ui/design/RoundedWindowMask.h"
 #include "ui/popover/TileShellView.h"
 
@@ -16,6 +17,8 @@ ChromePanel::ChromePanel(QWidget* parent)
     setAttribute(Qt::WA_ShowWithoutActivating, false);
     setFocusPolicy(Qt::StrongFocus);
     setWindowTitle(QStringLiteral("Bexo"));
+    // A window to a screen reader, which tracks the active one.
+    KitAccessibility::setRole(this, QAccessible::Window);
     resize(360, 200);
     // The tile's rounded outline, menu and confirm step alike.
     new RoundedWindowMask(*this, [](const QSizeF& size) {

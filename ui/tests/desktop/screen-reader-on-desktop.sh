@@ -58,7 +58,8 @@ wait_for 20 grep -q '^listening' "$work/notifications.heard" || fail "the notifi
 xdotool mousemove $((icon_x + icon_w / 2)) $((icon_y + icon_h / 2)) click 1
 wait_for_popover "from the tray icon"
 
-# Home page and composer.
+# Home page and composer, in a window a reader can track.
+expect_shown frame "Bexo" "the popover"
 expect_shown "spin button" "Length" "the composer's dial"
 expect_value "spin button" "Length" "5:30" "an idle timer of 330 s"
 expect_action "spin button" "Length" Increase
