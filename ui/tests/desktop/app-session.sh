@@ -237,14 +237,23 @@ click_on() {
 }
 
 # The app's icon inside the tray: sets tray_icon and its frame icon_x,
-# icon_y, icon_w, icon_h.
+# icon_y, icon_w, icon_h. The tray lays a new icon out in steps (first at
+# its own size where it was docked, then in its slot), so the frame counts
+# once it lies inside the screen and two readings in a row agree.
+icon_last_frame=
 find_tray_icon() {
-    local line
+    local line frame
     line=$(xwininfo -id "$tray_panel" -tree 2>/dev/null | grep -m1 -E '\("[^"]*" "Bexo"\)')
     [ -n "$line" ] || return 1
     tray_icon=$(awk '{ print $1 }' <<<"$line")
     read -r icon_w icon_h icon_x icon_y <<<"$(sed -n 's/.* \([0-9]*\)x\([0-9]*\)+-\{0,1\}[0-9]*+-\{0,1\}[0-9]* *+\(-\{0,1\}[0-9]*\)+\(-\{0,1\}[0-9]*\).*/\1 \2 \3 \4/p' <<<"$line")"
-    [ -n "$icon_w" ] && [ "$icon_w" -gt 1 ]
+    [ -n "$icon_w" ] && [ "$icon_w" -gt 1 ] || return 1
+    [ "$icon_x" -ge 0 ] && [ "$icon_y" -ge 0 ] && [ $((icon_x + icon_w)) -le "$screen_width" ] \
+        && [ $((icon_y + icon_h)) -le "$screen_height" ] || return 1
+    frame="$tray_icon $icon_w $icon_h $icon_x $icon_y"
+    [ "$frame" = "$icon_last_frame" ] && return 0
+    icon_last_frame=$frame
+    return 1
 }
 wait_for_tray_icon() { wait_for 60 find_tray_icon || fail "the app's icon did not show in the tray"; }
 
