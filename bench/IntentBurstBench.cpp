@@ -2,7 +2,8 @@
 // the bus service answers them (a hundred make timers, the rest are refused
 // by the callers' budget), the same 2,000 with no budget (every one makes a
 // timer: the cost per call must not grow with the timers already there),
-// and one action answered with 1,000 timers running.
+// and one action answered with 1,000 timers running: the answer alone, the
+// whole turn with its save, and the save of "vesk.timers" by itself.
 
 #include <benchmark/benchmark.h>
 
@@ -29,13 +30,13 @@ struct BurstRig {
     std::shared_ptr<TestClock> clock = std::make_shared<TestClock>(Instant::sinceReferenceDate(700653600.0));
     std::shared_ptr<ManualScheduler> scheduler = std::make_shared<ManualScheduler>(clock);
     std::filesystem::path journalFolder = std::filesystem::temp_directory_path() / "bexo-bench-intents";
+    std::shared_ptr<InMemoryPreferences> prefs = std::make_shared<InMemoryPreferences>();
     std::shared_ptr<TimerModel> model;
     Subscription views;
 
     BurstRig()
     {
         std::filesystem::remove_all(journalFolder);
-        auto prefs = std::make_shared<InMemoryPreferences>();
         TimerModel::Dependencies d;
         d.presets = std::make_shared<PresetStore>(*prefs);
         d.notifications = std::make_shared<MemoryNotificationService>();
@@ -97,7 +98,7 @@ void BM_2000TimersMadeByIntents(benchmark::State& state)
 }
 BENCHMARK(BM_2000TimersMadeByIntents)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// One pause answered with 1,000 timers running (must stay under 50 ms).
+// A pause and a start with 1,000 timers running, in one turn with its save.
 void BM_ActionWith1000Timers(benchmark::State& state)
 {
     BurstRig rig;
@@ -110,5 +111,42 @@ void BM_ActionWith1000Timers(benchmark::State& state)
     state.counters["timers"] = double(rig.model->slots->size());
 }
 BENCHMARK(BM_ActionWith1000Timers)->Unit(benchmark::kMillisecond);
+
+// One action answered with 1,000 timers running (must stay under 50 ms):
+// the reply goes before the turn's save, which is measured on its own.
+void BM_ActionAnsweredWith1000Timers(benchmark::State& state)
+{
+    BurstRig rig;
+    for (int i = 0; i < 1000; ++i) rig.model->startNew(86400);
+    bool pause = true;
+    for (auto _ : state) {
+        if (pause)
+            TimerIntents::pause(rig.model.get());
+        else
+            TimerIntents::start(rig.model.get(), std::nullopt);
+        pause = !pause;
+        state.PauseTiming();
+        rig.scheduler->runDue();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_ActionAnsweredWith1000Timers)->Unit(benchmark::kMillisecond);
+
+// The save of a turn with 1,000 timers running: every slot encoded into
+// "vesk.timers".
+void BM_SaveOf1000Timers(benchmark::State& state)
+{
+    BurstRig rig;
+    for (int i = 0; i < 1000; ++i) rig.model->startNew(86400);
+    rig.scheduler->runDue();
+    for (auto _ : state) {
+        rig.clock->advance(0.001); // running timers store the time left now
+        rig.model->persistTimers();
+        rig.scheduler->runDue();
+    }
+    const auto stored = rig.prefs->data("vesk.timers");
+    state.counters["bytes"] = stored ? double(stored->size()) : 0;
+}
+BENCHMARK(BM_SaveOf1000Timers)->Unit(benchmark::kMillisecond);
 
 } // namespace

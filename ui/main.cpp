@@ -74,6 +74,7 @@ int runApp(QApplication& app, const std::vector<std::string>& arguments, bool sc
     // the app, which runs the termination list.
     QObject::connect(&app, &QGuiApplication::commitDataRequest, [&delegate](QSessionManager&) {
         delegate.model()->persistTimers();
+        delegate.model()->flushTimers();
         delegate.model()->journal().flushToDisk();
     });
 

@@ -150,6 +150,8 @@ void TimerModel::construct()
 
 TimerModel::~TimerModel()
 {
+    // A save asked for in the last turn is not lost with the model.
+    flushTimers();
     // The scheduled items point at the scheduler, which may go with us.
     ticker.cancel();
     keepAwakeRefresh.cancel();
@@ -325,7 +327,12 @@ void TimerModel::enableCloudSync(std::shared_ptr<SyncStore> store, const std::st
         if (auto model = weak.lock()) model->applySyncedDesk(desk);
     };
     cloudSync->onExternalChange = [weak] {
-        if (auto model = weak.lock()) model->noteJournalSynced(model->clock_->now());
+        auto model = weak.lock();
+        if (!model) return;
+        // What changed here this turn goes out before the pull weighs it
+        // against what came in.
+        model->flushTimers();
+        model->noteJournalSynced(model->clock_->now());
     };
     cloudSync->onApplied = [weak] {
         auto model = weak.lock();
@@ -336,6 +343,7 @@ void TimerModel::enableCloudSync(std::shared_ptr<SyncStore> store, const std::st
         model->objectWillChange.emit();
     };
     SyncTrace::setDevice("mac");
+    flushTimers();
     cloudSync->start();
     if (startsJournalCloud) journal_->startCloud();
 }

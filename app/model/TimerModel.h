@@ -54,6 +54,7 @@
 #include "core/journal/JournalEntry.h"
 #include "core/journal/JournalEnumerations.h"
 #include "core/journal/JournalThought.h"
+#include "core/livesync/SyncTrace.h"
 #include "core/mascot/BexoCue.h"
 #include "core/mascot/BexoLineBag.h"
 #include "core/mascot/BexoSpokenLine.h"
@@ -439,8 +440,15 @@ private:
 public:
     // ---- persistence and restore (TimerModelRestore.cpp) -----------------
 
-    // Rewrites "vesk.timers" and asks key-value sync to publish.
+    // Asks for "vesk.timers" to be rewritten and key-value sync to publish,
+    // once at the end of this turn of the main queue however many changes
+    // ask in it: encoding every slot costs the same for one change or fifty.
     void persistTimers();
+    // Writes now what persistTimers asked for; nothing when nothing waits.
+    // For whatever needs the stored value at once: termination, the end of
+    // the session, a sync push, the model going (and tests reading it).
+    void flushTimers();
+    bool timersSavePending() const { return timersSave_.scheduled(); }
     // Re-bases running timers after a clock or time-zone change.
     void realignWallClock();
     // Rolls the day's counters over when the day changed.
@@ -476,6 +484,14 @@ public:
     static constexpr std::string_view kUnreadableTimersKey = "vesk.timers.unreadable";
 
 private:
+    // Encodes every slot into "vesk.timers"; publishes when a change asked
+    // for it outside a pull.
+    void writeTimers();
+    ScheduledWork timersSave_;
+    // A change made here (not a pull applying another device's desk) waits
+    // to be published with the next write.
+    bool publishOwed_ = false;
+    SyncTrace::Source publishSource_ = SyncTrace::Source::tick;
     UnreadableDocumentKeeper unreadableTimers_ { std::string(TimerCollectionSnapshot::kKey),
         std::string(kUnreadableTimersKey), "timers" };
 

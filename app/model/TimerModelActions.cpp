@@ -373,7 +373,10 @@ void TimerModel::dismissFinished(std::optional<Uuid> id)
         UserChange trace;
         persistTimers();
     }
-    if (wasRinging && cloudSync) cloudSync->synchronizeNow();
+    if (wasRinging && cloudSync) {
+        flushTimers();
+        cloudSync->synchronizeNow();
+    }
     scheduleFocusPrompt();
 }
 
@@ -410,7 +413,11 @@ void TimerModel::silenceDismissedAlarm(std::optional<Uuid> id)
         SyncTraceScope trace(SyncTrace::Source::alarm);
         persistTimers();
     }
-    if (cloudSync) cloudSync->synchronizeNow();
+    if (cloudSync) {
+        // The silenced ring is in the store before the push.
+        flushTimers();
+        cloudSync->synchronizeNow();
+    }
 }
 
 // ---- Lengths and focus -----------------------------------------------------

@@ -4,8 +4,10 @@
 #include "app/model/TimerModel.h"
 
 #include <cmath>
+#include <utility>
 
 #include "app/model/TodayCounters.h"
+#include "core/livesync/SyncTrace.h"
 
 namespace bexo {
 
@@ -60,6 +62,37 @@ BexoStackSync TimerModel::syncedStack()
 
 void TimerModel::persistTimers()
 {
+    // A pull applying another device's desk saves it here without sending
+    // it back; anything else changed here is published.
+    if (cloudSync && !cloudSync->isApplying()) {
+        publishOwed_ = true;
+        publishSource_ = SyncTrace::source();
+    }
+    if (timersSave_.scheduled()) return;
+    std::weak_ptr<TimerModel> weak = weak_from_this();
+    // Not yet owned (still being made): nothing would run the turn's work.
+    if (weak.expired()) {
+        writeTimers();
+        return;
+    }
+    timersSave_.after(*scheduler_, 0, [weak] {
+        auto model = weak.lock();
+        if (!model) return;
+        model->timersSave_.forget();
+        model->writeTimers();
+    });
+}
+
+void TimerModel::flushTimers()
+{
+    if (!timersSave_.scheduled()) return;
+    timersSave_.cancel();
+    writeTimers();
+}
+
+void TimerModel::writeTimers()
+{
+    const bool publish = std::exchange(publishOwed_, false);
     const BexoStackSync stack = syncedStack();
     const auto document = TimerCollectionSnapshot::of(slots.get(), focusedID.get(), stack.timers, clock_->now());
     // A document that does not encode leaves the stored one in place and
@@ -68,7 +101,11 @@ void TimerModel::persistTimers()
     if (!data) return;
     unreadableTimers_.beforeWrite(*defaults_);
     defaults_->setData(TimerCollectionSnapshot::kKey, *data);
-    if (cloudSync) cloudSync->publishLocal();
+    if (cloudSync && publish) {
+        // Published as coming from the change that asked for it.
+        SyncTraceScope source(publishSource_);
+        cloudSync->publishLocal();
+    }
     notifications_->removeLegacyTimerNotes();
 }
 

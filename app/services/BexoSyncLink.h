@@ -45,10 +45,10 @@ public:
     void publishLocal(std::optional<Instant> now = std::nullopt) override;
     void requestSynchronize() override;
     void synchronizeNow() override;
+    bool isApplying() const override { return applying_; }
 
     const std::optional<PresetRecord>& presetRecord() const { return presetRecord_; }
     const std::optional<DeskRecord>& deskRecord() const { return deskRecord_; }
-    bool isApplying() const { return applying_; }
 
 private:
     struct SeenChange {

@@ -39,6 +39,9 @@ public:
     virtual void publishLocal(std::optional<Instant> now = std::nullopt) = 0;
     virtual void requestSynchronize() = 0;
     virtual void synchronizeNow() = 0;
+    // Inside a pull that applies what another device wrote: a save made
+    // then is not a local change to publish back.
+    virtual bool isApplying() const { return false; }
 };
 
 using KeyValueSyncLinkFactory

@@ -22,7 +22,12 @@ public:
     void pull() override { ++pulls; }
     void requestSynchronize() override { }
     void publishLocal(std::optional<Instant> now) override { publishes.push_back(now); }
-    void synchronizeNow() override { ++synchronizations; }
+    void synchronizeNow() override
+    {
+        ++synchronizations;
+        publishesAtSync.push_back(publishes.size());
+    }
+    bool isApplying() const override { return applying; }
 
     std::shared_ptr<SyncStore> store;
     std::string deviceID;
@@ -30,6 +35,10 @@ public:
     int pulls = 0;
     int synchronizations = 0;
     std::vector<std::optional<Instant>> publishes;
+    // How many publishes had come at each synchronizeNow.
+    std::vector<std::size_t> publishesAtSync;
+    // Set by a test to stand for a pull applying what came in.
+    bool applying = false;
 };
 
 } // namespace bexo

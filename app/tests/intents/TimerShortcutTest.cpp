@@ -44,6 +44,7 @@ TEST(TimerShortcut, StartWithoutALengthResumesOrStartsTheFocusedTimer)
         EXPECT_EQ(TimerShortcut::resumeOrStart(*r.model), (IntentAnswer { "Started 5:00.", kDone }));
         EXPECT_EQ(r.first()->phase.get(), TimerPhase::running);
         EXPECT_EQ(r.first()->accentOverride.get(), std::nullopt);
+        r.rig.scheduler->runDue(); // saved at the end of the turn
         EXPECT_TRUE(r.rig.prefs->hasStoredValue("vesk.timers"));
     }
     {

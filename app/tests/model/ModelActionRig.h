@@ -95,10 +95,10 @@ public:
         writes.reset();
         model.reset();
         rig = ModelTestRig {};
-        timerWrites = 0;
+        timerWritesSeen = 0;
         model = rig.build(autoTick);
         writes = rig.prefs->changed.connect([this](const std::string& key) {
-            if (key == "vesk.timers") ++timerWrites;
+            if (key == "vesk.timers") ++timerWritesSeen;
         });
     }
 
@@ -130,7 +130,13 @@ public:
 
     ModelTestRig rig;
     std::shared_ptr<TimerModel> model;
-    int timerWrites = 0;
+    // The saves of the timer list so far, the one this turn owes included.
+    int timerWrites()
+    {
+        model->flushTimers();
+        return timerWritesSeen;
+    }
+    int timerWritesSeen = 0;
     Subscription writes;
 };
 

@@ -15,7 +15,12 @@ struct SentenceStartTest : ::testing::Test {
     ModelTestRig rig;
     std::shared_ptr<TimerModel> model = rig.build(false);
 
-    int saves() const { return rig.notifications->legacyCleanups; }
+    // The saves so far, the one this turn owes included.
+    int saves()
+    {
+        model->flushTimers();
+        return rig.notifications->legacyCleanups;
+    }
 };
 
 PlannedTimer now(int id, std::string name, double seconds)

@@ -19,8 +19,13 @@ struct ActionsTest : ::testing::Test {
     {
         return addSlot(*model, *rig.clock, phase, armed, pomodoro);
     }
-    // Each persist ends with the legacy clean-up: a cheap save counter.
-    int saves() const { return rig.notifications->legacyCleanups; }
+    // Each save ends with the legacy clean-up: a cheap save counter. The
+    // save this turn owes is made first.
+    int saves()
+    {
+        model->flushTimers();
+        return rig.notifications->legacyCleanups;
+    }
 };
 
 std::string phaseName(TimerPhase phase)
@@ -633,6 +638,7 @@ TEST_F(ActionsTest, EachActionSavesUnderItsOwnSourceAndSyncsAfterTheTraceEnds)
         SCOPED_TRACE(c.name);
         TracedModel t;
         c.act(t);
+        t.rig.scheduler->runDue(); // the save at the end of the turn
         ASSERT_FALSE(t.calls.empty());
         EXPECT_STREQ(t.calls.back().what, c.syncs ? "sync" : "publish");
         if (c.syncs) {
@@ -649,12 +655,12 @@ TEST_F(ActionsTest, EachActionSavesUnderItsOwnSourceAndSyncsAfterTheTraceEnds)
 TEST_F(TimerModelActions, DismissAndSilenceFallBackOnlyWhenTheIdentifierNamesNoSlot)
 {
     TimerModel::Slot running = plain(TimerPhase::running);
-    const int written = timerWrites;
+    const int written = timerWrites();
     // No finished slot: nothing to fall back on.
     model->dismissFinished(Uuid::random());
     model->silenceDismissedAlarm(Uuid::random());
     model->dismissTimesUp();
-    EXPECT_EQ(timerWrites, written);
+    EXPECT_EQ(timerWrites(), written);
     EXPECT_TRUE(rig.notifications->removed.empty());
     EXPECT_EQ(SyncTrace::depth(), 0u);
 
@@ -662,7 +668,7 @@ TEST_F(TimerModelActions, DismissAndSilenceFallBackOnlyWhenTheIdentifierNamesNoS
     model->dismissFinished(running->id); // names a live slot: no fallback
     EXPECT_TRUE(holds(done->id));
     EXPECT_EQ(running->phase.get(), TimerPhase::running);
-    EXPECT_EQ(timerWrites, written);
+    EXPECT_EQ(timerWrites(), written);
     model->dismissFinished(Uuid::random()); // names no slot: the first finished
     EXPECT_FALSE(holds(done->id));
 }
@@ -712,10 +718,10 @@ TEST_F(TimerModelActions, FocusAndSlotChangesAnnounceThemselves)
     model->spawnSlot(60);
     EXPECT_GT(changes, 0);
     changes = 0;
-    const int written = timerWrites;
+    const int written = timerWrites();
     model->focus(*model->slots->back());
     EXPECT_GT(changes, 0);
-    EXPECT_EQ(timerWrites, written + 1);
+    EXPECT_EQ(timerWrites(), written + 1);
     changes = 0;
     model->removeSlot(model->slots->back()->id, false);
     EXPECT_GT(changes, 0);
@@ -757,11 +763,11 @@ TEST_F(TimerModelActions, StartOrPauseTopTimerLeavesOtherPhasesAlone)
         TimerModel::Slot s = addSlot(*model, clock(), phase, 600, pomodoroSlot);
         model->focusedID = s->id;
         const auto before = ids();
-        const int written = timerWrites;
+        const int written = timerWrites();
         model->startOrPauseTopTimer();
         EXPECT_EQ(ids(), before) << int(phase);
         EXPECT_EQ(s->phase.get(), phase) << int(phase);
-        EXPECT_EQ(timerWrites, written) << int(phase);
+        EXPECT_EQ(timerWrites(), written) << int(phase);
     }
 }
 
@@ -828,10 +834,10 @@ TEST_F(TimerModelActions, SilenceWithoutIdentifierTakesTheFirstRingingFinishedSl
     EXPECT_TRUE(holds(quiet->id));
     EXPECT_FALSE(holds(ringing->id)); // a plain timer is dismissed
 
-    const int written = timerWrites;
+    const int written = timerWrites();
     model->silenceDismissedAlarm(std::nullopt); // none rings
     EXPECT_TRUE(holds(quiet->id));
-    EXPECT_EQ(timerWrites, written);
+    EXPECT_EQ(timerWrites(), written);
 }
 
 TEST_F(TimerModelActions, AFinishedPomodoroBlocksAnotherButAnIdleOneDoesNot)
@@ -865,10 +871,10 @@ TEST_F(TimerModelActions, SetLengthOnAPausedPlainTimerButNotAPomodoro)
     EXPECT_EQ(t->armed.get(), 120);
     TimerModel::Slot p = pomodoro(TimerPhase::paused);
     const double armed = p->armed.get();
-    const int written = timerWrites;
+    const int written = timerWrites();
     model->setLength(p->id, 120);
     EXPECT_EQ(p->armed.get(), armed);
-    EXPECT_EQ(timerWrites, written);
+    EXPECT_EQ(timerWrites(), written);
 }
 
 TEST_F(TimerModelActions, SkippingWorkDiscardsItsRunAndClearsTheIntention)

@@ -351,7 +351,9 @@ TEST(TimerModelConstructionTest, ObserversReachTheModelEvenWithoutTicking)
     rig.events->terminate();
     EXPECT_EQ(rig.notifications->legacyCleanups, 1);
     rig.events->changeClock();
+    rig.scheduler->runDue();
     rig.events->changeTimeZone();
+    rig.scheduler->runDue();
     EXPECT_EQ(rig.notifications->legacyCleanups, 3);
     // Not ticking: wake and the hot key are not observed.
     rig.events->wake();
@@ -437,6 +439,7 @@ TEST(TimerModelConstructionTest, CloudSyncIsTurnedOnOnce)
     preview->enableCloudSync(nullptr, "DEVICE-3", false);
     EXPECT_EQ(harness.cloud->starts, 0);
     preview->persistTimers();
+    harness.scheduler->runDue();
     EXPECT_EQ(harness.link->publishes.size(), 1u);
 }
 
@@ -509,6 +512,7 @@ TEST(TimerModelConstructionTest, PreparePlainIdleSavesTheTimers)
     const int writes = rig.prefs->writeCount("vesk.timers");
     model->preparePlainIdle();
     ASSERT_EQ(model->slots->size(), 2u);
+    rig.scheduler->runDue();
     EXPECT_EQ(rig.prefs->writeCount("vesk.timers"), writes + 1);
     const auto stored = TimerCollectionSnapshot::load(*rig.prefs);
     ASSERT_TRUE(stored);

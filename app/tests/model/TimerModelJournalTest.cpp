@@ -183,6 +183,7 @@ TEST_F(JournalBridgeTest, ARestoredTimerWithoutItsRunIdentifierTakesItFromThePen
 {
     const auto s = startPlain(600);
     const Uuid run = *s->runID;
+    rig.scheduler->runDue();
     SerialQueue::journalSaves().sync();
     // The stored timer lost its run identifier; its journal record kept it.
     auto stored = rig.prefs->data("vesk.timers");

@@ -25,6 +25,7 @@ TEST_F(TimerModelPullTest, BeginTakesTheFocusWithATenSecondSlotOncePerPull)
     EXPECT_EQ(model->focusedID.get(), *model->pullSlotID);
     EXPECT_EQ(model->previousFocusedID, before);
     EXPECT_EQ(model->focused()->armed.get(), 10);
+    rig.scheduler->runDue();
     EXPECT_TRUE(rig.prefs->hasStoredValue("vesk.timers"));
     const std::size_t slots = count();
     const Uuid pulled = *model->pullSlotID;

@@ -159,16 +159,19 @@ TEST_F(SlotsTest, UndoAutostartRemovesTheStartedSlotsAndSaves)
     model->undoAutostart({ a->id, b->id });
     EXPECT_EQ(model->slots.get(), TimerModel::Slots { idle });
     EXPECT_EQ(model->focusedID.get(), idle->id);
+    rig.scheduler->runDue();
     EXPECT_EQ(rig.notifications->legacyCleanups, saves + 1);
 
     // Unknown identifiers change nothing but still save and re-sync.
     rig.sound->startAlarm(false);
     model->undoAutostart({ Uuid::random() });
     EXPECT_EQ(model->slots.get(), TimerModel::Slots { idle });
+    rig.scheduler->runDue();
     EXPECT_EQ(rig.notifications->legacyCleanups, saves + 2);
     EXPECT_FALSE(rig.sound->looping());
 
     model->undoAutostart({});
+    rig.scheduler->runDue();
     EXPECT_EQ(rig.notifications->legacyCleanups, saves + 2);
 
     model->undoAutostart({ idle->id });

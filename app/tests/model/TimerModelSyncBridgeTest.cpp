@@ -89,6 +89,7 @@ TEST(TimerModelSyncBridge, AppliedChangesRewriteTheTimersAndOutsideChangesMarkTh
     auto subscription = m.model->objectWillChange.connect([&] { ++changes; });
     const auto before = m.rig.link->publishes.size();
     m.rig.link->onApplied();
+    m.rig.scheduler->runDue();
     EXPECT_EQ(m.rig.link->publishes.size(), before + 1); // the rewrite asks to publish
     EXPECT_GE(changes, 1);
     m.rig.clock->advance(10);
@@ -120,6 +121,7 @@ TEST(TimerModelSyncBridge, TwoModelsShareTheirPresetsAndPomodoroLengths)
     rigB.clock->advance(10);
     b->workMinutes = 40;
     b->persistTimers();
+    rigB.scheduler->runDue();
     a->cloudSyncLink()->pull();
     EXPECT_EQ(a->workMinutes.get(), 40);
 }

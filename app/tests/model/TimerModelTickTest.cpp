@@ -57,6 +57,7 @@ TEST_F(TickTest, TheTickerRunsExactlyWhileSomethingRuns)
     EXPECT_FALSE(model->ticker.scheduled());
     model->start(s->id);
     EXPECT_TRUE(model->ticker.scheduled());
+    rig.scheduler->runDue(); // the turn's save
     EXPECT_EQ(rig.scheduler->pendingCount(), 1u);
     // Ticks every 0.25 seconds from the action on.
     EXPECT_EQ(rig.scheduler->advance(1.0), 4);
@@ -79,6 +80,7 @@ TEST_F(TickTest, WithoutAutoTickNoTickerButAHandTickStillFinishes)
     const auto s = model->slots->front();
     model->start(s->id);
     EXPECT_FALSE(model->ticker.scheduled());
+    rig.scheduler->runDue(); // the turn's save
     EXPECT_EQ(rig.scheduler->pendingCount(), 0u);
     tickAfter(300);
     EXPECT_EQ(s->phase.get(), TimerPhase::finished);
@@ -89,9 +91,11 @@ TEST_F(TickTest, APlainFinishJournalsNotifiesRingsAndSavesAsTheTick)
 {
     const auto s = model->slots->front();
     model->start(s->id, "Tea");
+    rig.scheduler->runDue();
     const int savesBefore = rig.notifications->legacyCleanups;
     SourceRecorder changes(*model);
     tickAfter(400);
+    rig.scheduler->runDue();
     EXPECT_TRUE(changes.allAre(SyncTrace::Source::tick));
     EXPECT_EQ(notchSources, std::vector<SyncTrace::Source> { SyncTrace::Source::tick });
 

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "app/model/TimerCollectionSnapshot.h"
 #include "app/model/TodayRecord.h"
@@ -119,6 +122,7 @@ TEST(TimerModelPersistenceTest, TheDocumentRoundTripsThroughASecondModel)
 
     rig.clock->advance(40);
     first->persistTimers();
+    first->flushTimers();
     const auto written = storedDocument(rig);
     ASSERT_EQ(written.slots.size(), 4u);
     EXPECT_EQ(written.focusedID, id(3));
@@ -140,6 +144,7 @@ TEST(TimerModelPersistenceTest, TheDocumentRoundTripsThroughASecondModel)
     again.prefs = rig.prefs;
     auto second = again.build();
     second->persistTimers();
+    second->flushTimers();
     const auto rewritten = storedDocument(again);
     EXPECT_EQ(rewritten, written);
 }
@@ -164,10 +169,14 @@ TEST(TimerModelPersistenceTest, AnUnreadableDocumentGivesTheDefaultTimerAndIsKep
     EXPECT_FALSE(rig.prefs->hasStoredValue(kBackup));
 
     model->persistTimers();
+
+    model->flushTimers();
     EXPECT_EQ(rig.prefs->data(kBackup), damaged);
     EXPECT_EQ(storedDocument(rig).slots.size(), 1u);
 
     model->persistTimers();
+
+    model->flushTimers();
     EXPECT_EQ(rig.prefs->data(kBackup), damaged);
     EXPECT_EQ(rig.prefs->writeCount(kBackup), 1);
 }
@@ -184,6 +193,7 @@ TEST(TimerModelPersistenceTest, ADocumentThatDoesNotEncodeLeavesTheStoredOneAndP
 
     model->slot(id(2))->armed = std::numeric_limits<double>::quiet_NaN();
     model->persistTimers();
+    model->flushTimers();
     EXPECT_EQ(rig.prefs->writeCount(kTimers), writes);
     EXPECT_EQ(rig.prefs->data(kTimers), before);
     EXPECT_TRUE(rig.link->publishes.empty());
@@ -191,6 +201,7 @@ TEST(TimerModelPersistenceTest, ADocumentThatDoesNotEncodeLeavesTheStoredOneAndP
 
     model->slot(id(2))->armed = 90;
     model->persistTimers();
+    model->flushTimers();
     EXPECT_EQ(rig.prefs->writeCount(kTimers), writes + 1);
     EXPECT_EQ(rig.link->publishes.size(), 1u);
     EXPECT_EQ(rig.notifications->legacyCleanups, cleanups + 1);
@@ -263,10 +274,12 @@ TEST(TimerModelPersistenceTest, ClockAndTimeZoneChangesRewriteTheDocument)
 
     rig.clock->advance(60);
     rig.events->changeTimeZone();
+    rig.scheduler->runDue();
     EXPECT_EQ(rig.prefs->writeCount(kTimers), before + 1);
     EXPECT_DOUBLE_EQ(storedDocument(rig).slots[0].remaining, 240);
 
     rig.events->changeClock();
+    rig.scheduler->runDue();
     EXPECT_EQ(rig.prefs->writeCount(kTimers), before + 2);
 }
 
@@ -289,6 +302,7 @@ TEST(TimerModelPersistenceTest, AZoneChangeIntoTheNextDayRollsTheCountersOver)
     const Calendar kiritimati("Pacific/Kiritimati");
     EXPECT_EQ(model->today.get(), TodayRecord::fresh(ModelTestRig::kStart, kiritimati));
     EXPECT_EQ(TodayRecord::decoded(*rig.prefs->data(kToday)), model->today.get());
+    rig.scheduler->runDue();
     EXPECT_TRUE(rig.prefs->hasStoredValue(kTimers));
 }
 
@@ -341,10 +355,12 @@ TEST(TimerModelPersistenceTest, AModelDroppedWithoutTerminatingRestoresTheLastWh
     ModelTestRig rig;
     auto model = rig.build();
     model->startNew(600);
+    rig.scheduler->runDue();
     const Bytes afterFirst = *rig.prefs->data(kTimers);
     rig.clock->advance(30);
     const Uuid started = model->focusedID.get();
     model->pause(started);
+    rig.scheduler->runDue();
     const Bytes afterSecond = *rig.prefs->data(kTimers);
     ASSERT_NE(afterFirst, afterSecond);
 
@@ -367,4 +383,86 @@ TEST(TimerModelPersistenceTest, AModelDroppedWithoutTerminatingRestoresTheLastWh
     ASSERT_TRUE(timer);
     EXPECT_EQ(timer->phase.get(), TimerPhase::paused);
     EXPECT_DOUBLE_EQ(timer->remaining.get(), 570);
+}
+
+TEST(TimerModelPersistenceTest, TheChangesOfOneTurnAreSavedOnceAtItsEndAndNeverLost)
+{
+    ModelTestRig rig;
+    auto model = rig.build();
+    rig.scheduler->runDue();
+    const int writes = rig.prefs->writeCount(kTimers);
+
+    // Three actions in one turn: one save, after them, of where they left.
+    model->startNew(60);
+    model->startNew(90);
+    model->pause(model->focusedID.get());
+    EXPECT_EQ(rig.prefs->writeCount(kTimers), writes);
+    EXPECT_TRUE(model->timersSavePending());
+    rig.scheduler->runDue();
+    EXPECT_EQ(rig.prefs->writeCount(kTimers), writes + 1);
+    EXPECT_FALSE(model->timersSavePending());
+    auto stored = storedDocument(rig);
+    ASSERT_EQ(stored.slots.size(), model->slots->size());
+    EXPECT_EQ(stored.focusedID, model->focusedID.get());
+    EXPECT_EQ(stored.slots.back().phase, TimerPhase::paused);
+
+    // Whatever ends the turn early writes at once: a flush, termination, or
+    // the model going.
+    const std::vector<std::pair<const char*, std::function<void()>>> ends = {
+        { "flush", [&] { model->flushTimers(); } },
+        { "termination", [&] { rig.events->terminate(); } },
+        { "the model going", [&] { model.reset(); } },
+    };
+    for (const auto& [name, end] : ends) {
+        SCOPED_TRACE(name);
+        const int before = rig.prefs->writeCount(kTimers);
+        const std::size_t slots = model->slots->size();
+        model->startNew(120);
+        end();
+        EXPECT_EQ(rig.prefs->writeCount(kTimers), before + 1);
+        EXPECT_EQ(storedDocument(rig).slots.size(), slots + 1);
+        // Nothing waits any more: the turn's end writes nothing again.
+        rig.scheduler->runDue();
+        EXPECT_EQ(rig.prefs->writeCount(kTimers), before + 1);
+    }
+}
+
+TEST(TimerModelPersistenceTest, AKeyValuePublishFollowsTheSaveAndNeverEchoesAPull)
+{
+    ModelTestRig rig;
+    auto model = rig.build();
+    model->enableCloudSync(nullptr, "device", false);
+    auto& link = *rig.link;
+
+    model->startNew(60);
+    model->startNew(90);
+    EXPECT_TRUE(link.publishes.empty());
+    rig.scheduler->runDue();
+    EXPECT_EQ(link.publishes.size(), 1u);
+
+    // A pull applying another device's desk saves it, and sends nothing back
+    // when the save comes at the turn's end.
+    link.applying = true;
+    model->persistTimers();
+    link.applying = false;
+    rig.scheduler->runDue();
+    EXPECT_EQ(link.publishes.size(), 1u);
+
+    // A push right after a change carries it: silencing a ringing Pomodoro
+    // publishes before it asks the store to synchronize.
+    BexoTimer::Restored ringing;
+    ringing.id = id(7);
+    ringing.armed = 1500;
+    ringing.phase = TimerPhase::finished;
+    ringing.pomodoroActive = true;
+    ringing.alarming = true;
+    ringing.runID = id(8);
+    ringing.phaseEnd = rig.clock->now();
+    TimerModel::Slots list = model->slots.get();
+    list.push_back(std::make_shared<BexoTimer>(ringing));
+    model->slots = list;
+    model->bindSlots();
+    model->silenceDismissedAlarm(id(7));
+    ASSERT_EQ(link.publishesAtSync.size(), 1u);
+    EXPECT_EQ(link.publishesAtSync.back(), 2u);
 }
