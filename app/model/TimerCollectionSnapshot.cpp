@@ -4,7 +4,7 @@
 #include <cmath>
 #include <unordered_map>
 
-#include "app/model/StoredJsonText.h"
+#include "core/foundation/JsonTextWriter.h"
 #include "core/sync/BexoStackSyncMerge.h"
 
 namespace bexo {
@@ -109,7 +109,23 @@ std::optional<TimerCollectionSnapshot> TimerCollectionSnapshot::fromJson(const J
 
 std::optional<Bytes> TimerCollectionSnapshot::encoded() const
 {
-    return storedJsonText(toJson());
+    // Written straight to the text (the same text as toJson's): the model
+    // rewrites this document after every change, with every slot in it.
+    std::string text;
+    text.reserve(256 + 640 * slots.size());
+    JsonTextWriter out(text);
+    out.beginObject();
+    out.key("slots");
+    out.beginArray();
+    for (const auto& slot : slots) slot.writeJson(out);
+    out.endArray();
+    out.key("focusedID");
+    out.uuid(focusedID);
+    out.key("tombstones");
+    out.json(syncedTimersJson(tombstones, InstantForm::since2001));
+    out.endObject();
+    if (!out.allFinite()) return std::nullopt;
+    return bytesOf(text);
 }
 
 std::optional<TimerCollectionSnapshot> TimerCollectionSnapshot::decoded(const Bytes& data)

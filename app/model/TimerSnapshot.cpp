@@ -98,6 +98,63 @@ Json TimerSnapshot::toJson() const
     return out;
 }
 
+void TimerSnapshot::writeJson(JsonTextWriter& out) const
+{
+    // Member for member what toJson builds, in its order.
+    constexpr auto form = InstantForm::since2001;
+    const auto optionalInstant = [&out](std::string_view key, const std::optional<Instant>& value) {
+        if (!value) return;
+        out.key(key);
+        out.instant(*value, form);
+    };
+    out.beginObject();
+    out.key("id");
+    out.uuid(id);
+    out.key("name");
+    out.text(name);
+    out.key("armed");
+    out.number(armed);
+    out.key("phase");
+    out.enumeration(phase);
+    out.key("remaining");
+    out.number(remaining);
+    optionalInstant("endsAt", endsAt);
+    out.key("runLength");
+    out.number(runLength);
+    out.key("pomodoroActive");
+    out.boolean(pomodoroActive);
+    out.key("pomodoroPhase");
+    out.enumeration(pomodoroPhase);
+    out.key("pomodoroRound");
+    out.integer(pomodoroRound);
+    out.key("alarming");
+    out.boolean(alarming);
+    if (accentOverride) {
+        out.key("accentOverride");
+        out.text(*accentOverride);
+    }
+    if (const auto behind = queuedBehind()) {
+        out.key("waitsFor");
+        out.uuid(*behind);
+    }
+    optionalInstant("createdAt", createdAt);
+    optionalInstant("updatedAt", updatedAt);
+    if (origin) {
+        out.key("origin");
+        out.text(*origin);
+    }
+    if (runID) {
+        out.key("runID");
+        out.uuid(*runID);
+    }
+    out.key("phaseIndex");
+    out.integer(phaseIndex);
+    optionalInstant("phaseStart", phaseStart);
+    optionalInstant("phaseEnd", phaseEnd);
+    optionalInstant("revision", revision);
+    out.endObject();
+}
+
 std::optional<TimerSnapshot> TimerSnapshot::fromJson(const Json& json)
 {
     constexpr auto form = InstantForm::since2001;

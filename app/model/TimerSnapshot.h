@@ -9,6 +9,7 @@
 
 #include "core/foundation/Instant.h"
 #include "core/foundation/Json.h"
+#include "core/foundation/JsonTextWriter.h"
 #include "core/foundation/Uuid.h"
 #include "core/timer/BexoTimer.h"
 #include "core/timer/TimerPhase.h"
@@ -54,6 +55,8 @@ struct TimerSnapshot {
     std::optional<Uuid> queuedBehind() const;
 
     Json toJson() const;
+    // The same record written straight into a document's text.
+    void writeJson(JsonTextWriter& out) const;
     // Strict: a missing required key, a wrong type or an unknown phase text
     // gives none. A missing "phaseIndex" reads as 0.
     static std::optional<TimerSnapshot> fromJson(const Json& json);

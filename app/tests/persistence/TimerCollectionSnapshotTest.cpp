@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
+#include <vector>
 
 #include "app/model/TimerCollectionSnapshot.h"
 #include "core/foundation/Clock.h"
@@ -55,6 +57,52 @@ TEST(TimerCollectionSnapshotTest, RoundTripsThroughItsStoredForm)
     InMemoryPreferences prefs;
     prefs.setData("vesk.timers", *doc.encoded());
     EXPECT_EQ(TimerCollectionSnapshot::load(prefs), doc);
+}
+
+TEST(TimerCollectionSnapshotTest, TheStoredTextIsTheTextOfItsJsonAndRefusesNumbersThatAreNotFinite)
+{
+    // Every member present, every optional one absent, and text that needs
+    // escaping or replacing: peers and older files read this text.
+    TimerSnapshot full = slot(1, "Caf\xc3\xa9 \"tea\" \xf0\x9f\x8d\xb5\t\xff", 1499.75, TimerPhase::next);
+    full.remaining = 1234.5678901234;
+    full.endsAt = Instant::sinceReferenceDate(700653600.123456);
+    full.runLength = 1499.75;
+    full.pomodoroActive = true;
+    full.pomodoroPhase = PomodoroPhase::longBreak;
+    full.pomodoroRound = 4;
+    full.alarming = true;
+    full.accentOverride = "lime";
+    full.waitsFor = id(2);
+    full.createdAt = Instant::sinceReferenceDate(-0.0);
+    full.updatedAt = Instant::sinceReferenceDate(1e10 + 0.5);
+    full.origin = "iphone";
+    full.runID = id(3);
+    full.phaseIndex = -9007199254740993;
+    full.phaseStart = Instant::sinceReferenceDate(1.0 / 3.0);
+    full.phaseEnd = Instant::sinceReferenceDate(9007199254740994.0);
+    full.revision = Instant::sinceReferenceDate(5e-7);
+    TimerSnapshot bare = slot(4, "", 0.001, TimerPhase::running);
+    bare.waitsFor = id(5); // written only while the phase is next
+
+    for (const auto& slots : { std::vector<TimerSnapshot> {}, std::vector<TimerSnapshot> { full, bare, slot(6) } }) {
+        TimerCollectionSnapshot doc;
+        doc.slots = slots;
+        doc.focusedID = id(4);
+        doc.tombstones = { tomb(9, 500), tomb(10, 600.25) };
+        const auto stored = doc.encoded();
+        ASSERT_TRUE(stored);
+        EXPECT_EQ(textOf(*stored), dumpJson(doc.toJson()));
+    }
+
+    for (const double bad : { std::nan(""), double(INFINITY) }) {
+        TimerCollectionSnapshot doc;
+        doc.slots = { slot(1), slot(2) };
+        doc.slots[1].remaining = bad;
+        EXPECT_FALSE(doc.encoded());
+        doc.slots[1].remaining = 1;
+        doc.tombstones = { tomb(9, bad) };
+        EXPECT_FALSE(doc.encoded());
+    }
 }
 
 TEST(TimerCollectionSnapshotTest, TombstonesAreOptionalWhenReadAndAlwaysWritten)
