@@ -65,8 +65,10 @@ std::shared_ptr<FieldDictationSession> dictationOver(const ShotModel& shot)
     return FieldDictationSession::make(std::move(deps));
 }
 
+// The stored slot once the save this turn owes is made.
 std::optional<TimerSnapshot> storedSlot(const ShotModel& shot, const Uuid& id)
 {
+    shot.model->flushTimers();
     const auto stored = TimerModel::loadTimers(*shot.suite);
     if (!stored) return std::nullopt;
     for (const TimerSnapshot& s : stored->slots)
@@ -271,6 +273,7 @@ TEST(HomePage, UndoOfAnAutostartPutsTheTimersBack)
     popover.settle();
     EXPECT_TRUE(popover.shot.model->activeTimers().empty());
     EXPECT_FALSE(popover.shot.model->slot(id));
+    popover.shot.model->flushTimers();
     const auto stored = TimerModel::loadTimers(*popover.shot.suite);
     ASSERT_TRUE(stored);
     for (const TimerSnapshot& s : stored->slots) EXPECT_EQ(s.phase, TimerPhase::idle);
