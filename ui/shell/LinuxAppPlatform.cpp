@@ -100,6 +100,8 @@ void LinuxAppPlatform::modelBuilt(TimerModel& model)
 
 void LinuxAppPlatform::flushSettingFiles()
 {
+    // The timers' save this turn still owes goes into the file too.
+    if (auto model = TimerModel::live()) model->flushTimers();
     for (const auto& file : settingFiles_)
         if (file) file->flush();
 }
