@@ -3,7 +3,8 @@
 // app's proportional set size (PSS) after five seconds idle, how often its
 // threads and the X server wake while idle, while a timer runs with the
 // floating pill shown or off and with the popover held open, its CPU then,
-// and the time from SIGTERM to exit.
+// and the time from SIGTERM to exit; with 1,000 timers running, its CPU and
+// how long a pause and a start from a terminal take.
 
 #include <benchmark/benchmark.h>
 
@@ -27,6 +28,10 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "app/model/TimerCollectionSnapshot.h"
+#include "core/foundation/Base64.h"
+#include "core/foundation/Clock.h"
 
 extern char** environ;
 
@@ -388,5 +393,65 @@ void BM_TerminateToExit(benchmark::State& state)
     }
 }
 BENCHMARK(BM_TerminateToExit)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+
+// The stored timers of a user with `count` timers running for a day, as the
+// preferences file holds them.
+std::string runningTimersValue(int count)
+{
+    using namespace bexo;
+    const Instant now = bexo::SystemClock().now();
+    TimerCollectionSnapshot doc;
+    for (int i = 0; i < count; ++i) {
+        TimerSnapshot s;
+        s.id = Uuid::random();
+        s.name = "Tea " + std::to_string(i);
+        s.armed = s.remaining = s.runLength = 86400;
+        s.phase = TimerPhase::running;
+        s.endsAt = s.phaseEnd = now + 86400 + i;
+        s.phaseStart = now + i;
+        s.runID = Uuid::random();
+        doc.slots.push_back(s);
+    }
+    doc.focusedID = doc.slots.front().id;
+    const Bytes stored = *doc.encoded();
+    return R"(,"vesk.timers":{"$data":")" + base64Encode(std::vector<std::uint8_t>(stored.begin(), stored.end()))
+        + R"("})";
+}
+
+// A user with 1,000 timers running: the app's CPU while nothing else
+// happens (must stay under 1 % of a core), then one pause and one start
+// asked from a terminal, each timed from the client's launch to its exit
+// (the client's own start-up included; the answer must come in 50 ms).
+void BM_ThousandTimersIdleAndActions(benchmark::State& state)
+{
+    if (!session().ready()) return state.SkipWithError("no Xvfb, dbus-daemon or tray watcher");
+    session().setPreferences(runningTimersValue(1000));
+    const double seconds = secondsFromEnvironment("BEXO_BENCH_RUNNING_SECONDS", 30);
+    double cpuPercent = 0, pauseMs = 0, startMs = 0, versionMs = 0;
+    const auto timed = [](const std::vector<std::string>& argv) {
+        const long long began = monotonicNanoseconds();
+        runClient(argv);
+        return static_cast<double>(monotonicNanoseconds() - began) / 1e6;
+    };
+    for (auto _ : state) {
+        auto app = settledApp();
+        if (!app) return state.SkipWithError("the tray icon was not registered");
+        const long long cpuBefore = cpuTicks(app->pid);
+        std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+        cpuPercent = 100.0 * static_cast<double>(cpuTicks(app->pid) - cpuBefore)
+            / static_cast<double>(sysconf(_SC_CLK_TCK)) / seconds;
+        versionMs = timed({ BEXO_BINARY, "--version" }); // the client alone, nothing asked
+        pauseMs = timed({ BEXO_BINARY, "pause" });
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        startMs = timed({ BEXO_BINARY, "start" });
+        stop(*app);
+    }
+    session().setPreferences("");
+    state.counters["cpu_percent"] = cpuPercent;
+    state.counters["client_alone_ms"] = versionMs;
+    state.counters["pause_ms"] = pauseMs;
+    state.counters["start_ms"] = startMs;
+}
+BENCHMARK(BM_ThousandTimersIdleAndActions)->Iterations(1)->Unit(benchmark::kSecond);
 
 } // namespace
