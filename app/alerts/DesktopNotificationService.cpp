@@ -1,6 +1,5 @@
 #include "app/alerts/DesktopNotificationService.h"
 
-#include "app/alerts/AlertTexts.h"
 #include "app/alerts/DoneSound.h"
 #include "core/banners/PhaseBannerGate.h"
 #include "core/banners/TimerNoteOwner.h"
@@ -32,7 +31,6 @@ DesktopNotificationService::DesktopNotificationService(Dependencies dependencies
     : deps_(std::move(dependencies))
     , center_(deps_.bus, deps_.scheduler)
 {
-    AlertTexts::install();
     center_.onResponse = [this](const NotificationResponse& response) { didReceive(response); };
 }
 

@@ -11,10 +11,12 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "app/alerts/DesktopNotificationCenter.h"
 #include "app/services/NotificationService.h"
 #include "app/services/SoundPlayer.h"
+#include "core/text/TextLookup.h"
 #include "platform/Preferences.h"
 #include "platform/Scheduler.h"
 #include "platform/SoundLibrary.h"
@@ -37,7 +39,7 @@ public:
     static constexpr const char* kTimerIDKey = "vesk.timerID";
     static constexpr const char* kWaterKey = "vesk.water";
     static constexpr const char* kFallbackTitle = "Bexo";
-    static constexpr const char* kDoneBody = "Time's up. Stop the alarm from the panel.";
+    static constexpr std::string_view kDoneBody = shownText("Time's up. Stop the alarm from the panel.");
     static constexpr const char* kDeliveryFailedPrefix = "Couldn’t deliver notification: ";
     static constexpr const char* kDeliveryFailedSuffix = ". The timer still ran.";
 

@@ -1,6 +1,5 @@
 #include "app/alerts/DoneSound.h"
 
-#include "app/alerts/AlertTexts.h"
 #include "core/text/TextLookup.h"
 
 namespace bexo {
@@ -17,7 +16,6 @@ void DoneSounds::setCurrent(Preferences& preferences, BexoDoneSound sound)
 
 std::string DoneSounds::menuTitle(BexoDoneSound sound)
 {
-    AlertTexts::install();
     switch (sound) {
     case BexoDoneSound::off:
         return localized("Off");
@@ -26,8 +24,8 @@ std::string DoneSounds::menuTitle(BexoDoneSound sound)
     case BexoDoneSound::tug:
         return localized("Tug");
     case BexoDoneSound::ring:
-        // Keyed apart from the Focus plan's "Ring", which is another word in Spanish.
-        return localized("haptic.ring");
+        // Told apart from the Focus plan's "Ring", which is another word in Spanish.
+        return localized(inContext("haptic", "Ring"));
     }
     return {};
 }

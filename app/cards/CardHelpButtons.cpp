@@ -33,8 +33,8 @@ MicButtonContent MicButtonContent::of(
     MicButtonContent content;
     content.symbol = denied ? "mic.slash" : listening ? "mic.fill" : "mic";
     if (bare && !missedCatch) {
-        content.tooltip = cardText(listening ? "Stop listening" : "Say your timers");
-        content.accessibilityLabel = cardText(listening ? "Stop listening" : "Dictate timers");
+        content.tooltip = listening ? cardText("Stop listening") : cardText("Say your timers");
+        content.accessibilityLabel = listening ? cardText("Stop listening") : cardText("Dictate timers");
         return content;
     }
     content.squareLook = false;
@@ -42,7 +42,7 @@ MicButtonContent MicButtonContent::of(
         content.tooltip = content.accessibilityLabel = cardText("Didn't catch that");
         return content;
     }
-    content.accessibilityLabel = cardText(listening ? "Stop dictation" : "Dictate timers");
+    content.accessibilityLabel = listening ? cardText("Stop dictation") : cardText("Dictate timers");
     content.tooltip = cardText("Dictate timers (%@)", { shortcutGlyphs.empty() ? "Ctrl+Alt+V" : shortcutGlyphs });
     return content;
 }

@@ -12,8 +12,8 @@ namespace {
 CardButton pauseOrResume(const BexoTimer& timer, bool iconOnly)
 {
     const bool running = timer.phase.get() == TimerPhase::running;
-    return { cardText(running ? "Pause" : "Resume"), running ? "pause.fill" : "play.fill", CardButton::Fill::coral,
-        iconOnly, 40, CardAction::toggleRun };
+    return { running ? cardText("Pause") : cardText("Resume"), running ? "pause.fill" : "play.fill",
+        CardButton::Fill::coral, iconOnly, 40, CardAction::toggleRun };
 }
 
 } // namespace
@@ -61,7 +61,7 @@ std::optional<std::string> LiveCardContent::phaseHeadline(const BexoTimer& timer
 
 std::string LiveCardContent::idleInvite(bool languageModelAvailable)
 {
-    return cardText(languageModelAvailable ? "Type or say a timer" : "Type a time, like 25m or 1:30");
+    return languageModelAvailable ? cardText("Type or say a timer") : cardText("Type a time, like 25m or 1:30");
 }
 
 std::string LiveCardContent::clockText(const BexoTimer& timer)

@@ -67,7 +67,8 @@ OtherTimerRowContent OtherTimerRowContent::of(
     row.softClock = phase == TimerPhase::paused;
     if (phase != TimerPhase::finished) {
         const bool running = phase == TimerPhase::running;
-        row.pauseOrResume = Button { running ? "pause.fill" : "play.fill", cardText(running ? "Pause" : "Resume") };
+        row.pauseOrResume
+            = Button { running ? "pause.fill" : "play.fill", (running ? cardText("Pause") : cardText("Resume")) };
     }
     row.last = { "stop.fill", cardText("Stop") };
     if (phase == TimerPhase::finished) {

@@ -5,6 +5,7 @@
 #include "app/cards/CardTexts.h"
 #include "core/duration/DurationFormat.h"
 #include "core/foundation/UnicodeText.h"
+#include "core/text/CoreTextTable.h"
 
 namespace bexo {
 
@@ -15,9 +16,19 @@ bool showsName(const std::string& name)
     return !name.empty() && text::lowercased(name) != "timer";
 }
 
-std::string piece(const char* format, long long value)
+std::string seconds(long long n)
 {
-    return cardText(format, { std::to_string(value) });
+    return localizedCount("%lld second", "%lld seconds", n);
+}
+
+std::string minutes(long long n)
+{
+    return localizedCount("%lld minute", "%lld minutes", n);
+}
+
+std::string hours(long long n)
+{
+    return localizedCount("%lld hour", "%lld hours", n);
 }
 
 } // namespace
@@ -35,18 +46,18 @@ std::string SentencePreviewContent::spoken(const PlannedTimer& timer)
     const long long n = std::isfinite(timer.seconds) ? std::llround(timer.seconds) : 0;
     std::string duration;
     if (n < 0) {
-        duration = piece("%lld seconds", 0);
+        duration = seconds(0);
     } else if (n >= 3600 && n % 3600 == 0) {
-        duration = piece("%lld hours", n / 3600);
+        duration = hours(n / 3600);
     } else if (n >= 60 && n % 60 == 0) {
-        duration = piece("%lld minutes", n / 60);
+        duration = minutes(n / 60);
     } else if (n > 59) {
         auto add = [&](const std::string& part) { duration += (duration.empty() ? "" : ", ") + part; };
-        if (n >= 3600) add(piece("%lld hours", n / 3600));
-        if (n % 3600 >= 60) add(piece("%lld minutes", (n % 3600) / 60));
-        if (n % 60 != 0) add(piece("%lld seconds", n % 60));
+        if (n >= 3600) add(hours(n / 3600));
+        if (n % 3600 >= 60) add(minutes((n % 3600) / 60));
+        if (n % 60 != 0) add(seconds(n % 60));
     } else {
-        duration = piece("%lld seconds", n);
+        duration = seconds(n);
     }
     if (!showsName(timer.name)) return duration;
     return cardText("%@, %@", { duration, timer.name });

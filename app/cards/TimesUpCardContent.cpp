@@ -16,7 +16,7 @@ TimesUpCardContent TimesUpCardContent::of(const BexoTimer& timer)
                                                                             : cardText("Break's over. Back to it.");
     else
         content.subtitle = text::trimmed(timer.name.get());
-    content.mainButton = cardText(pomodoro ? "Continue" : "Stop");
+    content.mainButton = pomodoro ? cardText("Continue") : cardText("Stop");
     content.offersFiveMore = !pomodoro;
     content.fiveMoreLabel = cardText("+5 min");
     content.fiveMoreTooltip = cardText("Five more minutes");

@@ -1,37 +1,10 @@
 #include "app/dictation/VoiceListenGate.h"
 
 #include <deque>
-#include <mutex>
 
 #include "core/text/TextLookup.h"
 
 namespace bexo {
-
-namespace {
-
-void registerTexts()
-{
-    static std::once_flag once;
-    std::call_once(once, [] {
-        TextTables::add(TextLanguage::spanish,
-            {
-                { "The sound server gives Bexo no microphone.", "El servidor de sonido no da a Bexo ningún micrófono." },
-                { "Speech recognition needs the US English speech model: install pocketsphinx-en-us.",
-                    "El reconocimiento de voz necesita el modelo de voz de inglés de EE. UU.: instala pocketsphinx-en-us." },
-                { "No microphone from the sound server and no US English speech model: install pocketsphinx-en-us.",
-                    "Sin micrófono del servidor de sonido ni modelo de voz de inglés de EE. UU.: instala pocketsphinx-en-us." },
-                { "Bexo needs microphone access.", "Bexo necesita acceso al micrófono." },
-                { "Bexo needs speech recognition access.", "Bexo necesita acceso al reconocimiento de voz." },
-                { "Bexo needs microphone and speech recognition access.",
-                    "Bexo necesita acceso al micrófono y al reconocimiento de voz." },
-                { "Dictation needs the US English speech model. Install pocketsphinx-en-us, then try the mic again.",
-                    "El dictado necesita el modelo de voz de inglés de EE. UU. Instala pocketsphinx-en-us y vuelve a "
-                    "probar el micrófono." },
-            });
-    });
-}
-
-} // namespace
 
 VoiceAsk VoiceListenGate::plan(VoiceAuthPair access)
 {
@@ -46,7 +19,6 @@ VoiceAsk VoiceListenGate::plan(VoiceAuthPair access)
 
 std::string VoiceListenGate::message(const VoiceBlock& block)
 {
-    registerTexts();
     const bool onlyMic = block.microphone && !block.speech;
     const bool onlySpeech = block.speech && !block.microphone;
     if (block.kind == VoiceBlock::Kind::restricted) {
@@ -76,7 +48,6 @@ bool VoiceListenGate::isDictationDisabled(const SpeechError& error)
 
 const std::string& VoiceListenGate::dictationOffMessage()
 {
-    registerTexts();
     static const std::string text
         = localized("Dictation needs the US English speech model. Install pocketsphinx-en-us, then try the mic again.");
     return text;

@@ -4,28 +4,27 @@
 
 #include <string_view>
 
+#include "core/text/TextLookup.h"
+
 namespace bexo {
 
 struct IntentTexts {
     IntentTexts() = delete;
 
-    static constexpr std::string_view notReady = "Bexo isn't ready yet.";
-    static constexpr std::string_view pickATime = "Pick a time between %@ and %@.";
-    static constexpr std::string_view started = "Started %@.";
-    static constexpr std::string_view resumed = "Resumed, %@ left.";
-    static constexpr std::string_view paused = "Paused, %@ left.";
-    static constexpr std::string_view addedNamed = "Added %@, %@.";
-    static constexpr std::string_view addedAndStarted = "Added and started %@.";
-    static constexpr std::string_view tooManyTimers = "Bexo already has the most timers it can show.";
-    static constexpr std::string_view noTimerRunning = "No timer is running.";
-    static constexpr std::string_view alreadyRunning = "That timer is already running.";
-    static constexpr std::string_view alarmStopped = "Alarm stopped.";
-    static constexpr std::string_view noAlarmRinging = "No alarm is ringing.";
+    static constexpr std::string_view notReady = shownText("Bexo isn't ready yet.");
+    static constexpr std::string_view pickATime = shownText("Pick a time between %@ and %@.");
+    static constexpr std::string_view started = shownText("Started %@.");
+    static constexpr std::string_view resumed = shownText("Resumed, %@ left.");
+    static constexpr std::string_view paused = shownText("Paused, %@ left.");
+    static constexpr std::string_view addedNamed = shownText("Added %@, %@.");
+    static constexpr std::string_view addedAndStarted = shownText("Added and started %@.");
+    static constexpr std::string_view tooManyTimers = shownText("Bexo already has the most timers it can show.");
+    static constexpr std::string_view noTimerRunning = shownText("No timer is running.");
+    static constexpr std::string_view alreadyRunning = shownText("That timer is already running.");
+    static constexpr std::string_view alarmStopped = shownText("Alarm stopped.");
+    static constexpr std::string_view noAlarmRinging = shownText("No alarm is ringing.");
     static constexpr std::string_view tooManyAdded
-        = "Too many timers were added in the last minute. Try again in a moment.";
-
-    // Adds the Spanish table; safe to call any number of times.
-    static void registerTexts();
+        = shownText("Too many timers were added in the last minute. Try again in a moment.");
 };
 
 } // namespace bexo

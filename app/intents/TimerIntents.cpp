@@ -130,7 +130,6 @@ IntentAnswer TimerIntents::add(TimerModel* model, double seconds, std::optional<
 IntentAnswer TimerIntents::stopAlarm(TimerModel* model)
 {
     if (!model) return notReady();
-    IntentTexts::registerTexts();
     const TextLanguage language = IntentReplyLanguage::current();
     const auto& slots = model->slots.get();
     const bool finished = std::any_of(slots.begin(), slots.end(),

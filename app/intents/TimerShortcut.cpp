@@ -21,7 +21,6 @@ std::optional<TextLanguage>& replyLanguage()
 
 std::string say(std::string_view english, std::initializer_list<std::string> values = {})
 {
-    IntentTexts::registerTexts();
     return fillPlaceholders(TextTables::lookup(english, IntentReplyLanguage::current()), values);
 }
 

@@ -53,6 +53,11 @@ std::string journalCopy(std::string_view english, std::string_view language)
     return BexoCopy::line(english, language).value_or(std::string(english));
 }
 
+std::string journalCopy(TextInContext english, std::string_view language)
+{
+    return BexoCopy::line(english, language).value_or(std::string(english.english));
+}
+
 std::string journalLanguage(std::string_view locale)
 {
     // The locale's own language code ("fr_FR" gives "fr"); the copy then
@@ -231,7 +236,7 @@ DayTotalsContent dayTotals(const std::vector<JournalEntry>& entries, const Journ
     DayTotalsContent totals;
     totals.sessionsLabel = journalCopy("Sessions", language);
     totals.sessions = std::to_string(JournalMath::sessionCount(entries));
-    const std::string found = BexoCopy::line("WATER", language).value_or("Water");
+    const std::string found = journalCopy("Water", language);
     icu::UnicodeString label = icu::UnicodeString::fromUTF8(found);
     label.toTitle(nullptr, icu::Locale(locale.c_str()));
     totals.waterLabel = utf8(label);

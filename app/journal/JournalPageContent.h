@@ -23,6 +23,7 @@ class JournalCenter;
 
 // The core's copy of `english` in `language`, else `english` itself.
 std::string journalCopy(std::string_view english, std::string_view language);
+std::string journalCopy(TextInContext english, std::string_view language);
 
 // The language code of an ICU locale ("es_MX" gives "es"); "en" when it
 // names none.

@@ -3,6 +3,7 @@
 #include "app/journal/JournalPageContent.h"
 #include "core/foundation/UnicodeText.h"
 #include "core/journal/JournalText.h"
+#include "core/text/TextLookup.h"
 
 namespace bexo {
 
@@ -10,7 +11,7 @@ ReflectionCard::Texts ReflectionCard::texts(const JournalEntry& entry, std::stri
 {
     Texts texts;
     texts.question = journalCopy("What did you get done?", language);
-    texts.skip = journalCopy("Skip", language);
+    texts.skip = journalCopy(inContext("journal", "Skip"), language);
     texts.context = JournalText::contextLine(entry.name, entry.plannedSeconds, language);
     texts.placeholder = journalCopy("One line is enough", language);
     texts.save = journalCopy("Save", language);

@@ -1,6 +1,6 @@
 #pragma once
 // The words of keep-awake: the length of a timed mode and the title of each
-// mode, in the current language. One hour reads "1 hour", never "1 hours".
+// mode, in the current language, each count in its plural form.
 
 #include <optional>
 #include <string>
@@ -13,8 +13,8 @@ struct KeepAwakeWords {
     KeepAwakeWords() = delete;
 
     // A whole number of minutes (negative counts as 0). Not spoken: "45 min",
-    // "2 hours", "1h 30m"; spoken: "45 minutes", "2 hours", "1 hours 30
-    // minutes". Exactly one hour reads "1 hour" in both.
+    // "2 hours", "1h 30m"; spoken: "45 minutes", "2 hours", "1 hour 30
+    // minutes", "1 minute". Whole hours read "1 hour", "2 hours" in both.
     static std::string phrase(int minutes, bool spoken);
 
     // "Off", "Until I turn it off", "For " + the phrase, "While this timer
@@ -45,9 +45,6 @@ struct KeepAwakeWords {
     static std::string ended();
     // "Keep Awake", the control's name for a screen reader.
     static std::string accessibilityName();
-
-    // Registers the Spanish texts once.
-    static void registerTexts();
 };
 
 } // namespace bexo

@@ -3,6 +3,7 @@
 #include "app/onboarding/MacOnbText.h"
 #include "app/onboarding/OnboardingWater.h"
 #include "app/settings/SettingsTexts.h"
+#include "core/text/TextLookup.h"
 #include "core/water/BexoWaterAmount.h"
 
 namespace bexo {
@@ -15,8 +16,9 @@ std::vector<PomodoroCycle::Phase> OnboardingControls::cycle(
 
 std::string OnboardingControls::rhythmCaption(int workMinutes, int breakMinutes, int rounds)
 {
-    return MacOnbText::format(
-        "%d min focus, %d min break, %d rounds, then a long break.", { workMinutes, breakMinutes, rounds });
+    return fillIntegers(localizedPlural("%d min focus, %d min break, %d round, then a long break.",
+                            "%d min focus, %d min break, %d rounds, then a long break.", rounds),
+        { workMinutes, breakMinutes, rounds });
 }
 
 std::vector<std::string> OnboardingControls::sentences()
@@ -60,9 +62,9 @@ std::vector<OnboardingSummaryRow> OnboardingSummary::rows(
     int workMinutes, const BexoWaterLog& log, bool waterOn, bool eyesOn, const std::string& locale)
 {
     return {
-        { "timer", MacOnbText::t("Focus"), MacOnbText::format("%d min", { workMinutes }) },
+        { "timer", MacOnbText::t(inContext("welcome", "Focus")), MacOnbText::format("%d min", { workMinutes }) },
         { "drop", MacOnbText::t("Water goal"), waterGoal(log, locale) },
-        { "bell", MacOnbText::t("Reminders"), reminders(waterOn, eyesOn) },
+        { "bell", MacOnbText::t(inContext("welcome", "Reminders")), reminders(waterOn, eyesOn) },
     };
 }
 
@@ -70,7 +72,7 @@ std::string OnboardingSummary::waterGoal(const BexoWaterLog& log, const std::str
 {
     if (!log.ownDrinks().empty())
         return BexoWaterAmount::total(log.goalMilliliters(), OnboardingWater::ounces(log, locale), locale);
-    return MacOnbText::format("%d glasses", { log.goal });
+    return fillIntegers(localizedPlural("%d glass", "%d glasses", log.goal), { log.goal });
 }
 
 std::string OnboardingSummary::reminders(bool waterOn, bool eyesOn)
@@ -78,7 +80,7 @@ std::string OnboardingSummary::reminders(bool waterOn, bool eyesOn)
     std::string words;
     if (waterOn) words = MacOnbText::t("Water");
     if (eyesOn) words += (words.empty() ? "" : " \u00B7 ") + MacOnbText::t("Eyes");
-    return words.empty() ? MacOnbText::t("Off") : words;
+    return words.empty() ? MacOnbText::t(inContext("welcome", "Off")) : words;
 }
 
 } // namespace bexo

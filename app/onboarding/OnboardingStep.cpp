@@ -2,6 +2,7 @@
 
 #include "app/onboarding/MacOnbText.h"
 #include "core/mascot/BexoArtFile.h"
+#include "core/text/TextLookup.h"
 
 namespace bexo {
 
@@ -9,25 +10,28 @@ const std::array<OnboardingStepInfo, OnboardingSteps::kCount>& OnboardingSteps::
 {
     using S = OnboardingStep;
     static const std::array<OnboardingStepInfo, kCount> steps { {
-        { S::hello, "Hi. I\u2019m Bexo.",
-            "I keep time from your panel: Pomodoros, timers, and the small stuff in between.", "checkmark",
+        { S::hello, shownText("Hi. I\u2019m Bexo."),
+            shownText("I keep time from your panel: Pomodoros, timers, and the small stuff in between."), "checkmark",
             BexoArtFile::work, 140 },
-        { S::rhythm, "How long can you really focus?", "Be honest. You can change it any time.", "timer",
-            BexoArtFile::work, 140 },
-        { S::park, "A thought just walked in.", "Don\u2019t chase it. Park it, I\u2019ll keep it for later.",
-            "lightbulb", BexoArtFile::lastThing, 140 },
-        { S::breaks, "That was focus. This is rest.",
-            "When a break starts, I cover the screen so you step away. Need longer? +5 min.", "cup.and.saucer",
-            BexoArtFile::shortBreak, 140 },
-        { S::sayIt, "Busy? Just say it.", "Type or speak a sentence. I\u2019ll turn it into timers, in order.",
-            "text.bubble", BexoArtFile::tricks, 140 },
-        { S::water, "How much water today?", "What do you drink from?", "drop", BexoArtFile::waterGlass, 96 },
-        { S::nudges, "Little nudges.", "Water and eye reminders. Gentle, and easy to snooze.", "eye",
-            BexoArtFile::timers, 140 },
-        { S::permissions, "Almost set.", "A couple of small yeses. Each one says why.", "bell", BexoArtFile::eyesBlink,
-            96 },
-        { S::ready, "You\u2019re set.", "Everything here lives in Settings. Change it whenever.", "checkmark",
-            BexoArtFile::longBreak, 140 },
+        { S::rhythm, shownText("How long can you really focus?"), shownText("Be honest. You can change it any time."),
+            "timer", BexoArtFile::work, 140 },
+        { S::park, shownText("A thought just walked in."),
+            shownText("Don\u2019t chase it. Park it, I\u2019ll keep it for later."), "lightbulb",
+            BexoArtFile::lastThing, 140 },
+        { S::breaks, shownText("That was focus. This is rest."),
+            shownText("When a break starts, I cover the screen so you step away. Need longer? +5 min."),
+            "cup.and.saucer", BexoArtFile::shortBreak, 140 },
+        { S::sayIt, shownText("Busy? Just say it."),
+            shownText("Type or speak a sentence. I\u2019ll turn it into timers, in order."), "text.bubble",
+            BexoArtFile::tricks, 140 },
+        { S::water, shownText("How much water today?"), shownText("What do you drink from?"), "drop",
+            BexoArtFile::waterGlass, 96 },
+        { S::nudges, shownText("Little nudges."), shownText("Water and eye reminders. Gentle, and easy to snooze."),
+            "eye", BexoArtFile::timers, 140 },
+        { S::permissions, shownText("Almost set."), shownText("A couple of small yeses. Each one says why."), "bell",
+            BexoArtFile::eyesBlink, 96 },
+        { S::ready, shownText("You\u2019re set."), shownText("Everything here lives in Settings. Change it whenever."),
+            "checkmark", BexoArtFile::longBreak, 140 },
     } };
     return steps;
 }

@@ -5,6 +5,7 @@
 
 #include "app/model/TimerModel.h"
 #include "app/onboarding/MacOnbText.h"
+#include "core/text/TextLookup.h"
 #include "core/water/BexoWaterAmount.h"
 
 namespace bexo {
@@ -44,8 +45,8 @@ int OnboardingWater::dailyMilliliters(const BexoWaterLog& log) const
 
 std::string OnboardingWater::unitWord() const
 {
-    if (!fromBottle) return MacOnbText::t("glasses");
-    return MacOnbText::t(bottles == 1 ? "bottle" : "bottles");
+    if (!fromBottle) return localizedPlural("glass", "glasses", glasses);
+    return localizedPlural("bottle", "bottles", bottles);
 }
 
 std::string OnboardingWater::caption(const BexoWaterLog& log, const std::string& locale) const

@@ -36,8 +36,8 @@ struct OnboardingWater {
 
     int count() const { return fromBottle ? bottles : glasses; }
     int dailyMilliliters(const BexoWaterLog& log) const;
-    // "bottle" for one bottle, "bottles" for any other count, "glasses"
-    // for every count of glasses; translated.
+    // "glass" or "bottle" for a count of one, "glasses" or "bottles" for
+    // any other count; translated.
     std::string unitWord() const;
     // "8 glasses · 2 L a day" without the number: unit word, total, "a day".
     std::string caption(const BexoWaterLog& log, const std::string& locale) const;

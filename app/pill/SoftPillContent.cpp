@@ -6,6 +6,7 @@
 #include "app/cards/CardTexts.h"
 #include "app/pill/SoftPillTexts.h"
 #include "core/foundation/UnicodeText.h"
+#include "core/text/TextLookup.h"
 
 namespace bexo {
 
@@ -70,13 +71,13 @@ bool SoftPillContent::fillAnimates(const BexoTimer& slot, bool reduceMotion)
 
 SoftPillContent::Button SoftPillContent::pauseButton(const BexoTimer& slot)
 {
-    if (slot.phase.get() == TimerPhase::running) return { "pause.fill", "Pause", false };
-    return { "play.fill", "Resume", false };
+    if (slot.phase.get() == TimerPhase::running) return { "pause.fill", shownText("Pause"), false };
+    return { "play.fill", shownText("Resume"), false };
 }
 
 SoftPillContent::Button SoftPillContent::hideButton()
 {
-    return { "xmark", "Hide until the next timer", true };
+    return { "xmark", shownText("Hide until the next timer"), true };
 }
 
 std::string SoftPillContent::ringingName(const BexoTimer& slot)

@@ -52,7 +52,7 @@ RunningCardContent RunningCardContent::of(
         card.phaseLine = SoftLook::pomodoroLine(timer);
         card.dashes = RoundDashes::of(timer.roundsPerSet(), timer.pomodoroRound.get(), pomodoroPhase);
     } else {
-        card.phaseLine = cardText(phase == TimerPhase::paused ? "Paused" : "Timer");
+        card.phaseLine = phase == TimerPhase::paused ? cardText("Paused") : cardText("Timer");
     }
     card.taskName = taskNameOf(timer);
     card.clock = DurationFormat::clock(timer.displayedSeconds());
@@ -68,8 +68,8 @@ RunningCardContent RunningCardContent::of(
 
     using C = RunningCardControl;
     const bool running = phase == TimerPhase::running;
-    card.controls.push_back({ C::Kind::pill, cardText(running ? "Pause" : "Resume"), {},
-        cardText(running ? "Pause" : "Resume"), !running, C::Action::toggleRun });
+    card.controls.push_back({ C::Kind::pill, running ? cardText("Pause") : cardText("Resume"), {},
+        (running ? cardText("Pause") : cardText("Resume")), !running, C::Action::toggleRun });
     if (pomodoro && pomodoroPhase != PomodoroPhase::work)
         card.controls.push_back(
             { C::Kind::roundText, "+5", {}, MacText::t("Five more minutes"), false, C::Action::extendBreak });
@@ -77,7 +77,7 @@ RunningCardContent RunningCardContent::of(
         card.controls.push_back(
             { C::Kind::icon, {}, "forward.end.fill", cardText("Skip"), false, C::Action::skipPhase });
     card.controls.push_back({ C::Kind::icon, {}, "arrow.counterclockwise",
-        cardText(pomodoro ? "Start this phase over" : "Start this timer over"), false, C::Action::reset });
+        (pomodoro ? cardText("Start this phase over") : cardText("Start this timer over")), false, C::Action::reset });
     card.controls.push_back({ C::Kind::icon, {}, "stop.fill", cardText("Stop"), false, C::Action::stop });
     card.showsParkThought = pomodoro && pomodoroPhase == PomodoroPhase::work;
     return card;

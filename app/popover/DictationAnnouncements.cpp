@@ -6,15 +6,11 @@
 #include "app/popover/PopoverTexts.h"
 #include "app/services/ToastController.h"
 #include "core/foundation/UnicodeText.h"
+#include "core/text/CoreTextTable.h"
 
 namespace bexo {
 
 namespace {
-
-std::string counted(long long n, std::string_view one, std::string_view many)
-{
-    return popoverText(n == 1 ? one : many, { std::to_string(n) });
-}
 
 std::string lowercase(std::string text)
 {
@@ -46,14 +42,17 @@ DictationAnnouncements::DictationAnnouncements(Hooks hooks)
 std::string DictationAnnouncements::understoodLength(double seconds)
 {
     const long long s = std::llround(seconds);
-    if (s <= 0) return counted(0, "%lld second", "%lld seconds");
-    if (s % 3600 == 0) return counted(s / 3600, "%lld hour", "%lld hours");
-    if (s % 60 == 0) return counted(s / 60, "%lld minute", "%lld minutes");
-    if (s < 60) return counted(s, "%lld second", "%lld seconds");
+    const auto inSeconds = [](long long n) { return localizedCount("%lld second", "%lld seconds", n); };
+    const auto inMinutes = [](long long n) { return localizedCount("%lld minute", "%lld minutes", n); };
+    const auto inHours = [](long long n) { return localizedCount("%lld hour", "%lld hours", n); };
+    if (s <= 0) return inSeconds(0);
+    if (s % 3600 == 0) return inHours(s / 3600);
+    if (s % 60 == 0) return inMinutes(s / 60);
+    if (s < 60) return inSeconds(s);
     std::vector<std::string> parts;
-    if (s >= 3600) parts.push_back(counted(s / 3600, "%lld hour", "%lld hours"));
-    if (s % 3600 >= 60) parts.push_back(counted((s % 3600) / 60, "%lld minute", "%lld minutes"));
-    if (s % 60 != 0) parts.push_back(counted(s % 60, "%lld second", "%lld seconds"));
+    if (s >= 3600) parts.push_back(inHours(s / 3600));
+    if (s % 3600 >= 60) parts.push_back(inMinutes((s % 3600) / 60));
+    if (s % 60 != 0) parts.push_back(inSeconds(s % 60));
     std::string text;
     for (const auto& part : parts) text += (text.empty() ? "" : " ") + part;
     return text;
@@ -68,9 +67,13 @@ std::string DictationAnnouncements::understoodAnnouncement(const std::vector<Ann
         const std::string part = !name.empty() && lowercase(name) != "timer" ? name + ", " + length : length;
         list += (list.empty() ? "" : "; ") + part;
     }
-    if (timers.size() == 1) return popoverText(started ? "Timer started: %@." : "Heard: %@.", { list });
-    return popoverText(
-        started ? "%lld timers started: %@." : "%lld timers ready: %@.", { std::to_string(timers.size()), list });
+    if (timers.size() == 1)
+        return started ? popoverText("Timer started: %@.", { list }) : popoverText("Heard: %@.", { list });
+    // Two or more here; the plural rule still picks the form.
+    const auto count = static_cast<std::int64_t>(timers.size());
+    const std::string format = started ? localizedPlural("%lld timer started: %@.", "%lld timers started: %@.", count)
+                                       : localizedPlural("%lld timer ready: %@.", "%lld timers ready: %@.", count);
+    return fillPlaceholders(format, { std::to_string(count), list });
 }
 
 void DictationAnnouncements::listeningChanged(bool was, bool now)

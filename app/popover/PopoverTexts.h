@@ -8,7 +8,7 @@
 
 namespace bexo {
 
-// The text in the current language (the Spanish table registers itself).
+// The text in the current language.
 std::string popoverText(std::string_view english);
 // The same with "%lld" and "%@" filled in order.
 std::string popoverText(std::string_view english, std::initializer_list<std::string> values);

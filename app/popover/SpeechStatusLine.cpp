@@ -31,7 +31,7 @@ std::optional<SpeechStatusLine> SpeechStatusLine::of(const SpeechLineFlags& flag
 
 std::string SpeechStatusLine::title(Button button)
 {
-    return homeText(button == Button::dismiss ? "Dismiss" : "Open Settings");
+    return button == Button::dismiss ? homeText("Dismiss") : homeText("Open Settings");
 }
 
 } // namespace bexo

@@ -14,18 +14,16 @@ ReminderControlCopy control(const std::string& title, Prefix prefix, int minutes
     const std::string number = std::to_string(minutes);
     const bool back = prefix == Prefix::backIn;
     const std::string detail
-        = fillPlaceholders(reminderText(back ? "back in %lld min" : "remind me in %lld min"), { number });
-    std::string spokenFormat;
-    if (minutes == 1)
-        spokenFormat = back ? "%@, back in %lld minute" : "%@, remind me in %lld minute";
-    else
-        spokenFormat = back ? "%@, back in %lld minutes" : "%@, remind me in %lld minutes";
-    return { detail, fillPlaceholders(reminderText(spokenFormat), { title, number }), std::nullopt };
+        = fillPlaceholders(back ? reminderText("back in %lld min") : reminderText("remind me in %lld min"), { number });
+    const std::string spokenFormat = back
+        ? localizedPlural("%@, back in %lld minute", "%@, back in %lld minutes", minutes)
+        : localizedPlural("%@, remind me in %lld minute", "%@, remind me in %lld minutes", minutes);
+    return { detail, fillPlaceholders(spokenFormat, { title, number }), std::nullopt };
 }
 
 std::string secondsWord(int seconds)
 {
-    return reminderText(seconds == 1 ? "second" : "seconds");
+    return localizedPlural("second", "seconds", seconds);
 }
 
 } // namespace

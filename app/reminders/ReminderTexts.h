@@ -1,6 +1,6 @@
 #pragma once
-// The texts of the break and reminder screens, English and Spanish, and
-// their lookup (which adds the tables the first time).
+// The texts of the break and reminder screens, looked up by their English
+// text.
 
 #include <string>
 #include <string_view>

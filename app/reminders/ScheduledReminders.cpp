@@ -7,6 +7,7 @@
 #include "app/services/Announcer.h"
 #include "app/services/NotificationService.h"
 #include "app/settings/BexoSettings.h"
+#include "core/text/TextLookup.h"
 #include "platform/Preferences.h"
 
 namespace bexo {
@@ -40,10 +41,10 @@ int storedMinutes(const Preferences& defaults, std::string_view key, const std::
 const std::vector<ScheduledReminders::Line>& ScheduledReminders::waterLines()
 {
     static const std::vector<Line> lines {
-        { "Time for a glass of water.", { "bexo-water-glass" } },
-        { "Take a sip, then back to it.", { "bexo-water-sip" } },
-        { "Water first, then the next thing.", { "bexo-water-glass", "bexo-water-sip" } },
-        { "A small drink goes a long way.", { "bexo-water-glass", "bexo-water-sip" } },
+        { shownText("Time for a glass of water."), { "bexo-water-glass" } },
+        { shownText("Take a sip, then back to it."), { "bexo-water-sip" } },
+        { shownText("Water first, then the next thing."), { "bexo-water-glass", "bexo-water-sip" } },
+        { shownText("A small drink goes a long way."), { "bexo-water-glass", "bexo-water-sip" } },
     };
     return lines;
 }
@@ -51,10 +52,10 @@ const std::vector<ScheduledReminders::Line>& ScheduledReminders::waterLines()
 const std::vector<ScheduledReminders::Line>& ScheduledReminders::eyesLines()
 {
     static const std::vector<Line> lines {
-        { "Look at something far away.", { "bexo-eyes-away" } },
-        { "Blink fully, a few times.", { "bexo-eyes-blink" } },
-        { "Let your eyes rest.", { "bexo-eyes-away", "bexo-eyes-blink" } },
-        { "Twenty seconds, then back.", { "bexo-eyes-away", "bexo-eyes-blink" } },
+        { shownText("Look at something far away."), { "bexo-eyes-away" } },
+        { shownText("Blink fully, a few times."), { "bexo-eyes-blink" } },
+        { shownText("Let your eyes rest."), { "bexo-eyes-away", "bexo-eyes-blink" } },
+        { shownText("Twenty seconds, then back."), { "bexo-eyes-away", "bexo-eyes-blink" } },
     };
     return lines;
 }

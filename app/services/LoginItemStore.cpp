@@ -1,7 +1,5 @@
 #include "app/services/LoginItemStore.h"
 
-#include <mutex>
-
 #include "core/foundation/Log.h"
 #include "core/text/TextLookup.h"
 
@@ -11,23 +9,11 @@ namespace {
 
 constexpr Log kLog("login");
 
-void registerTexts()
-{
-    static std::once_flag once;
-    std::call_once(once, [] {
-        TextTables::add(TextLanguage::spanish,
-            { { "Couldn\u2019t update your startup applications.", "No se pudieron actualizar las aplicaciones de inicio." },
-                { "Allow Bexo in your desktop\u2019s startup applications.",
-                    "Permite Bexo en las aplicaciones de inicio del escritorio." } });
-    });
-}
-
 } // namespace
 
 LoginItemStore::LoginItemStore(std::shared_ptr<LoginItemBacking> backing_)
     : backing(std::move(backing_))
 {
-    registerTexts();
     refresh();
 }
 
@@ -52,13 +38,11 @@ void LoginItemStore::setEnabled(bool on)
 
 std::string LoginItemStore::updateFailedWarning()
 {
-    registerTexts();
     return localized("Couldn\u2019t update your startup applications.");
 }
 
 std::string LoginItemStore::approvalWarning()
 {
-    registerTexts();
     return localized("Allow Bexo in your desktop\u2019s startup applications.");
 }
 

@@ -11,6 +11,7 @@
 
 #include "app/services/TimerNotifier.h"
 #include "core/foundation/Signal.h"
+#include "core/text/TextLookup.h"
 
 namespace bexo {
 
@@ -56,9 +57,11 @@ public:
                 std::nullopt);
     }
     // Publishes the warning that banners cannot be shown, with why.
-    static constexpr const char* kDeniedWarning = "Notifications denied. The timer still runs; there will be no "
-                                                  "banner when it ends. Allow Bexo’s notifications in "
-                                                  "your desktop’s settings.";
+    // Stored in English, shown through the catalogue.
+    static constexpr const char* kDeniedWarning
+        = shownText("Notifications denied. The timer still runs; there will be no "
+                    "banner when it ends. Allow Bexo’s notifications in "
+                    "your desktop’s settings.");
     virtual void failLoud(const std::string& reason)
     {
         (void)reason;

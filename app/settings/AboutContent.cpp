@@ -30,7 +30,7 @@ std::string AboutContent::cloudSpoken(const std::string& version)
 
 std::string UpdatesDrawerContent::summary(bool downloadsAutomatically)
 {
-    return settingsText(downloadsAutomatically ? "Automatic on" : "Automatic off");
+    return downloadsAutomatically ? settingsText("Automatic on") : settingsText("Automatic off");
 }
 
 std::string UpdatesDrawerContent::spoken(bool downloadsAutomatically)
@@ -40,7 +40,7 @@ std::string UpdatesDrawerContent::spoken(bool downloadsAutomatically)
 
 std::string UpdatesDrawerContent::spokenValue(bool open)
 {
-    return settingsText(open ? "expanded" : "collapsed");
+    return open ? settingsText("expanded") : settingsText("collapsed");
 }
 
 std::string UpdatesDrawerContent::packageManagerLine()

@@ -6,22 +6,22 @@ namespace bexo {
 
 std::string title(MenuBarDisplay value)
 {
-    return localized(value == MenuBarDisplay::icon ? "Icon" : "Time left");
+    return value == MenuBarDisplay::icon ? localized("Icon") : localized("Time left");
 }
 
 std::string title(RunningTimerPlace value)
 {
-    return localized(value == RunningTimerPlace::notch ? "Notch" : "Phone lock screen");
+    return value == RunningTimerPlace::notch ? localized("Notch") : localized("Phone lock screen");
 }
 
 std::string pickerTitle(RunningTimerPlace value)
 {
-    return localized(value == RunningTimerPlace::notch ? "Notch" : "Phone");
+    return value == RunningTimerPlace::notch ? localized("Notch") : localized("Phone");
 }
 
 std::string title(WaterReminderStyle value)
 {
-    return localized(value == WaterReminderStyle::nudge ? "Quiet nudge" : "Break screen");
+    return value == WaterReminderStyle::nudge ? localized("Quiet nudge") : localized("Break screen");
 }
 
 } // namespace bexo

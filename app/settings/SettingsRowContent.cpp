@@ -4,6 +4,7 @@
 
 #include "app/settings/BexoSettings.h"
 #include "app/settings/SettingsTexts.h"
+#include "core/text/TextLookup.h"
 
 namespace bexo {
 
@@ -13,38 +14,44 @@ SettingsRowSpec SettingsRowContent::spec(SettingsRowID row)
     using R = SettingsRowID;
     switch (row) {
     case R::openAtLogin:
-        return { K::toggle, "Open at login", "Start Bexo automatically when you log in to your computer.", "" };
+        return { K::toggle, shownText("Open at login"),
+            shownText("Start Bexo automatically when you log in to your computer."), "" };
     case R::showBexo:
-        return { K::toggle, "Show Bexo during Pomodoros",
-            "Show Bexo on screen during Pomodoro sessions. Turn off to see just the timer.", std::string(SettingsKeys::showBexo) };
+        return { K::toggle, shownText("Show Bexo during Pomodoros"),
+            shownText("Show Bexo on screen during Pomodoro sessions. Turn off to see just the timer."),
+            std::string(SettingsKeys::showBexo) };
     case R::confirmOnRelease:
-        return { K::toggle, "Name timers when you let go",
-            "After you pull the thread and let go, give the timer a name before it starts.",
+        return { K::toggle, shownText("Name timers when you let go"),
+            shownText("After you pull the thread and let go, give the timer a name before it starts."),
             std::string(SettingsKeys::confirmOnRelease) };
     case R::autostartTimers:
-        return { K::toggle, "Start right away",
-            "Start a timer as soon as I understand it. Say it and it starts. Typed timers start when you press "
-            "Return.",
+        return { K::toggle, shownText("Start right away"),
+            shownText(
+                "Start a timer as soon as I understand it. Say it and it starts. Typed timers start when you press "
+                "Return."),
             std::string(SettingsKeys::autostartTimers) };
     case R::floatingPill:
-        return { K::toggle, "Floating timer",
-            "Bexo shows the running timer in a small pill you can drag anywhere. Hover it to pause or hide it.",
+        return { K::toggle, shownText("Floating timer"),
+            shownText(
+                "Bexo shows the running timer in a small pill you can drag anywhere. Hover it to pause or hide it."),
             std::string(SettingsKeys::pillOn) };
     case R::notchTimesUp:
-        return { K::toggle, "Show time’s up in the notch",
-            "When a timer ends, open the notch for about 5 seconds instead of showing the full-screen break screen.",
+        return { K::toggle, shownText("Show time’s up in the notch"),
+            shownText("When a timer ends, open the notch for about 5 seconds instead of showing the full-screen break "
+                      "screen."),
             std::string(SettingsKeys::notchTimesUp) };
     case R::notifications:
-        return { K::delegated, "Notifications", "", std::string(SettingsKeys::notifications) };
+        return { K::delegated, shownText("Notifications"), "", std::string(SettingsKeys::notifications) };
     case R::pullSound:
-        return { K::toggle, "Sound", "Play a sound when a timer ends.", std::string(SettingsKeys::pullSound) };
+        return { K::toggle, shownText("Sound"), shownText("Play a sound when a timer ends."),
+            std::string(SettingsKeys::pullSound) };
     case R::pullHaptics:
-        return { K::toggle, "Haptics",
-            "Feel a small tap as you pull the thread and when you change Settings.", std::string(SettingsKeys::pullHaptics) };
+        return { K::toggle, shownText("Haptics"),
+            shownText("Feel a small tap as you pull the thread and when you change Settings."),
+            std::string(SettingsKeys::pullHaptics) };
     case R::breakScreen:
-        return { K::toggle, "Break screen",
-            "Show a full-screen break when a Pomodoro phase ends.",
-            std::string(SettingsKeys::breakScreen) };
+        return { K::toggle, shownText("Break screen"),
+            shownText("Show a full-screen break when a Pomodoro phase ends."), std::string(SettingsKeys::breakScreen) };
     case R::waterReminder:
         return { K::delegated, "", "", std::string(SettingsKeys::waterReminder) };
     case R::eyesReminder:
@@ -52,7 +59,7 @@ SettingsRowSpec SettingsRowContent::spec(SettingsRowID row)
     case R::presets:
         return { K::presetFields, "", "", "vesk.presets" };
     case R::resetPresets:
-        return { K::textButton, "Reset to defaults", "", "vesk.presets" };
+        return { K::textButton, shownText("Reset to defaults"), "", "vesk.presets" };
     case R::workLength:
     case R::breakLength:
     case R::longLength:
@@ -60,14 +67,14 @@ SettingsRowSpec SettingsRowContent::spec(SettingsRowID row)
     case R::autoStart:
         return { K::empty, "", "", "" };
     case R::alarmVolume:
-        return { K::slider, "Alarm volume", "", std::string(SettingsKeys::alarmVolume) };
+        return { K::slider, shownText("Alarm volume"), "", std::string(SettingsKeys::alarmVolume) };
     case R::alarmAutoStop:
-        return { K::menuRow, "Stop sound after", "The alarm stays on screen until you close it.",
+        return { K::menuRow, shownText("Stop sound after"), shownText("The alarm stays on screen until you close it."),
             std::string(SettingsKeys::alarmAutoStop) };
     case R::focusSound:
-        return { K::delegated, "During Do Not Disturb", "", std::string(SettingsKeys::focusSound) };
+        return { K::delegated, shownText("During Do Not Disturb"), "", std::string(SettingsKeys::focusSound) };
     case R::alarmSound:
-        return { K::menuRow, "Alarm sound", "", "vesk.doneSound" };
+        return { K::menuRow, shownText("Alarm sound"), "", "vesk.doneSound" };
     case R::shortcutOpen:
         return { K::delegated, "", "", "vesk.hotkeyOpen" };
     case R::shortcutToggle:
@@ -79,15 +86,15 @@ SettingsRowSpec SettingsRowContent::spec(SettingsRowID row)
     case R::shortcutKeepAwake:
         return { K::delegated, "", "", "vesk.hotkeyKeepAwake" };
     case R::keepAwakeOption1:
-        return { K::minutesRow, "Timed option 1", "", std::string(SettingsKeys::keepAwakeOption1Minutes) };
+        return { K::minutesRow, shownText("Timed option 1"), "", std::string(SettingsKeys::keepAwakeOption1Minutes) };
     case R::keepAwakeOption2:
-        return { K::minutesRow, "Timed option 2", "", std::string(SettingsKeys::keepAwakeOption2Minutes) };
+        return { K::minutesRow, shownText("Timed option 2"), "", std::string(SettingsKeys::keepAwakeOption2Minutes) };
     case R::bar:
-        return { K::cardRow, "Panel", "", std::string(SettingsKeys::menuBarDisplay) };
+        return { K::cardRow, shownText("Panel"), "", std::string(SettingsKeys::menuBarDisplay) };
     case R::runningPlace:
-        return { K::delegated, "Show running timers in", "", std::string(SettingsKeys::runningTimerPlace) };
+        return { K::delegated, shownText("Show running timers in"), "", std::string(SettingsKeys::runningTimerPlace) };
     case R::accent:
-        return { K::cardRow, "Accent color", "", std::string(SettingsKeys::accent) };
+        return { K::cardRow, shownText("Accent color"), "", std::string(SettingsKeys::accent) };
     case R::loginWarning:
         return { K::link, "", "", "" };
     case R::quit:
@@ -129,7 +136,7 @@ std::optional<int> SettingsRowContent::keepAwakeOption(SettingsRowID row)
 
 std::string SettingsRowContent::toggleValue(bool on)
 {
-    return settingsText(on ? "On" : "Off");
+    return on ? settingsText("On") : settingsText("Off");
 }
 
 namespace {

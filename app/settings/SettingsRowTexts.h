@@ -1,7 +1,6 @@
 #pragma once
 // The texts of the settings rows, the band tiles, the Pomodoro wells and the
-// Shortcuts page, looked up by their English text (their Spanish table
-// registers itself on first use).
+// Shortcuts page, looked up by their English text.
 
 #include <initializer_list>
 #include <string>
@@ -10,8 +9,6 @@
 namespace bexo {
 
 std::string settingsRowText(std::string_view english);
-// Registers the Spanish table (once); for texts looked up elsewhere.
-void registerSettingsRowTexts();
 // The same with "%lld" and "%@" filled in order.
 std::string settingsRowText(std::string_view english, std::initializer_list<std::string> values);
 

@@ -26,7 +26,6 @@ std::string ShortcutRows::symbol(HotkeyAction action)
 
 std::string ShortcutRows::title(HotkeyAction action, const TimerModel& model)
 {
-    registerSettingsRowTexts();
     if (action != HotkeyAction::stopAlarm) return HotkeyActions::title(action);
     // The ringing timer: the focused one when it has finished, else the
     // first finished one.

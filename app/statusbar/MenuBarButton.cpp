@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "app/model/TimerModel.h"
-#include "app/statusbar/StatusBarText.h"
 #include "core/duration/DurationFormat.h"
 #include "core/foundation/Rounding.h"
 #include "core/text/TextLookup.h"
@@ -24,7 +23,6 @@ MenuBarButton::MenuBarButton(TimerModel& model, Surface surface)
     : model_(model)
     , surface_(std::move(surface))
 {
-    StatusBarText::registerTexts();
 }
 
 MenuBarButton::~MenuBarButton() = default;

@@ -2,11 +2,15 @@
 
 namespace bexo {
 
-void BexoCopy::installTables()
+namespace {
+
+std::optional<std::string> unlessMissing(std::optional<std::string> found)
 {
-    // The text registry seeds itself with the core's tables on first use.
-    TextTables::currentLanguage();
+    if (!found || *found == BexoCopy::missing) return std::nullopt;
+    return found;
 }
+
+} // namespace
 
 std::optional<TextLanguage> BexoCopy::carriedLanguage(std::string_view code)
 {
@@ -17,17 +21,21 @@ std::optional<TextLanguage> BexoCopy::carriedLanguage(std::string_view code)
 
 std::string BexoCopy::line(std::string_view key)
 {
-    if (auto found = TextTables::find(key, TextTables::currentLanguage(), TextTables::Kind::core)) return *found;
-    return std::string(key);
+    return localized(key);
 }
 
 std::optional<std::string> BexoCopy::line(std::string_view key, std::string_view language)
 {
     auto carried = carriedLanguage(language);
     if (!carried) return std::nullopt;
-    auto found = TextTables::find(key, *carried, TextTables::Kind::core);
-    if (!found || *found == missing) return std::nullopt;
-    return found;
+    return unlessMissing(TextTables::find(key, *carried));
+}
+
+std::optional<std::string> BexoCopy::line(TextInContext key, std::string_view language)
+{
+    auto carried = carriedLanguage(language);
+    if (!carried) return std::nullopt;
+    return unlessMissing(TextTables::find(key, *carried));
 }
 
 } // namespace bexo

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "core/foundation/EnumText.h"
+#include "core/text/TextLookup.h"
 
 namespace bexo {
 
@@ -40,13 +41,13 @@ constexpr std::string_view accentTitleKey(BexoAccent accent)
 {
     switch (accent) {
     case BexoAccent::lime:
-        return "Lime";
+        return shownText("Lime");
     case BexoAccent::cyan:
-        return "Cyan";
+        return shownText("Cyan");
     case BexoAccent::coral:
-        return "Coral";
+        return shownText("Coral");
     case BexoAccent::violet:
-        return "Violet";
+        return shownText("Violet");
     }
     return {};
 }

@@ -3,61 +3,40 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <mutex>
 
 #include "core/copy/BexoCopy.h"
 #include "core/foundation/Rounding.h"
 #include "core/foundation/UnicodeText.h"
 #include "core/journal/JournalRules.h"
+#include "core/text/CoreTextTable.h"
 
 namespace bexo {
 
 namespace {
 
-constexpr std::string_view kStoppedKey = "Stopped at {m} of {p} min";
-constexpr std::string_view kStreakKey = "{n}-day streak";
-// The count of one takes the singular where a language has one ("Racha de 1 día").
-constexpr std::string_view kStreakOneKey = "{n}-day streak (one day)";
-constexpr std::string_view kPomodoroKey = "Pomodoro";
-constexpr std::string_view kMinuteKey = "min";
-constexpr std::string_view kEightGlassesKey = "Eight glasses. I'm proud of you. A little.";
+constexpr std::string_view kStoppedKey = shownText("Stopped at {m} of {p} min");
+constexpr std::string_view kPomodoroKey = shownText("Pomodoro");
+constexpr std::string_view kMinuteKey = shownText("min");
+constexpr std::string_view kEightGlassesKey = shownText("Eight glasses. I'm proud of you. A little.");
 
-constexpr std::array<std::string_view, 16> kEnglishGlasses = {
-    "One glass",
-    "Two glasses",
-    "Three glasses",
-    "Four glasses",
-    "Five glasses",
-    "Six glasses",
-    "Seven glasses",
-    "Eight glasses",
-    "Nine glasses",
-    "Ten glasses",
-    "Eleven glasses",
-    "Twelve glasses",
-    "Thirteen glasses",
-    "Fourteen glasses",
-    "Fifteen glasses",
-    "Sixteen glasses",
-};
-
-constexpr std::array<std::string_view, 16> kSpanishGlasses = {
-    "Un vaso",
-    "Dos vasos",
-    "Tres vasos",
-    "Cuatro vasos",
-    "Cinco vasos",
-    "Seis vasos",
-    "Siete vasos",
-    "Ocho vasos",
-    "Nueve vasos",
-    "Diez vasos",
-    "Once vasos",
-    "Doce vasos",
-    "Trece vasos",
-    "Catorce vasos",
-    "Quince vasos",
-    "Dieciséis vasos",
+// Spelled out, so each is a text of its own rather than a count.
+constexpr std::array<std::string_view, 16> kGlasses = {
+    shownText("One glass"),
+    shownText("Two glasses"),
+    shownText("Three glasses"),
+    shownText("Four glasses"),
+    shownText("Five glasses"),
+    shownText("Six glasses"),
+    shownText("Seven glasses"),
+    shownText("Eight glasses"),
+    shownText("Nine glasses"),
+    shownText("Ten glasses"),
+    shownText("Eleven glasses"),
+    shownText("Twelve glasses"),
+    shownText("Thirteen glasses"),
+    shownText("Fourteen glasses"),
+    shownText("Fifteen glasses"),
+    shownText("Sixteen glasses"),
 };
 
 void replaceAll(std::string& text, std::string_view token, std::string_view value)
@@ -77,40 +56,14 @@ std::string_view codeOf(TextLanguage language)
     return language == TextLanguage::spanish ? "es" : "en";
 }
 
-// The core table in the user's language, else the key.
-std::string coreText(std::string_view key)
-{
-    JournalText::registerTexts();
-    if (auto found = TextTables::find(key, TextTables::currentLanguage(), TextTables::Kind::core)) return *found;
-    return std::string(key);
-}
-
-// The copy lookup for the given language, then the core table.
+// The text in the given language, else in the current one.
 std::string copyThenCore(std::string_view key, std::string_view language)
 {
-    JournalText::registerTexts();
     if (auto copy = BexoCopy::line(key, language)) return *copy;
-    return coreText(key);
+    return localized(key);
 }
 
 } // namespace
-
-void JournalText::registerTexts()
-{
-    static std::once_flag once;
-    std::call_once(once, [] {
-        TextTables::add(TextLanguage::spanish,
-            {
-                { std::string(kStoppedKey), "Detenido en {m} de {p} min" },
-                { std::string(kStreakKey), "Racha de {n} días" },
-                { std::string(kStreakOneKey), "Racha de {n} día" },
-                { std::string(kPomodoroKey), "Pomodoro" },
-                { std::string(kMinuteKey), "min" },
-                { std::string(kEightGlassesKey), "Ocho vasos. Estoy orgullosa de ti. Un poquito." },
-            },
-            true);
-    });
-}
 
 std::optional<std::string> JournalText::clippedName(const std::optional<std::string>& name)
 {
@@ -145,7 +98,7 @@ std::string JournalText::durationLabel(double seconds)
 {
     std::int64_t m = shownMinutes(seconds);
     if (m > 59) return focusLabel(seconds);
-    return std::to_string(m) + " " + coreText(kMinuteKey);
+    return std::to_string(m) + " " + localized(kMinuteKey);
 }
 
 std::string JournalText::stoppedLine(double ran, double planned, std::string_view language)
@@ -163,7 +116,10 @@ std::string JournalText::stoppedLine(double ran, double planned, TextLanguage la
 
 std::string JournalText::streakLabel(std::int64_t days, std::string_view language)
 {
-    std::string label = copyThenCore(days == 1 || days == -1 ? kStreakOneKey : kStreakKey, language);
+    // A streak of -1 reads like one of 1: the form follows the magnitude.
+    const auto carried = BexoCopy::carriedLanguage(language);
+    std::string label = TextTables::lookupPlural(
+        "{n}-day streak", "{n}-day streak", days < 0 ? -days : days, carried.value_or(TextTables::currentLanguage()));
     replaceAll(label, "{n}", std::to_string(days));
     return label;
 }
@@ -175,8 +131,7 @@ std::string JournalText::streakLabel(std::int64_t days, TextLanguage language)
 
 std::string JournalText::contextLine(const std::optional<std::string>& name, double planned, std::string_view language)
 {
-    // The copy lookup only: this line never falls back to the core table.
-    registerTexts();
+    // The given language only: this line never falls back to the current one.
     std::string label = name ? *name : BexoCopy::line(kPomodoroKey, language).value_or("Pomodoro");
     std::string unit = BexoCopy::line(kMinuteKey, language).value_or("min");
     return label + " \u00B7 " + std::to_string(shownMinutes(planned)) + " " + unit;
@@ -192,9 +147,7 @@ std::string JournalText::waterPraise(std::int64_t goal, std::string_view languag
     if (goal == 8) return copyThenCore(kEightGlassesKey, language);
     std::int64_t n = clampValue<std::int64_t>(goal, 1, 16);
     TextLanguage spoken = languageFromCode(language);
-    std::string phrase = glassPhrase(n, spoken);
-    if (spoken == TextLanguage::spanish) return phrase + ". Estoy orgullosa de ti. Un poquito.";
-    return phrase + ". I'm proud of you. A little.";
+    return fillPlaceholders(TextTables::lookup("%@. I'm proud of you. A little.", spoken), { glassPhrase(n, spoken) });
 }
 
 std::string JournalText::waterPraise(std::int64_t goal, TextLanguage language)
@@ -205,8 +158,7 @@ std::string JournalText::waterPraise(std::int64_t goal, TextLanguage language)
 std::string JournalText::glassPhrase(std::int64_t glasses, TextLanguage language)
 {
     std::size_t row = static_cast<std::size_t>(clampValue<std::int64_t>(glasses, 1, 16) - 1);
-    const auto& table = language == TextLanguage::spanish ? kSpanishGlasses : kEnglishGlasses;
-    return std::string(table[row]);
+    return TextTables::lookup(kGlasses[row], language);
 }
 
 } // namespace bexo

@@ -40,10 +40,6 @@ struct JournalText {
 
     // The count phrase of 1 to 16 glasses ("Six glasses", "Seis vasos").
     static std::string glassPhrase(std::int64_t glasses, TextLanguage language);
-
-    // Registers the journal's Spanish core table (once; every lookup here
-    // calls it first).
-    static void registerTexts();
 };
 
 } // namespace bexo

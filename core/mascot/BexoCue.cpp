@@ -1,5 +1,7 @@
 #include "core/mascot/BexoCue.h"
 
+#include "core/text/TextLookup.h"
+
 namespace bexo {
 
 namespace {
@@ -16,26 +18,26 @@ const std::vector<BexoCue>& BexoCue::all()
     using M = BexoMood;
     using S = BexoSlot;
     static const std::vector<BexoCue> cues {
-        { M::bored, "I've counted the ceiling twice.", S::takeABreak, false, false },
-        { M::bored, "Is it break time? Yes? Finally.", S::takeABreak, false, false },
-        { M::bored, "Wow. Focusing. Riveting.", S::backToIt, false, false },
-        { M::bored, "Are we done yet? We just started.", S::backToIt, false, false },
-        { M::bored, "This is the longest 25 minutes ever.", S::backToIt, true, false },
-        { M::cocky, "Told you you could do it.", S::takeABreak, false, false },
-        { M::cocky, "Obviously. I'm a great coach.", S::takeABreak, false, false },
-        { M::cocky, "You're welcome, by the way.", S::takeABreak, false, false },
-        { M::cocky, "Another one? Easy.", S::backToIt, false, false },
-        { M::cocky, "See? Focus is easy with me around.", S::backToIt, false, false },
-        { M::nonchalant, "Take your time. Or don't.", S::takeABreak, false, false },
-        { M::nonchalant, "I'm not watching. Okay, I'm watching.", S::takeABreak, false, false },
-        { M::nonchalant, "I'll be here. Probably napping.", S::takeABreak, false, false },
-        { M::nonchalant, "Cool. Another round. Sure.", S::backToIt, false, false },
-        { M::nonchalant, "Break, focus, whatever. I'm here.", S::backToIt, false, false },
-        { M::pouty, "Fine. Go rest. See if I care.", S::takeABreak, false, false },
-        { M::pouty, "Hmph. Back to it, I guess.", S::backToIt, false, false },
-        { M::pouty, "Don't look at me. Look at your work.", S::backToIt, false, false },
-        { M::pouty, "I wanted the break first. Whatever.", S::backToIt, false, false },
-        { M::pouty, "You skipped your break. Rude.", S::backToIt, false, true },
+        { M::bored, shownText("I've counted the ceiling twice."), S::takeABreak, false, false },
+        { M::bored, shownText("Is it break time? Yes? Finally."), S::takeABreak, false, false },
+        { M::bored, shownText("Wow. Focusing. Riveting."), S::backToIt, false, false },
+        { M::bored, shownText("Are we done yet? We just started."), S::backToIt, false, false },
+        { M::bored, shownText("This is the longest 25 minutes ever."), S::backToIt, true, false },
+        { M::cocky, shownText("Told you you could do it."), S::takeABreak, false, false },
+        { M::cocky, shownText("Obviously. I'm a great coach."), S::takeABreak, false, false },
+        { M::cocky, shownText("You're welcome, by the way."), S::takeABreak, false, false },
+        { M::cocky, shownText("Another one? Easy."), S::backToIt, false, false },
+        { M::cocky, shownText("See? Focus is easy with me around."), S::backToIt, false, false },
+        { M::nonchalant, shownText("Take your time. Or don't."), S::takeABreak, false, false },
+        { M::nonchalant, shownText("I'm not watching. Okay, I'm watching."), S::takeABreak, false, false },
+        { M::nonchalant, shownText("I'll be here. Probably napping."), S::takeABreak, false, false },
+        { M::nonchalant, shownText("Cool. Another round. Sure."), S::backToIt, false, false },
+        { M::nonchalant, shownText("Break, focus, whatever. I'm here."), S::backToIt, false, false },
+        { M::pouty, shownText("Fine. Go rest. See if I care."), S::takeABreak, false, false },
+        { M::pouty, shownText("Hmph. Back to it, I guess."), S::backToIt, false, false },
+        { M::pouty, shownText("Don't look at me. Look at your work."), S::backToIt, false, false },
+        { M::pouty, shownText("I wanted the break first. Whatever."), S::backToIt, false, false },
+        { M::pouty, shownText("You skipped your break. Rude."), S::backToIt, false, true },
     };
     return cues;
 }

@@ -1,55 +1,17 @@
 #include "core/text/CoreTextTable.h"
 
-#include <mutex>
 #include <vector>
 
 namespace bexo {
 
-namespace {
-
-// The timer's texts. English maps each key to itself; it is listed so the
-// keys in use are in one place and other languages can be checked against it.
-const TextTables::Table& englishTable()
-{
-    static const TextTables::Table table = [] {
-        TextTables::Table t;
-        for (const char* key : {
-                 "Work · %lld/%lld",
-                 "Break · %lld/%lld",
-                 "Long · %lld/%lld",
-                 "%@ · Pause",
-                 "%@ · Done",
-                 "Idle",
-                 "Live",
-                 "Pause",
-                 "Done",
-                 "Next",
-                 "Work",
-                 "Break",
-                 "Long break",
-                 "Bexo",
-             })
-            t.emplace(key, key);
-        return t;
-    }();
-    return table;
-}
-
-} // namespace
-
-void registerCoreTextTables()
-{
-    static std::once_flag once;
-    std::call_once(once, [] { TextTables::add(TextLanguage::english, englishTable(), /*core=*/true); });
-}
-
 std::string coreText(std::string_view english)
 {
-    registerCoreTextTables();
-    // The core's own tables only: an app table with the same English key
-    // does not change the timer's texts.
-    if (auto found = TextTables::find(english, TextTables::currentLanguage(), TextTables::Kind::core)) return *found;
-    return std::string(english);
+    return localized(english);
+}
+
+std::string localizedCount(std::string_view singular, std::string_view plural, std::int64_t count)
+{
+    return fillPlaceholders(localizedPlural(singular, plural, count), { std::to_string(count) });
 }
 
 std::string fillPlaceholders(std::string_view format, std::initializer_list<std::string> values)

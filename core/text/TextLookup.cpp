@@ -1,36 +1,20 @@
 #include "core/text/TextLookup.h"
 
-#include <cstdlib>
-#include <mutex>
-#include <vector>
+#include <boost/locale/gnu_gettext.hpp>
+#include <boost/locale/message.hpp>
 
-#include "core/copy/CoreCopyTables.h"
+#include <algorithm>
+#include <atomic>
+#include <cstdlib>
+#include <limits>
+#include <locale>
+#include <system_error>
 
 namespace bexo {
 
 namespace {
 
-struct Registry {
-    // The core's own tables are there from the first lookup, below anything
-    // added later.
-    Registry()
-    {
-        core[0].push_back(coreCopyTable(TextLanguage::english));
-        core[1].push_back(coreCopyTable(TextLanguage::spanish));
-        app[1].push_back(designCopyTable(TextLanguage::spanish));
-    }
-
-    std::mutex mutex;
-    std::vector<TextTables::Table> app[2];
-    std::vector<TextTables::Table> core[2];
-    TextLanguage current = languageFromEnvironment();
-};
-
-Registry& registry()
-{
-    static Registry r;
-    return r;
-}
+constexpr const char* kDomain = "bexo";
 
 std::string_view env(const char* name)
 {
@@ -38,9 +22,66 @@ std::string_view env(const char* name)
     return value ? std::string_view(value) : std::string_view();
 }
 
-int slot(TextLanguage language)
+using Messages = boost::locale::message_format<char>;
+
+// One catalogue per language other than English, read on first use. A
+// missing or unreadable file leaves the language without entries, so its
+// texts show in English.
+class Catalogue {
+public:
+    explicit Catalogue(std::string language)
+    {
+        boost::locale::gnu_gettext::messages_info info;
+        info.language = std::move(language);
+        info.encoding = "UTF-8";
+        info.paths.push_back(TextTables::folder().string());
+        info.domains.push_back(boost::locale::gnu_gettext::messages_info::domain(kDomain));
+        try {
+            locale = std::locale(std::locale::classic(), boost::locale::gnu_gettext::create_messages_facet<char>(info));
+            messages = &std::use_facet<Messages>(locale);
+        } catch (const std::exception&) {
+            // A damaged catalogue: the English texts serve.
+            messages = nullptr;
+        }
+    }
+
+    // The translation, or null when the catalogue has none. The empty text
+    // is the catalogue's header, never a translation.
+    const char* get(const char* context, const char* english) const
+    {
+        return messages && *english ? messages->get(0, context, english) : nullptr;
+    }
+
+    const char* get(const char* context, const char* singular, std::int64_t count) const
+    {
+        if (!messages || !*singular) return nullptr;
+        const auto n = static_cast<int>(
+            std::clamp<std::int64_t>(count, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+        return messages->get(0, context, singular, n);
+    }
+
+private:
+    // The locale owns the facet; it is only ever used here, never imbued.
+    std::locale locale;
+    const Messages* messages = nullptr;
+};
+
+const Catalogue& spanish()
 {
-    return language == TextLanguage::spanish ? 1 : 0;
+    static const Catalogue catalogue("es");
+    return catalogue;
+}
+
+std::atomic<TextLanguage>& current()
+{
+    static std::atomic<TextLanguage> language { languageFromEnvironment() };
+    return language;
+}
+
+std::optional<std::string> found(const char* text)
+{
+    if (!text || !*text) return std::nullopt;
+    return std::string(text);
 }
 
 } // namespace
@@ -73,57 +114,70 @@ TextLanguage languageFromEnvironment()
     return languageFrom(env("LANGUAGE"), env("LC_ALL"), env("LC_MESSAGES"), env("LANG"));
 }
 
-void TextTables::add(TextLanguage language, const Table& table, bool core)
-{
-    Registry& r = registry();
-    std::lock_guard lock(r.mutex);
-    (core ? r.core : r.app)[slot(language)].push_back(table);
-}
-
 TextLanguage TextTables::currentLanguage()
 {
-    Registry& r = registry();
-    std::lock_guard lock(r.mutex);
-    return r.current;
+    return current().load();
 }
 
 void TextTables::setCurrentLanguage(TextLanguage language)
 {
-    Registry& r = registry();
-    std::lock_guard lock(r.mutex);
-    r.current = language;
+    current().store(language);
+}
+
+std::optional<std::string> TextTables::find(std::string_view english, TextLanguage language)
+{
+    const std::string key(english);
+    const auto translated = found(spanish().get(nullptr, key.c_str()));
+    if (language == TextLanguage::spanish || !translated) return translated;
+    return key;
+}
+
+std::optional<std::string> TextTables::find(TextInContext text, TextLanguage language)
+{
+    const std::string context(text.context);
+    const std::string key(text.english);
+    auto translated = found(spanish().get(context.c_str(), key.c_str()));
+    if (!translated) translated = found(spanish().get(nullptr, key.c_str()));
+    if (language == TextLanguage::spanish || !translated) return translated;
+    return key;
 }
 
 std::string TextTables::lookup(std::string_view english, TextLanguage language)
 {
-    if (auto found = find(english, language, Kind::any)) return *found;
-    return std::string(english);
+    if (language == TextLanguage::english) return std::string(english);
+    return find(english, language).value_or(std::string(english));
 }
 
-std::optional<std::string> TextTables::find(std::string_view english, TextLanguage language, Kind kind)
+std::string TextTables::lookup(TextInContext text, TextLanguage language)
 {
-    Registry& r = registry();
-    std::lock_guard lock(r.mutex);
-    const std::string key(english);
-    std::vector<const std::vector<Table>*> order;
-    if (kind != Kind::core) order.push_back(&r.app[slot(language)]);
-    if (kind != Kind::app) order.push_back(&r.core[slot(language)]);
-    for (const auto* tables : order) {
-        for (auto it = tables->rbegin(); it != tables->rend(); ++it)
-            if (auto found = it->find(key); found != it->end()) return found->second;
+    if (language == TextLanguage::english) return std::string(text.english);
+    return find(text, language).value_or(std::string(text.english));
+}
+
+std::string TextTables::lookupPlural(
+    std::string_view singular, std::string_view plural, std::int64_t count, TextLanguage language)
+{
+    if (language == TextLanguage::spanish) {
+        const std::string key(singular);
+        if (auto translated = found(spanish().get(nullptr, key.c_str(), count))) return *translated;
     }
-    return std::nullopt;
+    return std::string(count == 1 ? singular : plural);
 }
 
-std::vector<std::pair<std::string, std::string>> TextTables::entries(TextLanguage language)
+std::filesystem::path TextTables::folder()
 {
-    Registry& r = registry();
-    std::lock_guard lock(r.mutex);
-    std::vector<std::pair<std::string, std::string>> all;
-    for (const auto* tables : { &r.app[slot(language)], &r.core[slot(language)] })
-        for (const Table& table : *tables)
-            for (const auto& entry : table) all.push_back(entry);
-    return all;
+    if (auto fromEnvironment = env("BEXO_LOCALEDIR"); !fromEnvironment.empty()) return fromEnvironment;
+    // An installed program reads the installed catalogues; one run from its
+    // build tree reads the ones that build compiled, even when an older
+    // install sits in the prefix.
+    std::error_code error;
+    const auto program = std::filesystem::read_symlink("/proc/self/exe", error);
+    const std::filesystem::path prefix = BEXO_INSTALL_PREFIX;
+    if (!error) {
+        const auto relative = program.lexically_relative(prefix);
+        if (!relative.empty() && *relative.begin() != "..") return BEXO_INSTALLED_LOCALEDIR;
+    }
+    return BEXO_BUILD_LOCALEDIR;
 }
 
 } // namespace bexo

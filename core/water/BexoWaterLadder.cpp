@@ -12,11 +12,26 @@ namespace bexo {
 
 namespace {
 
-constexpr std::array<std::string_view, 16> numberWords { "one", "two", "three", "four", "five", "six", "seven", "eight",
-    "nine", "ten", "eleven", "twelve", "thirteen", "fourteen", "fifteen", "sixteen" };
+constexpr std::array<std::string_view, 16> numberWords {
+    shownText("one"),
+    shownText("two"),
+    shownText("three"),
+    shownText("four"),
+    shownText("five"),
+    shownText("six"),
+    shownText("seven"),
+    shownText("eight"),
+    shownText("nine"),
+    shownText("ten"),
+    shownText("eleven"),
+    shownText("twelve"),
+    shownText("thirteen"),
+    shownText("fourteen"),
+    shownText("fifteen"),
+    shownText("sixteen"),
+};
 
-// The asked language's table, else the core's table in the current
-// language, else the key.
+// The asked language, else the current language, else the key.
 std::string lookUp(std::string_view key, std::string_view language)
 {
     if (auto text = BexoCopy::line(key, language)) return *text;

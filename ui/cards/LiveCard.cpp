@@ -92,8 +92,8 @@ void LiveCard::setSpeech(CardSpeech speech)
         editorSettings_.dictating = now.listening;
         editorSettings_.holding = sentenceHold_;
         editorSettings_.arming = now.wantsListen;
-        editorSettings_.accessibilityLabel
-            = q(cardText(now.listening || sentenceHold_ ? "Dictated timers, editable" : "Timer length, editable"));
+        editorSettings_.accessibilityLabel = q(now.listening || sentenceHold_ ? cardText("Dictated timers, editable")
+                                                                              : cardText("Timer length, editable"));
         editor_->update(editorSettings_);
     } else {
         holdForDictation();

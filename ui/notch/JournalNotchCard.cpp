@@ -36,7 +36,12 @@ QString white(double opacity)
     return QStringLiteral("color: rgba(255,255,255,%1);").arg(int(opacity * 255));
 }
 
-QString copy(const char* english, const std::string& language)
+QString notchCopy(const char* english, const std::string& language)
+{
+    return QString::fromStdString(TextTables::lookup(english, languageFromCode(language)));
+}
+
+QString notchCopy(TextInContext english, const std::string& language)
 {
     return QString::fromStdString(TextTables::lookup(english, languageFromCode(language)));
 }
@@ -120,12 +125,13 @@ void JournalNotchCard::setFields(Fields fields)
 void JournalNotchCard::applyTexts()
 {
     const std::string& language = fields_.language;
-    question_->setText(copy("What did you get done?", language));
-    skip_->setText(copy("Skip", language));
+    question_->setText(notchCopy("What did you get done?", language));
+    // The reflection card's own word, as on the journal page.
+    skip_->setText(notchCopy(inContext("journal", "Skip"), language));
     context_->setText(QString::fromStdString(
         JournalText::contextLine(fields_.entry.name, fields_.entry.plannedSeconds, std::string_view(language))));
-    if (field_) field_->setPlaceholderText(copy("One line is enough", language));
-    if (stillField_) stillField_->setText(copy("One line is enough", language));
+    if (field_) field_->setPlaceholderText(notchCopy("One line is enough", language));
+    if (stillField_) stillField_->setText(notchCopy("One line is enough", language));
     update();
 }
 

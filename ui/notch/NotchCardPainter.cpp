@@ -115,7 +115,8 @@ NotchCardPainter::Layout NotchCardPainter::layout(const Card& card, qreal top)
         y += h + upperSpacing;
     }
 
-    l.time = QString::fromStdString(card.done ? localized("Done") : NotchCardText::timeText(slot, false));
+    l.time = QString::fromStdString(
+        card.done ? localized(inContext("notch", "Done")) : NotchCardText::timeText(slot, false));
     const QFontMetricsF timeMetrics(timeFont(card.done));
     const qreal timeHeight = timeMetrics.ascent() + timeMetrics.descent();
     l.timeRect = QRectF(padding, y, inner, timeHeight);

@@ -6,7 +6,6 @@
 #include "app/model/TimerModel.h"
 #include "app/notch/NotchController.h"
 #include "app/notch/NotchPanelPlacement.h"
-#include "app/notch/NotchTexts.h"
 #include "ui/notch/NotchMotionPlayer.h"
 #include "ui/notch/NotchSurfaceView.h"
 #include "ui/statusbar/ScreenSpace.h"
@@ -40,7 +39,6 @@ NotchPanelWindow::NotchPanelWindow(
         return double(NotchSurfaceView::bodyHeight(NotchSurfaceView::cardsFor(notch_, slotID, done, remarks)));
     })
 {
-    NotchTexts::install();
     setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_NoSystemBackground);

@@ -176,7 +176,7 @@ void NotchSurfaceView::paintEars(QPainter& p, qreal notchWidth, qreal notchHeigh
         p.save();
         p.setOpacity(p.opacity() * opacity);
         p.setPen(ink);
-        MonoDigits::drawCentered(p, right, QString::fromStdString(localized("0:00")), font);
+        MonoDigits::drawCentered(p, right, QStringLiteral("0:00"), font);
         p.restore();
         return;
     }

@@ -11,6 +11,7 @@
 #include "app/onboarding/OnboardingControls.h"
 #include "app/onboarding/OnboardingFlow.h"
 #include "app/text/MacText.h"
+#include "core/text/TextLookup.h"
 #include "ui/controls/SoftLabel.h"
 #include "ui/controls/SoftPillStyleButton.h"
 #include "ui/controls/SoftRowDivider.h"
@@ -212,8 +213,8 @@ QWidget* nudges(const OnboardingAreaContext& c, QWidget* parent)
         [weak](bool on) {
             if (const auto m = weak.lock()) m->reminders().setEyesOn(on);
         } };
-    section->addRow(
-        new SoftToggleRow(std::string("drop"), C::mint, onb("Water reminder"), std::nullopt, water, false, section));
+    section->addRow(new SoftToggleRow(std::string("drop"), C::mint,
+        q(MacOnbText::t(inContext("welcome", "Water reminder"))), std::nullopt, water, false, section));
     section->addRow(new SoftRowDivider(36, section));
     section->addRow(new SoftToggleRow(
         std::string("eye"), C::dusk, onb("Rest your eyes"), onb("Look far away for 20 seconds"), eyes, false, section));

@@ -152,7 +152,7 @@ void SoftPillView::describe()
     // What a screen reader says: the ringing pill as a heading, the live one
     // as "Timer" whose first press shows its controls.
     const bool ringing = shown_ && shown_->phase.get() == TimerPhase::finished;
-    setAccessibleName(q(pillText(ringing ? "Time's up" : "Timer")));
+    setAccessibleName(q(ringing ? pillText("Time's up") : pillText("Timer")));
     setAccessibleDescription(
         shown_ && !ringing && !state_.revealed.get() ? q(pillText("Show timer controls")) : QString());
     paintedButtonsChanged(this);

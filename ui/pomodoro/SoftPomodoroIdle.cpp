@@ -6,6 +6,7 @@
 
 #include "app/cards/CardTexts.h"
 #include "app/pomodoro/PomodoroCycle.h"
+#include "core/text/TextLookup.h"
 #include "ui/controls/KitAccessibility.h"
 #include "ui/controls/SoftButton.h"
 #include "ui/controls/SoftPillStyleButton.h"
@@ -233,7 +234,7 @@ SoftModeSwitch::SoftModeSwitch(std::shared_ptr<TimerModel> model, QWidget* paren
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setAccessibleName(q(cardText("Mode")));
     KitAccessibility::setRole(this, QAccessible::Grouping);
-    const std::pair<const char*, bool> titles[] { { "Pomodoro", false }, { "Just once", true } };
+    const std::pair<const char*, bool> titles[] { { shownText("Pomodoro"), false }, { shownText("Just once"), true } };
     for (const auto& [title, once] : titles) {
         auto* side = new ModeSide(q(cardText(title)), this);
         connect(side, &QAbstractButton::clicked, this, [this, once = once] { choose(once); });

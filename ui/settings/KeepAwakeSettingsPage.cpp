@@ -6,6 +6,7 @@
 
 #include "app/model/TimerModel.h"
 #include "app/settings/SettingsTexts.h"
+#include "core/text/TextLookup.h"
 #include "ui/controls/KitAccessibility.h"
 #include "ui/controls/SoftLabel.h"
 #include "ui/controls/SoftRowDivider.h"
@@ -54,9 +55,9 @@ KeepAwakeSettingsPage::KeepAwakeSettingsPage(
     column->setContentsMargins(0, 0, 0, 0);
     auto* section
         = new SoftSettingsSection(std::nullopt, t("The two timed choices in the keep-awake menu, in minutes."), this);
-    section->addRow(softMinutesRow("moon.zzz", "First timed choice", 1, first_));
+    section->addRow(softMinutesRow("moon.zzz", shownText("First timed choice"), 1, first_));
     section->addRow(new SoftRowDivider(36));
-    section->addRow(softMinutesRow("moon.zzz.fill", "Second timed choice", 2, second_));
+    section->addRow(softMinutesRow("moon.zzz.fill", shownText("Second timed choice"), 2, second_));
     column->addWidget(section);
     subscriptions_.push_back(
         model_->keepAwakeOption1Minutes.changed().connect([this](const int&) { first_->minutesChanged(); }));

@@ -14,11 +14,12 @@
 #include "app/settings/NotificationSwitch.h"
 #include "app/settings/SettingsFrame.h"
 #include "app/settings/SettingsTexts.h"
+#include "core/text/TextLookup.h"
+#include "ui/controls/SoftControlRow.h"
 #include "ui/controls/SoftLinkRow.h"
 #include "ui/controls/SoftPillStyleButton.h"
 #include "ui/controls/SoftRowDivider.h"
 #include "ui/controls/SoftSegmented.h"
-#include "ui/controls/SoftControlRow.h"
 #include "ui/controls/SoftSettingsSection.h"
 #include "ui/controls/SoftStepChip.h"
 #include "ui/controls/SoftToggleRow.h"
@@ -151,10 +152,10 @@ void MainSettingsPage::addPomodoro()
         BexoSoft::Swatch fill;
     };
     const Chip list[] = {
-        { "Focus minutes", "Focus", &TimerModel::workMinutes, { 1, 120 }, C::coralWash },
-        { "Break minutes", "Break", &TimerModel::breakMinutes, { 1, 60 }, C::mint },
-        { "Long break minutes", "Long break", &TimerModel::longBreakMinutes, { 1, 60 }, C::dusk },
-        { "Focus blocks", "Focus blocks", &TimerModel::pomodoroRounds, { 1, 8 }, C::paperCard },
+        { shownText("Focus minutes"), shownText("Focus"), &TimerModel::workMinutes, { 1, 120 }, C::coralWash },
+        { shownText("Break minutes"), shownText("Break"), &TimerModel::breakMinutes, { 1, 60 }, C::mint },
+        { shownText("Long break minutes"), shownText("Long break"), &TimerModel::longBreakMinutes, { 1, 60 }, C::dusk },
+        { shownText("Focus blocks"), shownText("Focus blocks"), &TimerModel::pomodoroRounds, { 1, 8 }, C::paperCard },
     };
     for (const Chip& each : list) {
         auto* chip

@@ -149,8 +149,8 @@ PhaseWellView::PhaseWellView(std::string title, Binding<int> value, WellRange ra
     auto* row = new QHBoxLayout(line);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
-    auto* minus = new WellStep(q(settingsRowText("\u2212")), line);
-    auto* plus = new WellStep(q(settingsRowText("+")), line);
+    auto* minus = new WellStep(QStringLiteral("\u2212"), line);
+    auto* plus = new WellStep(QStringLiteral("+"), line);
     minus_ = minus;
     plus_ = plus;
     figure_ = new WellNumber(q(unit), line);

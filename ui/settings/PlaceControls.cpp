@@ -97,10 +97,11 @@ RunningTimerPlaceControl::RunningTimerPlaceControl(std::shared_ptr<TimerModel> m
     row->setSpacing(0);
     for (const RunningTimerPlace place : { RunningTimerPlace::notch, RunningTimerPlace::liveActivity }) {
         auto* segment = new CapsuleSegment(
-            q(settingsRowText(place == RunningTimerPlace::notch ? "Notch" : "Phone")), false, 12, 8, this);
+            q(place == RunningTimerPlace::notch ? settingsRowText("Notch") : settingsRowText("Phone")), false, 12, 8,
+            this);
         // The spoken name is the option's full title.
         segment->setAccessibleName(
-            q(settingsRowText(place == RunningTimerPlace::notch ? "Notch" : "Phone lock screen")));
+            q(place == RunningTimerPlace::notch ? settingsRowText("Notch") : settingsRowText("Phone lock screen")));
         std::weak_ptr<TimerModel> weak = model_;
         connect(segment, &QAbstractButton::clicked, this, [this, weak, place] {
             if (const auto m = weak.lock()) m->runningTimerPlace = place;
@@ -148,7 +149,8 @@ BarControl::BarControl(std::shared_ptr<TimerModel> model, QWidget* parent)
     row->setContentsMargins(3, 3, 3, 3);
     for (const MenuBarDisplay display : { MenuBarDisplay::icon, MenuBarDisplay::timer }) {
         auto* segment = new CapsuleSegment(
-            q(settingsRowText(display == MenuBarDisplay::icon ? "Icon" : "Time left")), false, 13, 12, this);
+            q(display == MenuBarDisplay::icon ? settingsRowText("Icon") : settingsRowText("Time left")), false, 13, 12,
+            this);
         std::weak_ptr<TimerModel> weak = model_;
         connect(segment, &QAbstractButton::clicked, this, [this, weak, display] {
             if (const auto m = weak.lock()) m->menuBarDisplay = display;

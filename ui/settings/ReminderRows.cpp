@@ -157,7 +157,7 @@ void ReminderRowCard::build()
         = water ? ReminderSettings::waterOnBinding(*model_) : ReminderSettings::eyesOnBinding(*model_);
 
     auto* header = new ReminderHeader(
-        t(water ? "Water reminder" : "Rest your eyes"), on, SoftColors::accent(model_->accent.get()), this);
+        (water ? t("Water reminder") : t("Rest your eyes")), on, SoftColors::accent(model_->accent.get()), this);
     connect(header, &QAbstractButton::clicked, this, [this, binding] {
         if (haptics_)
             haptics_->commitToggle(binding, !binding());

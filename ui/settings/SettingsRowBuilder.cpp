@@ -15,6 +15,7 @@
 #include "app/settings/SettingsRowContent.h"
 #include "app/settings/SettingsRowTexts.h"
 #include "app/settings/SoundSettings.h"
+#include "core/text/TextLookup.h"
 #include "ui/controls/KitAccessibility.h"
 #include "ui/controls/PressScaleButton.h"
 #include "ui/controls/SoftLabel.h"
@@ -345,7 +346,7 @@ QWidget* SettingsRowBuilder::toggleRow(SettingsRowID row, QWidget* parent)
         },
         parent);
     // The tooltip and the spoken label keep the row's own wording.
-    tile->setToolTip(q(spec.help));
+    tile->setToolTip(q(settingsRowText(spec.help)));
     tile->setAccessibleName(q(spec.title));
     tile->refresh();
     return tile;
@@ -685,10 +686,10 @@ QWidget* SettingsRowBuilder::settingsPomodoroTile(const std::vector<SettingsRowI
         const char* unit;
     };
     const Well wells[] = {
-        { "Work", &TimerModel::workMinutes, { 1, 120 }, "min" },
-        { "Break", &TimerModel::breakMinutes, { 1, 60 }, "min" },
-        { "Long break", &TimerModel::longBreakMinutes, { 1, 60 }, "min" },
-        { "Focus blocks", &TimerModel::pomodoroRounds, { 1, 8 }, "focus blocks" },
+        { shownText("Work"), &TimerModel::workMinutes, { 1, 120 }, shownText("min") },
+        { shownText("Break"), &TimerModel::breakMinutes, { 1, 60 }, shownText("min") },
+        { shownText("Long break"), &TimerModel::longBreakMinutes, { 1, 60 }, shownText("min") },
+        { shownText("Focus blocks"), &TimerModel::pomodoroRounds, { 1, 8 }, shownText("focus blocks") },
     };
     QVBoxLayout* block = nullptr;
     QWidget* blockHolder = vbox(tile, 6, &block);

@@ -159,7 +159,7 @@ NotificationsTile::NotificationsTile(
     column->setSpacing(6);
     auto* control = new TileSwitch(on, input.accent);
     tile_ = new ToggleChromeTile(q(settingsText("Notifications")),
-        notificationFace(q(settingsText(on ? "On" : "Off")), control, nullptr), this);
+        notificationFace(q(on ? settingsText("On") : settingsText("Off")), control, nullptr), this);
     tile_->setToolTip(q(settingsText("Get a notification when a timer ends.")));
     tile_->setAccessibleName(q(settingsText("Notifications")));
     KitAccessibility::setToggle(tile_, on);

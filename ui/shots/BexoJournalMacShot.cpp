@@ -42,7 +42,7 @@ using BexoSoft::Swatches;
 using BexoSoft::TextStyle;
 using BexoSoft::Weight;
 
-std::string copy(std::string_view english, const std::string& language)
+std::string shotCopy(std::string_view english, const std::string& language)
 {
     return BexoCopy::line(english, language).value_or(std::string(english));
 }
@@ -224,9 +224,9 @@ std::unique_ptr<QWidget> BexoJournalMacShot::shotView(const std::shared_ptr<Time
         auto* art = macArt("journal-tricks", column);
         art->setFixedHeight(140);
         stack->addWidget(art);
-        stack->addWidget(textLine(copy("Three days in a row.", language),
+        stack->addWidget(textLine(shotCopy("Three days in a row.", language),
             Fonts::display(22, Weight::heavy, TextStyle::body), Swatches::ink, Qt::AlignHCenter, column));
-        stack->addWidget(textLine(copy("I noticed. Don't get cocky.", language),
+        stack->addWidget(textLine(shotCopy("I noticed. Don't get cocky.", language),
             Fonts::text(14, Weight::semibold, TextStyle::body), Swatches::inkSoft, Qt::AlignHCenter, column));
         frame->add(column);
         return frame;

@@ -22,16 +22,15 @@
 #include "app/rope/PullFeedback.h"
 #include "app/rope/RopeOverlayController.h"
 #include "app/services/AppNotificationCenter.h"
-#include "app/statusbar/StatusBarText.h"
 #include "app/statusbar/StatusItemController.h"
 #include "core/design/BexoAccent.h"
 #include "core/foundation/Log.h"
 #include "core/text/TextLookup.h"
 #include "platform/linux/QtSoundLibrary.h"
 #include "ui/design/SoftColors.h"
-#include "ui/design/X11SelectionWatch.h"
 #include "ui/design/SoftEnvironment.h"
 #include "ui/design/SoftTypeface.h"
+#include "ui/design/X11SelectionWatch.h"
 #include "ui/hotkeys/PortalHotKeys.h"
 #include "ui/hotkeys/X11HotKeys.h"
 #include "ui/notch/DesktopPointerWatch.h"
@@ -45,11 +44,11 @@
 #include "ui/rope/RopeOverlayWindow.h"
 #include "ui/screens/DesktopBreakScreenPanels.h"
 #include "ui/statusbar/DesktopPointer.h"
-#include "ui/statusbar/TrayHostWatch.h"
 #include "ui/statusbar/MenuBarAppearanceWatch.h"
 #include "ui/statusbar/MenuBarRing.h"
 #include "ui/statusbar/ScreenSpace.h"
 #include "ui/statusbar/StatusChip.h"
+#include "ui/statusbar/TrayHostWatch.h"
 
 namespace bexo {
 
@@ -158,12 +157,12 @@ StatusItemShell::StatusItemShell(TimerModel& model, ChipMode chipMode, QObject* 
         });
     }
     menu_ = std::make_unique<QMenu>();
-    QAction* settings = menu_->addAction(QString::fromStdString(StatusBarText::text("Settings…")));
+    QAction* settings = menu_->addAction(QString::fromStdString(localized("Settings…")));
     connect(settings, &QAction::triggered, this, [this] {
         controller_->showChrome();
         chrome_->revealSettings();
     });
-    QAction* quit = menu_->addAction(QString::fromStdString(StatusBarText::text("Quit Bexo")));
+    QAction* quit = menu_->addAction(QString::fromStdString(localized("Quit Bexo")));
     connect(quit, &QAction::triggered, qApp, &QApplication::quit);
     tray_ = std::make_unique<QSystemTrayIcon>();
     tray_->setToolTip(QString::fromUtf8(AppInfo::name));

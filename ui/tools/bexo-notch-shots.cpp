@@ -20,7 +20,6 @@
 
 #include "app/model/TimerModel.h"
 #include "app/notch/NotchController.h"
-#include "app/notch/NotchTexts.h"
 #include "core/design/BexoAccent.h"
 #include "core/design/BexoSoft.h"
 #include "platform/AtomicFile.h"
@@ -148,7 +147,6 @@ int main(int argc, char* argv[])
     ShotOutput& output = ShotOutput::standard();
     // A missing folder would turn every picture into a frame on standard output.
     ensureDirectory(directory, 0755);
-    NotchTexts::install();
     SoftTypeface::registerFaces();
     setAccentSoftCoral(true);
 

@@ -38,11 +38,12 @@ TEST(SentencePreviewContent, ChipsHintAndSpokenLabels)
     };
     const Case cases[] {
         { planned(0, "timer", 300), "5 min", "5 minutes" },
-        { planned(0, "TIMER", 90), "1:30", "1 minutes, 30 seconds" },
+        { planned(0, "TIMER", 90), "1:30", "1 minute, 30 seconds" },
         { planned(0, "", 7200), "120 min", "2 hours" },
-        { planned(0, "bread", 3725), "1:02:05 · bread", "1 hours, 2 minutes, 5 seconds, bread" },
+        { planned(0, "bread", 3725), "1:02:05 · bread", "1 hour, 2 minutes, 5 seconds, bread" },
         { planned(0, "", 45), "0:45", "45 seconds" },
         { planned(0, "", -3), "0:00", "0 seconds" },
+        { planned(0, "", 61), "1:01", "1 minute, 1 second" },
     };
     for (const Case& c : cases) {
         EXPECT_EQ(C::spoken(c.timer), c.spoken);

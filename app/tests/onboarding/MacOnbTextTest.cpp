@@ -6,7 +6,7 @@
 using namespace bexo;
 using bexo::testing::LanguageScope;
 
-TEST(MacOnbText, SpanishFromItsOwnTableThenTheWaterTableThenEnglish)
+TEST(MacOnbText, SpanishFromTheCatalogueWithTheWelcomesOwnWords)
 {
     struct Case {
         TextLanguage language;
@@ -18,8 +18,6 @@ TEST(MacOnbText, SpanishFromItsOwnTableThenTheWaterTableThenEnglish)
         { TextLanguage::english, "Park a thought", "Park a thought" },
         { TextLanguage::spanish, "Skip", "Saltar" },
         { TextLanguage::spanish, "Hi. I\u2019m Bexo.", "Hola. Soy Bexo." },
-        // Its own table wins over the water views' ("Enfoque").
-        { TextLanguage::spanish, "Focus", "Foco" },
         { TextLanguage::spanish, "Park a thought", "Aparcar una idea" },
         { TextLanguage::spanish, "Water", "Agua" },
         { TextLanguage::spanish, "No such text", "No such text" },
@@ -28,20 +26,20 @@ TEST(MacOnbText, SpanishFromItsOwnTableThenTheWaterTableThenEnglish)
         LanguageScope scope(c.language);
         EXPECT_EQ(MacOnbText::t(c.english), c.shown) << c.english;
     }
-}
-
-TEST(MacOnbText, HoldsFiftyNinePairsWithTheirPlaceholdersInOrder)
-{
-    const auto& pairs = MacOnbText::pairs();
-    ASSERT_EQ(pairs.size(), 59u);
-    EXPECT_EQ(pairs.front().first, "Skip");
-    EXPECT_EQ(pairs.back(), std::make_pair(std::string("Off"), std::string("No")));
-    const auto placeholders = [](const std::string& text) {
-        std::size_t n = 0;
-        for (std::size_t at = text.find("%d"); at != std::string::npos; at = text.find("%d", at + 2)) ++n;
-        return n;
+    // The welcome says these otherwise than the rest of the app.
+    const Case welcome[] = {
+        { TextLanguage::spanish, "Focus", "Foco" },
+        { TextLanguage::spanish, "Reminders", "Avisos" },
+        { TextLanguage::spanish, "Off", "No" },
+        { TextLanguage::spanish, "Water reminder", "Aviso de agua" },
+        { TextLanguage::english, "Off", "Off" },
     };
-    for (const auto& [english, spanish] : pairs) EXPECT_EQ(placeholders(english), placeholders(spanish)) << english;
+    for (const Case& c : welcome) {
+        LanguageScope scope(c.language);
+        EXPECT_EQ(MacOnbText::t(inContext("welcome", c.english)), c.shown) << c.english;
+    }
+    LanguageScope spanish(TextLanguage::spanish);
+    EXPECT_EQ(MacOnbText::t("Focus"), "Enfoque");
 }
 
 TEST(MacOnbText, FormatsAreLookedUpFirstAndFilledAfter)

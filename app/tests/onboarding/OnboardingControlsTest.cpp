@@ -37,6 +37,14 @@ TEST(OnboardingControls, TheRhythmCaptionAndTheSentences)
     LanguageScope english(TextLanguage::english);
     EXPECT_EQ(OnboardingControls::rhythmCaption(25, 5, 4), "25 min focus, 5 min break, 4 rounds, then a long break.");
     EXPECT_EQ(OnboardingControls::rhythmCaption(45, 5, 4), "45 min focus, 5 min break, 4 rounds, then a long break.");
+    EXPECT_EQ(OnboardingControls::rhythmCaption(25, 5, 1), "25 min focus, 5 min break, 1 round, then a long break.");
+    {
+        LanguageScope spanish(TextLanguage::spanish);
+        EXPECT_EQ(OnboardingControls::rhythmCaption(25, 5, 1),
+            "25 min de foco, 5 min de descanso, 1 ronda y luego un descanso largo.");
+        EXPECT_EQ(OnboardingControls::rhythmCaption(25, 5, 4),
+            "25 min de foco, 5 min de descanso, 4 rondas y luego un descanso largo.");
+    }
     EXPECT_EQ(OnboardingControls::sentences(),
         (std::vector<std::string> { "tea 3 and pasta 11", "focus 25 then break 5", "eggs 10 while toast 3" }));
     EXPECT_EQ(OnboardingControls::kFocusChoices, (std::array<int, 4> { 15, 25, 45, 50 }));
@@ -110,4 +118,6 @@ TEST(OnboardingControls, TheSummaryRows)
     EXPECT_EQ(OnboardingSummary::reminders(false, false), "No");
     log.drinks.reset();
     EXPECT_EQ(OnboardingSummary::waterGoal(log, "es_ES"), "9 vasos");
+    log.goal = 1;
+    EXPECT_EQ(OnboardingSummary::waterGoal(log, "es_ES"), "1 vaso");
 }

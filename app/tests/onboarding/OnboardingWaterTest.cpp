@@ -93,7 +93,7 @@ TEST(OnboardingWater, TheCounterItsBoundsAndWords)
     w.glasses = 1;
     w.minus();
     EXPECT_EQ(w.glasses, 1);
-    EXPECT_EQ(w.unitWord(), "glasses");
+    EXPECT_EQ(w.unitWord(), "glass");
     w.glasses = 16;
     w.plus();
     EXPECT_EQ(w.glasses, 16);

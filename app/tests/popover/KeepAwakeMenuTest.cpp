@@ -11,7 +11,7 @@ using namespace bexo;
 using namespace bexo::testing;
 using M = KeepAwakeMode;
 
-TEST(KeepAwakeWords, PhrasesKeepThePluralExceptForExactlyOneHour)
+TEST(KeepAwakeWords, PhrasesTakeThePluralFormOfEachCount)
 {
     TextTables::setCurrentLanguage(TextLanguage::english);
     struct Case {
@@ -22,11 +22,11 @@ TEST(KeepAwakeWords, PhrasesKeepThePluralExceptForExactlyOneHour)
     const std::vector<Case> cases {
         { 60, "1 hour", "1 hour" },
         { 120, "2 hours", "2 hours" },
-        { 90, "1h 30m", "1 hours 30 minutes" },
-        { 61, "1h 1m", "1 hours 1 minutes" },
+        { 90, "1h 30m", "1 hour 30 minutes" },
+        { 61, "1h 1m", "1 hour 1 minute" },
         { 150, "2h 30m", "2 hours 30 minutes" },
         { 45, "45 min", "45 minutes" },
-        { 1, "1 min", "1 minutes" },
+        { 1, "1 min", "1 minute" },
         { 0, "0 min", "0 minutes" },
         { -5, "0 min", "0 minutes" },
         { 720, "12 hours", "12 hours" },
@@ -42,6 +42,8 @@ TEST(KeepAwakeWords, PhrasesKeepThePluralExceptForExactlyOneHour)
     EXPECT_EQ(KeepAwakeWords::title(M::off, 0), "Desactivado");
     EXPECT_EQ(KeepAwakeWords::phrase(60, true), "1 hora");
     EXPECT_EQ(KeepAwakeWords::phrase(120, true), "2 horas");
+    EXPECT_EQ(KeepAwakeWords::phrase(61, true), "1 hora 1 minuto");
+    EXPECT_EQ(KeepAwakeWords::phrase(150, true), "2 horas 30 minutos");
     TextTables::setCurrentLanguage(TextLanguage::english);
 }
 
@@ -72,19 +74,20 @@ TEST(KeepAwakeWords, TimeLeftReadsInWholeMinutesRoundedUp)
     EXPECT_EQ(KeepAwakeWords::tileValue(M::whileTimer, std::nullopt), "This timer");
 }
 
-TEST(KeepAwakeWords, TheToastOfAChoiceNamesTheModeAndOneHourInTheSingular)
+TEST(KeepAwakeWords, TheToastOfAChoiceNamesTheModeAndItsLength)
 {
     TextTables::setCurrentLanguage(TextLanguage::english);
     using C = KeepAwakeWords::Copy;
     EXPECT_EQ(KeepAwakeWords::toastCopy(M::off, 0), (C { "Keep awake is off.", "Your computer can sleep again." }));
     EXPECT_EQ(KeepAwakeWords::toastCopy(M::untilOff, 0), (C { "Keeping your computer awake", "" }));
     EXPECT_EQ(KeepAwakeWords::toastCopy(M::timedOption1, 60), (C { "Keeping your computer awake for 1 hour", "" }));
-    EXPECT_EQ(KeepAwakeWords::toastCopy(M::timedOption2, 90), (C { "Keeping your computer awake for 1 hours 30 minutes", "" }));
+    EXPECT_EQ(KeepAwakeWords::toastCopy(M::timedOption2, 90),
+        (C { "Keeping your computer awake for 1 hour 30 minutes", "" }));
     EXPECT_EQ(KeepAwakeWords::toastCopy(M::whileTimer, 0).detail, "Press the shortcut again to turn it off.");
     EXPECT_EQ(KeepAwakeWords::toastCopy(M::duringPomodoro, 0).title, "Keeping your computer awake during Pomodoro");
     TextTables::setCurrentLanguage(TextLanguage::spanish);
     EXPECT_EQ(KeepAwakeWords::toastCopy(M::timedOption1, 60).title, "Manteniendo el equipo despierto durante 1 hora");
-    // The hot-key line is in the text tables too, with or without keys.
+    // The hot-key line is in the catalogue too, with or without keys.
     EXPECT_EQ(KeepAwakeWords::againLine(""), "Pulsa el atajo otra vez para desactivarlo.");
     EXPECT_EQ(KeepAwakeWords::againLine("Ctrl+Alt+K"), "Pulsa Ctrl+Alt+K otra vez para desactivarlo.");
     TextTables::setCurrentLanguage(TextLanguage::english);

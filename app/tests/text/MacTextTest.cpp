@@ -19,15 +19,12 @@ TEST(MacText, SpanishOnlyWhenTheLanguageIsSpanishAndOnlyForExactKeys)
         // The ASCII apostrophe is another text.
         { "Parked. It'll wait in the Journal.", TextLanguage::spanish, "Parked. It'll wait in the Journal." },
         { "Time\u2019s up", TextLanguage::spanish, "Se acabó el tiempo" },
-        { "Time's up", TextLanguage::spanish, "Time's up" },
-        { "Widget and reminders log", TextLanguage::spanish, "El aviso apunta" },
         { "Reminder logs", TextLanguage::spanish, "El aviso apunta" },
         { "+5 min.", TextLanguage::spanish, "+5 min." },
         { "parked", TextLanguage::spanish, "parked" },
         { "My flask", TextLanguage::spanish, "My flask" },
     };
     for (const Case& c : cases) EXPECT_EQ(MacText::t(c.english, c.language), c.shown) << c.english;
-    EXPECT_EQ(MacText::spanish().size(), 35u);
 }
 
 TEST(MacText, TheOneArgumentLookupFollowsTheAppLanguage)

@@ -1,8 +1,8 @@
 // Every text the app shows names this desktop's things, never another
 // platform's: no Mac, macOS, iPhone, iCloud, System Settings, menu bar,
-// trackpad or Live Activity, in English or Spanish. Checked over every text
-// table as registered at run time, and over the string literals of the
-// sources, where texts without a table entry live.
+// trackpad or Live Activity, in English or Spanish. Checked over every
+// catalogue (po/), and over the string literals of the sources, where texts
+// the catalogue does not hold live.
 
 #include <gtest/gtest.h>
 
@@ -13,29 +13,6 @@
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include "app/alerts/AlertTexts.h"
-#include "app/cards/CardTexts.h"
-#include "app/controls/ToggleRowValue.h"
-#include "app/dictation/VoiceListenGate.h"
-#include "app/intents/IntentTexts.h"
-#include "app/keepawake/KeepAwakeWords.h"
-#include "app/notch/NotchTexts.h"
-#include "app/onboarding/MacOnbText.h"
-#include "app/onboarding/WhatsNewContent.h"
-#include "app/pill/SoftPillTexts.h"
-#include "app/popover/HomeTexts.h"
-#include "app/popover/PopoverTexts.h"
-#include "app/reminders/ReminderTexts.h"
-#include "app/services/LoginItemStore.h"
-#include "app/settings/DetailPageTexts.h"
-#include "app/settings/SettingsRowTexts.h"
-#include "app/settings/SettingsTexts.h"
-#include "app/statusbar/StatusBarText.h"
-#include "app/text/MacText.h"
-#include "core/journal/JournalText.h"
-#include "core/text/CoreTextTable.h"
-#include "core/text/TextLookup.h"
 
 namespace bexo {
 namespace {
@@ -53,63 +30,6 @@ const std::regex& otherPlatformWords()
 bool namesOtherPlatform(const std::string& text)
 {
     return std::regex_search(text, otherPlatformWords());
-}
-
-// Every table registers itself on first use: ask each once.
-void registerEveryTable()
-{
-    registerCoreTextTables();
-    JournalText::registerTexts();
-    AlertTexts::install();
-    NotchTexts::install();
-    IntentTexts::registerTexts();
-    KeepAwakeWords::registerTexts();
-    StatusBarText::registerTexts();
-    registerDetailPageTexts();
-    registerSettingsRowTexts();
-    (void)settingsText("");
-    (void)popoverText("");
-    (void)homeText("");
-    (void)cardText("");
-    (void)pillText("");
-    (void)reminderText("");
-    (void)ToggleRowValue::spoken(true);
-    (void)WhatsNewContent::eyebrow();
-    (void)LoginItemStore::approvalWarning();
-    (void)VoiceListenGate::message({ VoiceBlock::Kind::denied, true, true });
-}
-
-TEST(ShownTextWordsTest, NoTextTableNamesAnotherPlatform)
-{
-    registerEveryTable();
-    std::vector<std::string> found;
-    for (const TextLanguage language : { TextLanguage::english, TextLanguage::spanish })
-        for (const auto& [english, shown] : TextTables::entries(language)) {
-            // The key is the English text shown where English has no entry.
-            if (namesOtherPlatform(english)) found.push_back("key: " + english);
-            if (namesOtherPlatform(shown)) found.push_back(std::string(languageCode(language)) + ": " + shown);
-        }
-    // The app's own tables outside the registry.
-    for (const auto& [english, spanish] : MacText::spanish())
-        if (namesOtherPlatform(english) || namesOtherPlatform(spanish)) found.push_back(english + " / " + spanish);
-    for (const auto& [english, spanish] : MacOnbText::pairs())
-        if (namesOtherPlatform(english) || namesOtherPlatform(spanish)) found.push_back(english + " / " + spanish);
-    EXPECT_TRUE(found.empty()) << [&] {
-        std::string all;
-        for (const std::string& text : found) all += "\n  " + text;
-        return all;
-    }();
-}
-
-TEST(ShownTextWordsTest, TheCheckCatchesEachWord)
-{
-    for (const char* text : { "Keeping Mac awake", "Dictation is off in macOS.", "iPhone", "No iCloud account.",
-             "in System Settings", "en Ajustes del Sistema", "Menu bar", "from the menu bar", "la barra de menús",
-             "trackpad taps", "a Live Activity", "Live Activities" })
-        EXPECT_TRUE(namesOtherPlatform(text)) << text;
-    for (const char* text : { "Keeping your computer awake", "the panel", "Machine", "macro", "your desktop’s settings",
-             "Do Not Disturb", "No molestar" })
-        EXPECT_FALSE(namesOtherPlatform(text)) << text;
 }
 
 // The string literals of one source line, comments left out.
@@ -144,6 +64,44 @@ std::vector<std::string> literalsOf(const std::string& line)
         }
     }
     return literals;
+}
+
+TEST(ShownTextWordsTest, NoCatalogueTextNamesAnotherPlatform)
+{
+    namespace fs = std::filesystem;
+    const fs::path po = fs::path(BEXO_SOURCE_DIR) / "po";
+    std::vector<std::string> found;
+    int catalogues = 0;
+    for (const auto& entry : fs::directory_iterator(po)) {
+        if (entry.path().extension() != ".po" && entry.path().extension() != ".pot") continue;
+        ++catalogues;
+        std::ifstream in(entry.path());
+        std::string line;
+        for (int number = 1; std::getline(in, line); ++number) {
+            // Comments name the source files, not texts.
+            if (line.empty() || line[0] == '#') continue;
+            for (const std::string& text : literalsOf(line))
+                if (namesOtherPlatform(text))
+                    found.push_back(entry.path().filename().string() + ":" + std::to_string(number) + ": " + text);
+        }
+    }
+    EXPECT_GE(catalogues, 2) << "no catalogues under " << po;
+    EXPECT_TRUE(found.empty()) << [&] {
+        std::string all;
+        for (const std::string& text : found) all += "\n  " + text;
+        return all;
+    }();
+}
+
+TEST(ShownTextWordsTest, TheCheckCatchesEachWord)
+{
+    for (const char* text : { "Keeping Mac awake", "Dictation is off in macOS.", "iPhone", "No iCloud account.",
+             "in System Settings", "en Ajustes del Sistema", "Menu bar", "from the menu bar", "la barra de menús",
+             "trackpad taps", "a Live Activity", "Live Activities" })
+        EXPECT_TRUE(namesOtherPlatform(text)) << text;
+    for (const char* text : { "Keeping your computer awake", "the panel", "Machine", "macro", "your desktop’s settings",
+             "Do Not Disturb", "No molestar" })
+        EXPECT_FALSE(namesOtherPlatform(text)) << text;
 }
 
 // Literals that hold such a word but are never shown, with why.

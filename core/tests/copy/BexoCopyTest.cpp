@@ -22,8 +22,8 @@ TEST_F(BexoCopyTest, LooksUpExactlyTheLanguageItIsGiven)
     // Only carried language folders answer; a region code is a folder name of its own.
     for (const char* code : { "fr", "en-GB", "es-ES", "ES", "", "e" })
         EXPECT_FALSE(BexoCopy::line("Journal", code)) << code;
-    EXPECT_FALSE(BexoCopy::line("Not a core text", "en"));
-    EXPECT_FALSE(BexoCopy::line("Not a core text", "es"));
+    EXPECT_FALSE(BexoCopy::line("Not a text of the app", "en"));
+    EXPECT_FALSE(BexoCopy::line("Not a text of the app", "es"));
 }
 
 TEST_F(BexoCopyTest, ProcessLanguageLookupFallsBackToTheKey)
@@ -33,7 +33,6 @@ TEST_F(BexoCopyTest, ProcessLanguageLookupFallsBackToTheKey)
     EXPECT_EQ(BexoCopy::line("Only {n} of {p}, %@"), "Only {n} of {p}, %@");
     TextTables::setCurrentLanguage(TextLanguage::english);
     EXPECT_EQ(BexoCopy::line("You skipped your break. Rude."), "You skipped your break. Rude.");
-    EXPECT_EQ(BexoCopy::line("WATER"), "Water");
 }
 
 TEST_F(BexoCopyTest, EveryMascotLineHasBothTranslations)
@@ -46,21 +45,13 @@ TEST_F(BexoCopyTest, EveryMascotLineHasBothTranslations)
     }
 }
 
-TEST_F(BexoCopyTest, SeesCoreTablesAddedElsewhereButNotAppTables)
+TEST_F(BexoCopyTest, TheJournalsSkipIsItsOwnWord)
 {
-    TextTables::add(
-        TextLanguage::spanish, { { "Copy test core key", "Clave del núcleo" }, { "Copy test gap", "MISSING" } }, true);
-    TextTables::add(TextLanguage::spanish, { { "Copy test app key", "Clave de la app" } });
-    EXPECT_EQ(BexoCopy::line("Copy test core key", "es"), "Clave del núcleo");
-    EXPECT_FALSE(BexoCopy::line("Copy test gap", "es")) << "the sentinel reads as a missing entry";
-    EXPECT_FALSE(BexoCopy::line("Copy test app key", "es"));
-
-    TextTables::setCurrentLanguage(TextLanguage::spanish);
-    EXPECT_EQ(BexoCopy::line("Copy test app key"), "Copy test app key");
-    // The app's lookup asks the app tables, then the core's, then the key.
-    EXPECT_EQ(localized("Copy test app key"), "Clave de la app");
-    EXPECT_EQ(localized("Journal"), "Diario");
-    EXPECT_EQ(localized("Copy test unknown"), "Copy test unknown");
+    // The reflection card's "Skip" reads otherwise than the cards' one.
+    EXPECT_EQ(BexoCopy::line(inContext("journal", "Skip"), "es"), "Omitir");
+    EXPECT_EQ(BexoCopy::line("Skip", "es"), "Saltar");
+    EXPECT_EQ(BexoCopy::line(inContext("journal", "Skip"), "en"), "Skip");
+    EXPECT_FALSE(BexoCopy::line(inContext("journal", "Skip"), "fr"));
 }
 
 TEST(TextLanguageTest, SpanishWhenTheSystemLanguageBeginsWithEs)

@@ -147,6 +147,11 @@ TEST(JournalText, SentencesInBothLanguages)
     EXPECT_EQ(JournalText::streakLabel(0, "en"), "0-day streak");
     EXPECT_EQ(JournalText::streakLabel(-2, "en"), "-2-day streak");
     EXPECT_EQ(JournalText::streakLabel(3, TextLanguage::spanish), "Racha de 3 días");
+    // One day, either way round, in the singular.
+    EXPECT_EQ(JournalText::streakLabel(1, TextLanguage::spanish), "Racha de 1 día");
+    EXPECT_EQ(JournalText::streakLabel(-1, "es"), "Racha de -1 día");
+    EXPECT_EQ(JournalText::streakLabel(1, "en"), "1-day streak");
+    EXPECT_EQ(JournalText::streakLabel(0, TextLanguage::spanish), "Racha de 0 días");
     EXPECT_EQ(JournalText::contextLine(std::nullopt, 1500, "en"), "Pomodoro \u00B7 25 min");
     EXPECT_EQ(JournalText::contextLine("Write", 20, "es"), "Write \u00B7 1 min");
     EXPECT_EQ(JournalText::contextLine("", 1500, "en"), " \u00B7 25 min");

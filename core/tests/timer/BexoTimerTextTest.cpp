@@ -64,29 +64,40 @@ TEST(BexoTimerTexts, NotificationTitle)
     EXPECT_EQ(t.notificationTitle(), "Idle");
 }
 
-TEST(BexoTimerTexts, AnotherLanguageTableReachesTheTimerWithoutChangingIt)
+TEST(BexoTimerTexts, SpanishStatusAndTitlesFromTheCatalogue)
 {
-    registerCoreTextTables();
-    TextTables::add(TextLanguage::spanish,
-        { { "Break · %lld/%lld", "Descanso · %lld/%lld" }, { "%@ · Pause", "%@ · Pausa" }, { "Idle", "Inactivo" } },
-        /*core=*/true);
-    // An app table with the same keys is not the timer's table.
-    TextTables::add(TextLanguage::spanish, { { "Idle", "Parado" }, { "Live", "En marcha" } });
     const TextLanguage before = TextTables::currentLanguage();
     TextTables::setCurrentLanguage(TextLanguage::spanish);
     TimerRig rig;
     BexoTimer& t = *rig.timer;
+    t.name = "";
     const std::string idle = t.statusLabel();
+    const std::string plainTitle = t.notificationTitle();
     t.start(*rig.clock);
     const std::string live = t.statusLabel();
     t.startPomodoro(25, *rig.clock);
+    const std::string workTitle = t.notificationTitle();
     t.skipPhase(*rig.clock);
     t.pause(*rig.clock);
     const std::string paused = t.statusLabel();
     TextTables::setCurrentLanguage(before);
-    EXPECT_EQ(idle, "Inactivo");
-    EXPECT_EQ(live, "Live"); // no core translation: the English text
+    EXPECT_EQ(idle, "En espera");
+    EXPECT_EQ(plainTitle, "Bexo");
+    EXPECT_EQ(live, "En marcha");
+    EXPECT_EQ(workTitle, "Trabajo");
     EXPECT_EQ(paused, "Descanso · 1/4 · Pausa");
+}
+
+TEST(CoreTextTable, CountsTakeTheirPluralForm)
+{
+    const TextLanguage before = TextTables::currentLanguage();
+    TextTables::setCurrentLanguage(TextLanguage::english);
+    EXPECT_EQ(localizedCount("%lld hour", "%lld hours", 1), "1 hour");
+    EXPECT_EQ(localizedCount("%lld hour", "%lld hours", 0), "0 hours");
+    TextTables::setCurrentLanguage(TextLanguage::spanish);
+    EXPECT_EQ(localizedCount("%lld hour", "%lld hours", 1), "1 hora");
+    EXPECT_EQ(localizedCount("%lld hour", "%lld hours", 3), "3 horas");
+    TextTables::setCurrentLanguage(before);
 }
 
 TEST(CoreTextTable, FillPlaceholders)

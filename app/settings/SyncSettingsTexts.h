@@ -1,8 +1,0 @@
-#pragma once
-// The Spanish texts of the Sync sub-page.
-
-namespace bexo {
-
-void registerSyncSettingsTexts();
-
-} // namespace bexo
