@@ -1,6 +1,6 @@
 // The journal's save path: one save of a large journal (its time and the
-// memory it takes beyond the journal itself), and a burst of changes that
-// must cost a single write.
+// memory it takes beyond the journal itself) beside a plain atomic write of
+// the same bytes, and a burst of changes that must cost a single write.
 
 #include <benchmark/benchmark.h>
 
@@ -13,6 +13,7 @@
 #include <new>
 
 #include "core/journal/store/JournalFileStore.h"
+#include "platform/AtomicFile.h"
 #include "platform/SerialQueue.h"
 
 using namespace bexo;
@@ -116,6 +117,23 @@ void EncodeAndWrite10k(benchmark::State& state)
     fs::remove_all(folder);
 }
 BENCHMARK(EncodeAndWrite10k)->Unit(benchmark::kMillisecond);
+
+// The floor of a save: the same bytes, already encoded, written atomically
+// (a temporary beside the file, flushed to disk, renamed over it) as one
+// piece. A save should take under three times this.
+void PlainAtomicWrite10k(benchmark::State& state)
+{
+    const std::string bytes = *largeJournal(10000).encodeFile();
+    const fs::path folder = tempFolder();
+    const fs::path file = folder / JournalFileStore::fileName;
+    for (auto _ : state) {
+        const FileWriteResult result = writeFileAtomically(file, bytes);
+        if (!result.ok) return state.SkipWithError(result.error.c_str());
+    }
+    state.counters["bytes"] = static_cast<double>(bytes.size());
+    fs::remove_all(folder);
+}
+BENCHMARK(PlainAtomicWrite10k)->Unit(benchmark::kMillisecond);
 
 // The encoding alone, handed to a sink that keeps nothing: what the save
 // costs besides the disk.

@@ -3,10 +3,13 @@
 // app's proportional set size (PSS) after five seconds idle, how often its
 // threads and the X server wake while idle, while a timer runs with the
 // floating pill shown or off and with the popover held open, its CPU then,
-// and the time from SIGTERM to exit; with 1,000 timers running, its CPU and
-// how long a pause and a start from a terminal take.
+// the time from a click on the tray icon to the first frame of a later
+// popover open, and the time from SIGTERM to exit; with 1,000 timers
+// running, its CPU and how long a pause and a start from a terminal take.
 
 #include <benchmark/benchmark.h>
+
+#include <xcb/xcb.h>
 
 #include <fcntl.h>
 #include <poll.h>
@@ -17,6 +20,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
+#include <cstring>
+#include <memory>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -44,19 +50,31 @@ long long monotonicNanoseconds()
     return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
 }
 
+// The app under test: this build's, or BEXO_BENCH_APP (another build of
+// it, measured against the same benchmark).
+std::string appBinary()
+{
+    const char* other = std::getenv("BEXO_BENCH_APP");
+    return other && *other ? other : BEXO_BINARY;
+}
+
 // A child process whose standard output (or another descriptor) is read.
 struct Child {
     pid_t pid = -1;
     int out = -1;
 };
 
-Child spawn(const std::vector<std::string>& argv, const std::vector<std::string>& env, int childFd = 1)
+Child spawn(const std::vector<std::string>& argv, const std::vector<std::string>& env, int childFd = 1,
+    int* childInput = nullptr)
 {
     int pipeFds[2];
     if (pipe2(pipeFds, O_CLOEXEC) != 0) return {};
+    int inputFds[2] = { -1, -1 };
+    if (childInput && pipe2(inputFds, O_CLOEXEC) != 0) return {};
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, pipeFds[1], childFd);
+    if (childInput) posix_spawn_file_actions_adddup2(&actions, inputFds[0], 0);
     if (childFd != 1) posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
     std::vector<char*> args;
@@ -70,6 +88,10 @@ Child spawn(const std::vector<std::string>& argv, const std::vector<std::string>
     posix_spawn_file_actions_destroy(&actions);
     close(pipeFds[1]);
     child.out = pipeFds[0];
+    if (childInput) {
+        close(inputFds[0]);
+        *childInput = inputFds[1];
+    }
     return child;
 }
 
@@ -126,11 +148,13 @@ public:
         if (!address) return;
         env_.push_back("DBUS_SESSION_BUS_ADDRESS=" + *address);
 
-        watcher_ = spawn({ BEXO_TRAY_WATCHER }, env_);
+        watcher_ = spawn({ BEXO_TRAY_WATCHER }, env_, 1, &watcherInput_);
         ready_ = readLine(watcher_.out, 10) == "watching";
+        display_ = ":" + *display;
     }
     ~Session()
     {
+        if (watcherInput_ >= 0) close(watcherInput_);
         stop(watcher_);
         stop(bus_);
         stop(xvfb_);
@@ -150,13 +174,15 @@ public:
     }
     const std::vector<std::string>& environment() const { return env_; }
     // Waits for the next tray registration; its monotonic time.
-    std::optional<long long> nextRegistration(double seconds)
+    std::optional<long long> nextRegistration(double seconds) { return nextLine("registered ", seconds); }
+    // Clicks the last registered tray icon, as a tray host does; the
+    // monotonic time the click left.
+    std::optional<long long> clickTrayIcon()
     {
-        while (auto line = readLine(watcher_.out, seconds)) {
-            if (line->rfind("registered ", 0) == 0) return std::stoll(line->substr(line->rfind(' ') + 1));
-        }
-        return std::nullopt;
+        if (write(watcherInput_, "activate\n", 9) != 9) return std::nullopt;
+        return nextLine("activated ", 5);
     }
+    const std::string& display() const { return display_; }
 
 private:
     std::vector<std::string> baseEnvironment() const
@@ -176,7 +202,18 @@ private:
         return env;
     }
 
+    // The time at the end of the watcher's next line that starts so.
+    std::optional<long long> nextLine(const std::string& start, double seconds)
+    {
+        while (auto line = readLine(watcher_.out, seconds)) {
+            if (line->rfind(start, 0) == 0) return std::stoll(line->substr(line->rfind(' ') + 1));
+        }
+        return std::nullopt;
+    }
+
     std::filesystem::path home_;
+    std::string display_;
+    int watcherInput_ = -1;
     Child xvfb_, bus_, watcher_;
     std::vector<std::string> env_;
     bool ready_ = false;
@@ -205,7 +242,7 @@ void BM_LaunchToTrayIcon(benchmark::State& state)
     if (!session().ready()) return state.SkipWithError("no Xvfb, dbus-daemon or tray watcher");
     for (auto _ : state) {
         const long long launched = monotonicNanoseconds();
-        Child app = spawn({ BEXO_BINARY }, session().environment());
+        Child app = spawn({ appBinary() }, session().environment());
         const auto registered = session().nextRegistration(10);
         if (!registered) {
             stop(app);
@@ -222,7 +259,7 @@ void BM_IdleMemoryAfterFiveSeconds(benchmark::State& state)
     if (!session().ready()) return state.SkipWithError("no Xvfb, dbus-daemon or tray watcher");
     long pss = -1;
     for (auto _ : state) {
-        Child app = spawn({ BEXO_BINARY }, session().environment());
+        Child app = spawn({ appBinary() }, session().environment());
         if (!session().nextRegistration(10)) {
             stop(app);
             return state.SkipWithError("the tray icon was not registered");
@@ -273,7 +310,7 @@ double secondsFromEnvironment(const char* name, double fallback)
 // settled; none when it did not come up.
 std::optional<Child> settledApp()
 {
-    Child app = spawn({ BEXO_BINARY }, session().environment());
+    Child app = spawn({ appBinary() }, session().environment());
     if (!session().nextRegistration(10)) {
         stop(app);
         return std::nullopt;
@@ -319,12 +356,12 @@ void wakeupsOver(benchmark::State& state, double seconds, Scene scene)
         auto app = settledApp();
         if (!app) return state.SkipWithError("the tray icon was not registered");
         if (scene != Scene::idle) {
-            runClient({ BEXO_BINARY, "start", "60" });
+            runClient({ appBinary(), "start", "60" });
             std::this_thread::sleep_for(std::chrono::seconds(2));
         }
         if (scene == Scene::timerWithPopover) {
             // A second launch hands over to the first, which opens its popover.
-            runClient({ BEXO_BINARY });
+            runClient({ appBinary() });
             std::this_thread::sleep_for(std::chrono::seconds(2));
         }
         const Switches before = contextSwitches(app->pid);
@@ -378,6 +415,134 @@ void BM_OpenPopoverContextSwitches(benchmark::State& state)
     wakeupsOver(state, secondsFromEnvironment("BEXO_BENCH_RUNNING_SECONDS", 30), Scene::timerWithPopover);
 }
 BENCHMARK(BM_OpenPopoverContextSwitches)->Iterations(1)->Unit(benchmark::kSecond);
+
+// The X server as the benchmark sees it: which window is the popover and
+// what one of its pixels shows.
+class Screen {
+public:
+    explicit Screen(const std::string& display)
+        : connection_(xcb_connect(display.c_str(), nullptr), xcb_disconnect)
+    {
+        if (xcb_connection_has_error(connection_.get())) return;
+        root_ = xcb_setup_roots_iterator(xcb_get_setup(connection_.get())).data->root;
+    }
+    bool ready() const { return root_ != 0; }
+
+    struct Window {
+        xcb_window_t id = 0;
+        int x = 0, y = 0, width = 0, height = 0;
+    };
+    // The shown top-level window as wide as the popover, if there is one.
+    std::optional<Window> popover()
+    {
+        xcb_connection_t* c = connection_.get();
+        std::unique_ptr<xcb_query_tree_reply_t, decltype(&std::free)> tree(
+            xcb_query_tree_reply(c, xcb_query_tree(c, root_), nullptr), std::free);
+        if (!tree) return std::nullopt;
+        const xcb_window_t* children = xcb_query_tree_children(tree.get());
+        for (int i = 0; i < xcb_query_tree_children_length(tree.get()); ++i) {
+            std::unique_ptr<xcb_get_window_attributes_reply_t, decltype(&std::free)> attributes(
+                xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, children[i]), nullptr), std::free);
+            if (!attributes || attributes->map_state != XCB_MAP_STATE_VIEWABLE) continue;
+            std::unique_ptr<xcb_get_geometry_reply_t, decltype(&std::free)> geometry(
+                xcb_get_geometry_reply(c, xcb_get_geometry(c, children[i]), nullptr), std::free);
+            if (geometry && geometry->width >= 360 && geometry->width < 480 && geometry->height > 120)
+                return Window { children[i], geometry->x, geometry->y, geometry->width, geometry->height };
+        }
+        return std::nullopt;
+    }
+    bool shown(xcb_window_t window)
+    {
+        xcb_connection_t* c = connection_.get();
+        std::unique_ptr<xcb_get_window_attributes_reply_t, decltype(&std::free)> attributes(
+            xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, window), nullptr), std::free);
+        return attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+    }
+    // The pixel of `window` at (x, y); none while the window shows nothing.
+    std::optional<std::uint32_t> pixel(xcb_window_t window, int x, int y)
+    {
+        xcb_connection_t* c = connection_.get();
+        std::unique_ptr<xcb_get_image_reply_t, decltype(&std::free)> image(
+            xcb_get_image_reply(c,
+                xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, window, std::int16_t(x), std::int16_t(y), 1, 1, ~0u),
+                nullptr),
+            std::free);
+        if (!image || xcb_get_image_data_length(image.get()) < 4) return std::nullopt;
+        std::uint32_t value = 0;
+        std::memcpy(&value, xcb_get_image_data(image.get()), 4);
+        return value;
+    }
+
+private:
+    std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> connection_;
+    xcb_window_t root_ = 0;
+};
+
+template <class Check> bool waitFor(double seconds, Check check)
+{
+    const long long deadline = monotonicNanoseconds() + static_cast<long long>(seconds * 1e9);
+    while (monotonicNanoseconds() < deadline) {
+        if (check()) return true;
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    return false;
+}
+
+// A click on the tray icon that opens the popover again (it was open
+// before and was closed with a click): the time until the popover's first
+// frame shows on the X server, read as a pixel of the popover's padding
+// that takes its painted colour. Argument 1: with a timer running.
+void BM_ReopenPopoverClickToFirstFrame(benchmark::State& state)
+{
+    if (!session().ready()) return state.SkipWithError("no Xvfb, dbus-daemon or tray watcher");
+    Screen screen(session().display());
+    if (!screen.ready()) return state.SkipWithError("no connection to the X server");
+    auto app = settledApp();
+    if (!app) return state.SkipWithError("the tray icon was not registered");
+    if (state.range(0) == 1) {
+        runClient({ appBinary(), "start", "60" });
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+    }
+    std::optional<Screen::Window> popover;
+    session().clickTrayIcon();
+    if (!waitFor(10, [&] { return (popover = screen.popover()).has_value(); })) {
+        stop(*app);
+        return state.SkipWithError("the popover did not show");
+    }
+    // The left padding, half way down: the same colour whatever the card shows.
+    const int probeX = 6;
+    const int probeY = popover->height / 2;
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    const std::optional<std::uint32_t> painted = screen.pixel(popover->id, probeX, probeY);
+    for (auto _ : state) {
+        session().clickTrayIcon();
+        if (!painted || !waitFor(5, [&] { return !screen.shown(popover->id); })) {
+            stop(*app);
+            return state.SkipWithError("the popover did not close");
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        const std::optional<long long> clicked = session().clickTrayIcon();
+        long long firstFrame = 0;
+        const bool drawn = clicked && waitFor(5, [&] {
+            if (screen.pixel(popover->id, probeX, probeY) != painted) return false;
+            firstFrame = monotonicNanoseconds();
+            return true;
+        });
+        if (!drawn) {
+            stop(*app);
+            return state.SkipWithError("the popover's first frame did not show");
+        }
+        state.SetIterationTime(static_cast<double>(firstFrame - *clicked) / 1e9);
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    }
+    stop(*app);
+}
+BENCHMARK(BM_ReopenPopoverClickToFirstFrame)
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Iterations(15)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_TerminateToExit(benchmark::State& state)
 {
@@ -440,10 +605,10 @@ void BM_ThousandTimersIdleAndActions(benchmark::State& state)
         std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
         cpuPercent = 100.0 * static_cast<double>(cpuTicks(app->pid) - cpuBefore)
             / static_cast<double>(sysconf(_SC_CLK_TCK)) / seconds;
-        versionMs = timed({ BEXO_BINARY, "--version" }); // the client alone, nothing asked
-        pauseMs = timed({ BEXO_BINARY, "pause" });
+        versionMs = timed({ appBinary(), "--version" }); // the client alone, nothing asked
+        pauseMs = timed({ appBinary(), "pause" });
         std::this_thread::sleep_for(std::chrono::milliseconds(500));
-        startMs = timed({ BEXO_BINARY, "start" });
+        startMs = timed({ appBinary(), "start" });
         stop(*app);
     }
     session().setPreferences("");

@@ -196,6 +196,9 @@ void TimerModel::bindSlots()
     auto forward = [weak](const auto&) {
         if (auto model = weak.lock()) model->forwardSlotChange();
     };
+    auto forwardTimeLeft = [weak](const double&) {
+        if (auto model = weak.lock()) model->forwardTimeLeftChange();
+    };
     const unsigned pass = ++slotBagPass;
     for (const auto& timer : slots.get()) {
         timer->owner = host_;
@@ -208,7 +211,7 @@ void TimerModel::bindSlots()
         auto& forwards = bag->second.forwards;
         forwards.reserve(9);
         forwards.push_back(timer->phase.changed.connect(forward));
-        forwards.push_back(timer->remaining.changed.connect(forward));
+        forwards.push_back(timer->remaining.changed.connect(forwardTimeLeft));
         forwards.push_back(timer->armed.changed.connect(forward));
         forwards.push_back(timer->pomodoroActive.changed.connect(forward));
         forwards.push_back(timer->pomodoroPhase.changed.connect(forward));
@@ -227,6 +230,12 @@ void TimerModel::forwardSlotChange()
         slotChangedInTick_ = true;
         return;
     }
+    objectWillChange.emit();
+}
+
+void TimerModel::forwardTimeLeftChange()
+{
+    if (ticking_) return;
     objectWillChange.emit();
 }
 

@@ -138,7 +138,11 @@ public:
     // The model that ticks (the app's own), if it still lives.
     static std::shared_ptr<TimerModel> live();
 
-    // Fires before any published field changes.
+    // Fires before any published field changes, except the time left that
+    // a tick counts down: views that show the time left follow the slot's
+    // `remaining` themselves, so a tick that changes nothing else wakes no
+    // other view. A change of time left outside a tick (a paused timer
+    // given five more minutes) fires it as every other change does.
     Signal<> objectWillChange;
 
     // ---- Published state, in declaration order ---------------------------
@@ -433,6 +437,9 @@ private:
     // once per running timer.
     bool slotChangedInTick_ = false;
     void forwardSlotChange();
+    // The time left of a slot moved: outside a tick as any other change;
+    // the tick's own countdown tells no one at the model's level.
+    void forwardTimeLeftChange();
     // A finish that would ring with nowhere to play tells the user, once a run.
     bool soundMissingTold_ = false;
     void tellIfSoundIsMissing();

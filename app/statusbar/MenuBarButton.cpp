@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/model/TimerModel.h"
+#include "core/design/SmileCurve.h"
 #include "core/duration/DurationFormat.h"
 #include "core/foundation/Rounding.h"
 #include "core/text/TextLookup.h"
@@ -19,6 +20,24 @@ const char* yesNo(bool value)
 
 } // namespace
 
+bool MenuBarImage::looksLike(const MenuBarImage& other, double pixelsPerPoint) const
+{
+    MenuBarImage same = other;
+    same.progress = progress;
+    if (!(same == *this)) return false;
+    if (progress == other.progress) return true;
+    // The tip of the arc moves along the ring by the change of its sweep.
+    const double sweep = SmileCurve::sweep(sag, morph, progress);
+    const double otherSweep = SmileCurve::sweep(other.sag, other.morph, other.progress);
+    // A dot that appears or a ring that closes is seen whatever the step.
+    const auto drawnAs = [](double s) {
+        return s >= SmileCurve::wholeRingSweep ? 2 : s >= SmileCurve::smallestDrawnSweep ? 1 : 0;
+    };
+    if (drawnAs(sweep) != drawnAs(otherSweep)) return false;
+    const double radius = SmileCurve::layout(MenuBarButton::imageSide, sag, morph, progress).radius;
+    return std::abs(sweep - otherSweep) * radius * pixelsPerPoint < 0.5;
+}
+
 MenuBarButton::MenuBarButton(TimerModel& model, Surface surface)
     : model_(model)
     , surface_(std::move(surface))
@@ -31,12 +50,35 @@ void MenuBarButton::subscribe()
 {
     // The change signal fires before the change lands: redraw a turn later.
     // Changes that arrive while a redraw is pending share it.
-    modelChange_ = model_.objectWillChange.connect([this] {
-        if (pendingRefresh_.scheduled()) return;
-        pendingRefresh_.after(model_.scheduler(), 0, [this] {
-            pendingRefresh_.forget();
-            refreshButton();
-        });
+    modelChange_ = model_.objectWillChange.connect([this] { queueRefresh(); });
+    followFocusedCountdown();
+}
+
+void MenuBarButton::queueRefresh()
+{
+    if (pendingRefresh_.scheduled()) return;
+    pendingRefresh_.after(model_.scheduler(), 0, [this] {
+        pendingRefresh_.forget();
+        followFocusedCountdown();
+        refreshButton();
+    });
+}
+
+void MenuBarButton::followFocusedCountdown()
+{
+    const auto focused = model_.focused();
+    if (focused == countdownSlot_.lock() && countdownWatch_.active()) return;
+    countdownSlot_ = focused;
+    countdownWatch_.reset();
+    if (!focused) return;
+    // The tick that shows a new second redraws in its own turn, and the
+    // second timer starts over from there: while the ticks come, it never
+    // wakes the app on its own. It still serves when a tick is late.
+    countdownWatch_ = focused->remaining.changed.connect([this](const double&) {
+        if (!secondTimer_.scheduled() || pendingRefresh_.scheduled()) return;
+        if (lastMark == menuBarMark()) return;
+        secondTimer_.cancel();
+        queueRefresh();
     });
 }
 

@@ -19,6 +19,7 @@
 
 namespace bexo {
 
+class BexoTimer;
 class TimerModel;
 
 // The arguments of one status image.
@@ -35,6 +36,11 @@ struct MenuBarImage {
     std::uint32_t tint = 0; // 0xRRGGBB
 
     bool operator==(const MenuBarImage&) const = default;
+    // Whether the two draw the same picture at `pixelsPerPoint`: equal in
+    // all but the ring's progress, whose moving tip lies less than half a
+    // pixel from where it was. A one-hour ring moves a pixel a minute; a
+    // tray gets a new icon only then.
+    bool looksLike(const MenuBarImage& other, double pixelsPerPoint) const;
 };
 
 struct MenuBarDrawing {
@@ -110,6 +116,10 @@ public:
 
 private:
     bool animating() const;
+    // Redraws a turn later; changes that arrive meanwhile share it.
+    void queueRefresh();
+    // Watches the focused timer's countdown (again, when the focus moved).
+    void followFocusedCountdown();
     std::string toolTip(bool countingDown) const;
 
     TimerModel& model_;
@@ -118,6 +128,8 @@ private:
     ScheduledWork secondTimer_;
     ScheduledWork pendingRefresh_;
     Subscription modelChange_;
+    std::weak_ptr<BexoTimer> countdownSlot_;
+    Subscription countdownWatch_;
     std::optional<MenuBarDrawing> lastDrawing_;
 };
 

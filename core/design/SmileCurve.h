@@ -5,6 +5,7 @@
 // Lengths are points, angles radians, the centre offset is upwards (y up).
 
 #include <compare>
+#include <numbers>
 
 namespace bexo {
 
@@ -35,6 +36,10 @@ struct SmileCurve {
     static constexpr double wellPop = 1.035;
     // Box of the phone's large mark.
     static constexpr double phoneBox = 176;
+    // Arcs shorter than this are not drawn; from this on the ring is drawn
+    // as a whole circle.
+    static constexpr double smallestDrawnSweep = 0.06;
+    static constexpr double wholeRingSweep = 2 * std::numbers::pi - 0.02;
 
     static double lineWidth(double size);
     // The smile's opening at morph 0, a ring arc of progress · 2π at morph 1,

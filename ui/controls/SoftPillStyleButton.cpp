@@ -8,6 +8,7 @@
 
 #include "app/controls/SoftHaptics.h"
 #include "ui/controls/PressScaleButton.h"
+#include "ui/design/CapsuleShadow.h"
 #include "ui/design/SoftShape.h"
 
 namespace bexo {
@@ -25,22 +26,13 @@ QColor withAlpha(QColor c, qreal alpha)
     return c;
 }
 
-// A soft shadow of `shape`: rings of falling opacity out to `radius`. A
-// widget cannot draw past its own edges, so the shadow is pulled in at the
-// sides by its radius instead of ending in a hard cut there.
+// A soft shadow of `shape`. A widget cannot draw past its own edges, so
+// the shadow is pulled in at the sides by its radius instead of ending in
+// a hard cut there.
 void paintShadow(QPainter& painter, QRectF shape, const QColor& color, qreal radius)
 {
     shape.adjust(radius, 0, -radius, 0);
-    const int rings = std::max(1, int(std::ceil(radius)));
-    painter.save();
-    painter.setPen(Qt::NoPen);
-    for (int i = rings; i >= 1; --i) {
-        const qreal grow = radius * i / rings;
-        const qreal share = 1.0 / rings * (1 - qreal(i - 1) / rings);
-        painter.fillPath(
-            SoftShape::capsule(shape.adjusted(-grow, -grow, grow, grow)), withAlpha(color, color.alphaF() * share));
-    }
-    painter.restore();
+    CapsuleShadow::paint(painter, shape, color, radius);
 }
 
 } // namespace

@@ -17,8 +17,6 @@ namespace bexo {
 
 namespace {
 
-constexpr double kTwoPi = 2 * std::numbers::pi;
-
 void drawAwakeDot(QPainter& p, const QRectF& rect, const QColor& color)
 {
     const double d = std::min(0.2 * std::min(rect.width(), rect.height()), 4.4);
@@ -120,13 +118,13 @@ void MenuBarRing::drawMark(
     const QPointF centre(rect.center().x(), rect.center().y() - layout.centerYOffset);
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
-    if (layout.sweep >= 0.06) {
+    if (layout.sweep >= SmileCurve::smallestDrawnSweep) {
         QPen pen(color, layout.lineWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
         p.setPen(pen);
         p.setBrush(Qt::NoBrush);
         const QRectF square(
             centre.x() - layout.radius, centre.y() - layout.radius, 2 * layout.radius, 2 * layout.radius);
-        if (layout.sweep >= kTwoPi - 0.02) {
+        if (layout.sweep >= SmileCurve::wholeRingSweep) {
             p.drawEllipse(square);
         } else {
             // Centred on the bottom of the circle (270°, counter-clockwise).

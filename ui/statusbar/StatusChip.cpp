@@ -50,6 +50,9 @@ void StatusChip::setDrawing(const MenuBarDrawing& drawing)
         setFixedSize(width, height);
         if (isVisible()) move(right - width + 1, y());
     }
+    // A ring that moved less than a pixel since the last paint asks none.
+    if (painted_ && painted_->looksLike(drawing.image, devicePixelRatioF())) return;
+    painted_ = drawing.image;
     update();
 }
 

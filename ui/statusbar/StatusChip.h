@@ -51,6 +51,8 @@ protected:
 
 private:
     std::optional<MenuBarDrawing> drawing_;
+    // The image of the last paint asked for.
+    std::optional<MenuBarImage> painted_;
     bool darkBar_ = true;
     bool pressed_ = false;
 };

@@ -55,6 +55,8 @@ namespace bexo {
 namespace {
 
 constexpr Log kLog("shell");
+// The largest icon a tray copies (64 pixels for the 22-point image).
+constexpr double kTrayPixelsPerPoint = 64.0 / MenuBarButton::imageSide;
 
 const QScreen* screenFor(const std::optional<ScreenRect>& item)
 {
@@ -233,8 +235,14 @@ StatusItemShell::StatusItemShell(TimerModel& model, ChipMode chipMode, QObject* 
     drawing.reduceMotion = [] { return false; };
     drawing.followUp = [this] { session_->accent = accentColor(model_.accent.get()); };
     drawing.draw = [this](const MenuBarDrawing& d) {
-        tray_->setIcon(MenuBarRing::icon(d.image));
-        tray_->setToolTip(QString::fromStdString(d.toolTip));
+        // Each new icon or tooltip goes out to the tray host: a ring that
+        // moved less than a pixel keeps the icon it has.
+        if (!trayImage_ || !trayImage_->looksLike(d.image, kTrayPixelsPerPoint)) {
+            tray_->setIcon(MenuBarRing::icon(d.image));
+            trayImage_ = d.image;
+        }
+        const QString toolTip = QString::fromStdString(d.toolTip);
+        if (tray_->toolTip() != toolTip) tray_->setToolTip(toolTip);
         chip_->setDarkBar(controller_ ? controller_->button().menuBarDark : true);
         chip_->setDrawing(d);
     };

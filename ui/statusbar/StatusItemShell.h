@@ -14,6 +14,7 @@
 #include <QObject>
 #include <QRect>
 
+#include "app/statusbar/MenuBarButton.h"
 #include "app/statusbar/StatusItemChoice.h"
 #include "core/foundation/Signal.h"
 
@@ -87,6 +88,8 @@ private:
     std::unique_ptr<SoftPillController> pill_;
     std::unique_ptr<QMenu> menu_;
     std::unique_ptr<QSystemTrayIcon> tray_;
+    // The image the tray icon shows now.
+    std::optional<MenuBarImage> trayImage_;
     std::unique_ptr<TrayHostWatch> trayHostWatch_;
     std::unique_ptr<StatusChip> chip_;
     ChipMode chipMode_;

@@ -1,9 +1,12 @@
 // A minimal StatusNotifierItem watcher for headless sessions (Xvfb with a
 // private session bus): it tells Qt that a tray host is there, and prints
 // one line per registered tray icon, "registered SERVICE MONOTONIC_NS", so
-// tests and benchmarks can see when an app's icon reached the tray.
+// tests and benchmarks can see when an app's icon reached the tray. A line
+// "activate" on its input clicks the last registered icon, as a tray host
+// does, and prints "activated MONOTONIC_NS" with the moment the click left.
 
 #include <QCoreApplication>
+#include <QSocketNotifier>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
@@ -14,6 +17,9 @@
 
 #include <cstdio>
 #include <ctime>
+#include <string>
+
+#include <unistd.h>
 
 namespace {
 
@@ -81,8 +87,35 @@ private:
         return {};
     }
 
+public:
+    QString lastItem() const { return items_.isEmpty() ? QString() : items_.last(); }
+
+private:
     QStringList items_;
 };
+
+// Reads the commands on standard input; an input that ends stops nothing.
+void followInput(QSocketNotifier& input, const TrayWatcher& watcher, QDBusConnection bus)
+{
+    static std::string line;
+    char buffer[256];
+    const ssize_t got = read(STDIN_FILENO, buffer, sizeof buffer);
+    if (got <= 0) {
+        input.setEnabled(false);
+        return;
+    }
+    line.append(buffer, static_cast<std::size_t>(got));
+    for (std::size_t end; (end = line.find('\n')) != std::string::npos; line.erase(0, end + 1)) {
+        if (line.compare(0, end, "activate") != 0 || watcher.lastItem().isEmpty()) continue;
+        QDBusMessage click = QDBusMessage::createMethodCall(watcher.lastItem(), QStringLiteral("/StatusNotifierItem"),
+            QStringLiteral("org.kde.StatusNotifierItem"), QStringLiteral("Activate"));
+        click << 0 << 0;
+        const long long at = monotonicNanoseconds();
+        bus.send(click);
+        std::printf("activated %lld\n", at);
+        std::fflush(stdout);
+    }
+}
 
 } // namespace
 
@@ -96,6 +129,8 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "bexo-tray-watcher: cannot serve %s on the session bus\n", kWatcher);
         return 1;
     }
+    QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
+    QObject::connect(&input, &QSocketNotifier::activated, &app, [&] { followInput(input, watcher, bus); });
     std::printf("watching\n");
     std::fflush(stdout);
     return QCoreApplication::exec();

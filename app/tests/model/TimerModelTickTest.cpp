@@ -132,15 +132,32 @@ TEST_F(TickTest, WithNowhereToPlayTheFirstRingingFinishSaysSoOnce)
     EXPECT_EQ(rig.toast->shown[0].second, "Timers still end on time, with their notification.");
 }
 
-TEST_F(TickTest, ATickOfManyRunningTimersTellsTheViewsOnce)
+TEST_F(TickTest, ATickThatOnlyCountsDownTellsTheModelsViewsNothingButAFinishTellsThem)
 {
-    for (int i = 0; i < 50; ++i) add(TimerPhase::running, 600 + i);
+    const auto first = add(TimerPhase::running, 600);
+    for (int i = 1; i < 50; ++i) add(TimerPhase::running, 600 + i);
+    const auto paused = add(TimerPhase::paused, 300);
     int changes = 0;
+    int countdowns = 0;
     Subscription views = model->objectWillChange.connect([&] { ++changes; });
+    // A card that shows the time left follows the slot itself.
+    Subscription card = first->remaining.changed.connect([&](const double&) { ++countdowns; });
     tickAfter(1);
-    EXPECT_EQ(changes, 1);
-    // Outside the tick every change still reaches them at once.
+    EXPECT_EQ(changes, 0);
+    EXPECT_EQ(countdowns, 1);
+
+    const auto ending = add(TimerPhase::running, 2);
+    changes = 0;
+    tickAfter(5);
+    EXPECT_EQ(ending->phase.get(), TimerPhase::finished);
+    EXPECT_GE(changes, 1);
+
+    // Outside the tick every change still reaches them at once, the time
+    // left of a paused timer too.
+    changes = 0;
     model->slots->back()->name = "Tea";
+    EXPECT_EQ(changes, 1);
+    paused->remaining = 600;
     EXPECT_EQ(changes, 2);
 }
 

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <numbers>
 #include <vector>
 
 #include "app/statusbar/MenuBarButton.h"
+#include "core/design/SmileCurve.h"
 #include "core/text/TextLookup.h"
 #include "model/ModelActionRig.h"
 
@@ -245,4 +247,87 @@ TEST_F(MenuBarButtonTest, ARunningTimerRedrawsOncePerDisplayedSecond)
     advance(10);
     EXPECT_EQ(drawn.size() - before, 10u);
     EXPECT_EQ(drawn.back().toolTip, "Bexo 4:50");
+}
+
+TEST_F(MenuBarButtonTest, TheTickThatShowsANewSecondRedrawsAndTheSecondTimerThenStaysQuiet)
+{
+    std::vector<double> drawnAt;
+    MenuBarButton::Surface surface;
+    surface.barIsDark = [] { return true; };
+    surface.reduceMotion = [] { return true; };
+    surface.draw = [&](const MenuBarDrawing& d) {
+        drawn.push_back(d);
+        drawnAt.push_back(rig.clock->now().secondsSinceReferenceDate());
+    };
+    button = std::make_unique<MenuBarButton>(*model, surface);
+    button->subscribe();
+    model->start(focused()->id);
+    settle();
+    const double started = rig.clock->now().secondsSinceReferenceDate();
+    // Ticks a little after each quarter second, as a real timer fires.
+    advance(0.005);
+    drawnAt.clear();
+    for (int i = 0; i < 40; ++i) {
+        advance(0.25);
+        model->tick();
+        settle();
+    }
+    ASSERT_EQ(drawnAt.size(), 10u);
+    for (const double at : drawnAt) {
+        SCOPED_TRACE(at - started);
+        EXPECT_NEAR(std::fmod(at - started - 0.005 + 1e-6, 0.25), 0, 1e-5) << "drawn by a tick";
+    }
+    EXPECT_EQ(drawn.back().toolTip, "Bexo 4:50");
+    EXPECT_TRUE(button->secondTimerArmed()) << "still there for a late tick";
+    // With no tick coming, the second timer redraws on its own.
+    advance(1.1);
+    EXPECT_EQ(drawnAt.size(), 11u);
+}
+
+TEST(MenuBarImageLooks, OnlyARingTipThatMovesHalfAPixelOrAnotherPictureCountsAsChanged)
+{
+    MenuBarImage ring;
+    ring.morph = 1;
+    ring.progress = 0.5;
+    const auto with = [&](auto change) {
+        MenuBarImage other = ring;
+        change(other);
+        return other;
+    };
+    // One second of a one-hour and of a one-minute timer, at 64 pixels for
+    // the 22-point image.
+    const double pixels = 64.0 / 22;
+    struct Case {
+        const char* what;
+        MenuBarImage other;
+        bool alike;
+    };
+    const Case cases[] = {
+        { "the same", ring, true },
+        { "a second of an hour", with([](MenuBarImage& i) { i.progress -= 1.0 / 3600; }), true },
+        { "twenty seconds of an hour", with([](MenuBarImage& i) { i.progress -= 20.0 / 3600; }), false },
+        { "a second of a minute", with([](MenuBarImage& i) { i.progress -= 1.0 / 60; }), false },
+        { "another tint", with([](MenuBarImage& i) { i.tint = 0x123456; }), false },
+        { "the keep-awake dot", with([](MenuBarImage& i) { i.awake = true; }), false },
+        { "a morph step", with([](MenuBarImage& i) { i.morph = 0.999; }), false },
+        { "the clock", with([](MenuBarImage& i) { i.kind = MenuBarImage::Kind::clock; }), false },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(ring.looksLike(c.other, pixels), c.alike);
+        EXPECT_EQ(c.other.looksLike(ring, pixels), c.alike);
+    }
+
+    // A ring that closes, or an arc that appears, shows whatever the step.
+    const double closes = SmileCurve::wholeRingSweep / (2 * std::numbers::pi);
+    MenuBarImage almostFull = ring;
+    almostFull.progress = closes - 1e-5;
+    MenuBarImage full = ring;
+    full.progress = closes + 1e-5;
+    EXPECT_FALSE(almostFull.looksLike(full, pixels));
+    MenuBarImage empty = ring;
+    empty.progress = 0;
+    MenuBarImage speck = ring;
+    speck.progress = SmileCurve::smallestDrawnSweep / (2 * std::numbers::pi) + 1e-5;
+    EXPECT_FALSE(empty.looksLike(speck, pixels));
 }

@@ -14,12 +14,13 @@ constexpr InstantForm kFileDates = InstantForm::millis1970;
 // Pieces are handed on once this much text has gathered.
 constexpr std::size_t kPieceSize = 1 << 16;
 
-// Gathers the file's text and hands it on in pieces. A value is written
-// as nlohmann::json would dump it after sorting its keys at every level
+// Gathers the file's text and hands it on in pieces. Values are written
+// as nlohmann::json would dump them after sorting the keys at every level
 // (compact, invalid UTF-8 replaced), with every forward slash escaped as
-// "\/": the bytes the file has always had. The scalars go through the
-// library's own serializer straight into the text, so no sorted copy of a
-// record and no intermediate string is made.
+// "\/": the bytes the file has always had. Each record writes its members
+// straight into the text in that sorted order: no JSON object is built
+// and nothing is sorted. Numbers and unusual strings go through the
+// library's own serializer.
 class FileText {
 public:
     explicit FileText(const std::function<bool(std::string_view)>& sink)
@@ -31,35 +32,30 @@ public:
 
     void literal(std::string_view text) { text_.append(text); }
 
-    // False when a number is not finite: the library would write null, and
-    // the file would not read back.
-    bool value(const Json& json)
+    void string(std::string_view value)
     {
-        switch (json.type()) {
-        case Json::value_t::object: return object(json);
-        case Json::value_t::array: {
-            text_.push_back('[');
-            bool first = true;
-            for (const Json& item : json) {
-                if (!std::exchange(first, false)) text_.push_back(',');
-                if (!value(item)) return false;
-            }
-            text_.push_back(']');
-            return true;
+        const bool plain = std::all_of(value.begin(), value.end(), [](char c) {
+            const auto u = static_cast<unsigned char>(c);
+            return u >= 0x20 && u < 0x80 && c != '"' && c != '\\' && c != '/';
+        });
+        if (plain) {
+            text_.push_back('"');
+            text_.append(value);
+            text_.push_back('"');
+            return;
         }
-        case Json::value_t::string: {
-            const std::size_t from = text_.size();
-            scalars_.dump(json, false, false, 0);
-            escapeSlashesFrom(from);
-            return true;
-        }
-        case Json::value_t::number_float:
-            if (!std::isfinite(json.get<double>())) return false;
-            [[fallthrough]];
-        default:
-            scalars_.dump(json, false, false, 0);
-            return true;
-        }
+        const std::size_t from = text_.size();
+        scalars_.dump(Json(value), false, false, 0);
+        escapeSlashesFrom(from);
+    }
+
+    // False when the number is not finite: the library would write null,
+    // and the file would not read back.
+    bool number(const Json& number)
+    {
+        if (number.is_number_float() && !std::isfinite(number.get<double>())) return false;
+        scalars_.dump(number, false, false, 0);
+        return true;
     }
 
     template <class T> JournalDisk::StreamOutcome list(const std::vector<T>& items)
@@ -67,7 +63,7 @@ public:
         literal("[");
         for (std::size_t i = 0; i < items.size(); ++i) {
             if (i > 0) literal(",");
-            if (!value(items[i].toJson(kFileDates))) return JournalDisk::StreamOutcome::notFinite;
+            if (!write(*this, items[i])) return JournalDisk::StreamOutcome::notFinite;
             if (text_.size() >= kPieceSize && !handOn()) return JournalDisk::StreamOutcome::sinkFailed;
         }
         literal("]");
@@ -82,42 +78,6 @@ public:
     }
 
 private:
-    bool object(const Json& json)
-    {
-        // Sorted as std::map<std::string, ...> sorts: byte by byte.
-        std::vector<Json::const_iterator> members;
-        members.reserve(json.size());
-        for (auto it = json.cbegin(); it != json.cend(); ++it) members.push_back(it);
-        std::sort(members.begin(), members.end(), [](const auto& a, const auto& b) { return a.key() < b.key(); });
-        text_.push_back('{');
-        bool first = true;
-        for (const auto& member : members) {
-            if (!std::exchange(first, false)) text_.push_back(',');
-            key(member.key());
-            text_.push_back(':');
-            if (!value(member.value())) return false;
-        }
-        text_.push_back('}');
-        return true;
-    }
-
-    void key(const std::string& name)
-    {
-        const bool plain = std::all_of(name.begin(), name.end(), [](char c) {
-            const auto u = static_cast<unsigned char>(c);
-            return u >= 0x20 && u < 0x80 && c != '"' && c != '\\' && c != '/';
-        });
-        if (plain) {
-            text_.push_back('"');
-            text_.append(name);
-            text_.push_back('"');
-            return;
-        }
-        const std::size_t from = text_.size();
-        scalars_.dump(Json(name), false, false, 0);
-        escapeSlashesFrom(from);
-    }
-
     // A slash can only occur inside a string, so every one is escaped.
     void escapeSlashesFrom(std::size_t from)
     {
@@ -137,6 +97,149 @@ private:
     std::string text_;
     nlohmann::detail::serializer<Json> scalars_;
 };
+
+// One record's object. The caller names the members in sorted order, each
+// key a plain literal; absent optional members are left out, as the
+// record's toJson() leaves them out.
+class Members {
+public:
+    explicit Members(FileText& text)
+        : text_(text)
+    {
+        text_.literal("{");
+    }
+
+    Members& string(std::string_view key, std::string_view value)
+    {
+        name(key);
+        text_.string(value);
+        return *this;
+    }
+    Members& string(std::string_view key, const std::string& value) { return string(key, std::string_view(value)); }
+    Members& string(std::string_view key, const std::optional<std::string>& value)
+    {
+        return value ? string(key, *value) : *this;
+    }
+    Members& number(std::string_view key, double value) { return json(key, numberJson(value)); }
+    Members& integer(std::string_view key, std::int64_t value) { return json(key, Json(value)); }
+    Members& integer(std::string_view key, const std::optional<std::int64_t>& value)
+    {
+        return value ? integer(key, *value) : *this;
+    }
+    Members& boolean(std::string_view key, bool value)
+    {
+        name(key);
+        text_.literal(value ? "true" : "false");
+        return *this;
+    }
+    Members& instant(std::string_view key, Instant value) { return json(key, instantJson(value, kFileDates)); }
+    Members& instant(std::string_view key, const std::optional<Instant>& value)
+    {
+        return value ? instant(key, *value) : *this;
+    }
+
+    // False when a number was not finite.
+    bool close()
+    {
+        text_.literal("}");
+        return finite_;
+    }
+
+private:
+    void name(std::string_view key)
+    {
+        text_.literal(std::exchange(first_, false) ? "\"" : ",\"");
+        text_.literal(key);
+        text_.literal("\":");
+    }
+    Members& json(std::string_view key, const Json& number)
+    {
+        name(key);
+        finite_ = text_.number(number) && finite_;
+        return *this;
+    }
+
+    FileText& text_;
+    bool first_ = true;
+    bool finite_ = true;
+};
+
+// The records, member by member as their toJson() writes them, in sorted
+// key order.
+bool write(FileText& text, const JournalPending& p)
+{
+    return Members(text)
+        .string("device", toText(p.device))
+        .instant("endsAt", p.endsAt)
+        .string("id", p.id.text())
+        .string("kind", toText(p.kind))
+        .string("name", p.name)
+        .boolean("paused", p.paused)
+        .number("plannedSeconds", p.plannedSeconds)
+        .instant("startedAt", p.startedAt)
+        .string("timerID", p.timerID.text())
+        .close();
+}
+
+bool write(FileText& text, const JournalAchievement& a)
+{
+    return Members(text)
+        .string("device", toText(a.device))
+        .instant("earnedAt", a.earnedAt)
+        .string("id", toText(a.id))
+        .close();
+}
+
+bool write(FileText& text, const JournalEntry& e)
+{
+    return Members(text)
+        .string("dayKey", e.dayKey)
+        .string("device", toText(e.device))
+        .number("durationSeconds", e.durationSeconds)
+        .string("endReason", toText(e.endReason))
+        .instant("endedAt", e.endedAt)
+        .string("id", e.id.text())
+        .string("kind", toText(e.kind))
+        .string("name", e.name)
+        .number("plannedSeconds", e.plannedSeconds)
+        .string("reflection", e.reflection)
+        .instant("reflectionUpdatedAt", e.reflectionUpdatedAt)
+        .instant("startedAt", e.startedAt)
+        .close();
+}
+
+bool write(FileText& text, const JournalThought& t)
+{
+    return Members(text)
+        .instant("createdAt", t.createdAt)
+        .string("dayKey", t.dayKey)
+        .instant("deletedAt", t.deletedAt)
+        .string("device", toText(t.device))
+        .instant("doneAt", t.doneAt)
+        .string("during", t.during)
+        .string("id", t.id.text())
+        .string("text", t.text)
+        .instant("updatedAt", t.updatedAt)
+        .close();
+}
+
+bool write(FileText& text, const JournalWaterShare& w)
+{
+    return Members(text)
+        .string("dayKey", w.dayKey)
+        .string("deviceID", w.deviceID)
+        .integer("glasses", w.glasses)
+        .integer("goal", w.goal)
+        .integer("healthMilliliters", w.healthMilliliters)
+        .instant("updatedAt", w.updatedAt)
+        .close();
+}
+
+bool write(FileText& text, const std::string& raw)
+{
+    text.string(raw);
+    return true;
+}
 
 } // namespace
 
@@ -188,8 +291,7 @@ JournalDisk::StreamOutcome JournalDisk::streamFile(const std::function<bool(std:
         outcome = text.list(items);
     };
     listed("{\"pendings\":", pendings);
-    text.literal(",\"presented\":");
-    text.value(Json(presented));
+    listed(",\"presented\":", presented);
     listed(",\"snapshot\":{\"achievements\":", snapshot.achievements);
     listed(",\"entries\":", snapshot.entries);
     listed(",\"thoughts\":", snapshot.thoughts);

@@ -129,4 +129,51 @@ TEST(JournalDisk, StreamedPiecesAreTheWholeDocumentsBytes)
     EXPECT_FALSE(disk.encodeFile());
 }
 
+TEST(JournalDisk, EveryMemberPresentOrAbsentAndOddTextsGiveTheWholeDocumentsBytes)
+{
+    // Texts the writer's plain path must not take: escapes, control
+    // characters, DEL, accents, damaged UTF-8 (replaced) and slashes.
+    const std::string texts[] = { "", "plain", "a/b", "q\"uote\\", "tab\tnew\nline\x01", "del\x7F",
+        "caf\xC3\xA9 \xE2\x9C\x93", "bad\xC3(\xFF", "//" };
+    JournalDisk disk;
+    int n = 0;
+    for (const std::string& text : texts) {
+        for (const bool present : { false, true }) {
+            const std::uint8_t id = static_cast<std::uint8_t>(++n);
+            JournalEntry entry;
+            entry.id = num(id);
+            entry.kind = JournalKind::timer;
+            entry.plannedSeconds = present ? 0.1 : -5;
+            entry.durationSeconds = present ? 1e300 : 9007199254740993.0;
+            entry.endReason = JournalEndReason::stoppedEarly;
+            entry.startedAt = noon() - 0.12345;
+            entry.endedAt = noon();
+            entry.device = JournalDevice::iphone;
+            entry.dayKey = text;
+            if (present) {
+                entry.name = text;
+                entry.reflection = text;
+                entry.reflectionUpdatedAt = noon() + 1.0 / 3;
+            }
+            disk.snapshot.entries.push_back(entry);
+            disk.snapshot.thoughts.push_back(JournalThought(num(id), text, noon(), text,
+                present ? std::optional<std::string>(text) : std::nullopt,
+                present ? std::optional<Instant>(noon() + 5) : std::nullopt,
+                present ? std::optional<Instant>(noon() + 6) : std::nullopt, noon() + 7, JournalDevice::mac));
+            disk.snapshot.water.push_back({ text, text, -1, std::numeric_limits<std::int64_t>::max(), noon(),
+                present ? std::optional<std::int64_t>(-250) : std::nullopt });
+            disk.pendings.push_back(JournalPending(num(id), num(id), JournalKind::pomodoro,
+                present ? std::optional<std::string>(text) : std::nullopt, 1500.5, noon(), noon() + 1500, present,
+                JournalDevice::mac));
+            disk.presented.push_back(text);
+        }
+    }
+    disk.snapshot.achievements.push_back({ JournalAchievementID::firstPomodoro, noon() + 0.0001, JournalDevice::iphone });
+    EXPECT_EQ(disk.encodeFile(), wholeDocumentBytes(disk));
+
+    // A date that is not finite refuses the file as a number does.
+    disk.snapshot.thoughts.front().doneAt = Instant::fromSecondsSince1970(std::numeric_limits<double>::infinity());
+    EXPECT_EQ(disk.streamFile([](std::string_view) { return true; }), JournalDisk::StreamOutcome::notFinite);
+}
+
 } // namespace bexo
