@@ -61,6 +61,15 @@ void CardDrawing::drawClock(QPainter& painter, const QRectF& rect, const QString
     painter.restore();
 }
 
+QRectF CardDrawing::clockInkBand(const QRectF& rect, const QFont& font)
+{
+    // The digits stand on a baseline half a cap height below the centre.
+    const qreal cap = QFontMetricsF(font).capHeight();
+    const qreal reach = cap / 2 + cap * 0.1 + 2;
+    const QRectF band(rect.left() - 2, rect.center().y() - reach, rect.width() + 4, 2 * reach);
+    return band.intersected(rect.adjusted(-2, -2, 2, 2));
+}
+
 qreal CardDrawing::pillWidth(const QString& text, qreal available)
 {
     return std::min(available, 10 + 6 + 6 + SoftText::idealWidth(text, pillFont()) + 10);

@@ -20,6 +20,10 @@ struct CardDrawing {
     // centred on the font's cap height.
     static void drawClock(QPainter& painter, const QRectF& rect, const QString& text, const QFont& font,
         const QColor& color, Qt::Alignment alignment, qreal tracking = 0);
+    // The band of `rect` the digits of a clock drawn there in `font` (or in
+    // a smaller fitted one) can touch, with room for overshoot and
+    // antialiasing: what a new second repaints.
+    static QRectF clockInkBand(const QRectF& rect, const QFont& font);
     // A 24-point capsule of ink at 16 %, a 6-point dot and the text; the
     // pill's width for `text`.
     static qreal pillWidth(const QString& text, qreal available);

@@ -313,13 +313,7 @@ void SoftPillView::paintLive(QPainter& p, const BexoTimer& slot, const Layout& a
     const QColor ink = SoftColors::color(Swatches::ink, this);
     if (at.head) {
         const QImage& head = headImage(at.head->size());
-        const QPainterPath circle = SoftShape::circle(*at.head);
-        if (!head.isNull()) {
-            p.save();
-            p.setClipPath(circle);
-            p.drawImage(at.head->topLeft(), head);
-            p.restore();
-        }
+        if (!head.isNull()) p.drawImage(at.head->topLeft(), head);
         p.save();
         const qreal inset = C::headBorder / 2;
         p.setPen(QPen(SoftColors::color(Swatches::sticker, this), C::headBorder));
@@ -364,11 +358,21 @@ const QImage& SoftPillView::headImage(const QSizeF& side)
         head_ = QImage();
         return head_;
     }
-    // Scaled to fill the square, centred.
+    // Scaled to fill the square, centred, and cut to its circle here: a
+    // clip path at every paint would blend span by span, on Qt's threads.
     const QImage scaled = source.scaled(pixels, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
-    head_ = scaled.copy((scaled.width() - pixels.width()) / 2, (scaled.height() - pixels.height()) / 2,
+    QImage square = scaled.copy((scaled.width() - pixels.width()) / 2, (scaled.height() - pixels.height()) / 2,
         pixels.width(), pixels.height());
+    square.setDevicePixelRatio(ratio);
+    head_ = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
     head_.setDevicePixelRatio(ratio);
+    head_.fill(Qt::transparent);
+    QPainter cut(&head_);
+    cut.setRenderHint(QPainter::Antialiasing);
+    cut.setRenderHint(QPainter::SmoothPixmapTransform);
+    cut.setClipPath(SoftShape::circle(QRectF(QPointF(0, 0), side)));
+    cut.drawImage(QPointF(0, 0), square);
+    cut.end();
     return head_;
 }
 

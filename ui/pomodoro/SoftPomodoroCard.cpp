@@ -121,6 +121,9 @@ void SoftPomodoroCard::refresh()
     const bool looksTheSame = drawnOnce_ && next.looksLike(content_);
     const bool partsChanged = next.dashes.has_value() != content_.dashes.has_value()
         || next.taskName.empty() != content_.taskName.empty();
+    RunningCardContent sameClock = next;
+    sameClock.clock = content_.clock;
+    const bool onlyTheClock = drawnOnce_ && !looksTheSame && sameClock.looksLike(content_);
     content_ = std::move(next);
     fill_.moveTo(content_.fillFraction, content_.animatesFill);
     setAccessibleName(q(content_.spokenRemaining));
@@ -129,8 +132,13 @@ void SoftPomodoroCard::refresh()
     if (controlsChanged) buildControls();
     if (parkChanged) placeParkThought(content_.showsParkThought);
     if (layoutChanged || parkChanged) updateGeometry();
-    // The fill repaints itself; the rest only when it shows something new.
+    // The fill repaints itself; the rest only when it shows something new,
+    // and a new second only where the clock is.
     if (looksTheSame && !controlsChanged && !parkChanged) return;
+    if (onlyTheClock && !controlsChanged && !parkChanged && !layoutChanged) {
+        update(CardDrawing::clockInkBand(frames(width()).clock, clockFont()).toAlignedRect());
+        return;
+    }
     drawnOnce_ = true;
     update();
 }

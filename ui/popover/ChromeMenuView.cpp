@@ -251,6 +251,32 @@ void ChromeMenuView::applyOpeningPage()
     if (choice.page != state_.page) changePage(choice.page, 0, QEasingCurve::Linear);
 }
 
+bool ChromeMenuView::reappear()
+{
+    if (!options_.fitShot.empty() || !page_) return false;
+    const ChromeMenuState fresh;
+    const ChromeMenuState& now = state_;
+    const bool atRest = !now.anyMenuOpen() && !now.settingsSub && !now.openSettingsSection && !now.composerOpen
+        && !now.sentencePreview && !now.sentenceMiss && now.undoIDs.empty() && !now.showsAbout
+        && !now.updatesDrawerOpen && !now.editingPresetID && !now.localArm && now.scrollTravel == fresh.scrollTravel
+        && now.lengthFromPreset == fresh.lengthFromPreset && !now.showWaterHint;
+    if (!atRest || now.page != MenuOpeningChoice::of(*model_, dictating()).page) return false;
+    if (showedWelcome_ != model_->showsWelcomeCard()) return false;
+    const auto& reflection = model_->journalReflection.get();
+    if ((reflection ? std::optional<Uuid>(reflection->id) : std::nullopt) != reflectionID_) return false;
+
+    // What the view does when it appears, as the constructor does it.
+    if (model_->reminders().consumeWaterHint()) {
+        state_.showWaterHint = true;
+        rebuildPage();
+    }
+    applyOpeningPage();
+    if (model_->activeTimers().empty()) state_.queuedSeconds = model_->focused()->armed.get();
+    model_->notifications().refresh();
+    followFocusedArming();
+    return true;
+}
+
 void ChromeMenuView::setPage(ChromeMenuPage page)
 {
     changePage(page, ChromeTransitions::kChangeMs, QEasingCurve::OutCubic);

@@ -2,7 +2,8 @@
 // The full popover: the page the user is on (home stack, Pomodoro,
 // settings, journal), the footer and the overlay menus, sized 360 points
 // wide. It asks the panel to re-fit whenever its content changes. Built
-// fresh each time the popover opens.
+// fresh when the popover opens, unless the last one still stands as a
+// fresh one would (`reappear`).
 
 #include <array>
 #include <functional>
@@ -102,6 +103,11 @@ public:
 
     // Moves to the opening choice's page and focus (not in a screenshot).
     void applyOpeningPage();
+    // The popover opens again on this view. It serves again, doing what a
+    // view does when it appears, when it stands as a fresh one would stand
+    // (the opening page, no menu, drawer, sub-page, preview or undo); false
+    // when a fresh one must be built.
+    bool reappear();
     void openSettings();
     // The panel is about to hide: menus close, drawers clear.
     void popoverWillHide();

@@ -114,7 +114,9 @@ void ChromePopoverController::showConfirm(double seconds, Anchor anchor)
 void ChromePopoverController::present()
 {
     makePanel();
-    replaceRoot();
+    // A root that stands as a fresh one would is shown again as it is:
+    // nothing is built, and what did not change is not laid out again.
+    if (!root_ || !rootReuse_ || !rootReuse_(root_, rootContext())) replaceRoot();
     layout(PopoverLayout::resizeSeconds);
     panel_->show();
     panel_->raise();
@@ -157,7 +159,7 @@ ChromePanel* ChromePopoverController::makePanel()
     return panel;
 }
 
-QWidget* ChromePopoverController::rootView()
+ChromeRootContext ChromePopoverController::rootContext()
 {
     std::weak_ptr<bool> alive = alive_;
     ChromeRootContext context;
@@ -181,7 +183,12 @@ QWidget* ChromePopoverController::rootView()
     };
     context.onSettingsOpen = [](bool) {};
     context.startOnSettings = startOnSettings_;
-    return rootFactory_(context);
+    return context;
+}
+
+QWidget* ChromePopoverController::rootView()
+{
+    return rootFactory_(rootContext());
 }
 
 void ChromePopoverController::replaceRoot()

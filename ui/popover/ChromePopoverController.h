@@ -51,6 +51,9 @@ public:
 
     // The popover shell's root view; the empty one until it is set.
     void setRootFactory(ChromeRootFactory factory) { rootFactory_ = std::move(factory); }
+    // Asked on each presentation whether the last root serves again; none:
+    // every presentation builds a fresh root.
+    void setRootReuse(ChromeRootReuse reuse) { rootReuse_ = std::move(reuse); }
     // The timer the menu should open focused on (none: keep the focus).
     std::function<std::optional<Uuid>(TimerModel&)> openingFocusID;
     std::function<bool()> reduceMotion;
@@ -74,6 +77,7 @@ private:
     // has landed; changes meanwhile share it.
     void queueLayout();
     ChromePanel* makePanel();
+    ChromeRootContext rootContext();
     QWidget* rootView();
     void replaceRoot();
     void installDismissMonitors();
@@ -97,6 +101,7 @@ private:
     Subscription modelChange_;
     bool relayoutPending_ = false;
     ChromeRootFactory rootFactory_ = makeEmptyChromeRoot;
+    ChromeRootReuse rootReuse_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 

@@ -29,6 +29,13 @@ QWidget* makeChromeRoot(const ChromeRootContext& context)
     return new ChromeRootView(context.mode, context.model->shared_from_this(), actions, context.startOnSettings);
 }
 
+bool reuseChromeRoot(QWidget* root, const ChromeRootContext& context)
+{
+    auto* view = qobject_cast<ChromeRootView*>(root);
+    if (!view || !view->menu() || context.mode.isConfirm() || context.startOnSettings) return false;
+    return view->menu()->reappear();
+}
+
 ChromeRootView::ChromeRootView(
     Mode mode, std::shared_ptr<TimerModel> model, Actions actions, bool startOnSettings, QWidget* parent)
     : QWidget(parent)

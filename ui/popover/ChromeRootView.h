@@ -1,6 +1,7 @@
 #pragma once
 // What the popover panel hosts: the root view of the menu and of the
-// confirm step, built fresh for each presentation from this context. The
+// confirm step, built for a presentation from this context (a menu that
+// stands as a fresh one would serves again). The
 // panel asks `ChromeRootFactory` for it; `makeChromeRoot` is the popover
 // shell's, `makeEmptyChromeRoot` an empty page of the right size.
 
@@ -30,6 +31,9 @@ struct ChromeRootContext {
 };
 
 using ChromeRootFactory = std::function<QWidget*(const ChromeRootContext& context)>;
+// Whether `root`, the last one built, serves again for the context (it
+// then does what it does when it appears); false: build a fresh one.
+using ChromeRootReuse = std::function<bool(QWidget* root, const ChromeRootContext& context)>;
 
 // The empty root view: transparent, with the height a content that has not
 // measured itself would get.
@@ -37,6 +41,8 @@ QWidget* makeEmptyChromeRoot(const ChromeRootContext& context);
 
 // The popover shell's root view for the context (a `ChromeRootView`).
 QWidget* makeChromeRoot(const ChromeRootContext& context);
+// A menu root serves the menu again while it stands as a fresh one would.
+bool reuseChromeRoot(QWidget* root, const ChromeRootContext& context);
 
 // The root of the popover: the confirm step after a rope pull, or the full
 // menu, by mode. It holds no state of its own.

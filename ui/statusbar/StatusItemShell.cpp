@@ -108,6 +108,7 @@ StatusItemShell::StatusItemShell(TimerModel& model, ChipMode chipMode, QObject* 
     // The popover panel.
     chrome_ = std::make_unique<ChromePopoverController>(model_, AppNotificationCenter::shared());
     chrome_->setRootFactory(makeChromeRoot);
+    chrome_->setRootReuse(reuseChromeRoot);
     // Dictation in progress opens the timers page with no timer focused.
     chrome_->openingFocusID = [](TimerModel& model) {
         const auto speech = FieldDictationSession::live();

@@ -7,9 +7,11 @@
 #include <QPainter>
 #include <QPixmapCache>
 
+#include "QtTestApplication.h"
 #include "ui/design/CapsuleShadow.h"
 
 using namespace bexo;
+using namespace bexo::testing;
 
 namespace {
 
@@ -45,9 +47,12 @@ int largestChannelDifference(const QImage& a, const QImage& b)
     return largest;
 }
 
+// The kept images are pixmaps: they need the application.
+struct CapsuleShadowTest : QtApplicationTest { };
+
 } // namespace
 
-TEST(CapsuleShadow, TheKeptImageDrawsWhatTheRingsDrawAtEveryScaleAndPlacement)
+TEST_F(CapsuleShadowTest, TheKeptImageDrawsWhatTheRingsDrawAtEveryScaleAndPlacement)
 {
     struct Case {
         qreal scale;
@@ -62,16 +67,18 @@ TEST(CapsuleShadow, TheKeptImageDrawsWhatTheRingsDrawAtEveryScaleAndPlacement)
         { 1.5, { 0.1, 0.4 }, 4.4 },
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "scale " << c.scale << " shift " << c.shift.x() << "," << c.shift.y()
+        SCOPED_TRACE(::testing::Message() << "scale " << c.scale << " shift " << c.shift.x() << "," << c.shift.y()
                                         << " radius " << c.radius);
         const QImage drawn = shadowImage(false, c.scale, c.shift, c.radius);
-        // The first paint fills the cache, the second blits from it.
-        EXPECT_LE(largestChannelDifference(drawn, shadowImage(true, c.scale, c.shift, c.radius)), 1);
-        EXPECT_LE(largestChannelDifference(drawn, shadowImage(true, c.scale, c.shift, c.radius)), 1);
+        // The first paint fills the cache, the second blits from it. The
+        // rings composed first round once more: two levels at most (a ring
+        // a pixel off would differ by tens).
+        EXPECT_LE(largestChannelDifference(drawn, shadowImage(true, c.scale, c.shift, c.radius)), 2);
+        EXPECT_LE(largestChannelDifference(drawn, shadowImage(true, c.scale, c.shift, c.radius)), 2);
     }
 }
 
-TEST(CapsuleShadow, APainterThatTurnsGetsTheRingsDrawnStraight)
+TEST_F(CapsuleShadowTest, APainterThatTurnsGetsTheRingsDrawnStraight)
 {
     QImage cached(100, 100, QImage::Format_ARGB32_Premultiplied);
     cached.fill(Qt::white);

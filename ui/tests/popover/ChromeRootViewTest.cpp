@@ -154,3 +154,48 @@ TEST_F(ChromeRootViewTest, TheNameFieldTakesTheColoursOfTheSchemeItIsDrawnIn)
     EXPECT_EQ(name->palette().color(QPalette::Text), QColor(0xFB, 0xF3, 0xEA));
     EXPECT_EQ(name->palette().color(QPalette::PlaceholderText), QColor(0xA6, 0x98, 0xB3));
 }
+
+TEST_F(ChromeRootViewTest, AMenuAtRestServesTheNextOpenAndOneThatMovedOnIsBuiltAgain)
+{
+    int built = 0;
+    chrome->setRootFactory([this, &built](const ChromeRootContext& context) {
+        ++built;
+        QWidget* view = makeChromeRoot(context);
+        root = dynamic_cast<ChromeRootView*>(view);
+        return view;
+    });
+    chrome->setRootReuse(reuseChromeRoot);
+    chrome->showMenu(anchor());
+    ASSERT_TRUE(root && root->menu());
+    ChromeRootView* first = root;
+    EXPECT_FALSE(first->menu()->showsWaterHint());
+    chrome->hide();
+
+    // Opened again, the same view serves and does what appearing does.
+    rig.reminders->waterHint = true;
+    chrome->showMenu(anchor());
+    EXPECT_EQ(built, 1);
+    EXPECT_EQ(root, first);
+    EXPECT_TRUE(first->menu()->showsWaterHint());
+    EXPECT_FALSE(rig.reminders->waterHint) << "taken once, as a fresh view takes it";
+    chrome->hide();
+
+    // A page the user moved to is not where a fresh view opens.
+    first->menu()->setPage(ChromeMenuPage::settings);
+    chrome->hide();
+    chrome->showMenu(anchor());
+    EXPECT_EQ(built, 2);
+    ASSERT_TRUE(root && root->menu());
+    EXPECT_EQ(root->menu()->state().page, ChromeMenuPage::pomodoro);
+    chrome->hide();
+
+    // A confirm step has a root of its own, and the menu after it is new.
+    pendingPull(120);
+    chrome->showConfirm(120, anchor());
+    EXPECT_EQ(built, 3);
+    EXPECT_TRUE(root->confirm());
+    chrome->hide();
+    chrome->showMenu(anchor());
+    EXPECT_EQ(built, 4);
+    EXPECT_TRUE(root->menu());
+}
