@@ -1,5 +1,6 @@
 #include "ui/cards/ProgressFill.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <QLinearGradient>
@@ -11,18 +12,24 @@
 namespace bexo {
 
 void ProgressFill::paint(QPainter& painter, const QRectF& area, const QPainterPath& shape, double fraction,
-    const QColor& fill, const QColor& track, double feather)
+    const QColor& fill, const QColor& track, double feather, const QRectF& repainted)
 {
+    // The fill runs across: cutting its rows changes no pixel of them.
+    const qreal top = repainted.isEmpty() ? area.top() : std::max(area.top(), std::floor(repainted.top()));
+    const qreal bottom
+        = repainted.isEmpty() ? area.bottom() : std::min(area.bottom(), std::ceil(repainted.bottom()));
+    if (bottom <= top) return;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     QPainterPath clip = shape;
     clip.setFillRule(Qt::WindingFill);
     painter.setClipPath(clip);
-    painter.fillRect(area, track);
+    const QRectF rows(area.left(), top, area.width(), bottom - top);
+    painter.fillRect(rows, track);
     const ProgressFillGeometry parts = ProgressFillGeometry::of(area.width(), fraction, feather);
-    if (parts.solid > 0) painter.fillRect(QRectF(area.left(), area.top(), parts.solid, area.height()), fill);
+    if (parts.solid > 0) painter.fillRect(QRectF(rows.left(), rows.top(), parts.solid, rows.height()), fill);
     if (parts.fade > 0) {
-        const QRectF fade(area.left() + parts.solid, area.top(), parts.fade, area.height());
+        const QRectF fade(rows.left() + parts.solid, rows.top(), parts.fade, rows.height());
         QLinearGradient gradient(fade.topLeft(), fade.topRight());
         QColor clear = fill;
         clear.setAlphaF(0);

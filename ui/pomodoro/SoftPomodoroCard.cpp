@@ -8,6 +8,7 @@
 #include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QLocale>
+#include <QPaintEvent>
 #include <QPainter>
 
 #include "app/cards/SoftLook.h"
@@ -275,7 +276,7 @@ std::vector<KitPaintedButtons::Button> SoftPomodoroCard::paintedButtons() const
     return parts;
 }
 
-void SoftPomodoroCard::paintEvent(QPaintEvent*)
+void SoftPomodoroCard::paintEvent(QPaintEvent* event)
 {
     const Frames f = frames(width());
     QPainter painter(this);
@@ -285,7 +286,7 @@ void SoftPomodoroCard::paintEvent(QPaintEvent*)
     QColor fill = SoftColors::fromHex(look.rgb);
     fill.setAlphaF(look.opacity);
     ProgressFill::paint(painter, f.face, SoftShape::roundedRect(f.face, 20), fill_.value(), fill,
-        SoftColors::color(S::paperCard, this), 18);
+        SoftColors::color(S::paperCard, this), 18, event->rect());
 
     const BexoSoft::PhasePaint paint = BexoSoft::paint(content_.paintPhase);
     const qreal dashesWidth = content_.dashes ? std::max(content_.dashes->total, 1) * 21 - 5 + 8 : 0;
