@@ -11,6 +11,7 @@
 #include <csignal>
 
 #include "KeepAwakeChild.h"
+#include "SessionTimerModel.h"
 #include "SessionWait.h"
 #include "TestInhibitServer.h"
 #include "app/model/TimerModel.h"
@@ -33,21 +34,8 @@ std::shared_ptr<TimerModel> modelOn(
     std::shared_ptr<DisplaySleepPreventing> sleepless, std::shared_ptr<MemoryToastController> toasts = nullptr)
 {
     if (!toasts) toasts = std::make_shared<MemoryToastController>();
-    auto prefs = std::make_shared<InMemoryPreferences>();
-    auto scheduler = std::make_shared<QtScheduler>();
-    auto clock = std::make_shared<SystemClock>();
-    TimerModel::Dependencies d;
-    d.presets = std::make_shared<PresetStore>(*prefs);
-    d.notifications = std::make_shared<MemoryNotificationService>();
-    d.clock = clock;
-    d.defaults = prefs;
+    TimerModel::Dependencies d = sessionModelDependencies();
     d.sleepless = std::move(sleepless);
-    d.scheduler = scheduler;
-    d.systemEvents = std::make_shared<MemorySystemEvents>();
-    d.appNotifications = std::make_shared<AppNotificationCenter>();
-    d.sound = std::make_shared<MemorySoundPlayer>();
-    d.makeReminders = [](NotificationService&, Preferences&) { return std::make_unique<MemoryReminderScheduler>(); };
-    d.makeJournal = JournalCenters::onJournalFolder({ scheduler, clock }, nullptr);
     // The model owns its toast controller: this one only passes the toasts on.
     struct Forward final : ToastController {
         std::shared_ptr<MemoryToastController> to;
@@ -58,7 +46,6 @@ std::shared_ptr<TimerModel> modelOn(
         forward->to = toasts;
         return forward;
     };
-    d.calendar = [] { return Calendar("UTC"); };
     return TimerModel::make(std::move(d));
 }
 

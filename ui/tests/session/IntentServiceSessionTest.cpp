@@ -9,6 +9,7 @@
 #include <QDBusPendingReply>
 #include <QElapsedTimer>
 
+#include "SessionTimerModel.h"
 #include "SessionWait.h"
 #include "app/AppInfo.h"
 #include "app/intents/IntentCreationBudget.h"
@@ -34,24 +35,7 @@ constexpr const char* kClient = "bexo-test-intent-client";
 
 std::shared_ptr<TimerModel> makeModel()
 {
-    auto prefs = std::make_shared<InMemoryPreferences>();
-    auto scheduler = std::make_shared<QtScheduler>();
-    auto clock = std::make_shared<SystemClock>();
-    TimerModel::Dependencies d;
-    d.presets = std::make_shared<PresetStore>(*prefs);
-    d.notifications = std::make_shared<MemoryNotificationService>();
-    d.clock = clock;
-    d.defaults = prefs;
-    d.sleepless = std::make_shared<MemoryDisplaySleepPreventer>();
-    d.scheduler = scheduler;
-    d.systemEvents = std::make_shared<MemorySystemEvents>();
-    d.appNotifications = std::make_shared<AppNotificationCenter>();
-    d.sound = std::make_shared<MemorySoundPlayer>();
-    d.makeReminders = [](NotificationService&, Preferences&) { return std::make_unique<MemoryReminderScheduler>(); };
-    d.makeJournal = JournalCenters::onJournalFolder({ scheduler, clock }, nullptr);
-    d.makeToast = [] { return std::make_unique<MemoryToastController>(); };
-    d.calendar = [] { return Calendar("UTC"); };
-    return TimerModel::make(std::move(d));
+    return TimerModel::make(sessionModelDependencies());
 }
 
 // The app's service on a connection of its own, as the app offers it.

@@ -1,4 +1,5 @@
 #include "KeepAwakeChild.h"
+#include "SessionTimerModel.h"
 
 #include <QCoreApplication>
 
@@ -19,22 +20,10 @@ namespace bexo::testing {
 
 int runKeepAwakeChild()
 {
-    auto prefs = std::make_shared<InMemoryPreferences>();
-    TimerModel::Dependencies d;
-    d.presets = std::make_shared<PresetStore>(*prefs);
-    d.notifications = std::make_shared<MemoryNotificationService>();
-    d.clock = std::make_shared<SystemClock>();
-    d.defaults = prefs;
+    TimerModel::Dependencies d = sessionModelDependencies();
     d.sleepless = std::make_shared<DesktopSleepPreventer>();
-    d.scheduler = std::make_shared<QtScheduler>();
     auto events = std::make_shared<LinuxSystemEvents>();
     d.systemEvents = events;
-    d.appNotifications = std::make_shared<AppNotificationCenter>();
-    d.sound = std::make_shared<MemorySoundPlayer>();
-    d.makeReminders = [](NotificationService&, Preferences&) { return std::make_unique<MemoryReminderScheduler>(); };
-    d.makeJournal = JournalCenters::onJournalFolder({ d.scheduler, d.clock }, nullptr);
-    d.makeToast = [] { return std::make_unique<MemoryToastController>(); };
-    d.calendar = [] { return Calendar("UTC"); };
     auto model = TimerModel::make(std::move(d));
 
     bool said = false;
