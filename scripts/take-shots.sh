@@ -87,17 +87,42 @@ done | sort -u)
 # shellcheck disable=SC2086
 cmake --build "$build_dir" -j "$jobs" --target $targets
 
-# A program that cannot write a file prints the picture on standard output
-# instead; here that is a failure, not a picture.
+# The live probes (the break screen and the pill beside the popover) print
+# their pictures on standard output by design: they are filed in the
+# program's output folder (its first argument that is a folder). A program whose folder is missing printed them
+# because it could not write them: that is a failure, not a picture.
 frames=$(mktemp)
 trap 'rm -f "$frames"' EXIT
+file_frames() {
+  local folder=$1 line name=
+  while IFS= read -r line; do
+    case $line in
+    "SHOTB64 "*)
+      name=${line#SHOTB64 }
+      case $name in */* | .* | "") echo "take-shots: a frame named '$name' was refused" >&2; return 1 ;; esac
+      : >"$folder/$name.b64" ;;
+    SHOTB64END)
+      base64 -d "$folder/$name.b64" >"$folder/$name" || return 1
+      rm -f "$folder/$name.b64"
+      echo "WROTE $folder/$name" >&2
+      name= ;;
+    *) [ -z "$name" ] || printf '%s\n' "$line" >>"$folder/$name.b64" ;;
+    esac
+  done <"$frames"
+}
 run() {
   echo "shots: $*"
   QT_QPA_PLATFORM=offscreen "$@" >"$frames"
-  if grep -q '^SHOTB64 ' "$frames"; then
-    echo "take-shots: $1 could not write its files:" $(sed -n 's/^SHOTB64 //p' "$frames") >&2
-    return 1
-  fi
+  grep -q '^SHOTB64 ' "$frames" || return 0
+  local argument
+  for argument in "${@:2}"; do
+    if [ -d "$argument" ]; then
+      file_frames "$argument"
+      return
+    fi
+  done
+  echo "take-shots: $1 could not write its files:" $(sed -n 's/^SHOTB64 //p' "$frames") >&2
+  return 1
 }
 
 shots_table | while read -r family program arguments; do
