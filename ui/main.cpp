@@ -37,6 +37,7 @@
 #include "ui/shell/LinuxAppPlatform.h"
 #include "ui/shell/QtPlatformChoice.h"
 #include "ui/shell/SingleInstance.h"
+#include "ui/shell/XcbImageTransport.h"
 
 namespace {
 
@@ -118,7 +119,9 @@ int main(int argc, char* argv[])
 
     // Before Qt Multimedia reaches the sound server: the mixer shows "Bexo".
     SoundServerIdentity::apply(AppInfo::name, AppInfo::identifier);
+    const bool socketImages = chooseSocketImageTransport();
     QApplication app(argc, argv);
+    forgetImageTransportChoice(socketImages);
     QApplication::setApplicationName(QString::fromUtf8(AppInfo::name));
     QApplication::setApplicationVersion(QString::fromUtf8(AppInfo::version()));
     QApplication::setDesktopFileName(QString::fromUtf8(AppInfo::identifier));

@@ -2,12 +2,14 @@
 
 #include <QApplication>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
 #include "ui/shell/AppIcon.h"
 #include "ui/shell/DisplayCheck.h"
 #include "ui/shell/QtPlatformChoice.h"
+#include "ui/shell/XcbImageTransport.h"
 
 using namespace bexo;
 
@@ -57,6 +59,26 @@ TEST(QtPlatformChoice, AWaylandSessionRunsOnXWaylandUnlessTheUserChose)
         { { "xcb", nullptr, nullptr, ":0" }, true, std::nullopt },
     };
     for (const Case& c : cases) EXPECT_EQ(chooseQtPlatform(c.environment, c.screenshot), c.expected);
+}
+
+TEST(XcbImageTransport, QtSendsPicturesOverTheSocketWhileTheUsersOwnChoiceAndChildrenAreLeftAlone)
+{
+    ::unsetenv("QT_XCB_NO_MITSHM");
+    const bool chosen = chooseSocketImageTransport();
+    EXPECT_TRUE(chosen);
+    ASSERT_NE(std::getenv("QT_XCB_NO_MITSHM"), nullptr);
+    forgetImageTransportChoice(chosen);
+    EXPECT_EQ(std::getenv("QT_XCB_NO_MITSHM"), nullptr) << "the programs the app starts inherit it";
+
+    // Qt reads only whether it is set: an empty value the user gave already
+    // turns shared memory off, and stays through the whole run.
+    ::setenv("QT_XCB_NO_MITSHM", "", 1);
+    const bool userChose = chooseSocketImageTransport();
+    EXPECT_FALSE(userChose);
+    forgetImageTransportChoice(userChose);
+    ASSERT_NE(std::getenv("QT_XCB_NO_MITSHM"), nullptr);
+    EXPECT_STREQ(std::getenv("QT_XCB_NO_MITSHM"), "");
+    ::unsetenv("QT_XCB_NO_MITSHM");
 }
 
 TEST(AppIcon, TheColouredIconComesFromThePngThenTheIcnsThenTheDrawing)
