@@ -5,11 +5,40 @@
 
 #include <QLinearGradient>
 #include <QPainter>
+#include <QTransform>
 #include <QWidget>
 
 #include "app/cards/ProgressFillGeometry.h"
 
 namespace bexo {
+
+namespace {
+
+// Qt's raster engine hands a fill of many spans (a hundred or so: a few
+// dozen rows of an antialiased shape) to its painting threads, waking
+// them for what the painting thread does as fast alone. The fill is laid
+// in bands few enough rows high to stay on the painting thread, each
+// ending on a device pixel row, so no row is blended twice.
+constexpr int kBandDeviceRows = 8;
+
+template<typename Fill>
+void inBands(QPainter& painter, const QRectF& rows, Fill fill)
+{
+    const QTransform toDevice = painter.deviceTransform();
+    if (toDevice.type() > QTransform::TxScale || toDevice.m22() <= 0) return fill(rows);
+    const qreal scale = toDevice.m22();
+    const qreal offset = toDevice.dy();
+    qreal top = rows.top();
+    while (top < rows.bottom()) {
+        // The next whole band edge below `top`, in device rows.
+        const qreal deviceEdge = (std::floor((top * scale + offset) / kBandDeviceRows + 1e-6) + 1) * kBandDeviceRows;
+        const qreal bottom = std::min(rows.bottom(), (deviceEdge - offset) / scale);
+        fill(QRectF(rows.left(), top, rows.width(), bottom - top));
+        top = bottom;
+    }
+}
+
+} // namespace
 
 void ProgressFill::paint(QPainter& painter, const QRectF& area, const QPainterPath& shape, double fraction,
     const QColor& fill, const QColor& track, double feather, const QRectF& repainted)
@@ -24,19 +53,17 @@ void ProgressFill::paint(QPainter& painter, const QRectF& area, const QPainterPa
     QPainterPath clip = shape;
     clip.setFillRule(Qt::WindingFill);
     painter.setClipPath(clip);
-    const QRectF rows(area.left(), top, area.width(), bottom - top);
-    painter.fillRect(rows, track);
     const ProgressFillGeometry parts = ProgressFillGeometry::of(area.width(), fraction, feather);
-    if (parts.solid > 0) painter.fillRect(QRectF(rows.left(), rows.top(), parts.solid, rows.height()), fill);
-    if (parts.fade > 0) {
-        const QRectF fade(rows.left() + parts.solid, rows.top(), parts.fade, rows.height());
-        QLinearGradient gradient(fade.topLeft(), fade.topRight());
-        QColor clear = fill;
-        clear.setAlphaF(0);
-        gradient.setColorAt(0, fill);
-        gradient.setColorAt(1, clear);
-        painter.fillRect(fade, gradient);
-    }
+    QColor clear = fill;
+    clear.setAlphaF(0);
+    QLinearGradient gradient(QPointF(area.left() + parts.solid, 0), QPointF(area.left() + parts.solid + parts.fade, 0));
+    gradient.setColorAt(0, fill);
+    gradient.setColorAt(1, clear);
+    inBands(painter, QRectF(area.left(), top, area.width(), bottom - top), [&](const QRectF& band) {
+        painter.fillRect(band, track);
+        if (parts.solid > 0) painter.fillRect(QRectF(band.left(), band.top(), parts.solid, band.height()), fill);
+        if (parts.fade > 0) painter.fillRect(QRectF(band.left() + parts.solid, band.top(), parts.fade, band.height()), gradient);
+    });
     painter.restore();
 }
 

@@ -1,9 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QImage>
+#include <QLinearGradient>
+#include <QPainter>
 #include <QWidget>
 
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+
 #include "QtTestApplication.h"
+#include "app/cards/ProgressFillGeometry.h"
 #include "ui/cards/ProgressFill.h"
 
 using namespace bexo;
@@ -78,6 +87,91 @@ TEST_F(ProgressFillTest, TheOwnerIsDrawnOnlyWhenTheEdgeMovesHalfADevicePixel)
     fill.moveTo(0.5 + ticks * perTick + halfPixel, true);
     QCoreApplication::processEvents();
     EXPECT_EQ(owner.paints, before + 1);
+}
+
+// Qt's painting threads, by thread id: how often each has woken so far.
+std::map<std::string, long long> paintingThreadWakeups()
+{
+    std::map<std::string, long long> threads;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        std::string name;
+        std::getline(std::ifstream(task.path() / "comm"), name);
+        if (name.rfind("Thread (pooled)", 0) != 0) continue;
+        std::ifstream status(task.path() / "status");
+        std::string key;
+        while (status >> key) {
+            if (key == "voluntary_ctxt_switches:") status >> threads[task.path().filename().string()];
+            status.ignore(1 << 12, '\n');
+        }
+    }
+    return threads;
+}
+
+// A card as the backing store holds it: `scale` device pixels a point,
+// the card at a fractional place, as a popover at 1.5 puts it.
+QImage paintedCard(double scale, bool inOneFill)
+{
+    QImage image(QSize(360, 240) * scale, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(scale);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.translate(0, 0.5);
+    const QRectF area(14, 11.25, 330, 200);
+    QPainterPath shape;
+    shape.addRoundedRect(area, 20, 20);
+    const QColor fill(224, 96, 64, 180);
+    const QColor track(250, 246, 240);
+    const double fraction = 0.37;
+    if (!inOneFill) {
+        ProgressFill::paint(painter, area, shape, fraction, fill, track, 18);
+        return image;
+    }
+    // The same fill laid at once, as Qt would take it.
+    const ProgressFillGeometry parts = ProgressFillGeometry::of(area.width(), fraction, 18);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setClipPath(shape);
+    painter.fillRect(area, track);
+    painter.fillRect(QRectF(area.left(), area.top(), parts.solid, area.height()), fill);
+    const QRectF fade(area.left() + parts.solid, area.top(), parts.fade, area.height());
+    QLinearGradient gradient(fade.topLeft(), fade.topRight());
+    gradient.setColorAt(0, fill);
+    gradient.setColorAt(1, QColor(224, 96, 64, 0));
+    painter.fillRect(fade, gradient);
+    return image;
+}
+
+int largestDifference(const QImage& a, const QImage& b)
+{
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        const auto* left = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+        const auto* right = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x) {
+            largest = std::max({ largest, std::abs(qRed(left[x]) - qRed(right[x])),
+                std::abs(qGreen(left[x]) - qGreen(right[x])), std::abs(qBlue(left[x]) - qBlue(right[x])),
+                std::abs(qAlpha(left[x]) - qAlpha(right[x])) });
+        }
+    }
+    return largest;
+}
+
+// A running card's fill is repainted every few seconds: it is laid on the
+// painting thread alone, not handed to Qt's painting threads, and its bands
+// leave no seam (a row blended twice would show as a darker line).
+TEST_F(ProgressFillTest, ACardsFillStaysOnThePaintingThreadAndMatchesOneFillPixelForPixel)
+{
+    const auto before = paintingThreadWakeups();
+    const QImage banded = paintedCard(2, false);
+    const auto after = paintingThreadWakeups();
+    for (const auto& [thread, wakeups] : after) {
+        const auto earlier = before.find(thread);
+        EXPECT_TRUE(earlier != before.end() && earlier->second == wakeups)
+            << "painting thread " << thread << " woke for the fill";
+    }
+
+    for (const double scale : { 1.0, 1.25, 1.5, 2.0 })
+        EXPECT_LE(largestDifference(paintedCard(scale, false), paintedCard(scale, true)), 1) << "at " << scale;
+    EXPECT_LE(largestDifference(banded, paintedCard(2, true)), 1);
 }
 
 } // namespace
