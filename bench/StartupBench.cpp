@@ -1,7 +1,7 @@
 // Start-up of the real app on a private X server and session bus: the time
 // from launch until its tray icon is registered with the tray host, the
 // app's proportional set size (PSS) after five seconds idle, how often its
-// threads and the X server wake while idle, while a timer runs with the
+// threads and the X server wake (sleeps that end, not preemptions) while idle, while a timer runs with the
 // floating pill shown or off and with the popover held open, its CPU then,
 // the time from a click on the tray icon to the first frame of a later
 // popover open, and the time from SIGTERM to exit; with 1,000 timers
@@ -29,6 +29,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -272,30 +273,64 @@ void BM_IdleMemoryAfterFiveSeconds(benchmark::State& state)
 }
 BENCHMARK(BM_IdleMemoryAfterFiveSeconds)->Iterations(1)->Unit(benchmark::kSecond);
 
-// Context switches so far of every thread of `pid`, and of its main thread
-// alone (the one whose id is the process id: the timers run there).
+// What the threads of a process did over a watch. A wakeup is a sleep that
+// ended (a voluntary context switch); a preemption is the scheduler taking
+// the processor from a thread that could have run on (a busy machine makes
+// those, not the app). Wakeups are split by thread: the main thread (the
+// one whose id is the process id: the timers run there), Qt's X event
+// reader, Qt's D-Bus thread and Qt's painting pool.
 struct Switches {
-    long long all = 0;
+    long long wakeups = 0;
+    long long preemptions = 0;
     long long main = 0;
+    long long xEvents = 0;
+    long long bus = 0;
+    long long painting = 0;
 };
 
-Switches contextSwitches(pid_t pid)
+struct ThreadCounts {
+    std::string name;
+    long long wakeups = 0;
+    long long preemptions = 0;
+};
+
+// Each thread of `pid` now, by thread id.
+std::map<std::string, ThreadCounts> threadCounts(pid_t pid)
 {
-    Switches total;
+    std::map<std::string, ThreadCounts> threads;
     const std::filesystem::path tasks = "/proc/" + std::to_string(pid) + "/task";
     std::error_code error;
     for (const auto& task : std::filesystem::directory_iterator(tasks, error)) {
-        const bool main = task.path().filename() == std::to_string(pid);
+        ThreadCounts counts;
+        std::getline(std::ifstream(task.path() / "comm"), counts.name);
         std::ifstream in(task.path() / "status");
         std::string key;
-        long long value = 0;
         while (in >> key) {
-            if ((key == "voluntary_ctxt_switches:" || key == "nonvoluntary_ctxt_switches:") && in >> value) {
-                total.all += value;
-                if (main) total.main += value;
-            }
+            if (key == "voluntary_ctxt_switches:") in >> counts.wakeups;
+            else if (key == "nonvoluntary_ctxt_switches:") in >> counts.preemptions;
             in.ignore(1 << 12, '\n');
         }
+        threads[task.path().filename().string()] = counts;
+    }
+    return threads;
+}
+
+// What happened between two readings: a thread born in between counts
+// whole; one gone in between (a pool thread that expired) took its count
+// with it.
+Switches switchesBetween(const std::map<std::string, ThreadCounts>& before,
+    const std::map<std::string, ThreadCounts>& after, pid_t pid)
+{
+    Switches total;
+    for (const auto& [id, counts] : after) {
+        const auto earlier = before.find(id);
+        const long long wakeups = counts.wakeups - (earlier == before.end() ? 0 : earlier->second.wakeups);
+        total.wakeups += wakeups;
+        total.preemptions += counts.preemptions - (earlier == before.end() ? 0 : earlier->second.preemptions);
+        if (id == std::to_string(pid)) total.main += wakeups;
+        else if (counts.name == "QXcbEventQueue") total.xEvents += wakeups;
+        else if (counts.name == "QDBusConnection") total.bus += wakeups;
+        else if (counts.name.rfind("Thread (pooled)", 0) == 0) total.painting += wakeups;
     }
     return total;
 }
@@ -347,14 +382,11 @@ void wakeupsOver(benchmark::State& state, double seconds, Scene scene)
 {
     if (!session().ready()) return state.SkipWithError("no Xvfb, dbus-daemon or tray watcher");
     session().setPreferences(scene == Scene::timerWithoutPill ? R"(,"vesk.pill.on":false)" : "");
-    double perSecond = 0;
-    double mainPerSecond = 0;
-    double xPerSecond = 0;
+    Switches app {}, x {};
     double cpuPercent = 0;
-    long long switches = 0;
     for (auto _ : state) {
-        auto app = settledApp();
-        if (!app) return state.SkipWithError("the tray icon was not registered");
+        auto launched = settledApp();
+        if (!launched) return state.SkipWithError("the tray icon was not registered");
         if (scene != Scene::idle) {
             runClient({ appBinary(), "start", "60" });
             std::this_thread::sleep_for(std::chrono::seconds(2));
@@ -364,26 +396,29 @@ void wakeupsOver(benchmark::State& state, double seconds, Scene scene)
             runClient({ appBinary() });
             std::this_thread::sleep_for(std::chrono::seconds(2));
         }
-        const Switches before = contextSwitches(app->pid);
-        const Switches xBefore = contextSwitches(session().xServer());
-        const long long cpuBefore = cpuTicks(app->pid);
+        const auto before = threadCounts(launched->pid);
+        const auto xBefore = threadCounts(session().xServer());
+        const long long cpuBefore = cpuTicks(launched->pid);
         std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
-        const Switches after = contextSwitches(app->pid);
-        const Switches xAfter = contextSwitches(session().xServer());
-        const long long cpuAfter = cpuTicks(app->pid);
-        switches = after.all - before.all;
-        perSecond = static_cast<double>(switches) / seconds;
-        mainPerSecond = static_cast<double>(after.main - before.main) / seconds;
-        xPerSecond = static_cast<double>(xAfter.all - xBefore.all) / seconds;
+        const auto after = threadCounts(launched->pid);
+        const auto xAfter = threadCounts(session().xServer());
+        const long long cpuAfter = cpuTicks(launched->pid);
+        app = switchesBetween(before, after, launched->pid);
+        x = switchesBetween(xBefore, xAfter, session().xServer());
         cpuPercent = 100.0 * static_cast<double>(cpuAfter - cpuBefore) / static_cast<double>(sysconf(_SC_CLK_TCK))
             / seconds;
-        stop(*app);
+        stop(*launched);
     }
     session().setPreferences("");
-    state.counters["switches"] = static_cast<double>(switches);
-    state.counters["switches_per_s"] = perSecond;
-    state.counters["main_thread_per_s"] = mainPerSecond;
-    state.counters["x_server_per_s"] = xPerSecond;
+    const auto perSecond = [seconds](long long count) { return static_cast<double>(count) / seconds; };
+    state.counters["wakeups"] = static_cast<double>(app.wakeups);
+    state.counters["wakeups_per_s"] = perSecond(app.wakeups);
+    state.counters["main_per_s"] = perSecond(app.main);
+    state.counters["qt_x_thread_per_s"] = perSecond(app.xEvents);
+    state.counters["qt_dbus_thread_per_s"] = perSecond(app.bus);
+    state.counters["painting_pool_per_s"] = perSecond(app.painting);
+    state.counters["preemptions_per_s"] = perSecond(app.preemptions);
+    state.counters["x_server_per_s"] = perSecond(x.wakeups);
     state.counters["cpu_percent"] = cpuPercent;
 }
 
