@@ -60,7 +60,7 @@ BreakScreenView::BreakScreenView(BreakScreenContent content, std::function<void(
     : QWidget(parent)
     , content_(std::move(content))
     , onDismiss_(std::move(onDismiss))
-    , rise_([this] { update(); })
+    , rise_([this] { update(risingArea()); })
 {
     continueButton_ = new ContinueButton(this);
     connect(continueButton_, &QAbstractButton::clicked, this, [this] {
@@ -116,6 +116,22 @@ BreakScreenView::Layout BreakScreenView::layout() const
         out.mascot
             = QRectF(inner.right() - mascotWidth, inner.center().y() - mascotHeight / 2, mascotWidth, mascotHeight);
     return out;
+}
+
+QRect BreakScreenView::risingArea() const
+{
+    // The mascot and its cloud move; the wash, the texts and the button stay.
+    const QRectF mascot = layout().mascot;
+    if (mascot.isEmpty()) return {};
+    QRectF area = mascot.united(mascot.translated(0, ScreenRise::distance));
+    if (content_.moodLine) {
+        const QSizeF cloud
+            = SpeechCloud { QString::fromStdString(*content_.moodLine), SoftColors::fromHex(content_.ink) }.size();
+        const QRectF at(QPointF(mascot.right() - cloud.width() + 48, mascot.top() - 20), cloud);
+        area |= at.united(at.translated(0, ScreenRise::distance));
+    }
+    // Room for the cloud's shadow and the antialiased edges.
+    return area.adjusted(-16, -16, 16, 16).toAlignedRect();
 }
 
 void BreakScreenView::resizeEvent(QResizeEvent*)

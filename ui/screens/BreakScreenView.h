@@ -44,6 +44,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    // What the rise repaints: the mascot and its cloud, from below to their place.
+    QRect risingArea() const;
     QFont labelFont() const;
     QFont headlineFont() const;
     QFont hintFont() const;

@@ -35,7 +35,11 @@ ReminderScreenView::ReminderScreenView(ReminderScreenContent content, ReminderCo
     , content_(std::move(content))
     , countdown_(countdown)
     , veil_(std::move(veil))
-    , rise_([this] { update(); })
+    , rise_([this] {
+        // Only the still moves.
+        const QRectF still = layout().still;
+        update(still.united(still.translated(0, ScreenRise::distance)).adjusted(-2, -2, 2, 2).toAlignedRect());
+    })
 {
     for (const auto button : content_.buttons) {
         const auto found = content_.copies.find(button);
@@ -47,9 +51,17 @@ ReminderScreenView::ReminderScreenView(ReminderScreenContent content, ReminderCo
         });
         buttons_.push_back(quiet);
     }
+    readoutShown_ = countdown_.remaining.get().has_value();
     countdownChanges_ = countdown_.remaining.changed.connect([this](const std::optional<int>&) {
+        const bool hadReadout = readoutShown_;
+        readoutShown_ = countdown_.remaining.get().has_value();
         resizeEvent(nullptr);
-        update();
+        // A new second redraws the readout; a readout that comes or goes
+        // moves the rows under it.
+        if (hadReadout && readoutShown_)
+            update(layout().readout.adjusted(-2, -2, 2, 2).toAlignedRect());
+        else
+            update();
         // A screen reader hears the countdown in words, as it changes.
         const auto remaining = countdown_.remaining.get();
         if (content_.countdownSpoken && remaining)

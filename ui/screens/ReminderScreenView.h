@@ -55,6 +55,8 @@ private:
     QColor veil_;
     std::vector<QuietButton*> buttons_;
     Subscription countdownChanges_;
+    // Whether the last paint asked for showed a readout.
+    bool readoutShown_ = false;
     ScreenRise rise_;
 };
 

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPaintEvent>
+#include <QTest>
+
+#include <vector>
 
 #include "QtTestApplication.h"
 #include "app/reminders/ReminderScreenCopy.h"
@@ -35,6 +39,19 @@ ReminderScreenContent eyes()
     c.countdownSpoken = [](int s) { return ReminderScreenCopy::closesInSpoken(s); };
     return c;
 }
+
+// The region of each paint of the watched widget.
+class PaintedRegions : public QObject {
+public:
+    std::vector<QRect> regions;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) regions.push_back(static_cast<QPaintEvent*>(event)->rect());
+        return false;
+    }
+};
 
 } // namespace
 
@@ -143,4 +160,50 @@ TEST_F(ScreenViewsTest, ReminderButtonsAnswerWithTheirButton)
     view.buttons()[0]->click();
     EXPECT_EQ(answers, (std::vector<B> { B::later, B::done }));
     EXPECT_LT(view.buttons()[0]->geometry().right(), view.buttons()[1]->geometry().left());
+}
+
+// A screen covers a whole display: its rise moves the mascot alone and a
+// new second changes the readout alone, so neither repaints the screen.
+TEST_F(ScreenViewsTest, TheRiseRepaintsTheMascotAndANewSecondTheReadoutNotTheScreen)
+{
+    BreakScreenContent content;
+    content.line = "Break. Stand up and look out of a window.";
+    content.nextLabel = "Short \u00B7 5 min";
+    content.showsBexo = true;
+    content.moodLine = "Nice focus.";
+    BreakScreenView breakScreen(content, [] {});
+    breakScreen.resize(1600, 1000);
+    PaintedRegions rising;
+    breakScreen.installEventFilter(&rising);
+    breakScreen.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !rising.regions.empty(); }, 5000)) << "the first frame";
+    rising.regions.clear();
+    breakScreen.rise(false);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return rising.regions.size() >= 3; }, 5000));
+    breakScreen.removeEventFilter(&rising);
+    const auto at = breakScreen.layout();
+    for (const QRect& region : rising.regions) {
+        EXPECT_TRUE(region.intersects(at.mascot.toAlignedRect()));
+        EXPECT_GE(region.left(), at.headline.right()) << "the text column stays as it is";
+        EXPECT_LT(region.width() * region.height(), breakScreen.width() * breakScreen.height() / 3);
+    }
+
+    ReminderCountdown countdown;
+    countdown.remaining.set(20);
+    ReminderScreenView reminder(eyes(), countdown, 0x2B2320, Qt::black, nullptr);
+    reminder.resize(1600, 1000);
+    PaintedRegions ticking;
+    reminder.installEventFilter(&ticking);
+    reminder.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !ticking.regions.empty(); }, 5000)) << "the first frame";
+    ticking.regions.clear();
+    countdown.remaining.set(19);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(ticking.regions.size(), 1u);
+    EXPECT_LT(ticking.regions.front().height(), 40) << "the readout's line alone";
+    countdown.remaining.set(std::nullopt);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(ticking.regions.size(), 2u);
+    EXPECT_EQ(ticking.regions.back(), reminder.rect()) << "the rows under a readout that goes move up";
+    reminder.removeEventFilter(&ticking);
 }
