@@ -100,9 +100,10 @@ SyncSettingsPage::SyncSettingsPage(SyncSetup* setup, QWidget* parent)
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(12);
     auto* section = new SoftSettingsSection(std::nullopt,
-        t("Timers, Pomodoro settings and the journal meet your other computers in a folder that a sync tool shares, "
-          "or in a WebDAV folder (Nextcloud, ownCloud). The password stays in your keyring."),
+        t("Quick timers, Pomodoro settings and the journal meet your other computers in a folder that a sync tool "
+          "shares, or in a WebDAV folder (Nextcloud, ownCloud). The password stays in your keyring."),
         this);
+    footer_ = section->footerLabel();
     picker_ = new SoftSegmented({ t("Off"), t("Folder"), t("WebDAV") }, indexOf(choice_), [this](std::size_t index) {
         choose(index == 0 ? SyncChoice::off : index == 1 ? SyncChoice::folder : SyncChoice::webDav);
     });

@@ -32,6 +32,8 @@ public:
     QLineEdit* passwordField() const { return password_; }
     SoftLabel* statusLine() const { return status_; }
     SoftLabel* problemLine() const { return problem_; }
+    // The note under the choice that says what travels.
+    SoftLabel* footerLine() const { return footer_; }
     SyncChoice choice() const { return choice_; }
 
     // Takes what the fields hold for the shown choice.
@@ -61,6 +63,7 @@ private:
     QLineEdit* password_ = nullptr;
     SoftLabel* problem_ = nullptr;
     SoftLabel* status_ = nullptr;
+    SoftLabel* footer_ = nullptr;
     QWidget* syncNow_ = nullptr;
     QTimer* ago_ = nullptr; // "2 minutes ago" moves on while the page shows
     Subscription subscription_;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -75,4 +76,32 @@ TEST(SyncSettingsPage, AStoredFolderShowsAsTheFolderChoice)
     EXPECT_TRUE(page.folderField()->isVisible());
     EXPECT_EQ(page.folderField()->text(), "/home/ana/Sync");
     EXPECT_FALSE(page.addressField()->isVisible());
+}
+
+// Only quick timers, the Pomodoro settings and the journal travel; running
+// timers stay on each computer, and the page's note must not promise otherwise.
+TEST(SyncSettingsPage, ItsNoteNamesWhatTravelsInBothLanguages)
+{
+    AppScope scope;
+    struct Case {
+        TextLanguage language;
+        std::string note;
+    };
+    const Case cases[] = {
+        { TextLanguage::english,
+            "Quick timers, Pomodoro settings and the journal meet your other computers in a folder that a sync tool "
+            "shares, or in a WebDAV folder (Nextcloud, ownCloud). The password stays in your keyring." },
+        { TextLanguage::spanish,
+            "Los temporizadores rápidos, los ajustes de Pomodoro y el diario se encuentran con tus otros ordenadores "
+            "en una carpeta que comparte una herramienta de sincronización, o en una carpeta WebDAV (Nextcloud, "
+            "ownCloud). La contraseña se queda en tu llavero." },
+    };
+    for (const Case& each : cases) {
+        TextTables::setCurrentLanguage(each.language);
+        MemorySyncSetup setup;
+        SyncSettingsPage page(&setup);
+        page.show();
+        EXPECT_EQ(page.footerLine()->text().toStdString(), each.note);
+    }
+    TextTables::setCurrentLanguage(TextLanguage::english);
 }
