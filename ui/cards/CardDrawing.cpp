@@ -70,6 +70,24 @@ QRectF CardDrawing::clockInkBand(const QRectF& rect, const QFont& font)
     return band.intersected(rect.adjusted(-2, -2, 2, 2));
 }
 
+QRectF CardDrawing::clockChangeBand(const QRectF& rect, const QFont& font, const QString& before,
+    const QString& after, qreal minimumScale, qreal tracking)
+{
+    QRectF band = clockInkBand(rect, font);
+    const QFont drawn = fittedClock(after, font, rect.width(), minimumScale, tracking);
+    if (before.size() != after.size() || fittedClock(before, font, rect.width(), minimumScale, tracking) != drawn)
+        return band;
+    qsizetype first = 0;
+    while (first < after.size() && after[first] == before[first]) ++first;
+    if (first == after.size()) return {};
+    // drawClock sets the cells one after the other, the tracking between.
+    const qreal cellLeft = rect.left() + trackedWidth(after.left(first), drawn, tracking) + (first > 0 ? tracking : 0);
+    // A glyph's ink may reach a little past its cell.
+    const qreal overhang = QFontMetricsF(drawn).capHeight() * 0.1 + 2;
+    band.setLeft(std::max(band.left(), cellLeft - overhang));
+    return band;
+}
+
 qreal CardDrawing::pillWidth(const QString& text, qreal available)
 {
     return std::min(available, 10 + 6 + 6 + SoftText::idealWidth(text, pillFont()) + 10);

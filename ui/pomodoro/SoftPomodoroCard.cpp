@@ -125,6 +125,7 @@ void SoftPomodoroCard::refresh()
     RunningCardContent sameClock = next;
     sameClock.clock = content_.clock;
     const bool onlyTheClock = drawnOnce_ && !looksTheSame && sameClock.looksLike(content_);
+    const QString shownClock = q(content_.clock);
     content_ = std::move(next);
     fill_.moveTo(content_.fillFraction, content_.animatesFill);
     setAccessibleName(q(content_.spokenRemaining));
@@ -137,7 +138,8 @@ void SoftPomodoroCard::refresh()
     // and a new second only where the clock is.
     if (looksTheSame && !controlsChanged && !parkChanged) return;
     if (onlyTheClock && !controlsChanged && !parkChanged && !layoutChanged) {
-        update(CardDrawing::clockInkBand(frames(width()).clock, clockFont()).toAlignedRect());
+        update(CardDrawing::clockChangeBand(frames(width()).clock, clockFont(), shownClock, q(content_.clock), 0.6, -2)
+                   .toAlignedRect());
         return;
     }
     drawnOnce_ = true;

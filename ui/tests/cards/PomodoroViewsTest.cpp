@@ -5,9 +5,12 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QLineEdit>
+#include <QPaintEvent>
 #include <QTest>
+#include <QScreen>
 
 #include "QtTestApplication.h"
+#include "core/duration/DurationFormat.h"
 #include "core/presets/PresetStore.h"
 #include "model/ModelActionRig.h"
 #include "ui/cards/SentencePreviewRow.h"
@@ -67,6 +70,65 @@ TEST_F(PomodoroViewsTest, RunningCardControlsCallTheModelAndFollowThePhase)
     card.controls()[1]->click(); // skip to the break
     EXPECT_EQ(slot->pomodoroPhase.get(), PomodoroPhase::shortBreak);
     EXPECT_EQ(card.controls().size(), 5u); // "+5" joins during a break
+}
+
+// What the card paints: the region of each paint.
+class PaintedRegions : public QObject {
+public:
+    std::vector<QRect> regions;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) regions.push_back(static_cast<QPaintEvent*>(event)->rect());
+        return false;
+    }
+};
+
+// A new second repaints the digit cells from the first one that changed:
+// 24:59 to 24:58 the last cell alone, not the card's width; and what is on
+// screen then is what a whole new paint of the card shows.
+TEST_F(PomodoroViewsTest, ANewSecondRepaintsTheDigitsThatChangedAndLeavesNoOldInk)
+{
+    auto slot = addSlot(*model, *rig.clock, TimerPhase::running, 1500, true);
+    SoftPomodoroCard card(model, slot);
+    card.resize(320, card.heightForWidth(320));
+    PaintedRegions painted;
+    card.installEventFilter(&painted);
+    card.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !painted.regions.empty(); }, 5000)) << "the first frame";
+    const auto nextSecond = [&] {
+        const std::string before = DurationFormat::clock(slot->displayedSeconds());
+        while (DurationFormat::clock(slot->displayedSeconds()) == before) {
+            rig.clock->advance(0.25);
+            model->tick();
+            QCoreApplication::processEvents();
+        }
+        return DurationFormat::clock(slot->displayedSeconds());
+    };
+    while (nextSecond().back() != '9') { }
+    painted.regions.clear();
+    nextSecond();
+    card.removeEventFilter(&painted);
+
+    ASSERT_EQ(painted.regions.size(), 1u);
+    const QRect region = painted.regions.front();
+    EXPECT_LT(region.width(), card.width() / 3) << "one digit of a clock that fills the card";
+    EXPECT_GT(region.left(), card.width() / 2) << "the last cell";
+    EXPECT_GT(region.height(), 20);
+
+    // The window as the screen has it against the card painted afresh.
+    const QImage onScreen = card.screen()->grabWindow(card.winId()).toImage().copy(card.rect());
+    const QImage fresh = card.grab().toImage().convertToFormat(onScreen.format());
+    ASSERT_EQ(onScreen.size(), fresh.size());
+    int largest = 0;
+    for (int y = 0; y < fresh.height(); ++y)
+        for (int x = 0; x < fresh.width(); ++x) {
+            const QRgb a = onScreen.pixel(x, y), b = fresh.pixel(x, y);
+            largest = std::max({ largest, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                std::abs(qBlue(a) - qBlue(b)) });
+        }
+    EXPECT_LE(largest, 2) << "no ink of the old second is left";
 }
 
 TEST_F(PomodoroViewsTest, RunningCardHostsTheParkRowOnlyDuringAFocusBlock)
