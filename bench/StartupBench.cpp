@@ -21,15 +21,15 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
-#include <cstring>
-#include <memory>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -306,8 +306,10 @@ std::map<std::string, ThreadCounts> threadCounts(pid_t pid)
         std::ifstream in(task.path() / "status");
         std::string key;
         while (in >> key) {
-            if (key == "voluntary_ctxt_switches:") in >> counts.wakeups;
-            else if (key == "nonvoluntary_ctxt_switches:") in >> counts.preemptions;
+            if (key == "voluntary_ctxt_switches:")
+                in >> counts.wakeups;
+            else if (key == "nonvoluntary_ctxt_switches:")
+                in >> counts.preemptions;
             in.ignore(1 << 12, '\n');
         }
         threads[task.path().filename().string()] = counts;
@@ -318,8 +320,8 @@ std::map<std::string, ThreadCounts> threadCounts(pid_t pid)
 // What happened between two readings: a thread born in between counts
 // whole; one gone in between (a pool thread that expired) took its count
 // with it.
-Switches switchesBetween(const std::map<std::string, ThreadCounts>& before,
-    const std::map<std::string, ThreadCounts>& after, pid_t pid)
+Switches switchesBetween(
+    const std::map<std::string, ThreadCounts>& before, const std::map<std::string, ThreadCounts>& after, pid_t pid)
 {
     Switches total;
     for (const auto& [id, counts] : after) {
@@ -327,10 +329,14 @@ Switches switchesBetween(const std::map<std::string, ThreadCounts>& before,
         const long long wakeups = counts.wakeups - (earlier == before.end() ? 0 : earlier->second.wakeups);
         total.wakeups += wakeups;
         total.preemptions += counts.preemptions - (earlier == before.end() ? 0 : earlier->second.preemptions);
-        if (id == std::to_string(pid)) total.main += wakeups;
-        else if (counts.name == "QXcbEventQueue") total.xEvents += wakeups;
-        else if (counts.name == "QDBusConnection") total.bus += wakeups;
-        else if (counts.name.rfind("Thread (pooled)", 0) == 0) total.painting += wakeups;
+        if (id == std::to_string(pid))
+            total.main += wakeups;
+        else if (counts.name == "QXcbEventQueue")
+            total.xEvents += wakeups;
+        else if (counts.name == "QDBusConnection")
+            total.bus += wakeups;
+        else if (counts.name.rfind("Thread (pooled)", 0) == 0)
+            total.painting += wakeups;
     }
     return total;
 }
@@ -405,8 +411,8 @@ void wakeupsOver(benchmark::State& state, double seconds, Scene scene)
         const long long cpuAfter = cpuTicks(launched->pid);
         app = switchesBetween(before, after, launched->pid);
         x = switchesBetween(xBefore, xAfter, session().xServer());
-        cpuPercent = 100.0 * static_cast<double>(cpuAfter - cpuBefore) / static_cast<double>(sysconf(_SC_CLK_TCK))
-            / seconds;
+        cpuPercent
+            = 100.0 * static_cast<double>(cpuAfter - cpuBefore) / static_cast<double>(sysconf(_SC_CLK_TCK)) / seconds;
         stop(*launched);
     }
     session().setPreferences("");

@@ -70,8 +70,8 @@ QRectF CardDrawing::clockInkBand(const QRectF& rect, const QFont& font)
     return band.intersected(rect.adjusted(-2, -2, 2, 2));
 }
 
-QRectF CardDrawing::clockChangeBand(const QRectF& rect, const QFont& font, const QString& before,
-    const QString& after, qreal minimumScale, qreal tracking)
+QRectF CardDrawing::clockChangeBand(const QRectF& rect, const QFont& font, const QString& before, const QString& after,
+    qreal minimumScale, qreal tracking)
 {
     QRectF band = clockInkBand(rect, font);
     const QFont drawn = fittedClock(after, font, rect.width(), minimumScale, tracking);

@@ -21,8 +21,7 @@ namespace {
 // ending on a device pixel row, so no row is blended twice.
 constexpr int kBandDeviceRows = 8;
 
-template<typename Fill>
-void inBands(QPainter& painter, const QRectF& rows, Fill fill)
+template <typename Fill> void inBands(QPainter& painter, const QRectF& rows, Fill fill)
 {
     const QTransform toDevice = painter.deviceTransform();
     if (toDevice.type() > QTransform::TxScale || toDevice.m22() <= 0) return fill(rows);
@@ -45,8 +44,7 @@ void ProgressFill::paint(QPainter& painter, const QRectF& area, const QPainterPa
 {
     // The fill runs across: cutting its rows changes no pixel of them.
     const qreal top = repainted.isEmpty() ? area.top() : std::max(area.top(), std::floor(repainted.top()));
-    const qreal bottom
-        = repainted.isEmpty() ? area.bottom() : std::min(area.bottom(), std::ceil(repainted.bottom()));
+    const qreal bottom = repainted.isEmpty() ? area.bottom() : std::min(area.bottom(), std::ceil(repainted.bottom()));
     if (bottom <= top) return;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
@@ -62,7 +60,8 @@ void ProgressFill::paint(QPainter& painter, const QRectF& area, const QPainterPa
     inBands(painter, QRectF(area.left(), top, area.width(), bottom - top), [&](const QRectF& band) {
         painter.fillRect(band, track);
         if (parts.solid > 0) painter.fillRect(QRectF(band.left(), band.top(), parts.solid, band.height()), fill);
-        if (parts.fade > 0) painter.fillRect(QRectF(band.left() + parts.solid, band.top(), parts.fade, band.height()), gradient);
+        if (parts.fade > 0)
+            painter.fillRect(QRectF(band.left() + parts.solid, band.top(), parts.fade, band.height()), gradient);
     });
     painter.restore();
 }
@@ -107,7 +106,20 @@ bool LinearFraction::movedVisibly() const
 
 void LinearFraction::repaint()
 {
+    const double drawn = drawnValue_;
     drawnValue_ = value_;
+    if (drawn >= 0 && !fillArea_.isEmpty()) {
+        // Left of the nearer edge and right of the farther one's fade
+        // nothing changes.
+        const auto before = ProgressFillGeometry::of(fillArea_.width(), drawn, feather_);
+        const auto after = ProgressFillGeometry::of(fillArea_.width(), value_, feather_);
+        const double from = fillArea_.left() + std::min(before.solid, after.solid);
+        const double to = fillArea_.left() + std::max(before.solid + before.fade, after.solid + after.fade);
+        const QRect strip
+            = QRectF(from, fillArea_.top(), to - from, fillArea_.height()).toAlignedRect().adjusted(-1, -1, 1, 1);
+        owner_->update(area_.isEmpty() ? strip : strip & area_);
+        return;
+    }
     if (area_.isEmpty())
         owner_->update();
     else

@@ -40,6 +40,14 @@ public:
     void moveTo(double target, bool animate);
     // The owner's area this value paints; the rest is left alone.
     void setPaintedArea(const QRect& area) { area_ = area; }
+    // The fill runs across `area` (inside the painted area) with a soft
+    // edge `feather` wide, as ProgressFill::paint draws it: a move then
+    // repaints the columns between the edge drawn last and the new one.
+    void setFillGeometry(const QRectF& area, double feather)
+    {
+        fillArea_ = area;
+        feather_ = feather;
+    }
 
 private:
     void repaint();
@@ -50,6 +58,8 @@ private:
     double value_ = 0;
     double drawnValue_ = -1;
     QRect area_;
+    QRectF fillArea_;
+    double feather_ = 0;
     QVariantAnimation animation_;
 };
 

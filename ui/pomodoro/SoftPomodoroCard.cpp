@@ -32,6 +32,8 @@ namespace {
 using S = BexoSoft::Swatches;
 constexpr qreal kPadding = 14;
 constexpr qreal kParkGap = 10;
+// The soft edge of the progress fill, in points.
+constexpr qreal kFillFeather = 18;
 
 QFont phaseFont()
 {
@@ -120,8 +122,8 @@ void SoftPomodoroCard::refresh()
     const bool controlsChanged = next.controls != content_.controls || !controlRow_;
     const bool layoutChanged = next.taskName.empty() != content_.taskName.empty();
     const bool looksTheSame = drawnOnce_ && next.looksLike(content_);
-    const bool partsChanged = next.dashes.has_value() != content_.dashes.has_value()
-        || next.taskName.empty() != content_.taskName.empty();
+    const bool partsChanged
+        = next.dashes.has_value() != content_.dashes.has_value() || next.taskName.empty() != content_.taskName.empty();
     RunningCardContent sameClock = next;
     sameClock.clock = content_.clock;
     const bool onlyTheClock = drawnOnce_ && !looksTheSame && sameClock.looksLike(content_);
@@ -257,6 +259,7 @@ void SoftPomodoroCard::place()
     if (controlRow_) controlRow_->setGeometry(f.controls.toAlignedRect());
     if (parkThought_) parkThought_->setGeometry(f.park.toAlignedRect());
     fill_.setPaintedArea(f.face.toAlignedRect());
+    fill_.setFillGeometry(f.face, kFillFeather);
 }
 
 std::vector<KitPaintedButtons::Button> SoftPomodoroCard::paintedButtons() const
@@ -288,7 +291,7 @@ void SoftPomodoroCard::paintEvent(QPaintEvent* event)
     QColor fill = SoftColors::fromHex(look.rgb);
     fill.setAlphaF(look.opacity);
     ProgressFill::paint(painter, f.face, SoftShape::roundedRect(f.face, 20), fill_.value(), fill,
-        SoftColors::color(S::paperCard, this), 18, event->rect());
+        SoftColors::color(S::paperCard, this), kFillFeather, event->rect());
 
     const BexoSoft::PhasePaint paint = BexoSoft::paint(content_.paintPhase);
     const qreal dashesWidth = content_.dashes ? std::max(content_.dashes->total, 1) * 21 - 5 + 8 : 0;

@@ -6,8 +6,8 @@
 #include <QAccessible>
 #include <QLineEdit>
 #include <QPaintEvent>
-#include <QTest>
 #include <QScreen>
+#include <QTest>
 
 #include "QtTestApplication.h"
 #include "core/duration/DurationFormat.h"
@@ -118,17 +118,30 @@ TEST_F(PomodoroViewsTest, ANewSecondRepaintsTheDigitsThatChangedAndLeavesNoOldIn
     EXPECT_GT(region.height(), 20);
 
     // The window as the screen has it against the card painted afresh.
-    const QImage onScreen = card.screen()->grabWindow(card.winId()).toImage().copy(card.rect());
-    const QImage fresh = card.grab().toImage().convertToFormat(onScreen.format());
-    ASSERT_EQ(onScreen.size(), fresh.size());
-    int largest = 0;
-    for (int y = 0; y < fresh.height(); ++y)
-        for (int x = 0; x < fresh.width(); ++x) {
-            const QRgb a = onScreen.pixel(x, y), b = fresh.pixel(x, y);
-            largest = std::max({ largest, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
-                std::abs(qBlue(a) - qBlue(b)) });
-        }
-    EXPECT_LE(largest, 2) << "no ink of the old second is left";
+    const auto leftOver = [&card] {
+        const QImage onScreen = card.screen()->grabWindow(card.winId()).toImage().copy(card.rect());
+        const QImage fresh = card.grab().toImage().convertToFormat(onScreen.format());
+        int largest = 0;
+        for (int y = 0; y < fresh.height(); ++y)
+            for (int x = 0; x < fresh.width(); ++x) {
+                const QRgb a = onScreen.pixel(x, y), b = fresh.pixel(x, y);
+                largest = std::max({ largest, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                    std::abs(qBlue(a) - qBlue(b)) });
+            }
+        return largest;
+    };
+    EXPECT_LE(leftOver(), 2) << "no ink of the old second is left";
+
+    // Seconds on, the fill's edge has moved a few device pixels: each move
+    // repaints the columns around it, and leaves no old fill behind.
+    card.installEventFilter(&painted);
+    painted.regions.clear();
+    for (int i = 0; i < 12; ++i) nextSecond();
+    card.removeEventFilter(&painted);
+    EXPECT_TRUE(std::any_of(painted.regions.begin(), painted.regions.end(), [&](const QRect& r) {
+        return r.height() > card.height() / 2 && r.width() < card.width() / 4;
+    })) << "a repaint of the fill's edge alone";
+    EXPECT_LE(leftOver(), 2) << "no fill of the edge drawn before is left";
 }
 
 TEST_F(PomodoroViewsTest, RunningCardHostsTheParkRowOnlyDuringAFocusBlock)
@@ -263,7 +276,7 @@ TEST_F(PomodoroViewsTest, RunningCardReadsItsPaintedTextsAndItsDashesAsOneLabel)
     }
     ASSERT_GE(texts.size(), 3u);
     EXPECT_EQ(texts[1], "Focus block 1 of 4");
-    EXPECT_TRUE(std::find(texts.begin(), texts.end(), QString::fromStdString(card.content().spokenRemaining))
-        != texts.end())
+    EXPECT_TRUE(
+        std::find(texts.begin(), texts.end(), QString::fromStdString(card.content().spokenRemaining)) != texts.end())
         << "the clock reads the time left in words";
 }

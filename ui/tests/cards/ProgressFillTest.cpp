@@ -147,9 +147,9 @@ int largestDifference(const QImage& a, const QImage& b)
         const auto* left = reinterpret_cast<const QRgb*>(a.constScanLine(y));
         const auto* right = reinterpret_cast<const QRgb*>(b.constScanLine(y));
         for (int x = 0; x < a.width(); ++x) {
-            largest = std::max({ largest, std::abs(qRed(left[x]) - qRed(right[x])),
-                std::abs(qGreen(left[x]) - qGreen(right[x])), std::abs(qBlue(left[x]) - qBlue(right[x])),
-                std::abs(qAlpha(left[x]) - qAlpha(right[x])) });
+            largest = std::max(
+                { largest, std::abs(qRed(left[x]) - qRed(right[x])), std::abs(qGreen(left[x]) - qGreen(right[x])),
+                    std::abs(qBlue(left[x]) - qBlue(right[x])), std::abs(qAlpha(left[x]) - qAlpha(right[x])) });
         }
     }
     return largest;

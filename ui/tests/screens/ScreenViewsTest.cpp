@@ -9,13 +9,13 @@
 #include "QtTestApplication.h"
 #include "app/reminders/ReminderScreenCopy.h"
 #include "core/text/TextLookup.h"
+#include "support/SpokenValue.h"
 #include "ui/design/SoftEnvironment.h"
 #include "ui/popover/DisplayAccess.h"
 #include "ui/screens/BreakScreenView.h"
 #include "ui/screens/DesktopBreakScreenPanels.h"
 #include "ui/screens/QuietButton.h"
 #include "ui/screens/ReminderScreenView.h"
-#include "support/SpokenValue.h"
 
 using bexo::testing::spokenValue;
 using namespace bexo;
