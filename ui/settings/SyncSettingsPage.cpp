@@ -9,6 +9,7 @@
 
 #include "app/settings/MemorySyncSetup.h"
 #include "app/settings/SettingsTexts.h"
+#include "core/text/TextLookup.h"
 #include "app/settings/SyncSetup.h"
 #include "ui/controls/KitAccessibility.h"
 #include "ui/controls/PaperCapsule.h"
@@ -104,7 +105,9 @@ SyncSettingsPage::SyncSettingsPage(SyncSetup* setup, QWidget* parent)
           "shares, or in a WebDAV folder (Nextcloud, ownCloud). The password stays in your keyring."),
         this);
     footer_ = section->footerLabel();
-    picker_ = new SoftSegmented({ t("Off"), t("Folder"), t("WebDAV") }, indexOf(choice_), [this](std::size_t index) {
+    // A segment is a third of the picker: its "Off" is the short one.
+    const QString off = QString::fromStdString(localized(inContext("sync", "Off")));
+    picker_ = new SoftSegmented({ off, t("Folder"), t("WebDAV") }, indexOf(choice_), [this](std::size_t index) {
         choose(index == 0 ? SyncChoice::off : index == 1 ? SyncChoice::folder : SyncChoice::webDav);
     });
     picker_->setFixedWidth(210);

@@ -34,6 +34,7 @@ public:
     SoftLabel* problemLine() const { return problem_; }
     // The note under the choice that says what travels.
     SoftLabel* footerLine() const { return footer_; }
+    SoftSegmented* picker() const { return picker_; }
     SyncChoice choice() const { return choice_; }
 
     // Takes what the fields hold for the shown choice.

@@ -11,6 +11,9 @@
 #include "app/settings/MemorySyncSetup.h"
 #include "core/text/TextLookup.h"
 #include "ui/controls/SoftLabel.h"
+#include "ui/controls/SoftSegmented.h"
+#include "ui/design/SoftText.h"
+#include "ui/design/SoftTypeface.h"
 #include "ui/settings/SyncSettingsPage.h"
 
 using namespace bexo;
@@ -102,6 +105,12 @@ TEST(SyncSettingsPage, ItsNoteNamesWhatTravelsInBothLanguages)
         SyncSettingsPage page(&setup);
         page.show();
         EXPECT_EQ(page.footerLine()->text().toStdString(), each.note);
+        // Each choice reads whole in its third of the picker.
+        const SoftSegmented* picker = page.picker();
+        const QFont font = SoftTypeface::font(BexoSoft::Fonts::label(12));
+        for (std::size_t i = 0; i < 3; ++i)
+            EXPECT_LE(SoftText::idealWidth(picker->title(i), font), picker->width() / 3.0 - 12)
+                << picker->title(i).toStdString();
     }
     TextTables::setCurrentLanguage(TextLanguage::english);
 }
