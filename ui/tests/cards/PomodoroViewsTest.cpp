@@ -5,7 +5,6 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QLineEdit>
-#include <QPaintEvent>
 #include <QScreen>
 #include <QTest>
 
@@ -13,6 +12,7 @@
 #include "core/duration/DurationFormat.h"
 #include "core/presets/PresetStore.h"
 #include "model/ModelActionRig.h"
+#include "support/PaintedRegions.h"
 #include "ui/cards/SentencePreviewRow.h"
 #include "ui/controls/SoftChipButton.h"
 #include "ui/journal/MacParkThought.h"
@@ -71,19 +71,6 @@ TEST_F(PomodoroViewsTest, RunningCardControlsCallTheModelAndFollowThePhase)
     EXPECT_EQ(slot->pomodoroPhase.get(), PomodoroPhase::shortBreak);
     EXPECT_EQ(card.controls().size(), 5u); // "+5" joins during a break
 }
-
-// What the card paints: the region of each paint.
-class PaintedRegions : public QObject {
-public:
-    std::vector<QRect> regions;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint) regions.push_back(static_cast<QPaintEvent*>(event)->rect());
-        return false;
-    }
-};
 
 // A new second repaints the digit cells from the first one that changed:
 // 24:59 to 24:58 the last cell alone, not the card's width; and what is on

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
-#include <QPaintEvent>
 #include <QTest>
 
 #include <vector>
@@ -9,6 +8,7 @@
 #include "QtTestApplication.h"
 #include "app/reminders/ReminderScreenCopy.h"
 #include "core/text/TextLookup.h"
+#include "support/PaintedRegions.h"
 #include "support/SpokenValue.h"
 #include "ui/design/SoftEnvironment.h"
 #include "ui/popover/DisplayAccess.h"
@@ -17,6 +17,7 @@
 #include "ui/screens/QuietButton.h"
 #include "ui/screens/ReminderScreenView.h"
 
+using bexo::testing::PaintedRegions;
 using bexo::testing::spokenValue;
 using namespace bexo;
 
@@ -39,19 +40,6 @@ ReminderScreenContent eyes()
     c.countdownSpoken = [](int s) { return ReminderScreenCopy::closesInSpoken(s); };
     return c;
 }
-
-// The region of each paint of the watched widget.
-class PaintedRegions : public QObject {
-public:
-    std::vector<QRect> regions;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint) regions.push_back(static_cast<QPaintEvent*>(event)->rect());
-        return false;
-    }
-};
 
 } // namespace
 
