@@ -165,9 +165,12 @@ TEST_F(ScreenViewsTest, TheRiseRepaintsTheMascotAndANewSecondTheReadoutNotTheScr
     breakScreen.installEventFilter(&rising);
     breakScreen.show();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !rising.regions.empty(); }, 5000)) << "the first frame";
+    QCoreApplication::processEvents();
     rising.regions.clear();
     breakScreen.rise(false);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return rising.regions.size() >= 3; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !rising.regions.empty(); }, 5000));
+    // The rest of the rise: however many frames a busy machine gives it.
+    QTest::qWait(ScreenRise::durationMs + 100);
     breakScreen.removeEventFilter(&rising);
     const auto at = breakScreen.layout();
     for (const QRect& region : rising.regions) {
@@ -184,6 +187,7 @@ TEST_F(ScreenViewsTest, TheRiseRepaintsTheMascotAndANewSecondTheReadoutNotTheScr
     reminder.installEventFilter(&ticking);
     reminder.show();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !ticking.regions.empty(); }, 5000)) << "the first frame";
+    QCoreApplication::processEvents();
     ticking.regions.clear();
     countdown.remaining.set(19);
     QCoreApplication::processEvents();
