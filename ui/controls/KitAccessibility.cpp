@@ -285,6 +285,14 @@ bool setTrait(QWidget* widget, const char* trait, const QVariant& value)
     return true;
 }
 
+// Tells a listening screen reader which of the widget's states changed.
+void tellStateChanged(QWidget* widget, QAccessible::State changed)
+{
+    if (!QAccessible::isActive()) return;
+    QAccessibleStateChangeEvent event(widget, changed);
+    QAccessible::updateAccessibility(&event);
+}
+
 } // namespace
 
 void KitAccessibility::install()
@@ -327,20 +335,18 @@ void KitAccessibility::setValue(QWidget* widget, const QString& value)
 
 void KitAccessibility::setToggle(QWidget* widget, bool on)
 {
-    if (!setTrait(widget, KitTrait::toggle, on) || !QAccessible::isActive()) return;
+    if (!setTrait(widget, KitTrait::toggle, on)) return;
     QAccessible::State changed;
     changed.checked = true;
-    QAccessibleStateChangeEvent event(widget, changed);
-    QAccessible::updateAccessibility(&event);
+    tellStateChanged(widget, changed);
 }
 
 void KitAccessibility::setSelected(QWidget* widget, bool selected)
 {
-    if (!setTrait(widget, KitTrait::selected, selected) || !QAccessible::isActive()) return;
+    if (!setTrait(widget, KitTrait::selected, selected)) return;
     QAccessible::State changed;
     changed.selected = true;
-    QAccessibleStateChangeEvent event(widget, changed);
-    QAccessible::updateAccessibility(&event);
+    tellStateChanged(widget, changed);
 }
 
 void KitAccessibility::hide(QWidget* widget)

@@ -9,8 +9,8 @@
 
 #include "app/settings/MemorySyncSetup.h"
 #include "app/settings/SettingsTexts.h"
-#include "core/text/TextLookup.h"
 #include "app/settings/SyncSetup.h"
+#include "core/text/TextLookup.h"
 #include "ui/controls/KitAccessibility.h"
 #include "ui/controls/PaperCapsule.h"
 #include "ui/controls/SoftControlRow.h"
