@@ -59,6 +59,16 @@ TEST(BreakScreenDesktop, AWaterScreenCoversBothMonitorsAndReturnLogsADrink)
     int argc = 0;
     QApplication qt(argc, nullptr);
     ASSERT_EQ(QGuiApplication::screens().size(), 2);
+    // The app's saves may still be on their way while it runs: the folder goes
+    // once the app is gone, and a leftover never fails the test.
+    struct RemovedAfterwards {
+        fs::path root;
+        ~RemovedAfterwards()
+        {
+            std::error_code ignored;
+            fs::remove_all(root, ignored);
+        }
+    } removed { root };
 
     LinuxAppPlatform platform({ "bexo" });
     AppDelegate delegate(platform);
@@ -95,7 +105,6 @@ TEST(BreakScreenDesktop, AWaterScreenCoversBothMonitorsAndReturnLogsADrink)
     ASSERT_TRUE(waitFor([] { return shownPanels().size() == 2; }));
     reminders->screen().hide();
     EXPECT_TRUE(shownPanels().empty());
-    fs::remove_all(root);
 }
 
 TEST(BreakScreenDesktop, TheBreakScreenHoldsEscapeForTheWholeDesktop)
