@@ -24,7 +24,10 @@ struct DesktopSleepPreventer::Call {
     std::size_t attempt = 0;
 };
 
-DesktopSleepPreventer::DesktopSleepPreventer() = default;
+DesktopSleepPreventer::DesktopSleepPreventer(std::vector<SleepInhibitor> order)
+    : order_(std::move(order))
+{
+}
 
 DesktopSleepPreventer::~DesktopSleepPreventer()
 {
@@ -35,7 +38,8 @@ DesktopSleepPreventer::~DesktopSleepPreventer()
         call_.reset();
         watcher->disconnect();
         watcher->waitForFinished();
-        if (auto token = SleepInhibitCalls::tokenOf(inhibitor, watcher->reply())) giveBack({ inhibitor, *token });
+        if (auto token = SleepInhibitCalls::tokenOf(inhibitor, watcher->reply()))
+            giveBack({ inhibitor, *token, nullptr });
     }
     if (held_) giveBack(*held_);
 }
@@ -53,7 +57,7 @@ std::optional<SleepInhibitor> DesktopSleepPreventer::holdingWith() const
 
 SleepInhibitor DesktopSleepPreventer::inhibitorAt(std::size_t attempt) const
 {
-    return kSleepInhibitorOrder[(preferred_ + attempt) % kSleepInhibitorOrder.size()];
+    return order_[(preferred_ + attempt) % order_.size()];
 }
 
 void DesktopSleepPreventer::hold()
@@ -65,16 +69,32 @@ void DesktopSleepPreventer::hold()
 
 void DesktopSleepPreventer::ask(std::size_t attempt)
 {
-    QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!bus.isConnected() || attempt >= kSleepInhibitorOrder.size()) {
-        kLog.info("no idle inhibitor answered; the display may sleep");
+    if (attempt >= order_.size()) {
+        kLog.info("no idle inhibitor holds here; the display may sleep");
         holdRefused.emit();
+        return;
+    }
+    const SleepInhibitor inhibitor = inhibitorAt(attempt);
+    if (!SleepInhibitCalls::onTheBus(inhibitor)) {
+        // The X server answers at once.
+        std::shared_ptr<XScreenSaverSuspension> suspension = XScreenSaverSuspension::suspend();
+        if (!suspension) {
+            kLog.debug("the x server has no screen saver to suspend");
+            ask(attempt + 1);
+            return;
+        }
+        took(attempt, Held { inhibitor, {}, std::move(suspension) });
+        return;
+    }
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected()) {
+        ask(attempt + 1);
         return;
     }
     call_ = std::make_unique<Call>();
     call_->attempt = attempt;
     call_->watcher = std::make_unique<QDBusPendingCallWatcher>(
-        bus.asyncCall(SleepInhibitCalls::inhibit(inhibitorAt(attempt)), answerTimeoutMs));
+        bus.asyncCall(SleepInhibitCalls::inhibit(inhibitor), answerTimeoutMs));
     QObject::connect(call_->watcher.get(), &QDBusPendingCallWatcher::finished, call_->watcher.get(),
         [this](QDBusPendingCallWatcher* watcher) {
             const QDBusMessage answer = watcher->reply();
@@ -103,11 +123,17 @@ void DesktopSleepPreventer::answered(std::size_t attempt, const QDBusMessage& an
     }
     if (releaseWhenAnswered_) {
         releaseWhenAnswered_ = false;
-        giveBack({ inhibitor, *token });
+        giveBack({ inhibitor, *token, nullptr });
         return;
     }
-    preferred_ = (preferred_ + attempt) % kSleepInhibitorOrder.size();
-    held_ = Held { inhibitor, *token };
+    took(attempt, Held { inhibitor, *token, nullptr });
+}
+
+void DesktopSleepPreventer::took(std::size_t attempt, Held held)
+{
+    preferred_ = (preferred_ + attempt) % order_.size();
+    kLog.info(std::string("keeping the display awake with ") + SleepInhibitCalls::name(held.inhibitor));
+    held_ = std::move(held);
     heldChanged.emit();
 }
 
@@ -126,6 +152,8 @@ void DesktopSleepPreventer::release()
 
 void DesktopSleepPreventer::giveBack(const Held& held)
 {
+    // The suspension ends with its last holder.
+    if (!SleepInhibitCalls::onTheBus(held.inhibitor)) return;
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected()) return;
     // Waited for, so that a quit right after still reaches the service.

@@ -16,6 +16,10 @@ constexpr const char* kSessionService = "org.gnome.SessionManager";
 constexpr const char* kSessionPath = "/org/gnome/SessionManager";
 constexpr const char* kSessionInterface = "org.gnome.SessionManager";
 
+constexpr const char* kPowerService = "org.freedesktop.PowerManagement";
+constexpr const char* kPowerPath = "/org/freedesktop/PowerManagement/Inhibit";
+constexpr const char* kPowerInterface = "org.freedesktop.PowerManagement.Inhibit";
+
 constexpr const char* kPortalService = "org.freedesktop.portal.Desktop";
 constexpr const char* kPortalPath = "/org/freedesktop/portal/desktop";
 constexpr const char* kPortalInterface = "org.freedesktop.portal.Inhibit";
@@ -38,8 +42,12 @@ const char* SleepInhibitCalls::name(SleepInhibitor inhibitor)
         return "screensaver";
     case SleepInhibitor::gnomeSession:
         return "gnome-session";
+    case SleepInhibitor::powerManagement:
+        return "power-manager";
     case SleepInhibitor::portal:
         return "portal";
+    case SleepInhibitor::xScreenSaver:
+        return "x-screensaver";
     }
     return "screensaver";
 }
@@ -59,6 +67,11 @@ QDBusMessage SleepInhibitCalls::inhibit(SleepInhibitor inhibitor)
         call << QString(applicationID) << uint(0) << QString(reason) << uint(idleFlag);
         return call;
     }
+    case SleepInhibitor::powerManagement: {
+        QDBusMessage call = QDBusMessage::createMethodCall(kPowerService, kPowerPath, kPowerInterface, "Inhibit");
+        call << QString(application) << QString(reason);
+        return call;
+    }
     case SleepInhibitor::portal: {
         QDBusMessage call = QDBusMessage::createMethodCall(kPortalService, kPortalPath, kPortalInterface, "Inhibit");
         QVariantMap options;
@@ -66,6 +79,8 @@ QDBusMessage SleepInhibitCalls::inhibit(SleepInhibitor inhibitor)
         call << QString() << uint(idleFlag) << options;
         return call;
     }
+    case SleepInhibitor::xScreenSaver:
+        break;
     }
     return {};
 }
@@ -95,8 +110,15 @@ QDBusMessage SleepInhibitCalls::release(SleepInhibitor inhibitor, const SleepInh
         call << uint(token.cookie);
         return call;
     }
+    case SleepInhibitor::powerManagement: {
+        QDBusMessage call = QDBusMessage::createMethodCall(kPowerService, kPowerPath, kPowerInterface, "UnInhibit");
+        call << uint(token.cookie);
+        return call;
+    }
     case SleepInhibitor::portal:
         return QDBusMessage::createMethodCall(kPortalService, token.request, kRequestInterface, "Close");
+    case SleepInhibitor::xScreenSaver:
+        break;
     }
     return {};
 }

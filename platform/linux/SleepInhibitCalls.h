@@ -1,26 +1,20 @@
 #pragma once
-// The idle inhibitors a Linux desktop offers, in the order they are tried:
-// org.freedesktop.ScreenSaver (KDE, Xfce and others), org.gnome.SessionManager
-// with the idle flag (GNOME), and the desktop portal's Inhibit with the idle
-// flag (sandboxed and Wayland sessions). Each gives a token for its hold:
-// a cookie, or the portal's request object, closed to let go.
+// The calls of the idle inhibitors on the session bus (SleepInhibitorChoice
+// says which are tried, in what order): org.freedesktop.ScreenSaver,
+// org.gnome.SessionManager with the idle flag, org.freedesktop.PowerManagement
+// and the desktop portal's Inhibit with the idle flag. Each gives a token for
+// its hold: a cookie, or the portal's request object, closed to let go. The
+// X server's screen saver is no bus service: XScreenSaverSuspension holds it.
 
 #include <QDBusMessage>
 #include <QString>
 
-#include <array>
 #include <cstdint>
 #include <optional>
 
+#include "platform/linux/SleepInhibitorChoice.h"
+
 namespace bexo {
-
-enum class SleepInhibitor { screenSaver, gnomeSession, portal };
-
-constexpr std::array<SleepInhibitor, 3> kSleepInhibitorOrder {
-    SleepInhibitor::screenSaver,
-    SleepInhibitor::gnomeSession,
-    SleepInhibitor::portal,
-};
 
 struct SleepInhibitToken {
     std::uint32_t cookie = 0; // screensaver and session manager
@@ -36,8 +30,12 @@ struct SleepInhibitCalls {
     // The idle flag of the session manager and of the portal.
     static constexpr std::uint32_t idleFlag = 8;
 
-    // "screensaver", "gnome-session", "portal", for the log.
+    // "screensaver", "gnome-session", "power-manager", "portal",
+    // "x-screensaver", for the log.
     static const char* name(SleepInhibitor inhibitor);
+    // Whether the inhibitor is a service on the session bus.
+    static bool onTheBus(SleepInhibitor inhibitor) { return inhibitor != SleepInhibitor::xScreenSaver; }
+    // The calls of a bus inhibitor (an empty message for the X server's).
     static QDBusMessage inhibit(SleepInhibitor inhibitor);
     // The token of an answer, or none when it is not one.
     static std::optional<SleepInhibitToken> tokenOf(SleepInhibitor inhibitor, const QDBusMessage& answer);

@@ -30,6 +30,11 @@ using namespace bexo::testing;
 
 namespace {
 
+// Every inhibitor on the bus: the test's own services, whatever desktop runs
+// the test.
+const std::vector<SleepInhibitor> kOnTheBus { SleepInhibitor::screenSaver, SleepInhibitor::gnomeSession,
+    SleepInhibitor::powerManagement, SleepInhibitor::portal };
+
 std::shared_ptr<TimerModel> modelOn(
     std::shared_ptr<DisplaySleepPreventing> sleepless, std::shared_ptr<MemoryToastController> toasts = nullptr)
 {
@@ -55,7 +60,7 @@ TEST(DesktopSleepPreventerSession, AModeInhibitsOnceAndOffHandsBackTheSameCookie
 {
     TestInhibitServer server;
     ASSERT_TRUE(server.start());
-    auto model = modelOn(std::make_shared<DesktopSleepPreventer>());
+    auto model = modelOn(std::make_shared<DesktopSleepPreventer>(kOnTheBus));
 
     model->setKeepAwake(KeepAwakeMode::untilOff);
     EXPECT_FALSE(model->keepAwakeHeld.get()); // the answer comes later
@@ -80,7 +85,7 @@ TEST(DesktopSleepPreventerSession, AReleaseBeforeTheAnswerLeavesNothingInhibited
     TestInhibitServer server;
     ASSERT_TRUE(server.start());
     server.holdAnswers(true);
-    DesktopSleepPreventer preventer;
+    DesktopSleepPreventer preventer(kOnTheBus);
     int changes = 0;
     Subscription changed = preventer.heldChanged.connect([&] { ++changes; });
 
@@ -96,7 +101,7 @@ TEST(DesktopSleepPreventerSession, AReleaseBeforeTheAnswerLeavesNothingInhibited
 
     // Gone while asking: the cookie still goes back.
     {
-        DesktopSleepPreventer leaving;
+        DesktopSleepPreventer leaving(kOnTheBus);
         leaving.hold();
         ASSERT_TRUE(waitFor([&] { return server.heldAnswers() == 1; }));
         QMetaObject::invokeMethod(&server, [&] { server.answerHeld(); });
@@ -107,7 +112,7 @@ TEST(DesktopSleepPreventerSession, AReleaseBeforeTheAnswerLeavesNothingInhibited
 
 TEST(DesktopSleepPreventerSession, NoServiceStaysNotHeldAndTheNextHoldTriesAgain)
 {
-    DesktopSleepPreventer preventer;
+    DesktopSleepPreventer preventer(kOnTheBus);
     preventer.hold();
     ASSERT_TRUE(waitFor([&] { return !preventer.isAsking(); }));
     EXPECT_FALSE(preventer.isHeld());
@@ -122,11 +127,11 @@ TEST(DesktopSleepPreventerSession, NoServiceStaysNotHeldAndTheNextHoldTriesAgain
 
 TEST(DesktopSleepPreventerSession, EachDesktopsInhibitorHoldsAndHandsBackItsOwnHold)
 {
-    for (SleepInhibitor kind : kSleepInhibitorOrder) {
+    for (SleepInhibitor kind : kOnTheBus) {
         const char* name = SleepInhibitCalls::name(kind);
         TestInhibitServer server(kind);
         ASSERT_TRUE(server.start()) << name;
-        DesktopSleepPreventer preventer;
+        DesktopSleepPreventer preventer(kOnTheBus);
         preventer.hold();
         ASSERT_TRUE(waitFor([&] { return preventer.isHeld(); })) << name;
         EXPECT_EQ(preventer.holdingWith(), kind);
@@ -134,7 +139,7 @@ TEST(DesktopSleepPreventerSession, EachDesktopsInhibitorHoldsAndHandsBackItsOwnH
         ASSERT_EQ(record.active.size(), 1u) << name;
         EXPECT_EQ(record.lastReason, "Bexo Keep awake") << name;
         // The session manager and the portal hold against idleness only.
-        if (kind != SleepInhibitor::screenSaver) {
+        if (kind == SleepInhibitor::gnomeSession || kind == SleepInhibitor::portal) {
             EXPECT_EQ(record.lastFlags, 8u) << name;
         }
 
@@ -152,7 +157,7 @@ TEST(DesktopSleepPreventerSession, TheFirstInhibitorThatAnswersIsTheOneUsed)
     TestInhibitServer portal(SleepInhibitor::portal);
     ASSERT_TRUE(session.start());
     ASSERT_TRUE(portal.start());
-    DesktopSleepPreventer preventer;
+    DesktopSleepPreventer preventer(kOnTheBus);
     preventer.hold();
     ASSERT_TRUE(waitFor([&] { return preventer.isHeld(); }));
     EXPECT_EQ(preventer.holdingWith(), SleepInhibitor::gnomeSession);
@@ -174,7 +179,7 @@ TEST(DesktopSleepPreventerSession, TheFirstInhibitorThatAnswersIsTheOneUsed)
 
 TEST(DesktopSleepPreventerSession, AnInhibitorThatGoesAwayIsPassedOver)
 {
-    DesktopSleepPreventer preventer;
+    DesktopSleepPreventer preventer(kOnTheBus);
     {
         TestInhibitServer session(SleepInhibitor::gnomeSession);
         ASSERT_TRUE(session.start());
@@ -191,10 +196,38 @@ TEST(DesktopSleepPreventerSession, AnInhibitorThatGoesAwayIsPassedOver)
     EXPECT_TRUE(portal.record().active.empty());
 }
 
+TEST(DesktopSleepPreventerSession, APortalWhoseBackendHoldsNothingIsNotTakenForAHold)
+{
+    // Xfce and sway: the portal answers, through a backend that holds nothing.
+    TestInhibitServer portal(SleepInhibitor::portal);
+    ASSERT_TRUE(portal.start());
+    for (const char* desktop : { "XFCE", "sway" }) {
+        DesktopSleepPreventer preventer(sleepInhibitorsFor({ desktop, "wayland", "wayland-1", ":1" }));
+        int refusals = 0;
+        Subscription refused = preventer.holdRefused.connect([&] { ++refusals; });
+        preventer.hold();
+        ASSERT_TRUE(waitFor([&] { return refusals == 1; })) << desktop;
+        EXPECT_FALSE(preventer.isHeld()) << desktop;
+    }
+    EXPECT_TRUE(portal.record().given.empty());
+
+    // xfce4-power-manager holds, after a screensaver that is not there.
+    TestInhibitServer power(SleepInhibitor::powerManagement);
+    ASSERT_TRUE(power.start());
+    DesktopSleepPreventer preventer(sleepInhibitorsFor({ "XFCE", "wayland", "wayland-1", ":1" }));
+    preventer.hold();
+    ASSERT_TRUE(waitFor([&] { return preventer.isHeld(); }));
+    EXPECT_EQ(preventer.holdingWith(), SleepInhibitor::powerManagement);
+    EXPECT_EQ(power.record().lastApplication, "Bexo");
+    preventer.release();
+    EXPECT_TRUE(power.record().active.empty());
+    EXPECT_TRUE(portal.record().given.empty());
+}
+
 TEST(DesktopSleepPreventerSession, NoInhibitorMakesNoChoiceAndSaysSo)
 {
     auto toasts = std::make_shared<MemoryToastController>();
-    auto model = modelOn(std::make_shared<DesktopSleepPreventer>(), toasts);
+    auto model = modelOn(std::make_shared<DesktopSleepPreventer>(kOnTheBus), toasts);
     int refusals = 0;
     Subscription refused = model->sleepless().holdRefused.connect([&] { ++refusals; });
 

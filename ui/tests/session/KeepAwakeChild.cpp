@@ -21,7 +21,7 @@ namespace bexo::testing {
 int runKeepAwakeChild()
 {
     TimerModel::Dependencies d = sessionModelDependencies();
-    d.sleepless = std::make_shared<DesktopSleepPreventer>();
+    d.sleepless = std::make_shared<DesktopSleepPreventer>(std::vector<SleepInhibitor> { SleepInhibitor::screenSaver });
     auto events = std::make_shared<LinuxSystemEvents>();
     d.systemEvents = events;
     auto model = TimerModel::make(std::move(d));

@@ -25,9 +25,14 @@ Names namesOf(SleepInhibitor kind)
             "UnInhibit" };
     case SleepInhibitor::gnomeSession:
         return { "org.gnome.SessionManager", "/org/gnome/SessionManager", "org.gnome.SessionManager", "Uninhibit" };
+    case SleepInhibitor::powerManagement:
+        return { "org.freedesktop.PowerManagement", "/org/freedesktop/PowerManagement/Inhibit",
+            "org.freedesktop.PowerManagement.Inhibit", "UnInhibit" };
     case SleepInhibitor::portal:
         return { "org.freedesktop.portal.Desktop", "/org/freedesktop/portal/desktop", "org.freedesktop.portal.Inhibit",
             "" };
+    case SleepInhibitor::xScreenSaver:
+        break;
     }
     return {};
 }
@@ -117,6 +122,8 @@ bool TestInhibitServer::handleMessage(const QDBusMessage& message, const QDBusCo
         record_.active.insert(cookie);
         switch (kind_) {
         case SleepInhibitor::screenSaver:
+        case SleepInhibitor::powerManagement:
+        case SleepInhibitor::xScreenSaver:
             record_.lastApplication = args.value(0).toString();
             record_.lastReason = args.value(1).toString();
             break;

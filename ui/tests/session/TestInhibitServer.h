@@ -1,6 +1,6 @@
 #pragma once
 // A small idle inhibitor for the session-bus tests: the screensaver's, the
-// GNOME session manager's or the desktop portal's, on a connection and a
+// GNOME session manager's, the power manager's or the desktop portal's, on a connection and a
 // thread of its own (so that a caller on the main thread may wait for the
 // answer). It keeps the holds it gave out and
 // got back, and can hold back its Inhibit answers until the test lets them
