@@ -1,6 +1,7 @@
 #include "ui/shell/QtPlatformChoice.h"
 
 #include <cstdlib>
+#include <string>
 #include <string_view>
 
 #include "core/foundation/Log.h"
@@ -14,6 +15,13 @@ bool set(const char* value)
     return value && *value;
 }
 
+// QT_QPA_PLATFORM names a Wayland platform first ("wayland",
+// "wayland-egl", "wayland;xcb").
+bool namesWayland(std::string_view platform)
+{
+    return platform.substr(0, platform.find(';')).substr(0, 7) == "wayland";
+}
+
 } // namespace
 
 QtPlatformEnvironment QtPlatformEnvironment::current()
@@ -22,8 +30,14 @@ QtPlatformEnvironment QtPlatformEnvironment::current()
         std::getenv("DISPLAY") };
 }
 
+bool overridesUsersPlatform(const QtPlatformEnvironment& environment)
+{
+    return set(environment.qpaPlatform) && namesWayland(environment.qpaPlatform) && set(environment.display);
+}
+
 std::optional<std::string> chooseQtPlatform(const QtPlatformEnvironment& environment, bool screenshotRun)
 {
+    if (overridesUsersPlatform(environment)) return "xcb";
     if (set(environment.qpaPlatform)) return std::nullopt;
     if (screenshotRun) return "offscreen";
     const bool wayland = set(environment.waylandDisplay)
@@ -38,6 +52,10 @@ void applyQtPlatformChoice(bool screenshotRun)
 {
     const QtPlatformEnvironment environment = QtPlatformEnvironment::current();
     if (auto platform = chooseQtPlatform(environment, screenshotRun)) {
+        if (overridesUsersPlatform(environment)) {
+            Log("shell").info(std::string("running on xcb (XWayland) in place of QT_QPA_PLATFORM=")
+                + environment.qpaPlatform + ": on Wayland the popover and the pill cannot be placed nor hot keys taken");
+        }
         ::setenv("QT_QPA_PLATFORM", platform->c_str(), 1);
     } else if (!set(environment.qpaPlatform) && set(environment.waylandDisplay) && !set(environment.display)) {
         Log("shell").info("wayland session without xwayland; panels cannot be placed");

@@ -50,7 +50,14 @@ TEST(QtPlatformChoice, AWaylandSessionRunsOnXWaylandUnlessTheUserChose)
     const Case cases[] = {
         { { nullptr, "wayland-0", "wayland", ":0" }, false, "xcb" },
         { { nullptr, nullptr, "wayland", ":1" }, false, "xcb" },
-        { { "wayland", "wayland-0", "wayland", ":0" }, false, std::nullopt },
+        // A user's Wayland runs on XWayland while there is one.
+        { { "wayland", "wayland-0", "wayland", ":0" }, false, "xcb" },
+        { { "wayland-egl", "wayland-0", "wayland", ":0" }, false, "xcb" },
+        { { "wayland;xcb", "wayland-0", "wayland", ":0" }, false, "xcb" },
+        { { "wayland", "wayland-0", "wayland", ":0" }, true, "xcb" },
+        { { "wayland", "wayland-0", "wayland", nullptr }, false, std::nullopt },
+        { { "xcb;wayland", "wayland-0", "wayland", ":0" }, false, std::nullopt },
+        { { "offscreen", "wayland-0", "wayland", ":0" }, false, std::nullopt },
         { { "", "wayland-0", nullptr, ":0" }, false, "xcb" },
         { { nullptr, nullptr, "x11", ":0" }, false, std::nullopt },
         { { nullptr, "wayland-0", "wayland", nullptr }, false, std::nullopt },
@@ -58,7 +65,13 @@ TEST(QtPlatformChoice, AWaylandSessionRunsOnXWaylandUnlessTheUserChose)
         { { nullptr, "wayland-0", "wayland", ":0" }, true, "offscreen" },
         { { "xcb", nullptr, nullptr, ":0" }, true, std::nullopt },
     };
-    for (const Case& c : cases) EXPECT_EQ(chooseQtPlatform(c.environment, c.screenshot), c.expected);
+    for (const Case& c : cases)
+        EXPECT_EQ(chooseQtPlatform(c.environment, c.screenshot), c.expected)
+            << (c.environment.qpaPlatform ? c.environment.qpaPlatform : "-") << " " << c.screenshot;
+    // Only setting the user's choice aside is told.
+    EXPECT_TRUE(overridesUsersPlatform({ "wayland", "wayland-0", "wayland", ":0" }));
+    EXPECT_FALSE(overridesUsersPlatform({ nullptr, "wayland-0", "wayland", ":0" }));
+    EXPECT_FALSE(overridesUsersPlatform({ "xcb", "wayland-0", "wayland", ":0" }));
 }
 
 TEST(XcbImageTransport, QtSendsPicturesOverTheSocketWhileTheUsersOwnChoiceAndChildrenAreLeftAlone)
