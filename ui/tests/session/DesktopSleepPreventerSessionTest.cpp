@@ -34,6 +34,9 @@ namespace {
 // the test.
 const std::vector<SleepInhibitor> kOnTheBus { SleepInhibitor::screenSaver, SleepInhibitor::gnomeSession,
     SleepInhibitor::powerManagement, SleepInhibitor::portal };
+// Where no test portal runs: an Inhibit call would start the machine's own.
+const std::vector<SleepInhibitor> kNoPortal { SleepInhibitor::screenSaver, SleepInhibitor::gnomeSession,
+    SleepInhibitor::powerManagement };
 
 std::shared_ptr<TimerModel> modelOn(
     std::shared_ptr<DisplaySleepPreventing> sleepless, std::shared_ptr<MemoryToastController> toasts = nullptr)
@@ -112,7 +115,7 @@ TEST(DesktopSleepPreventerSession, AReleaseBeforeTheAnswerLeavesNothingInhibited
 
 TEST(DesktopSleepPreventerSession, NoServiceStaysNotHeldAndTheNextHoldTriesAgain)
 {
-    DesktopSleepPreventer preventer(kOnTheBus);
+    DesktopSleepPreventer preventer(kNoPortal);
     preventer.hold();
     ASSERT_TRUE(waitFor([&] { return !preventer.isAsking(); }));
     EXPECT_FALSE(preventer.isHeld());
@@ -227,7 +230,7 @@ TEST(DesktopSleepPreventerSession, APortalWhoseBackendHoldsNothingIsNotTakenForA
 TEST(DesktopSleepPreventerSession, NoInhibitorMakesNoChoiceAndSaysSo)
 {
     auto toasts = std::make_shared<MemoryToastController>();
-    auto model = modelOn(std::make_shared<DesktopSleepPreventer>(kOnTheBus), toasts);
+    auto model = modelOn(std::make_shared<DesktopSleepPreventer>(kNoPortal), toasts);
     int refusals = 0;
     Subscription refused = model->sleepless().holdRefused.connect([&] { ++refusals; });
 
@@ -241,7 +244,7 @@ TEST(DesktopSleepPreventerSession, NoInhibitorMakesNoChoiceAndSaysSo)
     EXPECT_EQ(toasts->shown[0].first, "This desktop offers no way to keep the screen awake.");
 
     // With an inhibitor there, the same choice holds and says so once held.
-    TestInhibitServer server(SleepInhibitor::portal);
+    TestInhibitServer server(SleepInhibitor::powerManagement);
     ASSERT_TRUE(server.start());
     model->setKeepAwake(KeepAwakeMode::untilOff);
     model->noteKeepAwakeChoice(KeepAwakeMode::untilOff);

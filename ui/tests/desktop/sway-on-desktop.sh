@@ -1,0 +1,111 @@
+#!/bin/bash
+# Keep-awake on sway 1.7 (headless, with XWayland and the machine's own
+# desktop portal on a private session bus) tells the truth: the portal
+# answers Inhibit there with nothing behind it, so keep-awake asks it not
+# and says it cannot hold. And the app, started with a user's
+# QT_QPA_PLATFORM=wayland, runs on XWayland and says why.
+# sway refuses to run as root: run as root, the whole session runs as the
+# user nobody.
+#   sway-on-desktop.sh <bexo> <bexo-keep-awake-probe>
+set -u
+app=$1 probe=$2
+work=$(mktemp -d)
+session_pids=
+# The session's processes: those it started, and the services the bus
+# started for it (the portal and its helpers), found by their connections.
+cleanup() {
+    local pid name
+    if [ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ]; then
+        for name in $(bus_call org.freedesktop.DBus.ListNames 2>/dev/null | sed -n 's/^ *string "\(:.*\)"$/\1/p'); do
+            pid=$(bus_call org.freedesktop.DBus.GetConnectionUnixProcessID "string:$name" 2>/dev/null \
+                | awk '/uint32/ { print $2 }')
+            [ -n "$pid" ] && kill "$pid" 2>/dev/null
+        done
+    fi
+    for pid in $session_pids; do kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null; done
+    # The document portal's mount, should it outlive its portal.
+    [ -d "$work/run/doc" ] && fusermount -uz "$work/run/doc" 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+show_logs() {
+    local log
+    for log in "$work"/*.log; do
+        [ -f "$log" ] || continue
+        echo "--- $(basename "$log")"
+        tail -40 "$log"
+    done
+}
+fail() { echo "FAIL: $*"; show_logs; exit 1; }
+wait_for() {
+    local deadline=$((SECONDS + $1))
+    shift
+    until "$@"; do
+        [ "$SECONDS" -lt "$deadline" ] || return 1
+        sleep 0.1
+    done
+}
+for tool in sway dbus-daemon dbus-send gdbus; do
+    command -v "$tool" >/dev/null || fail "missing $tool (the packages are in scripts/packages.txt)"
+done
+# What runs in the session runs as its user.
+as_user=()
+[ "$(id -u)" = 0 ] && as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+bus_call() {
+    "${as_user[@]}" dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus "$@"
+}
+mkdir -p "$work/home/.config/sway" "$work/run"
+chmod 700 "$work/run"
+[ "$(id -u)" = 0 ] && chown -R nobody:nogroup "$work"
+export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_DATA_HOME=$work/home/.local/share \
+    XDG_CACHE_HOME=$work/home/.cache XDG_STATE_HOME=$work/home/.local/state XDG_RUNTIME_DIR=$work/run
+export XDG_CURRENT_DESKTOP=sway XDG_SESSION_TYPE=wayland XDG_SESSION_DESKTOP=sway
+export WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman
+unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
+
+"${as_user[@]}" dbus-daemon --session --nofork --print-address=3 3>"$work/bus.address" >>"$work/bus.log" 2>&1 &
+session_pids="$! $session_pids"
+wait_for 30 test -s "$work/bus.address" || fail "the session bus did not start"
+export DBUS_SESSION_BUS_ADDRESS=$(head -1 "$work/bus.address")
+cat >"$HOME/.config/sway/config" <<C
+output HEADLESS-1 resolution 1600x1000 position 0 0
+xwayland enable
+exec_always sh -c 'echo \$DISPLAY >$work/display.new && mv $work/display.new $work/display; dbus-update-activation-environment DISPLAY WAYLAND_DISPLAY SWAYSOCK XDG_CURRENT_DESKTOP'
+C
+[ "$(id -u)" = 0 ] && chown -R nobody:nogroup "$HOME"
+"${as_user[@]}" sway >>"$work/sway.log" 2>&1 &
+session_pids="$! $session_pids"
+sway_up() { ls "$XDG_RUNTIME_DIR"/wayland-? >/dev/null 2>&1 && [ -s "$work/display" ]; }
+wait_for 60 sway_up || fail "sway did not start headless (see sway.log)"
+export WAYLAND_DISPLAY=$(basename "$(ls "$XDG_RUNTIME_DIR"/wayland-? | head -1)") DISPLAY=$(cat "$work/display")
+echo "sway: WAYLAND_DISPLAY=$WAYLAND_DISPLAY DISPLAY=$DISPLAY"
+
+# The trap: the desktop portal answers Inhibit on sway, as if it held.
+answer=$("${as_user[@]}" gdbus call --session --timeout 60 --dest org.freedesktop.portal.Desktop \
+    --object-path /org/freedesktop/portal/desktop --method org.freedesktop.portal.Inhibit.Inhibit '' 8 '{}' 2>&1)
+echo "the portal's answer to Inhibit: $answer"
+
+said=$("${as_user[@]}" "$probe" 2>>"$work/probe.log") || fail "the keep-awake probe failed: $said"
+echo "keep-awake on sway: $said"
+[ "$said" = refused ] || fail "keep-awake on sway says \"$said\": nothing there keeps sway's display awake"
+
+# A user's QT_QPA_PLATFORM=wayland: the app runs on XWayland and says why.
+"${as_user[@]}" env QT_QPA_PLATFORM=wayland LANG=C.UTF-8 "$app" >>"$work/app.log" 2>&1 &
+app_pid=$!
+session_pids="$app_pid $session_pids"
+app_answers() {
+    kill -0 "$app_pid" 2>/dev/null || fail "bexo ended at start with QT_QPA_PLATFORM=wayland"
+    bus_call org.freedesktop.DBus.GetNameOwner string:app.bexo.Bexo >/dev/null 2>&1
+}
+wait_for 60 app_answers || fail "bexo did not take its name on the session bus"
+# Up, with its status item or the chip that stands in for one.
+started() { grep -q 'status chip\|tray host' "$work/app.log"; }
+wait_for 60 started || fail "bexo did not finish starting"
+grep -q 'running on xcb (XWayland) in place of QT_QPA_PLATFORM=wayland' "$work/app.log" \
+    || fail "the app does not say why it runs on XWayland"
+grep 'in place of QT_QPA_PLATFORM' "$work/app.log"
+kill -TERM "$app_pid"
+status=0
+wait "$app_pid" || status=$?
+[ "$status" = 0 ] || fail "bexo ended with $status after SIGTERM"
+echo "ok"
