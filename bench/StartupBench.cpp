@@ -144,14 +144,72 @@ public:
         env_ = baseEnvironment();
         env_.push_back("DISPLAY=:" + *display);
 
-        bus_ = spawn({ "dbus-daemon", "--session", "--nofork", "--print-address=1" }, env_);
+        display_ = ":" + *display;
+        displayEnv_ = env_;
+        ready_ = startBus(true);
+    }
+
+    // A new session bus and tray host, as at a login: nothing the bus can
+    // start runs yet. `activatable`: the machine's services can be started
+    // on the bus (the desktop portal, the accessibility bus), as on a
+    // desktop; else the bus starts nothing.
+    bool startBus(bool activatable)
+    {
+        if (watcherInput_ >= 0) close(watcherInput_);
+        watcherInput_ = -1;
+        stop(watcher_);
+        stop(bus_);
+        env_ = displayEnv_;
+        const auto bare = home_ / "bare-session.conf";
+        if (!activatable)
+            std::ofstream(bare) << "<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\" "
+                                   "\"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
+                                   "<busconfig><type>session</type><listen>unix:tmpdir=/tmp</listen>"
+                                   "<auth>EXTERNAL</auth><policy context=\"default\"><allow send_destination=\"*\" "
+                                   "eavesdrop=\"true\"/><allow eavesdrop=\"true\"/><allow own=\"*\"/></policy>"
+                                   "</busconfig>\n";
+        bus_ = spawn(activatable
+                ? std::vector<std::string> { "dbus-daemon", "--session", "--nofork", "--print-address=1" }
+                : std::vector<std::string> { "dbus-daemon", "--config-file=" + bare.string(), "--nofork",
+                      "--print-address=1" },
+            env_);
         auto address = readLine(bus_.out, 10);
-        if (!address) return;
+        if (!address) return false;
+        address_ = *address;
         env_.push_back("DBUS_SESSION_BUS_ADDRESS=" + *address);
 
         watcher_ = spawn({ BEXO_TRAY_WATCHER }, env_, 1, &watcherInput_);
-        ready_ = readLine(watcher_.out, 10) == "watching";
-        display_ = ":" + *display;
+        return readLine(watcher_.out, 10) == "watching";
+    }
+    // The processes the bus started for someone (they carry its address as
+    // their starter's), and their resident memory in KiB.
+    std::pair<int, long> busStarted() const
+    {
+        int count = 0;
+        long rss = 0;
+        const std::string starter = "DBUS_STARTER_ADDRESS=" + address_;
+        for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+            const std::string name = entry.path().filename().string();
+            if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+            std::ifstream in(entry.path() / "environ");
+            std::string variable;
+            bool started = false;
+            while (!started && std::getline(in, variable, '\0')) started = variable == starter;
+            if (!started) continue;
+            ++count;
+            std::ifstream status(entry.path() / "status");
+            std::string key;
+            while (status >> key) {
+                if (key == "VmRSS:") {
+                    long kib = 0;
+                    status >> kib;
+                    rss += kib;
+                    break;
+                }
+                status.ignore(1 << 12, '\n');
+            }
+        }
+        return { count, rss };
     }
     ~Session()
     {
@@ -214,6 +272,8 @@ private:
 
     std::filesystem::path home_;
     std::string display_;
+    std::string address_;
+    std::vector<std::string> displayEnv_;
     int watcherInput_ = -1;
     Child xvfb_, bus_, watcher_;
     std::vector<std::string> env_;
@@ -238,10 +298,21 @@ long pssKiB(pid_t pid)
     return -1;
 }
 
+// Each launch on a new session bus, as at a login. Argument 1: the
+// machine's services can be started on the bus, as on a desktop (the
+// portal, the accessibility bus); 0: the bus starts nothing. Counters: the
+// processes the bus started within a second of the icon, and their memory.
 void BM_LaunchToTrayIcon(benchmark::State& state)
 {
     if (!session().ready()) return state.SkipWithError("no Xvfb, dbus-daemon or tray watcher");
+    const bool activatable = state.range(0) == 1;
+    int started = 0;
+    long startedKiB = 0;
     for (auto _ : state) {
+        state.PauseTiming();
+        const bool fresh = session().startBus(activatable);
+        state.ResumeTiming();
+        if (!fresh) return state.SkipWithError("the session bus or the tray watcher did not start");
         const long long launched = monotonicNanoseconds();
         Child app = spawn({ appBinary() }, session().environment());
         const auto registered = session().nextRegistration(10);
@@ -250,10 +321,17 @@ void BM_LaunchToTrayIcon(benchmark::State& state)
             return state.SkipWithError("the tray icon was not registered");
         }
         state.SetIterationTime(static_cast<double>(*registered - launched) / 1e9);
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        const auto [count, kib] = session().busStarted();
+        started = std::max(started, count);
+        startedKiB = std::max(startedKiB, kib);
         stop(app);
     }
+    session().startBus(true);
+    state.counters["bus_started_processes"] = started;
+    state.counters["bus_started_rss_mib"] = static_cast<double>(startedKiB) / 1024.0;
 }
-BENCHMARK(BM_LaunchToTrayIcon)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LaunchToTrayIcon)->Arg(1)->Arg(0)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 
 void BM_IdleMemoryAfterFiveSeconds(benchmark::State& state)
 {

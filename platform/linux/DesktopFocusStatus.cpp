@@ -55,6 +55,9 @@ DesktopFocusStatus::DesktopFocusStatus(QDBusConnection bus)
         QDBusServiceWatcher::WatchForRegistration | QDBusServiceWatcher::WatchForUnregistration, this);
     connect(watcher, &QDBusServiceWatcher::serviceRegistered, this, &DesktopFocusStatus::notificationServerChanged);
     connect(watcher, &QDBusServiceWatcher::serviceUnregistered, this, &DesktopFocusStatus::notificationServerChanged);
+    // A portal that starts later (at login the two race) is asked then.
+    auto* portal = new QDBusServiceWatcher(kPortal, bus_, QDBusServiceWatcher::WatchForRegistration, this);
+    connect(portal, &QDBusServiceWatcher::serviceRegistered, this, &DesktopFocusStatus::notificationServerChanged);
     probe();
 }
 
@@ -74,6 +77,9 @@ void DesktopFocusStatus::probe()
     const int generation = ++generation_;
     auto call = QDBusMessage::createMethodCall(kNotifications, kNotificationsPath, kProperties, QStringLiteral("Get"));
     call << kNotifications << kInhibited;
+    // Only asked: neither service is started for it; each is asked again
+    // when it takes its name.
+    call.setAutoStartService(false);
     auto* watcher = new QDBusPendingCallWatcher(bus_.asyncCall(call, kTimeoutMs), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, generation](QDBusPendingCallWatcher* w) {
         w->deleteLater();
@@ -90,6 +96,7 @@ void DesktopFocusStatus::probePortal(int generation)
 {
     auto call = QDBusMessage::createMethodCall(kPortal, kPortalPath, kPortalSettings, QStringLiteral("Read"));
     call << kBannersGroup << kBannersKey;
+    call.setAutoStartService(false);
     auto* watcher = new QDBusPendingCallWatcher(bus_.asyncCall(call, kTimeoutMs), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, generation](QDBusPendingCallWatcher* w) {
         w->deleteLater();

@@ -1,13 +1,12 @@
 #include "ui/accessibility/AccessibleAnnouncer.h"
 
 #include <QAccessible>
-#include <QDBusConnection>
-#include <QDBusInterface>
-#include <QDBusReply>
 #include <QWidget>
 
 #include "app/services/AssistiveSettings.h"
+#include "ui/accessibility/ScreenReaderStatus.h"
 #include "ui/controls/KitAccessibility.h"
+#include "ui/design/DesktopPortal.h"
 #include "ui/design/SoftEnvironment.h"
 
 namespace bexo {
@@ -35,16 +34,11 @@ void DesktopAssistiveSettings::install()
     AssistiveSettings::reader() = [] {
         AssistiveSettings settings;
         settings.reduceMotion = SoftEnvironment::reduceMotion(nullptr);
-        // Asked of the accessibility bus's own name, so only its owner answers.
-        QDBusInterface status(QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
-            QStringLiteral("org.freedesktop.DBus.Properties"), QDBusConnection::sessionBus());
-        if (status.isValid()) {
-            QDBusReply<QDBusVariant> reply = status.call(
-                QStringLiteral("Get"), QStringLiteral("org.a11y.Status"), QStringLiteral("ScreenReaderEnabled"));
-            settings.screenReader = reply.isValid() && reply.value().variant().toBool();
-        }
+        settings.screenReader = ScreenReaderStatus::shared().enabled();
         return settings;
     };
+    ScreenReaderStatus::shared().follow();
+    DesktopPortal::shared().follow();
 }
 
 } // namespace bexo

@@ -24,7 +24,8 @@ private:
 };
 
 // Reads the assistive settings: reduced motion from the desktop portal,
-// a running screen reader from the accessibility bus's status.
+// a running screen reader from the accessibility bus's status, both as
+// last told (neither is waited for).
 struct DesktopAssistiveSettings {
     DesktopAssistiveSettings() = delete;
     static void install();

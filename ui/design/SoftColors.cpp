@@ -6,7 +6,6 @@
 #include <QPalette>
 #include <QVariant>
 
-#include "ui/design/DesktopPortal.h"
 
 namespace bexo {
 
@@ -31,16 +30,6 @@ std::optional<Appearance> decode(int value)
     return value == 1 ? Appearance::dark : Appearance::light;
 }
 
-// org.freedesktop.appearance color-scheme: 1 prefers dark, 2 prefers light,
-// 0 no preference.
-std::optional<Appearance> readPortal()
-{
-    const auto scheme = readPortalSetting("org.freedesktop.appearance", "color-scheme");
-    if (scheme == 1u) return Appearance::dark;
-    if (scheme == 2u) return Appearance::light;
-    return std::nullopt;
-}
-
 } // namespace
 
 QColor SoftColors::fromHex(std::uint32_t hex)
@@ -48,9 +37,9 @@ QColor SoftColors::fromHex(std::uint32_t hex)
     return QColor::fromRgb(int((hex >> 16) & 0xFF), int((hex >> 8) & 0xFF), int(hex & 0xFF));
 }
 
-void SoftColors::refreshSystemAppearance()
+void SoftColors::setDesktopAppearance(std::optional<Appearance> appearance)
 {
-    portal = encode(readPortal());
+    portal = encode(appearance);
 }
 
 Appearance SoftColors::systemAppearance()

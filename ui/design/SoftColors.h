@@ -23,8 +23,9 @@ struct SoftColors {
     // The desktop's appearance: the portal's color-scheme when it answers,
     // else the application palette's lightness.
     static Appearance systemAppearance();
-    // Asks the desktop portal again (call on start and on its change signal).
-    static void refreshSystemAppearance();
+    // What the desktop portal answered (DesktopPortal); none where it has no
+    // preference, and until it answers.
+    static void setDesktopAppearance(std::optional<Appearance> appearance);
     // Every view and shot can force either; none follows the desktop.
     static void forceAppearance(std::optional<Appearance> appearance);
     static std::optional<Appearance> forcedAppearance();

@@ -5,7 +5,6 @@
 
 #include <QVariant>
 
-#include "ui/design/DesktopPortal.h"
 
 namespace bexo {
 
@@ -25,14 +24,9 @@ std::size_t index(SoftEnvironment::Flag flag)
 
 } // namespace
 
-void SoftEnvironment::refreshFromDesktop()
+void SoftEnvironment::setDesktop(Flag flag, std::optional<bool> value)
 {
-    // org.freedesktop.appearance: contrast 1 is high contrast; reduced-motion
-    // 1 asks for less motion. The portal has no colour-independence key.
-    const auto contrast = readPortalSetting("org.freedesktop.appearance", "contrast");
-    desktop[index(Flag::increasedContrast)] = contrast ? int(*contrast == 1) : -1;
-    const auto motion = readPortalSetting("org.freedesktop.appearance", "reduced-motion");
-    desktop[index(Flag::reduceMotion)] = motion ? int(*motion == 1) : -1;
+    desktop[index(flag)] = value ? int(*value) : -1;
 }
 
 void SoftEnvironment::force(Flag flag, std::optional<bool> value)

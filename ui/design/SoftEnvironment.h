@@ -1,7 +1,7 @@
 #pragma once
 // The desktop's accessibility preferences that change how controls draw and
 // move: reduced motion, increased contrast and marks that do not rely on
-// colour. Read from the desktop portal where it offers them; any widget (or
+// colour. The desktop portal tells them where it offers them; any widget (or
 // an ancestor) may force one through a property, and the process may force
 // all of them (tests, shots).
 
@@ -16,8 +16,9 @@ struct SoftEnvironment {
 
     enum class Flag { reduceMotion, increasedContrast, differentiateWithoutColor };
 
-    // Asks the desktop portal (call on start; cheap to skip in tests).
-    static void refreshFromDesktop();
+    // What the desktop portal answered (DesktopPortal); none where it says
+    // nothing. No desktop has a colour-independence key.
+    static void setDesktop(Flag flag, std::optional<bool> value);
     // Forces a flag for the whole process; none follows the desktop.
     static void force(Flag flag, std::optional<bool> value);
 

@@ -1,9 +1,6 @@
 #include "ui/popover/DisplayAccess.h"
 
-#include <QDBusConnection>
-#include <QDBusVariant>
-
-#include "ui/design/SoftEnvironment.h"
+#include "ui/design/DesktopPortal.h"
 
 namespace bexo {
 
@@ -15,25 +12,13 @@ DisplayAccess& DisplayAccess::shared()
 
 DisplayAccess::DisplayAccess()
 {
-    // Naming the portal's service makes the bus deliver only signals sent by
-    // the owner of that name.
-    auto bus = QDBusConnection::sessionBus();
-    if (bus.isConnected())
-        bus.connect(QStringLiteral("org.freedesktop.portal.Desktop"), QStringLiteral("/org/freedesktop/portal/desktop"),
-            QStringLiteral("org.freedesktop.portal.Settings"), QStringLiteral("SettingChanged"), this,
-            SLOT(portalSettingChanged(QString, QString, QDBusVariant)));
-}
-
-void DisplayAccess::portalSettingChanged(const QString& nameSpace, const QString& key, const QDBusVariant&)
-{
-    if (nameSpace != QLatin1String("org.freedesktop.appearance")) return;
-    if (key != QLatin1String("contrast") && key != QLatin1String("reduced-motion")) return;
-    noteDisplayOptionsChanged();
+    auto& portal = DesktopPortal::shared();
+    connect(&portal, &DesktopPortal::changed, this, &DisplayAccess::noteDisplayOptionsChanged);
+    portal.follow();
 }
 
 void DisplayAccess::noteDisplayOptionsChanged()
 {
-    SoftEnvironment::refreshFromDesktop();
     ++token_;
     Q_EMIT changed();
 }

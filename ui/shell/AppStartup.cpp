@@ -33,7 +33,7 @@
 #include "platform/memory/MemoryDisplaySleepPreventer.h"
 #include "platform/memory/MemorySystemEvents.h"
 #include "ui/accessibility/AccessibleAnnouncer.h"
-#include "ui/design/SoftEnvironment.h"
+#include "ui/design/DesktopPortal.h"
 #include "ui/design/SoftTypeface.h"
 #include "ui/screens/DesktopBreakScreenPanels.h"
 #include "ui/notch/DesktopScreenInfoSource.h"
@@ -157,7 +157,7 @@ std::function<void(TimerModel&)> provideServices(TimerModel::Dependencies& d, bo
             scheduler,
             [](ToastModel& model) {
                 // Increased contrast, as the card draws it.
-                SoftEnvironment::refreshFromDesktop();
+                DesktopPortal::shared().follow();
                 return std::make_unique<ToastWindow>(model);
             },
             [] { return AssistiveSettings::current().reduceMotion; });

@@ -6,9 +6,6 @@
 #include <functional>
 
 #include <QObject>
-#include <QVariant>
-
-class QDBusVariant;
 
 namespace bexo {
 
@@ -19,14 +16,8 @@ public:
 
     std::function<void()> onChange = [] {};
 
-    // Whether a portal setting change names the appearance.
-    static bool namesColorScheme(const QString& settingsNamespace, const QString& key);
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-
-private Q_SLOTS:
-    void settingChanged(const QString& settingsNamespace, const QString& key, const QDBusVariant& value);
 };
 
 } // namespace bexo

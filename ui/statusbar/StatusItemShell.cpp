@@ -96,7 +96,7 @@ StatusItemShell::StatusItemShell(TimerModel& model, ChipMode chipMode, QObject* 
         return ScreenSpace::toRules(QRectF(screen->availableGeometry()));
     };
     rope.pointer = [] { return DesktopPointer::location(); };
-    rope.reduceMotion = [] { return false; };
+    rope.reduceMotion = [] { return SoftEnvironment::reduceMotion(nullptr); };
     rope.orderFront
         = [this](const ScreenRect& frame) { overlayWindow_->orderFront(ScreenSpace::toQt(frame).toRect()); };
     rope.orderOut = [this] { overlayWindow_->orderOut(); };
@@ -123,7 +123,7 @@ StatusItemShell::StatusItemShell(TimerModel& model, ChipMode chipMode, QObject* 
     notch.makePanel = [this](NotchController& controller) {
         return std::make_unique<NotchPanelWindow>(
             controller, [this](PomodoroPhase ended) { return model_.bexoLineForNotchTimesUp(ended); },
-            [] { return false; });
+            [] { return SoftEnvironment::reduceMotion(nullptr); });
     };
     notch.pointer = std::make_shared<DesktopPointerService>();
     notch.monitors = std::make_shared<DesktopPointerMonitors>();
@@ -185,7 +185,7 @@ StatusItemShell::StatusItemShell(TimerModel& model, ChipMode chipMode, QObject* 
     };
     ports.pointer = [] { return DesktopPointer::location(); };
     ports.leftButtonHeld = [] { return DesktopPointer::leftButtonHeld(); };
-    ports.reduceMotion = [] { return false; };
+    ports.reduceMotion = [] { return SoftEnvironment::reduceMotion(nullptr); };
     ports.trackKeyboard = [this](bool tracking) {
         if (!showChip_) return;
         // Escape reaches the chip while the press lasts.
@@ -233,7 +233,7 @@ StatusItemShell::StatusItemShell(TimerModel& model, ChipMode chipMode, QObject* 
     MenuBarButton::Surface drawing;
     drawing.barIsDark = [] { return SoftColors::systemAppearance() == Appearance::dark; };
     drawing.keepsLastDarkness = [this] { return chrome_->isVisible() || chip_->pressed(); };
-    drawing.reduceMotion = [] { return false; };
+    drawing.reduceMotion = [] { return SoftEnvironment::reduceMotion(nullptr); };
     drawing.followUp = [this] { session_->accent = accentColor(model_.accent.get()); };
     drawing.draw = [this](const MenuBarDrawing& d) {
         // Each new icon or tooltip goes out to the tray host: a ring that

@@ -12,7 +12,6 @@
 #include "ui/popover/ChromePanel.h"
 #include "ui/popover/ChromePopoverController.h"
 #include "ui/shell/AppIcon.h"
-#include "ui/statusbar/MenuBarAppearanceWatch.h"
 #include "ui/statusbar/StatusChip.h"
 #include "ui/statusbar/StatusItemShell.h"
 
@@ -92,8 +91,6 @@ TEST_F(StatusItemShellTest, AnAppearanceSwitchRedrawsWithTheOtherTint)
     EXPECT_EQ(button.lastDrawing()->image.tint, accentMenuBarColor(model->accent.get(), button.menuBarDark));
     QGuiApplication::setPalette(saved);
     QCoreApplication::processEvents();
-    EXPECT_TRUE(MenuBarAppearanceWatch::namesColorScheme("org.freedesktop.appearance", "color-scheme"));
-    EXPECT_FALSE(MenuBarAppearanceWatch::namesColorScheme("org.gnome.desktop.interface", "color-scheme"));
 }
 
 TEST_F(StatusItemShellTest, OneStatusItemShowsTheChipGoesOnceATrayEmbedsTheIcon)
