@@ -4,9 +4,12 @@
 #include <cmath>
 #include <utility>
 
+#include <QApplication>
+#include <QFontMetricsF>
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QToolTip>
 
 #include "app/pill/SoftPillState.h"
@@ -33,13 +36,16 @@ using BexoSoft::Fonts;
 using BexoSoft::TextStyle;
 using BexoSoft::Weight;
 
-QFont timeFont()
+// The pill draws these every second: each is made once.
+const QFont& timeFont()
 {
-    return SoftTypeface::font(Fonts::display(18, Weight::heavy, TextStyle::headline));
+    static const QFont font = SoftTypeface::font(Fonts::display(18, Weight::heavy, TextStyle::headline));
+    return font;
 }
-QFont captionFont()
+const QFont& captionFont()
 {
-    return SoftTypeface::font(Fonts::text(13, Weight::regular, TextStyle::body));
+    static const QFont font = SoftTypeface::font(Fonts::text(13, Weight::regular, TextStyle::body));
+    return font;
 }
 QFont timesUpFont()
 {
@@ -95,6 +101,8 @@ SoftPillView::SoftPillView(TimerModel& model, SoftPillState& state, std::functio
     });
     watches_.reserve(4);
     KitAccessibility::adopt(this);
+    // Our windows that show or go may cover the pill or leave it.
+    qApp->installEventFilter(this);
     rewatch();
 }
 
@@ -152,9 +160,15 @@ void SoftPillView::describe()
     // What a screen reader says: the ringing pill as a heading, the live one
     // as "Timer" whose first press shows its controls.
     const bool ringing = shown_ && shown_->phase.get() == TimerPhase::finished;
-    setAccessibleName(q(ringing ? pillText("Time's up") : pillText("Timer")));
-    setAccessibleDescription(
-        shown_ && !ringing && !state_.revealed.get() ? q(pillText("Show timer controls")) : QString());
+    const QString name = q(ringing ? pillText("Time's up") : pillText("Timer"));
+    const QString description
+        = shown_ && !ringing && !state_.revealed.get() ? q(pillText("Show timer controls")) : QString();
+    // Each tick reaches here: only new words are told.
+    if (name == spokenName_ && description == spokenDescription_ && !accessibleName().isEmpty()) return;
+    spokenName_ = name;
+    spokenDescription_ = description;
+    setAccessibleName(name);
+    setAccessibleDescription(description);
     paintedButtonsChanged(this);
 }
 
@@ -323,7 +337,7 @@ void SoftPillView::paintLive(QPainter& p, const BexoTimer& slot, const Layout& a
     }
 
     p.setPen(ink);
-    MonoDigits::drawCentered(p, at.time, timeText(slot), timeFont());
+    drawClock(p, at.time, timeText(slot));
 
     // The caption and the buttons cross-fade as the controls unfold.
     const qreal shown = controls_.value();
@@ -332,8 +346,7 @@ void SoftPillView::paintLive(QPainter& p, const BexoTimer& slot, const Layout& a
         const qreal right = C::width - C::trailingPadding(false) - C::liveSpacing;
         p.save();
         p.setOpacity(1 - shown);
-        SoftText::drawLine(
-            p, QRectF(left, 0, std::max<qreal>(0, right - left), C::height), q(C::caption(slot)), captionFont(), ink);
+        drawCaption(p, QRectF(left, 0, std::max<qreal>(0, right - left), C::height), q(C::caption(slot)), ink);
         p.restore();
     }
     if (shown > 0) {
@@ -346,6 +359,51 @@ void SoftPillView::paintLive(QPainter& p, const BexoTimer& slot, const Layout& a
         paintButton(p, hide, C::hideButton());
         p.restore();
     }
+}
+
+void SoftPillView::drawClock(QPainter& p, const QRectF& rect, const QString& text)
+{
+    // As MonoDigits::drawCentered, from characters laid out once.
+    const QFont& font = timeFont();
+    const QFontMetricsF metrics(font);
+    const qreal cell = SoftTypeface::digitCellWidth(font);
+    const qreal width = MonoDigits::width(text, font);
+    const qreal top = rect.center().y() + metrics.capHeight() / 2 - metrics.ascent();
+    p.save();
+    p.setFont(font);
+    qreal x = rect.center().x() - width / 2;
+    for (const QChar ch : text) {
+        auto [at, made] = clockGlyphs_.try_emplace(ch.unicode());
+        if (made) {
+            at->second.setText(QString(ch));
+            at->second.setTextFormat(Qt::PlainText);
+            at->second.setPerformanceHint(QStaticText::AggressiveCaching);
+        }
+        const qreal advance = metrics.horizontalAdvance(ch);
+        const qreal step = ch.isDigit() ? cell : advance;
+        p.drawStaticText(QPointF(x + (step - advance) / 2, top), at->second);
+        x += step;
+    }
+    p.restore();
+}
+
+void SoftPillView::drawCaption(QPainter& p, const QRectF& rect, const QString& text, const QColor& ink)
+{
+    // As SoftText::drawLine (no shrinking), elided and laid out once per text and width.
+    const QFont& font = captionFont();
+    if (caption_.text != text || caption_.width != rect.width()) {
+        caption_.text = text;
+        caption_.width = rect.width();
+        caption_.laid.setText(QFontMetricsF(font).elidedText(text, Qt::ElideRight, rect.width()));
+        caption_.laid.setTextFormat(Qt::PlainText);
+        caption_.laid.setPerformanceHint(QStaticText::AggressiveCaching);
+    }
+    const QFontMetricsF metrics(font);
+    p.save();
+    p.setFont(font);
+    p.setPen(ink);
+    p.drawStaticText(QPointF(rect.left(), rect.top() + (rect.height() - metrics.height()) / 2), caption_.laid);
+    p.restore();
 }
 
 const QImage& SoftPillView::headImage(const QSizeF& side)
@@ -444,6 +502,43 @@ void SoftPillView::mouseReleaseEvent(QMouseEvent* event)
         return;
     }
     tap(event->position());
+}
+
+bool SoftPillView::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if ((type == QEvent::Show || type == QEvent::Hide) && watched->isWidgetType()
+        && static_cast<QWidget*>(watched)->isWindow()) {
+        // Once the window's own handling (and its geometry) is done.
+        QMetaObject::invokeMethod(this, [this] { followCover(); }, Qt::QueuedConnection);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+bool SoftPillView::hiddenUnderOurs() const
+{
+    const QWidget* own = window();
+    if (!own->isVisible()) return false;
+    const QRect mine = own->frameGeometry();
+    const auto windows = QApplication::topLevelWidgets();
+    for (const QWidget* other : windows) {
+        if (other == own || !other->isVisible()) continue;
+        if (!(other->windowFlags() & Qt::WindowStaysOnTopHint) || other->testAttribute(Qt::WA_TranslucentBackground))
+            continue;
+        // Only a whole screen's window is surely above the pill.
+        const QScreen* screen = other->screen();
+        if (!screen || other->frameGeometry() != screen->geometry()) continue;
+        if (other->frameGeometry().contains(mine)) return true;
+    }
+    return false;
+}
+
+void SoftPillView::followCover()
+{
+    // Updates off while covered; on again they repaint the whole pill.
+    const bool hidden = hiddenUnderOurs();
+    if (hidden != updatesEnabled()) return;
+    setUpdatesEnabled(!hidden);
 }
 
 bool SoftPillView::event(QEvent* event)

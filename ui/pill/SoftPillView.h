@@ -11,12 +11,14 @@
 // the fill's edge moves on screen.
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <vector>
 
 #include <QImage>
 #include <QPointF>
 #include <QRectF>
+#include <QStaticText>
 #include <QWidget>
 
 #include "app/model/TimerModel.h"
@@ -74,6 +76,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void rewatch();
@@ -86,6 +89,12 @@ private:
     bool reduceMotion() const;
     // The mascot's head scaled to the circle once per size, not per paint.
     const QImage& headImage(const QSizeF& side);
+    void drawClock(QPainter& p, const QRectF& rect, const QString& text);
+    // Whether an opaque window of ours above everything (a break or
+    // reminder screen) covers the pill: it then draws nothing until it shows.
+    bool hiddenUnderOurs() const;
+    void followCover();
+    void drawCaption(QPainter& p, const QRectF& rect, const QString& text, const QColor& ink);
 
     TimerModel& model_;
     SoftPillState& state_;
@@ -103,6 +112,16 @@ private:
     // model change that leaves it as it was draws nothing.
     QString drawnLook_;
     QImage head_;
+    // Text is laid out once per string: each clock character, and the
+    // caption as last elided.
+    std::map<char16_t, QStaticText> clockGlyphs_;
+    struct LaidLine {
+        QString text;
+        qreal width = -1;
+        QStaticText laid;
+    };
+    LaidLine caption_;
+    QString spokenName_, spokenDescription_;
 };
 
 } // namespace bexo

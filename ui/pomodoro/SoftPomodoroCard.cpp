@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include <QDateTime>
 #include <QEvent>
@@ -11,7 +12,9 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include "app/cards/ProgressFillGeometry.h"
 #include "app/cards/SoftLook.h"
+#include "core/duration/DurationFormat.h"
 #include "ui/cards/CardDrawing.h"
 #include "ui/controls/SoftIconButton.h"
 #include "ui/controls/SoftPillButton.h"
@@ -85,12 +88,23 @@ void paintDashes(QPainter& painter, qreal right, qreal centreY, const RoundDashe
 
 std::string SoftPomodoroCard::shortTime(Instant at)
 {
-    const QDateTime time = QDateTime::fromMSecsSinceEpoch(qint64(std::llround(at.secondsSince1970() * 1000)));
-    // The short style without seconds (the C locale's has them).
-    const QLocale locale = QLocale::system();
-    QString format = locale.timeFormat(QLocale::ShortFormat);
-    format.remove(QStringLiteral(":ss"));
-    return locale.toString(time.time(), format).toStdString();
+    // A card asks on every tick and the answer changes once a minute: the
+    // locale's format is read once, the time zone once a minute.
+    static const QString format = [] {
+        // The short style without seconds (the C locale's has them).
+        QString text = QLocale::system().timeFormat(QLocale::ShortFormat);
+        text.remove(QStringLiteral(":ss"));
+        return text;
+    }();
+    static long long cachedMinute = std::numeric_limits<long long>::min();
+    static std::string cached;
+    const double seconds = at.secondsSince1970();
+    const long long minute = std::isfinite(seconds) ? static_cast<long long>(std::floor(seconds / 60)) : 0;
+    if (minute == cachedMinute) return cached;
+    const QDateTime time = QDateTime::fromMSecsSinceEpoch(qint64(minute) * 60000);
+    cached = QLocale::system().toString(time.time(), format).toStdString();
+    cachedMinute = minute;
+    return cached;
 }
 
 SoftPomodoroCard::SoftPomodoroCard(std::shared_ptr<TimerModel> model, std::shared_ptr<BexoTimer> slot, QWidget* parent)
@@ -104,19 +118,37 @@ SoftPomodoroCard::SoftPomodoroCard(std::shared_ptr<TimerModel> model, std::share
     auto changed = [this, alive] {
         if (!alive.expired()) refresh();
     };
+    auto ticked = [this, alive] {
+        if (!alive.expired()) tick();
+    };
     subscriptions_.push_back(slot_->phase.changed.connect([changed](const TimerPhase&) { changed(); }));
     subscriptions_.push_back(slot_->pomodoroPhase.changed.connect([changed](const PomodoroPhase&) { changed(); }));
     subscriptions_.push_back(slot_->pomodoroRound.changed.connect([changed](const int&) { changed(); }));
     subscriptions_.push_back(slot_->name.changed.connect([changed](const std::string&) { changed(); }));
-    subscriptions_.push_back(slot_->remaining.changed.connect([changed](const double&) { changed(); }));
+    subscriptions_.push_back(slot_->remaining.changed.connect([ticked](const double&) { ticked(); }));
     refresh();
     KitAccessibility::adopt(this);
 }
 
 SoftPomodoroCard::~SoftPomodoroCard() = default;
 
+void SoftPomodoroCard::tick()
+{
+    // Between shown seconds a tick moves only the fill.
+    const double seconds = slot_->displayedSeconds();
+    const long long whole = std::isfinite(seconds) ? std::llround(seconds) : 0;
+    if (drawnOnce_ && whole == shownWhole_ && DurationFormat::clock(seconds) == content_.clock) {
+        fill_.moveTo(ProgressFillGeometry::shareElapsed(slot_->countdownProgress(model_->clock().now())),
+            content_.animatesFill);
+        return;
+    }
+    refresh();
+}
+
 void SoftPomodoroCard::refresh()
 {
+    const double seconds = slot_->displayedSeconds();
+    shownWhole_ = std::isfinite(seconds) ? std::llround(seconds) : 0;
     RunningCardContent next
         = RunningCardContent::of(*slot_, model_->clock().now(), SoftEnvironment::reduceMotion(this), &shortTime);
     const bool controlsChanged = next.controls != content_.controls || !controlRow_;
@@ -130,7 +162,7 @@ void SoftPomodoroCard::refresh()
     const QString shownClock = q(content_.clock);
     content_ = std::move(next);
     fill_.moveTo(content_.fillFraction, content_.animatesFill);
-    setAccessibleName(q(content_.spokenRemaining));
+    if (const QString name = q(content_.spokenRemaining); name != accessibleName()) setAccessibleName(name);
     if (partsChanged) paintedButtonsChanged(this);
     const bool parkChanged = content_.showsParkThought != (parkThought_ != nullptr);
     if (controlsChanged) buildControls();

@@ -56,6 +56,7 @@ private:
         qreal height = 0;
     };
     Frames frames(qreal width) const;
+    void tick();
     void refresh();
     void buildControls();
     void placeParkThought(bool shows);
@@ -68,6 +69,7 @@ private:
     QWidget* controlRow_ = nullptr;
     MacParkThought* parkThought_ = nullptr;
     bool drawnOnce_ = false;
+    long long shownWhole_ = 0;
     LinearFraction fill_;
     std::vector<Subscription> subscriptions_;
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
