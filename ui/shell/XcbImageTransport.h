@@ -6,7 +6,9 @@
 // While a timer runs the app repaints a few small regions once a second
 // (the pill's digits, a card's clock), and sending those pixels over the
 // socket costs less than the wait, so the app asks Qt to send them. A
-// QT_XCB_NO_MITSHM the user set stays as it was.
+// QT_XCB_NO_MITSHM the user set stays as it was, and BEXO_MITSHM=1 keeps
+// Qt's shared memory (Qt reads only whether its variable exists, so it has
+// no value that turns it back on).
 
 namespace bexo {
 

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <string_view>
 
 #include "ui/shell/AppIcon.h"
 #include "ui/shell/DisplayCheck.h"
@@ -92,6 +93,16 @@ TEST(XcbImageTransport, QtSendsPicturesOverTheSocketWhileTheUsersOwnChoiceAndChi
     ASSERT_NE(std::getenv("QT_XCB_NO_MITSHM"), nullptr);
     EXPECT_STREQ(std::getenv("QT_XCB_NO_MITSHM"), "");
     ::unsetenv("QT_XCB_NO_MITSHM");
+
+    // Bexo's own switch keeps shared memory; any other value of it does not.
+    for (const char* value : { "1", "0", "" }) {
+        ::setenv("BEXO_MITSHM", value, 1);
+        const bool chosen = chooseSocketImageTransport();
+        EXPECT_EQ(chosen, std::string_view(value) != "1") << "BEXO_MITSHM=" << value;
+        EXPECT_EQ(std::getenv("QT_XCB_NO_MITSHM") != nullptr, chosen) << "BEXO_MITSHM=" << value;
+        forgetImageTransportChoice(chosen);
+    }
+    ::unsetenv("BEXO_MITSHM");
 }
 
 TEST(AppIcon, TheColouredIconComesFromThePngThenTheIcnsThenTheDrawing)
