@@ -42,17 +42,20 @@ wait_for() {
 
 need_tools() {
     local tool missing=
-    for tool in Xvfb openbox trayer dunst dunstctl dbus-daemon dbus-send dbus-monitor xdotool xwininfo xprop xwd convert compare; do
+    for tool in Xvfb openbox trayer dunst dunstctl dbus-daemon dbus-send dbus-monitor xdotool xwininfo xprop xwd import convert compare; do
         command -v "$tool" >/dev/null || missing="$missing $tool"
     done
     /usr/bin/python3 -c 'import gi; gi.require_version("Atspi", "2.0")' 2>/dev/null || missing="$missing python3-pyatspi"
     [ -z "$missing" ] || fail "missing:$missing (the packages are in scripts/packages.txt: scripts/install-deps.sh installs them)"
 }
 
-# The whole screen as $out/NAME.png.
+# The whole screen as $out/NAME.png, as it shows: ImageMagick reads the
+# root window's pixels. (xwd reads each window that has a colormap of its
+# own, as Qt's have, as its whole rectangle, its shape aside: a window cut
+# to rounded corners would show black squares there.)
 screenshot() {
     mkdir -p "$out"
-    if xwd -root -silent | convert xwd:- "$out/$1.png" 2>>"$work/screenshot.log"; then
+    if import -silent -window root "$out/$1.png" 2>>"$work/screenshot.log"; then
         echo "screenshot: $out/$1.png"
     else
         echo "no screenshot $1 (see screenshot.log)"

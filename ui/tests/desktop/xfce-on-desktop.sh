@@ -5,7 +5,8 @@
 # manager lists, and lets it go again; with the power manager gone it
 # suspends the X server's own screen saver, which then stays off past its
 # timeout (it comes on without the hold). A popover opened by `bexo` lies in
-# the work area, and the time's-up banner names the app's icon.
+# the work area and, the compositor turned off, is cut to its rounded
+# corners; and the time's-up banner names the app's icon.
 #   xfce-on-desktop.sh <bexo> <screenshot-dir>
 set -u
 app=$1 out=$2 scenario=xfce
@@ -16,7 +17,8 @@ xvfb_pid=
 trap 'stop_all $app_pid $session_pids' EXIT
 
 notifyd=/usr/lib/x86_64-linux-gnu/xfce4/notifyd/xfce4-notifyd
-for tool in Xvfb xfwm4 xfce4-panel xfce4-power-manager dbus-daemon dbus-send dbus-monitor xdotool xprop xset python3; do
+for tool in Xvfb xfwm4 xfce4-panel xfce4-power-manager xfconf-query dbus-daemon dbus-send dbus-monitor xdotool xprop xset \
+    xsetroot import python3; do
     command -v "$tool" >/dev/null || fail "missing $tool (the packages are in scripts/packages.txt)"
 done
 [ -x "$notifyd" ] || fail "missing $notifyd (xfce4-notifyd)"
@@ -142,14 +144,71 @@ xset s 600 600
 xset s reset
 
 # A popover opened by `bexo` lies in the work area beside the panel.
-LANG=C.UTF-8 "$app" >>"$work/second.log" 2>&1 || fail "a second bexo did not hand over: $(cat "$work/second.log")"
-wait_for_popover "after \`bexo\`"
+open_popover() {
+    LANG=C.UTF-8 "$app" >>"$work/second.log" 2>&1 || fail "a second bexo did not hand over: $(cat "$work/second.log")"
+    wait_for_popover "after \`bexo\`"
+}
+close_popover() {
+    xdotool key Escape
+    wait_for 30 popover_closed || fail "Escape did not close the popover"
+}
+open_popover
 screenshot "$scenario-popover"
 if [ "${BEXO_XFCE_PLACEMENT_CHECK:-1}" = 1 ]; then
     popover_on_screen || fail "the popover opened by \`bexo\` runs outside the work area"
 fi
-xdotool key Escape
-wait_for 30 popover_closed || fail "Escape did not close the popover"
+close_popover
+
+# The compositor turned off, the popover made while it ran is cut to its
+# rounded outline: its corner shows the desktop behind it, not a black
+# square.
+xsetroot -solid '#3070c0'
+compositing() {
+    python3 - <<'PY'
+import ctypes, sys
+x = ctypes.cdll.LoadLibrary("libX11.so.6")
+x.XOpenDisplay.restype = ctypes.c_void_p
+x.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+x.XInternAtom.restype = ctypes.c_ulong
+x.XGetSelectionOwner.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+x.XGetSelectionOwner.restype = ctypes.c_ulong
+d = x.XOpenDisplay(None)
+sys.exit(0 if x.XGetSelectionOwner(d, x.XInternAtom(d, b"_NET_WM_CM_S0", 0)) else 1)
+PY
+}
+not_compositing() { ! compositing; }
+compositing || fail "xfwm4 does not composite"
+xfconf-query -c xfwm4 -p /general/use_compositing -n -t bool -s false || fail "xfconf-query could not turn compositing off"
+wait_for 30 not_compositing || fail "xfwm4 still composites"
+# Two pixels of one picture of the screen as it shows (see screenshot in
+# app-session.sh): "RRGGBB RRGGBB".
+pixels() {
+    import -silent -window root miff:- 2>/dev/null \
+        | convert - -depth 8 -format "%[hex:p{$1,$2}] %[hex:p{$3,$4}]" info: 2>/dev/null | tr a-f A-F
+}
+open_popover
+# Where the popover lies as the app itself reads it (xdotool and xwininfo
+# count the frame extents xfwm4 reports), once it has risen into place: two
+# readings in a row agree.
+last_frame=
+popover_settled() {
+    local frame
+    frame=$(read_app 2>/dev/null | awk -F'|' '$2 == "frame" && $3 == "Bexo" { split($5, b, ","); print b[1], b[2]; exit }')
+    [ -n "$frame" ] && [ "$frame" = "$last_frame" ] && read -r abs_x abs_y <<<"$frame" && return 0
+    last_frame=$frame
+    return 1
+}
+wait_for 30 popover_settled || fail "the popover did not settle (last at ${last_frame:-nowhere})"
+# The corner, judged in a picture where the face beside it is drawn.
+corner_beside_face() {
+    read -r face corner <<<"$(pixels $((abs_x + 30)) $((abs_y + 3)) "$abs_x" "$abs_y")"
+    [ -n "$face" ] && [ "$face" != 3070C0 ] && [ "$face" != 000000 ]
+}
+wait_for 30 corner_beside_face || fail "the popover drew nothing at $((abs_x + 30)),$((abs_y + 3))"
+echo "popover corner at $abs_x,$abs_y without a compositor: #$corner (its face beside: #$face)"
+screenshot "$scenario-popover-without-compositor"
+[ "$corner" = 3070C0 ] || fail "the popover's corner shows #$corner, not the desktop behind it: its outline was not cut"
+close_popover
 
 # The time's-up banner names the app's icon.
 answer=$(LANG=C.UTF-8 "$app" start 2s) || fail "\`bexo start 2s\` failed: $answer"
