@@ -187,9 +187,8 @@ pixels() {
         | convert - -depth 8 -format "%[hex:p{$1,$2}] %[hex:p{$3,$4}]" info: 2>/dev/null | tr a-f A-F
 }
 open_popover
-# Where the popover lies as the app itself reads it (xdotool and xwininfo
-# count the frame extents xfwm4 reports), once it has risen into place: two
-# readings in a row agree.
+# Where the popover lies as the app itself reads it, once it has risen into
+# place (it moves while it rises): two readings in a row agree.
 last_frame=
 popover_settled() {
     local frame
