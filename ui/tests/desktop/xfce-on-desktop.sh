@@ -152,7 +152,19 @@ close_popover() {
     xdotool key Escape
     wait_for 30 popover_closed || fail "Escape did not close the popover"
 }
+# Where the popover lies as the app itself reads it, once it has risen into
+# place (it moves while it rises): two readings in a row agree.
+last_frame=
+popover_settled() {
+    local frame
+    frame=$(read_app 2>/dev/null | awk -F'|' '$2 == "frame" && $3 == "Bexo" { split($5, b, ","); print b[1], b[2]; exit }')
+    [ -n "$frame" ] && [ "$frame" = "$last_frame" ] && read -r abs_x abs_y <<<"$frame" && return 0
+    last_frame=$frame
+    return 1
+}
 open_popover
+wait_for 30 popover_settled || fail "the popover did not settle (last at ${last_frame:-nowhere})"
+pop_x=$abs_x pop_y=$abs_y
 screenshot "$scenario-popover"
 if [ "${BEXO_XFCE_PLACEMENT_CHECK:-1}" = 1 ]; then
     popover_on_screen || fail "the popover opened by \`bexo\` runs outside the work area"
@@ -187,16 +199,7 @@ pixels() {
         | convert - -depth 8 -format "%[hex:p{$1,$2}] %[hex:p{$3,$4}]" info: 2>/dev/null | tr a-f A-F
 }
 open_popover
-# Where the popover lies as the app itself reads it, once it has risen into
-# place (it moves while it rises): two readings in a row agree.
 last_frame=
-popover_settled() {
-    local frame
-    frame=$(read_app 2>/dev/null | awk -F'|' '$2 == "frame" && $3 == "Bexo" { split($5, b, ","); print b[1], b[2]; exit }')
-    [ -n "$frame" ] && [ "$frame" = "$last_frame" ] && read -r abs_x abs_y <<<"$frame" && return 0
-    last_frame=$frame
-    return 1
-}
 wait_for 30 popover_settled || fail "the popover did not settle (last at ${last_frame:-nowhere})"
 # The corner, judged in a picture where the face beside it is drawn.
 corner_beside_face() {
