@@ -35,8 +35,8 @@ void ScreenReaderStatus::follow()
     // Naming the service makes the bus pass on only what its owner sends.
     bus.connect(kService, kPath, kProperties, QStringLiteral("PropertiesChanged"), this,
         SLOT(propertiesChanged(QString, QVariantMap, QStringList)));
-    auto* watcher = new QDBusServiceWatcher(kService, bus,
-        QDBusServiceWatcher::WatchForRegistration | QDBusServiceWatcher::WatchForUnregistration, this);
+    auto* watcher = new QDBusServiceWatcher(
+        kService, bus, QDBusServiceWatcher::WatchForRegistration | QDBusServiceWatcher::WatchForUnregistration, this);
     connect(watcher, &QDBusServiceWatcher::serviceRegistered, this, [this] { read(); });
     connect(watcher, &QDBusServiceWatcher::serviceUnregistered, this, [this] {
         ++generation_;

@@ -6,7 +6,6 @@
 #include <QPalette>
 #include <QVariant>
 
-
 namespace bexo {
 
 namespace {

@@ -5,7 +5,6 @@
 
 #include <QVariant>
 
-
 namespace bexo {
 
 namespace {

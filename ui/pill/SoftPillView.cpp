@@ -510,7 +510,8 @@ bool SoftPillView::eventFilter(QObject* watched, QEvent* event)
     if ((type == QEvent::Show || type == QEvent::Hide) && watched->isWidgetType()
         && static_cast<QWidget*>(watched)->isWindow()) {
         // Once the window's own handling (and its geometry) is done.
-        QMetaObject::invokeMethod(this, [this] { followCover(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { followCover(); }, Qt::QueuedConnection);
     }
     return QWidget::eventFilter(watched, event);
 }

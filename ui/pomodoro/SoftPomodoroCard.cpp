@@ -138,8 +138,8 @@ void SoftPomodoroCard::tick()
     const double seconds = slot_->displayedSeconds();
     const long long whole = std::isfinite(seconds) ? std::llround(seconds) : 0;
     if (drawnOnce_ && whole == shownWhole_ && DurationFormat::clock(seconds) == content_.clock) {
-        fill_.moveTo(ProgressFillGeometry::shareElapsed(slot_->countdownProgress(model_->clock().now())),
-            content_.animatesFill);
+        fill_.moveTo(
+            ProgressFillGeometry::shareElapsed(slot_->countdownProgress(model_->clock().now())), content_.animatesFill);
         return;
     }
     refresh();

@@ -17,7 +17,8 @@ struct Answer {
 DesktopLookSettings reading(const std::vector<Answer>& answers)
 {
     DesktopLookSettings settings;
-    for (const auto& a : answers) EXPECT_TRUE(settings.take(a.nameSpace, a.key, a.value)) << a.nameSpace << " " << a.key;
+    for (const auto& a : answers)
+        EXPECT_TRUE(settings.take(a.nameSpace, a.key, a.value)) << a.nameSpace << " " << a.key;
     return settings;
 }
 
@@ -44,8 +45,8 @@ TEST(DesktopLookSettings, MotionFollowsWhicheverDesktopSwitchAnswers)
         { "Debian 12: the portal's key missing, GNOME animations off",
             { { kAppearance, "reduced-motion", std::nullopt }, { kGnome, "enable-animations", 0 } }, true },
         { "GNOME animations on", { { kGnome, "enable-animations", 1 } }, false },
-        { "the portal says none, GNOME's switch is off", { { kAppearance, "reduced-motion", 0 }, { kGnome, "enable-animations", 0 } },
-            true },
+        { "the portal says none, GNOME's switch is off",
+            { { kAppearance, "reduced-motion", 0 }, { kGnome, "enable-animations", 0 } }, true },
         { "Plasma set to instant", { { kKde, "AnimationDurationFactor", 0 } }, true },
         { "Plasma at a slow speed", { { kKde, "AnimationDurationFactor", 2.5 } }, false },
         { "Plasma at the fastest speed short of instant", { { kKde, "AnimationDurationFactor", 0.125 } }, false },
