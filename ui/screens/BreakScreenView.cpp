@@ -1,6 +1,7 @@
 #include "ui/screens/BreakScreenView.h"
 
 #include <cmath>
+#include <cstdlib>
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -60,8 +61,10 @@ BreakScreenView::BreakScreenView(BreakScreenContent content, std::function<void(
     : QWidget(parent)
     , content_(std::move(content))
     , onDismiss_(std::move(onDismiss))
-    , rise_([this] { update(risingArea()); })
+    , rise_([this] { followRise(); })
 {
+    // The wash covers every pixel: the rise can move what is drawn.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     continueButton_ = new ContinueButton(this);
     connect(continueButton_, &QAbstractButton::clicked, this, [this] {
         if (onDismiss_) onDismiss_();
@@ -118,6 +121,22 @@ BreakScreenView::Layout BreakScreenView::layout() const
     return out;
 }
 
+void BreakScreenView::followRise()
+{
+    // The mascot moves in whole pixels over a flat wash, so each step moves
+    // the pixels already drawn (a copy on the X server) and paints only the
+    // strip it uncovers; a step that stays on the same pixel draws nothing.
+    const int offset = int(std::lround(rise_.offset()));
+    if (offset == drawnOffset_) return;
+    const int step = offset - drawnOffset_;
+    drawnOffset_ = offset;
+    if (!isVisible() || std::abs(step) > int(ScreenRise::distance)) {
+        update(risingArea());
+        return;
+    }
+    scroll(0, step, risingArea());
+}
+
 QRect BreakScreenView::risingArea() const
 {
     // The mascot and its cloud move; the wash, the texts and the button stay.
@@ -159,7 +178,7 @@ void BreakScreenView::paintEvent(QPaintEvent*)
         SoftColors::color(Swatches::inkSoft, this));
 
     if (!content_.showsBexo) return;
-    const QRectF mascot = at.mascot.translated(0, rise_.offset());
+    const QRectF mascot = at.mascot.translated(0, drawnOffset_);
     MascotArt::paint(painter, mascot, content_.moodImage ? *content_.moodImage : content_.still);
     if (content_.moodLine) {
         SpeechCloud cloud { QString::fromStdString(*content_.moodLine), SoftColors::fromHex(content_.ink) };

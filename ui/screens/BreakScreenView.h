@@ -46,6 +46,7 @@ protected:
 private:
     // What the rise repaints: the mascot and its cloud, from below to their place.
     QRect risingArea() const;
+    void followRise();
     QFont labelFont() const;
     QFont headlineFont() const;
     QFont hintFont() const;
@@ -54,6 +55,8 @@ private:
     std::function<void()> onDismiss_;
     SoftButton* continueButton_ = nullptr;
     ScreenRise rise_;
+    // The mascot's offset as drawn, in whole points below its place.
+    int drawnOffset_ = int(ScreenRise::distance);
 };
 
 } // namespace bexo

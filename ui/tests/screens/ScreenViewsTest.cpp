@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPixmap>
+#include <QScreen>
 #include <QTest>
 
 #include <vector>
@@ -173,11 +175,26 @@ TEST_F(ScreenViewsTest, TheRiseRepaintsTheMascotAndANewSecondTheReadoutNotTheScr
     QTest::qWait(ScreenRise::durationMs + 100);
     breakScreen.removeEventFilter(&rising);
     const auto at = breakScreen.layout();
+    // The mascot's travel: where it starts, where it ends and the edge around.
+    const QRect travel
+        = at.mascot.united(at.mascot.translated(0, ScreenRise::distance)).adjusted(-16, -16, 16, 16).toAlignedRect();
     for (const QRect& region : rising.regions) {
-        EXPECT_TRUE(region.intersects(at.mascot.toAlignedRect()));
+        EXPECT_TRUE(region.intersects(travel));
         EXPECT_GE(region.left(), at.headline.right()) << "the text column stays as it is";
         EXPECT_LT(region.width() * region.height(), breakScreen.width() * breakScreen.height() / 3);
     }
+    // What the steps left on screen is the mascot drawn at its place.
+    ASSERT_TRUE(breakScreen.screen());
+    const QImage shown
+        = breakScreen.screen()->grabWindow(breakScreen.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage fresh = breakScreen.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(shown.size(), fresh.size());
+    const QRect area = travel.intersected(shown.rect());
+    int differing = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (shown.pixel(x, y) != fresh.pixel(x, y)) ++differing;
+    EXPECT_EQ(differing, 0) << "pixels of the risen mascot that differ from a fresh drawing";
 
     ReminderCountdown countdown;
     countdown.remaining.set(20);
