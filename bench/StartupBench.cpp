@@ -5,7 +5,8 @@
 // floating pill shown or off and with the popover held open, its CPU then,
 // the time from a click on the tray icon to the first frame of a later
 // popover open, and the time from SIGTERM to exit; with 1,000 timers
-// running, its CPU and how long a pause and a start from a terminal take.
+// running, its CPU and how long a pause and a start from a terminal take;
+// a break screen's first pixel and the bytes its rise sends the X server.
 
 #include <benchmark/benchmark.h>
 
@@ -125,7 +126,7 @@ void stop(Child& child)
 // Xvfb, a session bus and the stand-in tray host, for the whole run.
 class Session {
 public:
-    Session()
+    explicit Session(const std::string& screen = "1280x800")
     {
         std::string pattern = (std::filesystem::temp_directory_path() / "bexo-startup-XXXXXX").string();
         home_ = mkdtemp(pattern.data());
@@ -137,8 +138,8 @@ public:
             << R"({"values":{"vesk.welcomeSeen":true,"vesk.welcomeV2Seen":true,)"
                R"("vesk.whatsNew.021":true,"vesk.whatsNew.soft":true},"version":1})";
 
-        xvfb_ = spawn(
-            { "Xvfb", "-displayfd", "3", "-screen", "0", "1280x800x24", "-nolisten", "tcp" }, baseEnvironment(), 3);
+        xvfb_ = spawn({ "Xvfb", "-displayfd", "3", "-screen", "0", screen + "x24", "-br", "-nolisten", "tcp" },
+            baseEnvironment(), 3);
         auto display = readLine(xvfb_.out, 10);
         if (!display) return;
         env_ = baseEnvironment();
@@ -171,7 +172,7 @@ public:
         bus_ = spawn(activatable
                 ? std::vector<std::string> { "dbus-daemon", "--session", "--nofork", "--print-address=1" }
                 : std::vector<std::string> { "dbus-daemon", "--config-file=" + bare.string(), "--nofork",
-                      "--print-address=1" },
+                    "--print-address=1" },
             env_);
         auto address = readLine(bus_.out, 10);
         if (!address) return false;
@@ -232,6 +233,13 @@ public:
             << values << R"(},"version":1})";
     }
     const std::vector<std::string>& environment() const { return env_; }
+    // The same with more variables.
+    std::vector<std::string> environmentWith(const std::vector<std::string>& more) const
+    {
+        std::vector<std::string> env = env_;
+        env.insert(env.end(), more.begin(), more.end());
+        return env;
+    }
     // Waits for the next tray registration; its monotonic time.
     std::optional<long long> nextRegistration(double seconds) { return nextLine("registered ", seconds); }
     // Clicks the last registered tray icon, as a tray host does; the
@@ -284,6 +292,15 @@ Session& session()
 {
     static Session instance;
     return instance;
+}
+
+// A session whose one screen has `size` ("1600x1000"), made on first use.
+Session& sessionOfSize(const std::string& size)
+{
+    static std::map<std::string, std::unique_ptr<Session>> sessions;
+    auto& made = sessions[size];
+    if (!made) made = std::make_unique<Session>(size);
+    return *made;
 }
 
 long pssKiB(pid_t pid)
@@ -570,6 +587,25 @@ public:
         }
         return std::nullopt;
     }
+    // The shown top-level window that covers a whole screen of this size.
+    std::optional<Window> covering(int width, int height)
+    {
+        xcb_connection_t* c = connection_.get();
+        std::unique_ptr<xcb_query_tree_reply_t, decltype(&std::free)> tree(
+            xcb_query_tree_reply(c, xcb_query_tree(c, root_), nullptr), std::free);
+        if (!tree) return std::nullopt;
+        const xcb_window_t* children = xcb_query_tree_children(tree.get());
+        for (int i = xcb_query_tree_children_length(tree.get()) - 1; i >= 0; --i) {
+            std::unique_ptr<xcb_get_window_attributes_reply_t, decltype(&std::free)> attributes(
+                xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, children[i]), nullptr), std::free);
+            if (!attributes || attributes->map_state != XCB_MAP_STATE_VIEWABLE) continue;
+            std::unique_ptr<xcb_get_geometry_reply_t, decltype(&std::free)> geometry(
+                xcb_get_geometry_reply(c, xcb_get_geometry(c, children[i]), nullptr), std::free);
+            if (geometry && geometry->width == width && geometry->height == height)
+                return Window { children[i], geometry->x, geometry->y, geometry->width, geometry->height };
+        }
+        return std::nullopt;
+    }
     bool shown(xcb_window_t window)
     {
         xcb_connection_t* c = connection_.get();
@@ -737,5 +773,100 @@ void BM_ThousandTimersIdleAndActions(benchmark::State& state)
     state.counters["start_ms"] = startMs;
 }
 BENCHMARK(BM_ThousandTimersIdleAndActions)->Iterations(1)->Unit(benchmark::kSecond);
+
+// The bytes a process has written so far (the app's: its requests to the
+// X server, its pictures among them when they go over the socket).
+long long writtenBytes(pid_t pid)
+{
+    std::ifstream in("/proc/" + std::to_string(pid) + "/io");
+    std::string key;
+    long long value = 0;
+    while (in >> key >> value)
+        if (key == "wchar:") return value;
+    return -1;
+}
+
+// A user whose Pomodoro focus block ends `seconds` from now, with the
+// break screen on.
+std::string focusEndingIn(double seconds)
+{
+    using namespace bexo;
+    const Instant now = bexo::SystemClock().now();
+    TimerCollectionSnapshot doc;
+    TimerSnapshot s;
+    s.id = Uuid::random();
+    s.name = "Focus";
+    s.armed = s.runLength = 25 * 60;
+    s.remaining = seconds;
+    s.phase = TimerPhase::running;
+    s.pomodoroActive = true;
+    s.pomodoroPhase = PomodoroPhase::work;
+    s.endsAt = s.phaseEnd = now + seconds;
+    s.phaseStart = now + seconds - 25 * 60;
+    s.runID = Uuid::random();
+    doc.slots.push_back(s);
+    doc.focusedID = s.id;
+    const Bytes stored = *doc.encoded();
+    return R"(,"vesk.breakScreen":true,"vesk.notifications":false,"vesk.timers":{"$data":")"
+        + base64Encode(std::vector<std::uint8_t>(stored.begin(), stored.end())) + R"("})";
+}
+
+// A focus block ends and the break screen rises over the whole screen:
+// the time from the phase's end to the screen's first painted pixel, and
+// the bytes the app wrote from then until the rise has settled (one
+// second), nearly all of them to the X server. Arguments: the screen's width and height, and 1 to let Qt share
+// the pictures through MIT-SHM (BEXO_MITSHM=1).
+void BM_BreakScreenFirstPixel(benchmark::State& state)
+{
+    const std::string size = std::to_string(state.range(0)) + "x" + std::to_string(state.range(1));
+    Session& desk = sessionOfSize(size);
+    if (!desk.ready()) return state.SkipWithError("no Xvfb, dbus-daemon or tray watcher");
+    Screen screen(desk.display());
+    if (!screen.ready()) return state.SkipWithError("no connection to the X server");
+    const std::vector<std::string> shared
+        = state.range(2) == 1 ? std::vector<std::string> { "BEXO_MITSHM=1" } : std::vector<std::string> {};
+    double megabytes = 0;
+    for (auto _ : state) {
+        constexpr double lead = 4;
+        desk.setPreferences(focusEndingIn(lead));
+        const long long ends = monotonicNanoseconds() + static_cast<long long>(lead * 1e9);
+        Child app = spawn({ appBinary() }, desk.environmentWith(shared));
+        if (!desk.nextRegistration(10)) {
+            stop(app);
+            return state.SkipWithError("the tray icon was not registered");
+        }
+        std::this_thread::sleep_for(
+            std::chrono::nanoseconds(std::max(0LL, ends - monotonicNanoseconds() - 300000000LL)));
+        const long long bytesBefore = writtenBytes(app.pid);
+        std::optional<Screen::Window> panel;
+        long long firstPixel = 0;
+        const bool shown = waitFor(10, [&] {
+            if (!panel) panel = screen.covering(int(state.range(0)), int(state.range(1)));
+            if (!panel) return false;
+            const auto pixel = screen.pixel(panel->id, 40, 40);
+            if (!pixel || (*pixel & 0xFFFFFF) == 0) return false;
+            firstPixel = monotonicNanoseconds();
+            return true;
+        });
+        if (!shown) {
+            stop(app);
+            return state.SkipWithError("no break screen showed");
+        }
+        state.SetIterationTime(static_cast<double>(std::max(0LL, firstPixel - ends)) / 1e9);
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        megabytes = static_cast<double>(writtenBytes(app.pid) - bytesBefore) / 1e6;
+        stop(app);
+    }
+    desk.setPreferences("");
+    state.counters["written_mb"] = megabytes;
+}
+BENCHMARK(BM_BreakScreenFirstPixel)
+    ->Args({ 1600, 1000, 0 })
+    ->Args({ 1600, 1000, 1 })
+    ->Args({ 3840, 2160, 0 })
+    ->Args({ 3840, 2160, 1 })
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
