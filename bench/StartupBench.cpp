@@ -151,9 +151,11 @@ public:
     }
 
     // A new session bus and tray host, as at a login: nothing the bus can
-    // start runs yet. `activatable`: the machine's services can be started
-    // on the bus (the desktop portal, the accessibility bus), as on a
-    // desktop; else the bus starts nothing.
+    // start runs yet. The bus is the tests' (BEXO_TEST_BUS_CONFIG), which
+    // starts nothing; `activatable` adds a service folder of the
+    // benchmark's own holding the machine's desktop portal and
+    // accessibility bus, which it can then start as a desktop's does, and
+    // nothing else the machine has (no notification server, no keyring).
     bool startBus(bool activatable)
     {
         if (watcherInput_ >= 0) close(watcherInput_);
@@ -161,19 +163,27 @@ public:
         stop(watcher_);
         stop(bus_);
         env_ = displayEnv_;
-        const auto bare = home_ / "bare-session.conf";
-        if (!activatable)
-            std::ofstream(bare) << "<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\" "
-                                   "\"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
-                                   "<busconfig><type>session</type><listen>unix:tmpdir=/tmp</listen>"
-                                   "<auth>EXTERNAL</auth><policy context=\"default\"><allow send_destination=\"*\" "
-                                   "eavesdrop=\"true\"/><allow eavesdrop=\"true\"/><allow own=\"*\"/></policy>"
-                                   "</busconfig>\n";
-        bus_ = spawn(activatable
-                ? std::vector<std::string> { "dbus-daemon", "--session", "--nofork", "--print-address=1" }
-                : std::vector<std::string> { "dbus-daemon", "--config-file=" + bare.string(), "--nofork",
-                    "--print-address=1" },
-            env_);
+        std::vector<std::string> command { "dbus-daemon", "--config-file=" BEXO_TEST_BUS_CONFIG, "--nofork",
+            "--print-address=1" };
+        if (activatable) {
+            const auto services = home_ / "bus-services";
+            std::filesystem::create_directories(services);
+            std::error_code error;
+            for (const auto& entry : std::filesystem::directory_iterator("/usr/share/dbus-1/services", error)) {
+                const std::string name = entry.path().filename().string();
+                if (name.rfind("org.freedesktop.portal.", 0) == 0 || name.rfind("org.freedesktop.impl.portal.", 0) == 0
+                    || name == "org.a11y.Bus.service")
+                    std::filesystem::copy_file(
+                        entry.path(), services / name, std::filesystem::copy_options::overwrite_existing, error);
+            }
+            const auto config = home_ / "desktop-session.conf";
+            std::ofstream(config) << "<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\" "
+                                     "\"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
+                                     "<busconfig><include>" BEXO_TEST_BUS_CONFIG "</include><servicedir>"
+                                  << services.string() << "</servicedir></busconfig>\n";
+            command[1] = "--config-file=" + config.string();
+        }
+        bus_ = spawn(command, env_);
         auto address = readLine(bus_.out, 10);
         if (!address) return false;
         address_ = *address;

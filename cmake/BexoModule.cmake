@@ -36,8 +36,14 @@ function(bexo_add_tests name dir)
   add_executable(${name} ${test_sources})
   target_include_directories(${name} PRIVATE "${dir}/tests")
   target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_compile_definitions(${name} PRIVATE BEXO_TEST_BUS_CONFIG="${BEXO_TEST_BUS_CONFIG}")
+  # No session bus: the developer's own must not answer a test, nor one
+  # that libdbus would start for a process with none. A test that needs a
+  # bus starts its own (support/XvfbDisplay.h, a PrivateBus).
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen LABELS headless)
+    PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen
+      ENVIRONMENT_MODIFICATION DBUS_SESSION_BUS_ADDRESS=set:${BEXO_NO_SESSION_BUS}
+      LABELS headless)
   bexo_add_headless(${name})
 endfunction()
 
@@ -50,9 +56,17 @@ function(bexo_add_headless name)
   add_dependencies(bexo-headless-tests ${name})
 endfunction()
 
+# The configuration of every private session bus the tests and benchmarks
+# start: the standard session policy without the machine's service folders,
+# so that a bus offers only the services its test starts.
+set(BEXO_TEST_BUS_CONFIG "${CMAKE_CURRENT_LIST_DIR}/test-bus.conf")
+# The bus address of a test that starts none: one that never connects.
+set(BEXO_NO_SESSION_BUS "unix:path=/nonexistent/no-session-bus-for-this-test")
+
 # bexo_add_session_tests(<name> <dir> <libs...>): the tests under tests/session/
 # talk to services on a session bus of their own: one executable, run under
-# dbus-run-session so that nothing reaches the user's bus.
+# dbus-run-session with the tests' bus configuration, so that nothing reaches
+# the user's bus and nothing the machine has installed is activated on it.
 function(bexo_add_session_tests name dir)
   if(NOT BEXO_BUILD_TESTS)
     return()
@@ -66,7 +80,8 @@ function(bexo_add_session_tests name dir)
   target_include_directories(${name} PRIVATE "${dir}/tests/session")
   target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gmock)
   set_target_properties(${name} PROPERTIES AUTOMOC ON)
-  add_test(NAME ${name} COMMAND ${BEXO_DBUS_RUN_SESSION} -- $<TARGET_FILE:${name}>)
+  target_compile_definitions(${name} PRIVATE BEXO_TEST_BUS_CONFIG="${BEXO_TEST_BUS_CONFIG}")
+  add_test(NAME ${name} COMMAND ${BEXO_DBUS_RUN_SESSION} --config-file=${BEXO_TEST_BUS_CONFIG} -- $<TARGET_FILE:${name}>)
   set_tests_properties(${name} PROPERTIES TIMEOUT 120 ENVIRONMENT QT_QPA_PLATFORM=offscreen LABELS headless)
   bexo_add_headless(${name})
 endfunction()

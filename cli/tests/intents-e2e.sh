@@ -13,7 +13,7 @@ cleanup() {
 }
 trap cleanup EXIT
 fail() {
-    echo "FAIL: $*" >&2
+    echo "FAIL: $* (X display ${DISPLAY:-none}, session bus ${DBUS_SESSION_BUS_ADDRESS:-none})" >&2
     [ ! -f "$work/app.log" ] || { echo "--- app" >&2; cat "$work/app.log" >&2; }
     exit 1
 }

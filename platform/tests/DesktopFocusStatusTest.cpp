@@ -25,12 +25,14 @@ using namespace bexo;
 namespace {
 
 // A bus of our own for each test, so nothing on the user's session bus is
-// touched and nothing there answers for us.
+// touched and nothing there answers for us; with the tests' configuration,
+// nothing the machine has installed is activated on it either.
 class PrivateBus {
 public:
     PrivateBus()
     {
-        FILE* out = ::popen("dbus-daemon --session --fork --print-address=1 --print-pid=1 2>/dev/null", "r");
+        FILE* out = ::popen(
+            "dbus-daemon --config-file='" BEXO_TEST_BUS_CONFIG "' --fork --print-address=1 --print-pid=1 2>/dev/null", "r");
         if (!out) return;
         char line[512];
         if (std::fgets(line, sizeof line, out)) address = QString::fromUtf8(line).trimmed();
@@ -123,7 +125,7 @@ struct DesktopFocusStatusTest : ::testing::Test {
     void SetUp() override
     {
         app();
-        if (bus.address.isEmpty()) GTEST_SKIP() << "dbus-daemon is not available";
+        if (bus.address.isEmpty()) GTEST_SKIP() << "dbus-daemon did not start with " BEXO_TEST_BUS_CONFIG;
     }
     // A service on a connection of its own, owning `name`.
     QDBusConnection serve(const QString& connectionName, const QString& name, const QString& path, FakeService& object)

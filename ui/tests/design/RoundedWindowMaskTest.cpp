@@ -82,7 +82,8 @@ TEST(RoundedWindowMask, WithoutACompositorEveryRoundedWindowIsCutToItsShape)
 TEST(RoundedWindowMask, TheCutFollowsACompositorThatStartsAndStops)
 {
     bexo::testing::XvfbDisplay x;
-    ASSERT_FALSE(x.display().empty()) << "Xvfb did not start";
+    ASSERT_TRUE(x.ready()) << x.describe();
+    SCOPED_TRACE(x.describe());
     setenv("QT_QPA_PLATFORM", "xcb", 1);
     int argc = 0;
     QApplication qt(argc, nullptr);

@@ -23,7 +23,7 @@ own() { session_pids="$1 $session_pids"; }
 
 # A failure leaves a screenshot of what was on the screen beside the others.
 fail() {
-    echo "FAIL: $*"
+    echo "FAIL: $* $(where_run)"
     [ -n "${DISPLAY:-}" ] && screenshot "$scenario-failed"
     [ -n "$app_pid" ] && read_app >"$work/accessible.log" 2>&1
     show_logs
@@ -62,11 +62,15 @@ screenshot() {
     fi
 }
 
+# The session bus of the test's own (start_private_bus), on which the
+# accessibility bus's launcher is the one service that can be activated:
+# dunst, the window manager and the rest the test starts itself.
 start_session_bus() {
-    dbus-daemon --session --nofork --print-address=5 5>"$work/bus.address" >>"$work/bus.log" 2>&1 &
-    own $!
-    wait_for 30 test -s "$work/bus.address" || fail "the session bus did not start"
-    export DBUS_SESSION_BUS_ADDRESS=$(head -1 "$work/bus.address")
+    local launcher=/usr/libexec/at-spi-bus-launcher
+    [ -x "$launcher" ] || fail "no $launcher (at-spi2-core)"
+    mkdir -p "$work/bus-services"
+    printf '[D-BUS Service]\nName=org.a11y.Bus\nExec=%s\n' "$launcher" >"$work/bus-services/org.a11y.Bus.service"
+    start_private_bus || fail "the session bus did not start"
     wait_for 30 dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
         org.freedesktop.DBus.ListNames >/dev/null 2>&1 || fail "the session bus does not answer"
 }

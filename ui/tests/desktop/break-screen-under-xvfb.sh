@@ -23,7 +23,8 @@ private_home '"vesk.welcomeSeen": true, "vesk.whatsNew.021": true, "vesk.whatsNe
  "vesk.pomodoro.workMinutes": 1, "vesk.pomodoro.fixedOneMinuteDefault": true, "vesk.breakScreen": true,
  "vesk.hotkeyPomodoro": "31,6144", "vesk.notifications": false'
 export BEXO_STATUS_CHIP=1 QT_QPA_PLATFORM=xcb LANG=C LC_ALL=C
-unset DBUS_SESSION_BUS_ADDRESS LANGUAGE
+unset LANGUAGE
+start_private_bus || fail "the private session bus did not start"
 launch_app || fail "no status chip appeared"
 sleep 0.5
 

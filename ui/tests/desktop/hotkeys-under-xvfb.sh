@@ -38,7 +38,7 @@ wait_for 20 grep -q held "$work/holder.log" || fail "the other client did not gr
 
 private_home '"vesk.welcomeSeen": true, "vesk.whatsNew.021": true, "vesk.whatsNew.soft": true'
 export BEXO_STATUS_CHIP=1 QT_QPA_PLATFORM=xcb
-unset DBUS_SESSION_BUS_ADDRESS
+start_private_bus || fail "the private session bus did not start"
 launch_app || fail "no status chip appeared"
 
 wait_for 20 grep -q "hotkey taken keepAwake" "$work/app.log" || fail "the held key was not reported taken"

@@ -15,7 +15,7 @@ trap 'stop_all $probe_pid' EXIT
 
 start_xvfb -screen 0 1512x982x24 || fail "Xvfb did not start"
 export QT_QPA_PLATFORM=xcb
-unset DBUS_SESSION_BUS_ADDRESS
+start_private_bus || fail "the private session bus did not start"
 "$probe" >"$work/probe.log" 2>&1 &
 probe_pid=$!
 for _ in $(seq 150); do grep -q '^ready' "$work/probe.log" && break; sleep 0.1; done

@@ -17,7 +17,7 @@ start_xvfb || fail "Xvfb did not start"
 
 private_home '"vesk.welcomeSeen": true, "vesk.whatsNew.021": true, "vesk.whatsNew.soft": true'
 export BEXO_STATUS_CHIP=1 QT_QPA_PLATFORM=xcb
-unset DBUS_SESSION_BUS_ADDRESS
+start_private_bus || fail "the private session bus did not start"
 
 # The pill's window, once it shows (up to $1 seconds, default 20).
 pill_window() { wait_for "${1:-20}" pill_shown; }

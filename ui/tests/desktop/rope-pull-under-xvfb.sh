@@ -18,7 +18,7 @@ start_xvfb || fail "Xvfb did not start"
 private_home '"vesk.welcomeSeen": true, "vesk.rope.on": true, "vesk.confirmOnRelease": false,
  "vesk.whatsNew.021": true, "vesk.whatsNew.soft": true'
 export BEXO_STATUS_CHIP=1 QT_QPA_PLATFORM=xcb
-unset DBUS_SESSION_BUS_ADDRESS
+start_private_bus || fail "the private session bus did not start"
 launch_app || fail "the app quit or showed no status chip"
 eval "$(xdotool getwindowgeometry --shell "$chip")"
 cx=$((X + WIDTH / 2)) cy=$((Y + HEIGHT / 2))

@@ -18,7 +18,7 @@ trap 'stop_all $probe_pid $app_pid' EXIT
 start_xvfb || fail "Xvfb did not start"
 private_home '"vesk.welcomeSeen": true, "vesk.whatsNew.021": true, "vesk.whatsNew.soft": true'
 export QT_QPA_PLATFORM=xcb
-unset DBUS_SESSION_BUS_ADDRESS
+start_private_bus || fail "the private session bus did not start"
 
 "$probe" >"$work/probe.log" 2>&1 &
 probe_pid=$!

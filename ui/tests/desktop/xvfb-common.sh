@@ -4,17 +4,20 @@
 # EXIT trap to stop_all with the test's own processes:
 #   trap 'stop_all $app_pid' EXIT
 
-# The EXIT trap: stops the given processes, then Xvfb, and removes the
-# work folder. Empty ids are skipped.
+# The EXIT trap: stops the given processes, then Xvfb and the session bus,
+# and removes the work folder. Empty ids are skipped.
 stop_all() {
     local pid
-    for pid in "$@" ${xvfb_pid:-}; do
+    for pid in "$@" ${xvfb_pid:-} ${bus_pid:-}; do
         kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
     done
     rm -rf "$work"
 }
 
-fail() { echo "FAIL: $*"; show_logs; exit 1; }
+fail() { echo "FAIL: $* $(where_run)"; show_logs; exit 1; }
+
+# The display and bus the test ran on, for its failure message.
+where_run() { echo "(X display ${DISPLAY:-none}, session bus ${DBUS_SESSION_BUS_ADDRESS:-none})"; }
 
 # Runs the command until it succeeds, every tenth of a second, for at most
 # the given seconds; answers whether it did. A deadline, not a pause: a quick
@@ -64,6 +67,32 @@ xvfb_answers() {
     kill -0 "$xvfb_pid" 2>/dev/null || return 0
     return 1
 }
+
+# Starts a session bus of the test's own and exports its address. Its
+# configuration is the suite's (cmake/test-bus.conf: the standard session
+# policy) with one service folder, $work/bus-services, which holds only the
+# service files the test puts there: nothing the machine has installed (a
+# desktop portal, a notification server) is started on it. Sets bus_pid,
+# which stop_all stops.
+test_bus_config="$(cd "$(dirname "${BASH_SOURCE[0]}")/../../../cmake" && pwd)/test-bus.conf"
+start_private_bus() {
+    mkdir -p "$work/bus-services"
+    cat >"$work/bus.conf" <<EOF
+<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <include>$test_bus_config</include>
+  <servicedir>$work/bus-services</servicedir>
+</busconfig>
+EOF
+    rm -f "$work/bus.address"
+    dbus-daemon --config-file="$work/bus.conf" --nofork --print-address=5 5>"$work/bus.address" >>"$work/bus.log" 2>&1 &
+    bus_pid=$!
+    wait_for 30 bus_named_address && [ -s "$work/bus.address" ] || return 1
+    export DBUS_SESSION_BUS_ADDRESS=$(head -1 "$work/bus.address")
+}
+# The bus wrote its address, or died (then waiting is over).
+bus_named_address() { [ -s "$work/bus.address" ] || ! kill -0 "$bus_pid" 2>/dev/null; }
 
 # Prints every log of the run, for a failure's report.
 show_logs() {

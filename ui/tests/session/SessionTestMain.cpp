@@ -4,11 +4,28 @@
 
 #include <QCoreApplication>
 
+#include <cstdlib>
 #include <cstring>
+#include <iostream>
 
 #include <gtest/gtest.h>
 
 #include "KeepAwakeChild.h"
+
+namespace {
+
+// Each failure says which bus the test ran on: a private one of
+// dbus-run-session with the tests' configuration, or not.
+class BusOfAFailure : public ::testing::EmptyTestEventListener {
+    void OnTestPartResult(const ::testing::TestPartResult& result) override
+    {
+        if (!result.failed()) return;
+        const char* bus = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+        std::cout << "  (on the session bus " << (bus && *bus ? bus : "none: DBUS_SESSION_BUS_ADDRESS is unset") << ")\n";
+    }
+};
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -16,5 +33,6 @@ int main(int argc, char** argv)
     if (argc > 1 && std::strcmp(argv[1], bexo::testing::kKeepAwakeChildArgument) == 0)
         return bexo::testing::runKeepAwakeChild();
     ::testing::InitGoogleTest(&argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new BusOfAFailure);
     return RUN_ALL_TESTS();
 }

@@ -54,7 +54,8 @@ TEST(AppSyncSetup, AWebDavPlaceAFolderAndBackTakeEffectAtOnceAndTheStatusTellsEa
     setenv("XDG_CONFIG_HOME", (root / "config").c_str(), 1);
     setenv("XDG_DATA_HOME", (root / "data").c_str(), 1);
     XvfbDisplay x;
-    ASSERT_FALSE(x.display().empty()) << "Xvfb did not start";
+    ASSERT_TRUE(x.ready()) << x.describe();
+    SCOPED_TRACE(x.describe());
     setenv("QT_QPA_PLATFORM", "xcb", 1);
     int argc = 0;
     QApplication qt(argc, nullptr);

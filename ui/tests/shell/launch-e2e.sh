@@ -15,7 +15,7 @@ cleanup() {
 }
 trap cleanup EXIT
 fail() {
-    echo "FAIL: $*" >&2
+    echo "FAIL: $* (X display ${DISPLAY:-none}, session bus ${DBUS_SESSION_BUS_ADDRESS:-none})" >&2
     for log in "$work"/*.log; do echo "--- $log" >&2; cat "$log" >&2; done
     exit 1
 }

@@ -2,6 +2,12 @@
 // A private X server for one test: Xvfb on a free display number, told to
 // the process through DISPLAY, stopped again when the object goes. Several
 // screen sizes make as many X screens, which Qt lists as its screens.
+//
+// Beside it, a private session bus (DBUS_SESSION_BUS_ADDRESS) with the
+// tests' configuration, which activates nothing: without it, an app on an
+// X display with no bus address has libdbus start one through dbus-launch,
+// with the machine's own configuration, and every portal and notification
+// server the machine has installed answers the app.
 
 #include <poll.h>
 #include <signal.h>
@@ -29,22 +35,79 @@ public:
         std::uniform_int_distribution<int> numbers(200, 999);
         for (int attempt = 0; attempt < 5 && display_.empty(); ++attempt)
             start(":" + std::to_string(numbers(seed)), seconds, screens);
-        if (!display_.empty()) ::setenv("DISPLAY", display_.c_str(), 1);
+        if (display_.empty()) return;
+        ::setenv("DISPLAY", display_.c_str(), 1);
+        startBus(seconds);
+        if (!bus_.empty()) ::setenv("DBUS_SESSION_BUS_ADDRESS", bus_.c_str(), 1);
     }
     ~XvfbDisplay()
     {
-        if (pid_ <= 0) return;
-        ::kill(pid_, SIGTERM);
-        int status = 0;
-        ::waitpid(pid_, &status, 0);
+        stop(busPid_);
+        stop(pid_);
     }
     XvfbDisplay(const XvfbDisplay&) = delete;
     XvfbDisplay& operator=(const XvfbDisplay&) = delete;
 
     // Empty when the server did not start.
     const std::string& display() const { return display_; }
+    // The private bus's address; empty when it did not start.
+    const std::string& bus() const { return bus_; }
+    // Both, or what did not start, for a failure message.
+    std::string describe() const
+    {
+        return "X display " + (display_.empty() ? std::string("(Xvfb did not start)") : display_) + ", session bus "
+            + (bus_.empty() ? std::string("(dbus-daemon did not start)") : bus_);
+    }
+    // Whether both started: the condition a test asserts first.
+    bool ready() const { return !display_.empty() && !bus_.empty(); }
 
 private:
+    static void stop(pid_t pid)
+    {
+        if (pid <= 0) return;
+        ::kill(pid, SIGTERM);
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+    }
+
+    // Reads one line from the child's pipe, for at most `seconds`.
+    static std::string readLine(int fd, int seconds)
+    {
+        std::string line;
+        pollfd wait { fd, POLLIN, 0 };
+        while (::poll(&wait, 1, seconds * 1000) > 0) {
+            char c = 0;
+            if (::read(fd, &c, 1) != 1 || c == '\n') break;
+            line += c;
+        }
+        return line;
+    }
+
+    void startBus(int seconds)
+    {
+        int pipeFds[2];
+        if (::pipe(pipeFds) != 0) return;
+        busPid_ = ::fork();
+        if (busPid_ == 0) {
+            ::close(pipeFds[0]);
+            const std::string config = std::string("--config-file=") + BEXO_TEST_BUS_CONFIG;
+            const std::string fd = "--print-address=" + std::to_string(pipeFds[1]);
+            ::execlp("dbus-daemon", "dbus-daemon", config.c_str(), "--nofork", fd.c_str(), static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        ::close(pipeFds[1]);
+        if (busPid_ < 0) {
+            ::close(pipeFds[0]);
+            return;
+        }
+        bus_ = readLine(pipeFds[0], seconds);
+        ::close(pipeFds[0]);
+        if (bus_.empty()) {
+            stop(busPid_);
+            busPid_ = -1;
+        }
+    }
+
     void start(const std::string& display, int seconds, const std::vector<std::string>& screens)
     {
         int pipeFds[2];
@@ -70,13 +133,7 @@ private:
             ::close(pipeFds[0]);
             return;
         }
-        std::string number;
-        pollfd wait { pipeFds[0], POLLIN, 0 };
-        while (::poll(&wait, 1, seconds * 1000) > 0) {
-            char c = 0;
-            if (::read(pipeFds[0], &c, 1) != 1 || c == '\n') break;
-            number += c;
-        }
+        const std::string number = readLine(pipeFds[0], seconds);
         ::close(pipeFds[0]);
         if (!number.empty()) {
             display_ = ":" + number;
@@ -89,7 +146,9 @@ private:
     }
 
     pid_t pid_ = -1;
+    pid_t busPid_ = -1;
     std::string display_;
+    std::string bus_;
 };
 
 } // namespace bexo::testing
