@@ -36,7 +36,7 @@ show_logs() {
         tail -40 "$log"
     done
 }
-fail() { echo "FAIL: $*"; show_logs; exit 1; }
+fail() { echo "FAIL: $* (X display ${DISPLAY:-none}, Wayland display ${WAYLAND_DISPLAY:-none}, session bus ${DBUS_SESSION_BUS_ADDRESS:-none})"; show_logs; exit 1; }
 wait_for() {
     local deadline=$((SECONDS + $1))
     shift
@@ -63,7 +63,21 @@ export XDG_CURRENT_DESKTOP=sway XDG_SESSION_TYPE=wayland XDG_SESSION_DESKTOP=swa
 export WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman
 unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
 
-"${as_user[@]}" dbus-daemon --session --nofork --print-address=3 3>"$work/bus.address" >>"$work/bus.log" 2>&1 &
+# The bus is the suite's (cmake/test-bus.conf) with one service folder of
+# the test's own, which holds the machine's desktop portal and its back-ends,
+# the services this test is about, and nothing else the machine has.
+mkdir -p "$work/bus-services"
+cp /usr/share/dbus-1/services/org.freedesktop.portal.*.service \
+    /usr/share/dbus-1/services/org.freedesktop.impl.portal.*.service "$work/bus-services/" 2>/dev/null
+cat >"$work/bus.conf" <<CONF
+<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <include>$(cd "$(dirname "$0")/../../../cmake" && pwd)/test-bus.conf</include>
+  <servicedir>$work/bus-services</servicedir>
+</busconfig>
+CONF
+"${as_user[@]}" dbus-daemon --config-file="$work/bus.conf" --nofork --print-address=3 3>"$work/bus.address" >>"$work/bus.log" 2>&1 &
 session_pids="$! $session_pids"
 wait_for 30 test -s "$work/bus.address" || fail "the session bus did not start"
 export DBUS_SESSION_BUS_ADDRESS=$(head -1 "$work/bus.address")

@@ -30,6 +30,11 @@ unset WAYLAND_DISPLAY
 panel_config="$XDG_CONFIG_HOME/xfce4/xfconf/xfce-perchannel-xml"
 mkdir -p "$panel_config"
 cp /etc/xdg/xfce4/panel/default.xml "$panel_config/xfce4-panel.xml"
+# xfconfd, which holds the panel's settings, is the one service of the
+# machine's that the bus may start for this desktop (from the test's own
+# service folder); the rest the test starts itself.
+mkdir -p "$work/bus-services"
+cp /usr/share/dbus-1/services/org.xfce.Xfconf.service "$work/bus-services/" || fail "no org.xfce.Xfconf.service (xfconf)"
 start_session_bus
 dbus-update-activation-environment DISPLAY XDG_CURRENT_DESKTOP >/dev/null 2>&1
 
