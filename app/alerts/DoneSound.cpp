@@ -18,7 +18,8 @@ std::string DoneSounds::menuTitle(BexoDoneSound sound)
 {
     switch (sound) {
     case BexoDoneSound::off:
-        return localized("Off");
+        // A short word, so it fits its quarter of the picker at full size.
+        return localized(inContext("sound", "Off"));
     case BexoDoneSound::pulse:
         return localized("Pulse");
     case BexoDoneSound::tug:

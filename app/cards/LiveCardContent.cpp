@@ -4,6 +4,7 @@
 #include "core/duration/DurationFormat.h"
 #include "core/foundation/UnicodeText.h"
 #include "core/mascot/BexoArtFile.h"
+#include "core/text/TextLookup.h"
 
 namespace bexo {
 
@@ -62,6 +63,17 @@ std::optional<std::string> LiveCardContent::phaseHeadline(const BexoTimer& timer
 std::string LiveCardContent::idleInvite(bool languageModelAvailable)
 {
     return languageModelAvailable ? cardText("Type or say a timer") : cardText("Type a time, like 25m or 1:30");
+}
+
+std::vector<LiveCardContent::TypedExample> LiveCardContent::typedExamples()
+{
+    // The examples are texts of their own: Spanish has its own words to type.
+    return {
+        { "25", cardText("25 minutes") },
+        { "1:30", cardText("a minute and a half") },
+        { localized(inContext("typed example", "tea 3 and pasta 11")), cardText("two timers at once") },
+        { localized(inContext("typed example", "focus 25 then break 5")), cardText("one after the other") },
+    };
 }
 
 std::string LiveCardContent::clockText(const BexoTimer& timer)

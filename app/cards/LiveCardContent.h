@@ -53,6 +53,14 @@ struct LiveCardContent {
     static std::optional<std::string> phaseHeadline(const BexoTimer& timer);
     // The idle card's invitation; a language model lets it invite speech.
     static std::string idleInvite(bool languageModelAvailable);
+    // What the help button shows under the invitation: a few things to type
+    // that read in the current language, each with what it gives.
+    struct TypedExample {
+        std::string typed;
+        std::string gives;
+        bool operator==(const TypedExample&) const = default;
+    };
+    static std::vector<TypedExample> typedExamples();
 
     static std::string clockText(const BexoTimer& timer);
     static double clockSize(bool bare) { return bare ? 96 : 64; }

@@ -36,6 +36,7 @@ NotificationRowForm NotificationRowForm::of(NotificationAuthorization status, bo
         form.kind = Kind::on;
         form.icon = "bell";
         form.title = MacOnbText::t("Notifications are on");
+        form.detail = why;
         return form;
     }
     if (!forceAsking && status == A::denied) {

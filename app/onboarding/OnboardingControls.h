@@ -36,7 +36,8 @@ struct NotificationRowForm {
     Kind kind = Kind::asking;
     std::string icon;
     std::string title;
-    // None on the "on" form.
+    // Why the step asks; none only where the settings are blocked and the
+    // detail says where to look instead.
     std::optional<std::string> detail;
     // "Open Settings" (off) or "Allow" (asking); none on the "on" form.
     std::optional<std::string> button;

@@ -89,6 +89,15 @@ void OnboardingFlow::startPomodoro()
     model->startPomodoro();
 }
 
+void OnboardingFlow::pressReturn()
+{
+    const OnboardingFrame shown = frame();
+    if (shown.nextTitle)
+        advance();
+    else if (shown.showsStartAndNotNow)
+        startPomodoro();
+}
+
 void OnboardingFlow::chooseFocus(int minutes)
 {
     model_->workMinutes = minutes;

@@ -59,6 +59,9 @@ public:
     void finish();
     // "Start a Pomodoro": finishes, then starts one.
     void startPomodoro();
+    // Return presses the step's main button: Next, or on the last step
+    // "Start a Pomodoro", whose button shows the Return glyph.
+    void pressReturn();
 
     // The rhythm step's choice: only the work length changes.
     void chooseFocus(int minutes);

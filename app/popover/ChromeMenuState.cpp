@@ -55,19 +55,12 @@ bool ChromeMenuState::noteTimerMeasures(double stack, double list, std::optional
     }
     if (stack <= 1 || timerListNatural <= 1) return false;
 
-    const double natural = timerListNatural;
-    const double outside = listOutside > 1 ? listOutside : std::max(stack - natural, 0.0);
-    const double room = screenRoom(visibleHeight) - outside;
-    double next;
-    if (room >= 64)
-        next = stack - std::min(room, natural);
-    else if (natural > 64)
-        next = stack - 64;
-    else
-        next = stack - natural;
-    next = std::max(next, 0.0);
+    // The stack was measured around the list at the height the current
+    // limit gave it, the first time too: what stands outside is the rest.
+    const double shown = std::min(timerListLimit(visibleHeight), timerListNatural);
+    const double next = std::max(stack - shown, 0.0);
     if (std::abs(next - listOutside) > 1) listOutside = next;
-    return std::abs(std::min(timerListLimit(visibleHeight), natural) - before) > 1;
+    return std::abs(std::min(timerListLimit(visibleHeight), timerListNatural) - before) > 1;
 }
 
 } // namespace bexo

@@ -23,6 +23,8 @@ struct BreakScreenContent {
     std::optional<std::string> moodImage;
     std::optional<std::string> moodLine;
     std::string nextLabel; // "Break · 5 min"
+    std::string timeLeft; // "4:32 left" on a break; empty otherwise
+    std::optional<std::string> moreTime; // "+5 min" on a break
 };
 
 struct ReminderScreenContent {

@@ -11,6 +11,7 @@ BreakScreenController::BreakScreenController(std::shared_ptr<BreakScreenPanels> 
     , scheduler_(scheduler)
 {
     panels_->events.continueTapped = [this] { continueTapped(); };
+    panels_->events.moreTimeTapped = [this] { moreTimeTapped(); };
     panels_->events.buttonTapped = [this](ReminderScreenButton button) {
         if (reminderHandler_) answer(button);
     };
@@ -30,6 +31,7 @@ void BreakScreenController::show(const Uuid& timerID, PomodoroPhase handoffPhase
     hidePanelsOnly();
     timerID_ = timerID;
     handoffPhase_ = handoffPhase;
+    timeLeft_ = content.timeLeft;
     panels_->showBreak(content);
     installKeys(Keys::breakScreen);
 }
@@ -59,6 +61,18 @@ void BreakScreenController::continueTapped()
 {
     if (const std::optional<Uuid> id = timerID_; id && onContinue) onContinue(*id);
     hide();
+}
+
+void BreakScreenController::moreTimeTapped()
+{
+    if (const std::optional<Uuid> id = timerID_; id && onMoreTime) onMoreTime(*id);
+}
+
+void BreakScreenController::showTimeLeft(const std::string& text)
+{
+    if (!timerID_ || text == timeLeft_) return;
+    timeLeft_ = text;
+    panels_->showTimeLeft(text);
 }
 
 bool BreakScreenController::shouldDismiss(const BexoTimer* slot) const

@@ -1,13 +1,14 @@
 #pragma once
 // Covers every screen with a panel the user answers before going on: the
 // break screen at a Pomodoro handoff (Escape, a tap anywhere or Continue
-// goes on) or a water or eye-rest reminder (its buttons, Return and Escape,
+// goes on; a break's "+5 min" lengthens it) or a water or eye-rest reminder (its buttons, Return and Escape,
 // and an optional countdown that closes it). The panels themselves are the
 // desktop's (`BreakScreenPanels`); the countdown runs on the main queue.
 
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "app/reminders/BreakScreenPanels.h"
@@ -31,6 +32,8 @@ public:
 
     // Called with the timer when the user continues from the break screen.
     std::function<void(const Uuid&)> onContinue;
+    // Called with the timer for the break screen's "+5 min"; the screen stays.
+    std::function<void(const Uuid&)> onMoreTime;
 
     // The break screen for `timerID`, announcing `handoffPhase`.
     void show(const Uuid& timerID, PomodoroPhase handoffPhase, const BreakScreenContent& content);
@@ -40,6 +43,9 @@ public:
     void hide();
     // Continue from the break screen.
     void continueTapped();
+    void moreTimeTapped();
+    // The time left the break screen shows, when it changed.
+    void showTimeLeft(const std::string& text);
     // Whether the break screen no longer matches the timer of its slot.
     bool shouldDismiss(const BexoTimer* slot) const;
 
@@ -66,6 +72,7 @@ private:
     Scheduler& scheduler_;
     std::optional<Uuid> timerID_;
     std::optional<PomodoroPhase> handoffPhase_;
+    std::string timeLeft_;
     Keys keys_ = Keys::none;
     bool escapeGrabbed_ = false;
     std::vector<ReminderScreenButton> reminderButtons_;

@@ -1,7 +1,9 @@
 #include "app/reminders/BreakScreenCopy.h"
 
 #include "app/reminders/ReminderTexts.h"
+#include "core/duration/DurationFormat.h"
 #include "core/text/CoreTextTable.h"
+#include "core/text/TextLookup.h"
 
 namespace bexo {
 
@@ -22,13 +24,24 @@ std::string BreakScreenCopy::nextLabel(PomodoroPhase starting, int workMinutes, 
 {
     switch (starting) {
     case PomodoroPhase::work:
-        return fillPlaceholders(reminderText("Work \u00B7 %lld min"), { std::to_string(workMinutes) });
+        return fillPlaceholders(reminderText("Focus \u00B7 %lld min"), { std::to_string(workMinutes) });
     case PomodoroPhase::shortBreak:
         return fillPlaceholders(reminderText("Break \u00B7 %lld min"), { std::to_string(shortMinutes) });
     case PomodoroPhase::longBreak:
         break;
     }
     return fillPlaceholders(reminderText("Long \u00B7 %lld min"), { std::to_string(longMinutes) });
+}
+
+std::string BreakScreenCopy::timeLeft(double seconds)
+{
+    return fillPlaceholders(localized(inContext("break screen", "%@ left")), { DurationFormat::clock(seconds) });
+}
+
+std::optional<std::string> BreakScreenCopy::moreTime(PomodoroPhase starting)
+{
+    if (starting == PomodoroPhase::work) return std::nullopt;
+    return reminderText("+5 min");
 }
 
 } // namespace bexo

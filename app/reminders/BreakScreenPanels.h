@@ -18,6 +18,8 @@ public:
     struct Events {
         // A tap on the break screen or its Continue button.
         std::function<void()> continueTapped;
+        // The break screen's "+5 min".
+        std::function<void()> moreTimeTapped;
         std::function<void(ReminderScreenButton)> buttonTapped;
         // A key read on a panel, or the system-wide Escape while it is held.
         std::function<void(ScreenKey)> keyPressed;
@@ -31,6 +33,8 @@ public:
     // first. A reminder screen reads `countdown` while it is up.
     virtual void showBreak(const BreakScreenContent& content) = 0;
     virtual void showReminder(const ReminderScreenContent& content, ReminderCountdown& countdown) = 0;
+    // The break screen's new time left ("4:31 left"), redrawn where it shows.
+    virtual void showTimeLeft(const std::string& text) = 0;
     // At once, without fading.
     virtual void closeAll() = 0;
     virtual std::size_t count() const = 0;

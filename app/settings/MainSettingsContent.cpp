@@ -4,6 +4,8 @@
 
 #include "app/settings/NotificationSwitch.h"
 #include "app/settings/SettingsTexts.h"
+#include "app/settings/SyncSettings.h"
+#include "core/text/TextLookup.h"
 
 namespace bexo {
 
@@ -33,13 +35,27 @@ std::vector<SoftLinkSpec> MainSettingsContent::linkRows(const MainSettingsInput&
         { "moon.zzz", C::paperCard, settingsText("Keep awake times"), std::nullopt, SettingsLink::keepAwake },
         { "command", C::paperCard, settingsText("Shortcuts"), shortcutValue(input.openShortcut),
             SettingsLink::shortcuts },
-        { "arrow.triangle.2.circlepath", C::paperCard, settingsText("Sync"), std::nullopt, SettingsLink::sync },
+        { "arrow.triangle.2.circlepath", C::paperCard, settingsText("Sync"), syncValue(input.syncLocation),
+            SettingsLink::sync },
         { "info.circle", C::paperCard, settingsText("About & updates"), std::nullopt, SettingsLink::about },
     };
     if (!input.introReplayBlocked)
         links.push_back({ "play.circle", C::paperCard, settingsText("Replay intro"), std::nullopt,
             SettingsLink::replayIntro });
     return links;
+}
+
+std::string MainSettingsContent::syncValue(const std::string& location)
+{
+    switch (SyncSettings::choiceOf(location)) {
+    case SyncChoice::off:
+        break;
+    case SyncChoice::folder:
+        return settingsText("Folder");
+    case SyncChoice::webDav:
+        return settingsText("WebDAV");
+    }
+    return localized(inContext("sync", "Off"));
 }
 
 std::string MainSettingsContent::volumeValue(double volume)

@@ -43,6 +43,9 @@ struct MainSettingsInput {
     int eyesMinutes = 20;
     // The open action's combination as symbols; empty when it has none.
     std::string openShortcut;
+    // Where sync meets the other computers: empty for off, a folder's path
+    // or a WebDAV address.
+    std::string syncLocation;
 };
 
 // The rows that come and go with the state.
@@ -67,6 +70,8 @@ struct MainSettingsContent {
 
     // "48%": the volume times 100, rounded half away from zero.
     static std::string volumeValue(double volume);
+    // The Sync row's value: "Off", "Folder" or "WebDAV".
+    static std::string syncValue(const std::string& location);
     // The whole minutes of each preset joined by " · ".
     static std::string presetsValue(const std::vector<double>& seconds);
     // "Off", or "Every W / E min" with "–" for a reminder that is off.

@@ -77,8 +77,17 @@ std::optional<ChromeMenuPage> SettingsNavigation::back(ChromeMenuState& state)
     return ChromeMenuPage::pomodoro;
 }
 
-ChromeMenuPage SettingsNavigation::escape()
+std::optional<ChromeMenuPage> SettingsNavigation::escape(ChromeMenuState& state)
 {
+    if (state.showsAbout) {
+        state.showsAbout = false;
+        state.updatesDrawerOpen = false;
+        return std::nullopt;
+    }
+    if (state.settingsSub) {
+        state.settingsSub.reset();
+        return std::nullopt;
+    }
     return ChromeMenuPage::timers;
 }
 

@@ -81,8 +81,9 @@ struct SettingsNavigation {
     // The header's Back: a sub-page goes to the main page, the main page to
     // the Pomodoro page. Answers the page to go to, if the page changes.
     static std::optional<ChromeMenuPage> back(ChromeMenuState& state);
-    // Escape anywhere on the page leaves it for the timers page.
-    static ChromeMenuPage escape();
+    // Escape: About and a sub-page go back to the main page (answers none),
+    // the main page leaves for the timers page.
+    static std::optional<ChromeMenuPage> escape(ChromeMenuState& state);
 };
 
 } // namespace bexo

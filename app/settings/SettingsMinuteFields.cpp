@@ -78,19 +78,24 @@ bool PresetLengthDraft::commitReturn(const Store& store)
     return true;
 }
 
-void PresetLengthDraft::commitBlur(double seconds, const Store& store)
+bool PresetLengthDraft::commitBlur(double seconds, const Store& store)
 {
     if (holdInvalid) {
         holdInvalid = false;
-        return;
+        return true;
     }
     const auto read = DurationFormat::parse(draft);
     if (!read) {
-        show(seconds);
-        return;
+        if (invalid) {
+            show(seconds);
+            return true;
+        }
+        invalid = true;
+        return false;
     }
     if (store) store(*read);
     draft = DurationFormat::clock(*read);
+    return true;
 }
 
 void PresetLengthDraft::escape(double seconds)
@@ -100,15 +105,15 @@ void PresetLengthDraft::escape(double seconds)
     holdInvalid = false;
 }
 
-void PresetLengthDraft::blur(double seconds, const Store& store)
+bool PresetLengthDraft::blur(double seconds, const Store& store)
 {
     if (revertOnEscape) {
         revertOnEscape = false;
         show(seconds);
         holdInvalid = false;
-        return;
+        return true;
     }
-    commitBlur(seconds, store);
+    return commitBlur(seconds, store);
 }
 
 } // namespace bexo

@@ -42,9 +42,12 @@ struct PresetLengthDraft {
     // Return: false when the text is refused (the caller shakes or, with
     // reduced motion, outlines it).
     bool commitReturn(const Store& store);
-    void commitBlur(double seconds, const Store& store);
+    // Leaving the field: false when a text that does not read is refused
+    // (marked and kept, as a refused Return is); the next focus loss
+    // without an edit shows the stored length again.
+    bool commitBlur(double seconds, const Store& store);
     void escape(double seconds);
-    void blur(double seconds, const Store& store);
+    bool blur(double seconds, const Store& store);
 };
 
 } // namespace bexo

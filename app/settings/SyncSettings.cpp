@@ -38,6 +38,13 @@ SyncChoice SyncSettings::choiceOf(std::string_view stored)
     return SyncChoice::webDav;
 }
 
+std::string SyncSettings::chooserStart(std::string_view typed, std::string_view home)
+{
+    const std::string_view value = trimmed(typed);
+    if (!value.empty() && value.front() == '/') return std::string(value);
+    return std::string(home);
+}
+
 std::optional<std::string> SyncSettings::folderProblem(std::string_view path)
 {
     const std::string_view value = trimmed(path);

@@ -51,6 +51,9 @@ struct SyncSettings {
     // not a web address, a password in it, plain http to another host than
     // this machine, a query or fragment. None: fine.
     static std::optional<std::string> addressProblem(std::string_view address);
+    // Where the folder chooser opens: the typed folder when it is an
+    // absolute path, else the user's home (never the folder Bexo started in).
+    static std::string chooserStart(std::string_view typed, std::string_view home);
     // Whether `host` is this machine's own loopback name or address.
     static bool isLoopbackHost(std::string_view host);
 

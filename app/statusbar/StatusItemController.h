@@ -141,8 +141,10 @@ public:
     // break.
     static PomodoroPhase screenPhase(PomodoroPhase ended, const BexoTimer& timer);
     // What the break screen shows for the phase (the line and remark of
-    // the model, the coral accent and ink whatever the chosen accent).
-    static BreakScreenContent breakContent(TimerModel& model, PomodoroPhase screenPhase);
+    // the model, the coral accent and ink whatever the chosen accent); a
+    // break also shows what is left of `timer` and offers "+5 min".
+    static BreakScreenContent breakContent(
+        TimerModel& model, PomodoroPhase screenPhase, const BexoTimer* timer = nullptr);
 
     // The app became active or the screens changed: the welcome looks again.
     void welcomeEnvironmentChanged() { welcome_.environmentChanged(); }

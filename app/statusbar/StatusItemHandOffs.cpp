@@ -63,7 +63,11 @@ void StatusItemController::installHandOffs()
 
 void StatusItemController::installBreakScreenCallbacks()
 {
-    if (breakScreen_) breakScreen_->onContinue = [this](const Uuid& id) { continueFromBreakScreen(id); };
+    if (breakScreen_) {
+        breakScreen_->onContinue = [this](const Uuid& id) { continueFromBreakScreen(id); };
+        breakScreen_->onMoreTime
+            = [this](const Uuid& id) { model_.extendBreak(id, BreakScreenCopy::moreTimeSeconds); };
+    }
     if (ports_.presentTimesUp) model_.onNotchTimesUp = [this](const Uuid& id) { return notchTimesUp(id); };
     if (!breakScreen_) return;
     model_.isBreakScreenVisible = [this] { return breakScreen_->visible(); };
@@ -135,7 +139,7 @@ PomodoroPhase StatusItemController::screenPhase(PomodoroPhase ended, const BexoT
     return timer.pomodoroRound.get() < timer.roundsPerSet() ? PomodoroPhase::shortBreak : PomodoroPhase::longBreak;
 }
 
-BreakScreenContent StatusItemController::breakContent(TimerModel& model, PomodoroPhase phase)
+BreakScreenContent StatusItemController::breakContent(TimerModel& model, PomodoroPhase phase, const BexoTimer* timer)
 {
     BreakScreenContent content;
     content.phase = phase;
@@ -161,6 +165,9 @@ BreakScreenContent StatusItemController::breakContent(TimerModel& model, Pomodor
     }
     content.nextLabel = BreakScreenCopy::nextLabel(
         phase, model.workMinutes.get(), model.breakMinutes.get(), model.longBreakMinutes.get());
+    content.moreTime = BreakScreenCopy::moreTime(phase);
+    if (content.moreTime && timer && timer->pomodoroPhase.get() == phase)
+        content.timeLeft = BreakScreenCopy::timeLeft(timer->displayedSeconds());
     return content;
 }
 
@@ -178,14 +185,21 @@ void StatusItemController::showBreakScreen(const Uuid& id, PomodoroPhase endedPh
             || (now != TimerPhase::running && now != TimerPhase::paused)))
         return;
     kLog.info("break screen phase=" + std::string(toText(phase)));
-    breakScreen_->show(id, phase, breakContent(model_, phase));
+    breakScreen_->show(id, phase, breakContent(model_, phase, timer.get()));
 }
 
 void StatusItemController::followBreakScreen()
 {
     if (!breakScreen_ || !breakScreen_->timerID()) return;
     const TimerModel::Slot slot = model_.slot(*breakScreen_->timerID());
-    if (breakScreen_->shouldDismiss(slot.get())) breakScreen_->hide();
+    if (breakScreen_->shouldDismiss(slot.get())) {
+        breakScreen_->hide();
+        return;
+    }
+    // A break's screen counts down with it.
+    const auto shown = breakScreen_->handoffPhase();
+    if (slot && shown && BreakScreenCopy::moreTime(*shown) && slot->pomodoroPhase.get() == *shown)
+        breakScreen_->showTimeLeft(BreakScreenCopy::timeLeft(slot->displayedSeconds()));
 }
 
 } // namespace bexo

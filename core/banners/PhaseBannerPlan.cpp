@@ -54,23 +54,23 @@ PhaseBannerNote noteFor(const PomodoroUpcomingEnd& end, const Uuid& runID, const
     if (end.completesPomodoro()) {
         note.title = es ? "Pomodoro listo" : "Pomodoro done";
         if (rounds == 1)
-            note.body = es ? "1 bloque de enfoque hecho" : "1 focus block done";
+            note.body = es ? "1 bloque de foco hecho" : "1 focus block done";
         else
-            note.body = R + (es ? " bloques de enfoque hechos" : " focus blocks done");
+            note.body = R + (es ? " bloques de foco hechos" : " focus blocks done");
         note.phaseIndex = minus(twice(rounds), 1);
     } else {
         if (end.next == PomodoroPhase::work) {
             const std::int64_t focusRound = end.ended == PomodoroPhase::shortBreak ? plusOne(end.round) : end.round;
             const std::string length = PhaseBannerPlan::lengthText(lengths.work);
-            note.title = es ? "De vuelta al enfoque" : "Back to focus";
-            note.body = (es ? "Enfoque " : "Focus ") + std::to_string(focusRound) + (es ? " de " : " of ") + R + kDot
+            note.title = es ? "De vuelta al foco" : "Back to focus";
+            note.body = (es ? "Foco " : "Focus ") + std::to_string(focusRound) + (es ? " de " : " of ") + R + kDot
                 + length;
         } else if (end.next == PomodoroPhase::shortBreak) {
             const std::string length = PhaseBannerPlan::lengthText(lengths.shortBreak);
             const std::string resumes
                 = PhaseBannerPlan::clock(end.fire + lengths.shortBreak, es ? "es" : "en", timeZoneID);
             note.title = es ? "Hora de descanso" : "Break time";
-            note.body = es ? "Descanso de " + length + kDot + "el enfoque vuelve a las " + resumes
+            note.body = es ? "Descanso de " + length + kDot + "el foco vuelve a las " + resumes
                            : length + " break" + kDot + "Focus resumes at " + resumes;
         } else {
             note.title = es ? "Descanso largo" : "Long break";

@@ -16,7 +16,7 @@ std::optional<std::string> BexoTimer::pomodoroStatusText() const
     const long long round = std::min<long long>(pomodoroRound.get(), rounds);
     switch (pomodoroPhase.get()) {
     case PomodoroPhase::work:
-        return fillPlaceholders(coreText("Work · %lld/%lld"), { std::to_string(round), std::to_string(rounds) });
+        return fillPlaceholders(coreText("Focus · %lld/%lld"), { std::to_string(round), std::to_string(rounds) });
     case PomodoroPhase::shortBreak:
         return fillPlaceholders(coreText("Break · %lld/%lld"), { std::to_string(round), std::to_string(rounds) });
     case PomodoroPhase::longBreak:
@@ -55,7 +55,7 @@ std::string BexoTimer::notificationTitle() const
     if (pomodoroActive) {
         switch (pomodoroPhase.get()) {
         case PomodoroPhase::work:
-            return coreText("Work");
+            return coreText("Focus");
         case PomodoroPhase::shortBreak:
             return coreText("Break");
         case PomodoroPhase::longBreak:

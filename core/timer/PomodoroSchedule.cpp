@@ -69,7 +69,7 @@ std::string PomodoroPhaseEnd::title(PomodoroPhase phase)
 {
     switch (phase) {
     case PomodoroPhase::work:
-        return coreText("Work");
+        return coreText("Focus");
     case PomodoroPhase::shortBreak:
         return coreText("Break");
     case PomodoroPhase::longBreak:

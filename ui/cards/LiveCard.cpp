@@ -40,6 +40,11 @@ QFont titleFont()
     return SoftTypeface::font(BexoSoft::Fonts::display(30, BexoSoft::Weight::heavy, BexoSoft::TextStyle::body));
 }
 
+QFont exampleFont()
+{
+    return SoftTypeface::font(BexoSoft::Fonts::text(13, BexoSoft::Weight::semibold, BexoSoft::TextStyle::body));
+}
+
 QFont inviteFont()
 {
     QFont font;
@@ -481,6 +486,28 @@ void LiveCard::mouseReleaseEvent(QMouseEvent* event)
     QWidget::mouseReleaseEvent(event);
 }
 
+void LiveCard::drawExamples(QPainter& painter, const QRectF& area, const QColor& ink) const
+{
+    const auto examples = LiveCardContent::typedExamples();
+    QFont typed = exampleFont();
+    QFont gives = typed;
+    gives.setWeight(QFont::Medium);
+    QColor soft = ink;
+    soft.setAlphaF(0.62);
+    const qreal line = std::floor(area.height() / qreal(std::max<std::size_t>(examples.size(), 1)));
+    qreal y = area.top();
+    for (const auto& example : examples) {
+        const QString shown = q(example.typed);
+        const qreal typedWidth = std::min(SoftText::idealWidth(shown, typed), area.width() * 0.62);
+        SoftText::drawLine(painter, QRectF(area.left(), y, typedWidth, line), shown, typed, ink,
+            Qt::AlignLeft | Qt::AlignVCenter, 0.85);
+        const qreal gap = 10;
+        SoftText::drawLine(painter, QRectF(area.left() + typedWidth + gap, y, area.width() - typedWidth - gap, line),
+            q(example.gives), gives, soft, Qt::AlignLeft | Qt::AlignVCenter, 0.85);
+        y += line;
+    }
+}
+
 void LiveCard::paintEvent(QPaintEvent*)
 {
     if (hero_) return;
@@ -518,7 +545,14 @@ void LiveCard::paintEvent(QPaintEvent*)
     if (options_.kind == LiveCardKind::done)
         SoftText::drawWrapped(painter, f.title, q(LiveCardContent::doneTitle()), titleFont(), inkColor, 2);
 
-    if (!editor_) {
+    // While the help shows on an idle timer card, a few things to type
+    // stand where the clock is.
+    const bool examples = options_.kind == LiveCardKind::timer && phase == TimerPhase::idle && hint_.shown
+        && !editor_ && !options_.speech.listening;
+    if (examples) {
+        drawnClock_.clear();
+        drawExamples(painter, options_.bare ? f.clock : f.clock.adjusted(16, 0, -16, 0), inkColor);
+    } else if (!editor_) {
         const QString clock = q(LiveCardContent::clockText(*slot_));
         drawnClock_ = clock;
         const qreal tracking = LiveCardContent::clockTracking(options_.bare);

@@ -21,6 +21,7 @@
 #include "ui/field/DurationEditor.h"
 
 class QHBoxLayout;
+class QPainter;
 
 namespace bexo {
 
@@ -113,6 +114,8 @@ private:
     QColor paperCard() const;
     bool dark() const;
 
+    // The help's few things to type, one a line, where the clock stands.
+    void drawExamples(QPainter& painter, const QRectF& area, const QColor& ink) const;
     void buildButtons();
     void holdForDictation();
     QWidget* makeButtonRow(const std::vector<CardButton>& buttons);

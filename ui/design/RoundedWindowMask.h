@@ -7,6 +7,7 @@
 
 #include <functional>
 
+#include <QImage>
 #include <QObject>
 #include <QPainterPath>
 #include <QRegion>
@@ -28,6 +29,13 @@ public:
     static bool cuts(bool translucent, bool compositing) { return !(translucent && compositing); }
     // The pixels inside the outline.
     static QRegion regionOf(const QPainterPath& outline);
+    // What a cut window draws under its soft edge so the edge blends with
+    // the desktop as a translucent one would: `under` is what the screen
+    // shows over the window's rectangle grown by one point on every side
+    // (device pixels), `mask` the cut (logical pixels). Each pixel inside
+    // the cut takes the colour of the nearest pixel outside it on its row,
+    // which the screen shows as it is; the answer is the window's size.
+    static QImage edgeBackdrop(const QImage& under, const QRegion& mask);
 
     // Cuts (or uncuts) the window for its size now, as after a resize; for
     // an outline that changes without one.

@@ -164,8 +164,9 @@ protected:
         const bool dark = SoftColors::appearanceOf(this) == Appearance::dark;
         const QRectF bounds(rect());
         p.fillPath(SoftShape::capsule(bounds), SoftColors::tileSoft(C::paper, dark));
-        // The refusal's outline stands in for the shake under reduced motion.
-        if (field_->invalid() && SoftEnvironment::reduceMotion(this)) {
+        // A refused length is outlined until it is edited; under reduced
+        // motion the outline stands alone, without the shake.
+        if (field_->invalid()) {
             const qreal half = PresetSettingsField::kOutline / 2.0;
             p.strokePath(SoftShape::capsule(bounds.adjusted(half, half, -half, -half)),
                 QPen(QColor(Qt::red), PresetSettingsField::kOutline));
@@ -265,15 +266,17 @@ void PresetSettingsField::commitReturn()
 void PresetSettingsField::commitBlur()
 {
     draft_.draft = edit_->text().toStdString();
-    draft_.commitBlur(seconds(), [this](double s) { store(s); });
+    const bool taken = draft_.commitBlur(seconds(), [this](double s) { store(s); });
     showDraft();
+    if (!taken) reject();
 }
 
 void PresetSettingsField::blurred()
 {
     draft_.draft = edit_->text().toStdString();
-    draft_.blur(seconds(), [this](double s) { store(s); });
+    const bool taken = draft_.blur(seconds(), [this](double s) { store(s); });
     showDraft();
+    if (!taken) reject();
 }
 
 void PresetSettingsField::escape()

@@ -59,16 +59,14 @@ MacOnboarding::MacOnboarding(std::shared_ptr<TimerModel> model, Hooks hooks, QWi
         if (state == Qt::ApplicationActive) flow_->appBecameActive();
     });
 
-    // Escape skips and Return presses Next, except on the last step.
+    // Escape skips, except on the last step; Return presses the step's main button.
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, [this] {
         if (flow_->frame().showsSkip) flow_->finish();
     });
     for (const int key : { int(Qt::Key_Return), int(Qt::Key_Enter) }) {
         auto* next = new QShortcut(QKeySequence(key), this);
-        connect(next, &QShortcut::activated, this, [this] {
-            if (flow_->frame().nextTitle) flow_->advance();
-        });
+        connect(next, &QShortcut::activated, this, [this] { flow_->pressReturn(); });
     }
     rebuildNow();
 }

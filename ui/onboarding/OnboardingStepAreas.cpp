@@ -287,7 +287,8 @@ QWidget* makePermissionsArea(const OnboardingAreaContext& c, QWidget* parent)
     section->addRow(notificationRow(c, section));
     section->addRow(new SoftRowDivider(36, section));
     const LoginRowSource login = c.login;
-    auto* loginRow = new SoftToggleRow(std::string("power"), C::paperCard, onb("Open Bexo at login"), std::nullopt,
+    auto* loginRow = new SoftToggleRow(std::string("power"), C::paperCard, onb("Open Bexo at login"),
+        onb("So I\u2019m in the panel each time you log in."),
         Binding<bool> { [login] { return login.isEnabled && login.isEnabled(); },
             [login](bool on) {
                 if (login.setEnabled) login.setEnabled(on);

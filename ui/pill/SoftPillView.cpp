@@ -296,6 +296,13 @@ void SoftPillView::pressPaintedButton(std::size_t index)
 
 // ---- Drawing ----------------------------------------------------------------
 
+void SoftPillView::setBackdrop(QImage backdrop)
+{
+    if (backdrop.isNull() && backdrop_.isNull()) return;
+    backdrop_ = std::move(backdrop);
+    update();
+}
+
 void SoftPillView::paintEvent(QPaintEvent*)
 {
     const TimerModel::Slot slot = subject(model_);
@@ -305,6 +312,9 @@ void SoftPillView::paintEvent(QPaintEvent*)
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
+    // On a cut window the capsule's antialiased edge blends with the
+    // desktop beside it rather than with black.
+    if (!backdrop_.isNull()) p.drawImage(QRectF(0, 0, C::width, C::height), backdrop_);
     if (at->ringing)
         paintRinging(p, *slot, *at);
     else

@@ -67,6 +67,10 @@ public:
     void pressPaintedButton(std::size_t index) override;
     // Runs what a tap at the point does.
     void tap(QPointF point);
+    // What the window cut to the capsule shows under the capsule's soft
+    // edge (the desktop beside it); none on a translucent window.
+    void setBackdrop(QImage backdrop);
+    const QImage& backdrop() const { return backdrop_; }
 
     QSize sizeHint() const override;
 
@@ -122,6 +126,7 @@ private:
     };
     LaidLine caption_;
     QString spokenName_, spokenDescription_;
+    QImage backdrop_;
 };
 
 } // namespace bexo

@@ -1,7 +1,9 @@
 #include "ui/pill/SoftPillWindow.h"
 
 #include <QPainterPath>
+#include <QPixmap>
 #include <QRegion>
+#include <QScreen>
 
 #include "app/pill/SoftPillContent.h"
 #include "app/pill/SoftPillController.h"
@@ -40,6 +42,26 @@ SoftPillWindow::SoftPillWindow(SoftPillController& controller)
         this);
     view_->setGeometry(bounds.toRect());
     fade_.setEasingCurve(QEasingCurve::InOutQuad);
+    backdropWait_.setSingleShot(true);
+    backdropWait_.setInterval(150);
+    connect(&backdropWait_, &QTimer::timeout, this, [this] { refreshBackdrop(); });
+    connect(&CompositorWatch::instance(), &CompositorWatch::compositingChanged, this, [this] { refreshBackdrop(); });
+}
+
+void SoftPillWindow::refreshBackdrop()
+{
+    backdropWait_.stop();
+    if (!RoundedWindowMask::cuts(testAttribute(Qt::WA_TranslucentBackground), CompositorWatch::instance().compositing())) {
+        view_->setBackdrop({});
+        return;
+    }
+    QScreen* shown = screen();
+    if (!isVisible() || !shown || mask().isEmpty()) return;
+    // One point more on every side: what the desktop shows beside the edge.
+    const QPoint at = geometry().topLeft() - shown->geometry().topLeft() - QPoint(1, 1);
+    const QPixmap under = shown->grabWindow(0, at.x(), at.y(), width() + 2, height() + 2);
+    if (under.isNull()) return;
+    view_->setBackdrop(RoundedWindowMask::edgeBackdrop(under.toImage(), mask()));
 }
 
 SoftPillWindow::~SoftPillWindow() = default;
@@ -89,9 +111,16 @@ void SoftPillWindow::orderOut()
     hide();
 }
 
+void SoftPillWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    backdropWait_.start();
+}
+
 void SoftPillWindow::moveEvent(QMoveEvent* event)
 {
     QWidget::moveEvent(event);
+    if (isVisible()) backdropWait_.start();
     moved.emit();
 }
 

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include <QPropertyAnimation>
+#include <QTimer>
 #include <QWidget>
 
 #include "app/pill/SoftPillPanel.h"
@@ -35,7 +36,12 @@ public:
 
     SoftPillView& view() const { return *view_; }
 
+    // Takes what the desktop shows around the capsule again, for a window
+    // cut to it (no compositor); a translucent window needs none.
+    void refreshBackdrop();
+
 protected:
+    void showEvent(QShowEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
@@ -43,6 +49,9 @@ protected:
 private:
     SoftPillView* view_ = nullptr;
     QPropertyAnimation fade_;
+    // The desktop beside the pill is read once a move has settled and the
+    // windows it uncovered have drawn themselves.
+    QTimer backdropWait_;
     double alpha_ = 1;
 };
 

@@ -250,10 +250,10 @@ SoftPomodoroCard::Frames SoftPomodoroCard::frames(qreal width) const
     qreal y = kPadding;
     f.phase = QRectF(kPadding, y, inner, std::ceil(QFontMetricsF(phaseFont()).height()));
     y = f.phase.bottom();
-    if (!content_.taskName.empty()) {
-        f.task = QRectF(kPadding, y + 4, inner, std::ceil(QFontMetricsF(taskFont()).height()));
-        y = f.task.bottom();
-    }
+    // The task line keeps its row when there is no name, so the clock and
+    // the buttons stay where they are whether a timer has a name or not.
+    f.task = QRectF(kPadding, y + 4, inner, std::ceil(QFontMetricsF(taskFont()).height()));
+    y = f.task.bottom();
     f.clock = QRectF(kPadding, y + 6, inner, std::ceil(QFontMetricsF(clockFont()).height() * 0.92));
     y = f.clock.bottom();
     f.end = QRectF(kPadding, y + 4, inner, std::ceil(QFontMetricsF(endFont()).height()));

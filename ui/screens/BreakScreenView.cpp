@@ -5,6 +5,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegularExpression>
 
 #include "app/reminders/ReminderTexts.h"
 #include "ui/controls/SoftButton.h"
@@ -55,6 +56,34 @@ protected:
     }
 };
 
+// Ink outline, ink text: "+5 min", beside Continue on a break.
+class MoreTimeButton final : public SoftButton {
+public:
+    MoreTimeButton(const QString& title, QWidget* parent)
+        : SoftButton(SoftButtonLabel::textOnly(title, BexoSoft::Fonts::button(17)), parent)
+    {
+        setAccessibleName(title);
+        setFocusPolicy(Qt::NoFocus);
+    }
+    QSize sizeHint() const override
+    {
+        return QSize(int(std::ceil(label().idealSize().width() + 2 * kButtonPadding)), int(kButtonHeight));
+    }
+
+protected:
+    QPainterPath hitShape() const override { return SoftShape::capsule(QRectF(rect())); }
+    void paintButton(QPainter& painter) override
+    {
+        const QColor ink = SoftColors::color(Swatches::ink, this);
+        QColor press = ink;
+        press.setAlphaF(0.10 * pressAmount());
+        const QRectF r = QRectF(rect()).adjusted(1, 1, -1, -1);
+        painter.fillPath(SoftShape::capsule(r), press);
+        painter.strokePath(SoftShape::capsule(r), QPen(ink, 2));
+        label().draw(painter, QRectF(rect()), ink);
+    }
+};
+
 } // namespace
 
 BreakScreenView::BreakScreenView(BreakScreenContent content, std::function<void()> onDismiss, QWidget* parent)
@@ -69,6 +98,12 @@ BreakScreenView::BreakScreenView(BreakScreenContent content, std::function<void(
     connect(continueButton_, &QAbstractButton::clicked, this, [this] {
         if (onDismiss_) onDismiss_();
     });
+    if (content_.moreTime) {
+        moreTimeButton_ = new MoreTimeButton(QString::fromStdString(*content_.moreTime), this);
+        connect(moreTimeButton_, &QAbstractButton::clicked, this, [this] {
+            if (onMoreTime) onMoreTime();
+        });
+    }
     setAccessibleName(QString::fromStdString(content_.line));
 }
 
@@ -112,9 +147,21 @@ BreakScreenView::Layout BreakScreenView::layout() const
     out.headline = QRectF(inner.left(), y, columnWidth, headlineHeight);
     y += headlineHeight + rowSpacing + 12;
     out.button = QRectF(inner.left(), y, button.width(), kButtonHeight);
+    double after = out.button.right();
+    if (moreTimeButton_) {
+        out.moreTime = QRectF(after + kRowGap, y, moreTimeButton_->sizeHint().width(), kButtonHeight);
+        after = out.moreTime.right();
+    }
     const double hintWidth = std::ceil(SoftText::idealWidth(hint, hintFont()));
     const double hintHeight = QFontMetricsF(hintFont()).height();
-    out.hint = QRectF(out.button.right() + kRowGap, y + (kButtonHeight - hintHeight) / 2, hintWidth, hintHeight);
+    out.hint = QRectF(after + kRowGap, y + (kButtonHeight - hintHeight) / 2, hintWidth, hintHeight);
+    if (!content_.timeLeft.empty()) {
+        // Beside the label, as wide as the longest time it may show.
+        const double labelWidth = std::ceil(SoftText::idealWidth(label, labelFont()));
+        const QString widest = QString::fromStdString(content_.timeLeft).replace(QRegularExpression("[0-9]"), "0");
+        const double leftWidth = std::ceil(SoftText::idealWidth(widest + "00", labelFont()));
+        out.timeLeft = QRectF(out.label.left() + labelWidth + 24, out.label.top(), leftWidth, labelHeight);
+    }
     if (content_.showsBexo)
         out.mascot
             = QRectF(inner.right() - mascotWidth, inner.center().y() - mascotHeight / 2, mascotWidth, mascotHeight);
@@ -155,7 +202,17 @@ QRect BreakScreenView::risingArea() const
 
 void BreakScreenView::resizeEvent(QResizeEvent*)
 {
-    continueButton_->setGeometry(layout().button.toAlignedRect());
+    const Layout at = layout();
+    continueButton_->setGeometry(at.button.toAlignedRect());
+    if (moreTimeButton_) moreTimeButton_->setGeometry(at.moreTime.toAlignedRect());
+}
+
+void BreakScreenView::setTimeLeft(const QString& text)
+{
+    if (text.toStdString() == content_.timeLeft) return;
+    const QRectF before = layout().timeLeft;
+    content_.timeLeft = text.toStdString();
+    update(before.united(layout().timeLeft).adjusted(-2, -2, 2, 2).toAlignedRect());
 }
 
 void BreakScreenView::mouseReleaseEvent(QMouseEvent* event)
@@ -172,6 +229,9 @@ void BreakScreenView::paintEvent(QPaintEvent*)
     const Layout at = layout();
     const QColor ink = SoftColors::color(Swatches::ink, this);
     SoftText::drawWrapped(painter, at.label, QString::fromStdString(content_.nextLabel), labelFont(), ink, 1);
+    if (!at.timeLeft.isEmpty())
+        SoftText::drawLine(painter, at.timeLeft, QString::fromStdString(content_.timeLeft), labelFont(),
+            SoftColors::color(Swatches::inkSoft, this), Qt::AlignLeft | Qt::AlignVCenter);
     SoftText::drawWrapped(
         painter, at.headline, QString::fromStdString(content_.line), headlineFont(), ink, kHeadlineLines);
     SoftText::drawLine(painter, at.hint, QString::fromStdString(reminderText("or press Esc")), hintFont(),

@@ -1,8 +1,9 @@
 #pragma once
 // The Pomodoro handoff screen that fills one panel: the phase's wash, the
-// phase label, the big headline, Continue with "or press Esc", and the
-// mascot (its still or the remark's art, with the remark in a cloud at its
-// top right). A tap anywhere continues.
+// phase label (on a break with the time left beside it), the big headline,
+// Continue (and on a break "+5 min") with "or press Esc", and the mascot
+// (its still or the remark's art, with the remark in a cloud at its top
+// right). A tap anywhere else continues.
 
 #include <functional>
 
@@ -30,11 +31,18 @@ public:
 
     // Where the parts sit at the current size (also for tests).
     struct Layout {
-        QRectF label, headline, button, hint, mascot;
+        QRectF label, timeLeft, headline, button, moreTime, hint, mascot;
         int headlineLines = 0;
     };
     Layout layout() const;
     SoftButton* continueButton() const { return continueButton_; }
+    // "+5 min"; none when a focus round starts.
+    SoftButton* moreTimeButton() const { return moreTimeButton_; }
+    // What "+5 min" does.
+    std::function<void()> onMoreTime;
+    // The new time left, drawn in its own place only.
+    void setTimeLeft(const QString& text);
+    QString timeLeft() const { return QString::fromStdString(content_.timeLeft); }
     // Runs the rise; the panel calls it when it appears.
     void rise(bool reduceMotion) { rise_.begin(reduceMotion); }
 
@@ -54,6 +62,7 @@ private:
     BreakScreenContent content_;
     std::function<void()> onDismiss_;
     SoftButton* continueButton_ = nullptr;
+    SoftButton* moreTimeButton_ = nullptr;
     ScreenRise rise_;
     // The mascot's offset as drawn, in whole points below its place.
     int drawnOffset_ = int(ScreenRise::distance);

@@ -122,13 +122,25 @@ void DesktopBreakScreenPanels::showPanels(const std::function<QWidget*(QWidget* 
 void DesktopBreakScreenPanels::showBreak(const BreakScreenContent& content)
 {
     showPanels([&](QWidget* window) {
-        return new BreakScreenView(
+        auto* view = new BreakScreenView(
             content,
             [this] {
                 if (events.continueTapped) events.continueTapped();
             },
             window);
+        view->onMoreTime = [this] {
+            if (events.moreTimeTapped) events.moreTimeTapped();
+        };
+        return view;
     });
+}
+
+void DesktopBreakScreenPanels::showTimeLeft(const std::string& text)
+{
+    const QString shown = QString::fromStdString(text);
+    for (const QPointer<QWidget>& window : windows_)
+        if (window)
+            if (auto* view = window->findChild<BreakScreenView*>()) view->setTimeLeft(shown);
 }
 
 void DesktopBreakScreenPanels::showReminder(const ReminderScreenContent& content, ReminderCountdown& countdown)

@@ -35,6 +35,7 @@ public:
 
     void showBreak(const BreakScreenContent& content) override;
     void showReminder(const ReminderScreenContent& content, ReminderCountdown& countdown) override;
+    void showTimeLeft(const std::string& text) override;
     void closeAll() override;
     std::size_t count() const override;
     bool anyVisible() const override;

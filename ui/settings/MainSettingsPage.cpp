@@ -14,6 +14,7 @@
 #include "app/settings/NotificationSwitch.h"
 #include "app/settings/SettingsFrame.h"
 #include "app/settings/SettingsTexts.h"
+#include "app/settings/SyncSetup.h"
 #include "core/text/TextLookup.h"
 #include "ui/controls/SoftControlRow.h"
 #include "ui/controls/SoftLinkRow.h"
@@ -105,6 +106,7 @@ MainSettingsInput MainSettingsPage::inputOf(const TimerModel& model, const Hooks
     input.eyesOn = prefs.boolean(SettingsKeys::eyesReminder);
     input.eyesMinutes = storedChoice(prefs, SettingsKeys::eyesReminderMinutes, { 15, 20, 30 }, 20);
     if (hooks.openShortcut) input.openShortcut = hooks.openShortcut();
+    if (const SyncSetup* setup = SyncSetup::running()) input.syncLocation = setup->storedLocation();
     return input;
 }
 

@@ -405,8 +405,13 @@ void SettingsPageView::escape()
     // Escape while a shortcut records ends the recording, and only that.
     const bool recording = (recorder_ && recorder_->recording()) || (hooks_.recording && hooks_.recording->recordingHotkey);
     endRecording();
-    if (recording) return;
-    if (hooks_.setPage) hooks_.setPage(SettingsNavigation::escape());
+    if (recording || !hooks_.state) return;
+    if (const auto page = SettingsNavigation::escape(*hooks_.state)) {
+        if (hooks_.setPage) hooks_.setPage(*page);
+        return;
+    }
+    rebuildBody();
+    if (hooks_.relayout) hooks_.relayout();
 }
 
 void SettingsPageView::openSub(std::optional<SettingsSection> section)

@@ -686,7 +686,7 @@ QWidget* SettingsRowBuilder::settingsPomodoroTile(const std::vector<SettingsRowI
         const char* unit;
     };
     const Well wells[] = {
-        { shownText("Work"), &TimerModel::workMinutes, { 1, 120 }, shownText("min") },
+        { shownText("Focus"), &TimerModel::workMinutes, { 1, 120 }, shownText("min") },
         { shownText("Break"), &TimerModel::breakMinutes, { 1, 60 }, shownText("min") },
         { shownText("Long break"), &TimerModel::longBreakMinutes, { 1, 60 }, shownText("min") },
         { shownText("Focus blocks"), &TimerModel::pomodoroRounds, { 1, 8 }, shownText("focus blocks") },

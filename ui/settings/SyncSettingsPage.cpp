@@ -1,5 +1,6 @@
 #include "ui/settings/SyncSettingsPage.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -202,13 +203,19 @@ void SyncSettingsPage::save()
     showStatus();
 }
 
+std::function<QString(QWidget*, const QString&, const QString&)> SyncSettingsPage::folderChooser;
+
 void SyncSettingsPage::chooseFolder()
 {
+    const QString start = QString::fromStdString(
+        SyncSettings::chooserStart(folder_->text().toStdString(), QDir::homePath().toStdString()));
     // The desktop's own chooser (through its portal where there is one).
-    const QString picked = QFileDialog::getExistingDirectory(this, t("Choose…"), folder_->text());
+    const QString picked = folderChooser ? folderChooser(this, t("Choose…"), start)
+                                         : QFileDialog::getExistingDirectory(this, t("Choose…"), start);
     if (picked.isEmpty()) return;
+    // The choice waits for Save, as a typed folder does.
     folder_->setText(picked);
-    save();
+    showProblem(std::nullopt);
 }
 
 void SyncSettingsPage::showChoice()

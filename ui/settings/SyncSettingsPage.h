@@ -4,6 +4,7 @@
 // Sync now. Its texts and checks come from SyncSettings; what it chooses
 // goes to the sync set-up, which moves sync at once.
 
+#include <functional>
 #include <memory>
 
 #include <QWidget>
@@ -36,6 +37,10 @@ public:
     SoftLabel* footerLine() const { return footer_; }
     SoftSegmented* picker() const { return picker_; }
     SyncChoice choice() const { return choice_; }
+
+    // Stands in for the desktop's folder chooser when set (tests): takes the
+    // parent, the title and the folder it opens in; answers the folder picked.
+    static std::function<QString(QWidget*, const QString&, const QString&)> folderChooser;
 
     // Takes what the fields hold for the shown choice.
     void save();

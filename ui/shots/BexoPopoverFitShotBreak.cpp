@@ -57,6 +57,8 @@ BreakScreenContent BexoPopoverFitShot::breakContent(PomodoroPhase phase)
     content.showsBexo = true;
     content.still = breakStill(phase);
     content.nextLabel = BreakScreenCopy::nextLabel(phase, 25, 5, 15);
+    content.moreTime = BreakScreenCopy::moreTime(phase);
+    if (content.moreTime) content.timeLeft = BreakScreenCopy::timeLeft(phase == PomodoroPhase::longBreak ? 900 : 300);
     return content;
 }
 

@@ -27,6 +27,7 @@
 #include "core/foundation/Log.h"
 #include "core/text/TextLookup.h"
 #include "platform/linux/QtSoundLibrary.h"
+#include "ui/controls/SoftMenuStyle.h"
 #include "ui/design/SoftColors.h"
 #include "ui/design/SoftEnvironment.h"
 #include "ui/design/SoftTypeface.h"
@@ -160,6 +161,10 @@ StatusItemShell::StatusItemShell(TimerModel& model, ChipMode chipMode, QObject* 
         });
     }
     menu_ = std::make_unique<QMenu>();
+    // The kit's menu, in the desktop's appearance of the moment it opens.
+    SoftMenuStyle::apply(*menu_, SoftColors::systemAppearance());
+    connect(menu_.get(), &QMenu::aboutToShow, this,
+        [this] { SoftMenuStyle::apply(*menu_, SoftColors::systemAppearance()); });
     QAction* settings = menu_->addAction(QString::fromStdString(localized("Settings…")));
     connect(settings, &QAction::triggered, this, [this] {
         controller_->showChrome();

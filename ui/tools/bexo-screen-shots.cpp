@@ -39,6 +39,8 @@ BreakScreenContent breakContent(PomodoroPhase phase, bool mascot, bool remark)
     c.showsBexo = mascot;
     c.line = BreakScreenCopy::line(phase);
     c.nextLabel = BreakScreenCopy::nextLabel(phase, 25, 5, 15);
+    c.moreTime = BreakScreenCopy::moreTime(phase);
+    if (c.moreTime) c.timeLeft = BreakScreenCopy::timeLeft(phase == PomodoroPhase::longBreak ? 14 * 60 + 32 : 4 * 60 + 32);
     c.still = phase == PomodoroPhase::work   ? "bexo-work"
         : phase == PomodoroPhase::shortBreak ? "bexo-break"
                                              : "bexo-long-break";

@@ -23,7 +23,7 @@ TEST(DoneSoundTest, MenuListsTheSoundsInOrderWithTheirTitlesAndFiles)
         const char* spanish;
         std::optional<std::string> base;
     } cases[] = {
-        { BexoDoneSound::off, "Off", "Desactivado", std::nullopt },
+        { BexoDoneSound::off, "Off", "Ninguno", std::nullopt },
         { BexoDoneSound::pulse, "Pulse", "Pulso", "Pulse" },
         { BexoDoneSound::tug, "Tug", "Tirón", "Tug" },
         { BexoDoneSound::ring, "Ring", "Timbre", "Ring" },

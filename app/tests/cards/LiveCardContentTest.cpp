@@ -2,6 +2,8 @@
 
 #include "app/cards/LiveCardContent.h"
 #include "cards/CardTimers.h"
+#include "core/duration/DurationFormat.h"
+#include "core/sentence/SentenceReader.h"
 #include "core/text/TextLookup.h"
 #include "model/ModelActionRig.h"
 
@@ -21,6 +23,29 @@ std::vector<std::string> titles(const std::vector<CardButton>& buttons)
 }
 
 } // namespace
+
+TEST(LiveCardContent, TheHelpButtonsExamplesReadInEachLanguage)
+{
+    for (const TextLanguage language : { TextLanguage::english, TextLanguage::spanish }) {
+        TextTables::setCurrentLanguage(language);
+        const auto examples = LiveCardContent::typedExamples();
+        ASSERT_GE(examples.size(), 3u);
+        for (const auto& example : examples) {
+            const auto length = DurationFormat::parse(example.typed);
+            const auto timers = SentenceReader::localTimers(example.typed);
+            EXPECT_TRUE(length || (timers && !timers->empty())) << example.typed;
+            EXPECT_FALSE(example.gives.empty());
+        }
+    }
+    TextTables::setCurrentLanguage(TextLanguage::spanish);
+    const auto spanish = LiveCardContent::typedExamples();
+    EXPECT_EQ(spanish[2], (LiveCardContent::TypedExample { "té 3 y pasta 11", "dos temporizadores a la vez" }));
+    EXPECT_EQ(SentenceReader::localTimers(spanish[2].typed)->size(), 2u);
+    EXPECT_EQ(SentenceReader::localTimers(spanish[3].typed)->size(), 2u);
+    TextTables::setCurrentLanguage(TextLanguage::english);
+    EXPECT_EQ(LiveCardContent::typedExamples()[0], (LiveCardContent::TypedExample { "25", "25 minutes" }));
+    EXPECT_EQ(SentenceReader::localTimers("focus 25 then break 5")->size(), 2u);
+}
 
 TEST(LiveCardContent, PillButtonsAndEditingByPhase)
 {

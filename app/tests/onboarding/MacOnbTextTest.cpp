@@ -39,7 +39,7 @@ TEST(MacOnbText, SpanishFromTheCatalogueWithTheWelcomesOwnWords)
         EXPECT_EQ(MacOnbText::t(inContext("welcome", c.english)), c.shown) << c.english;
     }
     LanguageScope spanish(TextLanguage::spanish);
-    EXPECT_EQ(MacOnbText::t("Focus"), "Enfoque");
+    EXPECT_EQ(MacOnbText::t("Focus"), "Foco");
 }
 
 TEST(MacOnbText, FormatsAreLookedUpFirstAndFilledAfter)

@@ -70,9 +70,9 @@ TEST(OnboardingControls, TheNotificationRowsThreeForms)
         std::optional<std::string> button;
     };
     const Case cases[] = {
-        { A::authorized, false, K::on, "bell", "Notifications are on", std::nullopt, std::nullopt },
-        { A::provisional, false, K::on, "bell", "Notifications are on", std::nullopt, std::nullopt },
-        { A::ephemeral, false, K::on, "bell", "Notifications are on", std::nullopt, std::nullopt },
+        { A::authorized, false, K::on, "bell", "Notifications are on", why, std::nullopt },
+        { A::provisional, false, K::on, "bell", "Notifications are on", why, std::nullopt },
+        { A::ephemeral, false, K::on, "bell", "Notifications are on", why, std::nullopt },
         { A::denied, false, K::off, "bell.slash", "Notifications are off", why, "Open Settings" },
         { A::notDetermined, false, K::asking, "bell", "Notifications", why, "Allow" },
         // The screenshot hook asks whatever the status.

@@ -80,6 +80,19 @@ TEST_F(OnboardingFlowTest, NextOnTheLastStepFinishesAndStartAPomodoroStartsOne)
     EXPECT_TRUE(model->focused()->pomodoroActive.get());
 }
 
+TEST_F(OnboardingFlowTest, ReturnPressesNextAndOnTheLastStepStartsAPomodoro)
+{
+    auto walk = flow(1);
+    walk->pressReturn();
+    EXPECT_EQ(walk->step(), 2);
+
+    model->replayingIntro = true;
+    auto last = flow(8);
+    last->pressReturn();
+    EXPECT_FALSE(model->replayingIntro.get());
+    EXPECT_TRUE(model->focused()->pomodoroActive.get());
+}
+
 TEST_F(OnboardingFlowTest, SaveMyGoalSavesTheWaterAndSkipDoesNot)
 {
     auto skipping = flow(5);

@@ -44,7 +44,7 @@ TEST(WhatsNewContent, TheRedesignListAndTheShorterOne)
     EXPECT_EQ(WhatsNewContent::title(true), "Nuevo en 0.2.1.");
     EXPECT_EQ(WhatsNewContent::items(true, false)[1],
         (WhatsNewItem {
-            "Enfoque", "Aparcar una idea.", "Escribe una línea mientras te enfocas. Te espera en el Diario." }));
+            "Foco", "Aparcar una idea.", "Escribe una línea mientras te enfocas. Te espera en el Diario." }));
     EXPECT_EQ(WhatsNewContent::items(true, false)[2].was, "Se acabó el tiempo");
 }
 

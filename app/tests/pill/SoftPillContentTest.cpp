@@ -103,7 +103,7 @@ TEST_F(SoftPillContentTest, CaptionIsSpanishInSpanishButTheIntentionStaysAsTyped
 {
     TextTables::setCurrentLanguage(TextLanguage::spanish);
     const auto focus = restored(TimerPhase::running, true);
-    EXPECT_EQ(SoftPillContent::caption(*focus), "Enfoque");
+    EXPECT_EQ(SoftPillContent::caption(*focus), "Foco");
     focus->journalIntention = "Write";
     EXPECT_EQ(SoftPillContent::caption(*focus), "Write");
     EXPECT_EQ(SoftPillContent::breakCaption(2, 4), "Descanso · 2 de 4 hechos");

@@ -62,6 +62,23 @@ TEST(ChromeMenuState, TimerListMeasuresDecideTheRoomAndTheRelayout)
     EXPECT_EQ(state.listOutside, 0);
 }
 
+TEST(ChromeMenuState, AFirstListTallerThanTheRoomTakesTheRoomNotTheFloor)
+{
+    // Seven other timers (364 points) under 500 points of cards and
+    // composer on a tall screen: the list takes the 100 points left of the
+    // popover's 600, and keeps them when measured again at that height.
+    ChromeMenuState state;
+    EXPECT_TRUE(state.noteTimerMeasures(864, 364, 1000.0));
+    EXPECT_EQ(state.listOutside, 500);
+    EXPECT_EQ(state.timerListLimit(1000.0), 100);
+    EXPECT_FALSE(state.noteTimerMeasures(600, 364, 1000.0));
+    EXPECT_EQ(state.listOutside, 500);
+    // Fewer things outside give the list more of the room.
+    EXPECT_TRUE(state.noteTimerMeasures(300, 364, 1000.0));
+    EXPECT_EQ(state.listOutside, 200);
+    EXPECT_EQ(state.timerListLimit(1000.0), 400);
+}
+
 TEST(ChromeMenuState, AnArmedLengthFromElsewhereNoLongerCountsAsAPreset)
 {
     struct Case {

@@ -22,6 +22,7 @@ public:
         breaks.push_back(content);
         shownCount = screens;
     }
+    void showTimeLeft(const std::string& text) override { timesLeft.push_back(text); }
     void showReminder(const ReminderScreenContent& content, ReminderCountdown& countdown) override
     {
         reminders.push_back(content);
@@ -61,6 +62,7 @@ public:
     bool readingKeys = false;
     bool escapeHeld = false;
     std::vector<BreakScreenContent> breaks;
+    std::vector<std::string> timesLeft;
     std::vector<ReminderScreenContent> reminders;
     const ReminderCountdown* countdownSeen = nullptr;
 };

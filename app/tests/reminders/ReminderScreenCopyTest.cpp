@@ -53,17 +53,23 @@ TEST(ReminderScreenCopyTest, BreakScreenLinesAndLabels)
         PomodoroPhase phase;
         const char* line;
         const char* label;
+        std::optional<std::string> moreTime;
     } cases[] = {
-        { PomodoroPhase::work, "Back to it.", "Work \u00B7 25 min" },
-        { PomodoroPhase::shortBreak, "Take a break.", "Break \u00B7 5 min" },
-        { PomodoroPhase::longBreak, "Long break. Unclench.", "Long \u00B7 15 min" },
+        { PomodoroPhase::work, "Back to it.", "Focus \u00B7 25 min", std::nullopt },
+        { PomodoroPhase::shortBreak, "Take a break.", "Break \u00B7 5 min", "+5 min" },
+        { PomodoroPhase::longBreak, "Long break. Unclench.", "Long \u00B7 15 min", "+5 min" },
     };
     for (const auto& c : cases) {
         EXPECT_EQ(BreakScreenCopy::line(c.phase), c.line);
         EXPECT_EQ(BreakScreenCopy::nextLabel(c.phase, 25, 5, 15), c.label);
+        EXPECT_EQ(BreakScreenCopy::moreTime(c.phase), c.moreTime);
     }
+    EXPECT_EQ(BreakScreenCopy::timeLeft(272), "4:32 left");
+    EXPECT_EQ(BreakScreenCopy::moreTimeSeconds, 300);
     LanguageScope spanish(TextLanguage::spanish);
     EXPECT_EQ(BreakScreenCopy::nextLabel(PomodoroPhase::shortBreak, 25, 5, 15), "Descanso \u00B7 5 min");
+    EXPECT_EQ(BreakScreenCopy::nextLabel(PomodoroPhase::work, 25, 5, 15), "Foco \u00B7 25 min");
+    EXPECT_EQ(BreakScreenCopy::timeLeft(272), "Quedan 4:32");
 }
 
 TEST(ReminderScreenCopyTest, QuietButtonTintFollowsTheAccent)

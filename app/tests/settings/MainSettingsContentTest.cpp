@@ -97,6 +97,16 @@ TEST(MainSettingsContentTest, MoreSectionListsItsLinksAndReplayOnlyWhenAllowed)
     EXPECT_EQ(links[1].value, "5 · 10 · 15");
     EXPECT_EQ(links[2].value, std::nullopt);
     EXPECT_EQ(links[3].value, "Ctrl+Alt+T");
+    // The Sync row says where sync goes.
+    EXPECT_EQ(links[4].value, "Off");
+    input.syncLocation = "/home/ana/Sync";
+    EXPECT_EQ(MainSettingsContent::linkRows(input)[4].value, "Folder");
+    input.syncLocation = "https://ana@cloud.example.org/dav/";
+    EXPECT_EQ(MainSettingsContent::linkRows(input)[4].value, "WebDAV");
+    TextTables::setCurrentLanguage(TextLanguage::spanish);
+    EXPECT_EQ(MainSettingsContent::syncValue(""), "No");
+    EXPECT_EQ(MainSettingsContent::syncValue("/home/ana/Sync"), "Carpeta");
+    TextTables::setCurrentLanguage(TextLanguage::english);
     EXPECT_EQ(links[0].tint, BexoSoft::Swatches::mint);
 
     input.introReplayBlocked = true;

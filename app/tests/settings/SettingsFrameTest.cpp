@@ -116,7 +116,18 @@ TEST(SettingsFrameTest, BackAndEscapeLeaveThePageAndEndARecording)
     EXPECT_EQ(SettingsNavigation::back(state), std::nullopt);
     EXPECT_EQ(state.settingsSub, std::nullopt);
     EXPECT_EQ(SettingsNavigation::back(state), ChromeMenuPage::pomodoro);
-    EXPECT_EQ(SettingsNavigation::escape(), ChromeMenuPage::timers);
+
+    // Escape steps back one level: About or a sub-page to the main page,
+    // the main page out to the timers.
+    state.settingsSub = SettingsSection::timers;
+    EXPECT_EQ(SettingsNavigation::escape(state), std::nullopt);
+    EXPECT_EQ(state.settingsSub, std::nullopt);
+    state.showsAbout = true;
+    state.updatesDrawerOpen = true;
+    EXPECT_EQ(SettingsNavigation::escape(state), std::nullopt);
+    EXPECT_FALSE(state.showsAbout);
+    EXPECT_FALSE(state.updatesDrawerOpen);
+    EXPECT_EQ(SettingsNavigation::escape(state), ChromeMenuPage::timers);
 
     ShortcutRecording recording { HotkeyAction::toggle, true, 4 };
     int resumed = 0;

@@ -76,6 +76,30 @@ TEST(PresetLengthDraft, ARefusedReturnSurvivesOneFocusLossThenReverts)
     EXPECT_EQ(stored, (std::vector<double> { 720 }));
 }
 
+TEST(PresetLengthDraft, ALengthThatDoesNotReadIsRefusedOnLeavingTooThenReverts)
+{
+    std::vector<double> stored;
+    auto store = [&](double s) { stored.push_back(s); };
+    PresetLengthDraft field;
+    field.show(300);
+    field.edited("abc");
+    EXPECT_FALSE(field.blur(300, store));
+    EXPECT_EQ(field.draft, "abc");
+    EXPECT_TRUE(field.invalid);
+    // Left again without an edit: the stored length shows.
+    EXPECT_TRUE(field.blur(300, store));
+    EXPECT_EQ(field.draft, "5:00");
+    EXPECT_FALSE(field.invalid);
+    // An empty field does not read either.
+    field.edited("");
+    EXPECT_FALSE(field.commitBlur(300, store));
+    EXPECT_TRUE(stored.empty());
+    field.edited("2");
+    EXPECT_TRUE(field.blur(300, store));
+    EXPECT_FALSE(field.invalid);
+    EXPECT_EQ(stored, (std::vector<double> { 120 }));
+}
+
 TEST(PresetLengthDraft, EscapeRevertsAndClearsTheMarkWithoutStoring)
 {
     int stores = 0;

@@ -66,6 +66,11 @@ TEST_F(SyncSettingsTest, AFolderIsAFullPath)
     EXPECT_EQ(SyncSettings::folderProblem("/home/ana/Sync"), std::nullopt);
     EXPECT_EQ(SyncSettings::folderProblem(""), "Choose the folder to sync through.");
     EXPECT_EQ(SyncSettings::folderProblem("Sync"), "Choose a folder with Choose…, or type its full path from /.");
+
+    // The chooser opens on the typed folder, else at home.
+    EXPECT_EQ(SyncSettings::chooserStart(" /home/ana/Sync ", "/home/ana"), "/home/ana/Sync");
+    EXPECT_EQ(SyncSettings::chooserStart("", "/home/ana"), "/home/ana");
+    EXPECT_EQ(SyncSettings::chooserStart("Sync", "/home/ana"), "/home/ana");
 }
 
 TEST_F(SyncSettingsTest, TheStatusLineTellsEachOutcome)

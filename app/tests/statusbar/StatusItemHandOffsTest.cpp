@@ -160,6 +160,40 @@ TEST_F(StatusItemHandOffsTest, AWorkPhaseEndAnnouncesTheShortBreakAndTheLastRoun
     EXPECT_EQ(lastScreen().still, "bexo-long-break");
 }
 
+TEST_F(StatusItemHandOffsTest, ABreaksScreenShowsTheTimeLeftAndItsPlusFiveMinutesExtendsTheBreak)
+{
+    const auto s = pomodoro(4);
+    endPhase(s);
+    ASSERT_EQ(panels->breaks.size(), 1u);
+    EXPECT_EQ(lastScreen().moreTime, std::optional<std::string>("+5 min"));
+    EXPECT_EQ(lastScreen().timeLeft, BreakScreenCopy::timeLeft(s->displayedSeconds()));
+    EXPECT_EQ(lastScreen().timeLeft, "1:00 left");
+
+    // "+5 min" adds five minutes to the break and the screen stays.
+    panels->events.moreTimeTapped();
+    EXPECT_EQ(s->pomodoroPhase.get(), PomodoroPhase::shortBreak);
+    EXPECT_GT(s->remainingAt(rig.clock->now()), 300);
+    EXPECT_TRUE(item->breakScreen()->visible());
+    item->button().refreshButton();
+    ASSERT_FALSE(panels->timesLeft.empty());
+    EXPECT_EQ(panels->timesLeft.back(), "6:00 left");
+    // A redraw on the same second sends nothing new.
+    const std::size_t sent = panels->timesLeft.size();
+    item->button().refreshButton();
+    EXPECT_EQ(panels->timesLeft.size(), sent);
+    rig.clock->advance(30);
+    model->tick();
+    item->button().refreshButton();
+    EXPECT_EQ(panels->timesLeft.back(), "5:30 left");
+
+    // The screen of a focus round starting offers no more time.
+    panels->events.continueTapped();
+    model->skipPhase(s->id);
+    if (s->phase.get() != TimerPhase::running) model->start(s->id);
+    EXPECT_FALSE(BreakScreenCopy::moreTime(PomodoroPhase::work));
+    EXPECT_EQ(StatusItemController::breakContent(*model, PomodoroPhase::work, s.get()).timeLeft, "");
+}
+
 TEST_F(StatusItemHandOffsTest, TheAnnouncedBreakFollowsTheRunsOwnRoundsNotTheChangedSetting)
 {
     struct Case {

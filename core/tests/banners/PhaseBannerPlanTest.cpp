@@ -54,13 +54,13 @@ TEST(PhaseBannerPlan, SpanishTexts)
     ASSERT_EQ(notes.size(), 8u);
     EXPECT_EQ(notes[0].title, "Hora de descanso");
     EXPECT_EQ(notes[0].body,
-        "Descanso de 5 min \u00B7 el enfoque vuelve a las " + PhaseBannerPlan::clock(nine + 300, "es", "UTC"));
-    EXPECT_EQ(notes[1].title, "De vuelta al enfoque");
-    EXPECT_EQ(notes[1].body, "Enfoque 2 de 4 \u00B7 25 min");
+        "Descanso de 5 min \u00B7 el foco vuelve a las " + PhaseBannerPlan::clock(nine + 300, "es", "UTC"));
+    EXPECT_EQ(notes[1].title, "De vuelta al foco");
+    EXPECT_EQ(notes[1].body, "Foco 2 de 4 \u00B7 25 min");
     EXPECT_EQ(notes[6].title, "Descanso largo");
     EXPECT_EQ(notes[6].body, "15 min \u00B7 buen trabajo");
     EXPECT_EQ(notes[7].title, "Pomodoro listo");
-    EXPECT_EQ(notes[7].body, "4 bloques de enfoque hechos");
+    EXPECT_EQ(notes[7].body, "4 bloques de foco hechos");
 }
 
 TEST(PhaseBannerPlan, WhenNotesAreLeftOut)

@@ -535,7 +535,7 @@ TEST(BexoTimer, OutlivesItsHostWithBuiltInValues)
         .pomodoroRound = 3,
         .runID = Uuid::random() });
     EXPECT_EQ(restored.followingPhase(), (BexoFollowingPhase { PomodoroPhase::shortBreak, 300 }));
-    EXPECT_EQ(restored.pomodoroStatusText(), "Work · 3/4");
+    EXPECT_EQ(restored.pomodoroStatusText(), "Focus · 3/4");
     TestClock late(at(10, 1));
     restored.tick(late);
     EXPECT_EQ(restored.phase, TimerPhase::finished);

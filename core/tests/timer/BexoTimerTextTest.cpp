@@ -15,8 +15,8 @@ TEST(BexoTimerTexts, PomodoroStatusAndLabels)
     BexoTimer& t = *rig.timer;
     EXPECT_FALSE(t.pomodoroStatusText());
     t.startPomodoro(25, *rig.clock);
-    EXPECT_EQ(*t.pomodoroStatusText(), "Work · 1/4");
-    EXPECT_EQ(t.statusLabel(), "Work · 1/4");
+    EXPECT_EQ(*t.pomodoroStatusText(), "Focus · 1/4");
+    EXPECT_EQ(t.statusLabel(), "Focus · 1/4");
     t.skipPhase(*rig.clock);
     t.skipPhase(*rig.clock);
     t.skipPhase(*rig.clock); // short break, round 2
@@ -34,7 +34,7 @@ TEST(BexoTimerTexts, PomodoroStatusAndLabels)
         .pomodoroActive = true,
         .pomodoroPhase = PomodoroPhase::work,
         .pomodoroRound = 6 });
-    EXPECT_EQ(*restored.pomodoroStatusText(), "Work · 4/4");
+    EXPECT_EQ(*restored.pomodoroStatusText(), "Focus · 4/4");
 
     struct Case {
         TimerPhase phase;
@@ -55,7 +55,7 @@ TEST(BexoTimerTexts, NotificationTitle)
     t.name = "";
     EXPECT_EQ(t.notificationTitle(), "Bexo");
     t.startPomodoro(25, *rig.clock);
-    EXPECT_EQ(t.notificationTitle(), "Work");
+    EXPECT_EQ(t.notificationTitle(), "Focus");
     t.skipPhase(*rig.clock);
     EXPECT_EQ(t.notificationTitle(), "Break");
     while (t.pomodoroPhase != PomodoroPhase::longBreak) t.skipPhase(*rig.clock);
@@ -84,7 +84,7 @@ TEST(BexoTimerTexts, SpanishStatusAndTitlesFromTheCatalogue)
     EXPECT_EQ(idle, "En espera");
     EXPECT_EQ(plainTitle, "Bexo");
     EXPECT_EQ(live, "En marcha");
-    EXPECT_EQ(workTitle, "Trabajo");
+    EXPECT_EQ(workTitle, "Foco");
     EXPECT_EQ(paused, "Descanso · 1/4 · Pausa");
 }
 
@@ -107,8 +107,8 @@ TEST(CoreTextTable, FillPlaceholders)
         std::initializer_list<std::string> values;
         const char* expected;
     } cases[] = {
-        { "Work · %lld/%lld", { "2", "4" }, "Work · 2/4" },
-        { "%@ · Done", { "Work · 1/4" }, "Work · 1/4 · Done" },
+        { "Focus · %lld/%lld", { "2", "4" }, "Focus · 2/4" },
+        { "%@ · Done", { "Focus · 1/4" }, "Focus · 1/4 · Done" },
         { "%2$lld de %1$lld", { "4", "2" }, "2 de 4" },
         { "100%% %@", { "x" }, "100% x" },
         { "%@ and %@", { "one" }, "one and %@" },

@@ -67,7 +67,7 @@ TEST(PomodoroPhaseEnd, MeaningOfAnEnd)
     EXPECT_TRUE(PomodoroPhaseEnd::endsSession(P::work, 1, 0));
     EXPECT_TRUE(PomodoroPhaseEnd::asksReflection(P::work, 5, 4));
     EXPECT_TRUE(PomodoroPhaseEnd::completesPomodoro(P::longBreak));
-    EXPECT_EQ(PomodoroPhaseEnd::title(P::work), "Work");
+    EXPECT_EQ(PomodoroPhaseEnd::title(P::work), "Focus");
     EXPECT_EQ(PomodoroPhaseEnd::title(P::shortBreak), "Break");
     EXPECT_EQ(PomodoroPhaseEnd::title(P::longBreak), "Long break");
     EXPECT_EQ(PomodoroPhaseEnd::title(PomodoroUpcomingEnd { T, P::longBreak, 4, P::work }), "Bexo");

@@ -522,7 +522,7 @@ TEST(SessionAdoption, AdoptedLengthsKeepTheirStoredRounds)
     t.applyLiveSession(runningPomodoro(0, decodedLengths(12, 1500)), *rig.clock);
     EXPECT_EQ(t.runLengths()->rounds, 12);
     EXPECT_EQ(t.roundsPerSet(), 12);
-    EXPECT_EQ(t.pomodoroStatusText(), "Work · 1/12");
+    EXPECT_EQ(t.pomodoroStatusText(), "Focus · 1/12");
     for (int i = 0; i < 16; ++i) t.skipPhase(*rig.clock); // eight rounds of work and break
     EXPECT_EQ(t.pomodoroRound, 9);
     EXPECT_EQ(t.pomodoroPhase, PomodoroPhase::work);

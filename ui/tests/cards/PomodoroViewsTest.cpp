@@ -72,6 +72,23 @@ TEST_F(PomodoroViewsTest, RunningCardControlsCallTheModelAndFollowThePhase)
     EXPECT_EQ(card.controls().size(), 5u); // "+5" joins during a break
 }
 
+TEST_F(PomodoroViewsTest, TheRunningCardsButtonsStayPutWithAndWithoutAName)
+{
+    auto slot = addSlot(*model, *rig.clock, TimerPhase::running, 600);
+    SoftPomodoroCard card(model, slot);
+    card.resize(320, card.heightForWidth(320));
+    card.show();
+    ASSERT_FALSE(card.controls().empty());
+    const int height = card.heightForWidth(320);
+    const int stopTop = card.controls().back()->mapTo(&card, QPoint(0, 0)).y();
+    slot->name = "Tea";
+    QCoreApplication::processEvents();
+    card.resize(320, card.heightForWidth(320));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(card.heightForWidth(320), height);
+    EXPECT_EQ(card.controls().back()->mapTo(&card, QPoint(0, 0)).y(), stopTop);
+}
+
 // A new second repaints the digit cells from the first one that changed:
 // 24:59 to 24:58 the last cell alone, not the card's width; and what is on
 // screen then is what a whole new paint of the card shows.

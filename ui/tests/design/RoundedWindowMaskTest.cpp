@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QPainter>
 #include <QPainterPath>
 #include <X11/Xlib.h>
 
@@ -107,4 +108,47 @@ TEST(RoundedWindowMask, TheCutFollowsACompositorThatStartsAndStops)
     XCloseDisplay(other);
     ASSERT_TRUE(waitFor([] { return !CompositorWatch::instance().compositing(); })) << "the stop was not seen";
     EXPECT_TRUE(cutToRoundedCorners(popover));
+}
+
+// Without a compositor a cut window's soft edge is drawn over what the
+// desktop shows beside it: each pixel inside the cut takes the nearest
+// colour outside it on its row, so the edge blends as a translucent one.
+TEST(RoundedWindowMask, ACutWindowsEdgeTakesTheDesktopBesideIt)
+{
+    const QSizeF size(60, 20);
+    QPainterPath capsule;
+    capsule.addRoundedRect(QRectF(QPointF(0, 0), size), 10, 10);
+    const QRegion mask = RoundedWindowMask::regionOf(capsule);
+    // What the screen shows one point around the window: the desktop (red
+    // on the left half, blue on the right) outside the cut, the window's
+    // own pixels (black) inside.
+    QImage under(size.toSize() + QSize(2, 2), QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < under.height(); ++y)
+        for (int x = 0; x < under.width(); ++x)
+            under.setPixelColor(x, y,
+                mask.contains(QPoint(x - 1, y - 1)) ? QColor(Qt::black)
+                    : x < 31                           ? QColor(Qt::red)
+                                                       : QColor(Qt::blue));
+    const QImage backdrop = RoundedWindowMask::edgeBackdrop(under, mask);
+    ASSERT_EQ(backdrop.size(), size.toSize());
+    EXPECT_EQ(backdrop.pixelColor(3, 3), QColor(Qt::red)) << "the left end takes the desktop on its left";
+    EXPECT_EQ(backdrop.pixelColor(56, 3), QColor(Qt::blue)) << "the right end the desktop on its right";
+    EXPECT_EQ(backdrop.pixelColor(0, 10), QColor(Qt::red)) << "the middle of an end, the desktop beside the window";
+
+    // Painted over it, the capsule's edge pixels mix its fill with the
+    // desktop's colour, never with black.
+    QImage painted = backdrop;
+    QPainter p(&painted);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.fillPath(capsule, QColor(Qt::white));
+    p.end();
+    int mixed = 0;
+    for (int y = 0; y < painted.height(); ++y)
+        for (int x = 0; x < 10; ++x)
+            if (mask.contains(QPoint(x, y))) {
+                const QColor c = painted.pixelColor(x, y);
+                EXPECT_GE(c.red(), 250) << x << "," << y;
+                if (c.green() < 250) ++mixed;
+            }
+    EXPECT_GT(mixed, 0) << "the edge is soft";
 }

@@ -129,7 +129,7 @@ TEST(MacOnboarding, NextBackAndSkipByClick)
     EXPECT_FALSE(shot.model->showsWelcomeCard());
 }
 
-TEST(MacOnboarding, EscapeSkipsAndReturnPressesNext)
+TEST(MacOnboarding, EscapeSkipsAndReturnPressesTheStepsMainButton)
 {
     AppScope scope;
     ShotModel shot = firstRun();
@@ -141,13 +141,15 @@ TEST(MacOnboarding, EscapeSkipsAndReturnPressesNext)
     QTest::keyClick(view.get(), Qt::Key_Escape);
     EXPECT_FALSE(shot.model->showsWelcomeCard());
 
-    // On the last step neither key does anything.
+    // On the last step Escape does nothing and Return starts the Pomodoro.
     shot.model->replayingIntro = true;
     auto last = flowOn(shot, 8);
     QApplication::setActiveWindow(last.get());
     QTest::keyClick(last.get(), Qt::Key_Escape);
-    QTest::keyClick(last.get(), Qt::Key_Return);
     EXPECT_TRUE(shot.model->replayingIntro.get());
+    QTest::keyClick(last.get(), Qt::Key_Return);
+    EXPECT_FALSE(shot.model->replayingIntro.get());
+    EXPECT_TRUE(shot.model->focused()->pomodoroActive.get());
 }
 
 TEST(MacOnboarding, TheRhythmChoiceWritesOnlyTheWorkLength)

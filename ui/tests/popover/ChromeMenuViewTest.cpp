@@ -52,6 +52,24 @@ TEST(ChromeMenuView, OpensOnTheChoicePageAndTheFooterLeadsToJournalAndSettings)
     EXPECT_EQ(again.state().page, ChromeMenuPage::timers);
 }
 
+TEST(ChromeMenuView, EscapeOnASettingsSubPageGoesBackToSettings)
+{
+    AppScope scope;
+    ShotModel shot = ShotModel::make("test");
+    ChromeMenuView view(shot.model, {});
+    view.openSettings();
+    for (const SettingsSection section : { SettingsSection::sound, SettingsSection::timers }) {
+        view.setSettingsSub(section);
+        QTest::keyClick(&view, Qt::Key_Escape);
+        EXPECT_EQ(view.state().page, ChromeMenuPage::settings);
+        EXPECT_EQ(view.state().settingsSub, std::nullopt);
+    }
+    // From the main settings page Escape leaves for the timers.
+    QTest::keyClick(&view, Qt::Key_Escape);
+    EXPECT_EQ(view.state().page, ChromeMenuPage::timers);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 TEST(ChromeMenuView, TheKeepChipOpensItsMenuAndAChoiceClosesIt)
 {
     AppScope scope;

@@ -8,10 +8,12 @@
 #include <vector>
 
 #include "QtTestApplication.h"
+#include "app/reminders/BreakScreenCopy.h"
 #include "app/reminders/ReminderScreenCopy.h"
 #include "core/text/TextLookup.h"
 #include "support/PaintedRegions.h"
 #include "support/SpokenValue.h"
+#include "ui/controls/SoftButton.h"
 #include "ui/design/SoftEnvironment.h"
 #include "ui/popover/DisplayAccess.h"
 #include "ui/screens/BreakScreenView.h"
@@ -119,6 +121,52 @@ TEST_F(ScreenViewsTest, BreakScreenLayout)
     // Narrow screens give the column what is left beside the mascot.
     view.resize(900, 700);
     EXPECT_EQ(view.layout().headline.width(), 900 - 2 * BreakScreenView::paddingX - 48 - 420);
+}
+
+TEST_F(ScreenViewsTest, ABreaksScreenOffersMoreTimeAndCountsDownInItsOwnPlace)
+{
+    BreakScreenContent content;
+    content.phase = PomodoroPhase::shortBreak;
+    content.line = BreakScreenCopy::line(PomodoroPhase::shortBreak);
+    content.nextLabel = BreakScreenCopy::nextLabel(PomodoroPhase::shortBreak, 25, 5, 15);
+    content.moreTime = BreakScreenCopy::moreTime(PomodoroPhase::shortBreak);
+    content.timeLeft = BreakScreenCopy::timeLeft(300);
+    int continued = 0;
+    int more = 0;
+    BreakScreenView view(content, [&] { ++continued; });
+    view.onMoreTime = [&] { ++more; };
+    view.resize(1600, 1000);
+    view.show();
+    ASSERT_TRUE(view.moreTimeButton());
+    EXPECT_EQ(view.moreTimeButton()->accessibleName(), "+5 min");
+    const auto at = view.layout();
+    EXPECT_GT(at.moreTime.left(), at.button.right()) << "beside Continue";
+    EXPECT_GT(at.hint.left(), at.moreTime.right());
+    EXPECT_GT(at.timeLeft.left(), at.label.left());
+    EXPECT_EQ(view.moreTimeButton()->geometry(), at.moreTime.toAlignedRect());
+    QTest::mouseClick(view.moreTimeButton(), Qt::LeftButton);
+    EXPECT_EQ(more, 1);
+    EXPECT_EQ(continued, 0) << "the screen stays";
+
+    // A new second repaints the time left alone.
+    PaintedRegions ticking;
+    view.installEventFilter(&ticking);
+    QCoreApplication::processEvents();
+    ticking.regions.clear();
+    view.setTimeLeft(QString::fromStdString(BreakScreenCopy::timeLeft(299)));
+    EXPECT_EQ(view.timeLeft(), "4:59 left");
+    QCoreApplication::processEvents();
+    ASSERT_EQ(ticking.regions.size(), 1u);
+    EXPECT_LT(ticking.regions.front().height(), 40);
+    view.removeEventFilter(&ticking);
+
+    // A focus round's screen has neither.
+    BreakScreenContent work;
+    work.phase = PomodoroPhase::work;
+    work.line = BreakScreenCopy::line(PomodoroPhase::work);
+    BreakScreenView focus(work, [] {});
+    EXPECT_FALSE(focus.moreTimeButton());
+    EXPECT_TRUE(focus.layout().timeLeft.isEmpty());
 }
 
 TEST_F(ScreenViewsTest, ReminderReadoutFollowsTheCountdown)

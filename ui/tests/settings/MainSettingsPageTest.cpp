@@ -9,11 +9,14 @@
 #include "app/alerts/DoneSound.h"
 #include "app/settings/MainSettingsContent.h"
 #include "app/settings/SettingsTexts.h"
+#include "core/text/TextLookup.h"
 #include "ui/controls/SoftLabel.h"
 #include "ui/controls/SoftLinkRow.h"
 #include "ui/controls/SoftSegmented.h"
 #include "ui/controls/SoftStepChip.h"
 #include "ui/controls/SoftToggleRow.h"
+#include "ui/design/SoftText.h"
+#include "ui/design/SoftTypeface.h"
 #include "ui/popover/ChromeMenuView.h"
 #include "ui/settings/SettingsPageView.h"
 #include "ui/shots/ShotModel.h"
@@ -151,6 +154,23 @@ TEST(MainSettingsPage, PickersAndChipsWriteTheirKeys)
     }
 }
 
+TEST(MainSettingsPage, EveryAlarmSoundReadsWholeInItsQuarterOfThePickerInBothLanguages)
+{
+    for (const TextLanguage language : { TextLanguage::english, TextLanguage::spanish }) {
+        TextTables::setCurrentLanguage(language);
+        SettingsRig rig;
+        rig.view->show();
+        SoftSegmented* picker
+            = pickerOf(rig.main(), QString::fromStdString(DoneSounds::menuTitle(BexoDoneSound::pulse)));
+        ASSERT_TRUE(picker);
+        const QFont font = SoftTypeface::font(BexoSoft::Fonts::label(12));
+        for (std::size_t i = 0; i < picker->count(); ++i)
+            EXPECT_LE(SoftText::idealWidth(picker->title(i), font), picker->segmentRect(i).width() - 12)
+                << picker->title(i).toStdString();
+    }
+    TextTables::setCurrentLanguage(TextLanguage::english);
+}
+
 TEST(MainSettingsPage, ABuiltPageShowsTheStoredValues)
 {
     SettingsRig rig;
@@ -191,13 +211,20 @@ TEST(SettingsPageView, BackLeavesASubPageThenThePageAndEscapeEndsARecording)
     rig.view->openSettings();
     rig.view->setSettingsSub(SettingsSection::shortcuts);
     rig.view->recording().recordingHotkey = HotkeyAction::toggle;
-    // Escape while recording ends the recording only; the next one leaves.
+    // Escape while recording ends the recording only; the next one goes
+    // back to the main page, and the one after leaves.
     rig.page().escape();
     EXPECT_EQ(rig.view->state().page, ChromeMenuPage::settings);
+    EXPECT_EQ(rig.view->state().settingsSub, SettingsSection::shortcuts);
     EXPECT_EQ(rig.view->recording().recordingHotkey, std::nullopt);
     EXPECT_EQ(rig.resumes, 1);
     rig.page().escape();
+    EXPECT_EQ(rig.view->state().page, ChromeMenuPage::settings);
+    EXPECT_EQ(rig.view->state().settingsSub, std::nullopt);
+    EXPECT_EQ(rig.page().title(), t("Settings"));
+    rig.page().escape();
     EXPECT_EQ(rig.view->state().page, ChromeMenuPage::timers);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 TEST(SettingsPageView, HeightFollowsTheScreenAndQuitAndReplayDoTheirWork)

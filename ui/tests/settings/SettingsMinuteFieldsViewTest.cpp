@@ -135,6 +135,19 @@ TEST(QuickTimersSettingsPage, APresetTakesAReadLengthAndRejectsTheRest)
     EXPECT_EQ(field->draft(), "12:00");
     EXPECT_FALSE(field->invalid());
     EXPECT_EQ(rig.base.model->presets().presets.get()[1].seconds, 720);
+
+    // Refused on leaving too: shaken and marked, the text kept once.
+    rig.focus(field->edit());
+    FieldRig::type(field->edit(), "abc");
+    FieldRig::leave(field->edit());
+    EXPECT_TRUE(field->invalid());
+    EXPECT_EQ(field->draft(), "abc");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return field->shake() != 0; }, 2000)) << "the field shakes";
+    rig.focus(field->edit());
+    FieldRig::leave(field->edit());
+    EXPECT_EQ(field->draft(), "12:00");
+    EXPECT_FALSE(field->invalid());
+    EXPECT_EQ(rig.base.model->presets().presets.get()[1].seconds, 720);
 }
 
 TEST(QuickTimersSettingsPage, ResetRestoresTheBuiltInThreeWithOneTap)

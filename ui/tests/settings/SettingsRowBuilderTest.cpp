@@ -339,11 +339,11 @@ TEST(SettingsRowBuilder, PomodoroTileWellsStepAndTheRowsUnderThem)
         &rig.host);
     const auto wells = all->findChildren<PhaseWellView*>();
     ASSERT_EQ(wells.size(), 4);
-    auto* work = all->findChild<PhaseWellView*>("well.Work");
+    auto* work = all->findChild<PhaseWellView*>("well.Focus");
     ASSERT_TRUE(work);
     work->plusButton()->click();
     EXPECT_EQ(rig.shot.suite->integer("vesk.pomodoro.workMinutes", 0), 26);
-    EXPECT_EQ(work->numberButton()->accessibleName(), QString("Work length, minutes, editable"));
+    EXPECT_EQ(work->numberButton()->accessibleName(), QString("Focus length, minutes, editable"));
     EXPECT_EQ(spokenValue(work->numberButton()), QString("26 minutes"));
     auto* rounds = all->findChild<PhaseWellView*>("well.Focus blocks");
     ASSERT_TRUE(rounds);
@@ -352,9 +352,9 @@ TEST(SettingsRowBuilder, PomodoroTileWellsStepAndTheRowsUnderThem)
     EXPECT_EQ(rounds->toolTip(), QString("Then a long break, and the session ends."));
     // A click on the number asks for the typing field.
     work->numberButton()->click();
-    EXPECT_EQ(rig.editing, std::optional<std::string>("Work"));
+    EXPECT_EQ(rig.editing, std::optional<std::string>("Focus"));
     QWidget* typing = rig.builder->settingsPomodoroTile({ SettingsRowID::workLength }, &rig.host);
-    EXPECT_TRUE(typing->findChild<PhaseWellView*>("well.Work")->editor());
+    EXPECT_TRUE(typing->findChild<PhaseWellView*>("well.Focus")->editor());
     EXPECT_FALSE(typing->findChild<PhaseWellView*>("well.Break")->editor());
 
     auto* autoStart = all->findChild<PomodoroAutoStartRow*>();

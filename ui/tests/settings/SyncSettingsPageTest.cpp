@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
 #include <QLineEdit>
 #include <QTest>
 
@@ -66,6 +67,33 @@ TEST(SyncSettingsPage, AnAddressWithAPasswordIsRefusedAndAGoodOneIsTakenWithoutK
     // Off takes effect at once.
     page.choose(SyncChoice::off);
     EXPECT_EQ(setup.stored, "");
+}
+
+TEST(SyncSettingsPage, TheFolderChooserOpensAtHomeAndItsChoiceWaitsForSave)
+{
+    AppScope scope;
+    MemorySyncSetup setup;
+    SyncSettingsPage page(&setup);
+    page.show();
+    page.choose(SyncChoice::folder);
+    QString opened;
+    SyncSettingsPage::folderChooser = [&](QWidget*, const QString&, const QString& start) {
+        opened = start;
+        return QString("/home/ana/Sync");
+    };
+    auto* choose = page.findChild<QAbstractButton*>("chooseFolder");
+    ASSERT_TRUE(choose);
+    choose->click();
+    EXPECT_EQ(opened, QDir::homePath());
+    EXPECT_EQ(page.folderField()->text(), "/home/ana/Sync");
+    EXPECT_EQ(setup.stored, "") << "nothing moves before Save";
+    page.findChild<QAbstractButton*>("saveSync")->click();
+    EXPECT_EQ(setup.stored, "/home/ana/Sync");
+
+    // Chosen again, it opens where the field points.
+    choose->click();
+    EXPECT_EQ(opened, "/home/ana/Sync");
+    SyncSettingsPage::folderChooser = nullptr;
 }
 
 TEST(SyncSettingsPage, AStoredFolderShowsAsTheFolderChoice)

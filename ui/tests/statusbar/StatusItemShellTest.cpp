@@ -49,6 +49,11 @@ TEST_F(StatusItemShellTest, TheTrayOffersSettingsAndQuitAndShowsTheImage)
     ASSERT_EQ(actions.size(), 2);
     EXPECT_EQ(actions[0]->text(), "Settings…");
     EXPECT_EQ(actions[1]->text(), "Quit Bexo");
+    // The kit's menu, not the desktop's plain one.
+    QMenu* menu = shell.trayIcon()->contextMenu();
+    EXPECT_TRUE(menu->testAttribute(Qt::WA_TranslucentBackground));
+    EXPECT_TRUE(menu->windowFlags().testFlag(Qt::FramelessWindowHint));
+    EXPECT_TRUE(menu->styleSheet().contains("border-radius"));
     // The first redraw already gave the icon its image and the tooltip.
     EXPECT_FALSE(shell.trayIcon()->icon().isNull());
     EXPECT_EQ(shell.trayIcon()->toolTip(), "Bexo");
