@@ -10,12 +10,13 @@ const SentenceStep& SentenceSizing::step(int index)
     return steps[std::size_t(std::clamp(index, 0, lastStep))];
 }
 
-int SentenceSizing::stepFor(int current, bool emptyText, double width, double height, const LineCount& lines)
+int SentenceSizing::stepFor(
+    int current, bool emptyText, double width, double height, const LineCount& lines, double inset)
 {
     if (emptyText) return 0;
     int step = std::clamp(current, 0, lastStep);
     if (width <= minimumWidth || height <= minimumHeight) return step;
-    const double textWidth = width - 2 * sideInset;
+    const double textWidth = width - 2 * inset;
     while (step < lastStep) {
         const SentenceStep& s = steps[std::size_t(step)];
         if (height + 0.5 >= s.lineHeight * lines(textWidth, s)) break;

@@ -20,8 +20,12 @@ struct SentenceSizing {
 
     static constexpr std::array<SentenceStep, 4> steps { { { 20, 24 }, { 17, 20.4 }, { 15, 18 }, { 13, 15.6 } } };
     static constexpr int lastStep = 3;
-    // The field keeps this much empty room on each side of a sentence.
+    // The field keeps this much empty room on each side of a sentence, clear
+    // of the card's buttons over it; the bare card's field has none over it
+    // and gives a sentence its whole width.
     static constexpr double sideInset = 52;
+    static constexpr double bareSideInset = 0;
+    static constexpr double sideInsetFor(bool bare) { return bare ? bareSideInset : sideInset; }
     // Below these sizes the field is too small to measure: no stepping.
     static constexpr double minimumWidth = 124;
     static constexpr double minimumHeight = 20;
@@ -35,7 +39,8 @@ struct SentenceSizing {
     // The step a sentence takes: back to 0 for an empty (trimmed) text;
     // from `current` down while the lines do not fit `height`; never back up
     // while there is text; unchanged in a field too small to measure.
-    static int stepFor(int current, bool emptyText, double width, double height, const LineCount& lines);
+    static int stepFor(int current, bool emptyText, double width, double height, const LineCount& lines,
+        double inset = sideInset);
 
     // Where the sentence sits in a field `height` high.
     struct Placement {

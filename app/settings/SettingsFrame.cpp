@@ -12,6 +12,11 @@ double SettingsFrame::pageHeight(std::string_view fitShot, std::optional<double>
     return std::min(std::max(*visibleHeight - 40, 320.0), 600.0);
 }
 
+double SettingsFrame::fittedHeight(double content, double limit)
+{
+    return std::min(std::max(std::ceil(content), kShortestPage), limit);
+}
+
 SettingsHaptics::SettingsHaptics(
     std::function<bool()> hapticsOn, std::shared_ptr<Scheduler> scheduler, std::function<void(HapticPattern)> play)
     : hapticsOn_(std::move(hapticsOn))

@@ -23,6 +23,11 @@ struct SettingsFrame {
     // 1500 for a shot whose name begins "settings"; else the screen's visible
     // height less 40, at least 320 and at most 600; 600 without a screen.
     static double pageHeight(std::string_view fitShot, std::optional<double> visibleHeight);
+    // The page's height for content that needs `content` points: as tall
+    // as it needs, up to `limit` (the page height; more scrolls), and never
+    // shorter than a short page, so a small sub-page leaves no tall blank.
+    static double fittedHeight(double content, double limit);
+    static constexpr double kShortestPage = 240;
 };
 
 // The small tap a settings control plays when it changes a value. Silent

@@ -358,7 +358,8 @@ void LiveCard::place()
     }
     if (editor_) {
         if (options_.bare) {
-            editor_->setGeometry(f.clock.adjusted(0, 0, -84, 0).toAlignedRect());
+            // As wide as the card: a typed sentence wraps at its edge.
+            editor_->setGeometry(f.clock.toAlignedRect());
         } else {
             const qreal band = f.bar.top() > 1 ? f.bar.top() : 138;
             editor_->setGeometry(QRect(0, 0, width(), int(band)));

@@ -166,7 +166,8 @@ void DurationTextField::apply()
     if (wrapsSentence_) {
         const QString trimmed = toPlainText().trimmed();
         sentenceStep_ = SentenceSizing::stepFor(sentenceStep_, trimmed.isEmpty(), width(), height(),
-            [&](double w, const SentenceStep& s) { return measureLines(trimmed, w, s.point, s.lineHeight); });
+            [&](double w, const SentenceStep& s) { return measureLines(trimmed, w, s.point, s.lineHeight); },
+            SentenceSizing::sideInsetFor(bareFace));
         const SentenceStep& step = SentenceSizing::step(sentenceStep_);
         fade(step.point);
         sentenceLineHeight_ = step.lineHeight;
@@ -210,11 +211,12 @@ void DurationTextField::styleText()
 void DurationTextField::layoutSentence()
 {
     const qreal fieldHeight = height() > 1 ? height() : 64;
-    const int lines = measureLines(toPlainText(), std::max<qreal>(width() - 2 * SentenceSizing::sideInset, 1),
-        font().pixelSize(), sentenceLineHeight_);
+    const qreal inset = SentenceSizing::sideInsetFor(bareFace);
+    const int lines
+        = measureLines(toPlainText(), std::max<qreal>(width() - 2 * inset, 1), font().pixelSize(), sentenceLineHeight_);
     const auto placement = SentenceSizing::place(lines, sentenceLineHeight_, fieldHeight, sentenceStep_);
     sentenceOverflow_ = placement.overflow;
-    const int side = int(SentenceSizing::sideInset);
+    const int side = int(inset);
     if (placement.overflow)
         setViewportMargins(side, int(placement.verticalInset), side, int(placement.verticalInset));
     else

@@ -69,27 +69,6 @@ void drawArt(QPainter& painter, const std::string& name, const QRectF& frame, Qt
     image->render(&painter, QRectF(origin, size));
 }
 
-// The header's Back: a chevron on a card-paper circle.
-class AboutBackButton final : public SoftButton {
-public:
-    explicit AboutBackButton(QWidget* parent)
-        : SoftButton(SoftButtonLabel::symbolOnly("chevron.left", 14, W::bold, QSizeF(32, 32)), parent)
-    {
-        setFixedSize(32, 32);
-        setAccessibleName(t("Back"));
-        setCursor(Qt::PointingHandCursor);
-    }
-
-protected:
-    QPainterPath hitShape() const override { return SoftShape::circle(QRectF(rect())); }
-    void paintButton(QPainter& painter) override
-    {
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.fillPath(SoftShape::circle(QRectF(rect())), cardPaper(this));
-        label().draw(painter, QRectF(rect()), SoftColors::color(C::ink, this));
-    }
-};
-
 // The drawer's header: "Updates", the summary while closed, the chevron.
 class DrawerHeader final : public QAbstractButton {
 public:
@@ -193,26 +172,6 @@ void AboutEntry::paintContent(QPainter& painter, const QRectF& bounds)
         painter, QRectF(textLeft, top, textWidth, nameHeight), "Bexo", name, SoftColors::color(C::ink, this));
     SoftText::drawLine(painter, QRectF(textLeft, top + nameHeight + 1, textWidth, lineHeight),
         q(AboutContent::versionLine(version_.toStdString())), line, SoftColors::color(C::inkSoft, this));
-}
-
-// ---- header --------------------------------------------------------------
-
-AboutHeader::AboutHeader(std::function<void()> onBack, QWidget* parent)
-    : QWidget(parent)
-{
-    setFixedHeight(56);
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(12, 12, 12, 12);
-    row->setSpacing(10);
-    auto* back = new AboutBackButton(this);
-    connect(back, &QAbstractButton::clicked, this, [onBack = std::move(onBack)] {
-        if (onBack) onBack();
-    });
-    back_ = back;
-    row->addWidget(back, 0, Qt::AlignVCenter);
-    row->addWidget(
-        new SoftLabel(t("About"), { BexoSoft::Fonts::display(20, W::heavy, T::body), C::ink, 1, true }, this), 1,
-        Qt::AlignVCenter);
 }
 
 // ---- cards ---------------------------------------------------------------
@@ -486,9 +445,10 @@ QWidget* packageUpdatesRow(QWidget* parent)
 AboutBody::AboutBody(std::shared_ptr<TimerModel> model, Hooks hooks, QWidget* parent)
     : QWidget(parent)
 {
+    // The settings pages' own margins, under their header.
     auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(12, 0, 12, 0);
-    column->setSpacing(8);
+    column->setContentsMargins(18, 4, 18, 12);
+    column->setSpacing(12);
     const std::string version = aboutVersion();
     if (hooks.updater && !UpdatesDrawerContent::drawerShown(hooks.updater->updatesEnabled())) {
         column->addSpacing(4);

@@ -1,9 +1,8 @@
 #pragma once
-// About and updates, shown inside the settings page in place of its header
-// and scroll: the About header (Back and the title), the updates drawer
-// (when the process has an updater) and the card with the app's name and
-// version, on the mascot's cloud or plain. Also the About entry row that
-// opens it.
+// About and updates, shown inside the settings page under its header (Back
+// and "About") in place of its scroll: the updates drawer (when the process
+// has an updater) and the card with the app's name and version, on the
+// mascot's cloud or plain. Also the About entry row that opens it.
 
 #include <functional>
 #include <memory>
@@ -36,17 +35,6 @@ protected:
 
 private:
     QString version_;
-};
-
-// The About header row: Back on a card-paper circle and "About".
-class AboutHeader : public QWidget {
-    Q_OBJECT
-public:
-    explicit AboutHeader(std::function<void()> onBack, QWidget* parent = nullptr);
-    QWidget* backButton() const { return back_; }
-
-private:
-    QWidget* back_ = nullptr;
 };
 
 // The mascot card: the mascot at the bottom left, the cloud with the name

@@ -358,7 +358,37 @@ double SettingsPageView::pageHeight() const
 
 QSize SettingsPageView::sizeHint() const
 {
-    return { kBodyMaxWidth, int(pageHeight()) };
+    return { kBodyMaxWidth, inShot() ? int(pageHeight()) : height() };
+}
+
+void SettingsPageView::fitHeight()
+{
+    if (inShot() || !header_) return;
+    QWidget* shown = aboutBody_ ? static_cast<QWidget*>(aboutBody_) : body_;
+    if (!shown || !shown->layout()) return;
+    const int width = kBodyMaxWidth;
+    QLayout* layout = shown->layout();
+    const int content = layout->hasHeightForWidth() ? layout->totalHeightForWidth(width) : layout->totalSizeHint().height();
+    const int fitted = int(SettingsFrame::fittedHeight(header_->sizeHint().height() + content, pageHeight()));
+    if (fitted == height() && minimumHeight() == fitted) return;
+    setFixedHeight(fitted);
+    if (hooks_.relayout) hooks_.relayout();
+}
+
+bool SettingsPageView::eventFilter(QObject* watched, QEvent* event)
+{
+    // A sub-page that redraws itself (a choice shows more fields) asks for
+    // a new layout: the page follows its height.
+    if (event->type() == QEvent::LayoutRequest && (watched == body_ || watched == aboutBody_) && !fitQueued_) {
+        fitQueued_ = true;
+        std::weak_ptr<int> alive = alive_;
+        QTimer::singleShot(0, this, [this, alive] {
+            if (alive.expired()) return;
+            fitQueued_ = false;
+            fitHeight();
+        });
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void SettingsPageView::buildHeader()
@@ -570,8 +600,11 @@ void SettingsPageView::rebuildBody()
         old->hide();
         old->deleteLater();
     }
+    body->installEventFilter(this);
+    if (aboutBody_) aboutBody_->installEventFilter(this);
     placeFade();
     refreshMenus();
+    fitHeight();
 }
 
 std::shared_ptr<BexoUpdater>& SettingsPageView::shotUpdater()
@@ -582,30 +615,24 @@ std::shared_ptr<BexoUpdater>& SettingsPageView::shotUpdater()
 
 void SettingsPageView::showAbout(bool about)
 {
-    if (aboutHeader_) {
-        column_->removeWidget(aboutHeader_);
-        aboutHeader_->hide();
-        aboutHeader_->deleteLater();
-        aboutHeader_ = nullptr;
-    }
     if (aboutBody_) {
         column_->removeWidget(aboutBody_);
         aboutBody_->hide();
         aboutBody_->deleteLater();
         aboutBody_ = nullptr;
     }
-    header_->setVisible(!about);
+    // About keeps the pages' header, with its own title; its body stands in
+    // for the scroll.
     if (scroll_) scroll_->setVisible(!about);
     if (fade_) fade_->setVisible(!about);
     if (!about) return;
-    aboutHeader_ = new AboutHeader([this] { back(); }, this);
-    column_->insertWidget(0, aboutHeader_);
+    title_->setText(t("About"));
     AboutBody::Hooks hooks;
     hooks.updater = shotUpdater() ? shotUpdater() : AppDelegate::runningUpdater();
     hooks.drawerOpen = hooks_.state ? &hooks_.state->updatesDrawerOpen : nullptr;
     hooks.relayout = hooks_.relayout;
     aboutBody_ = new AboutBody(model_, std::move(hooks), this);
-    column_->insertWidget(1, aboutBody_, 1);
+    column_->insertWidget(column_->indexOf(header_) + 1, aboutBody_, 1);
 }
 
 void SettingsPageView::placeFade()

@@ -72,7 +72,6 @@ public:
     MainSettingsPage* mainPage() const { return main_; }
     QWidget* backButton() const { return backButton_; }
     QString title() const;
-    QWidget* aboutHeader() const { return aboutHeader_; }
     class AboutBody* aboutBody() const { return aboutBody_; }
 
     // The updater About shows in pictures; none in normal use, where it is
@@ -90,8 +89,11 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override;
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // As tall as the page shown needs, up to the page height.
+    void fitHeight();
     void buildHeader();
     void rebuildBody();
     void scheduleRebuild();
@@ -121,7 +123,6 @@ private:
     QScrollArea* scroll_ = nullptr;
     QWidget* body_ = nullptr;
     QWidget* fade_ = nullptr;
-    QWidget* aboutHeader_ = nullptr;
     class AboutBody* aboutBody_ = nullptr;
     std::string shown_;
     // Where the main page stood when a sub-page opened.
@@ -140,6 +141,7 @@ private:
     std::optional<std::string> editingPhase_;
     bool rebuildQueued_ = false;
     bool refreshQueued_ = false;
+    bool fitQueued_ = false;
     std::vector<Subscription> subscriptions_;
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };

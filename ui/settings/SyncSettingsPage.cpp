@@ -111,7 +111,6 @@ SyncSettingsPage::SyncSettingsPage(SyncSetup* setup, QWidget* parent)
     picker_ = new SoftSegmented({ off, t("Folder"), t("WebDAV") }, indexOf(choice_), [this](std::size_t index) {
         choose(index == 0 ? SyncChoice::off : index == 1 ? SyncChoice::folder : SyncChoice::webDav);
     });
-    picker_->setFixedWidth(210);
     section->addRow(new SoftControlRow("arrow.triangle.2.circlepath", C::paperCard, t("Sync through"), std::nullopt,
         picker_));
 

@@ -40,6 +40,12 @@ TEST(SentenceSizingTest, StepsDownUntilTheSentenceFitsAndNeverBackUp)
         SCOPED_TRACE(testing::Message() << c.words << " words in " << c.width << "x" << c.height);
         EXPECT_EQ(SentenceSizing::stepFor(c.current, c.empty, c.width, c.height, wrapping(c.words, 4.9)), c.step);
     }
+    // The bare card's field gives the sentence its whole width: 6 words at
+    // 300 points take 3 lines of 2 with the side room, 2 lines of 3 without,
+    // which fit 60 points at 20 pt.
+    EXPECT_EQ(SentenceSizing::sideInsetFor(true), 0);
+    EXPECT_EQ(SentenceSizing::sideInsetFor(false), SentenceSizing::sideInset);
+    EXPECT_EQ(SentenceSizing::stepFor(0, false, 300, 60, wrapping(6, 4.9), SentenceSizing::sideInsetFor(true)), 0);
     EXPECT_DOUBLE_EQ(SentenceSizing::step(0).lineHeight, 24);
     EXPECT_DOUBLE_EQ(SentenceSizing::step(3).point, 13);
     EXPECT_DOUBLE_EQ(SentenceSizing::step(9).point, 13);

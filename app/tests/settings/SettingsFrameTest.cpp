@@ -40,6 +40,10 @@ TEST(SettingsFrameTest, PageHeightFollowsTheScreenWithinItsLimits)
         { "idle", 900, 600 },
     };
     for (const Case& c : cases) EXPECT_EQ(SettingsFrame::pageHeight(c.shot, c.screen), c.height) << c.shot;
+    // A page is as tall as its content needs, within a short page and the limit.
+    EXPECT_EQ(SettingsFrame::fittedHeight(300.2, 600), 301);
+    EXPECT_EQ(SettingsFrame::fittedHeight(1200, 600), 600);
+    EXPECT_EQ(SettingsFrame::fittedHeight(90, 600), SettingsFrame::kShortestPage);
 }
 
 TEST(SettingsFrameTest, CommitToggleWritesOnBeforeItsTapAndTapsBeforeWritingOff)

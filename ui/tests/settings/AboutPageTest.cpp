@@ -129,7 +129,7 @@ TEST(AboutPage, TheEntrySpeaksTheVersion)
     EXPECT_EQ(tile.cloudText(), "Bexo\nVersion ");
 }
 
-TEST(AboutPage, InTheSettingsPageItReplacesTheHeaderAndBackClosesTheDrawer)
+TEST(AboutPage, InTheSettingsPageItTakesThePagesHeaderAndBackClosesTheDrawer)
 {
     AboutRig rig;
     ShotModel shot = ShotModel::make("about.frame.test");
@@ -141,7 +141,9 @@ TEST(AboutPage, InTheSettingsPageItReplacesTheHeaderAndBackClosesTheDrawer)
     SettingsPageView* page = view.settingsPage();
     ASSERT_TRUE(page);
     page->openAbout(true);
-    ASSERT_TRUE(page->aboutHeader());
+    // The pages' own header, titled About.
+    EXPECT_EQ(page->title(), "About");
+    EXPECT_TRUE(page->backButton()->isVisibleTo(page));
     ASSERT_TRUE(page->aboutBody());
     EXPECT_TRUE(view.state().showsAbout);
     EXPECT_TRUE(view.state().updatesDrawerOpen);
@@ -151,7 +153,8 @@ TEST(AboutPage, InTheSettingsPageItReplacesTheHeaderAndBackClosesTheDrawer)
     page->back();
     EXPECT_FALSE(view.state().showsAbout);
     EXPECT_FALSE(view.state().updatesDrawerOpen);
-    EXPECT_FALSE(page->aboutHeader());
+    EXPECT_FALSE(page->aboutBody());
+    EXPECT_EQ(page->title(), "Settings");
     EXPECT_TRUE(page->scrollArea()->isVisibleTo(page));
     EXPECT_TRUE(page->mainPage());
     SettingsPageView::shotUpdater().reset();

@@ -8,6 +8,7 @@
 
 #include "app/alerts/DoneSound.h"
 #include "app/settings/MainSettingsContent.h"
+#include "app/settings/SettingsFrame.h"
 #include "app/settings/SettingsTexts.h"
 #include "core/text/TextLookup.h"
 #include "ui/controls/SoftLabel.h"
@@ -230,6 +231,13 @@ TEST(SettingsPageView, BackLeavesASubPageThenThePageAndEscapeEndsARecording)
 TEST(SettingsPageView, HeightFollowsTheScreenAndQuitAndReplayDoTheirWork)
 {
     SettingsRig rig;
+    EXPECT_EQ(rig.page().height(), 600);
+    // A short sub-page leaves no tall blank under it; back on the main page
+    // the page is as tall as the screen lets it be again.
+    rig.view->setSettingsSub(SettingsSection::timers);
+    EXPECT_LT(rig.page().height(), 400);
+    EXPECT_GE(rig.page().height(), int(SettingsFrame::kShortestPage));
+    static_cast<QAbstractButton*>(rig.page().backButton())->click();
     EXPECT_EQ(rig.page().height(), 600);
     rowTitled<SoftLinkRow>(rig.main(), t("Replay intro"))->click();
     EXPECT_TRUE(rig.shot.model->replayingIntro.get());

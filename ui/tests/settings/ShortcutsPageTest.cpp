@@ -156,8 +156,13 @@ TEST(ShortcutsPage, EscapeAfterATakenShortcutEndsTheRecordingOnly)
     EXPECT_EQ(rig.view->state().settingsSub, SettingsSection::shortcuts);
     EXPECT_EQ(rig.registrar.registered.at(HotkeyAction::open), (HotkeyCombo { 17, 6144 }));
 
+    // The next Escape goes back to Settings, and the one after leaves.
+    QTest::keyClick(&*rig.view, Qt::Key_Escape);
+    EXPECT_EQ(rig.view->state().page, ChromeMenuPage::settings);
+    EXPECT_EQ(rig.view->state().settingsSub, std::nullopt);
     QTest::keyClick(&*rig.view, Qt::Key_Escape);
     EXPECT_EQ(rig.view->state().page, ChromeMenuPage::timers);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 TEST(ShortcutsPage, ClearButtonAndDeleteClearTheKeys)
