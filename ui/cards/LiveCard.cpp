@@ -527,7 +527,9 @@ void LiveCard::paintEvent(QPaintEvent*)
         if (hint_.shown && !editor_ && !options_.speech.listening) {
             QColor color = inkColor;
             color.setAlphaF(SoftEnvironment::increasedContrast(this) ? 1.0 : 0.9);
-            const QRectF invite = f.header.adjusted(22, 0, -(options_.speech.showsMic ? 36 : 16), 0);
+            // The bare card's help sits at the right: the line starts where the examples do.
+            const QRectF invite
+                = f.header.adjusted(options_.bare ? 0 : 22, 0, -(options_.speech.showsMic ? 36 : 16), 0);
             SoftText::drawLine(painter, invite, q(LiveCardContent::idleInvite(options_.readsSentences)),
                 inviteFont(), color, Qt::AlignLeft | Qt::AlignVCenter, 0.85);
         }
