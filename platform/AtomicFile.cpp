@@ -145,26 +145,47 @@ FileWriteResult AtomicFileWriter::commit()
     return { true, {} };
 }
 
-FileReadResult readFile(const fs::path& path, std::size_t limit)
+FileOpenResult openRegularFile(const fs::path& path)
 {
-    FileReadResult result;
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // O_NONBLOCK: opening a FIFO for reading would otherwise wait for a
+    // writer that never comes. A regular file reads the same either way.
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) {
         // Only a path with nothing behind it is missing; anything else is a
         // file the caller must not take for a first launch.
-        if (errno == ENOENT || errno == ENOTDIR) return result;
-        return { FileReadStatus::unreadable, {}, errnoText("open") };
+        if (errno == ENOENT || errno == ENOTDIR) return {};
+        if (errno == ENXIO) return { FileReadStatus::notRegular, -1, 0, "not a regular file" }; // a socket
+        return { FileReadStatus::unreadable, -1, 0, errnoText("open") };
     }
     struct stat info { };
+    FileOpenResult result;
     if (::fstat(fd, &info) != 0) {
-        result = { FileReadStatus::unreadable, {}, errnoText("stat") };
+        result = { FileReadStatus::unreadable, -1, 0, errnoText("stat") };
+    } else if (S_ISDIR(info.st_mode)) {
+        // A folder may hold the user's own files: left as it is.
+        result = { FileReadStatus::unreadable, -1, 0, "a folder" };
     } else if (!S_ISREG(info.st_mode)) {
-        result = { FileReadStatus::unreadable, {}, "not a regular file" };
-    } else if (static_cast<std::uintmax_t>(info.st_size) > limit) {
+        result = { FileReadStatus::notRegular, -1, 0, "not a regular file" };
+    } else {
+        const int flags = ::fcntl(fd, F_GETFL);
+        if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+        return { FileReadStatus::read, fd, static_cast<std::uintmax_t>(info.st_size), {} };
+    }
+    ::close(fd);
+    return result;
+}
+
+FileReadResult readFile(const fs::path& path, std::size_t limit)
+{
+    FileOpenResult opened = openRegularFile(path);
+    if (opened.status != FileReadStatus::read) return { opened.status, {}, std::move(opened.error) };
+    const int fd = opened.fd;
+    FileReadResult result;
+    if (opened.size > limit) {
         result = { FileReadStatus::tooLarge, {}, {} };
     } else {
         result.status = FileReadStatus::read;
-        result.bytes.reserve(static_cast<std::size_t>(info.st_size));
+        result.bytes.reserve(static_cast<std::size_t>(opened.size));
         char buffer[65536];
         for (;;) {
             ssize_t got = ::read(fd, buffer, sizeof buffer);

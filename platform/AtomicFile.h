@@ -4,6 +4,7 @@
 // file. Every store writes through here.
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <limits>
@@ -51,8 +52,9 @@ private:
 enum class FileReadStatus {
     read,
     missing, // nothing at the path: a first launch, not a fault
-    unreadable, // there, but reading failed (no permission, an I/O error, a folder)
+    unreadable, // there, but reading failed (no permission, an I/O error, a folder: left in place)
     tooLarge, // larger than the reader's limit; not read
+    notRegular, // a FIFO, a device or a socket in the file's place: damaged, kept aside, never read
 };
 
 struct FileReadResult {
@@ -62,8 +64,21 @@ struct FileReadResult {
 };
 
 // Reads the whole file, telling a missing file from one that is there and
-// cannot be read. A file over `limit` bytes is not read at all.
+// cannot be read. A file over `limit` bytes is not read at all. The open
+// never blocks: a FIFO in the file's place is refused, not waited on.
 FileReadResult readFile(const std::filesystem::path& path, std::size_t limit = std::numeric_limits<std::size_t>::max());
+
+// Opens `path` for reading without blocking and checks that it is a
+// regular file (a link to one is followed). `fd` is the open descriptor
+// when `status` is read (the caller closes it), -1 otherwise; `size` is the
+// file's size then.
+struct FileOpenResult {
+    FileReadStatus status = FileReadStatus::missing;
+    int fd = -1;
+    std::uintmax_t size = 0;
+    std::string error;
+};
+FileOpenResult openRegularFile(const std::filesystem::path& path);
 
 // The whole file, or no value when it is missing or cannot be read.
 std::optional<std::string> readWholeFile(const std::filesystem::path& path);

@@ -65,6 +65,9 @@ void JsonFilePreferences::load()
     case FileReadStatus::tooLarge:
         reason = "larger than 16 MiB";
         break;
+    case FileReadStatus::notRegular:
+        reason = "not a regular file";
+        break;
     case FileReadStatus::read:
         if (auto values = preferencesdocument::decode(read.bytes, &reason)) {
             values_ = std::move(*values);

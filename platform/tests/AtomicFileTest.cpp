@@ -51,6 +51,9 @@ TEST(AtomicFile, ReadingTellsAMissingFileFromOneThatCannotBeRead)
     std::ofstream(folder.path() / "large").close();
     fs::resize_file(folder.path() / "large", 6);
     fs::create_symlink(folder.path() / "none", folder.path() / "dangling");
+    ASSERT_EQ(::mkfifo((folder.path() / "fifo").c_str(), 0600), 0);
+    fs::create_symlink(folder.path() / "fifo", folder.path() / "to-fifo");
+    fs::create_symlink(folder.path() / "small", folder.path() / "to-small");
 
     struct Case {
         const char* name;
@@ -63,6 +66,11 @@ TEST(AtomicFile, ReadingTellsAMissingFileFromOneThatCannotBeRead)
         { "small/below", 100, FileReadStatus::missing, "" },
         { "dangling", 100, FileReadStatus::missing, "" },
         { "folder", 100, FileReadStatus::unreadable, "" },
+        // Never waited on: a FIFO has no writer here.
+        { "fifo", 100, FileReadStatus::notRegular, "" },
+        { "to-fifo", 100, FileReadStatus::notRegular, "" },
+        { "/dev/null", 100, FileReadStatus::notRegular, "" },
+        { "to-small", 100, FileReadStatus::read, "12345" },
         { "small", 100, FileReadStatus::read, "12345" },
         { "small", 5, FileReadStatus::read, "12345" },
         { "small", 4, FileReadStatus::tooLarge, "" },
@@ -73,7 +81,8 @@ TEST(AtomicFile, ReadingTellsAMissingFileFromOneThatCannotBeRead)
         FileReadResult result = readFile(folder.path() / c.name, c.limit);
         EXPECT_EQ(result.status, c.status);
         EXPECT_EQ(result.bytes, c.bytes);
-        EXPECT_EQ(result.error.empty(), c.status != FileReadStatus::unreadable);
+        EXPECT_EQ(
+            result.error.empty(), c.status != FileReadStatus::unreadable && c.status != FileReadStatus::notRegular);
     }
 
     const fs::path locked = folder.path() / "locked";

@@ -167,6 +167,28 @@ TEST(JsonFilePreferences, AFileOver16MiBIsKeptAsideUnread)
     EXPECT_EQ(JsonFilePreferences(folder.path() / "small.json").integer("vesk.b"), 1);
 }
 
+TEST(JsonFilePreferences, AFifoInPlaceOfTheFileIsKeptAsideWithoutWaitingOnIt)
+{
+    // Opened for reading, a FIFO with no writer would hold the start for ever.
+    TempFolder folder;
+    const fs::path file = folder.path() / "preferences.json";
+    ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+
+    LogCapture log;
+    JsonFilePreferences prefs(file);
+    prefs.registerDefaults({ { "vesk.a", 25 } });
+    EXPECT_EQ(prefs.integer("vesk.a"), 25);
+    ASSERT_TRUE(prefs.damagedCopy());
+    EXPECT_TRUE(fs::is_fifo(*prefs.damagedCopy()));
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines[0].find("not a regular file"), std::string::npos) << log.lines[0];
+
+    // Changes are stored in a real file again.
+    prefs.setInteger("vesk.a", 30);
+    EXPECT_TRUE(fs::is_regular_file(file));
+    EXPECT_EQ(JsonFilePreferences(file).integer("vesk.a"), 30);
+}
+
 TEST(JsonFilePreferences, ValuesNestUpTo64Levels)
 {
     TempFolder folder;
