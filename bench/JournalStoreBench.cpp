@@ -1,6 +1,10 @@
 // The journal's save path: one save of a large journal (its time and the
 // memory it takes beyond the journal itself) beside a plain atomic write of
 // the same bytes, and a burst of changes that must cost a single write.
+// Its load: the time and the resident memory a journal of 1k, 10k and 100k
+// entries costs at start, read record by record as the store reads it and,
+// for comparison, parsed whole into one document first. Run one load per
+// process for its memory figure (--benchmark_filter=LoadJournal/100000).
 
 #include <benchmark/benchmark.h>
 
@@ -9,8 +13,10 @@
 
 #include <atomic>
 #include <filesystem>
+#include <fstream>
 #include <future>
 #include <new>
+#include <string>
 
 #include "core/journal/store/JournalFileStore.h"
 #include "platform/AtomicFile.h"
@@ -176,5 +182,75 @@ void BurstOf100Changes(benchmark::State& state)
     fs::remove_all(folder);
 }
 BENCHMARK(BurstOf100Changes)->Unit(benchmark::kMillisecond);
+
+// A figure of /proc/self/status in KiB ("VmRSS", "VmHWM").
+double statusKiB(const char* field)
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    const std::string prefix = std::string(field) + ":";
+    while (std::getline(status, line))
+        if (line.rfind(prefix, 0) == 0) return std::stod(line.substr(prefix.size()));
+    return 0;
+}
+
+// A journal of `entries` on disk, with nothing of its making left in memory.
+fs::path journalOnDisk(int entries)
+{
+    const fs::path folder = tempFolder();
+    {
+        SerialQueue queue("bench.saves");
+        JournalFileStore store(folder, queue);
+        store.save(largeJournal(entries));
+        store.flush();
+    }
+    malloc_trim(0);
+    return folder;
+}
+
+template <class Load> void measureLoad(benchmark::State& state, Load load)
+{
+    const int entries = static_cast<int>(state.range(0));
+    const fs::path folder = journalOnDisk(entries);
+    const double bytes = static_cast<double>(fs::file_size(folder / JournalFileStore::fileName));
+    // The first load, in a process that has not read the journal yet: what
+    // the app's start holds once the journal is in.
+    const double before = statusKiB("VmRSS");
+    JournalDisk first = load(folder);
+    state.counters["held_MiB"] = (statusKiB("VmRSS") - before) / 1024;
+    state.counters["peak_MiB"] = (statusKiB("VmHWM") - before) / 1024;
+    if (first.snapshot.entries.size() != static_cast<std::size_t>(entries))
+        return state.SkipWithError("the journal did not read back whole");
+    first = {};
+    for (auto _ : state) {
+        JournalDisk disk = load(folder);
+        benchmark::DoNotOptimize(disk);
+    }
+    state.counters["file_MiB"] = bytes / (1024 * 1024);
+    fs::remove_all(folder);
+}
+
+// As the app loads it: the store, record by record.
+void LoadJournal(benchmark::State& state)
+{
+    measureLoad(state, [](const fs::path& folder) {
+        SerialQueue queue("bench.saves");
+        JournalFileStore store(folder, queue);
+        return store.load();
+    });
+}
+BENCHMARK(LoadJournal)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// The file read whole and parsed into one document before the records are
+// built, as the journal once loaded.
+void LoadJournalAsOneDocument(benchmark::State& state)
+{
+    measureLoad(state, [](const fs::path& folder) {
+        auto bytes = readWholeFile(folder / JournalFileStore::fileName);
+        auto disk = bytes ? JournalDisk::decodeFile(*bytes) : std::nullopt;
+        return disk ? std::move(*disk) : JournalDisk {};
+    });
+}
+BENCHMARK(LoadJournalAsOneDocument)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 } // namespace

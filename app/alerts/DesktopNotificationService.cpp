@@ -235,6 +235,18 @@ void DesktopNotificationService::postWaterNudge(
     });
 }
 
+void DesktopNotificationService::postNotice(const std::string& identifier, const std::string& body)
+{
+    NotificationRequest request;
+    request.identifier = identifier;
+    request.title = kFallbackTitle;
+    request.body = body;
+    center_.removeDelivered({ identifier });
+    center_.add(std::move(request), std::nullopt, [identifier](const std::string& error) {
+        if (!error.empty()) log.error("notice not posted id=" + identifier + ": " + error);
+    });
+}
+
 void DesktopNotificationService::willPresent(
     const Json& payload, std::function<void(NotificationPresentation)> completion)
 {

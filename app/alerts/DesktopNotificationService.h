@@ -64,6 +64,7 @@ public:
     void notifyDone(const std::string& title, const Uuid& id, bool postsBanner) override;
     void postBanner(const std::string& title, const Uuid& id) override;
     void postWaterNudge(const std::string& body, std::function<void(bool posted, bool denied)> completion) override;
+    void postNotice(const std::string& identifier, const std::string& body) override;
     void clearStale(const std::set<std::string>& liveIDs) override;
     void removeLegacyTimerNotes() override;
     void removeDelivered(const Uuid& id) override;

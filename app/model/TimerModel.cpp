@@ -5,6 +5,8 @@
 #include "app/services/SyncDeviceIdentity.h"
 #include "app/settings/BexoSettings.h"
 #include "core/livesync/SyncTrace.h"
+#include "core/text/CoreTextTable.h"
+#include "core/text/TextLookup.h"
 #include "core/water/BexoWaterStore.h"
 
 namespace bexo {
@@ -130,6 +132,7 @@ void TimerModel::construct()
     // to wake, hot keys, shortcuts and the popover.
     if (autoTick_) {
         notifications_->bootstrap(notificationsEnabled.get());
+        tellJournalSetAside();
         installObservers();
         liveModel() = weak;
     }
@@ -250,6 +253,17 @@ void TimerModel::forwardChangeSignals()
     cancellables.push_back(notifications_->objectWillChange.connect(forward));
     cancellables.push_back(reminders_->objectWillChange.connect(forward));
     cancellables.push_back(journal_->objectWillChange.connect(forward));
+}
+
+void TimerModel::tellJournalSetAside()
+{
+    const JournalFileStore::LoadNotice& notice = journal_->store().loadNotice();
+    if (notice.setAsideCount <= 0) return;
+    const std::string body = fillPlaceholders(
+        localizedPlural("%lld journal entry could not be read and was kept aside in %@.",
+            "%lld journal entries could not be read and were kept aside in %@.", notice.setAsideCount),
+        { std::to_string(notice.setAsideCount), notice.copy.string() });
+    notifications_->postNotice("vesk.journal.setAside", body);
 }
 
 void TimerModel::installObservers()

@@ -612,6 +612,8 @@ private:
     void settleWelcomeFlags(const Slots& restored);
     void forwardChangeSignals();
     void installObservers();
+    // Once per start: journal records that did not read and where they went.
+    void tellJournalSetAside();
     void installAlwaysObservers();
     void installReminderCallbacks();
 

@@ -72,6 +72,14 @@ public:
     // Posts the gentle water reminder; `completion(posted, denied)` runs once
     // on the main queue.
     virtual void postWaterNudge(const std::string& body, std::function<void(bool posted, bool denied)> completion) = 0;
+    // Posts a plain note from the app (no buttons, the server's sound)
+    // under `identifier`, replacing an earlier one of the same identifier:
+    // news about the stored data that the user must not miss.
+    virtual void postNotice(const std::string& identifier, const std::string& body)
+    {
+        (void)identifier;
+        (void)body;
+    }
     // Removes pending banners of timers that are no longer live.
     virtual void clearStale(const std::set<std::string>& liveIDs) = 0;
     // Removes notifications of the retired per-timer scheme.

@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/services/NotificationService.h"
@@ -60,6 +61,10 @@ public:
     {
         banners.push_back({ title, id, true, false });
     }
+    void postNotice(const std::string& identifier, const std::string& body) override
+    {
+        notices.push_back({ identifier, body });
+    }
     // Drops the stale ones among `pending`, as the desktop's list would.
     void clearStale(const std::set<std::string>& liveIDs) override
     {
@@ -104,6 +109,7 @@ public:
     std::vector<bool> bootstraps;
     std::vector<std::set<std::string>> staleClears;
     std::vector<std::string> waterNudges;
+    std::vector<std::pair<std::string, std::string>> notices; // identifier, body
     int refreshes = 0;
     // Each reload publishes, as a service whose fresh answer landed.
     bool reloadPublishes = false;

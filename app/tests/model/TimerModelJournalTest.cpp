@@ -9,6 +9,7 @@
 
 using namespace bexo;
 using namespace bexo::testing;
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -278,4 +279,32 @@ TEST_F(JournalBridgeTest, ABurstOfTimerActionsWritesTheJournalOnceWithTheNewestI
     EXPECT_EQ(file->snapshot.entries.size(), 1u) << "the stopped work phase";
     ASSERT_EQ(file->pendings.size(), 1u) << "the plain timer still runs";
     EXPECT_EQ(file->pendings[0].timerID, s->id);
+}
+
+TEST(JournalSetAsideNotice, ABadEntryIsToldOnceWithWhereItWentAndTheRestShows)
+{
+    ModelTestRig rig;
+    const std::string good = R"({"dayKey":"2023-11-14","device":"mac","durationSeconds":300,"endReason":"finished",)"
+                             R"("endedAt":1700000300000,"id":"11111111-2222-4333-8444-555555555555","kind":"timer",)"
+                             R"("plannedSeconds":300,"startedAt":1700000000000})";
+    const std::string bad = R"({"durationSeconds":"sixty","id":"11111111-2222-4333-8444-666666666666"})";
+    ASSERT_TRUE(ensureDirectory(rig.journalFolder.path()));
+    ASSERT_TRUE(writeFileAtomically(rig.journalFolder.path() / "journal.json",
+        R"({"pendings":[],"presented":[],"snapshot":{"entries":[)" + good + "," + bad + "]}}")
+                    .ok);
+
+    auto model = rig.build(true);
+    ASSERT_EQ(rig.journal->snapshot().entries.size(), 1u);
+    ASSERT_EQ(rig.notifications->notices.size(), 1u);
+    const auto& [identifier, body] = rig.notifications->notices[0];
+    const fs::path copy = rig.journal->store().loadNotice().copy;
+    EXPECT_EQ(copy.parent_path(), rig.journalFolder.path());
+    EXPECT_EQ(body, "1 journal entry could not be read and was kept aside in " + copy.string() + ".");
+
+    // Once: the next start finds nothing to tell.
+    SerialQueue::journalSaves().sync();
+    model.reset();
+    model = rig.build(true);
+    EXPECT_EQ(rig.notifications->notices.size(), 1u);
+    EXPECT_EQ(rig.journal->snapshot().entries.size(), 1u);
 }

@@ -2,7 +2,12 @@
 
 #include <utility>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "core/foundation/Log.h"
+#include "core/journal/store/JournalFileReader.h"
 #include "platform/AtomicFile.h"
 #include "platform/SerialQueue.h"
 
@@ -15,9 +20,27 @@ constexpr Log kLog("journal");
 bool stillUnreadable(const std::filesystem::path& file)
 {
     std::error_code error;
-    if (!std::filesystem::exists(file, error)) return false;
-    auto bytes = readWholeFile(file);
-    return !bytes || !JournalDisk::decodeFile(*bytes);
+    if (!std::filesystem::exists(std::filesystem::symlink_status(file, error))) return false;
+    return readJournalFile(file).status != JournalFileRead::Status::read;
+}
+
+// "journal.damaged-<stamp>.json" beside the journal, never over an earlier one.
+std::optional<std::filesystem::path> writeSetAside(
+    const std::filesystem::path& directory, const std::string& bytes, std::string* error)
+{
+    const std::string base = "journal.damaged-" + fileTimeStamp();
+    for (int attempt = 0; attempt < 1000; ++attempt) {
+        const std::filesystem::path target
+            = directory / ((attempt == 0 ? base : base + "-" + std::to_string(attempt)) + ".json");
+        std::error_code exists;
+        if (std::filesystem::exists(std::filesystem::symlink_status(target, exists))) continue;
+        const FileWriteResult written = writeFileAtomically(target, bytes);
+        if (written.ok) return target;
+        *error = written.error;
+        return std::nullopt;
+    }
+    *error = "no free name";
+    return std::nullopt;
 }
 
 } // namespace
@@ -54,19 +77,55 @@ void JournalFileStore::setWillWrite(std::function<void(const JournalDisk&)> hook
 JournalDisk JournalFileStore::load()
 {
     saves_.sync();
-    std::lock_guard guard(state_->lock);
-    auto bytes = readWholeFile(file());
-    if (bytes) {
-        if (auto disk = JournalDisk::decodeFile(*bytes)) {
-            state_->keepAsideBeforeWrite = false;
-            return *disk;
+    JournalFileRead read;
+    bool rewrite = false;
+    {
+        std::lock_guard guard(state_->lock);
+        loadNotice_ = {};
+        read = readJournalFile(file());
+        if (read.status != JournalFileRead::Status::read) {
+            // A file that is there but does not read is the user's history:
+            // keep it from the next write. A missing file is simply an empty
+            // journal.
+            state_->keepAsideBeforeWrite = read.status != JournalFileRead::Status::missing;
+            if (state_->keepAsideBeforeWrite) kLog.error("journal does not read (" + read.error + ")");
+            return {};
         }
+        state_->keepAsideBeforeWrite = false;
+        if (read.setAside) {
+            // The records that did not read go to a file of their own before
+            // the journal is written without them.
+            std::string error;
+            if (auto kept = writeSetAside(state_->directory, *read.setAside, &error)) {
+                loadNotice_.setAsideCount = read.setAsideCount;
+                loadNotice_.copy = *kept;
+                kLog.error("journal records that do not read kept aside count=" + std::to_string(read.setAsideCount)
+                    + " file=" + kept->filename().string());
+            } else {
+                // Then the whole file is the copy.
+                kLog.error("journal records that do not read could not be copied (" + error + ")");
+                if (auto whole = keepDamagedFileAside(file(), fileTimeStamp())) {
+                    loadNotice_.setAsideCount = read.setAsideCount;
+                    loadNotice_.copy = *whole;
+                } else {
+                    state_->keepAsideBeforeWrite = true;
+                }
+            }
+        }
+        if (read.repeatedCount > 0)
+            kLog.error("journal records repeated an identity, taken once count=" + std::to_string(read.repeatedCount));
+        rewrite = read.setAsideCount > 0 || read.repeatedCount > 0;
     }
-    // A file that is there but does not read is the user's history: keep it
-    // from the next write. A missing file is simply an empty journal.
-    std::error_code error;
-    state_->keepAsideBeforeWrite = bytes || std::filesystem::exists(file(), error);
-    return {};
+    // The file then holds what was read.
+    if (rewrite) save(read.disk);
+    JournalDisk disk = std::move(read.disk);
+    read = {};
+#if defined(__GLIBC__)
+    // The vectors grew by doubling while the file was read: the heap they
+    // left behind goes back to the system instead of staying mapped.
+    ::malloc_trim(0);
+#endif
+    return disk;
 }
 
 void JournalFileStore::save(const JournalDisk& disk)

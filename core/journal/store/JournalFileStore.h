@@ -4,8 +4,11 @@
 // image, and each write replaces the file in one step. All stores share one
 // serial save queue, so writes of the whole process are ordered.
 //
-// A file that does not read starts the journal empty (the strict read), but
-// it is moved aside next to itself, with a time stamp, before the first
+// The file is read record by record. A record that does not read is copied
+// to "journal.damaged-<stamp>.json" beside it and left out; a record whose
+// identity repeats is taken once; the file is then written again with what
+// was read. A file that does not read as a whole starts the journal empty,
+// but it is moved aside next to itself, with a time stamp, before the first
 // write could replace it.
 
 #include <filesystem>
@@ -35,6 +38,12 @@ public:
 
     // The image in the file, or the empty image. Waits for queued writes first.
     JournalDisk load();
+    // What the last load left out and where it went, for telling the user.
+    struct LoadNotice {
+        int setAsideCount = 0;
+        std::filesystem::path copy;
+    };
+    const LoadNotice& loadNotice() const { return loadNotice_; }
     // Hands over the newest image and returns at once.
     void save(const JournalDisk& disk);
     // Returns when every image saved before the call is on disk (or failed).
@@ -65,6 +74,7 @@ private:
 
     std::shared_ptr<State> state_;
     SerialQueue& saves_;
+    LoadNotice loadNotice_;
 };
 
 } // namespace bexo

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -53,11 +54,16 @@ protected:
         e.dayKey = "2023-11-14";
         return e;
     }
+    // Entries of their own identities: a file whose identities repeat reads
+    // one entry per identity.
     static JournalDisk diskWith(int entries)
     {
         JournalDisk disk;
-        for (int i = 0; i < entries; ++i)
-            disk.snapshot.entries.push_back(entry("11111111-2222-4333-8444-555555555555", "tea"));
+        for (int i = 0; i < entries; ++i) {
+            char id[40];
+            std::snprintf(id, sizeof id, "11111111-2222-4333-8444-%012d", i);
+            disk.snapshot.entries.push_back(entry(id, "tea"));
+        }
         return disk;
     }
 
@@ -213,7 +219,7 @@ TEST_F(JournalStoreFixture, FlushReturnsWithTheLastImageOnDisk)
 TEST_F(JournalStoreFixture, UnreadableFileIsKeptAsideBeforeTheFirstWrite)
 {
     ASSERT_TRUE(ensureDirectory(folder_));
-    const std::string damaged = R"({"pendings":[],"presented":[],"snapshot":{"entries":[{"kind":"nap"}]}})";
+    const std::string damaged = R"({"pendings":[],"presented":[],"snapshot":{"entries":{"kind":"nap"}}})";
     ASSERT_TRUE(writeFileAtomically(folder_ / "journal.json", damaged).ok);
 
     JournalFileStore store(folder_, queue_);
