@@ -15,11 +15,15 @@
 #endif
 
 #include <QApplication>
+#include <QDBusConnection>
+#include <QDBusMessage>
 #include <QSessionManager>
 #include <QTimer>
+#include <QVariantMap>
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,7 +33,11 @@
 #include "cli/DbusIntentTransport.h"
 #include "cli/IntentCommand.h"
 #include "core/foundation/Log.h"
+#include "core/text/CoreTextTable.h"
+#include "core/text/TextLookup.h"
+#include "platform/InstanceLock.h"
 #include "platform/SerialQueue.h"
+#include "platform/XdgPaths.h"
 #include "platform/linux/SoundServerIdentity.h"
 #include "ui/controls/KeyboardFocusRing.h"
 #include "ui/shell/DisplayCheck.h"
@@ -40,6 +48,32 @@
 #include "ui/shell/XcbImageTransport.h"
 
 namespace {
+
+// Said where a user who started Bexo from the applications menu looks too:
+// standard error, the log and a desktop notification.
+void tellAlreadyRunning(const bexo::InstanceLock& lock)
+{
+    using namespace bexo;
+    constexpr Log log("shell");
+    const TextLanguage language = TextTables::currentLanguage();
+    std::string text = lock.owner()
+        ? fillPlaceholders(TextTables::lookup("Bexo is already running for this user (process %@).", language),
+            { std::to_string(*lock.owner()) })
+        : TextTables::lookup("Bexo is already running for this user.", language);
+    std::fprintf(stderr, "bexo: %s\n", text.c_str());
+    log.error("another copy holds the data lock; not starting"
+        + (lock.owner() ? " owner=" + std::to_string(*lock.owner()) : std::string()));
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected()) return;
+    QDBusMessage notify = QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.Notifications"),
+        QStringLiteral("/org/freedesktop/Notifications"), QStringLiteral("org.freedesktop.Notifications"),
+        QStringLiteral("Notify"));
+    notify << QString::fromUtf8(AppInfo::name) << 0u << QString::fromUtf8(AppInfo::identifier)
+           << QString::fromUtf8(AppInfo::name) << QString::fromStdString(text) << QStringList {}
+           << QVariantMap { { QStringLiteral("desktop-entry"), QString::fromUtf8(AppInfo::identifier) } } << -1;
+    // The process ends next: wait briefly so the call is not cut off.
+    bus.call(notify, QDBus::Block, 2000);
+}
 
 // Everything of ours lives in here, so that it is gone, with its saves,
 // when this returns.
@@ -53,11 +87,32 @@ int runApp(QApplication& app, const std::vector<std::string>& arguments, bool sc
     // Until the delegate has built the model, the intents answer that Bexo
     // is not ready.
     new IntentService(instance.busObject(), [] { return AppDelegate::runningModel(); });
+    // Before any stored file is read. A screenshot run stores nothing of
+    // the user's and takes no lock; a test's app has a data folder of its
+    // own, so a running copy of the user's never blocks it.
+    std::optional<InstanceLock> dataLock;
+    if (!screenshotRun) {
+        dataLock.emplace(xdg::dataDirectory());
+        if (dataLock->status() == InstanceLock::Status::failed)
+            log.error("data lock not taken; running without it: " + dataLock->error());
+    }
+    if (dataLock && dataLock->status() == InstanceLock::Status::heldElsewhere) {
+        // The owner may be on this bus (then it opens) or on another
+        // session's (then this copy only says so).
+        switch (instance.handOver()) {
+        case SingleInstance::Claim::handedOver:
+            return 0;
+        default:
+            tellAlreadyRunning(*dataLock);
+            return 1;
+        }
+    }
     if (!screenshotRun) {
         switch (instance.claim()) {
         case SingleInstance::Claim::handedOver:
             return 0;
         case SingleInstance::Claim::unanswered:
+        case SingleInstance::Claim::absent:
             std::fprintf(stderr, "bexo: another Bexo is running but does not answer\n");
             return 1;
         case SingleInstance::Claim::primary:

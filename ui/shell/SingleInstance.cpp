@@ -75,11 +75,30 @@ SingleInstance::Claim SingleInstance::claim(int handoverTimeoutMs)
         return Claim::primary;
     }
     connection_.unregisterObject(path);
+    return activateOwner(handoverTimeoutMs);
+}
 
-    QDBusMessage call = QDBusMessage::createMethodCall(name, path, kApplicationInterface, "Activate");
+SingleInstance::Claim SingleInstance::handOver(int handoverTimeoutMs)
+{
+    if (!connection_.isConnected() || !connection_.interface()) return Claim::noBus;
+    const auto owned = connection_.interface()->isServiceRegistered(QString::fromUtf8(AppInfo::busName));
+    if (!owned.isValid() || !owned.value()) return Claim::absent;
+    return activateOwner(handoverTimeoutMs);
+}
+
+SingleInstance::Claim SingleInstance::activateOwner(int handoverTimeoutMs)
+{
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        QString::fromUtf8(AppInfo::busName), QString::fromUtf8(AppInfo::objectPath), kApplicationInterface, "Activate");
     call << QVariantMap {};
+    // An owner that has just gone must not be replaced by one the bus starts.
+    call.setAutoStartService(false);
     const QDBusMessage answer = connection_.call(call, QDBus::Block, handoverTimeoutMs);
     if (answer.type() == QDBusMessage::ReplyMessage) return Claim::handedOver;
+    const QString error = answer.errorName();
+    if (error == QLatin1String("org.freedesktop.DBus.Error.ServiceUnknown")
+        || error == QLatin1String("org.freedesktop.DBus.Error.NameHasNoOwner"))
+        return Claim::absent;
     kLog.error("another bexo owns the bus name but did not answer");
     return Claim::unanswered;
 }

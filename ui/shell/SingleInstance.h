@@ -21,6 +21,7 @@ public:
         handedOver, // another Bexo owns it and answered
         unanswered, // another Bexo owns it but did not answer in time
         noBus, // no session bus: the app runs without the guard
+        absent, // handOver(): no Bexo owns the name on this bus
     };
 
     explicit SingleInstance(QDBusConnection connection = QDBusConnection::sessionBus(), QObject* parent = nullptr);
@@ -29,6 +30,10 @@ public:
     // Claims the name, or hands over to its owner. `handoverTimeoutMs`
     // bounds the wait for the first instance's answer.
     Claim claim(int handoverTimeoutMs = 5000);
+    // Only hands over to the name's owner, never claiming it nor starting
+    // one through bus activation: for a launch that found the data owned by
+    // another copy, which may or may not be on this bus.
+    Claim handOver(int handoverTimeoutMs = 5000);
 
     // The object served on the bus: adaptors added as its children are
     // exported with it.
@@ -40,6 +45,7 @@ public:
 private:
     friend class ApplicationAdaptor;
     void activated();
+    Claim activateOwner(int handoverTimeoutMs);
 
     QDBusConnection connection_;
     std::unique_ptr<QObject> busObject_;
