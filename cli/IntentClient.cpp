@@ -26,6 +26,17 @@ void report(std::ostream& out, bool json, const std::string& dialog, const std::
         out << dialog << '\n';
 }
 
+// A failure of the client's own: on standard error, or as the one JSON line
+// on standard output that a script reads with --json.
+void reportFailure(
+    std::ostream& out, std::ostream& err, bool json, const std::string& dialog, const std::string& outcome)
+{
+    if (json)
+        report(out, true, dialog, outcome);
+    else
+        err << dialog << '\n';
+}
+
 } // namespace
 
 std::string printableDialog(std::string_view dialog)
@@ -39,27 +50,30 @@ std::string printableDialog(std::string_view dialog)
 int runClient(const std::vector<std::string>& arguments, IntentTransport& transport, std::ostream& out,
     std::ostream& err, TextLanguage language)
 {
-    const ParsedCommand parsed = parseCommand(arguments);
+    const ParsedCommand parsed = parseCommand(arguments, language);
     switch (parsed.action) {
     case ParsedCommand::Action::help:
-        out << usage();
+        out << usage(language);
         return exitDone;
     case ParsedCommand::Action::version:
         out << "bexo " << AppInfo::version() << '\n';
         return exitDone;
     case ParsedCommand::Action::usageError:
-        err << "bexo: " << parsed.error << "\n" << usage();
+        err << "bexo: " << parsed.error << "\n" << usage(language);
         return exitUsage;
+    case ParsedCommand::Action::outOfRange:
+        reportFailure(out, err, parsed.json, parsed.error, "range");
+        return exitUnchanged;
     case ParsedCommand::Action::send:
         break;
     }
     const IntentDelivery delivery = transport.send(parsed.request, language);
     switch (delivery.status) {
     case IntentDelivery::Status::notRunning:
-        report(out, parsed.json, ClientTexts::say(ClientTexts::notRunning, language), "unavailable");
+        reportFailure(out, err, parsed.json, ClientTexts::say(ClientTexts::notRunning, language), "unavailable");
         return exitNotRunning;
     case IntentDelivery::Status::noAnswer:
-        report(out, parsed.json, ClientTexts::say(ClientTexts::noAnswer, language), "unavailable");
+        reportFailure(out, err, parsed.json, ClientTexts::say(ClientTexts::noAnswer, language), "unavailable");
         return exitNotRunning;
     case IntentDelivery::Status::answered:
         break;

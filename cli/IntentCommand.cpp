@@ -1,10 +1,45 @@
 #include "cli/IntentCommand.h"
 
 #include <charconv>
+#include <cstdint>
+
+#include "app/intents/TimerIntents.h"
+#include "app/intents/TimerShortcut.h"
+#include "core/text/CoreTextTable.h"
 
 namespace bexo::cli {
 
 namespace {
+
+constexpr std::string_view kUsage
+    = shownText("usage: bexo [--json] start [DURATION]\n"
+                "       bexo [--json] pause\n"
+                "       bexo [--json] add DURATION [NAME...]\n"
+                "       bexo [--json] stop\n"
+                "       bexo --help | -h\n"
+                "       bexo --version | -V\n"
+                "\n"
+                "Without a command, bexo starts the app. The commands ask the running app;\n"
+                "stop stops the ringing alarm.\n"
+                "DURATION is minutes (25, 1.5), a number with s, m or h (90s, 2h), or a\n"
+                "clock text m:ss or h:mm:ss (4:30, 1:15:00), from 0:01 to 12:00:00.\n"
+                "--json prints the answer as one line: {\"dialog\":...,\"outcome\":...}.\n"
+                "Exit status: 0 done; 1 nothing changed or out of range; 2 usage error;\n"
+                "3 Bexo is not running or did not answer within 5 seconds.\n");
+
+constexpr std::string_view kUnknownOption = shownText("unknown option %@");
+constexpr std::string_view kMissingCommand = shownText("missing command");
+constexpr std::string_view kUnknownCommand = shownText("unknown command \"%@\"");
+constexpr std::string_view kTakesNoArguments = shownText("%@ takes no arguments");
+constexpr std::string_view kStartTakesOne = shownText("start takes at most one DURATION");
+constexpr std::string_view kAddNeedsDuration = shownText("add needs a DURATION");
+constexpr std::string_view kNotADuration = shownText("not a DURATION: \"%@\"");
+constexpr std::string_view kDurationTooLong = shownText("DURATION is longer than %@ characters");
+
+std::string say(TextLanguage language, std::string_view english, std::initializer_list<std::string> values = {})
+{
+    return fillPlaceholders(TextTables::lookup(english, language), values);
+}
 
 bool isDigit(char c)
 {
@@ -55,6 +90,11 @@ std::optional<double> clockText(std::string_view text)
     return *leading * 3600 + *minutes * 60 + *seconds;
 }
 
+bool isShortHelp(const std::string& argument)
+{
+    return argument == "-h" || argument == "-V";
+}
+
 ParsedCommand usageError(std::string error, bool json)
 {
     ParsedCommand parsed;
@@ -65,15 +105,60 @@ ParsedCommand usageError(std::string error, bool json)
 }
 
 // Reads a DURATION argument into `seconds`; false after setting `error`.
-bool readDuration(const std::string& text, std::optional<double>& seconds, std::string& error)
+bool readDuration(const std::string& text, std::optional<double>& seconds, std::string& error, TextLanguage language)
 {
     if (text.size() > kLongestDuration) {
-        error = "DURATION is longer than " + std::to_string(kLongestDuration) + " characters";
+        error = say(language, kDurationTooLong, { std::to_string(kLongestDuration) });
         return false;
     }
     seconds = parseDuration(text);
-    if (!seconds) error = "not a DURATION: \"" + text + "\"";
+    if (!seconds) error = say(language, kNotADuration, { escapedArgument(text) });
     return seconds.has_value();
+}
+
+// The app would refuse it: said here, with the app's own words.
+bool inRange(const std::optional<double>& seconds)
+{
+    return !seconds || TimerIntents::wholeSeconds(*seconds).has_value();
+}
+
+ParsedCommand outOfRange(bool json, TextLanguage language)
+{
+    ParsedCommand parsed;
+    parsed.action = ParsedCommand::Action::outOfRange;
+    parsed.json = json;
+    IntentReplyLanguage replyLanguage(language);
+    parsed.error = TimerShortcut::rangeMessage();
+    return parsed;
+}
+
+// The length of the UTF-8 sequence `bytes` begins with, or 0 when it is
+// not one.
+std::size_t sequenceLength(std::string_view bytes, char32_t& point)
+{
+    const auto lead = static_cast<unsigned char>(bytes[0]);
+    std::size_t length = 0;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+        point = lead & 0x1F;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        point = lead & 0x0F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        point = lead & 0x07;
+    } else {
+        return 0;
+    }
+    if (bytes.size() < length) return 0;
+    for (std::size_t i = 1; i < length; ++i) {
+        const auto next = static_cast<unsigned char>(bytes[i]);
+        if ((next & 0xC0) != 0x80) return 0;
+        point = (point << 6) | (next & 0x3F);
+    }
+    const bool overlong = (length == 3 && point < 0x800) || (length == 4 && point < 0x10000);
+    if (overlong || point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF)) return 0;
+    return length;
 }
 
 } // namespace
@@ -103,28 +188,63 @@ std::optional<double> parseDuration(std::string_view text)
     return *number * factor;
 }
 
+std::string escapedArgument(std::string_view argument)
+{
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string shown;
+    shown.reserve(argument.size());
+    const auto escape = [&](const char* prefix, unsigned value, int digits) {
+        shown.append(prefix);
+        for (int shift = (digits - 1) * 4; shift >= 0; shift -= 4) shown.push_back(kHex[(value >> shift) & 0xF]);
+    };
+    for (std::size_t i = 0; i < argument.size();) {
+        const auto byte = static_cast<unsigned char>(argument[i]);
+        if (byte < 0x80) {
+            if (byte < 0x20 || byte == 0x7F)
+                escape("\\x", byte, 2);
+            else
+                shown.push_back(static_cast<char>(byte));
+            ++i;
+            continue;
+        }
+        char32_t point = 0;
+        const std::size_t length = sequenceLength(argument.substr(i), point);
+        if (length == 0) {
+            escape("\\x", byte, 2);
+            ++i;
+            continue;
+        }
+        if (point <= 0x9F)
+            escape("\\u", static_cast<unsigned>(point), 4);
+        else
+            shown.append(argument.substr(i, length));
+        i += length;
+    }
+    return shown;
+}
+
 bool isClientInvocation(const std::vector<std::string>& arguments)
 {
     if (arguments.size() < 2) return false;
     const std::string& first = arguments[1];
-    return first.empty() || first[0] != '-' || first.rfind("--", 0) == 0;
+    return first.empty() || first[0] != '-' || first.rfind("--", 0) == 0 || isShortHelp(first);
 }
 
-ParsedCommand parseCommand(const std::vector<std::string>& arguments)
+ParsedCommand parseCommand(const std::vector<std::string>& arguments, TextLanguage language)
 {
     bool json = false;
     bool help = false;
     bool version = false;
     std::size_t i = 0;
-    for (; i < arguments.size() && arguments[i].rfind("--", 0) == 0; ++i) {
+    for (; i < arguments.size() && (arguments[i].rfind("--", 0) == 0 || isShortHelp(arguments[i])); ++i) {
         if (arguments[i] == "--json")
             json = true;
-        else if (arguments[i] == "--help")
+        else if (arguments[i] == "--help" || arguments[i] == "-h")
             help = true;
-        else if (arguments[i] == "--version")
+        else if (arguments[i] == "--version" || arguments[i] == "-V")
             version = true;
         else
-            return usageError("unknown option " + arguments[i], json);
+            return usageError(say(language, kUnknownOption, { escapedArgument(arguments[i]) }), json);
     }
     if (help || version) {
         ParsedCommand parsed;
@@ -132,7 +252,7 @@ ParsedCommand parseCommand(const std::vector<std::string>& arguments)
         parsed.json = json;
         return parsed;
     }
-    if (i == arguments.size()) return usageError("missing command", json);
+    if (i == arguments.size()) return usageError(say(language, kMissingCommand), json);
     const std::string& command = arguments[i++];
     const std::vector<std::string> rest(arguments.begin() + static_cast<std::ptrdiff_t>(i), arguments.end());
 
@@ -141,46 +261,36 @@ ParsedCommand parseCommand(const std::vector<std::string>& arguments)
     parsed.json = json;
     if (command == "start") {
         parsed.request.kind = IntentRequest::Kind::start;
-        if (rest.size() > 1) return usageError("start takes at most one DURATION", json);
-        if (rest.size() == 1 && !readDuration(rest[0], parsed.request.seconds, parsed.error))
+        if (rest.size() > 1) return usageError(say(language, kStartTakesOne), json);
+        if (rest.size() == 1 && !readDuration(rest[0], parsed.request.seconds, parsed.error, language))
             return usageError(parsed.error, json);
+        if (!inRange(parsed.request.seconds)) return outOfRange(json, language);
     } else if (command == "pause") {
         parsed.request.kind = IntentRequest::Kind::pause;
-        if (!rest.empty()) return usageError("pause takes no arguments", json);
+        if (!rest.empty()) return usageError(say(language, kTakesNoArguments, { "pause" }), json);
     } else if (command == "stop") {
         parsed.request.kind = IntentRequest::Kind::stop;
-        if (!rest.empty()) return usageError("stop takes no arguments", json);
+        if (!rest.empty()) return usageError(say(language, kTakesNoArguments, { "stop" }), json);
     } else if (command == "add") {
         parsed.request.kind = IntentRequest::Kind::add;
-        if (rest.empty()) return usageError("add needs a DURATION", json);
-        if (!readDuration(rest[0], parsed.request.seconds, parsed.error)) return usageError(parsed.error, json);
+        if (rest.empty()) return usageError(say(language, kAddNeedsDuration), json);
+        if (!readDuration(rest[0], parsed.request.seconds, parsed.error, language))
+            return usageError(parsed.error, json);
+        if (!inRange(parsed.request.seconds)) return outOfRange(json, language);
         if (rest.size() > 1) {
             std::string name = rest[1];
             for (std::size_t w = 2; w < rest.size(); ++w) name += " " + rest[w];
             parsed.request.name = std::move(name);
         }
     } else {
-        return usageError("unknown command \"" + command + "\"", json);
+        return usageError(say(language, kUnknownCommand, { escapedArgument(command) }), json);
     }
     return parsed;
 }
 
-std::string usage()
+std::string usage(TextLanguage language)
 {
-    return "usage: bexo [--json] start [DURATION]\n"
-           "       bexo [--json] pause\n"
-           "       bexo [--json] add DURATION [NAME...]\n"
-           "       bexo [--json] stop\n"
-           "       bexo --help\n"
-           "       bexo --version\n"
-           "\n"
-           "Without a command, bexo starts the app. The commands ask the running app;\n"
-           "stop stops the ringing alarm.\n"
-           "DURATION is minutes (25, 1.5), a number with s, m or h (90s, 2h), or a\n"
-           "clock text m:ss or h:mm:ss (4:30, 1:15:00).\n"
-           "--json prints the answer as one line: {\"dialog\":...,\"outcome\":...}.\n"
-           "Exit status: 0 done; 1 nothing changed or out of range; 2 usage error;\n"
-           "3 Bexo is not running or did not answer within 5 seconds.\n";
+    return TextTables::lookup(kUsage, language);
 }
 
 } // namespace bexo::cli

@@ -6,13 +6,15 @@
 //   bexo [--json] pause
 //   bexo [--json] add DURATION [NAME...]
 //   bexo [--json] stop
-//   bexo --help
-//   bexo --version
+//   bexo --help | -h
+//   bexo --version | -V
 
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "core/text/TextLookup.h"
 
 namespace bexo::cli {
 
@@ -29,27 +31,35 @@ struct IntentRequest {
 };
 
 struct ParsedCommand {
-    enum class Action { send, help, version, usageError };
+    // outOfRange: a DURATION outside what a timer takes, refused before the
+    // app is asked.
+    enum class Action { send, help, version, usageError, outOfRange };
     Action action = Action::usageError;
     IntentRequest request;
     bool json = false;
-    std::string error; // usageError: what was wrong
+    std::string error; // usageError, outOfRange: what was wrong, in the language asked for
 };
 
 // Whether the arguments (program path first) are for the client: the first
-// one after the path is a word (a command, or a mistyped one) or an option
-// with two dashes. Arguments with one dash ("-BexoJournalShot", Qt's
-// "-session") are the app's.
+// one after the path is a word (a command, or a mistyped one), an option
+// with two dashes, or -h or -V. Other arguments with one dash
+// ("-BexoJournalShot", Qt's "-session") are the app's.
 bool isClientInvocation(const std::vector<std::string>& arguments);
 
-// Reads the arguments after the program path.
-ParsedCommand parseCommand(const std::vector<std::string>& arguments);
+// Reads the arguments after the program path; errors are written in
+// `language`, with the user's own bytes shown printable.
+ParsedCommand parseCommand(const std::vector<std::string>& arguments, TextLanguage language = TextLanguage::english);
+
+// An argument as an error may show it: control characters and bytes that
+// are not UTF-8 written as escapes (ESC as \x1b, U+009B as \u009b), so
+// that echoing it cannot drive the terminal.
+std::string escapedArgument(std::string_view argument);
 
 // Seconds of a DURATION: minutes ("25", "1.5"), a number with "s", "m" or
 // "h" ("90s"), or a clock text "m:ss" or "h:mm:ss"; none when unreadable.
 std::optional<double> parseDuration(std::string_view text);
 
-// The usage text, ending with a line break.
-std::string usage();
+// The usage text in `language`, ending with a line break.
+std::string usage(TextLanguage language = TextLanguage::english);
 
 } // namespace bexo::cli

@@ -91,7 +91,9 @@ TEST(IntentClient, NoAppSaysBexoIsNotRunningAndHowToStartIt)
     ScriptedTransport transport;
     const ClientRun plain = run({ "pause" }, transport);
     EXPECT_EQ(plain.status, 3);
-    EXPECT_EQ(plain.out, notRunning + "\n");
+    // An error, on standard error; the JSON line stays where scripts read it.
+    EXPECT_EQ(plain.out, "");
+    EXPECT_EQ(plain.err, notRunning + "\n");
     const ClientRun json = run({ "--json", "pause" }, transport);
     EXPECT_EQ(json.status, 3);
     EXPECT_EQ(json.out, "{\"dialog\":\"" + notRunning + "\",\"outcome\":\"unavailable\"}\n");
@@ -100,7 +102,7 @@ TEST(IntentClient, NoAppSaysBexoIsNotRunningAndHowToStartIt)
     transport.failure = IntentDelivery::Status::noAnswer;
     const ClientRun silent = run({ "pause" }, transport);
     EXPECT_EQ(silent.status, 3);
-    EXPECT_EQ(silent.out, "Bexo is running but did not answer within 5 seconds.\n");
+    EXPECT_EQ(silent.err, "Bexo is running but did not answer within 5 seconds.\n");
 }
 
 TEST(IntentClient, RepliesComeInTheTerminalsLanguage)
@@ -108,7 +110,7 @@ TEST(IntentClient, RepliesComeInTheTerminalsLanguage)
     ScriptedTransport transport;
     const ClientRun spanish = run({ "pause" }, transport, TextLanguage::spanish);
     EXPECT_EQ(spanish.status, 3);
-    EXPECT_EQ(spanish.out,
+    EXPECT_EQ(spanish.err,
         "Bexo no está en marcha. Ábrelo desde el menú de aplicaciones o ejecuta bexo sin ninguna orden.\n");
     // The app is asked to answer in it too.
     transport.reply = IntentReply { "En pausa, quedan 1:30.", "done" };
@@ -146,7 +148,75 @@ TEST(IntentClient, UsageErrorsAndHelpNeverReachTheApp)
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.out, std::string("bexo ") + AppInfo::version() + "\n");
     EXPECT_FALSE(std::string(AppInfo::version()).empty());
+
+    // The short forms.
+    EXPECT_EQ(run({ "-h" }, transport).out, usage());
+    EXPECT_EQ(run({ "--json", "-h" }, transport).out, usage());
+    EXPECT_EQ(run({ "-V" }, transport).out, version.out);
     EXPECT_TRUE(transport.sent.empty());
+}
+
+TEST(IntentClient, ALengthOutsideATimersRangeIsRefusedBeforeTheAppIsAsked)
+{
+    ScriptedTransport transport;
+    transport.reply = IntentReply { "Started.", "done" };
+    for (const char* length : { "99h", "12:00:01", "0", "0.4s", "721" }) {
+        SCOPED_TRACE(length);
+        const ClientRun plain = run({ "start", length }, transport);
+        EXPECT_EQ(plain.status, 1);
+        EXPECT_EQ(plain.out, "");
+        EXPECT_EQ(plain.err, "Pick a time between 0:01 and 12:00:00.\n");
+        EXPECT_EQ(run({ "add", length, "Tea" }, transport).status, 1);
+        const ClientRun json = run({ "--json", "start", length }, transport);
+        EXPECT_EQ(json.status, 1);
+        EXPECT_EQ(json.out, "{\"dialog\":\"Pick a time between 0:01 and 12:00:00.\",\"outcome\":\"range\"}\n");
+    }
+    EXPECT_TRUE(transport.sent.empty());
+    for (const char* length : { "12h", "12:00:00", "1s", "0.5s", "720" })
+        EXPECT_EQ(run({ "start", length }, transport).status, 0) << length;
+    EXPECT_EQ(transport.sent.size(), 5u);
+    EXPECT_EQ(
+        run({ "start", "99h" }, transport, TextLanguage::spanish).err, "Elige un tiempo entre 0:01 y 12:00:00.\n");
+}
+
+TEST(IntentClient, AUsageErrorShowsTheArgumentsControlBytesEscaped)
+{
+    ScriptedTransport transport;
+    const ClientRun escaped = run({ "add", "5\x1b]0;owned\x07" }, transport);
+    EXPECT_EQ(escaped.status, 2);
+    EXPECT_EQ(escaped.err.rfind("bexo: not a DURATION: \"5\\x1b]0;owned\\x07\"\n", 0), 0u) << escaped.err;
+    EXPECT_EQ(escaped.err.find('\x1b'), std::string::npos);
+
+    const struct {
+        const char* argument;
+        const char* shown;
+    } cases[] = {
+        { "plain té", "plain té" }, { "\r\n\t\x7f", "\\x0d\\x0a\\x09\\x7f" },
+        { "\xC2\x9B"
+          "2J",
+            "\\u009b2J" }, // C1 control
+        { "\xFF\xC3", "\\xff\\xc3" }, // not UTF-8
+        { "\xE2\x82", "\\xe2\\x82" }, // cut short
+        { "\xC0\x80", "\\xc0\\x80" }, // overlong
+    };
+    for (const auto& c : cases) EXPECT_EQ(escapedArgument(c.argument), c.shown) << c.shown;
+    EXPECT_EQ(run({ "snooze\x1b[2J" }, transport).err.rfind("bexo: unknown command \"snooze\\x1b[2J\"", 0), 0u);
+    EXPECT_EQ(run({ "--x\x1b" }, transport).err.rfind("bexo: unknown option --x\\x1b\n", 0), 0u);
+    EXPECT_TRUE(transport.sent.empty());
+}
+
+TEST(IntentClient, HelpAndErrorsComeInTheTerminalsLanguage)
+{
+    ScriptedTransport transport;
+    const ClientRun help = run({ "--help" }, transport, TextLanguage::spanish);
+    EXPECT_EQ(help.out, usage(TextLanguage::spanish));
+    EXPECT_NE(help.out, usage());
+    EXPECT_EQ(help.out.rfind("uso: bexo", 0), 0u) << help.out;
+    const ClientRun bad = run({ "start", "pronto" }, transport, TextLanguage::spanish);
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_EQ(bad.err, "bexo: no es una DURACIÓN: \"pronto\"\n" + usage(TextLanguage::spanish));
+    EXPECT_EQ(
+        run({ "stop", "ya" }, transport, TextLanguage::spanish).err.rfind("bexo: stop no admite argumentos\n", 0), 0u);
 }
 
 TEST(IntentClient, ARepliedDialogIsPrintedAsPlainText)

@@ -63,6 +63,9 @@ TEST(IntentCommand, TheClientTakesOnlyItsCommandsAndOptions)
     EXPECT_TRUE(isClientInvocation({ "bexo", "Start" }));
     EXPECT_TRUE(isClientInvocation({ "bexo", "strat", "5" }));
     EXPECT_TRUE(isClientInvocation({ "bexo", "--version" }));
+    EXPECT_TRUE(isClientInvocation({ "bexo", "-h" }));
+    EXPECT_TRUE(isClientInvocation({ "bexo", "-V" }));
+    EXPECT_FALSE(isClientInvocation({ "bexo", "-hv" }));
     EXPECT_TRUE(isClientInvocation({ "bexo", "--verbose" }));
     EXPECT_TRUE(isClientInvocation({ "bexo", "" }));
     // The app's own launch flags, and Qt's, have one dash.
@@ -99,7 +102,7 @@ TEST(IntentCommand, ReadsEachCommandWithItsArguments)
 TEST(IntentCommand, RefusesWhatItCannotRead)
 {
     const std::string tooLong(kLongestDuration + 1, '1');
-    const std::string longest(kLongestDuration, '1');
+    const std::string longest = std::string(kLongestDuration - 1, '0') + "5";
     const struct {
         std::vector<std::string> arguments;
         const char* error;
@@ -123,6 +126,9 @@ TEST(IntentCommand, RefusesWhatItCannotRead)
     }
     // 64 characters are still read.
     EXPECT_EQ(parseCommand({ "start", longest }).action, Action::send);
+    EXPECT_EQ(parseCommand({ "start", longest }).request.seconds, 300);
+    // Read, but more than a timer takes: refused before the app is asked.
+    EXPECT_EQ(parseCommand({ "start", std::string(kLongestDuration, '1') }).action, Action::outOfRange);
     // Help wins over everything after it.
     EXPECT_EQ(parseCommand({ "--help", "stop" }).action, Action::help);
     EXPECT_EQ(parseCommand({ "--json", "--help" }).action, Action::help);

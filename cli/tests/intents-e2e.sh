@@ -27,6 +27,11 @@ ask() {
     status=0
     out=$("$bexo" "$@" 2>"$work/err") || status=$?
 }
+# The same, for what it says on standard error.
+askErr() {
+    status=0
+    out=$("$bexo" "$@" 2>&1 >/dev/null) || status=$?
+}
 expect() { # STATUS PATTERN WHAT
     [ "$status" -eq "$1" ] || fail "$3: exit $status, not $1 (said: $out)"
     echo "$out" | grep -Eq "$2" || fail "$3: said \"$out\""
@@ -37,7 +42,7 @@ owned() {
 }
 
 notRunning='^Bexo is not running\. Start it from your applications menu, or run bexo without a command\.$'
-ask pause
+askErr pause
 expect 3 "$notRunning" "pause with no app"
 status=0
 LANG=es_ES.UTF-8 "$bexo" pause >"$work/out" 2>&1 || status=$?
@@ -89,6 +94,26 @@ expect 0 "^Añadido Huevos, 0:10\.$" "add in Spanish"
 ask --json start 0
 expect 1 '^\{"dialog":"Pick a time between 0:01 and 12:00:00\.","outcome":"range"\}$' "start 0 as JSON"
 
+# A second copy on another session's bus finds the data owned and ends.
+# That bus offers no service at all: nothing of the machine's is started.
+cat >"$work/bare-bus.conf" <<EOF
+<busconfig>
+  <type>session</type>
+  <listen>unix:dir=$work</listen>
+  <policy context="default"><allow send_destination="*"/><allow own="*"/></policy>
+</busconfig>
+EOF
+status=0
+dbus-run-session --config-file="$work/bare-bus.conf" -- "$bexo" >"$work/second.out" 2>"$work/second.err" || status=$?
+[ "$status" -eq 1 ] || fail "a second copy on another bus: exit $status, not 1 ($(cat "$work/second.err"))"
+grep -q "^bexo: Bexo is already running for this user (process $app)\.$" "$work/second.err" \
+    || fail "a second copy on another bus said: $(cat "$work/second.err")"
+# On this bus it hands over to the running one.
+status=0
+"$bexo" >"$work/third.out" 2>&1 || status=$?
+[ "$status" -eq 0 ] || fail "a second copy on the same bus: exit $status ($(cat "$work/third.out"))"
+owned || fail "the first copy lost its name to a second launch"
+
 for number in nan inf -inf 1e300; do
     reply=$(dbus-send --session --print-reply --dest=app.bexo.Bexo /app/bexo/Bexo \
         app.bexo.Bexo.Intents.StartFor "double:$number") || fail "StartFor $number got no reply"
@@ -112,6 +137,6 @@ journal="$XDG_DATA_HOME/bexo/Journal/journal.json"
 # The names given on the command line are in the journal's runs.
 grep -q '"Tea"' "$journal" || fail "the journal lost the name Tea: $(cat "$journal")"
 grep -q '"Huevos"' "$journal" || fail "the journal lost the name Huevos"
-ask pause
+askErr pause
 expect 3 "$notRunning" "pause after the app ended"
 echo "intents over the bus and the command line: ok"
