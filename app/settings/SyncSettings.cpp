@@ -185,6 +185,8 @@ std::string SyncSettings::statusText(const SyncStatusLine& line)
         return settingsText("The keyring doesn’t answer. Unlock it; Bexo tries again soon.");
     case SyncTrouble::keyringRefused:
         return settingsText("The keyring didn’t keep the password. Unlock it and save again.");
+    case SyncTrouble::passwordRemoved:
+        return settingsText("Sync is off: the stored address held a password. Enter it again in Settings → Sync.");
     case SyncTrouble::other:
         return settingsText("Sync didn’t work. Bexo tries again soon.");
     }

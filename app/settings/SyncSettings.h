@@ -27,6 +27,7 @@ enum class SyncTrouble {
     notWebDav,
     keyringSilent,
     keyringRefused, // the keyring would not keep the password
+    passwordRemoved, // the stored address held a password, taken out; the keyring would not keep it
     other,
 };
 

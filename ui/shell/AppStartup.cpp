@@ -173,11 +173,13 @@ std::function<void(TimerModel&)> provideServices(TimerModel::Dependencies& d, bo
 
         // The journal's cloud starts once its location is ready (a WebDAV
         // password comes from the keyring, later).
-        const auto setting = SyncLocationSetting::parse(preferences->text(SyncLocationSetting::kKey).value_or(""));
         std::weak_ptr<TimerModel> weak = model.shared_from_this();
-        journalSync->begin(setting, [weak] {
-            if (auto alive = weak.lock()) alive->journal().startCloud();
-        });
+        journalSync->beginStored(
+            preferences->text(SyncLocationSetting::kKey).value_or(""),
+            [preferences](const std::string& address) { preferences->setText(SyncLocationSetting::kKey, address); },
+            [weak] {
+                if (auto alive = weak.lock()) alive->journal().startCloud();
+            });
         // The Sync settings page moves sync while the app runs.
         static std::unique_ptr<DesktopSyncSetup> setup;
         setup = std::make_unique<DesktopSyncSetup>(weak, journalSync, clock);

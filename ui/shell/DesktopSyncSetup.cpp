@@ -45,6 +45,10 @@ SyncStatusLine DesktopSyncSetup::status() const
         return line;
     }
     const SyncStatus& status = startup_->status();
+    if (status.passwordRemoved) {
+        line.trouble = SyncTrouble::passwordRemoved;
+        return line;
+    }
     SyncSettings::Answer answer { status.keyringSilent, status.journal };
     if (auto* webDav = dynamic_cast<WebDavSyncLocation*>(startup_->location().get())) {
         answer.certificate = webDav->hint() == WebDavSyncLocation::Hint::certificate;

@@ -43,6 +43,20 @@ SyncLocationSetting SyncLocationSetting::parse(std::string_view text)
     return out;
 }
 
+std::optional<SyncLocationSetting::PasswordInAddress> SyncLocationSetting::passwordInAddress(std::string_view text)
+{
+    const QString value = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).trimmed();
+    QUrl url(value, QUrl::StrictMode);
+    const QString scheme = url.scheme().toLower();
+    if ((scheme != "http" && scheme != "https") || url.password().isEmpty()) return std::nullopt;
+    PasswordInAddress found;
+    found.password = url.password(QUrl::FullyDecoded).toStdString();
+    url.setPassword(QString());
+    if (url.userName().isEmpty()) url.setUserInfo(QString());
+    found.address = url.toString(QUrl::FullyEncoded).toStdString();
+    return found;
+}
+
 SyncKeyring SyncKeyring::desktop()
 {
     SyncKeyring keyring;
@@ -93,7 +107,11 @@ JournalSyncStartup::JournalSyncStartup(std::shared_ptr<const Clock> clock, std::
 {
 }
 
-JournalSyncStartup::~JournalSyncStartup() = default;
+JournalSyncStartup::~JournalSyncStartup()
+{
+    // A keyring answer still on its way finds the startup gone.
+    ++state_->generation;
+}
 
 const std::shared_ptr<KeyValueSyncStore>& JournalSyncStartup::keyValueStore()
 {
@@ -142,6 +160,34 @@ void JournalSyncStartup::updateStatus(State& state, const std::function<void(Syn
     if (next == state.status) return;
     state.status = next;
     state.statusChanged.emit();
+}
+
+void JournalSyncStartup::beginStored(
+    std::string_view stored, const std::function<void(const std::string&)>& store, std::function<void()> ready)
+{
+    auto moved = SyncLocationSetting::passwordInAddress(stored);
+    if (!moved) {
+        begin(SyncLocationSetting::parse(stored), std::move(ready));
+        return;
+    }
+    // Out of the file before anything else, whatever the keyring answers.
+    store(moved->address);
+    kLog.error("sync address held a password; moving it to the keyring");
+    const SyncLocationSetting setting = SyncLocationSetting::parse(moved->address);
+    std::weak_ptr<State> weak = state_;
+    const int generation = state_->generation;
+    keyring_.write(setting.url.toString(), QString::fromStdString(moved->password),
+        [this, weak, generation, setting, ready = std::move(ready)](std::optional<std::string> failure) mutable {
+            auto state = weak.lock();
+            if (!state || state->generation != generation) return;
+            if (failure) {
+                // The reason only: never the password.
+                kLog.error("the keyring did not keep the sync password; sync is off: " + *failure);
+                updateStatus(*state, [](SyncStatus& s) { s.passwordRemoved = true; });
+                return;
+            }
+            begin(setting, std::move(ready));
+        });
 }
 
 void JournalSyncStartup::begin(const SyncLocationSetting& setting, std::function<void()> ready)

@@ -39,11 +39,21 @@ struct SyncLocationSetting {
     std::string reason; // why a setting was refused
 
     static SyncLocationSetting parse(std::string_view text);
+
+    // A stored WebDAV address that holds a password ("https://me:secret@…",
+    // from a copied or hand-edited settings file): the address without it,
+    // and the password. None for anything else.
+    struct PasswordInAddress {
+        std::string address;
+        std::string password;
+    };
+    static std::optional<PasswordInAddress> passwordInAddress(std::string_view text);
 };
 
 // How sync stands, for the log and the settings: kept on the main thread.
 struct SyncStatus {
     bool keyringSilent = false; // the keyring did not answer; asked again later
+    bool passwordRemoved = false; // a password in the stored address was taken out, and the keyring refused it
     std::optional<SyncLocationError> journal; // how the journal's location last answered; none: fine
     std::optional<Instant> lastSynced; // when a fetch or send of the journal last ended well
     bool operator==(const SyncStatus&) const = default;
@@ -74,6 +84,12 @@ public:
     // the settings one to the key-value store, then calls `ready` on the
     // main thread. Off or refused: `ready` is never called.
     void begin(const SyncLocationSetting& setting, std::function<void()> ready);
+    // begin() on the stored text. A password in a stored address goes to the
+    // keyring under the address without it, and `store` writes that address
+    // over the stored one at once; sync then begins there. Where the keyring
+    // refuses the password, sync stays off and the status says so.
+    void beginStored(
+        std::string_view stored, const std::function<void(const std::string&)>& store, std::function<void()> ready);
     // Moves sync to `setting` at once, with no restart: the requests on the
     // old location end, `move(false)` stops the journal's cloud there and
     // forgets its state, and once the new location is ready `move(true)`
