@@ -42,23 +42,40 @@ public:
     int next()
     {
         const int c = peek();
-        if (c < 0) return c;
-        if (recording_) record_.push_back(*at_);
-        ++at_;
+        if (c >= 0) ++at_;
         return c;
+    }
+    // Past the closing quote of a string whose opening quote was read;
+    // false when the bytes end first.
+    bool skipStringRest()
+    {
+        for (;;) {
+            if (at_ == end_ && !refill()) return false;
+            const char* at = at_;
+            while (at != end_ && *at != '"' && *at != '\\') ++at;
+            at_ = at;
+            if (at == end_) continue;
+            ++at_;
+            if (*at == '"') return true;
+            if (next() < 0) return false; // the escaped byte
+        }
     }
     void skipSpace()
     {
         for (int c = peek(); c == ' ' || c == '\n' || c == '\r' || c == '\t'; c = peek()) next();
     }
 
+    // The bytes read from here to stopRecording() are kept, a span of the
+    // chunk at a time.
     void startRecording()
     {
         recording_ = true;
         record_.clear();
+        recordFrom_ = at_;
     }
     std::string stopRecording()
     {
+        record_.append(recordFrom_, at_);
         recording_ = false;
         return std::exchange(record_, {});
     }
@@ -69,6 +86,10 @@ private:
     bool refill()
     {
         if (fd_ < 0 || finished_) return false;
+        if (recording_) {
+            record_.append(recordFrom_, end_);
+            recordFrom_ = end_;
+        }
         for (;;) {
             const ssize_t got = ::read(fd_, chunk_.data(), chunk_.size());
             if (got < 0 && errno == EINTR) continue;
@@ -79,6 +100,7 @@ private:
             }
             at_ = chunk_.data();
             end_ = at_ + got;
+            recordFrom_ = at_;
             return true;
         }
     }
@@ -89,6 +111,7 @@ private:
     bool finished_ = false;
     std::vector<char> chunk_;
     bool recording_ = false;
+    const char* recordFrom_ = nullptr;
     std::string record_;
     std::string error_;
 };
@@ -265,11 +288,7 @@ private:
         }
     }
 
-    bool skipString()
-    {
-        std::string ignored;
-        return plainString(ignored);
-    }
+    bool skipString() { return source_.next() == '"' && source_.skipStringRest(); }
 
     // Passes over one value: a string, a nested object or array (brackets
     // counted, strings skipped whole), or a bare word or number. Whether it

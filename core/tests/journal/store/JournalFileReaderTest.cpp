@@ -196,6 +196,34 @@ TEST(JournalFileReader, ARepeatedIdentityIsTakenOnceAsTheSyncMergeJoinsIt)
     EXPECT_EQ(read.repeatedCount, 49 + 49 + 1 + 1);
 }
 
+TEST(JournalFileReader, AFileReadInChunksReadsAsItsBytesInMemory)
+{
+    // Records and strings across the file's read chunks, a bad record among them.
+    JournalDisk disk;
+    for (int i = 0; i < 3000; ++i) {
+        JournalEntry e = entry(static_cast<std::uint8_t>(i % 250), i);
+        e.id = Uuid::random();
+        e.reflection = std::string(static_cast<std::size_t>(i % 97), 'r') + "\\\"/\n";
+        disk.snapshot.entries.push_back(std::move(e));
+    }
+    std::string text = *disk.encodeFile();
+    const std::size_t cut = text.find("{\"dayKey\"", 70000);
+    const std::string bad = "{\"reflection\":\"" + std::string(70000, 'x') + "\",\"durationSeconds\":1e400},";
+    text.insert(cut, bad);
+    TempFolder folder;
+    ASSERT_TRUE(writeFileAtomically(folder.path() / "journal.json", text).ok);
+
+    const JournalFileRead fromFile = readJournalFile(folder.path() / "journal.json");
+    const JournalFileRead inMemory = readJournalBytes(text);
+    ASSERT_EQ(fromFile.status, JournalFileRead::Status::read);
+    EXPECT_EQ(fromFile.disk, disk);
+    EXPECT_EQ(inMemory.disk, disk);
+    EXPECT_EQ(fromFile.setAsideCount, 1);
+    ASSERT_TRUE(fromFile.setAside);
+    EXPECT_EQ(fromFile.setAside, inMemory.setAside);
+    EXPECT_NE(fromFile.setAside->find(bad.substr(0, bad.size() - 1) + "]"), std::string::npos);
+}
+
 TEST(JournalFileReader, TheStoreKeepsBadRecordsInAFileOfTheirOwnAndWritesTheRest)
 {
     TempFolder folder;
