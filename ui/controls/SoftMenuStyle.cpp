@@ -1,6 +1,10 @@
 #include "ui/controls/SoftMenuStyle.h"
 
 #include <QMenu>
+#include <QPainterPath>
+
+#include "ui/design/CompositorWatch.h"
+#include "ui/design/RoundedWindowMask.h"
 
 #include "ui/design/SoftColors.h"
 #include "ui/design/SoftTypeface.h"
@@ -8,6 +12,8 @@
 namespace bexo {
 
 namespace {
+
+constexpr int kRadius = 12;
 
 QString hex(const QColor& colour)
 {
@@ -19,16 +25,25 @@ QString hex(const QColor& colour)
 void SoftMenuStyle::apply(QMenu& menu, Appearance appearance)
 {
     using S = BexoSoft::Swatches;
-    menu.setWindowFlags(menu.windowFlags() | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
-    menu.setAttribute(Qt::WA_TranslucentBackground);
+    if (!menu.findChild<RoundedWindowMask*>()) {
+        menu.setWindowFlags(menu.windowFlags() | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
+        // See-through corners need a compositor; without one the menu is
+        // cut to its rounded card instead, so no black corners show.
+        if (CompositorWatch::instance().compositing()) menu.setAttribute(Qt::WA_TranslucentBackground);
+        new RoundedWindowMask(menu, [](const QSizeF& size) {
+            QPainterPath outline;
+            outline.addRoundedRect(QRectF(QPointF(0, 0), size), kRadius, kRadius);
+            return outline;
+        });
+    }
     menu.setFont(SoftTypeface::font(BexoSoft::Fonts::text(13, BexoSoft::Weight::semibold, BexoSoft::TextStyle::body)));
-    menu.setStyleSheet(QStringLiteral("QMenu { background: %1; border: 1px solid %2; border-radius: 12px; padding: 6px; }"
+    menu.setStyleSheet(QStringLiteral("QMenu { background: %1; border: 1px solid %2; border-radius: %4px; padding: 6px; }"
                                       "QMenu::item { color: %3; padding: 7px 26px 7px 12px; border-radius: 8px; }"
                                       "QMenu::item:selected { background: %2; }"
                                       "QMenu::separator { height: 1px; background: %2; margin: 4px 8px; }"
                                       "QMenu::right-arrow { width: 8px; height: 8px; }")
                            .arg(hex(SoftColors::color(S::paperCard, appearance)), hex(SoftColors::color(S::line, appearance)),
-                               hex(SoftColors::color(S::ink, appearance))));
+                               hex(SoftColors::color(S::ink, appearance)), QString::number(kRadius)));
 }
 
 } // namespace bexo

@@ -8,6 +8,8 @@
 #include "QtTestApplication.h"
 #include "app/statusbar/StatusItemController.h"
 #include "model/ModelActionRig.h"
+#include "ui/design/CompositorWatch.h"
+#include "ui/design/RoundedWindowMask.h"
 #include "ui/popover/ChromeMenuView.h"
 #include "ui/popover/ChromePanel.h"
 #include "ui/popover/ChromePopoverController.h"
@@ -51,7 +53,9 @@ TEST_F(StatusItemShellTest, TheTrayOffersSettingsAndQuitAndShowsTheImage)
     EXPECT_EQ(actions[1]->text(), "Quit Bexo");
     // The kit's menu, not the desktop's plain one.
     QMenu* menu = shell.trayIcon()->contextMenu();
-    EXPECT_TRUE(menu->testAttribute(Qt::WA_TranslucentBackground));
+    // Without a compositor it is cut to its card rather than see-through.
+    EXPECT_EQ(menu->testAttribute(Qt::WA_TranslucentBackground), CompositorWatch::instance().compositing());
+    EXPECT_TRUE(menu->findChild<RoundedWindowMask*>());
     EXPECT_TRUE(menu->windowFlags().testFlag(Qt::FramelessWindowHint));
     EXPECT_TRUE(menu->styleSheet().contains("border-radius"));
     // The first redraw already gave the icon its image and the tooltip.

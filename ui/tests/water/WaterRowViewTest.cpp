@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "QtTestApplication.h"
+#include "ui/design/CompositorWatch.h"
 #include "ui/controls/SoftChipButton.h"
 #include "ui/shots/ShotModel.h"
 #include "ui/design/SoftColors.h"
@@ -112,7 +113,8 @@ TEST_F(WaterRowViewTest, TheMenuWearsTheKitsLook)
         const QString paper = SoftColors::color(BexoSoft::Swatches::paperCard, SoftColors::systemAppearance()).name(QColor::HexArgb);
         EXPECT_TRUE(m->styleSheet().contains(paper)) << m->styleSheet().toStdString();
         EXPECT_TRUE(m->styleSheet().contains("border-radius"));
-        EXPECT_TRUE(m->testAttribute(Qt::WA_TranslucentBackground));
+        // See-through with a compositor, cut to its card without one.
+        EXPECT_EQ(m->testAttribute(Qt::WA_TranslucentBackground), CompositorWatch::instance().compositing());
         EXPECT_TRUE(m->windowFlags().testFlag(Qt::FramelessWindowHint));
     }
 }
