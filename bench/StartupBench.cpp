@@ -479,6 +479,21 @@ long long cpuTicks(pid_t pid)
     return user + system;
 }
 
+// The time a process's threads have run, in nanoseconds (the scheduler's
+// own count, finer than the clock ticks of /proc/PID/stat).
+long long cpuNanoseconds(pid_t pid)
+{
+    long long total = 0;
+    std::error_code error;
+    for (const auto& task :
+        std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task", error)) {
+        std::ifstream in(task.path() / "schedstat");
+        long long ran = 0;
+        if (in >> ran) total += ran;
+    }
+    return total;
+}
+
 enum class Scene { idle, timerWithPill, timerWithoutPill, timerWithPopover };
 
 // Asks the running app over the session bus, as a user's terminal would.
@@ -494,7 +509,7 @@ void wakeupsOver(benchmark::State& state, double seconds, Scene scene)
     if (!session().ready()) return state.SkipWithError("no Xvfb, dbus-daemon or tray watcher");
     session().setPreferences(scene == Scene::timerWithoutPill ? R"(,"vesk.pill.on":false)" : "");
     Switches app {}, x {};
-    double cpuPercent = 0;
+    double cpuPercent = 0, xCpuPercent = 0;
     for (auto _ : state) {
         auto launched = settledApp();
         if (!launched) return state.SkipWithError("the tray icon was not registered");
@@ -509,15 +524,17 @@ void wakeupsOver(benchmark::State& state, double seconds, Scene scene)
         }
         const auto before = threadCounts(launched->pid);
         const auto xBefore = threadCounts(session().xServer());
-        const long long cpuBefore = cpuTicks(launched->pid);
+        const long long cpuBefore = cpuNanoseconds(launched->pid);
+        const long long xCpuBefore = cpuNanoseconds(session().xServer());
         std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
         const auto after = threadCounts(launched->pid);
         const auto xAfter = threadCounts(session().xServer());
-        const long long cpuAfter = cpuTicks(launched->pid);
+        const long long cpuAfter = cpuNanoseconds(launched->pid);
+        const long long xCpuAfter = cpuNanoseconds(session().xServer());
         app = switchesBetween(before, after, launched->pid);
         x = switchesBetween(xBefore, xAfter, session().xServer());
-        cpuPercent
-            = 100.0 * static_cast<double>(cpuAfter - cpuBefore) / static_cast<double>(sysconf(_SC_CLK_TCK)) / seconds;
+        cpuPercent = 100.0 * static_cast<double>(cpuAfter - cpuBefore) / 1e9 / seconds;
+        xCpuPercent = 100.0 * static_cast<double>(xCpuAfter - xCpuBefore) / 1e9 / seconds;
         stop(*launched);
     }
     session().setPreferences("");
@@ -531,6 +548,7 @@ void wakeupsOver(benchmark::State& state, double seconds, Scene scene)
     state.counters["preemptions_per_s"] = perSecond(app.preemptions);
     state.counters["x_server_per_s"] = perSecond(x.wakeups);
     state.counters["cpu_percent"] = cpuPercent;
+    state.counters["x_server_cpu_percent"] = xCpuPercent;
 }
 
 // Idle, nothing should wake the app at all. BEXO_BENCH_IDLE_SECONDS
