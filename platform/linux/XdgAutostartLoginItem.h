@@ -18,9 +18,24 @@ class XdgAutostartLoginItem final : public LoginItemBacking {
 public:
     static constexpr std::string_view fileName = "app.bexo.Bexo.desktop";
 
-    XdgAutostartLoginItem(std::filesystem::path folder, std::string program);
-    // $XDG_CONFIG_HOME/autostart and the running executable.
+    // `program` is what the entry runs: a path, or a name looked up in
+    // `searchPath` (a PATH value) at login.
+    XdgAutostartLoginItem(std::filesystem::path folder, std::string program, std::string searchPath = {});
+    // $XDG_CONFIG_HOME/autostart and the running executable, as
+    // launchProgram names it for this process's PATH.
     static std::unique_ptr<XdgAutostartLoginItem> forThisProgram();
+
+    // What an entry should run to start `executable`: "bexo" when the first
+    // bexo on `searchPath` is that same file (an installed Bexo, which a
+    // login finds wherever the package put it), else the absolute path (a
+    // build tree, an install outside PATH).
+    static std::string launchProgram(const std::filesystem::path& executable, std::string_view searchPath);
+
+    // Rewrites an entry that is on but whose program is gone (a moved or
+    // removed build, an uninstalled package) so that it starts this
+    // program again. Answers whether it did; an entry that is off, not
+    // ours to read, or still runs something is left as it is.
+    bool mendIfStale();
 
     bool isEnabled() const override;
     bool needsApproval() const override { return false; }
@@ -37,6 +52,7 @@ public:
 private:
     std::filesystem::path folder_;
     std::string program_;
+    std::string searchPath_;
 };
 
 } // namespace bexo

@@ -155,3 +155,97 @@ TEST(XdgAutostartLoginItem, TheFolderFollowsXdgConfigHome)
     else
         unsetenv("XDG_CONFIG_HOME");
 }
+
+namespace {
+
+// An executable file at `path`.
+void program(const std::filesystem::path& path)
+{
+    write(path, "#!/bin/sh\n");
+    std::filesystem::permissions(path, std::filesystem::perms::owner_all);
+}
+
+} // namespace
+
+TEST(XdgAutostartLoginItem, TheEntryRunsBexoByNameOnlyWhenPathFindsThisSameProgram)
+{
+    TempFolder root;
+    const auto installed = root.path() / "usr" / "bin" / "bexo";
+    const auto other = root.path() / "opt" / "bin" / "bexo";
+    const auto build = root.path() / "build" / "ui" / "bexo";
+    program(installed);
+    program(other);
+    program(build);
+    write(root.path() / "plain" / "bexo", "not executable");
+    std::filesystem::create_directories(root.path() / "link");
+    std::filesystem::create_symlink(installed, root.path() / "link" / "bexo");
+    const std::string usr = (root.path() / "usr" / "bin").string();
+    const std::string opt = (root.path() / "opt" / "bin").string();
+    const std::string link = (root.path() / "link").string();
+    const std::string plain = (root.path() / "plain").string();
+    struct Case {
+        std::filesystem::path executable;
+        std::string searchPath;
+        std::string runs;
+    };
+    const Case cases[] = {
+        { installed, "/nonexistent:" + usr, "bexo" },
+        { installed, link, "bexo" }, // the same file under another name
+        { installed, plain + ":" + usr, "bexo" }, // a bexo that cannot run is passed over
+        { installed, opt + ":" + usr, installed.string() }, // a login would start the other one
+        { build, usr, build.string() }, // a build tree beside an installed Bexo
+        { installed, "", installed.string() },
+        { installed, "usr/bin:.", installed.string() }, // relative folders are never searched
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(XdgAutostartLoginItem::launchProgram(c.executable, c.searchPath), c.runs) << c.searchPath;
+
+    XdgAutostartLoginItem item(root.path() / "autostart", "bexo", usr);
+    ASSERT_EQ(item.registerItem(), std::nullopt);
+    EXPECT_EQ(execOf(*readWholeFile(item.path())), "bexo");
+}
+
+TEST(XdgAutostartLoginItem, AnEntryWhoseProgramIsGoneIsMendedAtStartAndOthersAreLeft)
+{
+    TempFolder root;
+    const auto installed = root.path() / "bin" / "bexo";
+    program(installed);
+    const std::string searchPath = (root.path() / "bin").string();
+    const std::string entry = "[Desktop Entry]\nType=Application\nName=Bexo\nExec=%s\n%s";
+    struct Case {
+        const char* what;
+        std::string exec;
+        std::string extra;
+        bool mended;
+    };
+    const Case cases[] = {
+        { "a removed build", (root.path() / "gone" / "bexo").string(), "", true },
+        { "a quoted path that is gone", "\"" + (root.path() / "gone dir" / "bexo").string() + "\"", "", true },
+        { "a name no longer on PATH", "bexo-old", "", true },
+        { "a program that is still there", installed.string(), "", false },
+        { "the name PATH finds", "bexo", "", false },
+        { "an entry that is off", (root.path() / "gone" / "bexo").string(), "Hidden=true\n", false },
+        { "an entry switched off by GNOME", "/gone/bexo", "X-GNOME-Autostart-enabled=false\n", false },
+        { "an Exec that cannot be read", "\"/gone/bexo", "", false },
+    };
+    for (const auto& c : cases) {
+        TempFolder home;
+        XdgAutostartLoginItem item(home.path(), "/opt/new/bexo", searchPath);
+        std::string text = entry;
+        text.replace(text.find("%s"), 2, c.exec);
+        text.replace(text.find("%s"), 2, c.extra);
+        write(item.path(), text);
+        EXPECT_EQ(item.mendIfStale(), c.mended) << c.what;
+        const std::string now = *readWholeFile(item.path());
+        if (c.mended) {
+            EXPECT_EQ(now, *XdgAutostartLoginItem::entryText("/opt/new/bexo")) << c.what;
+            EXPECT_TRUE(item.isEnabled()) << c.what;
+        } else {
+            EXPECT_EQ(now, text) << c.what;
+        }
+    }
+    TempFolder empty;
+    XdgAutostartLoginItem none(empty.path() / "autostart", "/opt/new/bexo", searchPath);
+    EXPECT_FALSE(none.mendIfStale());
+    EXPECT_FALSE(std::filesystem::exists(none.path()));
+}

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMetaObject>
+#include <QTimer>
 
 #include "app/AppInfo.h"
 #include "app/controls/SoftHaptics.h"
@@ -11,6 +12,7 @@
 #include "platform/linux/JsonFilePreferences.h"
 #include "platform/linux/PackageManagedUpdater.h"
 #include "platform/linux/SilentHapticPerformer.h"
+#include "platform/linux/XdgAutostartLoginItem.h"
 #include "platform/memory/InMemoryPreferences.h"
 #include "ui/design/SoftTypeface.h"
 #include "ui/shell/AppIcon.h"
@@ -85,6 +87,7 @@ Json LinuxAppPlatform::information() const
 
 void LinuxAppPlatform::provideServices(TimerModel::Dependencies& services, bool screenshot)
 {
+    screenshot_ = screenshot;
     modelBuilt_ = bexo::provideServices(services, screenshot);
     if (services.systemEvents)
         sleepFlush_ = services.systemEvents->willSleep.connect([this] { flushSettingFiles(); });
@@ -96,6 +99,11 @@ void LinuxAppPlatform::modelBuilt(TimerModel& model)
     // Connected after the system events' own quit handler, so what the
     // termination list writes is on disk before the event loop ends.
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, qApp, [this] { flushSettingFiles(); });
+    // An "open at login" entry whose program was moved or removed starts
+    // this one again; checked once the launch (and the icon) is done: the
+    // first turn of the event loop runs the launch, the second this.
+    if (!screenshot_)
+        QTimer::singleShot(0, qApp, [] { QTimer::singleShot(0, qApp, [] { XdgAutostartLoginItem::forThisProgram()->mendIfStale(); }); });
 }
 
 void LinuxAppPlatform::flushSettingFiles()

@@ -57,6 +57,7 @@ private:
     std::shared_ptr<Preferences> standard_;
     std::shared_ptr<Preferences> group_;
     std::function<void(TimerModel&)> modelBuilt_;
+    bool screenshot_ = false;
     // The icon is applied twice during launch and read from disk once.
     std::optional<std::optional<QIcon>> colorIcon_;
 };
