@@ -1,13 +1,14 @@
 # The two set-up commands of the README:
 #   make run    installs what is missing, builds and starts Bexo
 #   make test   installs what is missing, builds and runs every test
+#   make deb    builds the Debian package into build/deb/
 # Both work on a fresh Debian 12 machine.
 
 JOBS ?= $(shell nproc)
 BUILD_DIR ?= build/release
 TEST_BUILD_DIR ?= build/test
 
-.PHONY: run test test-sanitize test-release fuzz deps build configure-release bench shots format clean
+.PHONY: run test test-sanitize test-release fuzz deps build configure-release bench shots deb format clean
 
 deps:
 	./scripts/install-deps.sh
@@ -59,6 +60,11 @@ bench: deps
 	cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DBEXO_BUILD_BENCH=ON -DBEXO_BUILD_TESTS=OFF
 	cmake --build build/bench -j $(JOBS)
 	for b in build/bench/bench/bexo-bench-*; do $$b; done
+
+# The Debian package, bexo_<version>_amd64.deb, built by dpkg-buildpackage
+# from a clean copy of the tree into build/deb/.
+deb: deps
+	./scripts/build-deb.sh build/deb
 
 format:
 	git ls-files '*.h' '*.cpp' | xargs clang-format -i

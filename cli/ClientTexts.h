@@ -14,6 +14,7 @@ struct ClientTexts {
 
     static constexpr std::string_view notRunning
         = shownText("Bexo is not running. Start it from your applications menu, or run bexo without a command.");
+    static constexpr std::string_view notStarted = shownText("Bexo could not be started.");
     static constexpr std::string_view noAnswer = shownText("Bexo is running but did not answer within 5 seconds.");
 
     // `english` in `language`.

@@ -43,6 +43,29 @@ bool nobodyOwnsTheName(const QDBusMessage& answer)
         || name == QLatin1String("org.freedesktop.DBus.Error.NameHasNoOwner");
 }
 
+// What asking the bus to start the app gave.
+enum class Start { running, started, noServiceFile, failed };
+
+Start startApp(QDBusConnection& bus, const QString& service, int timeoutMs)
+{
+    QDBusMessage hasOwner = QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.DBus"),
+        QStringLiteral("/org/freedesktop/DBus"), QStringLiteral("org.freedesktop.DBus"), QStringLiteral("NameHasOwner"));
+    hasOwner << service;
+    const QDBusMessage owned = bus.call(hasOwner, QDBus::Block, timeoutMs);
+    if (owned.type() == QDBusMessage::ReplyMessage && !owned.arguments().isEmpty() && owned.arguments().at(0).toBool())
+        return Start::running;
+    // The bus answers once the started app owns the name, or says why not.
+    QDBusMessage start = QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.DBus"),
+        QStringLiteral("/org/freedesktop/DBus"), QStringLiteral("org.freedesktop.DBus"),
+        QStringLiteral("StartServiceByName"));
+    start << service << 0u;
+    const QDBusMessage answer = bus.call(start, QDBus::Block, timeoutMs);
+    if (answer.type() == QDBusMessage::ReplyMessage) return Start::started;
+    if (answer.errorName() == QLatin1String("org.freedesktop.DBus.Error.ServiceUnknown")) return Start::noServiceFile;
+    std::cerr << "bexo: " << answer.errorName().toStdString() << ": " << answer.errorMessage().toStdString() << '\n';
+    return Start::failed;
+}
+
 } // namespace
 
 IntentDelivery DbusIntentTransport::send(const IntentRequest& request, TextLanguage language)
@@ -50,7 +73,11 @@ IntentDelivery DbusIntentTransport::send(const IntentRequest& request, TextLangu
     // Without a session bus no app can be reached: it is not running here.
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected()) return {};
-    const QDBusMessage answer = bus.call(callFor(request, language), QDBus::Block, answerTimeoutMs);
+    const Start start = startApp(bus, QString::fromUtf8(AppInfo::busName), startTimeoutMs);
+    if (start == Start::noServiceFile) return {};
+    if (start == Start::failed) return { IntentDelivery::Status::notStarted, {} };
+    const int timeoutMs = start == Start::started ? startTimeoutMs : answerTimeoutMs;
+    const QDBusMessage answer = bus.call(callFor(request, language), QDBus::Block, timeoutMs);
     if (answer.type() == QDBusMessage::ErrorMessage && nobodyOwnsTheName(answer)) return {};
     if (answer.type() != QDBusMessage::ReplyMessage || answer.signature() != "ss")
         return { IntentDelivery::Status::noAnswer, {} };

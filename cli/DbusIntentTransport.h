@@ -1,6 +1,8 @@
 #pragma once
 // Sends intents to the app's service on the session bus, waiting at most
-// five seconds for the answer, which comes in the language asked for.
+// five seconds for the answer, which comes in the language asked for. With
+// the app not running, the bus starts it first where its D-Bus service file
+// is installed; an app it just started gets its start-up time to answer.
 
 #include "cli/IntentClient.h"
 
@@ -9,6 +11,8 @@ namespace bexo::cli {
 class DbusIntentTransport final : public IntentTransport {
 public:
     static constexpr int answerTimeoutMs = 5000;
+    // For the bus to start the app, and for the started app to answer.
+    static constexpr int startTimeoutMs = 60000;
 
     IntentDelivery send(const IntentRequest& request, TextLanguage language) override;
 };

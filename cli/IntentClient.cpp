@@ -72,6 +72,9 @@ int runClient(const std::vector<std::string>& arguments, IntentTransport& transp
     case IntentDelivery::Status::notRunning:
         reportFailure(out, err, parsed.json, ClientTexts::say(ClientTexts::notRunning, language), "unavailable");
         return exitNotRunning;
+    case IntentDelivery::Status::notStarted:
+        reportFailure(out, err, parsed.json, ClientTexts::say(ClientTexts::notStarted, language), "unavailable");
+        return exitNotRunning;
     case IntentDelivery::Status::noAnswer:
         reportFailure(out, err, parsed.json, ClientTexts::say(ClientTexts::noAnswer, language), "unavailable");
         return exitNotRunning;

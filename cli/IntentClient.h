@@ -1,7 +1,7 @@
 #pragma once
 // The `bexo` client: sends one intent to the running app and reports its
 // answer in the terminal's language. Exit status: 0 done; 1 unchanged or out
-// of range; 2 usage error; 3 the app is not running or did not answer.
+// of range; 2 usage error; 3 the app could not be started or did not answer.
 
 #include <iosfwd>
 #include <optional>
@@ -27,7 +27,9 @@ struct IntentReply {
 
 // What became of a request: the app's answer, or why there is none.
 struct IntentDelivery {
-    enum class Status { answered, notRunning, noAnswer };
+    // notRunning: no app, and none the bus can start (no service file);
+    // notStarted: the bus tried to start it and that failed.
+    enum class Status { answered, notRunning, notStarted, noAnswer };
     Status status = Status::notRunning;
     IntentReply reply; // answered only
 

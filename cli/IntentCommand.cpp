@@ -25,7 +25,7 @@ constexpr std::string_view kUsage
                 "clock text m:ss or h:mm:ss (4:30, 1:15:00), from 0:01 to 12:00:00.\n"
                 "--json prints the answer as one line: {\"dialog\":...,\"outcome\":...}.\n"
                 "Exit status: 0 done; 1 nothing changed or out of range; 2 usage error;\n"
-                "3 Bexo is not running or did not answer within 5 seconds.\n");
+                "3 Bexo could not be started or did not answer within 5 seconds.\n");
 
 constexpr std::string_view kUnknownOption = shownText("unknown option %@");
 constexpr std::string_view kMissingCommand = shownText("missing command");

@@ -103,6 +103,11 @@ TEST(IntentClient, NoAppSaysBexoIsNotRunningAndHowToStartIt)
     const ClientRun silent = run({ "pause" }, transport);
     EXPECT_EQ(silent.status, 3);
     EXPECT_EQ(silent.err, "Bexo is running but did not answer within 5 seconds.\n");
+    // So is an app the bus tried to start and could not.
+    transport.failure = IntentDelivery::Status::notStarted;
+    const ClientRun failed = run({ "start", "25" }, transport);
+    EXPECT_EQ(failed.status, 3);
+    EXPECT_EQ(failed.err, "Bexo could not be started.\n");
 }
 
 TEST(IntentClient, RepliesComeInTheTerminalsLanguage)
