@@ -3,10 +3,15 @@
 # does, then: lintian reports no error and no warning; its files, unpacked
 # into a scratch root, are where desktops, D-Bus, man and the shells look;
 # the desktop entry, the AppStream entry and the manual pass their checkers.
-#   packaging/check-deb.sh SOURCE_DIR
+# WORK_DIR is emptied first and removed at the end; it is the same folder
+# at every run, so that a compiler cache (CMAKE_CXX_COMPILER_LAUNCHER=ccache
+# in the environment) finds the previous build's objects.
+#   packaging/check-deb.sh SOURCE_DIR WORK_DIR
 set -eu
 root=$1
-work=$(mktemp -d)
+work=$2
+rm -rf "$work"
+mkdir -p "$work"
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 
