@@ -49,5 +49,11 @@ test -f "$r/share/bash-completion/completions/bexo" || fail "no bash completion"
 test -f "$r/share/zsh/vendor-completions/_bexo" || fail "no zsh completion"
 test -f "$r/share/fish/vendor_completions.d/bexo.fish" || fail "no fish completion"
 test -f "$r/share/locale/es/LC_MESSAGES/bexo.mo" || fail "no Spanish catalogue"
-test -f "$r/share/bexo/fonts/Inter-Regular.otf" || fail "no fonts under /usr/share/bexo"
+test -f "$r/share/bexo/fonts/BricolageGrotesque-Regular.ttf" || fail "no fonts under /usr/share/bexo"
+# Inter comes from fonts-inter, which the package depends on.
+case $(readlink "$r/share/bexo/fonts/Inter-Regular.otf") in
+*/fonts/opentype/inter/Inter-Regular.otf) ;;
+*) fail "Inter is not fonts-inter's" ;;
+esac
+dpkg-deb -f "$deb" Depends | grep -q "fonts-inter" || fail "Depends lacks fonts-inter"
 echo "the package installs the app, its entry, icons, AppStream entry, D-Bus service, manual and completion"
