@@ -58,7 +58,7 @@ stop_bus() { kill "$bus" 2>/dev/null || true; bus=; }
 # Without the service file nothing can start Bexo.
 start_bus ""
 status=0
-out=$("$work/prefix/bin/bexo" pause 2>"$work/client.log") || status=$?
+out=$("$work/prefix/bin/bexo" pause 2>&1) || status=$?
 [ "$status" -eq 3 ] || fail "pause without the service file: exit $status, not 3 (said: $out)"
 echo "$out" | grep -q "^Bexo is not running\." || fail "pause without the service file said \"$out\""
 stop_bus
