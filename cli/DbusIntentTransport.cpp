@@ -49,7 +49,8 @@ enum class Start { running, started, noServiceFile, failed };
 Start startApp(QDBusConnection& bus, const QString& service, int timeoutMs)
 {
     QDBusMessage hasOwner = QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.DBus"),
-        QStringLiteral("/org/freedesktop/DBus"), QStringLiteral("org.freedesktop.DBus"), QStringLiteral("NameHasOwner"));
+        QStringLiteral("/org/freedesktop/DBus"), QStringLiteral("org.freedesktop.DBus"),
+        QStringLiteral("NameHasOwner"));
     hasOwner << service;
     const QDBusMessage owned = bus.call(hasOwner, QDBus::Block, timeoutMs);
     if (owned.type() == QDBusMessage::ReplyMessage && !owned.arguments().isEmpty() && owned.arguments().at(0).toBool())

@@ -31,8 +31,9 @@ class PrivateBus {
 public:
     PrivateBus()
     {
-        FILE* out = ::popen(
-            "dbus-daemon --config-file='" BEXO_TEST_BUS_CONFIG "' --fork --print-address=1 --print-pid=1 2>/dev/null", "r");
+        FILE* out = ::popen("dbus-daemon --config-file='" BEXO_TEST_BUS_CONFIG
+                            "' --fork --print-address=1 --print-pid=1 2>/dev/null",
+            "r");
         if (!out) return;
         char line[512];
         if (std::fgets(line, sizeof line, out)) address = QString::fromUtf8(line).trimmed();

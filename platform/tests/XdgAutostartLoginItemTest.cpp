@@ -189,7 +189,7 @@ TEST(XdgAutostartLoginItem, TheEntryRunsBexoByNameOnlyWhenPathFindsThisSameProgr
         std::string runs;
     };
     const Case cases[] = {
-        { installed, "/nonexistent:" + usr, "bexo" },
+        { installed, "/nonexistent:" + usr, "bexo" }, // the first bexo on PATH is this one
         { installed, link, "bexo" }, // the same file under another name
         { installed, plain + ":" + usr, "bexo" }, // a bexo that cannot run is passed over
         { installed, opt + ":" + usr, installed.string() }, // a login would start the other one

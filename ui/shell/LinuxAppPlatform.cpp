@@ -89,8 +89,7 @@ void LinuxAppPlatform::provideServices(TimerModel::Dependencies& services, bool 
 {
     screenshot_ = screenshot;
     modelBuilt_ = bexo::provideServices(services, screenshot);
-    if (services.systemEvents)
-        sleepFlush_ = services.systemEvents->willSleep.connect([this] { flushSettingFiles(); });
+    if (services.systemEvents) sleepFlush_ = services.systemEvents->willSleep.connect([this] { flushSettingFiles(); });
 }
 
 void LinuxAppPlatform::modelBuilt(TimerModel& model)
@@ -103,7 +102,8 @@ void LinuxAppPlatform::modelBuilt(TimerModel& model)
     // this one again; checked once the launch (and the icon) is done: the
     // first turn of the event loop runs the launch, the second this.
     if (!screenshot_)
-        QTimer::singleShot(0, qApp, [] { QTimer::singleShot(0, qApp, [] { XdgAutostartLoginItem::forThisProgram()->mendIfStale(); }); });
+        QTimer::singleShot(0, qApp,
+            [] { QTimer::singleShot(0, qApp, [] { XdgAutostartLoginItem::forThisProgram()->mendIfStale(); }); });
 }
 
 void LinuxAppPlatform::flushSettingFiles()

@@ -21,7 +21,8 @@ class BusOfAFailure : public ::testing::EmptyTestEventListener {
     {
         if (!result.failed()) return;
         const char* bus = std::getenv("DBUS_SESSION_BUS_ADDRESS");
-        std::cout << "  (on the session bus " << (bus && *bus ? bus : "none: DBUS_SESSION_BUS_ADDRESS is unset") << ")\n";
+        std::cout << "  (on the session bus " << (bus && *bus ? bus : "none: DBUS_SESSION_BUS_ADDRESS is unset")
+                  << ")\n";
     }
 };
 
