@@ -80,7 +80,14 @@ NotificationAuthorization DesktopNotificationService::statusFrom(
 
 void DesktopNotificationService::bootstrap(bool requestsPermission)
 {
-    center_.setCategories({ { kDoneCategory, { { kStopAction, localized("Stop") } } } });
+    const NotificationAction skip { kSkipAction, localized("Skip") };
+    center_.setCategories({
+        { kDoneCategory, { { kStopAction, localized("Stop") }, { kFiveMoreAction, localized("+5 min") } } },
+        { kBreakWaitsCategory, { { kStartPhaseAction, localized("Start break") }, skip } },
+        { kFocusWaitsCategory, { { kStartPhaseAction, localized("Start focus") }, skip } },
+        { kPhaseRunsCategory, { skip } },
+        { kSetDoneCategory, {} },
+    });
     center_.removeAllDelivered();
     std::weak_ptr<int> alive = alive_;
     reloadStatus([this, alive, requestsPermission] {
@@ -136,6 +143,50 @@ void DesktopNotificationService::notifyDone(const std::string& title, const Uuid
     }
     if (!postsBanner || !bannersEnabled) return;
     deliverBanner(title, id, startsAlarmOnFinish);
+}
+
+void DesktopNotificationService::notifyPhase(const Uuid& id, const PomodoroPhaseNotice& notice)
+{
+    if (!bannersEnabled) return;
+    std::weak_ptr<int> alive = alive_;
+    center_.capabilities([this, alive, id, notice](auto found) {
+        if (alive.expired() || !bannersEnabled) return;
+        if (statusFrom(found) == NotificationAuthorization::denied) {
+            onMain([this] { failLoud("denied"); });
+            return;
+        }
+        NotificationRequest request;
+        // The timer's one banner: each phase end replaces the last in place.
+        request.identifier = doneIdentifier(id);
+        request.title = notice.title;
+        request.body = notice.body;
+        switch (notice.buttons) {
+        case PomodoroPhaseNotice::Buttons::startBreak:
+            request.categoryIdentifier = kBreakWaitsCategory;
+            break;
+        case PomodoroPhaseNotice::Buttons::startFocus:
+            request.categoryIdentifier = kFocusWaitsCategory;
+            break;
+        case PomodoroPhaseNotice::Buttons::skip:
+            request.categoryIdentifier = kPhaseRunsCategory;
+            break;
+        case PomodoroPhaseNotice::Buttons::none:
+            request.categoryIdentifier = kSetDoneCategory;
+            break;
+        }
+        request.userInfo = Json { { kTimerIDKey, id.text() } };
+        // The phase's own pulse is the sound.
+        request.sound = NotificationSound::silent;
+        if (!presentsNow(request.userInfo)) return;
+        center_.removePending({ request.identifier });
+        center_.add(std::move(request), std::nullopt, [this, alive](const std::string& error) {
+            if (alive.expired() || error.empty()) return;
+            onMain([this, error] {
+                setWarning(kDeliveryFailedPrefix + error + kDeliveryFailedSuffix);
+                log.error("Deliver failed: " + error);
+            });
+        });
+    });
 }
 
 void DesktopNotificationService::postBanner(const std::string& title, const Uuid& id)
@@ -270,15 +321,34 @@ void DesktopNotificationService::didReceive(const NotificationResponse& response
 {
     const Json& payload = response.request.userInfo;
     if (isWaterPayload(payload)) return;
-    if (response.actionIdentifier != kStopAction
-        && response.actionIdentifier != DesktopNotificationCenter::kDefaultAction)
-        return;
     std::optional<Uuid> timer;
     if (payload.is_object())
         if (auto it = payload.find(kTimerIDKey); it != payload.end() && it->is_string())
             timer = Uuid::fromText(it->get<std::string>());
-    onMain([this, timer] {
-        if (onDismissAlarm) onDismissAlarm(timer);
+    const std::string& action = response.actionIdentifier;
+    if (action == kStopAction) {
+        onMain([this, timer] {
+            if (onDismissAlarm) onDismissAlarm(timer);
+        });
+        return;
+    }
+    if (action == DesktopNotificationCenter::kDefaultAction) {
+        // A click on the banner opens the app on its timer; only Stop stops.
+        onMain([this, timer] {
+            if (onOpenTimer) onOpenTimer(timer);
+        });
+        return;
+    }
+    std::function<void(const Uuid&)> DesktopNotificationService::*handler = nullptr;
+    if (action == kFiveMoreAction)
+        handler = &DesktopNotificationService::onFiveMore;
+    else if (action == kStartPhaseAction)
+        handler = &DesktopNotificationService::onStartPhase;
+    else if (action == kSkipAction)
+        handler = &DesktopNotificationService::onSkipPhase;
+    if (!handler || !timer) return;
+    onMain([this, handler, id = *timer] {
+        if (this->*handler) (this->*handler)(id);
     });
 }
 

@@ -34,12 +34,20 @@ class DesktopNotificationService final : public NotificationService {
 public:
     static constexpr const char* kDoneCategory = "vesk.done";
     static constexpr const char* kStopAction = "vesk.stop";
+    static constexpr const char* kFiveMoreAction = "vesk.fiveMore";
+    // The categories of a Pomodoro phase end's banner.
+    static constexpr const char* kBreakWaitsCategory = "vesk.phase.breakWaits";
+    static constexpr const char* kFocusWaitsCategory = "vesk.phase.focusWaits";
+    static constexpr const char* kPhaseRunsCategory = "vesk.phase.runs";
+    static constexpr const char* kSetDoneCategory = "vesk.phase.setDone";
+    static constexpr const char* kStartPhaseAction = "vesk.startPhase";
+    static constexpr const char* kSkipAction = "vesk.skip";
     static constexpr const char* kDonePrefix = "vesk.done.";
     static constexpr const char* kWaterNudgeID = "vesk.water.nudge";
     static constexpr const char* kTimerIDKey = "vesk.timerID";
     static constexpr const char* kWaterKey = "vesk.water";
     static constexpr const char* kFallbackTitle = "Bexo";
-    static constexpr std::string_view kDoneBody = shownText("Time's up. Stop the alarm from the panel.");
+    static constexpr std::string_view kDoneBody = shownText("Time's up.");
     static constexpr const char* kDeliveryFailedPrefix = "Couldn’t deliver notification: ";
     static constexpr const char* kDeliveryFailedSuffix = ". The timer still ran.";
 
@@ -62,6 +70,7 @@ public:
     void reloadStatus(std::function<void()> done) override;
     void requestPermission(std::function<void()> done) override;
     void notifyDone(const std::string& title, const Uuid& id, bool postsBanner) override;
+    void notifyPhase(const Uuid& id, const PomodoroPhaseNotice& notice) override;
     void postBanner(const std::string& title, const Uuid& id) override;
     void postWaterNudge(const std::string& body, std::function<void(bool posted, bool denied)> completion) override;
     void postNotice(const std::string& identifier, const std::string& body) override;

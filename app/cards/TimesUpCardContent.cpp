@@ -1,7 +1,6 @@
 #include "app/cards/TimesUpCardContent.h"
 
 #include "app/cards/CardTexts.h"
-#include "app/model/SentenceStart.h"
 #include "core/foundation/UnicodeText.h"
 
 namespace bexo {
@@ -30,16 +29,7 @@ void TimesUpCardContent::dismiss(TimerModel& model, const Uuid& id)
 
 bool TimesUpCardContent::addFiveMinutes(TimerModel& model, const Uuid& id)
 {
-    const auto timer = model.slot(id);
-    if (!timer || timer->phase.get() != TimerPhase::finished || timer->pomodoroActive.get()) return false;
-    const std::string name = timer->name.get();
-    model.stop(timer->id);
-    PlannedTimer five;
-    five.id = 0;
-    five.name = name;
-    five.seconds = 300;
-    startSentence(model, { five });
-    return true;
+    return model.fiveMoreMinutes(id);
 }
 
 } // namespace bexo

@@ -124,6 +124,7 @@ void TimerModel::construct()
     notifications_->onDismissAlarm = [weak](std::optional<Uuid> id) {
         if (auto model = weak.lock()) model->silenceDismissedAlarm(id);
     };
+    installBannerActions();
 
     // 14.
     bindSlots();

@@ -289,6 +289,9 @@ public:
 
     // The one road to a toast: none while a break or reminder screen is up.
     void showToast(const std::string& title, const std::string& detail);
+    // The settings file could not be read and was moved to `copy`: said
+    // once, in a toast and in a notice that stays in the desktop's list.
+    void tellDamagedSettings(const std::string& copy);
     // Gives back the idle slot made for dictation when no timer came of it.
     void releaseDictationIdle();
     // True while an assistive setting asks the journal cards to stay open.
@@ -325,6 +328,11 @@ public:
     void pause(const Uuid& id);
     void resume(const Uuid& id);
     void toggleRun(const Uuid& id);
+    // Focuses the timer, when there is one, and opens the popover on it.
+    void openOnTimer(std::optional<Uuid> id);
+    // A ringing plain timer gives way to one of its name that runs five
+    // minutes; false for any other timer.
+    bool fiveMoreMinutes(const Uuid& id);
     void startOrPauseTopTimer();
     void stop(const Uuid& id);
     // Restarts a running or paused run from its full length.
@@ -616,6 +624,12 @@ private:
     void tellJournalSetAside();
     void installAlwaysObservers();
     void installReminderCallbacks();
+    // The journal and banner after a resume; `waited` when the phase had
+    // waited at its start (TimerModelActions.cpp).
+    void noteResumed(BexoTimer& timer, bool waited);
+    // The banner's buttons (TimerModelBanners.cpp).
+    void installBannerActions();
+    void notifyPhaseEnd(const BexoTimer& timer, bool breakScreenShows);
 
     // Observer bodies (TimerModelObservers.cpp).
     void handleWake();

@@ -177,12 +177,24 @@ void TimerModel::resume(const Uuid& id)
     const Slot s = slot(id);
     if (!s) return;
     UserChange trace;
+    const bool waited = s->waitsAtStart();
     s->resume(*clock_);
-    journal_->markPaused(id, false, s->endsAt());
+    noteResumed(*s, waited);
     syncTicker();
     tick();
     reconcileKeepAwake(id);
     persistTimers();
+}
+
+void TimerModel::noteResumed(BexoTimer& timer, bool waited)
+{
+    if (!waited) {
+        journal_->markPaused(timer.id, false, timer.endsAt());
+        return;
+    }
+    // The phase end's banner offered this start: it is done with.
+    notifications_->removeDelivered(timer.id);
+    if (timer.pomodoroPhase.get() == PomodoroPhase::work) noteJournalPomodoro(timer, std::nullopt);
 }
 
 void TimerModel::toggleRun(const Uuid& id)
@@ -202,10 +214,13 @@ void TimerModel::toggleRun(const Uuid& id)
     case TimerPhase::paused:
         break;
     }
-    // This path neither prunes nor writes the journal.
+    // This path neither prunes nor writes the journal, except for a
+    // Pomodoro phase that waited to begin: its work round opens now.
     UserChange trace;
     focusedID = id;
+    const bool waited = s->waitsAtStart();
     s->start(*clock_);
+    if (waited) noteResumed(*s, true);
     syncTicker();
     tick();
     reconcileKeepAwake(id);

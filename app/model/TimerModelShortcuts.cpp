@@ -9,6 +9,7 @@
 #include "app/model/ShortcutCopy.h"
 #include "app/services/AssistiveSettings.h"
 #include "app/services/HotkeyGlyphs.h"
+#include "app/settings/DamagedSettingsNotice.h"
 
 namespace bexo {
 
@@ -95,6 +96,14 @@ void TimerModel::showToast(const std::string& title, const std::string& detail)
     if (isBreakScreenVisible()) return;
     if (reminders_ && reminders_->reminderScreenVisible()) return;
     toast().show(title, detail);
+}
+
+void TimerModel::tellDamagedSettings(const std::string& copy)
+{
+    const std::string title = DamagedSettingsNotice::title();
+    const std::string detail = DamagedSettingsNotice::detail(copy);
+    showToast(title, detail);
+    notifications_->postNotice("vesk.settings.damaged", DamagedSettingsNotice::notice(copy));
 }
 
 void TimerModel::releaseDictationIdle()

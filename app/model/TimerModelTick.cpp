@@ -131,6 +131,8 @@ void TimerModel::timerDidFinish(BexoTimer& timer, Instant endedAt)
 
     if (wasPomodoro) {
         timer.advancePomodoro(*clock_, "advance");
+        // Without "Keep going on its own" the next phase waits for the user.
+        if (!pomodoroAutoStart.get()) timer.waitAtStart(*clock_);
         notePomodoroBreak(endedPhase, timer);
         if (timer.pomodoroPhase.get() == PomodoroPhase::work && timer.phase.get() == TimerPhase::running)
             noteJournalPomodoro(timer, std::nullopt);
@@ -170,7 +172,12 @@ void TimerModel::timerDidFinish(BexoTimer& timer, Instant endedAt)
     if (timer.pomodoroActive.get()) noteBexoRound(endedPhase);
 
     const bool notchShown = autoContinues || !onNotchTimesUp ? false : onNotchTimesUp(id);
-    if (timer.pomodoroActive.get() && breakScreen.get() && !notchShown && onBreakScreen) onBreakScreen(id, endedPhase);
+    bool screenShows = false;
+    if (timer.pomodoroActive.get() && breakScreen.get() && !notchShown && onBreakScreen) {
+        onBreakScreen(id, endedPhase);
+        screenShows = isBreakScreenVisible && isBreakScreenVisible();
+    }
+    if (wasPomodoro) notifyPhaseEnd(timer, screenShows);
 
     persistTimers();
 }

@@ -28,6 +28,8 @@ struct AppNotificationNames {
     static constexpr std::string_view hideJournalNotch = "vesk.hideJournalNotch";
     static constexpr std::string_view openPomodoro = "vesk.openPomodoro";
     static constexpr std::string_view dictateTimers = "vesk.dictateTimers";
+    // The popover opens on the focused timer (a click on its banner).
+    static constexpr std::string_view showTimer = "vesk.showTimer";
 };
 
 struct AppNotification {

@@ -27,6 +27,14 @@ public:
     bool startsAlarmOnFinish = true;
     // Told, on the main queue, when the user stops an alarm from a banner.
     std::function<void(std::optional<Uuid>)> onDismissAlarm;
+    // Told, on the main queue, when the user clicks a timer's banner itself:
+    // the app opens on that timer.
+    std::function<void(std::optional<Uuid>)> onOpenTimer;
+    // Told, on the main queue, for a banner's "+5 min" (a ringing timer),
+    // "Start break" or "Start focus" (a phase that waits) and "Skip".
+    std::function<void(const Uuid&)> onFiveMore;
+    std::function<void(const Uuid&)> onStartPhase;
+    std::function<void(const Uuid&)> onSkipPhase;
     // Fires before a published field of the service changes.
     Signal<> objectWillChange;
 

@@ -47,6 +47,8 @@ void StatusItemController::installHandOffs()
         auto& notices = *ports_.notices;
         notices_.push_back(
             notices.observe(AppNotificationNames::showJournal, [this](const AppNotification&) { showChrome(); }));
+        notices_.push_back(
+            notices.observe(AppNotificationNames::showTimer, [this](const AppNotification&) { showChrome(); }));
         notices_.push_back(notices.observe(
             AppNotificationNames::closeJournal, [this](const AppNotification&) { ports_.hidePopover(); }));
         // The panel decides itself whether to show or hide.
@@ -121,7 +123,12 @@ void StatusItemController::reopenForDictation()
 void StatusItemController::continueFromBreakScreen(const Uuid& id)
 {
     const auto t = model_.slot(id);
-    if (t && t->phase.get() == TimerPhase::finished) model_.dismissFinished(id);
+    if (!t) return;
+    if (t->phase.get() == TimerPhase::finished)
+        model_.dismissFinished(id);
+    else if (t->waitsAtStart())
+        // The phase the screen announced waited for the user: going on starts it.
+        model_.resume(id);
 }
 
 bool StatusItemController::notchTimesUp(const Uuid& id)

@@ -185,6 +185,8 @@ void BexoTimer::resume(const Clock& clock)
     if (phase != TimerPhase::paused) return;
     const double left = std::max(0.0, remaining.get());
     const Instant now = clock.now();
+    // A phase that waited at its start begins now.
+    if (waitsAtStart()) phaseStart_ = now;
     endsAt_ = phaseEnd_ = now + left;
     revision_ = now;
     runDeadline_ = MonotonicInstant { monotonicNow().seconds + left };

@@ -150,6 +150,11 @@ public:
     // "restore-catchup"); it changes nothing in the state.
     void advancePomodoro(const Clock& clock, std::string_view trigger);
     void skipPhase(const Clock& clock);
+    // The phase that has just begun waits, paused with its whole length
+    // left, until it is resumed; a resume then starts it from that moment.
+    void waitAtStart(const Clock& clock);
+    // A Pomodoro phase paused with its whole length still left.
+    bool waitsAtStart() const;
     // Brings the cycle to the phase that holds the present moment without
     // telling the host; returns the number of advances (0 to 64).
     int catchUpPomodoro(const Clock& clock);

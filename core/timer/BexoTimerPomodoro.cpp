@@ -82,6 +82,22 @@ void BexoTimer::advancePomodoro(const Clock& clock, std::string_view /*trigger*/
     beginPhase(start, clock);
 }
 
+void BexoTimer::waitAtStart(const Clock& clock)
+{
+    if (!pomodoroActive || phase != TimerPhase::running) return;
+    endsAt_.reset();
+    phaseEnd_.reset();
+    runDeadline_.reset();
+    remaining = runLength_;
+    revision_ = clock.now();
+    phase = TimerPhase::paused;
+}
+
+bool BexoTimer::waitsAtStart() const
+{
+    return pomodoroActive && phase == TimerPhase::paused && runLength_ > 0 && remaining >= runLength_;
+}
+
 void BexoTimer::completeSession(double workLength, const Clock& clock)
 {
     clearRun(clock.now());

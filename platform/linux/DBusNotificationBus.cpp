@@ -1,5 +1,10 @@
 #include "platform/linux/DBusNotificationBus.h"
 
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <vector>
+
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
@@ -102,14 +107,45 @@ private:
     QDBusServiceWatcher names_;
 };
 
-DBusNotificationBus::DBusNotificationBus(std::string appName, std::string desktopEntry)
+DBusNotificationBus::DBusNotificationBus(
+    std::string appName, std::string desktopEntry, std::string appIcon, std::string imagePath)
     : appName_(std::move(appName))
     , desktopEntry_(std::move(desktopEntry))
+    , appIcon_(std::move(appIcon))
+    , imagePath_(std::move(imagePath))
 {
     watcher_ = std::make_unique<DBusNotificationWatcher>(*this);
 }
 
 DBusNotificationBus::~DBusNotificationBus() = default;
+
+bool DBusNotificationBus::themeHoldsIcon(const std::string& name)
+{
+    if (name.empty() || name.find('/') != std::string::npos) return false;
+    std::vector<std::filesystem::path> roots;
+    const char* home = std::getenv("XDG_DATA_HOME");
+    if (home && *home)
+        roots.emplace_back(home);
+    else if (const char* user = std::getenv("HOME"); user && *user)
+        roots.push_back(std::filesystem::path(user) / ".local/share");
+    const char* dirs = std::getenv("XDG_DATA_DIRS");
+    const std::string list = dirs && *dirs ? dirs : "/usr/local/share:/usr/share";
+    for (std::size_t start = 0; start <= list.size();) {
+        const std::size_t end = std::min(list.find(':', start), list.size());
+        if (end > start) roots.emplace_back(list.substr(start, end - start));
+        start = end + 1;
+    }
+    std::error_code ignored;
+    for (const auto& root : roots) {
+        const std::filesystem::path theme = root / "icons/hicolor";
+        for (std::filesystem::directory_iterator size(theme, ignored), last; !ignored && size != last;
+             size.increment(ignored))
+            for (const char* ending : { ".svg", ".png" })
+                if (std::filesystem::exists(size->path() / "apps" / (name + ending), ignored)) return true;
+        ignored.clear();
+    }
+    return false;
+}
 
 std::string DBusNotificationBus::serverOwner() const
 {
@@ -151,9 +187,11 @@ void DBusNotificationBus::notify(const NotificationMessage& message, NotifyReply
     if (message.soundFile) hints.insert("sound-file", qs(*message.soundFile));
     if (message.suppressSound) hints.insert("suppress-sound", true);
     if (!desktopEntry_.empty()) hints.insert("desktop-entry", qs(desktopEntry_));
+    if (!iconInTheme_) iconInTheme_ = themeHoldsIcon(appIcon_);
+    if (!*iconInTheme_ && !imagePath_.empty()) hints.insert("image-path", qs(imagePath_));
 
     QDBusMessage request = call("Notify");
-    request << qs(appName_) << uint(message.replacesID) << QString() << qs(message.summary) << qs(message.body)
+    request << qs(appName_) << uint(message.replacesID) << qs(appIcon_) << qs(message.summary) << qs(message.body)
             << actions << hints << int(message.expireTimeout);
     watcher_->watch(connection.asyncCall(request), [this, reply](QDBusPendingCallWatcher& w) {
         QDBusPendingReply<uint> answer = w;

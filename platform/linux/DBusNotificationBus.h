@@ -5,6 +5,8 @@
 // senders of the server's replies, so signals can be checked against it.
 
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "platform/NotificationBus.h"
 
@@ -19,8 +21,16 @@ public:
     static constexpr const char* kInterface = "org.freedesktop.Notifications";
 
     // `appName` names the app to the server; `desktopEntry` is its desktop
-    // file's name without ".desktop", or empty.
-    explicit DBusNotificationBus(std::string appName = "Bexo", std::string desktopEntry = {});
+    // file's name without ".desktop", or empty. `appIcon` is the icon's name
+    // in the desktop's icon theme; `imagePath` a picture file sent along
+    // ("image-path") when no theme folder holds that icon, as for a run
+    // from the build tree. Either may be empty.
+    explicit DBusNotificationBus(std::string appName = "Bexo", std::string desktopEntry = {}, std::string appIcon = {},
+        std::string imagePath = {});
+
+    // Whether a hicolor folder under $XDG_DATA_HOME or $XDG_DATA_DIRS holds
+    // an icon of that name, as a notification server looks it up.
+    static bool themeHoldsIcon(const std::string& name);
     ~DBusNotificationBus() override;
 
     void capabilities(CapabilitiesReply reply) override;
@@ -33,6 +43,11 @@ private:
     std::unique_ptr<DBusNotificationWatcher> watcher_;
     std::string appName_;
     std::string desktopEntry_;
+    std::string appIcon_;
+    std::string imagePath_;
+    // Decided at the first post: the theme's folders are read once, and not
+    // before the app is on show.
+    std::optional<bool> iconInTheme_;
     std::string owner_;
 };
 

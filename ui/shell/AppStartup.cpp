@@ -124,9 +124,14 @@ std::function<void(TimerModel&)> provideServices(TimerModel::Dependencies& d, bo
     auto sounds = std::make_shared<QtSoundLibrary>(SoftTypeface::resourceDirectory());
     auto player = std::make_shared<AlarmSoundPlayer>(sounds, d.defaults, d.scheduler, d.clock);
     d.sound = player;
-    d.notifications = std::make_shared<DesktopNotificationService>(DesktopNotificationService::Dependencies {
-        std::make_shared<DBusNotificationBus>(AppInfo::name, AppInfo::identifier), d.scheduler, player, d.defaults,
-        sounds, [] { return QGuiApplication::applicationState() == Qt::ApplicationActive; } });
+    // Banners carry the app's icon by its theme name; a run from the build
+    // tree, whose icon no theme holds, sends the picture's file as well.
+    const std::filesystem::path bannerImage = SoftTypeface::resourceDirectory() / "icons" / "NotificationIcon.png";
+    auto bannerBus = std::make_shared<DBusNotificationBus>(
+        AppInfo::name, AppInfo::identifier, AppInfo::identifier, bannerImage.string());
+    d.notifications = std::make_shared<DesktopNotificationService>(
+        DesktopNotificationService::Dependencies { std::move(bannerBus), d.scheduler, player, d.defaults, sounds,
+            [] { return QGuiApplication::applicationState() == Qt::ApplicationActive; } });
     // The journal lives in the folder that belongs to the user's settings
     // and syncs through the location they name.
     auto journalSync = std::make_shared<JournalSyncStartup>(d.clock, d.scheduler);

@@ -6,6 +6,7 @@
 
 #include "app/AppInfo.h"
 #include "app/controls/SoftHaptics.h"
+#include "app/model/TimerModel.h"
 #include "app/shell/CloudAccess.h"
 #include "core/livesync/DeskProduction.h"
 #include "core/water/BexoWaterStore.h"
@@ -95,6 +96,17 @@ void LinuxAppPlatform::provideServices(TimerModel::Dependencies& services, bool 
 void LinuxAppPlatform::modelBuilt(TimerModel& model)
 {
     if (modelBuilt_) modelBuilt_(model);
+    // A settings file that could not be read was kept aside: the user hears
+    // it once, when the app is on show.
+    for (const auto& file : settingFiles_)
+        if (file && file->damagedCopy()) {
+            std::weak_ptr<TimerModel> weak = model.shared_from_this();
+            const std::string copy = file->damagedCopy()->string();
+            QTimer::singleShot(0, qApp, [weak, copy] {
+                if (auto alive = weak.lock()) alive->tellDamagedSettings(copy);
+            });
+            break;
+        }
     // Connected after the system events' own quit handler, so what the
     // termination list writes is on disk before the event loop ends.
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, qApp, [this] { flushSettingFiles(); });

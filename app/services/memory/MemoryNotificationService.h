@@ -26,6 +26,10 @@ public:
     {
         done.push_back({ title, id, postsBanner, startsAlarmOnFinish });
     }
+    void notifyPhase(const Uuid& id, const PomodoroPhaseNotice& notice) override
+    {
+        if (bannersEnabled) phases.push_back({ id, notice });
+    }
     void removeDelivered(const Uuid& id) override { removed.push_back(id); }
     void bootstrap(bool requestsPermission) override { bootstraps.push_back(requestsPermission); }
     void refresh() override { ++refreshes; }
@@ -104,6 +108,12 @@ public:
     }
 
     std::vector<Done> done;
+    struct Phase {
+        Uuid id;
+        PomodoroPhaseNotice notice;
+        bool operator==(const Phase&) const = default;
+    };
+    std::vector<Phase> phases;
     std::vector<Done> banners;
     std::vector<Uuid> removed;
     std::vector<bool> bootstraps;

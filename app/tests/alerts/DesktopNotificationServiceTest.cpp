@@ -26,12 +26,18 @@ struct DesktopNotificationServiceTest : ::testing::Test {
     std::unique_ptr<DesktopNotificationService> service = std::make_unique<DesktopNotificationService>(
         DesktopNotificationService::Dependencies { bus, scheduler, sound, prefs, sounds, [this] { return inFront; } });
     std::vector<std::optional<Uuid>> dismissed;
+    std::vector<std::optional<Uuid>> opened;
+    std::vector<std::pair<std::string, Uuid>> answered;
     std::vector<std::string> logged;
     Log::Sink previousSink;
 
     DesktopNotificationServiceTest()
     {
         service->onDismissAlarm = [this](std::optional<Uuid> id) { dismissed.push_back(id); };
+        service->onOpenTimer = [this](std::optional<Uuid> id) { opened.push_back(id); };
+        service->onFiveMore = [this](const Uuid& id) { answered.emplace_back("five more", id); };
+        service->onStartPhase = [this](const Uuid& id) { answered.emplace_back("start", id); };
+        service->onSkipPhase = [this](const Uuid& id) { answered.emplace_back("skip", id); };
         previousSink = Log::setSink([this](LogLevel, std::string_view, std::string_view m) { logged.emplace_back(m); });
     }
     ~DesktopNotificationServiceTest() override { Log::setSink(previousSink); }
@@ -58,8 +64,10 @@ TEST_F(DesktopNotificationServiceTest, AFinishRingsAndPostsTheTimesUpBanner)
     ASSERT_EQ(bus->sent.size(), 1u);
     const NotificationMessage& m = bus->sent[0];
     EXPECT_EQ(m.summary, "Tea");
-    EXPECT_EQ(m.body, "Time's up. Stop the alarm from the panel.");
-    const std::vector<std::pair<std::string, std::string>> actions { { "default", "" }, { "vesk.stop", "Stop" } };
+    // Its own Stop button is there: the body does not send the user elsewhere.
+    EXPECT_EQ(m.body, "Time's up.");
+    const std::vector<std::pair<std::string, std::string>> actions { { "default", "" }, { "vesk.stop", "Stop" },
+        { "vesk.fiveMore", "+5 min" } };
     EXPECT_EQ(m.actions, actions);
     EXPECT_EQ(m.urgency, 2);
     // The loop already rings, so the banner is silent.
@@ -185,7 +193,7 @@ TEST_F(DesktopNotificationServiceTest, NoServerMeansNotDeterminedAndAskingWarns)
     EXPECT_EQ(service->warning(), std::nullopt);
 }
 
-TEST_F(DesktopNotificationServiceTest, StopAndClickSilenceTheTimerOthersDoNothing)
+TEST_F(DesktopNotificationServiceTest, StopSilencesTheTimerAClickOpensItOthersDoNothing)
 {
     finish("Tea", true);
     const std::uint32_t id = shownID();
@@ -200,8 +208,11 @@ TEST_F(DesktopNotificationServiceTest, StopAndClickSilenceTheTimerOthersDoNothin
     EXPECT_TRUE(dismissed.empty()); // queued on the main queue
     scheduler->runDue();
     bus->invoke(id, "default");
+    bus->invoke(id, "vesk.fiveMore");
     scheduler->runDue();
-    EXPECT_EQ(dismissed, (std::vector<std::optional<Uuid>> { kTimer, kTimer }));
+    EXPECT_EQ(dismissed, (std::vector<std::optional<Uuid>> { kTimer }));
+    EXPECT_EQ(opened, (std::vector<std::optional<Uuid>> { kTimer }));
+    EXPECT_EQ(answered, (std::vector<std::pair<std::string, Uuid>> { { "five more", kTimer } }));
 }
 
 TEST_F(DesktopNotificationServiceTest, AClickWithoutATimerInItsPayloadDismissesNone)
@@ -214,8 +225,12 @@ TEST_F(DesktopNotificationServiceTest, AClickWithoutATimerInItsPayloadDismissesN
     NotificationResponse water { "default", {} };
     water.request.userInfo = Json { { "vesk.water", true } };
     service->didReceive(water);
+    NotificationResponse skip { "vesk.skip", {} };
+    service->didReceive(skip);
     scheduler->runDue();
-    EXPECT_EQ(dismissed, (std::vector<std::optional<Uuid>> { std::nullopt, std::nullopt }));
+    EXPECT_EQ(dismissed, (std::vector<std::optional<Uuid>> { std::nullopt }));
+    EXPECT_EQ(opened, (std::vector<std::optional<Uuid>> { std::nullopt }));
+    EXPECT_TRUE(answered.empty());
 }
 
 TEST_F(DesktopNotificationServiceTest, CleanUpsRemoveStaleLegacyAndOneTimersBanners)
@@ -324,4 +339,51 @@ TEST_F(DesktopNotificationServiceTest, TheWaterNudgeReportsItsOutcomeOnce)
     bus->answerHeld();
     scheduler->runDue();
     EXPECT_EQ(outcomes.size(), 4u);
+}
+
+TEST_F(DesktopNotificationServiceTest, APhaseEndReplacesTheTimersBannerWithItsTextsAndButtons)
+{
+    service->bootstrap(false);
+    using B = PomodoroPhaseNotice::Buttons;
+    const struct {
+        B buttons;
+        std::vector<std::pair<std::string, std::string>> actions;
+    } cases[] = {
+        { B::startBreak, { { "default", "" }, { "vesk.startPhase", "Start break" }, { "vesk.skip", "Skip" } } },
+        { B::startFocus, { { "default", "" }, { "vesk.startPhase", "Start focus" }, { "vesk.skip", "Skip" } } },
+        { B::skip, { { "default", "" }, { "vesk.skip", "Skip" } } },
+        { B::none, { { "default", "" } } },
+    };
+    std::uint32_t first = 0;
+    for (const auto& c : cases) {
+        const std::size_t before = bus->sent.size();
+        service->notifyPhase(kTimer, PomodoroPhaseNotice { "Focus done. Break: 5 min.", "Body", c.buttons });
+        scheduler->runDue();
+        ASSERT_EQ(bus->sent.size(), before + 1);
+        const NotificationMessage& m = bus->sent.back();
+        EXPECT_EQ(m.summary, "Focus done. Break: 5 min.");
+        EXPECT_EQ(m.body, "Body");
+        EXPECT_EQ(m.actions, c.actions);
+        EXPECT_TRUE(m.suppressSound) << "the phase's pulse is its sound";
+        // One banner per timer, replaced in place rather than stacked.
+        if (first == 0)
+            first = shownID();
+        else
+            EXPECT_EQ(m.replacesID, first);
+        EXPECT_EQ(bus->shown.size(), 1u);
+    }
+
+    bus->invoke(first, "vesk.startPhase");
+    bus->invoke(first, "vesk.skip");
+    bus->invoke(first, "default");
+    scheduler->runDue();
+    EXPECT_EQ(answered, (std::vector<std::pair<std::string, Uuid>> { { "start", kTimer }, { "skip", kTimer } }));
+    EXPECT_EQ(opened, (std::vector<std::optional<Uuid>> { kTimer }));
+    EXPECT_TRUE(dismissed.empty());
+
+    service->bannersEnabled = false;
+    const std::size_t sent = bus->sent.size();
+    service->notifyPhase(kTimer, PomodoroPhaseNotice { "Pomodoro set done.", "", B::none });
+    scheduler->runDue();
+    EXPECT_EQ(bus->sent.size(), sent);
 }

@@ -113,6 +113,7 @@ TEST_F(JournalBridgeTest, StoppingAPlainTimerJournalsNothingAndAWorkPhaseAfterTe
 
 TEST_F(JournalBridgeTest, OnlyTheLastWorkRoundOfASetOffersAReflection)
 {
+    model->pomodoroAutoStart = true;
     model->pomodoroRounds = 4;
     model->workMinutes = 25;
     model->breakMinutes = 5;

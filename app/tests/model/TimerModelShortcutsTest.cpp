@@ -126,3 +126,21 @@ TEST(TimerModelShortcuts, AssistiveSettingsHoldTheJournalCardsOpen)
     EXPECT_TRUE(TimerModel::journalHoldsOpen());
     AssistiveSettings::reader() = nullptr;
 }
+
+TEST(TimerModelDamagedSettings, ADamagedSettingsFileIsToldOnceWithWhereItsCopyIs)
+{
+    ModelTestRig rig;
+    const auto model = rig.build();
+    TextTables::setCurrentLanguage(TextLanguage::english);
+    model->tellDamagedSettings("/home/ana/.config/bexo/preferences.json.damaged-1");
+    const std::string detail
+        = "Bexo started with its defaults. The old file is kept at /home/ana/.config/bexo/preferences.json.damaged-1.";
+    ASSERT_EQ(rig.notifications->notices.size(), 1u);
+    EXPECT_EQ(rig.notifications->notices[0],
+        (std::pair<std::string, std::string> { "vesk.settings.damaged",
+            "Your settings couldn’t be read: Bexo started with its defaults. The old file is kept at "
+            "/home/ana/.config/bexo/preferences.json.damaged-1." }));
+    ASSERT_NE(rig.toast, nullptr);
+    ASSERT_FALSE(rig.toast->shown.empty());
+    EXPECT_EQ(rig.toast->shown.back().second, detail);
+}

@@ -307,6 +307,7 @@ TEST_F(TickTest, APlainFinishHandsTheFocusToARunningPomodoro)
 
 TEST_F(TickTest, PomodoroFinishJournalsWorkPhasesAndOffersOnlyTheLastRound)
 {
+    model->pomodoroAutoStart = true;
     model->pomodoroRounds = 2;
     model->workMinutes = 25;
     model->breakMinutes = 5;
@@ -531,6 +532,7 @@ TEST_F(TimerModelTick, APomodoroPhaseEndUnderTheSilentPlanPlaysNoPulse)
 {
     std::vector<BexoRingSound> pulses;
     model->pomodoroPulse = [&](BexoRingSound sound) { pulses.push_back(sound); };
+    model->pomodoroAutoStart = true;
     model->focusReading = focusOn;
     model->focusSound = FocusSound::silent;
     runOut(pomodoroAfterSkips(0));
@@ -548,4 +550,150 @@ TEST_F(TimerModelTick, BreakScreenWithoutANotchCallback)
     TimerModel::Slot p = pomodoroAfterSkips(0);
     runOut(p);
     EXPECT_EQ(screens, (std::vector<std::pair<Uuid, PomodoroPhase>> { { p->id, PomodoroPhase::work } }));
+}
+
+TEST_F(TickTest, KeepGoingOnItsOwnDecidesWhetherTheNextPhaseRunsOrWaitsAtItsFullLength)
+{
+    for (const bool keepGoing : { false, true }) {
+        SCOPED_TRACE(keepGoing ? "keep going on" : "keep going off");
+        TickFixture t;
+        t.model->pomodoroAutoStart = keepGoing;
+        t.model->pomodoroRounds = 2;
+        t.model->workMinutes = 25;
+        t.model->breakMinutes = 5;
+        t.model->startPomodoro();
+        const auto p = t.model->focused();
+        const TimerPhase next = keepGoing ? TimerPhase::running : TimerPhase::paused;
+
+        t.tickAfter(25 * 60 + 0.5); // focus 1 ends, a late tick
+        EXPECT_EQ(p->pomodoroPhase.get(), PomodoroPhase::shortBreak);
+        EXPECT_EQ(p->phase.get(), next);
+        t.tickAfter(60); // a minute later the break has run, or still waits whole
+        EXPECT_EQ(p->remainingAt(t.rig.clock->now()), keepGoing ? 300 - 60.5 : 300);
+        EXPECT_EQ(t.model->anyRunning(), keepGoing);
+
+        if (!keepGoing) {
+            t.model->toggleRun(p->id); // the pill's or the card's start
+            EXPECT_EQ(p->phase.get(), TimerPhase::running);
+            EXPECT_EQ(p->remainingAt(t.rig.clock->now()), 300);
+            EXPECT_EQ(t.rig.notifications->removed.back(), p->id);
+        }
+        t.tickAfter(p->remainingAt(t.rig.clock->now())); // the break ends
+        EXPECT_EQ(p->pomodoroPhase.get(), PomodoroPhase::work);
+        EXPECT_EQ(p->pomodoroRound.get(), 2);
+        EXPECT_EQ(p->phase.get(), next);
+        // A waiting focus round is not in the journal until it begins.
+        EXPECT_EQ(t.rig.journal->pendings().size(), keepGoing ? 1u : 0u);
+
+        if (!keepGoing) {
+            t.tickAfter(30);
+            t.model->resume(p->id); // the banner's, the hot key's or the break screen's start
+            ASSERT_EQ(t.rig.journal->pendings().size(), 1u);
+            EXPECT_EQ(t.rig.journal->pendings()[0].endsAt, t.rig.clock->now() + 25 * 60);
+            EXPECT_FALSE(t.rig.journal->pendings()[0].paused);
+        }
+        t.tickAfter(p->remainingAt(t.rig.clock->now())); // focus 2 ends
+        EXPECT_EQ(p->pomodoroPhase.get(), PomodoroPhase::longBreak);
+        EXPECT_EQ(p->phase.get(), next);
+        EXPECT_EQ(t.rig.journal->snapshot().entries.size(), 2u);
+        if (!keepGoing) t.model->resume(p->id);
+        t.tickAfter(p->remainingAt(t.rig.clock->now())); // the set is done either way
+        EXPECT_FALSE(p->pomodoroActive.get());
+        EXPECT_EQ(p->phase.get(), TimerPhase::idle);
+    }
+}
+
+TEST_F(TickTest, EveryPhaseEndPostsItsNoticeAndItsButtonsStartOrSkipThePhase)
+{
+    using B = PomodoroPhaseNotice::Buttons;
+    model->pomodoroRounds = 2;
+    model->workMinutes = 25;
+    model->breakMinutes = 5;
+    model->longBreakMinutes = 15;
+    model->startPomodoro();
+    const auto p = model->focused();
+    const auto& phases = rig.notifications->phases;
+
+    tickAfter(25 * 60); // focus 1 ends; the break waits
+    ASSERT_EQ(phases.size(), 1u);
+    EXPECT_EQ(phases[0].id, p->id);
+    EXPECT_EQ(phases[0].notice,
+        (PomodoroPhaseNotice { "Focus done. Break: 5 min.", "Start it when you're ready.", B::startBreak }));
+    rig.notifications->onStartPhase(p->id); // "Start break"
+    EXPECT_EQ(p->phase.get(), TimerPhase::running);
+    rig.notifications->onStartPhase(p->id); // a second press finds it running
+    EXPECT_EQ(p->phase.get(), TimerPhase::running);
+
+    tickAfter(5 * 60); // the break ends; focus 2 waits
+    ASSERT_EQ(phases.size(), 2u);
+    EXPECT_EQ(phases[1].notice,
+        (PomodoroPhaseNotice { "Break over. Focus round 2 of 2.", "Start it when you're ready.", B::startFocus }));
+
+    model->pomodoroAutoStart = true;
+    rig.notifications->onStartPhase(p->id); // "Start focus"
+    tickAfter(25 * 60); // focus 2 ends; the long break runs on its own
+    ASSERT_EQ(phases.size(), 3u);
+    EXPECT_EQ(
+        phases[2].notice, (PomodoroPhaseNotice { "Focus done. Long break: 15 min.", "Already under way.", B::skip }));
+    EXPECT_EQ(p->phase.get(), TimerPhase::running);
+    rig.notifications->onSkipPhase(p->id); // "Skip": the set is done
+    EXPECT_FALSE(p->pomodoroActive.get());
+
+    model->startPomodoro();
+    const auto q = model->focused();
+    model->skipPhase(q->id);
+    model->skipPhase(q->id);
+    model->skipPhase(q->id); // to the long break
+    ASSERT_EQ(q->pomodoroPhase.get(), PomodoroPhase::longBreak);
+    tickAfter(q->remainingAt(rig.clock->now()));
+    EXPECT_EQ(phases.back().notice, (PomodoroPhaseNotice { "Pomodoro set done.", "Nice work.", B::none }));
+}
+
+TEST_F(TickTest, APhaseEndTheBreakScreenShowsPostsNoBanner)
+{
+    bool screenUp = false;
+    model->onBreakScreen = [&](const Uuid&, PomodoroPhase) { screenUp = true; };
+    model->isBreakScreenVisible = [&] { return screenUp; };
+    model->breakScreen = true;
+    model->startPomodoro();
+    const auto p = model->focused();
+    tickAfter(p->remainingAt(rig.clock->now()));
+    EXPECT_TRUE(screenUp);
+    EXPECT_TRUE(rig.notifications->phases.empty());
+
+    model->notificationsEnabled = false; // banners off: nothing either
+    model->breakScreen = false;
+    model->resume(p->id);
+    tickAfter(p->remainingAt(rig.clock->now()));
+    EXPECT_TRUE(rig.notifications->phases.empty());
+}
+
+TEST_F(TickTest, ABannersClickOpensThePopoverOnItsTimerAndFiveMoreRunsItAgain)
+{
+    int shows = 0;
+    const auto watch
+        = rig.appCentre->observe(AppNotificationNames::showTimer, [&](const AppNotification&) { ++shows; });
+    const auto tea = add(TimerPhase::running, 60);
+    tea->name = "Tea";
+    const auto other = add(TimerPhase::running, 600);
+    model->focusedID = other->id;
+    tickAfter(60);
+    ASSERT_EQ(tea->phase.get(), TimerPhase::finished);
+
+    rig.notifications->onOpenTimer(tea->id);
+    EXPECT_EQ(model->focusedID.get(), tea->id);
+    EXPECT_EQ(shows, 1);
+    EXPECT_EQ(tea->phase.get(), TimerPhase::finished) << "a click does not stop the alarm";
+    rig.notifications->onOpenTimer(std::nullopt);
+    EXPECT_EQ(shows, 2);
+
+    rig.notifications->onFiveMore(tea->id);
+    EXPECT_FALSE(model->slot(tea->id));
+    const auto again = model->focused();
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->name.get(), "Tea");
+    EXPECT_EQ(again->phase.get(), TimerPhase::running);
+    EXPECT_EQ(again->remainingAt(rig.clock->now()), 300);
+    rig.notifications->onFiveMore(other->id); // a running timer takes no "+5 min" here
+    EXPECT_EQ(other->remainingAt(rig.clock->now()), 540);
 }

@@ -433,3 +433,39 @@ TEST(BexoTimerPomodoro, CaughtUpPhaseHasLessLeftOnBothClocks)
     EXPECT_EQ(rig.timer->runLength(), 1500);
     EXPECT_EQ(rig.timer->revision(), at(10, 33));
 }
+
+TEST(BexoTimerPomodoro, APhaseThatWaitsAtItsStartRunsItsWholeLengthFromTheResume)
+{
+    TimerRig rig(300, at(10, 0));
+    BexoTimer& t = *rig.timer;
+    rig.host->onFinish = [&](BexoTimer& done, Instant) {
+        done.advancePomodoro(*rig.clock, "advance");
+        done.waitAtStart(*rig.clock);
+    };
+    t.startPomodoro(25, *rig.clock);
+    rig.advance(25 * 60 + 0.3); // a late tick
+    t.tick(*rig.clock);
+    EXPECT_EQ(t.pomodoroPhase, PomodoroPhase::shortBreak);
+    EXPECT_EQ(t.phase, TimerPhase::paused);
+    EXPECT_EQ(t.remaining, 300.0); // not 299.7
+    EXPECT_TRUE(t.waitsAtStart());
+    EXPECT_FALSE(t.endsAt());
+
+    rig.advance(120); // the user comes back two minutes later
+    t.tick(*rig.clock);
+    EXPECT_EQ(t.remaining, 300.0);
+    t.resume(*rig.clock);
+    EXPECT_FALSE(t.waitsAtStart());
+    EXPECT_EQ(t.phase, TimerPhase::running);
+    EXPECT_EQ(*t.phaseStart(), at(10, 27, 0.3));
+    EXPECT_EQ(*t.endsAt(), at(10, 32, 0.3));
+
+    rig.advance(60);
+    t.pause(*rig.clock);
+    EXPECT_FALSE(t.waitsAtStart()); // a pause part-way is an ordinary pause
+
+    BexoTimer plain(Uuid::random(), 60);
+    plain.start(*rig.clock);
+    plain.waitAtStart(*rig.clock); // only a Pomodoro phase waits
+    EXPECT_EQ(plain.phase, TimerPhase::running);
+}

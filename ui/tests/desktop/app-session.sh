@@ -91,10 +91,12 @@ bus_owner_pid() {
 
 # dunst, with a context menu that picks the banner's Stop action the way a
 # user picks it from the list ("dmenu" is what dunst runs for its menu).
+# Another action is picked by its label in $work/menu-pick.
 start_notifications() {
+    echo Stop >"$work/menu-pick"
     cat >"$work/pick-stop" <<EOF
 #!/bin/sh
-tee -a "$work/menu.log" | grep -m1 '^#Stop'
+tee -a "$work/menu.log" | grep -m1 "^#\$(cat "$work/menu-pick")"
 EOF
     chmod +x "$work/pick-stop"
     cat >"$work/dunstrc" <<EOF

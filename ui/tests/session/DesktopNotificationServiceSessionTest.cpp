@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "SessionWait.h"
 #include "TestNotificationServer.h"
 #include "app/alerts/AlarmSoundPlayer.h"
@@ -38,8 +41,10 @@ struct DesktopNotificationServiceSessionTest : ::testing::Test {
     void SetUp() override
     {
         ASSERT_TRUE(server.start());
-        service = std::make_shared<DesktopNotificationService>(DesktopNotificationService::Dependencies {
-            std::make_shared<DBusNotificationBus>("Bexo", "app.bexo.Bexo"), scheduler, player, prefs, sounds });
+        service = std::make_shared<DesktopNotificationService>(
+            DesktopNotificationService::Dependencies { std::make_shared<DBusNotificationBus>("Bexo", "app.bexo.Bexo",
+                                                           "app.bexo.Bexo", "/where/NotificationIcon.png"),
+                scheduler, player, prefs, sounds });
 
         TimerModel::Dependencies d;
         d.presets = std::make_shared<PresetStore>(*prefs);
@@ -87,8 +92,12 @@ TEST_F(DesktopNotificationServiceSessionTest, AFinishedTimerPostsItsBannerAndIts
     const auto& note = server.received[0];
     EXPECT_EQ(note.appName, "Bexo");
     EXPECT_EQ(note.summary.toStdString(), slot->notificationTitle());
-    EXPECT_EQ(note.body, "Time's up. Stop the alarm from the panel.");
-    EXPECT_EQ(note.actions, (QStringList { "default", "", "vesk.stop", "Stop" }));
+    EXPECT_EQ(note.body, "Time's up.");
+    EXPECT_EQ(note.actions, (QStringList { "default", "", "vesk.stop", "Stop", "vesk.fiveMore", "+5 min" }));
+    // The app's icon by name, and its picture where no theme folder holds it.
+    EXPECT_EQ(note.appIcon, "app.bexo.Bexo");
+    EXPECT_EQ(note.hints.value("image-path").toString(),
+        DBusNotificationBus::themeHoldsIcon("app.bexo.Bexo") ? QString() : QString("/where/NotificationIcon.png"));
     EXPECT_EQ(note.hints.value("urgency").toInt(), 2);
     EXPECT_EQ(note.hints.value("desktop-entry").toString(), "app.bexo.Bexo");
     // The app's own loop rings, so the banner is silent.
@@ -123,4 +132,27 @@ TEST_F(DesktopNotificationServiceSessionTest, ABannerClosedByTheUserIsForgottenA
     settle();
     EXPECT_TRUE(player->looping());
     EXPECT_TRUE(slot->alarming.get());
+}
+
+TEST(DBusNotificationBusIcon, TheThemeHoldsTheIconWhereAHicolorFolderUnderTheDataFoldersHasIt)
+{
+    const auto root = std::filesystem::temp_directory_path() / ("bexo-icons-" + Uuid::random().text());
+    std::filesystem::create_directories(root / "home/icons/hicolor/256x256/apps");
+    std::filesystem::create_directories(root / "system/icons/hicolor/scalable/apps");
+    std::ofstream(root / "system/icons/hicolor/scalable/apps/app.bexo.Bexo.svg") << "<svg/>";
+    std::ofstream(root / "home/icons/hicolor/256x256/apps/other.png") << "png";
+    const QByteArray savedHome = qgetenv("XDG_DATA_HOME"), savedDirs = qgetenv("XDG_DATA_DIRS");
+    qputenv("XDG_DATA_HOME", QByteArray::fromStdString((root / "home").string()));
+    qputenv("XDG_DATA_DIRS", QByteArray::fromStdString((root / "nowhere").string() + ":" + (root / "system").string()));
+    EXPECT_TRUE(DBusNotificationBus::themeHoldsIcon("app.bexo.Bexo"));
+    EXPECT_TRUE(DBusNotificationBus::themeHoldsIcon("other"));
+    EXPECT_FALSE(DBusNotificationBus::themeHoldsIcon("missing"));
+    EXPECT_FALSE(DBusNotificationBus::themeHoldsIcon("../apps/other"));
+    qputenv("XDG_DATA_DIRS", QByteArray::fromStdString((root / "nowhere").string()));
+    EXPECT_FALSE(DBusNotificationBus::themeHoldsIcon("app.bexo.Bexo")); // a run from the build tree
+    qputenv("XDG_DATA_HOME", savedHome);
+    qputenv("XDG_DATA_DIRS", savedDirs);
+    if (savedHome.isEmpty()) qunsetenv("XDG_DATA_HOME");
+    if (savedDirs.isEmpty()) qunsetenv("XDG_DATA_DIRS");
+    std::filesystem::remove_all(root);
 }

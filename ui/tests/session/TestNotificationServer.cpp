@@ -37,11 +37,12 @@ QStringList TestNotificationServer::GetCapabilities()
     return capabilities_;
 }
 
-uint TestNotificationServer::Notify(const QString& app_name, uint replaces_id, const QString&, const QString& summary,
-    const QString& body, const QStringList& actions, const QVariantMap& hints, int expire_timeout)
+uint TestNotificationServer::Notify(const QString& app_name, uint replaces_id, const QString& app_icon,
+    const QString& summary, const QString& body, const QStringList& actions, const QVariantMap& hints,
+    int expire_timeout)
 {
     const uint id = replaces_id && shown.count(replaces_id) ? replaces_id : nextID_++;
-    Note note { id, app_name, replaces_id, summary, body, actions, hints, expire_timeout };
+    Note note { id, app_name, replaces_id, app_icon, summary, body, actions, hints, expire_timeout };
     received.push_back(note);
     shown[id] = note;
     return id;
