@@ -187,12 +187,26 @@ std::string SyncSettings::statusText(const SyncStatusLine& line)
         return settingsText("The keyring didn’t keep the password. Unlock it and save again.");
     case SyncTrouble::passwordRemoved:
         return settingsText("Sync is off: the stored address held a password. Enter it again in Settings → Sync.");
+    case SyncTrouble::noKeyring:
+        return settingsText("No keyring is running: install gnome-keyring or KeePassXC's Secret Service");
     case SyncTrouble::other:
         return settingsText("Sync didn’t work. Bexo tries again soon.");
     }
     if (line.syncing) return settingsText("Syncing…");
     if (!line.sinceLastSync) return settingsText("Not synced yet.");
     return settingsText("Synced %@", { agoText(*line.sinceLastSync) });
+}
+
+bool SyncSettings::saysNoKeyring(std::string_view reason)
+{
+    std::string lower(reason);
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    // What the bus says when nothing owns the Secret Service's name, and
+    // what the keyring library says when it finds no service at all.
+    for (const std::string_view sign : { "org.freedesktop.secrets", "not provided by any .service files",
+             "serviceunknown", "no keychain service", "no keyring" })
+        if (lower.find(sign) != std::string::npos) return true;
+    return false;
 }
 
 } // namespace bexo

@@ -28,6 +28,7 @@ enum class SyncTrouble {
     keyringSilent,
     keyringRefused, // the keyring would not keep the password
     passwordRemoved, // the stored address held a password, taken out; the keyring would not keep it
+    noKeyring, // no Secret Service runs to keep it
     other,
 };
 
@@ -55,6 +56,9 @@ struct SyncSettings {
     // Where the folder chooser opens: the typed folder when it is an
     // absolute path, else the user's home (never the folder Bexo started in).
     static std::string chooserStart(std::string_view typed, std::string_view home);
+    // Whether the keyring's reason for not keeping a password says that no
+    // Secret Service runs at all (nothing to unlock).
+    static bool saysNoKeyring(std::string_view reason);
     // Whether `host` is this machine's own loopback name or address.
     static bool isLoopbackHost(std::string_view host);
 

@@ -1,6 +1,7 @@
 #include "ui/shell/DesktopSyncSetup.h"
 
 #include "app/model/TimerModel.h"
+#include "app/services/SyncDeviceIdentity.h"
 #include "core/foundation/Log.h"
 #include "platform/linux/WebDavSyncLocation.h"
 #include "ui/shell/JournalSyncStartup.h"
@@ -41,7 +42,7 @@ SyncStatusLine DesktopSyncSetup::status() const
     line.choice = SyncSettings::choiceOf(storedLocation());
     line.syncing = syncing_;
     if (keyringRefused_) {
-        line.trouble = SyncTrouble::keyringRefused;
+        line.trouble = keyringMissing_ ? SyncTrouble::noKeyring : SyncTrouble::keyringRefused;
         return line;
     }
     const SyncStatus& status = startup_->status();
@@ -85,6 +86,7 @@ std::optional<std::string> DesktopSyncSetup::apply(
                 // The reason only: never the password.
                 kLog.error("the keyring did not keep the sync password: " + *failure);
                 keyringRefused_ = true;
+                keyringMissing_ = SyncSettings::saysNoKeyring(*failure);
                 syncing_ = false;
                 changedNow();
                 return;
@@ -108,6 +110,10 @@ void DesktopSyncSetup::take(const std::string& value)
         if (auto alive = weak.lock()) alive->journal().moveCloud(start);
     });
     syncing_ = setting.kind == SyncLocationSetting::Kind::folder || setting.kind == SyncLocationSetting::Kind::webDav;
+    // A run that began with sync off has no key-value side yet: the quick
+    // timers and the Pomodoro settings join the journal from now on.
+    if (syncing_ && !model->cloudSync)
+        model->enableCloudSync(startup_->keyValueStore(), SyncDeviceIdentity::deviceID(model->defaults()), false);
     changedNow();
 }
 

@@ -39,6 +39,8 @@ private:
     std::shared_ptr<int> alive_ = std::make_shared<int>(0); // keyring answers after we are gone find none
     bool syncing_ = false;
     bool keyringRefused_ = false;
+    // Refused because no Secret Service runs.
+    bool keyringMissing_ = false;
     int applying_ = 0; // which apply a keyring answer belongs to
     Subscription statusSubscription_;
 };

@@ -93,6 +93,8 @@ SyncKeyring SyncKeyring::desktop()
         QObject::connect(job, &QKeychain::Job::finished, [done](QKeychain::Job* finished) {
             if (finished->error() == QKeychain::NoError)
                 done(std::nullopt);
+            else if (finished->error() == QKeychain::NoBackendAvailable)
+                done("no keyring: " + finished->errorString().toStdString());
             else
                 done(finished->errorString().toStdString());
         });

@@ -104,8 +104,28 @@ TEST_F(SyncSettingsTest, TheStatusLineTellsEachOutcome)
             "That address is not a WebDAV folder. Check it with your server’s sync settings." },
         { { SyncChoice::webDav, false, T::keyringSilent, std::nullopt },
             "The keyring doesn’t answer. Unlock it; Bexo tries again soon." },
+        { { SyncChoice::webDav, false, T::keyringRefused, std::nullopt },
+            "The keyring didn’t keep the password. Unlock it and save again." },
+        { { SyncChoice::webDav, false, T::noKeyring, std::nullopt },
+            "No keyring is running: install gnome-keyring or KeePassXC's Secret Service" },
     };
     for (const Case& each : cases) EXPECT_EQ(SyncSettings::statusText(each.line), each.text) << each.text;
+}
+
+TEST_F(SyncSettingsTest, AKeyringReasonThatNamesNoSecretServiceMeansNoKeyringRuns)
+{
+    const struct {
+        const char* reason;
+        bool none;
+    } cases[] = {
+        { "The name org.freedesktop.secrets was not provided by any .service files", true },
+        { "org.freedesktop.DBus.Error.ServiceUnknown", true },
+        { "no keyring: No keychain service available", true },
+        { "Unknown error", false },
+        { "Cannot create an item in a locked collection", false },
+        { "", false },
+    };
+    for (const auto& c : cases) EXPECT_EQ(SyncSettings::saysNoKeyring(c.reason), c.none) << c.reason;
 }
 
 TEST_F(SyncSettingsTest, TheTextsReadInSpanish)

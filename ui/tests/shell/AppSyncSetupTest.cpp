@@ -90,7 +90,8 @@ TEST(AppSyncSetup, AWebDavPlaceAFolderAndBackTakeEffectAtOnceAndTheStatusTellsEa
             done(std::nullopt);
         };
         setup->startup().useKeyring(keyring);
-        EXPECT_EQ(SyncSettings::statusText(setup->status()), "Sync is off. Your timers and journal stay on this computer.");
+        EXPECT_EQ(
+            SyncSettings::statusText(setup->status()), "Sync is off. Your timers and journal stay on this computer.");
 
         const auto& model = delegate.model();
         auto finish = [&] {
@@ -149,6 +150,52 @@ TEST(AppSyncSetup, AWebDavPlaceAFolderAndBackTakeEffectAtOnceAndTheStatusTellsEa
         EXPECT_EQ(status(), "Sync is off. Your timers and journal stay on this computer.");
         EXPECT_EQ(model->journal().snapshot(), journal);
         EXPECT_EQ(recordsIn(remote), onServer);
+
+        QTimer::singleShot(0, &qt, &QCoreApplication::quit);
+        qt.exec();
+    }
+    std::error_code ignored;
+    fs::remove_all(root, ignored);
+}
+
+TEST(AppSyncSetup, AFolderChosenOnThePageAfterAStartWithSyncOffCarriesThePomodoroSettingsAndQuickTimers)
+{
+    std::string pattern = (fs::temp_directory_path() / "bexo-app-sync-settings-XXXXXX").string();
+    const fs::path root = mkdtemp(pattern.data());
+    setenv("XDG_CONFIG_HOME", (root / "config").c_str(), 1);
+    setenv("XDG_DATA_HOME", (root / "data").c_str(), 1);
+    XvfbDisplay x;
+    ASSERT_FALSE(x.display().empty()) << "Xvfb did not start";
+    setenv("QT_QPA_PLATFORM", "xcb", 1);
+    int argc = 0;
+    QApplication qt(argc, nullptr);
+    const fs::path shared = root / "Shared";
+    fs::create_directories(shared);
+    // Any file but the folder's own dot files.
+    const auto settingsFiles = [&] {
+        std::set<std::string> names;
+        std::error_code error;
+        for (fs::directory_iterator it(shared / "Settings", error), end; !error && it != end; it.increment(error))
+            if (it->path().filename().string().front() != '.') names.insert(it->path().filename().string());
+        return names;
+    };
+    {
+        LinuxAppPlatform platform({ "bexo" });
+        AppDelegate delegate(platform);
+        auto* setup = dynamic_cast<DesktopSyncSetup*>(SyncSetup::running());
+        ASSERT_NE(setup, nullptr);
+        const auto& model = delegate.model();
+        ASSERT_FALSE(model->cloudSync) << "the run begins with sync off";
+
+        // Settings → Sync → Folder, Save; then Focus minutes and a quick timer change.
+        EXPECT_EQ(setup->apply(SyncChoice::folder, shared.string(), "", ""), std::nullopt);
+        ASSERT_TRUE(model->cloudSync) << "the key-value side did not attach to the folder chosen on the page";
+        model->workMinutes = 40;
+        const auto presets = model->presets().presets.get();
+        ASSERT_FALSE(presets.empty());
+        model->presets().update(presets.front().id, 420);
+        setup->syncNow();
+        EXPECT_TRUE(waitFor([&] { return !settingsFiles().empty(); })) << "Settings/ stayed empty";
 
         QTimer::singleShot(0, &qt, &QCoreApplication::quit);
         qt.exec();
