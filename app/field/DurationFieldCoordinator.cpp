@@ -179,6 +179,7 @@ void DurationFieldCoordinator::syncFromEditor()
     parent_.text.set(text);
     shapeField();
     call(parent_.onTyping);
+    if (text.empty()) call(parent_.onCleared);
     clearReportedBox();
     noteForPreview(text, false);
 }
@@ -266,7 +267,10 @@ void DurationFieldCoordinator::settled(
     }
     if (resolution.kind == Kind::failed) {
         SentenceLog::aboutText("finish drop " + resolution.reason, text);
-        call(parent_.onMiss);
+        if (resolution.reason == SentenceResolution::outOfRange && parent_.onOutOfRange)
+            call(parent_.onOutOfRange);
+        else
+            call(parent_.onMiss);
         committed_ = false;
         settling_ = false;
         refocus();

@@ -52,6 +52,10 @@ struct DurationFieldBoxSettings {
     std::function<void(std::vector<PlannedTimer>)> onSentence;
     std::function<void(std::optional<SentencePreview>)> onPreview;
     std::function<void()> onMiss;
+    // A length was read but no timer takes it ("13h"); none: `onMiss`.
+    std::function<void()> onOutOfRange;
+    // The user emptied the field.
+    std::function<void()> onCleared;
     std::function<void()> onCancel;
     std::function<void()> onReject;
     std::function<void()> onTyping;

@@ -33,6 +33,8 @@ struct ChromeMenuState {
     // last reading failed ("Couldn't read that").
     std::optional<SentencePreview> sentencePreview;
     bool sentenceMiss = false;
+    // The miss was a length no timer takes ("13h"): the line says the limit.
+    bool sentenceMissOutOfRange = false;
     // The timers just started on their own that "Undo" can take back; the
     // generation tells a pending clear whether it is still current.
     std::vector<Uuid> undoIDs;

@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "app/intents/TimerShortcut.h"
 #include "app/model/SentenceStart.h"
+#include "app/popover/HomeTexts.h"
 #include "core/presets/PresetStore.h"
 
 namespace bexo {
@@ -119,6 +121,25 @@ std::vector<Uuid> Composer::startSentence(
     state.sentenceMiss = false;
     state.sentencePreview.reset();
     return bexo::startSentence(model, timers);
+}
+
+void Composer::noteMiss(ChromeMenuState& state, bool outOfRange)
+{
+    state.sentenceMiss = true;
+    state.sentenceMissOutOfRange = outOfRange;
+}
+
+void Composer::fieldCleared(ChromeMenuState& state)
+{
+    state.sentenceMiss = false;
+    state.sentenceMissOutOfRange = false;
+}
+
+std::string Composer::missLine(const ChromeMenuState& state)
+{
+    // The same words as `bexo start 13h` answers.
+    if (state.sentenceMissOutOfRange) return TimerShortcut::rangeMessage();
+    return homeText("Couldn't read that");
 }
 
 bool Composer::showsPreview(const ChromeMenuState& state)

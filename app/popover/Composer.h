@@ -50,6 +50,14 @@ struct Composer {
         ChromeMenuState& state, TimerModel& model, const std::vector<PlannedTimer>& timers);
     // The preview row shows while the preview reads or holds a timer.
     static bool showsPreview(const ChromeMenuState& state);
+
+    // The field's reading failed; `outOfRange` when it read a length no
+    // timer takes.
+    static void noteMiss(ChromeMenuState& state, bool outOfRange);
+    // The field was emptied: what it said about the old text goes.
+    static void fieldCleared(ChromeMenuState& state);
+    // "Couldn't read that", or the limits as the command line says them.
+    static std::string missLine(const ChromeMenuState& state);
 };
 
 } // namespace bexo

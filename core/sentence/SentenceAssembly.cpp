@@ -35,6 +35,13 @@ Outcome SentenceReader::assemble(const std::vector<Entry>& entries)
     return Outcome::read(std::move(timers));
 }
 
+bool SentenceReader::holdsLengthOutOfRange(std::string_view phrase)
+{
+    for (const auto& slice : splitSentence(phrase))
+        if (codeRead(slice.text).kind == LocalRead::Kind::invalid) return true;
+    return false;
+}
+
 std::optional<std::vector<PlannedTimer>> SentenceReader::localTimers(std::string_view phrase)
 {
     const auto slices = splitSentence(phrase);

@@ -44,6 +44,10 @@ void resolveWithoutModel(const std::string& phrase, const SentenceHost::Resolved
         logBranch("codeRead", *timers);
         return done(SentenceResolution::codeRead(std::move(*timers)));
     }
+    if (SentenceReader::holdsLengthOutOfRange(phrase)) {
+        SentenceLog::aboutText("commit drop out of range", phrase);
+        return done(SentenceResolution::failed(SentenceResolution::outOfRange));
+    }
     SentenceLog::aboutText("commit drop unreadable", phrase);
     done(SentenceResolution::failed(SentenceResolution::unreadable));
 }

@@ -264,6 +264,11 @@ std::optional<SentenceReader::UnitWord> unitWordAt(const PhraseText& text, std::
     const std::size_t n = text.size();
     if (position > n) return std::nullopt;
     if (forward) {
+        // The marks written right after a number: 1" is a second, 5' five minutes.
+        if (position < n && (text[position].is("\"") || text[position].is("″")))
+            return SentenceReader::UnitWord { SentenceUnit::seconds, { position, position + 1 } };
+        if (position < n && (text[position].is("'") || text[position].is("′")))
+            return SentenceReader::UnitWord { SentenceUnit::minutes, { position, position + 1 } };
         std::size_t i = position;
         while (i < n && text[i].space) ++i;
         const std::size_t start = i;
@@ -360,12 +365,28 @@ std::optional<SentenceReader::Span> SentenceReader::englishDuration(std::size_t 
     }
     // "an hour and a half", "2 hours and a half", "hour and a half"
     if (auto span = hourAndAHalf(i, tokens)) return span;
-    // "2 and a half minutes"
+    // "2 and a half minutes", "one and a quarter hour"
     if (auto number = takeNumber(tokens, i)) {
         const std::size_t k = number->next;
-        if (at(tokens, k) == "and" && isArticle(tokens, k + 1) && at(tokens, k + 2) == "half")
+        const auto part = at(tokens, k + 2);
+        if (at(tokens, k) == "and" && isArticle(tokens, k + 1) && (part == "half" || part == "quarter"))
             if (auto unitSeconds = unitScale(tokens, k + 3))
-                return Span { i, k + 4, (number->value + 0.5) * *unitSeconds };
+                return Span { i, k + 4, (number->value + (part == "half" ? 0.5 : 0.25)) * *unitSeconds };
+        // "2 more minutes"
+        if (at(tokens, k) == "more")
+            if (auto unitSeconds = unitScale(tokens, k + 1)) return Span { i, k + 2, number->value * *unitSeconds };
+    }
+    // "a couple of minutes" (two), "a few minutes" (three)
+    {
+        std::size_t k = i;
+        if (isArticle(tokens, k)) ++k;
+        const auto word = at(tokens, k);
+        const double count = word == "couple" ? 2 : word == "few" ? 3 : 0;
+        if (count > 0) {
+            ++k;
+            if (at(tokens, k) == "of") ++k;
+            if (auto unitSeconds = unitScale(tokens, k)) return Span { i, k + 1, count * *unitSeconds };
+        }
     }
     // "a minute", "an hour"
     if (isArticle(tokens, i))
@@ -453,6 +474,27 @@ SentenceReader::LocalRead SentenceReader::codeRead(std::string_view slice)
 {
     const PhraseText text(slice);
     const std::vector<LengthToken> tokens = lengthTokens(text, true);
+    // "5:30 min": a clock that names its own unit is minutes and seconds,
+    // one length rather than a clock followed by a second part.
+    const auto early = marksOf(text);
+    if (early.size() == 1 && early.front().kind == Mark::Kind::clock) {
+        const auto unitWord = unitWordAt(text, early.front().range.end, true);
+        if (unitWord && unitWord->unit == SentenceUnit::minutes) {
+            if (!acceptedLength(early.front().value)) return LocalRead::invalid();
+            return namedTimer(text, tokens, { early.front().range, unitWord->range }, early.front().value);
+        }
+    }
+    // "1/2h", "3/4 hour": a fraction of its unit.
+    if (early.size() == 2 && early[0].kind == Mark::Kind::number && early[1].kind == Mark::Kind::number
+        && early[0].range.end + 1 == early[1].range.start && text[early[0].range.end].is("/") && early[1].value > 0) {
+        const auto unitWord = unitWordAt(text, early[1].range.end, true);
+        const double seconds
+            = early[0].value / early[1].value * scale(unitWord ? unitWord->unit : SentenceUnit::minutes);
+        if (!acceptedLength(seconds)) return LocalRead::invalid();
+        std::vector<Range> ranges { { early[0].range.start, early[1].range.end } };
+        if (unitWord) ranges.push_back(unitWord->range);
+        return namedTimer(text, tokens, std::move(ranges), seconds);
+    }
     if (auto read = compoundRead(text, tokens)) return *read;
     // "half", "quarter", "media", "cuarto": the word reader knows these forms
     // better than a lone digit next to them.
@@ -474,6 +516,15 @@ SentenceReader::LocalRead SentenceReader::codeRead(std::string_view slice)
         return namedTimer(text, tokens, { mark.range }, mark.value);
     }
     auto unitWord = unitWordAt(text, mark.range.end, true);
+    if (!unitWord) {
+        // "2 more minutes": the unit after "more" is the number's.
+        const auto after = pieces(text, mark.range.end, text.size());
+        if (!after.empty() && after.front().folded == "more")
+            if (auto unit = unitWordAt(text, after.front().end, true)) {
+                unitWord = unit;
+                unitWord->range.start = after.front().start;
+            }
+    }
     if (!unitWord) unitWord = unitWordAt(text, mark.range.start, false);
     const double seconds = mark.value * scale(unitWord ? unitWord->unit : SentenceUnit::minutes);
     if (!acceptedLength(seconds)) return LocalRead::invalid();

@@ -199,6 +199,9 @@ public:
     // The rule reader's timers for a whole phrase (never empty), or none
     // when any slice is not read.
     static std::optional<std::vector<PlannedTimer>> localTimers(std::string_view phrase);
+    // Whether the rules read a length in the phrase that lies outside what
+    // a timer takes ("eggs 13 hours").
+    static bool holdsLengthOutOfRange(std::string_view phrase);
     // The rules' live preview of a phrase being typed, quietly: the timers
     // of every slice read so far, a last slice still being typed left out
     // ("tea 3 and pas" shows the tea). None for a plain length ("25"),

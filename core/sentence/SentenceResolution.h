@@ -13,15 +13,17 @@ namespace bexo {
 struct SentenceResolution {
     enum class Kind { model, codeRead, plain, failed };
 
-    // The reason a failed resolution carries.
+    // The reasons a failed resolution carries: nothing read, or a length
+    // read that no timer takes.
     static constexpr const char* unreadable = "unreadable";
+    static constexpr const char* outOfRange = "outOfRange";
 
     Kind kind = Kind::failed;
     // `model` and `codeRead`: never empty.
     std::vector<PlannedTimer> timers;
     // `plain`: the length in seconds.
     double seconds = 0;
-    // `failed`: always "unreadable".
+    // `failed`: "unreadable" or "outOfRange".
     std::string reason;
 
     static SentenceResolution model(std::vector<PlannedTimer> timers) { return { Kind::model, std::move(timers) }; }

@@ -433,6 +433,12 @@ void LiveCard::openEditor()
     settings.onMiss = [this, alive] {
         if (!alive.expired() && options_.onSentenceMiss) options_.onSentenceMiss();
     };
+    settings.onOutOfRange = [this, alive] {
+        if (!alive.expired() && options_.onSentenceOutOfRange) options_.onSentenceOutOfRange();
+    };
+    settings.onCleared = [this, alive] {
+        if (!alive.expired() && options_.onFieldCleared) options_.onFieldCleared();
+    };
     settings.onCancel = [this, alive] {
         if (alive.expired()) return;
         sentenceHold_ = false;

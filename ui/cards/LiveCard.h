@@ -57,6 +57,8 @@ public:
         std::function<void(std::optional<SentencePreview>)> onSentencePreview;
         std::function<void(std::vector<PlannedTimer>)> onSentence;
         std::function<void()> onSentenceMiss;
+        std::function<void()> onSentenceOutOfRange;
+        std::function<void()> onFieldCleared;
         std::function<void(const Uuid&)> onStarted;
         std::function<void()> onFieldLayout;
         CardSpeech speech;

@@ -191,6 +191,8 @@ DurationFieldBoxSettings DurationEditor::boxSettings()
     box.onSentence = settings_.onSentence;
     box.onPreview = settings_.onPreview;
     box.onMiss = settings_.onMiss;
+    box.onOutOfRange = settings_.onOutOfRange;
+    box.onCleared = settings_.onCleared;
     box.onCancel = settings_.onCancel;
     box.onReject = [self] {
         if (self) self->reject();

@@ -45,6 +45,8 @@ struct DurationEditorSettings {
     std::function<void(std::vector<PlannedTimer>)> onSentence;
     std::function<void(std::optional<SentencePreview>)> onPreview;
     std::function<void()> onMiss;
+    std::function<void()> onOutOfRange;
+    std::function<void()> onCleared;
     std::function<void()> onCancel;
     std::function<void(std::optional<double>)> onBoxHeight;
     bool autostart = false;

@@ -274,6 +274,12 @@ void ComposerView::rebuildCard()
     options.onSentenceMiss = [this, alive] {
         if (!alive.expired()) noteMiss();
     };
+    options.onSentenceOutOfRange = [this, alive] {
+        if (!alive.expired()) noteMiss(true);
+    };
+    options.onFieldCleared = [this, alive] {
+        if (!alive.expired()) clearMiss();
+    };
     options.onStarted = [this, alive](const Uuid& id) {
         if (alive.expired()) return;
         const auto model = model_;
@@ -318,6 +324,12 @@ QueuedClockView* ComposerView::makeQueuedClock()
     hooks.onMiss = [this, alive] {
         if (!alive.expired()) noteMiss();
     };
+    hooks.onOutOfRange = [this, alive] {
+        if (!alive.expired()) noteMiss(true);
+    };
+    hooks.onCleared = [this, alive] {
+        if (!alive.expired()) clearMiss();
+    };
     hooks.onFieldLayout = [this, alive] {
         if (!alive.expired() && hooks_.fieldRelayout) hooks_.fieldRelayout();
     };
@@ -348,10 +360,19 @@ void ComposerView::takePreview(std::optional<SentencePreview> preview)
     if (hooks_.previewChanged) hooks_.previewChanged(state_.sentencePreview);
 }
 
-void ComposerView::noteMiss()
+void ComposerView::noteMiss(bool outOfRange)
 {
-    state_.sentenceMiss = true;
+    Composer::noteMiss(state_, outOfRange);
+    miss_->setText(q(Composer::missLine(state_)));
     miss_->setVisible(true);
+    if (hooks_.relayout) hooks_.relayout();
+}
+
+void ComposerView::clearMiss()
+{
+    if (!state_.sentenceMiss) return;
+    Composer::fieldCleared(state_);
+    miss_->setVisible(false);
     if (hooks_.relayout) hooks_.relayout();
 }
 

@@ -68,7 +68,10 @@ public:
     // The card's live reading of its sentence.
     void takePreview(std::optional<SentencePreview> preview);
     // The card could not read its text.
-    void noteMiss();
+    // The field's reading failed; `outOfRange`: it read a length no timer takes.
+    void noteMiss(bool outOfRange = false);
+    // The field was emptied: its miss line goes.
+    void clearMiss();
 
     LiveCard* card() const { return card_; }
     DurationDial* dial() const { return dial_; }

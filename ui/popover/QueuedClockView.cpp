@@ -119,6 +119,12 @@ void QueuedClockView::openEditor()
     settings.onMiss = [this, alive] {
         if (!alive.expired() && hooks_.onMiss) hooks_.onMiss();
     };
+    settings.onOutOfRange = [this, alive] {
+        if (!alive.expired() && hooks_.onOutOfRange) hooks_.onOutOfRange();
+    };
+    settings.onCleared = [this, alive] {
+        if (!alive.expired() && hooks_.onCleared) hooks_.onCleared();
+    };
     settings.onCancel = [this, alive] {
         if (alive.expired()) return;
         if (hooks_.onPreview) hooks_.onPreview(std::nullopt);

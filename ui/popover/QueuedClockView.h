@@ -28,6 +28,8 @@ public:
         std::function<void(std::vector<PlannedTimer>)> onSentence;
         std::function<void(std::optional<SentencePreview>)> onPreview;
         std::function<void()> onMiss;
+        std::function<void()> onOutOfRange;
+        std::function<void()> onCleared;
         // The field changed its height.
         std::function<void()> onFieldLayout;
         // Whether typed timers start by themselves (silence ends dictation).

@@ -137,3 +137,19 @@ TEST_F(ComposerTest, AReadLengthOrAStartEndsTheMissAndThePreview)
     EXPECT_FALSE(state.sentenceMiss);
     EXPECT_FALSE(state.sentencePreview);
 }
+
+// "13h" is read, but no timer takes it: the line says the limit, in the
+// command line's words; an emptied field takes its line away.
+TEST_F(ComposerTest, AMissSaysTheLimitForALengthOutOfRangeAndGoesWithTheFieldsText)
+{
+    TextTables::setCurrentLanguage(TextLanguage::english);
+    Composer::noteMiss(state, true);
+    EXPECT_TRUE(state.sentenceMiss);
+    EXPECT_EQ(Composer::missLine(state), "Pick a time between 0:01 and 12:00:00.");
+    Composer::noteMiss(state, false);
+    EXPECT_EQ(Composer::missLine(state), "Couldn't read that");
+    Composer::noteMiss(state, true);
+    Composer::fieldCleared(state);
+    EXPECT_FALSE(state.sentenceMiss);
+    EXPECT_EQ(Composer::missLine(state), "Couldn't read that");
+}

@@ -165,3 +165,28 @@ TEST_F(SentenceCompound, AgreesWithThePlainLengthReader)
 
 } // namespace
 } // namespace bexo
+
+namespace bexo {
+namespace {
+
+TEST_F(SentenceCompound, EverydayWaysOfSayingALengthReadAsOneTimer)
+{
+    const Case cases[] = {
+        { "in a couple of minutes", { { "Timer", 120 } } },
+        { "tea in a couple of minutes", { { "Tea", 120 } } },
+        { "in a few minutes", { { "Timer", 180 } } },
+        { "a few seconds", { { "Timer", 3 } } },
+        { "2 more minutes", { { "Timer", 120 } } },
+        { "1/2h", { { "Timer", 1800 } } },
+        { "pasta 3/4 hour", { { "Pasta", 2700 } } },
+        { "one and a quarter hour", { { "Timer", 4500 } } },
+        { "1\"", { { "Timer", 1 } } },
+        { "eggs 5'", { { "Eggs", 300 } } },
+        { "5:30 min", { { "Timer", 330 } } },
+        { "eggs 5:30 min", { { "Eggs", 330 } } },
+    };
+    for (const auto& c : cases) expectRead(c);
+}
+
+} // namespace
+} // namespace bexo

@@ -67,6 +67,9 @@ TEST_F(SentenceHostTest, WithoutTheModelTheRulesReadEveryPhrase)
         // After the rule reader's own line.
         { "soup", SentenceResolution::failed("unreadable"), "commit drop unreadable length 4" },
         { "", SentenceResolution::failed("unreadable"), "commit drop unreadable length 0" },
+        // A length is read, but no timer takes it: the field can say the limit.
+        { "13h", SentenceResolution::failed("outOfRange"), "commit drop out of range length 3" },
+        { "eggs 13 hours", SentenceResolution::failed("outOfRange"), "commit drop out of range length 13" },
     };
     for (const auto& c : cases) {
         SentenceLogCapture log;
