@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/cards/CardTexts.h"
+#include "core/text/CoreTextTable.h"
 
 namespace bexo {
 
@@ -64,9 +65,10 @@ std::string PomodoroCycle::doneByLine(const std::string& time)
 
 std::string PomodoroCycle::accessibilityLabel(int workMinutes, int breakMinutes, int longBreakMinutes, int rounds)
 {
-    return cardText("Pomodoro: %lld minutes focus, %lld minutes break, %lld minutes long break, %lld rounds",
-        { std::to_string(workMinutes), std::to_string(breakMinutes), std::to_string(longBreakMinutes),
-            std::to_string(rounds) });
+    const auto minutes = [](int n) { return localizedCount("%lld minute", "%lld minutes", n); };
+    return cardText("Pomodoro: %@ focus, %@ break, %@ long break, %@",
+        { minutes(workMinutes), minutes(breakMinutes), minutes(longBreakMinutes),
+            localizedCount("%lld round", "%lld rounds", rounds) });
 }
 
 } // namespace bexo

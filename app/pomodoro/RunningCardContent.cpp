@@ -9,6 +9,7 @@
 #include "app/text/MacText.h"
 #include "core/duration/DurationFormat.h"
 #include "core/foundation/UnicodeText.h"
+#include "core/text/CoreTextTable.h"
 
 namespace bexo {
 
@@ -37,7 +38,10 @@ std::string RunningCardContent::taskNameOf(const BexoTimer& timer)
 std::string RunningCardContent::spoken(double displayedSeconds)
 {
     const long long whole = std::isfinite(displayedSeconds) ? std::llround(displayedSeconds) : 0;
-    return cardText("%lld minutes %lld seconds left", { std::to_string(whole / 60), std::to_string(whole % 60) });
+    // Each count takes its own plural form ("1 minute 1 second left").
+    return cardText("%@ %@ left",
+        { localizedCount("%lld minute", "%lld minutes", whole / 60),
+            localizedCount("%lld second", "%lld seconds", whole % 60) });
 }
 
 RunningCardContent RunningCardContent::of(

@@ -95,8 +95,8 @@ std::vector<MacDrinkMenuItem> drinkItems(const BexoWaterLog& log, const std::str
     const auto entry = [&](std::string title, int ml) {
         return MacDrinkMenuItem { std::move(title), {}, [logDrink, ml] { logDrink(ml); } };
     };
-    // In ounces an entry reads in whole ounces, as the row's total counts
-    // them: "Glass · 8 oz" adds the 8 oz the row then shows.
+    // In ounces an entry reads as the row's total counts it: "Glass · 8.5 oz"
+    // adds the 8.5 oz the row then shows.
     const VolumeForm form = showsOunces(log, locale) ? VolumeForm::total : VolumeForm::size;
     const auto withParts = [&](const std::string& name, int d) {
         MacDrinkMenuItem item = entry(name + " \u00B7 " + macVolume(d, log, form, locale), d);

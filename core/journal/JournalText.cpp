@@ -96,6 +96,10 @@ std::string JournalText::focusLabel(double seconds)
 
 std::string JournalText::durationLabel(double seconds)
 {
+    // A run shorter than a minute shows its seconds, not a minute it never ran.
+    if (!(seconds >= 59.5))
+        return fillPlaceholders(localized("%lld sec"),
+            { std::to_string(std::isnan(seconds) ? 0 : std::max<std::int64_t>(0, std::llround(seconds))) });
     std::int64_t m = shownMinutes(seconds);
     if (m > 59) return focusLabel(seconds);
     return std::to_string(m) + " " + localized(kMinuteKey);

@@ -26,7 +26,7 @@ struct JournalText {
     static std::int64_t minutes(double seconds);
     // "25m", "1h 5m": the same in every language.
     static std::string focusLabel(double seconds);
-    // "25 min" below an hour (at least 1), the focus label above.
+    // "10 sec" below a minute, "25 min" below an hour, the focus label above.
     static std::string durationLabel(double seconds);
 
     static std::string stoppedLine(double ran, double planned, std::string_view language);

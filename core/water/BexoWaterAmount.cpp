@@ -61,15 +61,15 @@ std::string BexoWaterAmount::size(int ml, bool inOunces, const std::string& loca
 
 std::string BexoWaterAmount::total(int ml, bool inOunces, const std::string& locale)
 {
-    if (inOunces) return formatNumber(ounces(ml), 0, 0, locale) + " oz";
+    if (inOunces) return formatNumber(ounces(ml), 0, 1, locale) + " oz";
     return formatNumber(static_cast<double>(ml) / 1000.0, 0, 2, locale) + " L";
 }
 
 std::string BexoWaterAmount::label(int ml, const std::string& locale)
 {
     if (!usesOunces(locale)) return std::to_string(ml) + " ml";
-    // A printf-style "%.1f" in the locale: its decimal separator, no grouping.
-    return formatNumber(ounces(ml), 1, 1, locale, false) + " oz";
+    // The locale's decimal separator, no grouping.
+    return formatNumber(ounces(ml), 0, 1, locale, false) + " oz";
 }
 
 Instant BexoWaterDay::nextMidnight(Instant after, const Calendar& calendar)

@@ -17,11 +17,14 @@ struct BexoWaterAmount {
     // The locale's measurement system is the US one.
     static bool usesOunces(const std::string& locale);
 
+    // Ounces follow one rule everywhere: at most one fraction digit, none
+    // when whole ("8.5 oz", "10 oz"), so a glass reads the same in the
+    // settings, the menu, the row and the log.
     // One drink: "8.5 oz", "250 ml"; from 1000 ml on as a total ("1 L").
     static std::string size(int milliliters, bool ounces, const std::string& locale);
-    // A total: "68 oz", "1.5 L", "1.23 L".
+    // A total: "67.6 oz", "1.5 L", "1.23 L".
     static std::string total(int milliliters, bool ounces, const std::string& locale);
-    // In the locale's customary unit: "250 ml" or "8.5 oz" (always one fraction digit).
+    // In the locale's customary unit: "250 ml" or "8.5 oz", without grouping.
     static std::string label(int milliliters, const std::string& locale);
 };
 

@@ -194,6 +194,15 @@ ChromeMenuView::ChromeMenuView(std::shared_ptr<TimerModel> model, Options option
         if (state_.keepMenu) placeKeepMenu();
     }));
     subscriptions_.push_back(model_->keepAwakeTick.changed().connect([this](const Instant&) { refreshFooter(); }));
+    // The journal chip reads today's focus as the journal page does: again
+    // once the journal has changed.
+    subscriptions_.push_back(model_->journal().objectWillChange.connect([this] {
+        if (std::exchange(footerQueued_, true)) return;
+        QTimer::singleShot(0, this, [this] {
+            footerQueued_ = false;
+            refreshFooter();
+        });
+    }));
     if (const auto& centre = options_.notifications) {
         using N = AppNotificationNames;
         subscriptions_.push_back(centre->observe(N::showSettings, [this](const AppNotification&) { openSettings(); }));

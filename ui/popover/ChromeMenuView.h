@@ -227,6 +227,7 @@ private:
     // The keep-awake menu is fading out.
     bool keepMenuClosing_ = false;
     bool warningCheckQueued_ = false;
+    bool footerQueued_ = false;
     // The warning the rows above the page were built with.
     std::optional<std::string> shownWarning_;
     bool whatsNewCheckQueued_ = false;

@@ -57,6 +57,8 @@ public:
         label.horizontalPadding = 0;
         setLabel(label);
         detail_ = detail;
+        // Today's focus, for a screen reader too.
+        setAccessibleDescription(detail);
         updateGeometry();
         update();
     }

@@ -138,7 +138,8 @@ TEST(JournalPageContent, RowsTitlesSubtitlesPhoneAndDuration)
             { "Pomodoro", "Too noisy", false, "12 min" } },
         { entry(JournalKind::pomodoro, 720, JournalEndReason::stoppedEarly, ""),
             { "Pomodoro", "Stopped at 12 of 25 min", false, "12 min" } },
-        { entry(JournalKind::timer, 20), { "Timer", std::nullopt, false, "1 min" } },
+        // A run under a minute shows its seconds.
+        { entry(JournalKind::timer, 20), { "Timer", std::nullopt, false, "20 sec" } },
         { entry(JournalKind::timer, 5400, JournalEndReason::finished, std::nullopt, JournalDevice::iphone, "Bread"),
             { "Bread", std::nullopt, true, "1h 30m" } },
         { entry(JournalKind::timer, 60, JournalEndReason::finished, std::nullopt, JournalDevice::mac, ""),

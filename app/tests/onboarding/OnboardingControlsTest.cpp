@@ -108,7 +108,7 @@ TEST(OnboardingControls, TheSummaryRows)
     log.goalVolume = 2250;
     EXPECT_EQ(OnboardingSummary::waterGoal(log, "en_GB"), "2.25 L");
     log.volumeUnit = "oz";
-    EXPECT_EQ(OnboardingSummary::waterGoal(log, "en_GB"), "76 oz");
+    EXPECT_EQ(OnboardingSummary::waterGoal(log, "en_GB"), "76.1 oz");
     log.goalVolume.reset();
     log.volumeUnit.reset();
     EXPECT_EQ(OnboardingSummary::waterGoal(log, "en_GB"), "2.25 L");

@@ -26,6 +26,8 @@ TEST(PomodoroCycle, ZeroWorkShowsOneButCountsZero)
     EXPECT_EQ(PomodoroCycle::of(0, 5, 15, 1).totalMinutes(), 15);
     EXPECT_EQ(PomodoroCycle::accessibilityLabel(0, 5, 15, 4),
         "Pomodoro: 0 minutes focus, 5 minutes break, 15 minutes long break, 4 rounds");
+    EXPECT_EQ(PomodoroCycle::accessibilityLabel(1, 1, 15, 1),
+        "Pomodoro: 1 minute focus, 1 minute break, 15 minutes long break, 1 round");
     EXPECT_EQ(PomodoroCycle::totalLine(130), "130 min in all");
 }
 

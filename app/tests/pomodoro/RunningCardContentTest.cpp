@@ -109,7 +109,11 @@ TEST(RunningCardContent, TaskNameAndSpokenTime)
     rest->journalIntention = "draft";
     EXPECT_EQ(RunningCardContent::taskNameOf(*rest), "Walk");
     EXPECT_EQ(RunningCardContent::spoken(125.4), "2 minutes 5 seconds left");
-    EXPECT_EQ(RunningCardContent::spoken(59.5), "1 minutes 0 seconds left");
+    EXPECT_EQ(RunningCardContent::spoken(59.5), "1 minute 0 seconds left");
+    EXPECT_EQ(RunningCardContent::spoken(61), "1 minute 1 second left");
+    TextTables::setCurrentLanguage(TextLanguage::spanish);
+    EXPECT_EQ(RunningCardContent::spoken(87), "Quedan 1 minuto 27 segundos");
+    TextTables::setCurrentLanguage(TextLanguage::english);
 }
 
 // A running hour moves its fill on every tick, but its card shows a new

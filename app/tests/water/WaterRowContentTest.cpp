@@ -38,7 +38,7 @@ TEST(WaterRowContent, VolumesInTheUnitTheLogOrTheLocaleChooses)
         { 1250, std::nullopt, "es_ES", VolumeForm::total, "1,25 L" },
         { 750, std::nullopt, "en_US", VolumeForm::size, "25.4 oz" },
         { 750, "oz", "es_ES", VolumeForm::size, "25,4 oz" },
-        { 750, std::nullopt, "en_US", VolumeForm::total, "25 oz" },
+        { 750, std::nullopt, "en_US", VolumeForm::total, "25.4 oz" },
         // A stored unit other than "oz" is metric, even in the US.
         { 250, "cups", "en_US", VolumeForm::size, "250 ml" },
     };
@@ -133,16 +133,17 @@ TEST(WaterRowContent, TheMenuHoldsTheGlassThenEachDrinkWithItsFractions)
 }
 
 // In ounces the menu reads what the row then counts: the 250 ml glass is
-// "8 oz" in both, not "8.5 oz" in the menu and 8 oz in the row.
+// "8.5 oz" in both, as the settings show it, not 8 oz in one of them.
 TEST(WaterRowContent, InOuncesTheMenuReadsAsTheRowCounts)
 {
     const BexoWaterLog log = logWith("oz");
     const auto items = drinkItems(log, "en_US", TextLanguage::english, [](int) {});
     ASSERT_EQ(items.size(), 1u);
-    EXPECT_EQ(items[0].title, "Glass \u00B7 8 oz");
+    EXPECT_EQ(items[0].title, "Glass \u00B7 8.5 oz");
     EXPECT_EQ(titles(items[0].parts),
-        (std::vector<std::string> { "\u00BC \u00B7 2 oz", "\u00BD \u00B7 4 oz", "\u00BE \u00B7 6 oz" }));
-    EXPECT_EQ(macVolume(250, log, VolumeForm::total, "en_US"), "8 oz");
+        (std::vector<std::string> { "\u00BC \u00B7 2.1 oz", "\u00BD \u00B7 4.2 oz", "\u00BE \u00B7 6.3 oz" }));
+    EXPECT_EQ(macVolume(250, log, VolumeForm::total, "en_US"), "8.5 oz");
+    EXPECT_EQ(macVolume(250, log, VolumeForm::size, "en_US"), "8.5 oz");
 }
 
 TEST(WaterRowContent, NarrowingDropsTheWordThenTheBar)

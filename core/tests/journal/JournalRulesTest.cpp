@@ -117,8 +117,11 @@ TEST(JournalText, MinuteLabels)
         const char* focus;
         const char* duration;
     } cases[] = {
-        { 0, 0, "0m", "1 min" },
-        { 20, 0, "0m", "1 min" },
+        { 0, 0, "0m", "0 sec" },
+        { 10, 0, "0m", "10 sec" },
+        { 20, 0, "0m", "20 sec" },
+        { 59.4, 1, "1m", "59 sec" },
+        { 59.5, 1, "1m", "1 min" },
         { 89, 1, "1m", "1 min" },
         { 90, 2, "2m", "2 min" },
         { 1500, 25, "25m", "25 min" },
@@ -127,7 +130,7 @@ TEST(JournalText, MinuteLabels)
         { 3600, 60, "1h 0m", "1h 0m" },
         { 3900, 65, "1h 5m", "1h 5m" },
         { 7200, 120, "2h 0m", "2h 0m" },
-        { -100, 0, "0m", "1 min" },
+        { -100, 0, "0m", "0 sec" },
     };
     TextTables::setCurrentLanguage(TextLanguage::english);
     for (const auto& c : cases) {
@@ -162,6 +165,7 @@ TEST(JournalText, SentencesInBothLanguages)
     TextTables::setCurrentLanguage(TextLanguage::spanish);
     EXPECT_EQ(JournalText::stoppedLine(30, 1500, "es-ES"), "Detenido en 1 de 25 min");
     EXPECT_EQ(JournalText::durationLabel(1500), "25 min");
+    EXPECT_EQ(JournalText::durationLabel(10), "10 s");
     TextTables::setCurrentLanguage(TextLanguage::english);
 }
 

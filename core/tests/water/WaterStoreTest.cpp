@@ -254,16 +254,19 @@ TEST(WaterAmount, TextsAndConversions)
     EXPECT_EQ(BexoWaterAmount::size(250, false, "en_US"), "250 ml");
     EXPECT_EQ(BexoWaterAmount::size(999, false, "en_US"), "999 ml");
     EXPECT_EQ(BexoWaterAmount::size(1000, false, "en_US"), "1 L");
-    EXPECT_EQ(BexoWaterAmount::total(2000, true, "en_US"), "68 oz");
+    EXPECT_EQ(BexoWaterAmount::total(2000, true, "en_US"), "67.6 oz");
     EXPECT_EQ(BexoWaterAmount::total(1500, false, "en_US"), "1.5 L");
     EXPECT_EQ(BexoWaterAmount::total(2000, false, "en_US"), "2 L");
     EXPECT_EQ(BexoWaterAmount::total(1234, false, "en_US"), "1.23 L");
     EXPECT_EQ(BexoWaterAmount::total(1500, false, "es_ES"), "1,5 L");
     EXPECT_EQ(BexoWaterAmount::label(250, "en_US"), "8.5 oz");
-    EXPECT_EQ(BexoWaterAmount::label(236, "en_US"), "8.0 oz");
+    EXPECT_EQ(BexoWaterAmount::label(236, "en_US"), "8 oz");
+    // One rule: a glass of 8.5 oz is 8.5 oz as a size, a total and a label.
+    EXPECT_EQ(BexoWaterAmount::total(251, true, "en_US"), "8.5 oz");
+    EXPECT_EQ(BexoWaterAmount::label(251, "en_US"), "8.5 oz");
     EXPECT_EQ(BexoWaterAmount::label(250, "de_DE"), "250 ml");
     // Totals and sizes group thousands; the label is a plain "%.1f".
-    EXPECT_EQ(BexoWaterAmount::total(100000, true, "en_US"), "3,381 oz");
+    EXPECT_EQ(BexoWaterAmount::total(100000, true, "en_US"), "3,381.4 oz");
     EXPECT_EQ(BexoWaterAmount::size(100000, true, "en_US"), "3,381.4 oz");
     EXPECT_EQ(BexoWaterAmount::label(100000, "en_US"), "3381.4 oz");
     EXPECT_EQ(BexoWaterAmount::milliliters(8), 237);
@@ -487,7 +490,7 @@ TEST(WaterAmount, MoreAmountTexts)
     EXPECT_EQ(BexoWaterAmount::size(1500, false, "en_US"), "1.5 L");
     EXPECT_EQ(BexoWaterAmount::total(250, false, "en_US"), "0.25 L");
     EXPECT_EQ(BexoWaterAmount::total(1234567, false, "en_US"), "1,234.57 L");
-    EXPECT_EQ(BexoWaterAmount::label(296, "en_US"), "10.0 oz");
+    EXPECT_EQ(BexoWaterAmount::label(296, "en_US"), "10 oz");
     EXPECT_EQ(BexoWaterAmount::label(500, "en_GB"), "500 ml");
 }
 

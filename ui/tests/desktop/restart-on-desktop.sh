@@ -28,7 +28,7 @@ PY
 ringing() { stored_slots 2>/dev/null | grep -q '^finished '; }
 # The seconds left that the running card says ("24 minutes 57 seconds left").
 seconds_left() {
-    read_app 2>/dev/null | awk -F'|' '$2 == "filler" && $3 ~ /seconds left$/ {
+    read_app 2>/dev/null | awk -F'|' '$2 == "filler" && $3 ~ /seconds? left$/ {
         minutes = 0; seconds = 0; n = split($3, w, " ")
         for (i = 1; i < n; i++) { if (w[i + 1] ~ /^minute/) minutes = w[i]; if (w[i + 1] ~ /^second/) seconds = w[i] }
         print minutes * 60 + seconds; exit }'

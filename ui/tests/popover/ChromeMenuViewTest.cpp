@@ -10,6 +10,8 @@
 #include "QtTestApplication.h"
 #include "app/services/memory/MemoryAnnouncer.h"
 #include "app/services/memory/MemoryToastController.h"
+#include "app/popover/FooterContent.h"
+#include "core/journal/JournalText.h"
 #include "ui/popover/ChromeMenuView.h"
 #include "ui/popover/ChromeRootView.h"
 #include "ui/popover/ConfirmReleaseView.h"
@@ -296,4 +298,32 @@ TEST(ChromeMenuView, TheFocusedTimersNewLengthBecomesTheQueuedOne)
     shot.model->startNew(60);
     shot.model->focused()->arm(90);
     EXPECT_EQ(view.state().queuedSeconds, 420);
+}
+
+// Two one-minute rounds make "2m" on the journal page: the footer's chip
+// reads the same once the second is in, without reopening the popover.
+TEST(ChromeMenuView, TheJournalChipFollowsTodaysFocusAsTheJournalPageDoes)
+{
+    AppScope scope;
+    ShotModel shot = ShotModel::make("test");
+    ChromeMenuView view(shot.model, {});
+    ASSERT_TRUE(view.journalChip());
+    auto& journal = shot.model->journal();
+    const auto round = [&] {
+        const Instant now = shot.model->clock().now();
+        const Uuid timer = Uuid::random();
+        journal.begin(JournalPending(
+            Uuid::random(), timer, JournalKind::pomodoro, std::nullopt, 60, now - 60, now, false, JournalDevice::mac));
+        journal.finish(timer, now, shot.model->calendar(), false);
+    };
+    const auto chipSays = [&](const QString& detail) {
+        return QTest::qWaitFor([&] { return view.journalChip()->accessibleDescription() == detail; }, 2000);
+    };
+    const QString before = view.journalChip()->accessibleDescription();
+    round();
+    round();
+    const QString expected = QString::fromStdString(
+        JournalText::focusLabel(FooterContent::todayFocusSeconds(*shot.model)));
+    EXPECT_NE(expected, before);
+    EXPECT_TRUE(chipSays(expected)) << view.journalChip()->accessibleDescription().toStdString();
 }
