@@ -246,6 +246,30 @@ TEST_F(StatusItemHandOffsTest, ABreakEndShowsBackToItOnlyOnceTheWorkPhaseRuns)
     EXPECT_TRUE(panels->breaks.empty());
 }
 
+// With "Keep going on its own" off the phase the screen announces waits for
+// the user: going on from the screen starts it.
+TEST_F(StatusItemHandOffsTest, ContinueFromTheBreakScreenStartsThePhaseThatWaits)
+{
+    model->pomodoroAutoStart = false;
+    const auto s = pomodoro(4);
+    endPhase(s); // work → the break, which waits
+    ASSERT_EQ(panels->breaks.size(), 1u);
+    EXPECT_EQ(lastScreen().line, "Take a break.");
+    EXPECT_EQ(s->phase.get(), TimerPhase::paused);
+    panels->events.continueTapped();
+    EXPECT_EQ(s->phase.get(), TimerPhase::running);
+    EXPECT_EQ(s->remainingAt(rig.clock->now()), 60);
+
+    panels->breaks.clear();
+    endPhase(s); // the break ends; focus 2 waits
+    ASSERT_EQ(panels->breaks.size(), 1u);
+    EXPECT_EQ(lastScreen().line, "Back to it.");
+    EXPECT_EQ(s->phase.get(), TimerPhase::paused);
+    panels->events.continueTapped();
+    EXPECT_EQ(s->phase.get(), TimerPhase::running);
+    EXPECT_EQ(s->pomodoroRound.get(), 2);
+}
+
 TEST_F(StatusItemHandOffsTest, TimesUpInTheNotchHidesTheBreakScreenAndKeepsItAway)
 {
     const auto s = pomodoro(4);
