@@ -162,6 +162,7 @@ TEST_F(StatusItemHandOffsTest, AWorkPhaseEndAnnouncesTheShortBreakAndTheLastRoun
 
 TEST_F(StatusItemHandOffsTest, ABreaksScreenShowsTheTimeLeftAndItsPlusFiveMinutesExtendsTheBreak)
 {
+    model->pomodoroAutoStart = true; // the break runs, so its time left moves
     const auto s = pomodoro(4);
     endPhase(s);
     ASSERT_EQ(panels->breaks.size(), 1u);
