@@ -4,6 +4,8 @@
 #include <QDBusVariant>
 #include <QVariantMap>
 
+#include "core/text/TextLookup.h"
+
 namespace bexo {
 
 namespace {
@@ -35,6 +37,11 @@ std::optional<SleepInhibitToken> cookieOf(const QDBusMessage& answer)
 
 } // namespace
 
+QString SleepInhibitCalls::reason()
+{
+    return QString::fromStdString(localized("Keeping your computer awake"));
+}
+
 const char* SleepInhibitCalls::name(SleepInhibitor inhibitor)
 {
     switch (inhibitor) {
@@ -58,13 +65,13 @@ QDBusMessage SleepInhibitCalls::inhibit(SleepInhibitor inhibitor)
     case SleepInhibitor::screenSaver: {
         QDBusMessage call
             = QDBusMessage::createMethodCall(kScreenSaverService, kScreenSaverPath, kScreenSaverInterface, "Inhibit");
-        call << QString(application) << QString(reason);
+        call << QString(applicationID) << reason();
         return call;
     }
     case SleepInhibitor::gnomeSession: {
         QDBusMessage call = QDBusMessage::createMethodCall(kSessionService, kSessionPath, kSessionInterface, "Inhibit");
         // No top-level window: the hold is the application's.
-        call << QString(applicationID) << uint(0) << QString(reason) << uint(idleFlag);
+        call << QString(applicationID) << uint(0) << reason() << uint(idleFlag);
         return call;
     }
     case SleepInhibitor::powerManagement: {
@@ -75,7 +82,7 @@ QDBusMessage SleepInhibitCalls::inhibit(SleepInhibitor inhibitor)
     case SleepInhibitor::portal: {
         QDBusMessage call = QDBusMessage::createMethodCall(kPortalService, kPortalPath, kPortalInterface, "Inhibit");
         QVariantMap options;
-        options.insert(QStringLiteral("reason"), QString(reason));
+        options.insert(QStringLiteral("reason"), reason());
         call << QString() << uint(idleFlag) << options;
         return call;
     }

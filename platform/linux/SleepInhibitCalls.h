@@ -24,9 +24,10 @@ struct SleepInhibitToken {
 struct SleepInhibitCalls {
     SleepInhibitCalls() = delete;
 
-    static constexpr const char* application = "Bexo";
+    // Every inhibitor is told the desktop entry's id, so the desktop can
+    // name the app and show its icon, and the reason in the user's language.
     static constexpr const char* applicationID = "app.bexo.Bexo";
-    static constexpr const char* reason = "Bexo Keep awake";
+    static QString reason();
     // The idle flag of the session manager and of the portal.
     static constexpr std::uint32_t idleFlag = 8;
 

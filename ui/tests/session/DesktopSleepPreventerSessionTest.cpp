@@ -73,8 +73,8 @@ TEST(DesktopSleepPreventerSession, AModeInhibitsOnceAndOffHandsBackTheSameCookie
     settle(100);
     auto record = server.record();
     ASSERT_EQ(record.given.size(), 1u);
-    EXPECT_EQ(record.lastApplication, "Bexo");
-    EXPECT_EQ(record.lastReason, "Bexo Keep awake");
+    EXPECT_EQ(record.lastApplication, "app.bexo.Bexo");
+    EXPECT_EQ(record.lastReason, "Keeping your computer awake");
 
     model->setKeepAwake(KeepAwakeMode::off);
     EXPECT_FALSE(model->keepAwakeHeld.get());
@@ -140,7 +140,7 @@ TEST(DesktopSleepPreventerSession, EachDesktopsInhibitorHoldsAndHandsBackItsOwnH
         EXPECT_EQ(preventer.holdingWith(), kind);
         auto record = server.record();
         ASSERT_EQ(record.active.size(), 1u) << name;
-        EXPECT_EQ(record.lastReason, "Bexo Keep awake") << name;
+        EXPECT_EQ(record.lastReason, "Keeping your computer awake") << name;
         // The session manager and the portal hold against idleness only.
         if (kind == SleepInhibitor::gnomeSession || kind == SleepInhibitor::portal) {
             EXPECT_EQ(record.lastFlags, 8u) << name;
