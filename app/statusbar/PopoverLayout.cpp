@@ -5,6 +5,19 @@
 
 namespace bexo {
 
+namespace {
+
+// Moved up or down into the area where the height's floor would take it
+// past an edge: the bottom inset first, the top edge wins.
+ScreenRect inside(ScreenRect frame, const ScreenRect& area)
+{
+    if (frame.minY() < area.minY() + PopoverLayout::edgeInset) frame.y = area.minY() + PopoverLayout::edgeInset;
+    if (frame.maxY() > area.maxY()) frame.y = area.maxY() - frame.height;
+    return frame;
+}
+
+} // namespace
+
 double PopoverLayout::width(const ChromeRootMode& mode)
 {
     return mode.isConfirm() ? confirmWidth : menuWidth;
@@ -26,11 +39,21 @@ ScreenRect PopoverLayout::frame(double contentHeight, const ChromeRootMode& mode
         const double bottom = button.maxY() + gapBelowItem;
         if (bottom + height > area.maxY() - edgeInset)
             height = std::max(area.maxY() - edgeInset - bottom, minimumHeight);
-        return ScreenRect { x, bottom, w, height };
+        return inside(ScreenRect { x, bottom, w, height }, area);
     }
     const double top = button.minY() - gapBelowItem;
     if (top - height < area.minY() + edgeInset) height = std::max(top - (area.minY() + edgeInset), minimumHeight);
-    return ScreenRect { x, top - height, w, height };
+    return inside(ScreenRect { x, top - height, w, height }, area);
+}
+
+ScreenRect PopoverLayout::anchor(const std::optional<ScreenPoint>& place, const ScreenRect& area)
+{
+    if (!place) return ScreenRect { area.maxX() - edgeInset - placeSide, area.maxY(), placeSide, 0 };
+    const double x = place->x - placeSide / 2;
+    // In a panel above the visible area, or below it.
+    if (place->y >= area.maxY()) return ScreenRect { x, area.maxY(), placeSide, 0 };
+    if (place->y <= area.minY()) return ScreenRect { x, area.minY(), placeSide, 0 };
+    return ScreenRect { x, place->y - placeSide / 2, placeSide, placeSide };
 }
 
 bool PopoverLayout::opensAbove(const ScreenRect& button, const ScreenRect& area)

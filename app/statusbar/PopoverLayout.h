@@ -39,6 +39,14 @@ struct PopoverLayout {
     // the visible area's bottom edge, within the edge inset) has the panel
     // open above it, where there is room; everywhere else it opens below.
     static bool opensAbove(const ScreenRect& button, const ScreenRect& area);
+    // The rectangle the panel hangs from when the status item's own is not
+    // known: the place a panel host passed with a click (its pointer, in
+    // that panel), or, with none (a hot key, the command line, the welcome),
+    // the top edge of the visible area at its right-hand side, where
+    // desktops keep their status area. A place in a panel above or below
+    // the visible area stands on that edge, so the panel opens clear of it.
+    static ScreenRect anchor(const std::optional<ScreenPoint>& place, const ScreenRect& area);
+    static constexpr double placeSide = 22;
     static bool animatesResize(bool visible, double currentHeight, double newHeight, bool reduceMotion);
     // A click outside the panel and outside the status item closes it; a
     // status item without a place on screen counts as outside.

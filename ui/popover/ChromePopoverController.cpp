@@ -1,9 +1,9 @@
 #include "ui/popover/ChromePopoverController.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <QApplication>
-#include <QCursor>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPropertyAnimation>
@@ -21,19 +21,12 @@
 
 namespace bexo {
 
-namespace {
-
-constexpr double kStatusSide = 22;
-
-} // namespace
-
 ChromePopoverController::ChromePopoverController(
     TimerModel& model, std::shared_ptr<AppNotificationCenter> notifications, QObject* parent)
     : QObject(parent)
     , model_(model)
     , notifications_(std::move(notifications))
 {
-    pointerLocation = [] { return QCursor::pos(); };
     watchOutsideClicks = OutsideClickWatch::start;
     // A change of the model may change the content's height: measure again
     // a turn later, once the change has landed.
@@ -80,7 +73,7 @@ void ChromePopoverController::showMenu(Anchor anchor)
         if (id && *id != model_.focusedID.get()) model_.focusedID = *id;
     }
     notifications_->post("vesk.openPomodoro");
-    anchor_ = std::move(anchor);
+    takeAnchor(std::move(anchor));
     present();
 }
 
@@ -91,7 +84,7 @@ void ChromePopoverController::revealMenu(Anchor anchor)
         return;
     }
     pullSyncedState();
-    anchor_ = std::move(anchor);
+    takeAnchor(std::move(anchor));
     // The waiting confirmation stays and the root view is not rebuilt.
     mode_ = ChromeRootMode::menu();
     layout(PopoverLayout::resizeSeconds);
@@ -105,7 +98,7 @@ void ChromePopoverController::showConfirm(double seconds, Anchor anchor)
 {
     pullSyncedState();
     mode_ = ChromeRootMode::confirm(seconds);
-    anchor_ = std::move(anchor);
+    takeAnchor(std::move(anchor));
     present();
     panel_->raise();
     panel_->activateWindow();
@@ -205,9 +198,36 @@ void ChromePopoverController::replaceRoot()
     }
 }
 
-std::optional<QRect> ChromePopoverController::anchorRect() const
+void ChromePopoverController::takeAnchor(Anchor anchor)
 {
-    return anchor_ ? anchor_() : std::nullopt;
+    const std::optional<QPoint> place = std::exchange(nextPlace_, std::nullopt);
+    // A panel already open keeps its place; the next opening's news goes.
+    if (isVisible()) return;
+    anchor_ = std::move(anchor);
+    anchorRect_ = anchor_ ? anchor_() : std::nullopt;
+    place_ = place;
+}
+
+QRect ChromePopoverController::workArea() const
+{
+    QPoint probe;
+    if (anchorRect_)
+        probe = anchorRect_->center();
+    else if (place_)
+        probe = *place_;
+    const QScreen* screen = anchorRect_ || place_ ? QGuiApplication::screenAt(probe) : nullptr;
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+}
+
+QRect ChromePopoverController::hangingRect() const
+{
+    if (anchorRect_) return *anchorRect_;
+    const qreal flip = ScreenSpace::flipLine();
+    std::optional<ScreenPoint> place;
+    if (place_) place = ScreenSpace::toRules(QPointF(*place_), flip);
+    const ScreenRect item = PopoverLayout::anchor(place, ScreenSpace::toRules(QRectF(workArea()), flip));
+    return ScreenSpace::toQt(item, flip).toRect();
 }
 
 QRect ChromePopoverController::targetFrame() const
@@ -234,15 +254,10 @@ QRect ChromePopoverController::targetFrame() const
         w = std::max(w, minimumWidth);
         h = l->hasHeightForWidth() ? l->heightForWidth(w) : l->sizeHint().height();
     }
-    // The pointer is asked (a round trip to the X server) only when no
-    // status item anchors the panel.
-    const std::optional<QRect> anchor = anchorRect();
-    const QRect button = anchor
-        ? *anchor
-        : QRect(pointerLocation ? pointerLocation() : QCursor::pos(), QSize(int(kStatusSide), int(kStatusSide)));
-    const QScreen* screen = QGuiApplication::screenAt(button.center());
-    if (!screen) screen = QGuiApplication::primaryScreen();
-    const QRect area = screen ? screen->availableGeometry() : panel_->frameGeometry();
+    // No pointer is asked: under XWayland it is stale while another
+    // client has it, and a panel that followed it would move under the hand.
+    const QRect button = hangingRect();
+    const QRect area = workArea();
     const qreal flip = ScreenSpace::flipLine();
     const ScreenRect frame = PopoverLayout::frame(h, mode_, ScreenSpace::toRules(QRectF(button), flip),
         ScreenSpace::toRules(QRectF(area), flip), minimumWidth);
@@ -323,9 +338,10 @@ void ChromePopoverController::handleOutsideClick(QPoint global)
 {
     if (!isVisible()) return;
     const qreal flip = ScreenSpace::flipLine();
-    const std::optional<QRect> button = anchorRect();
-    std::optional<ScreenRect> buttonRect;
-    if (button) buttonRect = ScreenSpace::toRules(QRectF(*button), flip);
+    // The item, or the place in the host's panel that was clicked.
+    const std::optional<ScreenRect> buttonRect = anchorRect_ || place_
+        ? std::optional<ScreenRect>(ScreenSpace::toRules(QRectF(hangingRect()), flip))
+        : std::nullopt;
     // Pixel rectangles cover [x, x + width): compare the pressed pixel's centre.
     const ScreenPoint click = ScreenSpace::toRules(QPointF(global) + QPointF(0.5, 0.5), flip);
     if (PopoverLayout::clickDismisses(click, ScreenSpace::toRules(QRectF(panel_->frameGeometry()), flip), buttonRect))

@@ -31,7 +31,8 @@ class ChromePopoverController : public QObject {
     Q_OBJECT
 public:
     // The status item's rectangle on screen in Qt's space; none when it has
-    // no place on screen (the panel then goes under the pointer).
+    // no place on screen (the panel then hangs from the place the panel's
+    // host passed, or under the top edge of the work area at its right).
     using Anchor = std::function<std::optional<QRect>()>;
 
     ChromePopoverController(
@@ -57,8 +58,9 @@ public:
     // The timer the menu should open focused on (none: keep the focus).
     std::function<std::optional<Uuid>(TimerModel&)> openingFocusID;
     std::function<bool()> reduceMotion;
-    // Where the pointer is, for an anchor without a place (Qt space).
-    std::function<QPoint()> pointerLocation;
+    // The place a panel host passed with the click that opens the panel
+    // next (Qt space); cleared once that opening has used it.
+    void setHostPlace(std::optional<QPoint> place) { nextPlace_ = place; }
     // Clicks outside the application, when something can watch them:
     // installs a watcher that reports each press's screen position (Qt
     // space) and returns its subscription.
@@ -83,7 +85,14 @@ private:
     void installDismissMonitors();
     void removeDismissMonitors();
     void handleOutsideClick(QPoint global);
-    std::optional<QRect> anchorRect() const;
+    // The item's rectangle, taken once as the panel opens: an open panel
+    // stays where it is while its content changes.
+    std::optional<QRect> anchorRect() const { return anchorRect_; }
+    void takeAnchor(Anchor anchor);
+    // The screen's work area that holds the item, or the place, or the
+    // primary screen's.
+    QRect workArea() const;
+    QRect hangingRect() const;
     void pullSyncedState();
 
     TimerModel& model_;
@@ -95,6 +104,9 @@ private:
     QPointer<QPropertyAnimation> animation_;
     ChromeRootMode mode_;
     Anchor anchor_;
+    std::optional<QRect> anchorRect_;
+    std::optional<QPoint> place_;
+    std::optional<QPoint> nextPlace_;
     bool startOnSettings_ = false;
     bool localMonitor_ = false;
     Subscription globalMonitor_;

@@ -77,12 +77,44 @@ TEST(PopoverLayout, HeightStaysBetweenTheFloorAndTheCaps)
         { 900, { 0, 0, 1440, 150 }, { 700, 150, 22, 24 }, 160 },
         // Too little room under the item: down to 8 from the bottom, never below 160.
         { 500, kArea, { 700, 300, 22, 24 }, 300 - 6 - 8 },
-        { 500, kArea, { 700, 100, 22, 24 }, 160 },
     };
     for (const Case& c : cases) {
         const ScreenRect f = PopoverLayout::frame(c.content, ChromeRootMode::menu(), c.item, c.area);
         EXPECT_EQ(f.height, c.height) << c.content << " in " << c.area.height;
         EXPECT_EQ(f.maxY(), c.item.minY() - 6);
+    }
+    // An item so low that the floor would run past the bottom: the panel
+    // rises to 8 from the bottom, over the item, rather than leave the screen.
+    const ScreenRect low = PopoverLayout::frame(500, ChromeRootMode::menu(), { 700, 100, 22, 24 }, kArea);
+    EXPECT_EQ(low, (ScreenRect { 531, 8, 360, 160 }));
+}
+
+TEST(PopoverLayout, HangsFromTheHostsPlaceOrUnderTheTopEdgeAtTheStatusSide)
+{
+    // GNOME's 32-point bar over a 1600 × 1000 screen (y up: the area stops at 968).
+    const ScreenRect area { 0, 0, 1600, 968 };
+    struct Case {
+        const char* what;
+        std::optional<ScreenPoint> place;
+        ScreenRect area;
+        ScreenRect frame;
+    } cases[] = {
+        // A click in the top bar: centred on it, 6 under the bar.
+        { "in the top bar", ScreenPoint { 1400, 985 }, area, { 1400 - 180, 962 - 400, 360, 400 } },
+        { "at the bar's right end", ScreenPoint { 1590, 985 }, area, { 1600 - 8 - 360, 562, 360, 400 } },
+        // Nothing gave a place: under the bar at the right-hand side.
+        { "no place", std::nullopt, area, { 1600 - 8 - 360, 562, 360, 400 } },
+        // A bottom panel (Xfce's, KDE's) kept out of the visible area.
+        { "in a bottom panel", ScreenPoint { 800, 14 }, { 0, 28, 1600, 972 }, { 620, 34, 360, 400 } },
+        // A panel the window manager does not keep out: around the place.
+        { "over the area", ScreenPoint { 800, 700 }, area, { 620, 683 - 400, 360, 400 } },
+    };
+    for (const Case& c : cases) {
+        const ScreenRect item = PopoverLayout::anchor(c.place, c.area);
+        const ScreenRect f = PopoverLayout::frame(400, ChromeRootMode::menu(), item, c.area);
+        EXPECT_EQ(f, c.frame) << c.what;
+        EXPECT_GE(f.minY(), c.area.minY()) << c.what;
+        EXPECT_LE(f.maxY(), c.area.maxY()) << c.what;
     }
 }
 
