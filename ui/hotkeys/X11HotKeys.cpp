@@ -157,13 +157,19 @@ bool X11HotKeys::nativeEventFilter(const QByteArray& eventType, void* message, q
 {
     if (eventType != "xcb_generic_event_t" || !message) return false;
     const auto* event = static_cast<const xcb_generic_event_t*>(message);
-    if ((event->response_type & ~0x80) != XCB_KEY_PRESS) return false;
-    const auto* press = reinterpret_cast<const xcb_key_press_event_t*>(event);
-    if (press->root != root_ || press->event != root_) return false;
-    const std::uint16_t state = press->state & ~(kIgnored | numLock_) & 0xFF;
+    const int type = event->response_type & ~0x80;
+    if (type != XCB_KEY_PRESS && type != XCB_KEY_RELEASE) return false;
+    // Press and release events share one layout.
+    const auto* key = reinterpret_cast<const xcb_key_press_event_t*>(event);
+    if (key->root != root_ || key->event != root_) return false;
+    const std::uint16_t state = key->state & ~(kIgnored | numLock_) & 0xFF;
     for (const auto& [action, g] : grabs_)
-        if (g.keycode == press->detail && g.modifiers == state) {
-            if (onPressed) onPressed(action);
+        if (g.keycode == key->detail && g.modifiers == state) {
+            if (type == XCB_KEY_RELEASE) {
+                lastRelease_ = KeyRelease { key->detail, key->time };
+            } else if (!isRepeat(key->detail, key->time, lastRelease_)) {
+                if (onPressed) onPressed(action);
+            }
             return true;
         }
     return false;

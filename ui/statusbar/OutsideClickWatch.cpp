@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSocketNotifier>
+#include <QWidget>
 
 #include <X11/Xlib.h>
 #include <X11/extensions/XInput2.h>
@@ -76,6 +77,10 @@ void OutsideClickWatch::drain()
     unsigned int buttons = 0;
     if (!XQueryPointer(display, DefaultRootWindow(display), &root, &child, &rootX, &rootY, &winX, &winY, &buttons))
         return;
+    // A press on one of the app's own windows reaches that window as well,
+    // which judges it itself; a position compared with a window that moved
+    // or resized since the press would take it for one outside.
+    if (child && QWidget::find(WId(child))) return;
     // X reports device pixels; Qt's global coordinates are logical.
     const QScreen* screen = QGuiApplication::primaryScreen();
     const qreal ratio = screen ? screen->devicePixelRatio() : 1;

@@ -3,7 +3,9 @@
 // applications, while it lives: what the popover needs to close on a click
 // elsewhere. It listens to XInput2 raw button events on its own display
 // connection, so it grabs nothing and every press still reaches its window.
-// Off X11 (or without XInput2) it watches nothing.
+// A press over one of the app's own windows is not reported: that window
+// gets it as an event of its own. Under XWayland only presses over X
+// windows are seen. Off X11 (or without XInput2) it watches nothing.
 
 #include <functional>
 #include <memory>
