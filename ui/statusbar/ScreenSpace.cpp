@@ -13,6 +13,13 @@ qreal ScreenSpace::flipLine()
     return g.y() + g.height();
 }
 
+QPoint ScreenSpace::fromDesktopPixels(QPoint pixels)
+{
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    const qreal ratio = primary ? primary->devicePixelRatio() : 1;
+    return QPoint(qRound(pixels.x() / ratio), qRound(pixels.y() / ratio));
+}
+
 ScreenRect ScreenSpace::toRules(const QRectF& rect, qreal flip)
 {
     return ScreenRect { rect.x(), flip - rect.y() - rect.height(), rect.width(), rect.height() };

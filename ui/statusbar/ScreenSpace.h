@@ -3,6 +3,7 @@
 // Qt's (top-left origin, y down). The flip is about the bottom edge of the
 // primary screen, so both spaces agree on every screen of the desktop.
 
+#include <QPoint>
 #include <QPointF>
 #include <QRectF>
 
@@ -20,6 +21,10 @@ struct ScreenSpace {
     static QRectF toQt(const ScreenRect& rect, qreal flipLine);
     static ScreenPoint toRules(const QPointF& point, qreal flipLine);
     static QPointF toQt(ScreenPoint point, qreal flipLine);
+
+    // A position in the desktop's own pixels (as panel hosts and the X
+    // server give them) in Qt's logical space.
+    static QPoint fromDesktopPixels(QPoint pixels);
 
     static ScreenRect toRules(const QRectF& rect) { return toRules(rect, flipLine()); }
     static QRectF toQt(const ScreenRect& rect) { return toQt(rect, flipLine()); }

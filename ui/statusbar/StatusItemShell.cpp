@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include <QApplication>
+#include <QDBusConnection>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QScreen>
@@ -49,6 +50,7 @@
 #include "ui/statusbar/MenuBarRing.h"
 #include "ui/statusbar/ScreenSpace.h"
 #include "ui/statusbar/StatusChip.h"
+#include "ui/statusbar/StatusNotifierItem.h"
 #include "ui/statusbar/TrayHostWatch.h"
 
 namespace bexo {
@@ -160,18 +162,31 @@ StatusItemShell::StatusItemShell(TimerModel& model, ChipMode chipMode, QObject* 
                 followTray(false);
         });
     }
+    // The status item's menu, in the X tray's icon and the panel host's.
+    const QString openTitle = QString::fromStdString(localized("Open Bexo"));
+    const QString settingsTitle = QString::fromStdString(localized("Settings…"));
+    const QString quitTitle = QString::fromStdString(localized("Quit Bexo"));
+    const auto openBexo = [this] { controller_->showChrome(); };
+    const auto openSettings = [this] {
+        controller_->showChrome();
+        chrome_->revealSettings();
+    };
     menu_ = std::make_unique<QMenu>();
     // The kit's menu, in the desktop's appearance of the moment it opens.
     SoftMenuStyle::apply(*menu_, SoftColors::systemAppearance());
     connect(menu_.get(), &QMenu::aboutToShow, this,
         [this] { SoftMenuStyle::apply(*menu_, SoftColors::systemAppearance()); });
-    QAction* settings = menu_->addAction(QString::fromStdString(localized("Settings…")));
-    connect(settings, &QAction::triggered, this, [this] {
-        controller_->showChrome();
-        chrome_->revealSettings();
-    });
-    QAction* quit = menu_->addAction(QString::fromStdString(localized("Quit Bexo")));
-    connect(quit, &QAction::triggered, qApp, &QApplication::quit);
+    connect(menu_->addAction(openTitle), &QAction::triggered, this, openBexo);
+    connect(menu_->addAction(settingsTitle), &QAction::triggered, this, openSettings);
+    connect(menu_->addAction(quitTitle), &QAction::triggered, qApp, &QApplication::quit);
+    item_ = std::make_unique<StatusNotifierItem>(QDBusConnection::sessionBus());
+    item_->setMenu({ { openTitle, openBexo }, { settingsTitle, openSettings },
+        { quitTitle, [] { QApplication::quit(); } } });
+    item_->onActivate = [this](std::optional<QPoint> place) { hostActivated(place); };
+    item_->onContextMenu = [this](std::optional<QPoint> place) {
+        menu_->popup(place ? ScreenSpace::fromDesktopPixels(*place) : QPoint(0, 0));
+    };
+    if (chipMode != ChipMode::always) lookForItemHost();
     tray_ = std::make_unique<QSystemTrayIcon>();
     tray_->setToolTip(QString::fromUtf8(AppInfo::name));
     tray_->setContextMenu(menu_.get());
@@ -244,11 +259,20 @@ StatusItemShell::StatusItemShell(TimerModel& model, ChipMode chipMode, QObject* 
         // Each new icon or tooltip goes out to the tray host: a ring that
         // moved less than a pixel keeps the icon it has.
         if (!trayImage_ || !trayImage_->looksLike(d.image, kTrayPixelsPerPoint)) {
-            tray_->setIcon(MenuBarRing::icon(d.image));
+            const QIcon icon = MenuBarRing::icon(d.image);
+            if (itemHost_)
+                item_->setIcon(icon);
+            else
+                tray_->setIcon(icon);
             trayImage_ = d.image;
         }
         const QString toolTip = QString::fromStdString(d.toolTip);
-        if (tray_->toolTip() != toolTip) tray_->setToolTip(toolTip);
+        if (itemHost_) {
+            item_->setToolTip(QString::fromUtf8(AppInfo::name), toolTip);
+            item_->setAccessibleDescription(toolTip);
+        } else if (tray_->toolTip() != toolTip) {
+            tray_->setToolTip(toolTip);
+        }
         chip_->setDarkBar(controller_ ? controller_->button().menuBarDark : true);
         chip_->setDrawing(d);
     };
@@ -302,7 +326,13 @@ void StatusItemShell::show()
 void StatusItemShell::showItems()
 {
     if (!shown_) return;
-    tray_->setVisible(StatusItemChoice::of(chipMode_, trayEmbeds_).tray);
+    const bool tray = StatusItemChoice::of(chipMode_, trayEmbeds_).tray;
+    if (itemHost_) {
+        tray_->setVisible(false);
+        if (tray && !itemRegistered_) itemRegistered_ = item_->registerWithWatcher();
+    } else {
+        tray_->setVisible(tray);
+    }
     if (showChip_ && !chip_->isVisible()) {
         chip_->placeOnPrimaryScreen();
         chip_->show();
@@ -328,8 +358,31 @@ void StatusItemShell::trayMayHaveChanged()
     // Qt's own tray icon follows the same news first.
     QTimer::singleShot(0, this, [this] {
         trayCheckQueued_ = false;
+        // A host that came (or a watcher that started again) takes the
+        // item anew.
+        if (chipMode_ != ChipMode::always) {
+            lookForItemHost();
+            itemRegistered_ = false;
+        }
         followTray(QSystemTrayIcon::isSystemTrayAvailable());
+        showItems();
     });
+}
+
+void StatusItemShell::lookForItemHost()
+{
+    const bool host = StatusNotifierItem::hostAvailable(QDBusConnection::sessionBus());
+    if (host == itemHost_) return;
+    itemHost_ = host;
+    // The picture goes again to whichever icon shows now.
+    trayImage_.reset();
+    if (controller_) controller_->button().refreshButton();
+}
+
+void StatusItemShell::hostActivated(std::optional<QPoint> place)
+{
+    chrome_->setHostPlace(place ? std::optional<QPoint>(ScreenSpace::fromDesktopPixels(*place)) : std::nullopt);
+    controller_->trayActivated();
 }
 
 bool StatusItemShell::itemAnchored() const
@@ -337,6 +390,7 @@ bool StatusItemShell::itemAnchored() const
     if (!showChip_) {
         // A tray icon is in the panel once a StatusNotifierItem host has
         // registered with the watcher, which is what Qt asks here.
+        if (itemHost_) return itemRegistered_;
         return tray_->isVisible() && QSystemTrayIcon::isSystemTrayAvailable();
     }
     if (!chip_->isVisible()) return false;

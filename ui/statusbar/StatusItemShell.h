@@ -36,6 +36,7 @@ class RopeOverlayWindow;
 class SoftPillController;
 class StatusChip;
 class StatusItemController;
+class StatusNotifierItem;
 class TimerModel;
 class TrayHostWatch;
 class X11SelectionWatch;
@@ -62,6 +63,8 @@ public:
     StatusChip* chip() const { return chip_.get(); }
     HotkeyController& hotkeys() const { return *hotkeys_; }
     QSystemTrayIcon* trayIcon() const { return tray_.get(); }
+    // The app's own StatusNotifierItem, on show where a panel hosts them.
+    StatusNotifierItem* notifierItem() const { return item_.get(); }
     bool chipShown() const { return showChip_; }
     // A tray started or went: the chip stands in exactly while no tray
     // embeds the icon (unless the chip is asked for, or ruled out).
@@ -77,6 +80,10 @@ private:
     void trayMayHaveChanged();
     // Whether the item is on show in the panel, for the welcome.
     bool itemAnchored() const;
+    // A panel host's click on the StatusNotifierItem, at its place.
+    void hostActivated(std::optional<QPoint> place);
+    // Whether a StatusNotifierItem host shows items now (asks the bus).
+    void lookForItemHost();
 
     TimerModel& model_;
     std::shared_ptr<OverlaySession> session_;
@@ -88,6 +95,12 @@ private:
     std::unique_ptr<SoftPillController> pill_;
     std::unique_ptr<QMenu> menu_;
     std::unique_ptr<QSystemTrayIcon> tray_;
+    // Where a StatusNotifierItem host runs, the app's own item stands in
+    // for Qt's tray icon: it is told where it was clicked and publishes
+    // every property hosts read. Qt's icon serves the X trays.
+    std::unique_ptr<StatusNotifierItem> item_;
+    bool itemHost_ = false;
+    bool itemRegistered_ = false;
     // The image the tray icon shows now.
     std::optional<MenuBarImage> trayImage_;
     std::unique_ptr<TrayHostWatch> trayHostWatch_;
