@@ -8,10 +8,13 @@ namespace bexo {
 namespace {
 
 // Moved up or down into the area where the height's floor would take it
-// past an edge: the bottom inset first, the top edge wins.
-ScreenRect inside(ScreenRect frame, const ScreenRect& area)
+// past an edge: 8 from the bottom for a panel that hangs down (the bottom
+// edge itself for one that rises from a bottom panel), and the top edge
+// wins on an area lower than the panel.
+ScreenRect inside(ScreenRect frame, const ScreenRect& area, bool above)
 {
-    if (frame.minY() < area.minY() + PopoverLayout::edgeInset) frame.y = area.minY() + PopoverLayout::edgeInset;
+    const double floor = area.minY() + (above ? 0 : PopoverLayout::edgeInset);
+    if (frame.minY() < floor) frame.y = floor;
     if (frame.maxY() > area.maxY()) frame.y = area.maxY() - frame.height;
     return frame;
 }
@@ -39,11 +42,11 @@ ScreenRect PopoverLayout::frame(double contentHeight, const ChromeRootMode& mode
         const double bottom = button.maxY() + gapBelowItem;
         if (bottom + height > area.maxY() - edgeInset)
             height = std::max(area.maxY() - edgeInset - bottom, minimumHeight);
-        return inside(ScreenRect { x, bottom, w, height }, area);
+        return inside(ScreenRect { x, bottom, w, height }, area, true);
     }
     const double top = button.minY() - gapBelowItem;
     if (top - height < area.minY() + edgeInset) height = std::max(top - (area.minY() + edgeInset), minimumHeight);
-    return inside(ScreenRect { x, top - height, w, height }, area);
+    return inside(ScreenRect { x, top - height, w, height }, area, false);
 }
 
 ScreenRect PopoverLayout::anchor(const std::optional<ScreenPoint>& place, const ScreenRect& area)

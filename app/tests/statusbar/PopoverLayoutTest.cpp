@@ -81,7 +81,10 @@ TEST(PopoverLayout, HeightStaysBetweenTheFloorAndTheCaps)
     for (const Case& c : cases) {
         const ScreenRect f = PopoverLayout::frame(c.content, ChromeRootMode::menu(), c.item, c.area);
         EXPECT_EQ(f.height, c.height) << c.content << " in " << c.area.height;
-        EXPECT_EQ(f.maxY(), c.item.minY() - 6);
+        // Where the area has room for it, the panel hangs 6 under the item;
+        // an area lower than the floor keeps the panel's top at its own.
+        const double top = c.area.height >= c.height + 6 + 8 ? c.item.minY() - 6 : c.area.maxY();
+        EXPECT_EQ(f.maxY(), top) << c.content << " in " << c.area.height;
     }
     // An item so low that the floor would run past the bottom: the panel
     // rises to 8 from the bottom, over the item, rather than leave the screen.
