@@ -28,6 +28,8 @@ QDBusMessage callFor(const IntentRequest& request, TextLanguage language)
         return call("PauseIn") << code;
     case IntentRequest::Kind::stop:
         return call("StopIn") << code;
+    case IntentRequest::Kind::shortcut:
+        return call("Shortcut") << QString::fromStdString(request.shortcut) << code;
     case IntentRequest::Kind::add:
         return call("AddIn") << request.seconds.value_or(0)
                              << QString::fromStdString(request.name.value_or(std::string())) << code;

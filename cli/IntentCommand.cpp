@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstdint>
 
+#include "app/hotkeys/HotkeyRoute.h"
 #include "app/intents/TimerIntents.h"
 #include "app/intents/TimerShortcut.h"
 #include "core/text/CoreTextTable.h"
@@ -16,11 +17,14 @@ constexpr std::string_view kUsage
                 "       bexo [--json] pause\n"
                 "       bexo [--json] add DURATION [NAME...]\n"
                 "       bexo [--json] stop\n"
+                "       bexo [--json] open | start-pause | stop-alarm | pomodoro | dictate | keep-awake\n"
                 "       bexo --help | -h\n"
                 "       bexo --version | -V\n"
                 "\n"
                 "Without a command, bexo starts the app. The commands ask the running app;\n"
-                "stop stops the ringing alarm.\n"
+                "stop stops the ringing alarm. open, start-pause, stop-alarm, pomodoro, dictate\n"
+                "and keep-awake do what the app's hot keys do (open toggles the popover), for\n"
+                "desktops whose own keyboard shortcuts run them.\n"
                 "DURATION is minutes (25, 1.5), a number with s, m or h (90s, 2h), or a\n"
                 "clock text m:ss or h:mm:ss (4:30, 1:15:00), from 0:01 to 12:00:00.\n"
                 "--json prints the answer as one line: {\"dialog\":...,\"outcome\":...}.\n"
@@ -282,6 +286,11 @@ ParsedCommand parseCommand(const std::vector<std::string>& arguments, TextLangua
             for (std::size_t w = 2; w < rest.size(); ++w) name += " " + rest[w];
             parsed.request.name = std::move(name);
         }
+    } else if (HotkeyRoutes::actionOfWord(command)) {
+        // The hot keys' actions, for desktops whose own shortcuts run them.
+        parsed.request.kind = IntentRequest::Kind::shortcut;
+        parsed.request.shortcut = command;
+        if (!rest.empty()) return usageError(say(language, kTakesNoArguments, { command }), json);
     } else {
         return usageError(say(language, kUnknownCommand, { escapedArgument(command) }), json);
     }

@@ -22,10 +22,11 @@ namespace bexo::cli {
 constexpr std::size_t kLongestDuration = 64;
 
 struct IntentRequest {
-    enum class Kind { start, pause, add, stop };
+    enum class Kind { start, pause, add, stop, shortcut };
     Kind kind = Kind::start;
     std::optional<double> seconds; // start: none resumes or starts the focused timer
     std::optional<std::string> name; // add: the NAME words joined by single spaces
+    std::string shortcut; // shortcut: the hot key's command word ("open", "keep-awake")
 
     bool operator==(const IntentRequest&) const = default;
 };

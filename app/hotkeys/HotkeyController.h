@@ -13,6 +13,7 @@
 #include "app/hotkeys/HotKeys.h"
 #include "app/hotkeys/HotkeyAction.h"
 #include "app/hotkeys/HotkeyCombo.h"
+#include "app/hotkeys/HotkeyRoute.h"
 #include "app/services/HotkeyGlyphs.h"
 #include "core/foundation/Signal.h"
 
@@ -46,6 +47,11 @@ public:
 
     std::string symbols(HotkeyAction action) const override;
 
+    // How presses in other apps reach the app here; the Shortcuts page
+    // tells the desktop's own commands where none does.
+    HotkeyRoute route() const { return route_; }
+    void setRoute(HotkeyRoute route) { route_ = route; }
+
     // While recording a combination the settings page suspends the keys.
     void setSuspended(bool suspended) { suspended_ = suspended; }
     bool suspended() const { return suspended_; }
@@ -72,6 +78,7 @@ private:
     std::set<HotkeyAction> refused_;
     std::set<HotkeyAction> registered_;
     bool suspended_ = false;
+    HotkeyRoute route_ = HotkeyRoute::x11Grabs;
 };
 
 } // namespace bexo

@@ -90,6 +90,10 @@ TEST(IntentCommand, ReadsEachCommandWithItsArguments)
         { { "add", "10", "  Tea " }, { Kind::add, 600, "  Tea " }, false },
         { { "add", "10", "green", "tea", "--json" }, { Kind::add, 600, "green tea --json" }, false },
         { { "--json", "--json", "add", "3", "" }, { Kind::add, 180, "" }, true },
+        // The hot keys' actions.
+        { { "open" }, { Kind::shortcut, std::nullopt, std::nullopt, "open" }, false },
+        { { "--json", "keep-awake" }, { Kind::shortcut, std::nullopt, std::nullopt, "keep-awake" }, true },
+        { { "stop-alarm" }, { Kind::shortcut, std::nullopt, std::nullopt, "stop-alarm" }, false },
     };
     for (const auto& c : cases) {
         const ParsedCommand parsed = parseCommand(c.arguments);
@@ -118,6 +122,8 @@ TEST(IntentCommand, RefusesWhatItCannotRead)
         { { "pause", "5" }, "pause takes no arguments" },
         { { "add" }, "add needs a DURATION" },
         { { "add", "Tea", "5" }, "not a DURATION: \"Tea\"" },
+        { { "pomodoro", "25" }, "pomodoro takes no arguments" },
+        { { "Open" }, "unknown command \"Open\"" },
     };
     for (const auto& c : cases) {
         const ParsedCommand parsed = parseCommand(c.arguments);

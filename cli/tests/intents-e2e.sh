@@ -125,7 +125,7 @@ dbus-send --session --print-reply --dest=app.bexo.Bexo /app/bexo/Bexo \
     org.freedesktop.DBus.Introspectable.Introspect >"$work/introspect" || fail "no introspection"
 methods=$(sed -n '/interface name="app.bexo.Bexo.Intents"/,/<\/interface>/p' "$work/introspect" \
     | grep -o 'method name="[A-Za-z]*"' | tr '\n' ' ')
-[ "$methods" = 'method name="Start" method name="StartFor" method name="Pause" method name="Add" method name="Stop" method name="StartIn" method name="StartForIn" method name="PauseIn" method name="AddIn" method name="StopIn" ' ] \
+[ "$methods" = 'method name="Start" method name="StartFor" method name="Pause" method name="Add" method name="Stop" method name="StartIn" method name="StartForIn" method name="PauseIn" method name="AddIn" method name="Shortcut" method name="StopIn" ' ] \
     || fail "the intents interface offers: $methods"
 
 kill -TERM "$app"

@@ -3,9 +3,12 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include "app/hotkeys/HotkeyController.h"
+#include "app/hotkeys/HotkeyRoute.h"
 #include "app/hotkeys/ShortcutRecorder.h"
 #include "app/settings/SettingsRowTexts.h"
 #include "app/settings/ShortcutRows.h"
+#include "ui/controls/SoftLabel.h"
 #include "ui/controls/SoftRowDivider.h"
 #include "ui/controls/SoftSettingsIcon.h"
 #include "ui/controls/SoftSettingsSection.h"
@@ -20,8 +23,14 @@ ShortcutsPage::ShortcutsPage(std::shared_ptr<TimerModel> model, HotkeyController
     setObjectName("shortcutsPage");
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    auto* section = new SoftSettingsSection(std::nullopt,
-        QString::fromStdString(settingsRowText("They work from any app. Click one, then press the new keys.")), this);
+    // Where no way takes keys pressed in other apps, each row also gives the
+    // command the desktop's own shortcut can run.
+    const bool commands = hotkeys.route() == HotkeyRoute::desktopCommands;
+    const std::string footer = commands
+        ? settingsRowText("This desktop doesn't let apps take keys pressed in other apps. Add each row's command as "
+                          "a shortcut in your desktop's keyboard settings.")
+        : settingsRowText("They work from any app. Click one, then press the new keys.");
+    auto* section = new SoftSettingsSection(std::nullopt, QString::fromStdString(footer), this);
     bool first = true;
     for (const HotkeyAction action : ShortcutRecorder::rows) {
         if (!first) section->addRow(new SoftRowDivider(36));
@@ -37,7 +46,21 @@ ShortcutsPage::ShortcutsPage(std::shared_ptr<TimerModel> model, HotkeyController
         iconBox->addStretch(1);
         row->addWidget(iconHolder, 0, Qt::AlignTop);
         auto* view = new ShortcutRowView(action, model, hotkeys, recorder, entry);
-        row->addWidget(view, 1, Qt::AlignTop);
+        if (commands) {
+            auto* stack = new QVBoxLayout;
+            stack->setContentsMargins(0, 0, 0, 0);
+            stack->setSpacing(2);
+            stack->addWidget(view);
+            auto* command = new SoftLabel(QString::fromStdString(HotkeyRoutes::command(action)),
+                { BexoSoft::Fonts::text(12, BexoSoft::Weight::medium, BexoSoft::TextStyle::body),
+                    BexoSoft::Swatches::inkSoft },
+                entry);
+            command->setObjectName("shortcutCommand");
+            stack->addWidget(command);
+            row->addLayout(stack, 1);
+        } else {
+            row->addWidget(view, 1, Qt::AlignTop);
+        }
         rows_.push_back(view);
         section->addRow(entry);
     }

@@ -2,6 +2,8 @@
 
 #include <QElapsedTimer>
 
+#include "app/hotkeys/HotkeyController.h"
+#include "app/hotkeys/HotkeyRoute.h"
 #include "app/model/TimerModel.h"
 #include "core/text/TextLookup.h"
 
@@ -64,6 +66,20 @@ QString IntentService::Add(double seconds, const QString& name, QString& outcome
 {
     // The intents keep 64 KiB of a name at most; more is not worth converting.
     return reply(TimerIntents::add(model_().get(), seconds, name.left(65536).toStdString(), caller()), outcome);
+}
+
+QString IntentService::Shortcut(const QString& action, const QString& language, QString& outcome)
+{
+    const IntentReplyLanguage scope = languageOf(language);
+    const std::optional<HotkeyAction> known = HotkeyRoutes::actionOfWord(action.left(32).toStdString());
+    const auto controller = std::dynamic_pointer_cast<HotkeyController>(HotkeyGlyphs::installed().lock());
+    if (!known || !controller) {
+        outcome = QStringLiteral("unchanged");
+        return {};
+    }
+    controller->perform(HotkeyActions::rawValue(*known));
+    outcome = QStringLiteral("done");
+    return QString::fromStdString(HotkeyActions::title(*known));
 }
 
 QString IntentService::Stop(QString& outcome)

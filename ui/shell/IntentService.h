@@ -6,7 +6,7 @@
 // so the intents bound every argument themselves, and callers together
 // make at most a hundred timers a minute. The methods ending in "In" take
 // the language of the answer ("en", "es": the caller's own, as the `bexo`
-// command sends it).
+// command sends it). Shortcut runs a hot key's action.
 
 #include <QDBusAbstractAdaptor>
 
@@ -71,6 +71,12 @@ class IntentService final : public QDBusAbstractAdaptor {
         "      <arg name=\"dialog\" type=\"s\" direction=\"out\"/>\n"
         "      <arg name=\"outcome\" type=\"s\" direction=\"out\"/>\n"
         "    </method>\n"
+        "    <method name=\"Shortcut\">\n"
+        "      <arg name=\"action\" type=\"s\" direction=\"in\"/>\n"
+        "      <arg name=\"language\" type=\"s\" direction=\"in\"/>\n"
+        "      <arg name=\"dialog\" type=\"s\" direction=\"out\"/>\n"
+        "      <arg name=\"outcome\" type=\"s\" direction=\"out\"/>\n"
+        "    </method>\n"
         "    <method name=\"StopIn\">\n"
         "      <arg name=\"language\" type=\"s\" direction=\"in\"/>\n"
         "      <arg name=\"dialog\" type=\"s\" direction=\"out\"/>\n"
@@ -98,6 +104,10 @@ public Q_SLOTS:
     QString PauseIn(const QString& language, QString& outcome);
     QString AddIn(double seconds, const QString& name, const QString& language, QString& outcome);
     QString StopIn(const QString& language, QString& outcome);
+    // A hot key's action by its command word ("open", "keep-awake"), as a
+    // press of the keys does it: what desktops whose apps cannot take keys
+    // bind to their own shortcuts.
+    QString Shortcut(const QString& action, const QString& language, QString& outcome);
 
 private:
     IntentCaller caller();

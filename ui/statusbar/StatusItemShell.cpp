@@ -227,15 +227,25 @@ StatusItemShell::StatusItemShell(TimerModel& model, ChipMode chipMode, QObject* 
     // keys, so the desktop portal's GlobalShortcuts where it is offered;
     // else X11 grabs; else every action shows as taken. The controller
     // sets their actions and registers them.
+    // Without the portal on Wayland the X grabs still serve while a Bexo
+    // window is active, and the Shortcuts page gives the desktop's commands.
     const bool wayland = qEnvironmentVariableIsSet("WAYLAND_DISPLAY")
         || qEnvironmentVariable("XDG_SESSION_TYPE") == QLatin1String("wayland");
-    if (auto portal = wayland ? PortalHotKeys::create() : nullptr)
+    auto portal = wayland ? PortalHotKeys::create() : nullptr;
+    const bool portalShortcuts = portal != nullptr;
+    bool x11 = false;
+    if (portal) {
         hotKeys_ = std::move(portal);
-    else if (auto x11 = X11HotKeys::create())
-        hotKeys_ = std::move(x11);
-    else
+    } else if (auto grabs = X11HotKeys::create()) {
+        hotKeys_ = std::move(grabs);
+        x11 = true;
+    } else {
         hotKeys_ = std::make_unique<UnavailableHotKeys>();
+    }
     hotkeys_ = std::make_shared<HotkeyController>(model_.defaults(), *hotKeys_, *AppNotificationCenter::shared());
+    hotkeys_->setRoute(HotkeyRoutes::choose(wayland, portalShortcuts, x11));
+    if (hotkeys_->route() == HotkeyRoute::desktopCommands)
+        kLog.info("no desktop portal takes global keys here; the Shortcuts page gives a command per action");
     // The journal's notch card, refreshed on its two in-app notices.
     journalNotch_ = std::make_unique<JournalNotchPanel>(model_);
 

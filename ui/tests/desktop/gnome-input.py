@@ -7,7 +7,7 @@
 #                                   steps of each line written to FIFO, then
 #                                   writes "done" to FIFO.answer
 # Steps: "at X Y" (the pointer to a screen position: to the top-left corner,
-# then moved by X, Y), "move DX DY" (by so much), "click" / "right-click" (press and release at the
+# then moved by X, Y), "move DX DY" (by so much), "scroll N" (wheel clicks down), "click" / "right-click" (press and release at the
 # pointer), "key COMBO" ("Escape", "ctrl+alt+t", "Return", a letter or
 # digit), "wait SECONDS".
 import sys
@@ -53,6 +53,10 @@ def run(session, steps):
         elif step == 'move':
             session.NotifyPointerMotionRelative(float(steps[i + 1]), float(steps[i + 2]))
             i += 3
+        elif step == 'scroll':
+            # Wheel clicks down (negative: up) at the pointer.
+            session.NotifyPointerAxisDiscrete(dbus.UInt32(0), dbus.Int32(int(steps[i + 1])))
+            i += 2
         elif step in BUTTONS:
             session.NotifyPointerButton(BUTTONS[step], True)
             time.sleep(0.05)

@@ -84,11 +84,34 @@ TEST_F(ChromePopoverControllerTest, MenuOpensUnderTheItemAtItsWidth)
     ASSERT_EQ(roots.size(), 1u);
     EXPECT_FALSE(roots.back().mode.isConfirm());
 
-    // Near the right edge it shifts left, 8 from the edge.
+    // An open panel stays where it opened while the item moves: a click in
+    // it never lands beside it.
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     item = QRect(screen.right() - 10, 0, 10, 24);
     chrome->layout(0);
+    EXPECT_EQ(chrome->panel()->geometry(), frame);
+    // Opened again near the right edge, it shifts left, 8 from the edge.
+    chrome->hide();
+    chrome->showMenu(anchor());
     EXPECT_EQ(chrome->panel()->geometry().right(), screen.right() - 8);
+}
+
+TEST_F(ChromePopoverControllerTest, WithoutAnItemItHangsFromTheHostsPlaceOrUnderTheTopEdge)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const ChromePopoverController::Anchor none = [] { return std::optional<QRect>(); };
+    // The place a panel host passed with its click.
+    chrome->setHostPlace(QPoint(300, screen.top() + 200));
+    chrome->showMenu(none);
+    QRect frame = chrome->panel()->geometry();
+    EXPECT_EQ(frame.x() + frame.width() / 2, 300);
+    EXPECT_GE(frame.top(), screen.top() + 200);
+    chrome->hide();
+    // No place (a hot key, the command line): under the top edge at the right.
+    chrome->showMenu(none);
+    frame = chrome->panel()->geometry();
+    EXPECT_EQ(frame.right(), screen.right() - 8);
+    EXPECT_EQ(frame.top(), screen.top() + 6);
 }
 
 TEST_F(ChromePopoverControllerTest, AContentWiderThanTheMenuStaysEightPointsInsideTheScreen)

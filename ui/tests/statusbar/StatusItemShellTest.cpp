@@ -43,14 +43,15 @@ struct StatusItemShellTest : QtApplicationTest {
 
 } // namespace
 
-TEST_F(StatusItemShellTest, TheTrayOffersSettingsAndQuitAndShowsTheImage)
+TEST_F(StatusItemShellTest, TheTrayOffersOpenSettingsAndQuitAndShowsTheImage)
 {
     StatusItemShell shell(*model, StatusItemShell::ChipMode::never);
     ASSERT_NE(shell.trayIcon()->contextMenu(), nullptr);
     const auto actions = shell.trayIcon()->contextMenu()->actions();
-    ASSERT_EQ(actions.size(), 2);
-    EXPECT_EQ(actions[0]->text(), "Settings…");
-    EXPECT_EQ(actions[1]->text(), "Quit Bexo");
+    ASSERT_EQ(actions.size(), 3);
+    EXPECT_EQ(actions[0]->text(), "Open Bexo");
+    EXPECT_EQ(actions[1]->text(), "Settings…");
+    EXPECT_EQ(actions[2]->text(), "Quit Bexo");
     // The kit's menu, not the desktop's plain one.
     QMenu* menu = shell.trayIcon()->contextMenu();
     // Without a compositor it is cut to its card rather than see-through.
