@@ -22,7 +22,12 @@ SoftPillController::SoftPillController(TimerModel& model, Services services)
             refresh();
         });
     });
-    if (services_.screens) screenWatch_ = services_.screens->changed.connect([this] { refresh(); });
+    if (services_.screens)
+        screenWatch_ = services_.screens->changed.connect([this] {
+            // A pill on show comes inside the screens as they are now.
+            if (panel_ && panel_->visible() && !dragStart_) place();
+            refresh();
+        });
     state_.onDrag = [this](bool ended) { drag(ended); };
     pendingRefresh_.after(model_.scheduler(), 0, [this] {
         pendingRefresh_.forget();
@@ -77,7 +82,7 @@ void SoftPillController::refresh()
     }
     SoftPillPanel& panel = panel_ ? *panel_ : makePanel();
     if (panel.visible()) return; // its content follows the model on its own
-    panel.setFrameOrigin(restoredOrigin());
+    place();
     panel.setAlpha(1);
     panel.orderFrontRegardless();
     startPointerWatch();
@@ -112,8 +117,18 @@ SoftPillPanel& SoftPillController::makePanel()
     return *panel_;
 }
 
+void SoftPillController::place()
+{
+    // The app's own placement keeps what the user put: only a drag or the
+    // window manager's move is stored.
+    placing_ = true;
+    panel_->setFrameOrigin(restoredOrigin());
+    placing_ = false;
+}
+
 void SoftPillController::noteMoved()
 {
+    if (placing_) return;
     if (dragStart_) {
         originPending_ = true;
         return;

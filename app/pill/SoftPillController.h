@@ -69,6 +69,8 @@ public:
     // The window's word that the pointer came over it or left it.
     void pointerCrossed(bool inside);
     ScreenPoint restoredOrigin() const;
+    // Puts the panel at the restored origin without storing it.
+    void place();
 
     TimerModel& model() const { return model_; }
     SoftPillState& state() { return state_; }
@@ -100,6 +102,7 @@ private:
     std::optional<SoftPillPlacement::DragStart> dragStart_;
     // Moves during a drag are stored once, when it ends.
     bool originPending_ = false;
+    bool placing_ = false;
 };
 
 } // namespace bexo

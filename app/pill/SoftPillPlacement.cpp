@@ -11,6 +11,14 @@ bool overlaps(const ScreenRect& a, const ScreenRect& b)
     return a.minX() < b.maxX() && b.minX() < a.maxX() && a.minY() < b.maxY() && b.minY() < a.maxY();
 }
 
+// The lower bounds first, so the upper ones win on a frame narrower than
+// the pill.
+ScreenPoint inside(ScreenPoint origin, const ScreenRect& v)
+{
+    return { std::min(std::max(origin.x, v.minX()), v.maxX() - SoftPillPlacement::width),
+        std::min(std::max(origin.y, v.minY()), v.maxY() - SoftPillPlacement::height) };
+}
+
 } // namespace
 
 bool SoftPillPlacement::holds(const ScreenRect& rect, ScreenPoint p)
@@ -24,8 +32,11 @@ ScreenPoint SoftPillPlacement::restoredOrigin(
     if (stored && stored->is_array() && stored->size() == 2 && (*stored)[0].is_number() && (*stored)[1].is_number()) {
         const ScreenPoint origin { (*stored)[0].get<double>(), (*stored)[1].get<double>() };
         const ScreenRect pill { origin.x, origin.y, width, height };
+        // Kept whole inside the visible frame it meets (a smaller screen
+        // now, a panel that grew); what is stored stays for when the larger
+        // screen returns.
         for (const auto& screen : screens)
-            if (overlaps(pill, screen.visibleFrame)) return origin;
+            if (overlaps(pill, screen.visibleFrame)) return inside(origin, screen.visibleFrame);
     }
     return defaultOrigin(screens);
 }
@@ -43,12 +54,8 @@ ScreenPoint SoftPillPlacement::dragOrigin(
     ScreenPoint mouse, const DragStart& start, const std::vector<ScreenInfo>& screens)
 {
     const ScreenPoint target { mouse.x + start.origin.x - start.mouse.x, mouse.y + start.origin.y - start.mouse.y };
-    for (const auto& screen : screens) {
-        if (!holds(screen.frame, mouse)) continue;
-        const ScreenRect& v = screen.visibleFrame;
-        return { std::min(std::max(target.x, v.minX()), v.maxX() - width),
-            std::min(std::max(target.y, v.minY()), v.maxY() - height) };
-    }
+    for (const auto& screen : screens)
+        if (holds(screen.frame, mouse)) return inside(target, screen.visibleFrame);
     return target;
 }
 

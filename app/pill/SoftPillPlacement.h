@@ -29,7 +29,8 @@ struct SoftPillPlacement {
     };
 
     // `stored` counts only as an array of exactly two numbers whose pill
-    // rectangle overlaps some screen's visible frame; (0, 0) with no screen.
+    // rectangle overlaps some screen's visible frame, and is moved inside
+    // that frame; (0, 0) with no screen.
     static ScreenPoint restoredOrigin(
         const std::optional<PreferenceValue>& stored, const std::vector<ScreenInfo>& screens);
     static ScreenPoint defaultOrigin(const std::vector<ScreenInfo>& screens);

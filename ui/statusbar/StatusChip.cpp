@@ -26,6 +26,11 @@ StatusChip::StatusChip(QWidget* parent)
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFixedSize(MenuBarRing::side + 2 * padding, height);
     new RoundedWindowMask(*this, [](const QSizeF& size) { return outline(size); });
+    // A panel that starts, goes or grows moves the chip with the work area.
+    if (QScreen* primary = QGuiApplication::primaryScreen())
+        connect(primary, &QScreen::availableGeometryChanged, this, [this] {
+            if (isVisible()) placeOnPrimaryScreen();
+        });
 }
 
 QPainterPath StatusChip::outline(const QSizeF& size)
@@ -67,7 +72,9 @@ void StatusChip::placeOnPrimaryScreen()
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen) return;
-    const QRect g = screen->geometry();
+    // Under the desktop's own top panel (GNOME's top bar), which keeps its
+    // height out of the work area, never painted over its indicators.
+    const QRect g = screen->availableGeometry();
     move(g.right() + 1 - rightInset - width(), g.top());
 }
 

@@ -228,7 +228,9 @@ TEST_F(SoftPillControllerTest, StoredOriginsCountOnlyAsTwoNumbersOnAScreen)
         { "nothing stored", std::nullopt, fallback },
         { "on the screen", PreferenceValue::array({ 100, 200 }), { 100, 200 } },
         { "touching the edge only", PreferenceValue::array({ 1440, 200 }), fallback },
-        { "overlapping the edge", PreferenceValue::array({ 1439, 200 }), { 1439, 200 } },
+        // Half off the screen (dragged on a larger one): moved inside it.
+        { "overlapping the edge", PreferenceValue::array({ 1439, 200 }), { 1440 - 280, 200 } },
+        { "over the top", PreferenceValue::array({ 100, 860 }), { 100, 876 - 40 } },
         { "three numbers", PreferenceValue::array({ 100, 200, 3 }), fallback },
         { "one number", PreferenceValue::array({ 100 }), fallback },
         { "text", PreferenceValue("100,200"), fallback },
@@ -368,6 +370,30 @@ TEST_F(SoftPillControllerTest, ShowingAgainReappliesTheStoredOriginButAShownPill
     settle();
     EXPECT_EQ(panel->origin, (ScreenPoint { 500, 500 }));
     EXPECT_EQ(panel->fronts, 2);
+}
+
+TEST_F(SoftPillControllerTest, ASmallerScreenTakesThePillInsideAndKeepsTheStoredPlace)
+{
+    // Dragged to the top right of a 1920 × 1080 screen.
+    ScreenInfo large = mainScreen();
+    large.frame = { 0, 0, 1920, 1080 };
+    large.visibleFrame = { 0, 0, 1920, 1056 };
+    screens->setScreens({ large });
+    rig.prefs->set(SoftPillController::originKey, PreferenceValue::array({ 1300.0, 860.0 }));
+    plain(TimerPhase::running);
+    settle();
+    ASSERT_TRUE(shows());
+    EXPECT_EQ(panel->origin, (ScreenPoint { 1300, 860 }));
+
+    // A 1440 × 900 screen instead, which the pill's place still meets: the
+    // whole pill on it, under its bar.
+    screens->setScreens({ mainScreen() });
+    EXPECT_EQ(panel->origin, (ScreenPoint { 1440 - 280, 876 - 40 }));
+    EXPECT_EQ(rig.prefs->value(SoftPillController::originKey), PreferenceValue::array({ 1300.0, 860.0 }));
+
+    // The large one back: the pill where it was put.
+    screens->setScreens({ large });
+    EXPECT_EQ(panel->origin, (ScreenPoint { 1300, 860 }));
 }
 
 } // namespace
