@@ -80,6 +80,17 @@ void SoftPillController::refresh()
             hiddenRun_.reset();
         }
     }
+    if (clearOf_) {
+        const ScreenPoint origin = restoredOrigin();
+        const ScreenRect at = panel_ && panel_->visible()
+            ? panel_->frame()
+            : ScreenRect { origin.x, origin.y, SoftPillPlacement::width, SoftPillPlacement::height };
+        if (at.minX() < clearOf_->maxX() && clearOf_->minX() < at.maxX() && at.minY() < clearOf_->maxY()
+            && clearOf_->minY() < at.maxY()) {
+            hide();
+            return;
+        }
+    }
     SoftPillPanel& panel = panel_ ? *panel_ : makePanel();
     if (panel.visible()) return; // its content follows the model on its own
     place();
@@ -115,6 +126,13 @@ SoftPillPanel& SoftPillController::makePanel()
     moveWatch_ = panel_->moved.connect([this] { noteMoved(); });
     crossWatch_ = panel_->pointerCrossed.connect([this](const bool& inside) { pointerCrossed(inside); });
     return *panel_;
+}
+
+void SoftPillController::keepClearOf(std::optional<ScreenRect> frame)
+{
+    if (frame == clearOf_) return;
+    clearOf_ = frame;
+    refresh();
 }
 
 void SoftPillController::place()

@@ -59,6 +59,10 @@ public:
     // later), every screen change and once after construction.
     void refresh();
     void hide();
+    // While the popover is open (its frame), the pill keeps out of it: a
+    // pill that would overlap it hides, and comes back once it closes
+    // (none) — a window kept above every other must not cover its rows.
+    void keepClearOf(std::optional<ScreenRect> frame);
     // The hide button: a ringing pill's time's up is dismissed; otherwise
     // the pill stays away for this run.
     void hideForThisRun();
@@ -103,6 +107,7 @@ private:
     // Moves during a drag are stored once, when it ends.
     bool originPending_ = false;
     bool placing_ = false;
+    std::optional<ScreenRect> clearOf_;
 };
 
 } // namespace bexo

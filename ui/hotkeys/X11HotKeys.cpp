@@ -166,7 +166,7 @@ bool X11HotKeys::nativeEventFilter(const QByteArray& eventType, void* message, q
     for (const auto& [action, g] : grabs_)
         if (g.keycode == key->detail && g.modifiers == state) {
             if (type == XCB_KEY_RELEASE) {
-                lastRelease_ = KeyRelease { key->detail, key->time };
+                lastRelease_ = ReleasedKey { key->detail, key->time };
             } else if (!isRepeat(key->detail, key->time, lastRelease_)) {
                 if (onPressed) onPressed(action);
             }

@@ -40,11 +40,11 @@ public:
     // A key held down repeats as a release and a press of the same key at
     // the same server time: that press is no new press of the hot key, or
     // holding the keys a moment too long would open and close the popover.
-    struct KeyRelease {
+    struct ReleasedKey {
         std::uint8_t keycode = 0;
         std::uint32_t time = 0;
     };
-    static bool isRepeat(std::uint8_t keycode, std::uint32_t time, const std::optional<KeyRelease>& last)
+    static bool isRepeat(std::uint8_t keycode, std::uint32_t time, const std::optional<ReleasedKey>& last)
     {
         return last && last->keycode == keycode && last->time == time;
     }
@@ -66,7 +66,7 @@ private:
     _XCBKeySymbols* symbols_ = nullptr; // xcb_key_symbols_t
     std::uint16_t numLock_ = 0;
     std::map<HotkeyAction, Grab> grabs_;
-    std::optional<KeyRelease> lastRelease_;
+    std::optional<ReleasedKey> lastRelease_;
 };
 
 } // namespace bexo

@@ -27,7 +27,7 @@ ChromePopoverController::ChromePopoverController(
     , model_(model)
     , notifications_(std::move(notifications))
 {
-    watchOutsideClicks = OutsideClickWatch::start;
+    watchOutsideClicks = OutsideClickWatch::startOutside;
     // A change of the model may change the content's height: measure again
     // a turn later, once the change has landed.
     modelChange_ = model_.objectWillChange.connect([this] { queueLayout(); });
@@ -91,6 +91,7 @@ void ChromePopoverController::revealMenu(Anchor anchor)
     panel_->show();
     panel_->raise();
     panel_->activateWindow();
+    if (onFrameChanged) onFrameChanged(targetFrame());
     installDismissMonitors();
 }
 
@@ -114,6 +115,7 @@ void ChromePopoverController::present()
     panel_->show();
     panel_->raise();
     panel_->activateWindow();
+    if (onFrameChanged) onFrameChanged(targetFrame());
     // The content has measured itself by the next turn.
     std::weak_ptr<bool> alive = alive_;
     QTimer::singleShot(0, this, [this, alive] {
@@ -287,6 +289,7 @@ void ChromePopoverController::layout(double duration)
     } else {
         panel_->setGeometry(frame);
     }
+    if (panel_->isVisible() && onFrameChanged) onFrameChanged(frame);
 }
 
 void ChromePopoverController::hide()
@@ -297,6 +300,7 @@ void ChromePopoverController::hide()
     if (mode_.isConfirm()) model_.discardPullConfirm();
     removeDismissMonitors();
     if (panel_) panel_->hide();
+    if (onFrameChanged) onFrameChanged(std::nullopt);
 }
 
 void ChromePopoverController::revealSettings()

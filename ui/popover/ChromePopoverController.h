@@ -66,6 +66,10 @@ public:
     // space) and returns its subscription.
     std::function<Subscription(std::function<void(QPoint)>)> watchOutsideClicks;
 
+    // Told the panel's frame (Qt space) each time it shows or takes
+    // another, and none when it hides: the pill keeps out of it.
+    std::function<void(std::optional<QRect>)> onFrameChanged;
+
     // The frame the panel takes for the current content and anchor.
     QRect targetFrame() const;
     void layout(double duration);

@@ -9,9 +9,11 @@
 #include "app/settings/SettingsRowTexts.h"
 #include "app/settings/ShortcutRows.h"
 #include "ui/controls/SoftLabel.h"
+#include "ui/controls/SoftPillStyleButton.h"
 #include "ui/controls/SoftRowDivider.h"
 #include "ui/controls/SoftSettingsIcon.h"
 #include "ui/controls/SoftSettingsSection.h"
+#include "ui/hotkeys/GnomeCustomShortcuts.h"
 #include "ui/settings/ShortcutRowView.h"
 
 namespace bexo {
@@ -65,6 +67,48 @@ ShortcutsPage::ShortcutsPage(std::shared_ptr<TimerModel> model, HotkeyController
         section->addRow(entry);
     }
     column->addWidget(section);
+    if (commands && HotkeyRoutes::desktopTakesCustomShortcuts(qEnvironmentVariable("XDG_CURRENT_DESKTOP").toStdString())
+        && GnomeCustomShortcuts::available())
+        addGnomeShortcutsButton(column, hotkeys);
+}
+
+void ShortcutsPage::addGnomeShortcutsButton(QVBoxLayout* column, HotkeyController& hotkeys)
+{
+    // GNOME lets the app put the commands under their keys itself.
+    const auto title = [] {
+        return QString::fromStdString(GnomeCustomShortcuts::added() ? settingsRowText("Remove from GNOME's shortcuts")
+                                                                    : settingsRowText("Add to GNOME's shortcuts"));
+    };
+    auto* button = new SoftPillStyleButton(
+        SoftButtonLabel::textOnly(title(), BexoSoft::Fonts::button(13)), SoftPillLook::outline, this);
+    button->setObjectName("gnomeShortcutsButton");
+    auto* failure = new SoftLabel(QString::fromStdString(settingsRowText("GNOME's shortcuts could not be changed.")),
+        { BexoSoft::Fonts::text(12, BexoSoft::Weight::medium, BexoSoft::TextStyle::body), BexoSoft::Swatches::coral },
+        this);
+    failure->setObjectName("gnomeShortcutsFailure");
+    failure->hide();
+    column->addSpacing(8);
+    column->addWidget(button, 0, Qt::AlignLeft);
+    column->addWidget(failure);
+    connect(button, &QAbstractButton::clicked, this, [this, button, failure, title, &hotkeys] {
+        bool done = false;
+        if (GnomeCustomShortcuts::added()) {
+            done = GnomeCustomShortcuts::remove();
+        } else {
+            std::vector<GnomeCustomShortcuts::Entry> entries;
+            for (const HotkeyAction action : ShortcutRecorder::rows) {
+                const std::optional<HotkeyCombo> combo = hotkeys.combo(action);
+                const std::optional<std::string> binding = combo ? GnomeCustomShortcuts::binding(*combo) : std::nullopt;
+                if (!binding) continue;
+                entries.push_back({ action, "Bexo: " + HotkeyActions::title(action), HotkeyRoutes::command(action),
+                    *binding });
+            }
+            done = GnomeCustomShortcuts::add(entries);
+        }
+        failure->setVisible(!done);
+        button->setLabel(SoftButtonLabel::textOnly(title(), BexoSoft::Fonts::button(13)));
+        button->updateGeometry();
+    });
 }
 
 } // namespace bexo

@@ -1,12 +1,16 @@
 #pragma once
 // The Shortcuts sub-page: one row per action that has a hot key (none for
 // dictation), each with its symbol and recording field, under the footer
-// that says how to record.
+// that says how to record. Where no way takes keys pressed in other apps,
+// each row gives its `bexo` command instead, and on GNOME a button adds
+// them to (or takes them from) GNOME's custom shortcuts.
 
 #include <memory>
 #include <vector>
 
 #include <QWidget>
+
+class QVBoxLayout;
 
 namespace bexo {
 
@@ -23,6 +27,8 @@ public:
     const std::vector<ShortcutRowView*>& rows() const { return rows_; }
 
 private:
+    void addGnomeShortcutsButton(QVBoxLayout* column, HotkeyController& hotkeys);
+
     std::vector<ShortcutRowView*> rows_;
 };
 

@@ -19,9 +19,10 @@ Display* asDisplay(void* display)
 
 } // namespace
 
-OutsideClickWatch::OutsideClickWatch(std::function<void(QPoint)> report, QObject* parent)
+OutsideClickWatch::OutsideClickWatch(std::function<void(QPoint)> report, bool skipOwnWindows, QObject* parent)
     : QObject(parent)
     , report_(std::move(report))
+    , skipOwnWindows_(skipOwnWindows)
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb")) return;
     Display* display = XOpenDisplay(nullptr);
@@ -80,7 +81,7 @@ void OutsideClickWatch::drain()
     // A press on one of the app's own windows reaches that window as well,
     // which judges it itself; a position compared with a window that moved
     // or resized since the press would take it for one outside.
-    if (child && QWidget::find(WId(child))) return;
+    if (skipOwnWindows_ && child && QWidget::find(WId(child))) return;
     // X reports device pixels; Qt's global coordinates are logical.
     const QScreen* screen = QGuiApplication::primaryScreen();
     const qreal ratio = screen ? screen->devicePixelRatio() : 1;
@@ -92,7 +93,16 @@ void OutsideClickWatch::drain()
 
 Subscription OutsideClickWatch::start(std::function<void(QPoint)> report)
 {
-    auto* watch = new OutsideClickWatch(std::move(report));
+    return held(new OutsideClickWatch(std::move(report)));
+}
+
+Subscription OutsideClickWatch::startOutside(std::function<void(QPoint)> report)
+{
+    return held(new OutsideClickWatch(std::move(report), true));
+}
+
+Subscription OutsideClickWatch::held(OutsideClickWatch* watch)
+{
     if (!watch->watching()) {
         delete watch;
         return {};

@@ -3,9 +3,9 @@
 // applications, while it lives: what the popover needs to close on a click
 // elsewhere. It listens to XInput2 raw button events on its own display
 // connection, so it grabs nothing and every press still reaches its window.
-// A press over one of the app's own windows is not reported: that window
-// gets it as an event of its own. Under XWayland only presses over X
-// windows are seen. Off X11 (or without XInput2) it watches nothing.
+// The popover's watch leaves out presses over the app's own windows: that
+// window gets them as events of its own. Under XWayland only presses over
+// X windows are seen. Off X11 (or without XInput2) it watches nothing.
 
 #include <functional>
 #include <memory>
@@ -24,25 +24,29 @@ class OutsideClickWatch : public QObject {
 public:
     // `report` gets the pointer's position (Qt's global coordinates) at each
     // left or right press.
-    explicit OutsideClickWatch(std::function<void(QPoint)> report, QObject* parent = nullptr);
+    explicit OutsideClickWatch(
+        std::function<void(QPoint)> report, bool skipOwnWindows = false, QObject* parent = nullptr);
     ~OutsideClickWatch() override;
 
     bool watching() const { return display_ != nullptr; }
     // Reports nothing more; the connection closes with the watch.
     void stop();
 
-    // The form the popover controller takes: a watch held by the returned
-    // subscription.
+    // A watch held by the returned subscription, of every press.
     static Subscription start(std::function<void(QPoint)> report);
+    // The popover's: presses outside the app's own windows only.
+    static Subscription startOutside(std::function<void(QPoint)> report);
 
     // Left and right buttons close the popover; the wheel (4 to 7) and the
     // middle button do not.
     static bool closesOn(int button) { return button == 1 || button == 3; }
 
 private:
+    static Subscription held(OutsideClickWatch* watch);
     void drain();
 
     std::function<void(QPoint)> report_;
+    bool skipOwnWindows_ = false;
     void* display_ = nullptr; // Display*, kept out of this header
     int xinputOpcode_ = 0;
     std::unique_ptr<QSocketNotifier> notifier_;

@@ -141,6 +141,9 @@ StatusItemShell::StatusItemShell(TimerModel& model, ChipMode chipMode, QObject* 
     pill.primaryButtonDown = [] { return DesktopPointer::leftButtonHeld(); };
     pill.reduceMotion = [] { return SoftEnvironment::reduceMotion(nullptr); };
     pill_ = std::make_unique<SoftPillController>(model_, std::move(pill));
+    chrome_->onFrameChanged = [this](std::optional<QRect> frame) {
+        pill_->keepClearOf(frame ? std::optional<ScreenRect>(ScreenSpace::toRules(QRectF(*frame))) : std::nullopt);
+    };
 
     // The status item: the tray icon, and the chip where no tray answers.
     // Asking the bus whether a tray host is there costs a round trip: only

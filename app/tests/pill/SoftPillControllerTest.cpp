@@ -396,5 +396,24 @@ TEST_F(SoftPillControllerTest, ASmallerScreenTakesThePillInsideAndKeepsTheStored
     EXPECT_EQ(panel->origin, (ScreenPoint { 1300, 860 }));
 }
 
+
+TEST_F(SoftPillControllerTest, AnOpenPopoverOverThePillKeepsItAwayUntilItCloses)
+{
+    plain(TimerPhase::running);
+    settle();
+    ASSERT_TRUE(shows());
+    const ScreenPoint at = panel->origin;
+    // The popover over the pill (as at a large scale), then one beside it.
+    pill->keepClearOf(ScreenRect { at.x + 100, at.y - 300, 360, 320 });
+    EXPECT_FALSE(shows());
+    pill->keepClearOf(ScreenRect { at.x + 100, at.y - 400, 360, 320 });
+    EXPECT_TRUE(shows());
+    EXPECT_EQ(panel->origin, at);
+    pill->keepClearOf(ScreenRect { at.x, at.y, 10, 10 });
+    EXPECT_FALSE(shows());
+    pill->keepClearOf(std::nullopt);
+    EXPECT_TRUE(shows());
+    EXPECT_EQ(panel->origin, at);
+}
 } // namespace
 } // namespace bexo
