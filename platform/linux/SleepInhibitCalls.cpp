@@ -76,7 +76,7 @@ QDBusMessage SleepInhibitCalls::inhibit(SleepInhibitor inhibitor)
     }
     case SleepInhibitor::powerManagement: {
         QDBusMessage call = QDBusMessage::createMethodCall(kPowerService, kPowerPath, kPowerInterface, "Inhibit");
-        call << QString(application) << QString(reason);
+        call << QString(applicationID) << reason();
         return call;
     }
     case SleepInhibitor::portal: {

@@ -82,13 +82,16 @@ void ShortcutsPage::addGnomeShortcutsButton(QVBoxLayout* column, HotkeyControlle
     auto* button = new SoftPillStyleButton(
         SoftButtonLabel::textOnly(title(), BexoSoft::Fonts::button(13)), SoftPillLook::outline, this);
     button->setObjectName("gnomeShortcutsButton");
+    // As wide as the page, as the settings' Quit pill.
+    button->setFaceHeight(34);
+    button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     auto* failure = new SoftLabel(QString::fromStdString(settingsRowText("GNOME's shortcuts could not be changed.")),
         { BexoSoft::Fonts::text(12, BexoSoft::Weight::medium, BexoSoft::TextStyle::body), BexoSoft::Swatches::coral },
         this);
     failure->setObjectName("gnomeShortcutsFailure");
     failure->hide();
     column->addSpacing(8);
-    column->addWidget(button, 0, Qt::AlignLeft);
+    column->addWidget(button);
     column->addWidget(failure);
     connect(button, &QAbstractButton::clicked, this, [this, button, failure, title, &hotkeys] {
         bool done = false;

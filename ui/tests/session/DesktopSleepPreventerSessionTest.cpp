@@ -221,7 +221,7 @@ TEST(DesktopSleepPreventerSession, APortalWhoseBackendHoldsNothingIsNotTakenForA
     preventer.hold();
     ASSERT_TRUE(waitFor([&] { return preventer.isHeld(); }));
     EXPECT_EQ(preventer.holdingWith(), SleepInhibitor::powerManagement);
-    EXPECT_EQ(power.record().lastApplication, "Bexo");
+    EXPECT_EQ(power.record().lastApplication, "app.bexo.Bexo");
     preventer.release();
     EXPECT_TRUE(power.record().active.empty());
     EXPECT_TRUE(portal.record().given.empty());
