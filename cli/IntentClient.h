@@ -1,7 +1,8 @@
 #pragma once
 // The `bexo` client: sends one intent to the running app and reports its
-// answer in the terminal's language. Exit status: 0 done; 1 unchanged or out
-// of range; 2 usage error; 3 the app could not be started or did not answer.
+// answer in the terminal's language. Exit status: 0 done (and stored); 1
+// unchanged, out of range, or done but not stored (the answer says why); 2
+// usage error; 3 the app could not be started or did not answer.
 
 #include <iosfwd>
 #include <optional>

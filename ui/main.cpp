@@ -86,7 +86,7 @@ int runApp(QApplication& app, const std::vector<std::string>& arguments, bool sc
     SingleInstance instance;
     // Until the delegate has built the model, the intents answer that Bexo
     // is not ready.
-    new IntentService(instance.busObject(), [] { return AppDelegate::runningModel(); });
+    auto* intents = new IntentService(instance.busObject(), [] { return AppDelegate::runningModel(); });
     // Before any stored file is read. A screenshot run stores nothing of
     // the user's and takes no lock; a test's app has a data folder of its
     // own, so a running copy of the user's never blocks it.
@@ -122,6 +122,8 @@ int runApp(QApplication& app, const std::vector<std::string>& arguments, bool sc
     }
 
     LinuxAppPlatform platform(arguments);
+    // An intent's "done" waits for its change to be on disk.
+    intents->setSaveNow([&platform] { return platform.writePendingSaves(); });
     // Tab shows where the keyboard is in every window of the app.
     KeyboardFocusRing focusRing;
     AppDelegate delegate(platform);
@@ -136,7 +138,10 @@ int runApp(QApplication& app, const std::vector<std::string>& arguments, bool sc
 
     delegate.applicationWillFinishLaunching();
     QTimer::singleShot(0, &app, [&delegate] { delegate.applicationDidFinishLaunching(); });
-    const int status = QApplication::exec();
+    int status = QApplication::exec();
+    intents->setSaveNow({});
+    // Changes that never reached the disk make the run a failed one.
+    if (status == 0 && platform.quitWithUnsavedChanges()) status = 1;
     if (!screenshotRun) log.info("ended");
     return status;
 }

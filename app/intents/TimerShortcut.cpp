@@ -79,6 +79,8 @@ std::string toText(IntentOutcome outcome)
         return "unchanged";
     case IntentOutcome::range:
         return "range";
+    case IntentOutcome::unsaved:
+        return "unsaved";
     }
     return "unchanged";
 }

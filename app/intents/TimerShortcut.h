@@ -16,9 +16,10 @@ enum class IntentOutcome {
     done, // a timer was started, resumed, paused or added
     unchanged, // nothing to do, or the model could not do it
     range, // the length was outside 1 second to 12 hours
+    unsaved, // done, but the change could not be stored
 };
 
-// "done", "unchanged", "range".
+// "done", "unchanged", "range", "unsaved".
 std::string toText(IntentOutcome outcome);
 
 struct IntentAnswer {

@@ -8,6 +8,7 @@
 #include "core/text/CoreTextTable.h"
 #include "core/text/TextLookup.h"
 #include "core/water/BexoWaterStore.h"
+#include "platform/SaveHealth.h"
 
 namespace bexo {
 
@@ -309,6 +310,10 @@ void TimerModel::installAlwaysObservers()
     });
     timeZoneObserver = systemEvents_->timeZoneDidChange.connect([weak] {
         if (auto model = weak.lock()) model->handleClockChange();
+    });
+    saveTrouble.load(SaveHealth::shared().failure());
+    saveHealthObserver = SaveHealth::shared().changed.connect([weak] {
+        if (auto model = weak.lock()) model->saveTrouble = SaveHealth::shared().failure();
     });
 }
 

@@ -205,6 +205,9 @@ public:
     ModelField<std::optional<Instant>> journalSyncedAt { objectWillChange };
     ModelField<bool> journalSyncing { objectWillChange };
     ModelField<bool> journalSyncFailed { objectWillChange };
+    // Why a stored file cannot be written now (the first store's error, as
+    // SaveHealth has it); none while every save lands.
+    ModelField<std::optional<std::string>> saveTrouble { objectWillChange };
 
     // Installed by the status-item controller; false until then.
     std::function<bool()> isBreakScreenVisible = [] { return false; };
@@ -676,6 +679,7 @@ public:
     Subscription clockChangeObserver;
     Subscription timeZoneObserver;
     Subscription terminateObserver;
+    Subscription saveHealthObserver;
     std::vector<Subscription> cancellables;
     // The forwarded change signals of each slot, by slot: bindSlots binds
     // only slots that are new and drops those that went, so a burst of new

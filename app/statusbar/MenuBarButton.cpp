@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/model/TimerModel.h"
+#include "app/shell/SaveTroubleTexts.h"
 #include "core/design/SmileCurve.h"
 #include "core/duration/DurationFormat.h"
 #include "core/foundation/Rounding.h"
@@ -122,6 +123,8 @@ std::string MenuBarButton::menuBarMark() const
     mark += toText(iconAccent());
     mark += '|';
     mark += yesNo(menuBarDark);
+    mark += '|';
+    mark += model_.saveTrouble.get().value_or("");
     return mark;
 }
 
@@ -174,7 +177,7 @@ std::string MenuBarButton::toolTip(bool countingDown) const
     const std::size_t active = model_.activeTimers().size();
     if (active > 1) text += " · " + std::to_string(active);
     if (model_.keepAwakeHeld.get()) text += " · " + localized("Keep Awake");
-    return text;
+    return SaveTroubleTexts::toolTip(std::move(text), model_.saveTrouble.get());
 }
 
 void MenuBarButton::refreshButton()

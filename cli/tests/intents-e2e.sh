@@ -139,4 +139,30 @@ grep -q '"Tea"' "$journal" || fail "the journal lost the name Tea: $(cat "$journ
 grep -q '"Huevos"' "$journal" || fail "the journal lost the name Huevos"
 askErr pause
 expect 3 "$notRunning" "pause after the app ended"
+
+# "done" means stored: the app killed the moment it answered keeps the timer.
+"$bexo" >>"$work/app.log" 2>&1 &
+app=$!
+n=0
+until owned; do
+    n=$((n + 1))
+    [ "$n" -le 100 ] || fail "the app did not take its bus name again"
+    sleep 0.1
+done
+for i in 1 2 3 4 5; do
+    ask add "$((40 + i))m" "Kept $i"
+    expect 0 "^Added Kept $i, $((40 + i)):00\.$" "add before a kill"
+done
+kill -KILL "$app"
+wait "$app" 2>/dev/null || true
+app=""
+kept=$(python3 - "$XDG_CONFIG_HOME/bexo/preferences.json" <<'PY'
+import base64, json, sys
+timers = json.load(open(sys.argv[1]))["values"].get("vesk.timers")
+if isinstance(timers, dict) and "$data" in timers:
+    timers = json.loads(base64.b64decode(timers["$data"]))
+print(sum(1 for s in (timers or {}).get("slots", []) if s.get("name", "").startswith("Kept ")))
+PY
+)
+[ "$kept" = 5 ] || fail "killed right after its answers, the app had stored $kept of the 5 timers it answered done"
 echo "intents over the bus and the command line: ok"

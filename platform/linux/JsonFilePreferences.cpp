@@ -25,9 +25,12 @@ bool writesTheSame(const PreferenceValue& stored, const PreferenceValue& next)
 
 } // namespace
 
-JsonFilePreferences::JsonFilePreferences(std::filesystem::path file, LaterTurn laterTurn)
+JsonFilePreferences::JsonFilePreferences(
+    std::filesystem::path file, LaterTurn laterTurn, std::shared_ptr<Scheduler> retries)
     : file_(std::move(file))
     , laterTurn_(std::move(laterTurn))
+    , retries_(std::move(retries))
+    , backoff_(retries_.get())
 {
     load();
 }
@@ -35,6 +38,7 @@ JsonFilePreferences::JsonFilePreferences(std::filesystem::path file, LaterTurn l
 JsonFilePreferences::~JsonFilePreferences()
 {
     flush();
+    if (pending_) SaveHealth::shared().landed(file_.string()); // nothing is left to try
 }
 
 std::filesystem::path JsonFilePreferences::standardSuitePath()
@@ -86,6 +90,7 @@ bool JsonFilePreferences::mayWrite()
     // A damaged file that could not be moved aside must not be overwritten.
     if (writesBlocked_) {
         if (!std::exchange(blockLogged_, true)) kLog.error("preferences not saved: damaged file still in place");
+        lastWriteError_ = "a damaged settings file is in the way";
         return false;
     }
     if (unreadable_) {
@@ -95,6 +100,7 @@ bool JsonFilePreferences::mayWrite()
         if (std::filesystem::exists(std::filesystem::symlink_status(file_, error))) {
             if (!std::exchange(blockLogged_, true))
                 kLog.error("preferences not saved: the file that cannot be read is left as it is");
+            lastWriteError_ = "the settings file cannot be read";
             return false;
         }
         unreadable_ = false;
@@ -104,41 +110,68 @@ bool JsonFilePreferences::mayWrite()
 
 void JsonFilePreferences::changedValues()
 {
+    pending_ = true;
     if (!laterTurn_) {
         persist();
         return;
     }
-    if (std::exchange(pending_, true)) return; // one write per turn
+    if (std::exchange(queued_, true)) return; // one write per turn
     laterTurn_([weak = std::weak_ptr<JsonFilePreferences*>(self_)] {
         if (auto alive = weak.lock()) (*alive)->flush();
     });
 }
 
-void JsonFilePreferences::flush()
+bool JsonFilePreferences::flush()
 {
-    if (!std::exchange(pending_, false)) return;
-    persist();
+    queued_ = false;
+    if (pending_) persist();
+    return !pending_;
 }
 
 void JsonFilePreferences::persist()
 {
-    if (!mayWrite()) return;
+    if (!mayWrite()) {
+        failedWrite(lastWriteError_);
+        return;
+    }
     std::string text = preferencesdocument::encode(values_);
     if (text.size() > preferencesdocument::maxFileBytes) {
         // A file this large would not read back: keep the one on disk.
         lastWriteError_ = "preferences larger than 16 MiB";
         kLog.error("preferences write refused: " + lastWriteError_);
+        failedWrite(lastWriteError_);
         return;
     }
     if (!ensureDirectory(file_.parent_path())) {
         lastWriteError_ = "cannot create " + file_.parent_path().string();
         kLog.error("preferences write failed: " + lastWriteError_);
+        failedWrite(lastWriteError_);
         return;
     }
     FileWriteResult result = writeFileAtomically(file_, text);
-    lastWriteError_ = result.ok ? std::string() : result.error;
-    if (result.ok) ++writes_;
-    if (!result.ok) kLog.error("preferences write failed: " + result.error);
+    if (!result.ok) {
+        // Logged once per run of failures; every retry would repeat it.
+        if (lastWriteError_ != result.error) kLog.error("preferences write failed: " + result.error);
+        lastWriteError_ = result.error;
+        failedWrite(result.error);
+        return;
+    }
+    if (!lastWriteError_.empty()) kLog.info("preferences written again file=" + file_.string());
+    lastWriteError_.clear();
+    ++writes_;
+    pending_ = false;
+    backoff_.landed();
+    SaveHealth::shared().landed(file_.string());
+}
+
+void JsonFilePreferences::failedWrite(std::string error)
+{
+    // The change stays pending until a write lands.
+    pending_ = true;
+    SaveHealth::shared().failed(file_.string(), std::move(error));
+    backoff_.failed([weak = std::weak_ptr<JsonFilePreferences*>(self_)] {
+        if (auto alive = weak.lock()) (*alive)->flush();
+    });
 }
 
 std::optional<PreferenceValue> JsonFilePreferences::storedValue(std::string_view key) const

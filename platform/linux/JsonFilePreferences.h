@@ -5,7 +5,10 @@
 // Setting a value a key already holds writes nothing. Given a way to run
 // work on a later turn of the main queue, the store writes at most once per
 // turn, so a burst of changes costs one write; `flush()` writes what is
-// pending at once (quit, termination, sleep) and so does the destructor. A
+// pending at once (quit, termination, sleep) and so does the destructor.
+// A write that fails keeps the change pending: it is tried again at the
+// next change, at `flush()` and, given a scheduler, on the save back-off;
+// the failure and the write that lands again are told to SaveHealth. A
 // damaged file (not JSON, nested too deep, over 16 MiB) is moved aside,
 // reported once, and defaults are served. A file that is there but cannot be
 // read (no permission) is reported once and left in place: it is never
@@ -19,6 +22,8 @@
 #include <string>
 
 #include "platform/Preferences.h"
+#include "platform/SaveHealth.h"
+#include "platform/Scheduler.h"
 
 namespace bexo {
 
@@ -27,8 +32,10 @@ public:
     // Runs work once on a later turn of the main queue.
     using LaterTurn = std::function<void(std::function<void()>)>;
 
-    // Without `laterTurn`, each change is written before `set` returns.
-    explicit JsonFilePreferences(std::filesystem::path file, LaterTurn laterTurn = {});
+    // Without `laterTurn`, each change is written before `set` returns;
+    // without `retries`, a failed write waits for the next change or flush.
+    explicit JsonFilePreferences(
+        std::filesystem::path file, LaterTurn laterTurn = {}, std::shared_ptr<Scheduler> retries = {});
     ~JsonFilePreferences() override;
 
     // The standard suite and the shared application-group suite.
@@ -40,8 +47,10 @@ public:
     void remove(std::string_view key) override;
     std::vector<std::string> storedKeys() const override;
 
-    // Writes a change not yet on disk now.
-    void flush();
+    // Writes a change not yet on disk now (also one whose write failed);
+    // answers whether everything is on disk.
+    bool flush();
+    // A change not yet on disk: waiting for its turn, or its write failed.
     bool hasPendingWrite() const { return pending_; }
     // How many times the file was written.
     int writeCount() const { return writes_; }
@@ -59,6 +68,7 @@ private:
     bool mayWrite();
     void changedValues();
     void persist();
+    void failedWrite(std::string error);
 
     std::filesystem::path file_;
     std::map<std::string, PreferenceValue, std::less<>> values_;
@@ -68,7 +78,10 @@ private:
     bool unreadable_ = false;
     bool blockLogged_ = false;
     LaterTurn laterTurn_;
-    bool pending_ = false;
+    std::shared_ptr<Scheduler> retries_;
+    SaveBackoff backoff_;
+    bool pending_ = false; // values_ differ from the file
+    bool queued_ = false; // a write waits for a later turn
     int writes_ = 0;
     // Lets a queued write find out that the store is gone.
     std::shared_ptr<JsonFilePreferences*> self_ = std::make_shared<JsonFilePreferences*>(this);

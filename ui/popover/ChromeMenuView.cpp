@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "app/shell/SaveTroubleTexts.h"
 #include "app/controls/SoftHaptics.h"
 #include "app/dictation/FieldDictationSession.h"
 #include "app/hotkeys/HotkeyController.h"
@@ -240,6 +241,8 @@ ChromeMenuView::ChromeMenuView(std::shared_ptr<TimerModel> model, Options option
     subscriptions_.push_back(model_->showBexo.changed().connect([this](const bool&) { scheduleRelayout(); }));
     // The rows above the page show the notification warning while there is one.
     subscriptions_.push_back(model_->notifications().objectWillChange.connect([this] { warningMayHaveChanged(); }));
+    subscriptions_.push_back(
+        model_->saveTrouble.changed().connect([this](const std::optional<std::string>&) { warningMayHaveChanged(); }));
 }
 
 ChromeMenuView::~ChromeMenuView()
@@ -392,11 +395,13 @@ void ChromeMenuView::warningMayHaveChanged()
 
 std::optional<std::string> ChromeMenuView::warningRow() const
 {
-    // The notification service's problem, while neither the welcome nor the
-    // what's-new card shows.
+    // A save that fails, else the notification service's problem, while
+    // neither the welcome nor the what's-new card shows: one row at most.
+    if (model_->showsWelcomeCard() || model_->showsWhatsNew()) return std::nullopt;
+    if (const auto& trouble = model_->saveTrouble.get()) return SaveTroubleTexts::warningRow(*trouble);
     const auto& warning = model_->notifications().warning();
-    if (!warning || model_->showsWelcomeCard() || model_->showsWhatsNew()) return std::nullopt;
-    return warning;
+    if (!warning) return std::nullopt;
+    return popoverText(*warning);
 }
 
 void ChromeMenuView::followFocusedArming()
@@ -709,9 +714,10 @@ void ChromeMenuView::addNoticeRows()
 {
     shownWarning_ = warningRow();
     if (const auto& warning = shownWarning_)
-        notices_.push_back(new WarningRow(
-            q(popoverText(*warning)),
-            notificationSettingsOpener(options_.openNotificationSettings),
+        notices_.push_back(new WarningRow(q(*warning),
+            // The save warning has no settings to open: it goes when a write lands.
+            model_->saveTrouble.get() ? std::function<void()>()
+                                      : notificationSettingsOpener(options_.openNotificationSettings),
             this));
     if (state_.showWaterHint) notices_.push_back(new WaterHintCard(this));
     // Above the page, in the stack's own spacing.

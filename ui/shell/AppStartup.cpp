@@ -27,6 +27,7 @@
 #include "platform/linux/DBusNotificationBus.h"
 #include "platform/linux/DesktopFocusStatus.h"
 #include "platform/linux/LinuxSystemEvents.h"
+#include "platform/linux/QtMainThreadPost.h"
 #include "platform/linux/QtScheduler.h"
 #include "platform/linux/QtSoundLibrary.h"
 #include "platform/linux/DesktopSleepPreventer.h"
@@ -137,6 +138,7 @@ std::function<void(TimerModel&)> provideServices(TimerModel::Dependencies& d, bo
     auto journalSync = std::make_shared<JournalSyncStartup>(d.clock, d.scheduler);
     runningSyncStartup() = journalSync;
     JournalCenter::Services journalServices { d.scheduler, d.clock };
+    journalServices.toMain = qtMainThreadPost();
     journalServices.makeCloud = journalSync->cloudFactory();
     d.makeJournal = JournalCenters::onJournalFolder(std::move(journalServices), d.defaults.get());
     d.announcer = std::make_shared<AccessibleAnnouncer>();

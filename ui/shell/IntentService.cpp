@@ -5,16 +5,25 @@
 #include "app/hotkeys/HotkeyController.h"
 #include "app/hotkeys/HotkeyRoute.h"
 #include "app/model/TimerModel.h"
+#include "app/shell/SaveTroubleTexts.h"
 #include "core/text/TextLookup.h"
 
 namespace bexo {
 
 namespace {
 
-QString reply(const IntentAnswer& answer, QString& outcome)
+QString replyNow(const IntentAnswer& answer, QString& outcome)
 {
     outcome = QString::fromStdString(toText(answer.outcome));
     return QString::fromStdString(answer.dialog);
+}
+
+// An answer whose change is not on disk.
+IntentAnswer unsaved(IntentAnswer answer, const std::string& error, TextLanguage language)
+{
+    answer.dialog = SaveTroubleTexts::unsavedAnswer(answer.dialog, error, language);
+    answer.outcome = IntentOutcome::unsaved;
+    return answer;
 }
 
 // "es…" answers in Spanish, anything else in English; a caller's text is
@@ -45,6 +54,33 @@ IntentService::IntentService(QObject* busObject, ModelSource model)
 IntentCaller IntentService::caller()
 {
     return { &budget_, monotonicSeconds() };
+}
+
+QString IntentService::reply(IntentAnswer answer, QString& outcome)
+{
+    // Nothing changed, or nothing to write it with: nothing to wait for.
+    if (answer.outcome != IntentOutcome::done || !saveNow_) return replyNow(answer, outcome);
+    const TextLanguage language = IntentReplyLanguage::current();
+    if (!calledFromDBus()) {
+        if (auto error = saveNow_()) answer = unsaved(std::move(answer), *error, language);
+        return replyNow(answer, outcome);
+    }
+    // Answered after this turn's save; the calls of the turn share it.
+    setDelayedReply(true);
+    if (waiting_.empty()) QMetaObject::invokeMethod(this, [this] { answerWaiting(); }, Qt::QueuedConnection);
+    waiting_.push_back({ connection(), message(), std::move(answer), language });
+    return {};
+}
+
+void IntentService::answerWaiting()
+{
+    std::vector<Waiting> waiting = std::exchange(waiting_, {});
+    const std::optional<std::string> error = saveNow_ ? saveNow_() : std::nullopt;
+    for (Waiting& w : waiting) {
+        const IntentAnswer answer = error ? unsaved(std::move(w.answer), *error, w.language) : std::move(w.answer);
+        w.connection.send(w.call.createReply(
+            { QString::fromStdString(answer.dialog), QString::fromStdString(toText(answer.outcome)) }));
+    }
 }
 
 QString IntentService::Start(QString& outcome)

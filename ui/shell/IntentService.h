@@ -7,11 +7,21 @@
 // make at most a hundred timers a minute. The methods ending in "In" take
 // the language of the answer ("en", "es": the caller's own, as the `bexo`
 // command sends it). Shortcut runs a hot key's action.
+//
+// "done" means stored: a call that changed something is answered once the
+// turn's save has been written (the answers of one turn share that save);
+// a change that could not be written answers "unsaved" with the reason.
 
 #include <QDBusAbstractAdaptor>
+#include <QDBusConnection>
+#include <QDBusContext>
+#include <QDBusMessage>
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "app/intents/IntentCreationBudget.h"
 #include "app/intents/TimerIntents.h"
@@ -20,7 +30,7 @@ namespace bexo {
 
 class TimerModel;
 
-class IntentService final : public QDBusAbstractAdaptor {
+class IntentService final : public QDBusAbstractAdaptor, protected QDBusContext {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "app.bexo.Bexo.Intents")
     Q_CLASSINFO("D-Bus Introspection",
@@ -90,8 +100,15 @@ public:
     // `model` gives the model the app published, or none before it exists.
     using ModelSource = std::function<std::shared_ptr<TimerModel>()>;
 
+    // Writes every change not yet on disk now; answers the error of a
+    // store that could not write, none when everything is stored.
+    using SaveNow = std::function<std::optional<std::string>()>;
+
     // Added to `busObject`, which owns it.
     IntentService(QObject* busObject, ModelSource model);
+
+    // Until set, a change is answered as the model made it.
+    void setSaveNow(SaveNow saveNow) { saveNow_ = std::move(saveNow); }
 
 public Q_SLOTS:
     QString Start(QString& outcome);
@@ -111,9 +128,22 @@ public Q_SLOTS:
 
 private:
     IntentCaller caller();
+    // The answer, once the change it made is stored.
+    QString reply(IntentAnswer answer, QString& outcome);
+    // Writes the turn's changes, then sends the answers waiting for them.
+    void answerWaiting();
+
+    struct Waiting {
+        QDBusConnection connection;
+        QDBusMessage call;
+        IntentAnswer answer;
+        TextLanguage language;
+    };
 
     ModelSource model_;
     IntentCreationBudget budget_;
+    SaveNow saveNow_;
+    std::vector<Waiting> waiting_;
 };
 
 } // namespace bexo

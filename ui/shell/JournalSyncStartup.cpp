@@ -134,11 +134,12 @@ const std::shared_ptr<KeyValueSyncStore>& JournalSyncStartup::keyValueStore()
 
 JournalCloudFactory JournalSyncStartup::cloudFactory()
 {
-    return journalCloudFactory([state = state_, clock = clock_] {
+    return journalCloudFactory([state = state_, clock = clock_, scheduler = mainQueue_] {
         JournalCloud::Services services;
         services.location = state->location;
         services.toMain = qtMainThreadPost();
         services.clock = clock;
+        services.scheduler = scheduler;
         std::weak_ptr<State> weak = state;
         services.onLocationStatus = [weak, toMain = services.toMain](std::optional<SyncLocationError> answer) {
             toMain([weak, answer] {

@@ -1,17 +1,24 @@
 #include "ui/shell/LinuxAppPlatform.h"
 
 #include <QApplication>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QElapsedTimer>
 #include <QMetaObject>
+#include <QThread>
 #include <QTimer>
 
 #include "app/AppInfo.h"
 #include "app/controls/SoftHaptics.h"
 #include "app/model/TimerModel.h"
 #include "app/shell/CloudAccess.h"
+#include "app/shell/SaveTroubleTexts.h"
+#include "core/foundation/Log.h"
 #include "core/livesync/DeskProduction.h"
 #include "core/water/BexoWaterStore.h"
 #include "platform/linux/JsonFilePreferences.h"
 #include "platform/linux/PackageManagedUpdater.h"
+#include "platform/linux/QtScheduler.h"
 #include "platform/linux/SilentHapticPerformer.h"
 #include "platform/linux/XdgAutostartLoginItem.h"
 #include "platform/memory/InMemoryPreferences.h"
@@ -21,6 +28,28 @@
 #include "ui/shots/ShotLaunch.h"
 
 namespace bexo {
+
+namespace {
+
+constexpr Log kLog("shell");
+// How long quit keeps trying a save that fails.
+constexpr qint64 kQuitSaveWaitMs = 3000;
+
+// Told while the app quits, so it is sent and waited for here: the event
+// loop that would carry an asynchronous call has ended.
+void notifyUnsavedAtQuit(const std::string& body)
+{
+    QDBusMessage call = QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.Notifications"),
+        QStringLiteral("/org/freedesktop/Notifications"), QStringLiteral("org.freedesktop.Notifications"),
+        QStringLiteral("Notify"));
+    call << QString::fromUtf8(AppInfo::name) << 0u << QString::fromUtf8(AppInfo::identifier)
+         << QString::fromUtf8(AppInfo::name) << QString::fromStdString(body) << QStringList() << QVariantMap() << -1;
+    const QDBusMessage answer = QDBusConnection::sessionBus().call(call, QDBus::Block, 2000);
+    if (answer.type() == QDBusMessage::ErrorMessage)
+        kLog.error("the unsaved changes could not be told: " + answer.errorMessage().toStdString());
+}
+
+} // namespace
 
 LinuxAppPlatform::LinuxAppPlatform(std::vector<std::string> arguments)
     : arguments_(std::move(arguments))
@@ -51,8 +80,11 @@ std::shared_ptr<Preferences> LinuxAppPlatform::standardPreferences(bool screensh
         auto laterTurn = [](std::function<void()> work) {
             QMetaObject::invokeMethod(qApp, std::move(work), Qt::QueuedConnection);
         };
-        auto standard = std::make_shared<JsonFilePreferences>(JsonFilePreferences::standardSuitePath(), laterTurn);
-        auto group = std::make_shared<JsonFilePreferences>(JsonFilePreferences::groupSuitePath(), laterTurn);
+        // A write that fails is tried again on the main queue's timers.
+        auto retries = std::make_shared<QtScheduler>();
+        auto standard
+            = std::make_shared<JsonFilePreferences>(JsonFilePreferences::standardSuitePath(), laterTurn, retries);
+        auto group = std::make_shared<JsonFilePreferences>(JsonFilePreferences::groupSuitePath(), laterTurn, retries);
         settingFiles_ = { standard, group };
         standard_ = std::move(standard);
         group_ = std::move(group);
@@ -109,7 +141,10 @@ void LinuxAppPlatform::modelBuilt(TimerModel& model)
         }
     // Connected after the system events' own quit handler, so what the
     // termination list writes is on disk before the event loop ends.
-    QObject::connect(qApp, &QCoreApplication::aboutToQuit, qApp, [this] { flushSettingFiles(); });
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, qApp, [this] {
+        flushSettingFiles();
+        settleSavesAtQuit();
+    });
     // An "open at login" entry whose program was moved or removed starts
     // this one again; checked once the launch (and the icon) is done: the
     // first turn of the event loop runs the launch, the second this.
@@ -124,6 +159,35 @@ void LinuxAppPlatform::flushSettingFiles()
     if (auto model = TimerModel::live()) model->flushTimers();
     for (const auto& file : settingFiles_)
         if (file) file->flush();
+}
+
+std::optional<std::string> LinuxAppPlatform::writePendingSaves()
+{
+    flushSettingFiles();
+    for (const auto& file : settingFiles_)
+        if (file && file->hasPendingWrite()) return file->lastWriteError();
+    if (auto model = TimerModel::live()) {
+        model->journal().flushToDisk();
+        if (auto failure = model->journal().saveFailure()) return failure;
+    }
+    return std::nullopt;
+}
+
+void LinuxAppPlatform::settleSavesAtQuit()
+{
+    std::optional<std::string> failure = writePendingSaves();
+    if (!failure) return;
+    // A disk that is full for a moment may have room again in a few seconds.
+    QElapsedTimer waited;
+    waited.start();
+    while (failure && waited.elapsed() < kQuitSaveWaitMs) {
+        QThread::msleep(250);
+        failure = writePendingSaves();
+    }
+    if (!failure) return;
+    quitUnsaved_ = true;
+    kLog.error("quit with changes not saved: " + *failure);
+    notifyUnsavedAtQuit(SaveTroubleTexts::quitNotice(*failure));
 }
 
 bool LinuxAppPlatform::cloudEntitled()

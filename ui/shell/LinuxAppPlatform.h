@@ -47,9 +47,19 @@ public:
     void haltDictationKeepingText(std::string_view path) override;
     void unregisterHotkeys() override;
 
+    // Writes every change not yet on disk (timers, settings, journal) now;
+    // answers the error of a store that could not write, none when all is
+    // stored.
+    std::optional<std::string> writePendingSaves();
+    // Whether quit ended with a change that could not be stored.
+    bool quitWithUnsavedChanges() const { return quitUnsaved_; }
+
 private:
     // Writes the settings changes still waiting for their turn.
     void flushSettingFiles();
+    // At quit: a save that still fails is tried for a few seconds more, and
+    // if it never lands the user is told.
+    void settleSavesAtQuit();
 
     std::vector<std::string> arguments_;
     std::vector<std::shared_ptr<JsonFilePreferences>> settingFiles_;
@@ -60,6 +70,7 @@ private:
     bool screenshot_ = false;
     // The icon is applied twice during launch and read from disk once.
     std::optional<std::optional<QIcon>> colorIcon_;
+    bool quitUnsaved_ = false;
 };
 
 } // namespace bexo

@@ -27,10 +27,20 @@ JournalCenter::JournalCenter(
 {
     if (!services_.calendar) services_.calendar = [] { return Calendar::current(); };
     if (persists_) disk_ = store_.load();
+    saveRetry_.setScheduler(services_.scheduler.get());
+    if (persists_ && services_.toMain) {
+        store_.setOnFailure([weak = std::weak_ptr<JournalCenter*>(self_), post = services_.toMain](
+                                std::optional<std::string> failure) {
+            post([weak, failure = std::move(failure)] {
+                if (auto self = weak.lock()) (*self)->noteSaveOutcome(failure);
+            });
+        });
+    }
 }
 
 JournalCenter::~JournalCenter()
 {
+    SaveHealth::shared().landed(store_.file().string()); // nothing is left to try
     cloudTask_.cancel();
     if (cloud_) cloud_->stop();
 }
@@ -117,9 +127,25 @@ void JournalCenter::syncNow(std::function<void(bool)> done)
     cloud_->syncNow(std::move(done));
 }
 
-void JournalCenter::flushToDisk()
+bool JournalCenter::flushToDisk()
 {
+    store_.retry();
     store_.flush();
+    return !store_.lastFailure();
+}
+
+void JournalCenter::noteSaveOutcome(const std::optional<std::string>& failure)
+{
+    if (!failure) {
+        saveRetry_.landed();
+        SaveHealth::shared().landed(store_.file().string());
+        return;
+    }
+    SaveHealth::shared().failed(store_.file().string(), *failure);
+    std::weak_ptr<JournalCenter*> weak = self_;
+    saveRetry_.failed([weak] {
+        if (auto self = weak.lock()) (*self)->store_.retry();
+    });
 }
 
 } // namespace bexo

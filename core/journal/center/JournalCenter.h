@@ -41,6 +41,8 @@
 #include "core/journal/cloud/JournalCloudEngine.h"
 #include "core/journal/store/JournalDisk.h"
 #include "core/journal/store/JournalFileStore.h"
+#include "platform/MainThreadPost.h"
+#include "platform/SaveHealth.h"
 #include "platform/Scheduler.h"
 
 namespace bexo {
@@ -58,6 +60,10 @@ public:
         std::function<Calendar()> calendar = [] { return Calendar::current(); };
         JournalCloudFactory makeCloud; // none: the cloud stays off
         SerialQueue* saves = nullptr; // none: the process-wide journal queue
+        // Brings a failed write's news to the main thread: the failure is
+        // told to SaveHealth and the write tried again on the save back-off.
+        // None: a failed write waits for the next change or flush.
+        PostToMain toMain;
     };
 
     // Reads the journal file when `persists`; otherwise starts empty and
@@ -149,8 +155,11 @@ public:
     void sendChanges();
     // Calls `done` with the engine's answer; false at once without an engine.
     void syncNow(std::function<void(bool)> done);
-    // Returns when every handed-over save is on disk.
-    void flushToDisk();
+    // Returns when every handed-over save is on disk, writing again one
+    // that failed; answers whether the journal is on disk.
+    bool flushToDisk();
+    // The error of the last write when it failed.
+    std::optional<std::string> saveFailure() const { return store_.lastFailure(); }
 
 private:
     std::optional<JournalEntry> close(const JournalPending& run, double elapsed, JournalEndReason reason,
@@ -164,6 +173,7 @@ private:
         mutate(disk_);
     }
     void save();
+    void noteSaveOutcome(const std::optional<std::string>& failure);
     void scheduleCloud();
     void flushCloud();
     const JournalPending* pendingOf(const Uuid& timerID) const;
@@ -178,6 +188,7 @@ private:
     JournalDisk disk_;
     std::unique_ptr<JournalCloudEngine> cloud_;
     ScheduledWork cloudTask_;
+    SaveBackoff saveRetry_;
     // The callbacks handed to the engine hold this weakly.
     std::shared_ptr<JournalCenter*> self_;
 };

@@ -103,6 +103,7 @@ JournalCloud::JournalCloud(const JournalSnapshot& mirror, JournalDevice device,
     , worker_(services_.worker ? services_.worker : &sharedWorker())
 {
     if (!services_.calendar) services_.calendar = [] { return Calendar::current(); };
+    if (services_.scheduler && services_.toMain) sendRetry_ = std::make_shared<SaveBackoff>(services_.scheduler);
     if (stateDirectory) {
         stateURL_ = *stateDirectory / kStateFile;
         fieldsURL_ = *stateDirectory / kFieldsFile;
@@ -124,6 +125,9 @@ JournalCloud::JournalCloud(const JournalSnapshot& mirror, JournalDevice device,
 JournalCloud::~JournalCloud()
 {
     if (services_.location) services_.location->watch({});
+    // The retry's timer belongs to the main queue: it goes there, even when
+    // the last task to hold this ends on the worker.
+    if (sendRetry_ && services_.toMain) services_.toMain([retry = std::move(sendRetry_)] { });
 }
 
 // ---- Life ----------------------------------------------------------------------
@@ -339,6 +343,7 @@ void JournalCloud::perform(Work work)
 void JournalCloud::noteOutcome(const RecordSyncEngine& engine)
 {
     const std::optional<SyncLocationError> now = engine.lastFailure();
+    retryLater(now && *now != SyncLocationError::cancelled && !engine.pendingSaves().empty());
     if (!now && services_.onSynced) services_.onSynced();
     {
         std::lock_guard lock(lock_);
@@ -353,6 +358,21 @@ void JournalCloud::noteOutcome(const RecordSyncEngine& engine)
     else
         kLog.info("sync location answers again");
     if (services_.onLocationStatus) services_.onLocationStatus(now);
+}
+
+void JournalCloud::retryLater(bool owed)
+{
+    if (!sendRetry_ || !services_.toMain) return;
+    std::weak_ptr<JournalCloud> weak = weak_from_this();
+    services_.toMain([weak, retry = sendRetry_, owed] {
+        if (!owed) {
+            retry->landed();
+            return;
+        }
+        retry->failed([weak] {
+            if (auto self = weak.lock()) self->scheduleAutomatic(Work::send);
+        });
+    });
 }
 
 void JournalCloud::syncNow(std::function<void(bool)> done)

@@ -34,6 +34,8 @@
 #include "core/journal/cloud/JournalCloudEngine.h"
 #include "core/journal/cloud/RecordSyncEngine.h"
 #include "platform/MainThreadPost.h"
+#include "platform/SaveHealth.h"
+#include "platform/Scheduler.h"
 #include "platform/SyncLocation.h"
 
 namespace bexo {
@@ -58,6 +60,10 @@ public:
         std::function<void(std::optional<SyncLocationError>)> onLocationStatus;
         // Told on the worker each time a fetch or a send ends well.
         std::function<void()> onSynced;
+        // The main queue: a send that failed with records still to go is
+        // tried again on the save back-off. None (or no toMain): it waits
+        // for the next change or look at the location.
+        std::shared_ptr<Scheduler> scheduler;
     };
 
     static std::shared_ptr<JournalCloud> make(const JournalSnapshot& mirror, JournalDevice device,
@@ -110,6 +116,9 @@ private:
     // Queues every mirror item the collection does not hold.
     void restoreMissing(const std::vector<std::string>& present, RecordSyncEngine& engine);
     void noteOutcome(const RecordSyncEngine& engine);
+    // On the worker: schedules the next try of a send that failed with
+    // records still owed, or drops the one scheduled.
+    void retryLater(bool owed);
     void remember(const std::vector<CloudRecord>& records);
     void forget(const std::string& name);
     void saveFields(const std::map<std::string, std::string>& fields);
@@ -134,6 +143,8 @@ private:
     std::optional<SyncEngineState> writtenState_; // the worker's own: what the file holds
     std::optional<SyncLocationError> locationStatus_; // as last told
     Services services_;
+    // Main thread only (reached through toMain); made with a scheduler.
+    std::shared_ptr<SaveBackoff> sendRetry_;
     SerialQueue* worker_;
 };
 

@@ -130,13 +130,33 @@ JournalDisk JournalFileStore::load()
 
 void JournalFileStore::save(const JournalDisk& disk)
 {
-    bool queued = false;
-    {
-        std::lock_guard guard(state_->lock);
-        queued = state_->pending.has_value();
-        state_->pending = disk;
-    }
-    if (!queued) saves_.async([state = state_] { writeStep(*state); });
+    std::lock_guard guard(state_->lock);
+    state_->pending = disk;
+    queueStep();
+}
+
+void JournalFileStore::retry()
+{
+    std::lock_guard guard(state_->lock);
+    if (state_->pending) queueStep();
+}
+
+void JournalFileStore::queueStep()
+{
+    if (std::exchange(state_->stepQueued, true)) return;
+    saves_.async([state = state_] { writeStep(*state); });
+}
+
+std::optional<std::string> JournalFileStore::lastFailure() const
+{
+    std::lock_guard guard(state_->lock);
+    return state_->failure;
+}
+
+void JournalFileStore::setOnFailure(std::function<void(std::optional<std::string>)> told)
+{
+    std::lock_guard guard(state_->lock);
+    state_->onFailure = std::move(told);
 }
 
 void JournalFileStore::flush()
@@ -159,6 +179,7 @@ void JournalFileStore::writeStep(State& state)
         std::lock_guard guard(state.lock);
         image = std::move(state.pending);
         state.pending.reset();
+        state.stepQueued = false;
         keepAside = std::exchange(state.keepAsideBeforeWrite, false);
         hook = state.willWrite;
     }
@@ -171,7 +192,6 @@ void JournalFileStore::writeStep(State& state)
     AtomicFileWriter writer(file);
     const JournalDisk::StreamOutcome outcome
         = image->streamFile([&writer](std::string_view piece) { return writer.write(piece); });
-    image.reset();
     if (outcome == JournalDisk::StreamOutcome::notFinite) {
         // The previous file stays; a later image that encodes is written whole.
         std::lock_guard guard(state.lock);
@@ -196,15 +216,27 @@ void JournalFileStore::writeStep(State& state)
     }
     // A piece the writer refused leaves its error for the commit to report.
     const FileWriteResult result = writer.commit();
-    std::lock_guard guard(state.lock);
-    if (!result.ok) {
-        // Nothing landed: the next save tries again with its whole image.
-        if (!std::exchange(state.writeFailureLogged, true)) kLog.error("journal write failed: " + result.error);
-        return;
+    std::function<void(std::optional<std::string>)> told;
+    std::optional<std::string> failure;
+    {
+        std::lock_guard guard(state.lock);
+        if (!result.ok) {
+            // Nothing landed: the image waits for a retry, unless a newer
+            // one already does.
+            if (!state.pending) state.pending = std::move(image);
+            if (!std::exchange(state.writeFailureLogged, true)) kLog.error("journal write failed: " + result.error);
+            state.failure = failure = result.error;
+        } else {
+            state.encodeFailureLogged = false;
+            state.writeFailureLogged = false;
+            ++state.writes;
+            if (!state.failure) return;
+            state.failure.reset();
+            kLog.info("journal written again");
+        }
+        told = state.onFailure;
     }
-    state.encodeFailureLogged = false;
-    state.writeFailureLogged = false;
-    ++state.writes;
+    if (told) told(failure);
 }
 
 } // namespace bexo

@@ -10,12 +10,17 @@
 // was read. A file that does not read as a whole starts the journal empty,
 // but it is moved aside next to itself, with a time stamp, before the first
 // write could replace it.
+//
+// An image whose write failed stays pending (unless a newer one came): the
+// next save writes the newest, and `retry()` writes it again. Each failure
+// and the write that lands after one are told (setOnFailure).
 
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <string>
 
 #include "core/journal/store/JournalDisk.h"
 
@@ -48,6 +53,13 @@ public:
     void save(const JournalDisk& disk);
     // Returns when every image saved before the call is on disk (or failed).
     void flush();
+    // Writes again an image whose write failed; returns at once.
+    void retry();
+    // The error of the last write when it failed; none once one lands.
+    std::optional<std::string> lastFailure() const;
+    // Told on the save queue the error of each write that fails, and none
+    // for the first write that lands after a failure. Set it before the first save.
+    void setOnFailure(std::function<void(std::optional<std::string>)> told);
 
     // Called on the save queue right before each write, for tests. Set it
     // before the first save.
@@ -62,6 +74,9 @@ private:
         std::filesystem::path directory;
         std::mutex lock;
         std::optional<JournalDisk> pending;
+        bool stepQueued = false;
+        std::optional<std::string> failure;
+        std::function<void(std::optional<std::string>)> onFailure;
         bool keepAsideBeforeWrite = false;
         bool keepAsideFailed = false; // logged once
         // Each failure is logged once, until a write lands again.
@@ -71,6 +86,8 @@ private:
         std::function<void(const JournalDisk&)> willWrite;
     };
     static void writeStep(State& state);
+    // Queues a write step unless one is queued; under the state's lock.
+    void queueStep();
 
     std::shared_ptr<State> state_;
     SerialQueue& saves_;

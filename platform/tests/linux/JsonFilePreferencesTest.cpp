@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <filesystem>
@@ -12,11 +13,15 @@
 #include <utime.h>
 
 #include "FileTestSupport.h"
+#include "platform/tests/SmallDisk.h"
 #include "platform/AtomicFile.h"
+#include "platform/SaveHealth.h"
 #include "platform/linux/JsonFilePreferences.h"
+#include "platform/memory/ManualScheduler.h"
 
 using namespace bexo;
 using bexo::testing::LogCapture;
+using bexo::testing::SmallDisk;
 using bexo::testing::TempFolder;
 namespace fs = std::filesystem;
 
@@ -371,4 +376,69 @@ TEST(JsonFilePreferences, FlushAndTheEndWriteWhatWaits)
     EXPECT_EQ(JsonFilePreferences(file).integer("vesk.a"), 2) << "the store writes what waits when it goes";
     turns.turn(); // a write queued by a store that is gone does nothing
     EXPECT_EQ(JsonFilePreferences(file).integer("vesk.a"), 2);
+}
+
+TEST(JsonFilePreferences, AWriteThatFindsTheDiskFullIsKeptAndTriedAgainOnTheBackOff)
+{
+    SmallDisk disk;
+    BEXO_REQUIRE_SMALL_DISK(disk);
+    const fs::path file = disk.path() / "bexo" / "preferences.json";
+    auto clock = std::make_shared<TestClock>(Instant::sinceReferenceDate(0));
+    auto scheduler = std::make_shared<ManualScheduler>(clock);
+    ManualTurns turns;
+    LogCapture log;
+    JsonFilePreferences prefs(file, turns.poster(), scheduler);
+    prefs.setInteger("vesk.kept", 1);
+    turns.turn();
+    ASSERT_EQ(JsonFilePreferences(file).integer("vesk.kept"), 1);
+    EXPECT_EQ(scheduler->pendingCount(), 0u) << "nothing is tried while nothing fails";
+
+    disk.fill();
+    prefs.setText("vesk.added", std::string(8192, 'x'));
+    turns.turn();
+    EXPECT_TRUE(prefs.hasPendingWrite()) << "the change waits for room";
+    EXPECT_NE(prefs.lastWriteError().find("No space left on device"), std::string::npos) << prefs.lastWriteError();
+    EXPECT_TRUE(SaveHealth::shared().failing(file.string()));
+    EXPECT_FALSE(prefs.flush()) << "a flush (quit) tries again and says it failed";
+
+    // Each try that fails waits longer, up to a minute.
+    std::vector<double> waits;
+    for (int i = 0; i < 7; ++i) {
+        const Instant before = clock->now();
+        ASSERT_EQ(scheduler->pendingCount(), 1u);
+        scheduler->advance(*scheduler->nextDue() - before);
+        waits.push_back(clock->now() - before);
+    }
+    EXPECT_EQ(waits, (std::vector<double> { 4, 8, 16, 32, 60, 60, 60 })) << "after the first try (2 s) and the flush";
+    EXPECT_FALSE(JsonFilePreferences(file).hasStoredValue("vesk.added"));
+
+    // Room again: the next try writes it, with no change asking for it.
+    disk.makeRoom();
+    scheduler->advance(60);
+    EXPECT_FALSE(prefs.hasPendingWrite());
+    EXPECT_EQ(JsonFilePreferences(file).text("vesk.added")->size(), 8192u);
+    EXPECT_FALSE(SaveHealth::shared().failing(file.string()));
+    EXPECT_EQ(scheduler->pendingCount(), 0u) << "nothing more is tried once it landed";
+    const auto failures = std::count_if(log.lines.begin(), log.lines.end(),
+        [](const std::string& line) { return line.find("preferences write failed") != std::string::npos; });
+    EXPECT_EQ(failures, 1) << "one log line for the run of failures";
+}
+
+TEST(JsonFilePreferences, AChangeOnAFullDiskIsWrittenAtTheNextChangeOnceThereIsRoom)
+{
+    SmallDisk disk;
+    BEXO_REQUIRE_SMALL_DISK(disk);
+    const fs::path file = disk.path() / "preferences.json";
+    disk.fill();
+    {
+        JsonFilePreferences prefs(file); // each change written at once, no back-off
+        prefs.setText("vesk.first", std::string(8192, 'x'));
+        EXPECT_TRUE(prefs.hasPendingWrite());
+        disk.makeRoom();
+        prefs.setInteger("vesk.second", 2);
+        EXPECT_FALSE(prefs.hasPendingWrite());
+    }
+    JsonFilePreferences read(file);
+    EXPECT_EQ(read.text("vesk.first")->size(), 8192u) << "the change that failed came along";
+    EXPECT_EQ(read.integer("vesk.second"), 2);
 }

@@ -1,6 +1,8 @@
 // The timer intents on a session bus of their own: a burst of 2,000 Add
 // calls pipelined on one connection is answered in full, makes no more
-// timers than callers may make in a minute, and leaves the app answering.
+// timers than callers may make in a minute, and leaves the app answering;
+// a change is answered once it is stored, and one that could not be
+// stored says so.
 
 #include <gtest/gtest.h>
 
@@ -8,6 +10,9 @@
 #include <QDBusPendingCall>
 #include <QDBusPendingReply>
 #include <QElapsedTimer>
+
+#include <optional>
+#include <string>
 
 #include "SessionTimerModel.h"
 #include "SessionWait.h"
@@ -44,9 +49,11 @@ struct IntentServer {
     QObject busObject;
     QDBusConnection connection = QDBusConnection::connectToBus(QDBusConnection::SessionBus, kServer);
 
+    IntentService* service = nullptr;
+
     IntentServer()
     {
-        new IntentService(&busObject, [this] { return model; });
+        service = new IntentService(&busObject, [this] { return model; });
     }
     bool start()
     {
@@ -112,5 +119,49 @@ TEST(IntentServiceSession, ABurstOfAddsIsAnsweredInFullAndMakesAtMostTheBudget)
     ASSERT_EQ(pause.type(), QDBusMessage::ReplyMessage) << pause.errorMessage().toStdString();
     EXPECT_TRUE(pause.arguments().at(0).toString().startsWith(QStringLiteral("En pausa, quedan ")));
     EXPECT_EQ(pause.arguments().at(1).toString(), QLatin1String("done"));
+    QDBusConnection::disconnectFromBus(kClient);
+}
+
+TEST(IntentServiceSession, AChangeIsAnsweredAfterItsSaveAndOneNotStoredSaysWhy)
+{
+    IntentServer server;
+    // What the save found: none, or the error of the store that failed.
+    std::optional<std::string> diskError;
+    int saves = 0;
+    std::size_t slotsAtSave = 0;
+    server.service->setSaveNow([&] {
+        ++saves;
+        slotsAtSave = server.model->slots->size();
+        return diskError;
+    });
+    ASSERT_TRUE(server.start());
+    QDBusConnection client = QDBusConnection::connectToBus(QDBusConnection::SessionBus, kClient);
+    ASSERT_TRUE(client.isConnected());
+    auto ask = [&](QDBusMessage call) {
+        QDBusPendingCall pending = client.asyncCall(call, 10000);
+        EXPECT_TRUE(waitFor([&] { return pending.isFinished(); }, 20000));
+        return pending.reply();
+    };
+
+    const std::size_t before = server.model->slots->size();
+    QDBusMessage added = ask(intent("Add") << 600.0 << QStringLiteral("Tea"));
+    ASSERT_EQ(added.type(), QDBusMessage::ReplyMessage) << added.errorMessage().toStdString();
+    EXPECT_EQ(added.arguments().at(1).toString(), QLatin1String("done"));
+    EXPECT_EQ(saves, 1) << "the answer waited for the save";
+    EXPECT_EQ(slotsAtSave, before + 1) << "and the save held the new timer";
+
+    // The disk is full: the timer is made, and the answer says it is not stored.
+    diskError = "write: No space left on device";
+    QDBusMessage unsaved = ask(intent("AddIn") << 300.0 << QStringLiteral("Egg") << QStringLiteral("en"));
+    ASSERT_EQ(unsaved.type(), QDBusMessage::ReplyMessage) << unsaved.errorMessage().toStdString();
+    EXPECT_EQ(unsaved.arguments().at(0).toString().toStdString(), "Added Egg, 5:00. Not saved: No space left on device.");
+    EXPECT_EQ(unsaved.arguments().at(1).toString(), QLatin1String("unsaved"));
+    EXPECT_EQ(server.model->slots->size(), before + 2);
+
+    // An answer that changed nothing does not wait for a save.
+    const int savesBefore = saves;
+    QDBusMessage stop = ask(intent("Stop"));
+    EXPECT_EQ(stop.arguments().at(1).toString(), QLatin1String("unchanged"));
+    EXPECT_EQ(saves, savesBefore);
     QDBusConnection::disconnectFromBus(kClient);
 }

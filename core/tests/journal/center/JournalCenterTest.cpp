@@ -6,6 +6,9 @@
 #include "core/tests/journal/JournalFixtures.h"
 #include "core/tests/journal/center/JournalCenterRig.h"
 #include "platform/AtomicFile.h"
+#include "platform/MainThreadPost.h"
+#include "platform/SaveHealth.h"
+#include "platform/tests/SmallDisk.h"
 
 using namespace bexo;
 using bexo::journaltest::idNumber;
@@ -418,4 +421,51 @@ TEST(JournalCenter, WithoutACloudEngineEveryCloudStepIsSkipped)
     bool answered = true;
     c.syncNow([&](bool ok) { answered = ok; });
     EXPECT_FALSE(answered);
+}
+
+TEST(JournalCenterSaves, AWriteThatFindsTheDiskFullIsToldAndTriedAgainUntilItLands)
+{
+    bexo::testing::SmallDisk disk;
+    BEXO_REQUIRE_SMALL_DISK(disk);
+    const std::filesystem::path folder = disk.path() / "Journal";
+    const std::filesystem::path file = folder / JournalFileStore::fileName;
+    auto clock = std::make_shared<TestClock>(JournalCenterRig::kNow);
+    auto scheduler = std::make_shared<ManualScheduler>(clock);
+    SerialQueue saves { "test.journal.full" };
+    PostedWork posted;
+    JournalCenter::Services services { scheduler, clock, [] { return Calendar("UTC"); }, {}, &saves };
+    services.toMain = posted.poster();
+    JournalCenter center(folder, JournalDevice::mac, "MAC-1", true, std::move(services));
+    // Everything the save queue did, and what it told the main thread.
+    auto settle = [&] {
+        saves.sync();
+        posted.runPosted();
+    };
+
+    disk.fill();
+    ASSERT_TRUE(center.park("buy milk", std::nullopt, clock->now(), Calendar("UTC")));
+    settle();
+    ASSERT_TRUE(center.saveFailure());
+    EXPECT_NE(center.saveFailure()->find("No space left on device"), std::string::npos) << *center.saveFailure();
+    EXPECT_TRUE(SaveHealth::shared().failing(file.string()));
+    EXPECT_FALSE(std::filesystem::exists(file));
+
+    // Tried again after 2 s, then 4 s, each a failure while the disk is full.
+    ASSERT_EQ(scheduler->pendingCount(), 1u);
+    EXPECT_EQ(*scheduler->nextDue() - clock->now(), 2);
+    scheduler->advance(2);
+    settle();
+    ASSERT_EQ(scheduler->pendingCount(), 1u);
+    EXPECT_EQ(*scheduler->nextDue() - clock->now(), 4);
+    EXPECT_FALSE(center.flushToDisk()) << "quit tries again and hears the failure";
+
+    // Room again: the next try lands without another change.
+    disk.makeRoom();
+    scheduler->advance(*scheduler->nextDue() - clock->now());
+    settle();
+    EXPECT_FALSE(center.saveFailure());
+    EXPECT_FALSE(SaveHealth::shared().failing(file.string()));
+    EXPECT_EQ(scheduler->pendingCount(), 0u) << "nothing more is tried once it landed";
+    JournalFileStore reread(folder, saves);
+    ASSERT_EQ(reread.load().snapshot.thoughts.size(), 1u);
 }

@@ -8,6 +8,9 @@
 
 #include "core/foundation/Log.h"
 #include "platform/AtomicFile.h"
+#include "platform/FolderSyncLocation.h"
+#include "platform/memory/ManualScheduler.h"
+#include "platform/tests/SmallDisk.h"
 #include "core/journal/cloud/JournalCloudRecords.h"
 #include "core/tests/journal/JournalFixtures.h"
 #include "core/tests/journal/cloud/JournalCloudRig.h"
@@ -502,4 +505,50 @@ TEST(JournalCloud, StaleTemporariesOfKilledStateWritesAreRemovedAtStart)
     EXPECT_FALSE(std::filesystem::exists(rig.folder / ".cksync-fields.json.Zz9Yy8"));
     EXPECT_TRUE(std::filesystem::exists(rig.folder / ".cksync.json.Qw3Er4"));
     EXPECT_TRUE(std::filesystem::exists(rig.folder / ".journal.json.Ab12Cd"));
+}
+
+TEST(JournalCloud, ASendThatFindsTheFolderFullIsTriedAgainOnTheBackOffUntilItLands)
+{
+    SmallDisk disk;
+    BEXO_REQUIRE_SMALL_DISK(disk);
+    JournalCloudRig rig;
+    auto folder = std::make_shared<FolderSyncLocation>(disk.path() / "Journal");
+    auto scheduler = std::make_shared<ManualScheduler>(rig.clock);
+    JournalCloud::Services services { folder, rig.main.poster(), rig.clock, [] { return Calendar("UTC"); }, &rig.worker };
+    services.scheduler = scheduler;
+    rig.cloud = JournalCloud::make({}, JournalDevice::mac, rig.folder, std::move(services));
+    const JournalSnapshot local = oneOfEach();
+    rig.cloud->start();
+    rig.cloud->noteLocal(local);
+    rig.settle();
+    ASSERT_TRUE(rig.pending().empty());
+    auto stored = [&] {
+        auto listed = FolderSyncLocation(disk.path() / "Journal").list();
+        return succeeded(listed) ? std::get<0>(listed).size() : std::size_t(0);
+    };
+    const std::size_t before = stored();
+    EXPECT_EQ(scheduler->pendingCount(), 0u) << "nothing is tried while nothing is owed";
+
+    disk.fill();
+    JournalSnapshot more = local;
+    more.thoughts.push_back(thought(Uuid::random(), "buy milk", JournalCloudRig::kNow, JournalCloudRig::kNow));
+    rig.cloud->noteLocal(more);
+    rig.settle();
+    EXPECT_EQ(rig.cloud->engine()->lastFailure(), SyncLocationError::quotaExceeded);
+    EXPECT_EQ(rig.pending().size(), 1u);
+    ASSERT_EQ(scheduler->pendingCount(), 1u) << "a retry waits on the back-off";
+    EXPECT_EQ(*scheduler->nextDue() - rig.clock->now(), 2);
+    scheduler->advance(2);
+    rig.settle();
+    ASSERT_EQ(scheduler->pendingCount(), 1u);
+    EXPECT_EQ(*scheduler->nextDue() - rig.clock->now(), 4) << "each failure waits longer";
+
+    // Room again: the next try sends it, with no change or look asking for it.
+    disk.makeRoom();
+    scheduler->advance(4);
+    rig.settle();
+    EXPECT_TRUE(rig.pending().empty());
+    EXPECT_EQ(stored(), before + 1);
+    EXPECT_EQ(rig.cloud->engine()->lastFailure(), std::nullopt);
+    EXPECT_EQ(scheduler->pendingCount(), 0u);
 }
