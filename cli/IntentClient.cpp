@@ -82,8 +82,9 @@ int runClient(const std::vector<std::string>& arguments, IntentTransport& transp
         break;
     }
     const IntentReply& reply = delivery.reply;
-    const std::string outcome
-        = reply.outcome == "done" || reply.outcome == "range" || reply.outcome == "unsaved" ? reply.outcome : "unchanged";
+    const std::string outcome = reply.outcome == "done" || reply.outcome == "range" || reply.outcome == "unsaved"
+        ? reply.outcome
+        : "unchanged";
     report(out, parsed.json, printableDialog(reply.dialog), outcome);
     return statusOf(outcome);
 }

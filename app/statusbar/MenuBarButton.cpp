@@ -123,8 +123,7 @@ std::string MenuBarButton::menuBarMark() const
     mark += toText(iconAccent());
     mark += '|';
     mark += yesNo(menuBarDark);
-    mark += '|';
-    mark += model_.saveTrouble.get().value_or("");
+    if (const auto& trouble = model_.saveTrouble.get()) mark += '|' + *trouble;
     return mark;
 }
 

@@ -149,11 +149,17 @@ until owned; do
     [ "$n" -le 100 ] || fail "the app did not take its bus name again"
     sleep 0.1
 done
-for i in 1 2 3 4 5; do
-    ask add "$((40 + i))m" "Kept $i"
-    expect 0 "^Added Kept $i, $((40 + i)):00\.$" "add before a kill"
+# Ten at once, as a script sends them; the kill follows the last answer.
+askers=""
+for i in 0 1 2 3 4 5 6 7 8 9; do
+    "$bexo" add "$((40 + i))m" "Kept $i" >"$work/kept$i" 2>&1 &
+    askers="$askers $!"
 done
+wait $askers
 kill -KILL "$app"
+for i in 0 1 2 3 4 5 6 7 8 9; do
+    grep -q "^Added Kept $i, $((40 + i)):00\.$" "$work/kept$i" || fail "add before a kill said: $(cat "$work/kept$i")"
+done
 wait "$app" 2>/dev/null || true
 app=""
 kept=$(python3 - "$XDG_CONFIG_HOME/bexo/preferences.json" <<'PY'
@@ -164,5 +170,5 @@ if isinstance(timers, dict) and "$data" in timers:
 print(sum(1 for s in (timers or {}).get("slots", []) if s.get("name", "").startswith("Kept ")))
 PY
 )
-[ "$kept" = 5 ] || fail "killed right after its answers, the app had stored $kept of the 5 timers it answered done"
+[ "$kept" = 10 ] || fail "killed right after its answers, the app had stored $kept of the 10 timers it answered done"
 echo "intents over the bus and the command line: ok"

@@ -59,5 +59,5 @@ private:
 } // namespace bexo::testing
 
 // Skips the test where no file system can be mounted for it.
-#define BEXO_REQUIRE_SMALL_DISK(disk)                                                                                   \
+#define BEXO_REQUIRE_SMALL_DISK(disk)                                                                                  \
     if (!(disk).mounted()) GTEST_SKIP() << "no tmpfs could be mounted here (it needs root)"

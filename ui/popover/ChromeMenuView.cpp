@@ -14,7 +14,6 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "app/shell/SaveTroubleTexts.h"
 #include "app/controls/SoftHaptics.h"
 #include "app/dictation/FieldDictationSession.h"
 #include "app/hotkeys/HotkeyController.h"
@@ -23,6 +22,7 @@
 #include "app/popover/KeepAwakeMenu.h"
 #include "app/popover/PopoverTexts.h"
 #include "app/services/HotkeyGlyphs.h"
+#include "app/shell/SaveTroubleTexts.h"
 #include "app/water/WaterRowContent.h"
 #include "ui/controls/KitAccessibility.h"
 #include "ui/controls/MenuEscapeMonitor.h"

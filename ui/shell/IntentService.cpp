@@ -67,7 +67,9 @@ QString IntentService::reply(IntentAnswer answer, QString& outcome)
     }
     // Answered after this turn's save; the calls of the turn share it.
     setDelayedReply(true);
-    if (waiting_.empty()) QMetaObject::invokeMethod(this, [this] { answerWaiting(); }, Qt::QueuedConnection);
+    if (waiting_.empty())
+        QMetaObject::invokeMethod(
+            this, [this] { answerWaiting(); }, Qt::QueuedConnection);
     waiting_.push_back({ connection(), message(), std::move(answer), language });
     return {};
 }

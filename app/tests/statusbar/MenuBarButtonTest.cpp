@@ -8,6 +8,7 @@
 #include "core/design/SmileCurve.h"
 #include "core/text/TextLookup.h"
 #include "model/ModelActionRig.h"
+#include "platform/SaveHealth.h"
 
 using namespace bexo;
 using namespace bexo::testing;
@@ -218,6 +219,19 @@ TEST_F(MenuBarButtonTest, TooltipCountsActiveTimersAndNamesKeepAwake)
     TextTables::setCurrentLanguage(TextLanguage::spanish);
     EXPECT_EQ(localized("Keep Awake"), "Mantener despierto");
     TextTables::setCurrentLanguage(TextLanguage::english);
+}
+
+TEST_F(MenuBarButtonTest, WhileASaveFailsTheTooltipSaysWhyAndTheWarningGoesWhenItLands)
+{
+    settle();
+    ASSERT_EQ(drawn.back().toolTip, "Bexo");
+    SaveHealth::shared().failed("/test/preferences.json", "write: No space left on device");
+    settle();
+    EXPECT_EQ(
+        drawn.back().toolTip, "Bexo\nBexo could not save your changes: No space left on device. It keeps trying.");
+    SaveHealth::shared().landed("/test/preferences.json");
+    settle();
+    EXPECT_EQ(drawn.back().toolTip, "Bexo");
 }
 
 TEST_F(MenuBarButtonTest, NextClockDelayFiresJustAfterTheShownSecondChanges)

@@ -29,12 +29,12 @@ JournalCenter::JournalCenter(
     if (persists_) disk_ = store_.load();
     saveRetry_.setScheduler(services_.scheduler.get());
     if (persists_ && services_.toMain) {
-        store_.setOnFailure([weak = std::weak_ptr<JournalCenter*>(self_), post = services_.toMain](
-                                std::optional<std::string> failure) {
-            post([weak, failure = std::move(failure)] {
-                if (auto self = weak.lock()) (*self)->noteSaveOutcome(failure);
+        store_.setOnFailure(
+            [weak = std::weak_ptr<JournalCenter*>(self_), post = services_.toMain](std::optional<std::string> failure) {
+                post([weak, failure = std::move(failure)] {
+                    if (auto self = weak.lock()) (*self)->noteSaveOutcome(failure);
+                });
             });
-        });
     }
 }
 

@@ -127,7 +127,7 @@ JournalCloud::~JournalCloud()
     if (services_.location) services_.location->watch({});
     // The retry's timer belongs to the main queue: it goes there, even when
     // the last task to hold this ends on the worker.
-    if (sendRetry_ && services_.toMain) services_.toMain([retry = std::move(sendRetry_)] { });
+    if (sendRetry_ && services_.toMain) services_.toMain([retry = std::move(sendRetry_)] {});
 }
 
 // ---- Life ----------------------------------------------------------------------
@@ -343,7 +343,10 @@ void JournalCloud::perform(Work work)
 void JournalCloud::noteOutcome(const RecordSyncEngine& engine)
 {
     const std::optional<SyncLocationError> now = engine.lastFailure();
-    retryLater(now && *now != SyncLocationError::cancelled && !engine.pendingSaves().empty());
+    // A send cut short leaves records owed: those still queued, and those a
+    // failed batch dropped by the recovery table (a full location).
+    retryLater(
+        now && *now != SyncLocationError::cancelled && (!engine.pendingSaves().empty() || !unconfirmedNames().empty()));
     if (!now && services_.onSynced) services_.onSynced();
     {
         std::lock_guard lock(lock_);
@@ -370,7 +373,11 @@ void JournalCloud::retryLater(bool owed)
             return;
         }
         retry->failed([weak] {
-            if (auto self = weak.lock()) self->scheduleAutomatic(Work::send);
+            auto self = weak.lock();
+            auto engine = self ? self->engine() : nullptr;
+            if (!engine) return;
+            engine->addPendingSaves(self->unconfirmedNames());
+            self->scheduleAutomatic(Work::send);
         });
     });
 }

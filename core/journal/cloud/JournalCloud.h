@@ -60,9 +60,9 @@ public:
         std::function<void(std::optional<SyncLocationError>)> onLocationStatus;
         // Told on the worker each time a fetch or a send ends well.
         std::function<void()> onSynced;
-        // The main queue: a send that failed with records still to go is
-        // tried again on the save back-off. None (or no toMain): it waits
-        // for the next change or look at the location.
+        // The main queue: a send that failed with records the location has
+        // not confirmed is tried again, with all of them, on the save
+        // back-off. None (or no toMain): they wait for the next change.
         std::shared_ptr<Scheduler> scheduler;
     };
 

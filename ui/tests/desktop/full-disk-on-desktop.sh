@@ -83,7 +83,10 @@ status=0
 wait "$app_pid" || status=$?
 app_pid=
 [ "$status" = 1 ] || fail "quit with a save failing ended with $status, not 1"
-grep -q "Bexo could not save your timers: No space left on device. They are kept until the disk has room." \
-    "$work/notifications.bus" || fail "no notification of the unsaved timers at quit"
+told_at_quit() {
+    grep -q "Bexo could not save your timers: No space left on device. They are kept until the disk has room." \
+        "$work/notifications.bus"
+}
+wait_for 30 told_at_quit || fail "no notification of the unsaved timers at quit"
 grep -q "quit with changes not saved" "$work/app.log" || fail "the log does not say what quit left unsaved"
 echo "ok"

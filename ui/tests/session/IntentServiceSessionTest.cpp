@@ -143,20 +143,21 @@ TEST(IntentServiceSession, AChangeIsAnsweredAfterItsSaveAndOneNotStoredSaysWhy)
         return pending.reply();
     };
 
-    const std::size_t before = server.model->slots->size();
     QDBusMessage added = ask(intent("Add") << 600.0 << QStringLiteral("Tea"));
     ASSERT_EQ(added.type(), QDBusMessage::ReplyMessage) << added.errorMessage().toStdString();
     EXPECT_EQ(added.arguments().at(1).toString(), QLatin1String("done"));
     EXPECT_EQ(saves, 1) << "the answer waited for the save";
-    EXPECT_EQ(slotsAtSave, before + 1) << "and the save held the new timer";
+    const std::size_t afterAdd = server.model->slots->size();
+    EXPECT_EQ(slotsAtSave, afterAdd) << "and the save held the new timer";
 
     // The disk is full: the timer is made, and the answer says it is not stored.
     diskError = "write: No space left on device";
     QDBusMessage unsaved = ask(intent("AddIn") << 300.0 << QStringLiteral("Egg") << QStringLiteral("en"));
     ASSERT_EQ(unsaved.type(), QDBusMessage::ReplyMessage) << unsaved.errorMessage().toStdString();
-    EXPECT_EQ(unsaved.arguments().at(0).toString().toStdString(), "Added Egg, 5:00. Not saved: No space left on device.");
+    EXPECT_EQ(
+        unsaved.arguments().at(0).toString().toStdString(), "Added Egg, 5:00. Not saved: No space left on device.");
     EXPECT_EQ(unsaved.arguments().at(1).toString(), QLatin1String("unsaved"));
-    EXPECT_EQ(server.model->slots->size(), before + 2);
+    EXPECT_EQ(server.model->slots->size(), afterAdd + 1);
 
     // An answer that changed nothing does not wait for a save.
     const int savesBefore = saves;

@@ -514,7 +514,8 @@ TEST(JournalCloud, ASendThatFindsTheFolderFullIsTriedAgainOnTheBackOffUntilItLan
     JournalCloudRig rig;
     auto folder = std::make_shared<FolderSyncLocation>(disk.path() / "Journal");
     auto scheduler = std::make_shared<ManualScheduler>(rig.clock);
-    JournalCloud::Services services { folder, rig.main.poster(), rig.clock, [] { return Calendar("UTC"); }, &rig.worker };
+    JournalCloud::Services services { folder, rig.main.poster(), rig.clock, [] { return Calendar("UTC"); },
+        &rig.worker };
     services.scheduler = scheduler;
     rig.cloud = JournalCloud::make({}, JournalDevice::mac, rig.folder, std::move(services));
     const JournalSnapshot local = oneOfEach();
@@ -535,7 +536,7 @@ TEST(JournalCloud, ASendThatFindsTheFolderFullIsTriedAgainOnTheBackOffUntilItLan
     rig.cloud->noteLocal(more);
     rig.settle();
     EXPECT_EQ(rig.cloud->engine()->lastFailure(), SyncLocationError::quotaExceeded);
-    EXPECT_EQ(rig.pending().size(), 1u);
+    EXPECT_EQ(stored(), before);
     ASSERT_EQ(scheduler->pendingCount(), 1u) << "a retry waits on the back-off";
     EXPECT_EQ(*scheduler->nextDue() - rig.clock->now(), 2);
     scheduler->advance(2);

@@ -355,12 +355,26 @@ TEST_F(JournalStoreFixture, AFailedWriteIsToldOnceNotCountedAndTriedAgain)
     ASSERT_EQ(log.lines.size(), 1u);
     EXPECT_TRUE(log.lines[0].starts_with("journal: journal write failed: ")) << log.lines[0];
 
+    EXPECT_TRUE(store.lastFailure());
+
+    // The image that failed waits: a retry writes it with no new save.
     fs::remove(folder_);
-    store.save(diskWith(3));
+    store.retry();
     store.flush();
     EXPECT_EQ(store.writeCount(), 1);
+    EXPECT_FALSE(store.lastFailure());
+    EXPECT_EQ(store.load(), diskWith(2));
+    ASSERT_EQ(log.lines.size(), 2u);
+    EXPECT_EQ(log.lines[1], "journal: journal written again");
+    store.retry();
+    store.flush();
+    EXPECT_EQ(store.writeCount(), 1) << "nothing waits once it landed";
+
+    store.save(diskWith(3));
+    store.flush();
+    EXPECT_EQ(store.writeCount(), 2);
     EXPECT_EQ(store.load(), diskWith(3));
-    EXPECT_EQ(log.lines.size(), 1u);
+    EXPECT_EQ(log.lines.size(), 2u);
 }
 
 TEST_F(JournalStoreFixture, OpeningRemovesStaleTemporariesOfTheJournal)
