@@ -45,8 +45,11 @@ void notifyUnsavedAtQuit(const std::string& body)
     call << QString::fromUtf8(AppInfo::name) << 0u << QString::fromUtf8(AppInfo::identifier)
          << QString::fromUtf8(AppInfo::name) << QString::fromStdString(body) << QStringList() << QVariantMap() << -1;
     const QDBusMessage answer = QDBusConnection::sessionBus().call(call, QDBus::Block, 2000);
-    if (answer.type() == QDBusMessage::ErrorMessage)
-        kLog.error("the unsaved changes could not be told: " + answer.errorMessage().toStdString());
+    if (answer.type() != QDBusMessage::ReplyMessage)
+        kLog.error("the unsaved changes could not be told: " + answer.errorName().toStdString() + " "
+            + answer.errorMessage().toStdString());
+    else
+        kLog.info("the unsaved changes were told");
 }
 
 } // namespace

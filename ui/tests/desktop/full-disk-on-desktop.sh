@@ -27,7 +27,6 @@ make_room() { rm -f "$disk/.ballast"; }
 
 start_desktop top right
 seasoned_home
-watch_notification_bus
 start_app
 wait_for_tray_icon
 
