@@ -53,6 +53,7 @@ TEST(IntentClient, PrintsTheDialogAndExitsByTheOutcome)
         const char* printedOutcome;
     } cases[] = {
         { "done", 0, "done" }, { "unchanged", 1, "unchanged" }, { "range", 1, "range" },
+        { "unsaved", 1, "unsaved" }, // made, but the app could not store it: the dialog says why
         { "exploded", 1, "unchanged" }, // an outcome it does not know changed nothing it can tell
     };
     for (const auto& c : cases) {
