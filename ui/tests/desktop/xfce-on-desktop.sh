@@ -65,7 +65,8 @@ inhibitors() {
     dbus-send --session --print-reply --dest=org.freedesktop.PowerManagement /org/freedesktop/PowerManagement/Inhibit \
         org.freedesktop.PowerManagement.Inhibit.GetInhibitors 2>/dev/null | sed -n 's/^ *string "\(.*\)"$/\1/p'
 }
-inhibited_by_bexo() { inhibitors | grep -qx Bexo; }
+# The power manager lists the desktop id the app gives its holds.
+inhibited_by_bexo() { inhibitors | grep -qx app.bexo.Bexo; }
 not_inhibited() { [ -z "$(inhibitors)" ]; }
 said() { grep -q "$1" "$work/app.log"; }
 # The app holds Ctrl+Alt+K once another client's grab of it is refused.
