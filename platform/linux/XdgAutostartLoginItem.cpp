@@ -23,8 +23,9 @@ std::string_view trimmed(std::string_view s)
     return s;
 }
 
-// The value of `wanted` in the entry's main group; none when absent.
-std::optional<std::string_view> mainGroupValue(std::string_view text, std::string_view wanted)
+// Calls `visit(key, value)` for each entry of the main group, in order,
+// until it answers true; answers whether one did.
+template <class Visit> bool anyMainGroupEntry(std::string_view text, Visit visit)
 {
     bool inMainGroup = false;
     while (!text.empty()) {
@@ -37,10 +38,23 @@ std::optional<std::string_view> mainGroupValue(std::string_view text, std::strin
             continue;
         }
         const auto equals = line.find('=');
-        if (inMainGroup && equals != std::string_view::npos && trimmed(line.substr(0, equals)) == wanted)
-            return trimmed(line.substr(equals + 1));
+        if (inMainGroup && equals != std::string_view::npos
+            && visit(trimmed(line.substr(0, equals)), trimmed(line.substr(equals + 1))))
+            return true;
     }
-    return std::nullopt;
+    return false;
+}
+
+// The value of `wanted` in the entry's main group; none when absent.
+std::optional<std::string_view> mainGroupValue(std::string_view text, std::string_view wanted)
+{
+    std::optional<std::string_view> found;
+    anyMainGroupEntry(text, [&](std::string_view key, std::string_view value) {
+        if (key != wanted) return false;
+        found = value;
+        return true;
+    });
+    return found;
 }
 
 bool isExecutableFile(const std::filesystem::path& path)
@@ -74,24 +88,9 @@ bool endsWith(std::string_view s, std::string_view tail)
 // Whether the entry's main group switches it off.
 bool switchedOff(std::string_view text)
 {
-    bool inMainGroup = false;
-    while (!text.empty()) {
-        const auto end = text.find('\n');
-        const std::string_view line = trimmed(text.substr(0, end));
-        text = end == std::string_view::npos ? std::string_view {} : text.substr(end + 1);
-        if (line.empty() || line.front() == '#') continue;
-        if (line.front() == '[') {
-            inMainGroup = line == "[Desktop Entry]";
-            continue;
-        }
-        const auto equals = line.find('=');
-        if (!inMainGroup || equals == std::string_view::npos) continue;
-        const std::string_view key = trimmed(line.substr(0, equals));
-        const std::string_view value = trimmed(line.substr(equals + 1));
-        if (key == "Hidden" && value == "true") return true;
-        if (endsWith(key, "-Autostart-enabled") && value == "false") return true;
-    }
-    return false;
+    return anyMainGroupEntry(text, [](std::string_view key, std::string_view value) {
+        return (key == "Hidden" && value == "true") || (endsWith(key, "-Autostart-enabled") && value == "false");
+    });
 }
 
 } // namespace
