@@ -153,7 +153,7 @@ start_tray() {
 
 stop_tray() {
     [ -n "$tray_pid" ] || return 0
-    kill "$tray_pid" 2>/dev/null && wait "$tray_pid" 2>/dev/null
+    stop_child "$tray_pid"
     tray_pid=
     tray_gone() { ! xdotool search --onlyvisible --classname '^panel$' >/dev/null 2>&1; }
     wait_for 30 tray_gone || fail "trayer did not stop"

@@ -142,7 +142,7 @@ stop_gnome() {
     local pid
     [ -p "$work/input" ] && { echo quit >"$work/input" & }
     for pid in $gnome_pids; do
-        kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
+        stop_child "$pid"
     done
     gnome_pids=
 }

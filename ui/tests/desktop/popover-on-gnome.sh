@@ -15,7 +15,7 @@ xvfb_pid=
 . "$(dirname "$0")/app-session.sh"
 . "$(dirname "$0")/gnome-common.sh"
 app_pid= other_pid=
-trap 'kill $app_pid $other_pid 2>/dev/null; stop_gnome; stop_all' EXIT
+trap 'stop_child "$app_pid"; stop_child "$other_pid"; stop_gnome; stop_all' EXIT
 need_gnome
 
 start_gnome appindicator

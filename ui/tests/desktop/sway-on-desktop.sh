@@ -22,7 +22,10 @@ cleanup() {
             [ -n "$pid" ] && kill "$pid" 2>/dev/null
         done
     fi
-    for pid in $session_pids; do kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null; done
+    # Only those still ours: an ended child's number may be another test's now.
+    for pid in $session_pids; do
+        [ "$(ps -o ppid= -p "$pid" 2>/dev/null | tr -d ' ')" = "$$" ] && kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
+    done
     # The document portal's mount, should it outlive its portal.
     [ -d "$work/run/doc" ] && fusermount -uz "$work/run/doc" 2>/dev/null
     rm -rf "$work"

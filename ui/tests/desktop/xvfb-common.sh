@@ -9,9 +9,21 @@
 stop_all() {
     local pid
     for pid in "$@" ${xvfb_pid:-} ${bus_pid:-}; do
-        kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
+        stop_child "$pid"
     done
     rm -rf "$work"
+}
+
+# Stops a process this shell started, and waits for it. A child that already
+# ended was reaped by bash, and on a busy machine its number soon belongs to
+# someone else (another test's X server, say): only a process whose parent
+# is still this shell is signalled.
+stop_child() {
+    is_child "${1:-}" || return 0
+    kill "$1" 2>/dev/null && wait "$1" 2>/dev/null
+}
+is_child() {
+    [ -n "$1" ] && [ "$(ps -o ppid= -p "$1" 2>/dev/null | tr -d ' ')" = "$$" ]
 }
 
 fail() { echo "FAIL: $* $(where_run)"; show_logs; exit 1; }

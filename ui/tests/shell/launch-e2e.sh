@@ -10,7 +10,11 @@ watcher=$2
 work=$(mktemp -d)
 pids=""
 cleanup() {
-    for pid in $pids; do kill "$pid" 2>/dev/null || true; done
+    # Only those still ours: an ended child's number may be another test's now.
+    for pid in $pids; do
+        [ "$(ps -o ppid= -p "$pid" 2>/dev/null | tr -d ' ')" = "$$" ] && kill "$pid" 2>/dev/null
+    done
+    true
     rm -rf "$work"
 }
 trap cleanup EXIT
