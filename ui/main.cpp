@@ -50,7 +50,28 @@
 namespace {
 
 // Said where a user who started Bexo from the applications menu looks too:
-// standard error, the log and a desktop notification.
+// standard error, the log and a desktop notification. A copy that ends next
+// waits briefly for the notification to go out; one that goes on starting
+// only queues it, so nothing waits before the icon shows.
+enum class ThenWhat { ends, goesOn };
+void tellAtStart(const std::string& text, ThenWhat then)
+{
+    using namespace bexo;
+    std::fprintf(stderr, "bexo: %s\n", text.c_str());
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected()) return;
+    QDBusMessage notify = QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.Notifications"),
+        QStringLiteral("/org/freedesktop/Notifications"), QStringLiteral("org.freedesktop.Notifications"),
+        QStringLiteral("Notify"));
+    notify << QString::fromUtf8(AppInfo::name) << 0u << QString::fromUtf8(AppInfo::identifier)
+           << QString::fromUtf8(AppInfo::name) << QString::fromStdString(text) << QStringList {}
+           << QVariantMap { { QStringLiteral("desktop-entry"), QString::fromUtf8(AppInfo::identifier) } } << -1;
+    if (then == ThenWhat::ends)
+        bus.call(notify, QDBus::Block, 2000);
+    else
+        bus.send(notify);
+}
+
 void tellAlreadyRunning(const bexo::InstanceLock& lock)
 {
     using namespace bexo;
@@ -60,19 +81,9 @@ void tellAlreadyRunning(const bexo::InstanceLock& lock)
         ? fillPlaceholders(TextTables::lookup("Bexo is already running for this user (process %@).", language),
             { std::to_string(*lock.owner()) })
         : TextTables::lookup("Bexo is already running for this user.", language);
-    std::fprintf(stderr, "bexo: %s\n", text.c_str());
     log.error("another copy holds the data lock; not starting"
         + (lock.owner() ? " owner=" + std::to_string(*lock.owner()) : std::string()));
-    QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!bus.isConnected()) return;
-    QDBusMessage notify = QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.Notifications"),
-        QStringLiteral("/org/freedesktop/Notifications"), QStringLiteral("org.freedesktop.Notifications"),
-        QStringLiteral("Notify"));
-    notify << QString::fromUtf8(AppInfo::name) << 0u << QString::fromUtf8(AppInfo::identifier)
-           << QString::fromUtf8(AppInfo::name) << QString::fromStdString(text) << QStringList {}
-           << QVariantMap { { QStringLiteral("desktop-entry"), QString::fromUtf8(AppInfo::identifier) } } << -1;
-    // The process ends next: wait briefly so the call is not cut off.
-    bus.call(notify, QDBus::Block, 2000);
+    tellAtStart(text, ThenWhat::ends);
 }
 
 // Everything of ours lives in here, so that it is gone, with its saves,
@@ -93,8 +104,14 @@ int runApp(QApplication& app, const std::vector<std::string>& arguments, bool sc
     std::optional<InstanceLock> dataLock;
     if (!screenshotRun) {
         dataLock.emplace(xdg::dataDirectory());
-        if (dataLock->status() == InstanceLock::Status::failed)
+        if (dataLock->status() == InstanceLock::Status::failed) {
             log.error("data lock not taken; running without it: " + dataLock->error());
+            tellAtStart(fillPlaceholders(TextTables::lookup("Bexo couldn't lock its data folder, so a second copy "
+                                                            "could overwrite its files: %@",
+                                             TextTables::currentLanguage()),
+                            { (xdg::dataDirectory() / InstanceLock::fileName).string() + " (" + dataLock->error() + ")" }),
+                ThenWhat::goesOn);
+        }
     }
     if (dataLock && dataLock->status() == InstanceLock::Status::heldElsewhere) {
         // The owner may be on this bus (then it opens) or on another
@@ -113,7 +130,11 @@ int runApp(QApplication& app, const std::vector<std::string>& arguments, bool sc
             return 0;
         case SingleInstance::Claim::unanswered:
         case SingleInstance::Claim::absent:
-            std::fprintf(stderr, "bexo: another Bexo is running but does not answer\n");
+            log.error("another copy owns the bus name but does not answer; not starting");
+            tellAtStart(TextTables::lookup("Another Bexo is running but does not answer. Quit it, or end its "
+                                           "process, and start Bexo again.",
+                            TextTables::currentLanguage()),
+                ThenWhat::ends);
             return 1;
         case SingleInstance::Claim::primary:
         case SingleInstance::Claim::noBus:

@@ -78,3 +78,15 @@ after=$(ls -i "$settings" | cut -d' ' -f1)
 grep -q '"vesk.timers"' "$settings" || fail "SIGTERM did not save vesk.timers"
 grep -q "terminated" "$work/first.log" || fail "the termination list did not run"
 echo "tray icon, single instance and termination save: ok"
+
+# Something else in the data lock's place: the app still starts, unguarded,
+# and says so where the user looks (standard error and a notification).
+lock="$XDG_DATA_HOME/bexo/bexo.lock"
+rm -f "$lock" && mkfifo "$lock"
+LANG=C.UTF-8 LANGUAGE= LC_ALL= "$bexo" >"$work/unlocked.log" 2>&1 &
+unlocked=$!
+pids="$pids $unlocked"
+await "$work/unlocked.log" 200 "couldn't lock its data folder.*bexo.lock" \
+    || fail "a launch that could not lock its data said nothing"
+kill -0 "$unlocked" 2>/dev/null || fail "a launch that could not lock its data did not start"
+echo "a launch that cannot lock its data starts and says so: ok"
