@@ -6,6 +6,7 @@
 #include "core/duration/DurationFormat.h"
 #include "core/foundation/UnicodeText.h"
 #include "core/text/CoreTextTable.h"
+#include "core/text/TextLookup.h"
 
 namespace bexo {
 
@@ -68,9 +69,14 @@ std::string SentencePreviewContent::hint(const SentencePreview& preview)
     long long starting = 0;
     long long waiting = 0;
     for (const PlannedTimer& t : preview.timers) (t.afterPrevious ? waiting : starting) += 1;
+    // The verb agrees with the count of timers Return starts ("Intro:
+    // empiezan 2 temporizadores"); English reads the same for any count.
     if (waiting > 0)
-        return cardText("Return starts %@ · %@ next", { std::to_string(starting), std::to_string(waiting) });
-    return cardText("Return starts %@", { std::to_string(starting) });
+        return fillPlaceholders(
+            localizedPlural("Return starts %lld · %lld next", "Return starts %lld · %lld next", starting),
+            { std::to_string(starting), std::to_string(waiting) });
+    return fillPlaceholders(localizedPlural("Return starts %lld", "Return starts %lld", starting),
+        { std::to_string(starting) });
 }
 
 std::string SentencePreviewContent::readingText()

@@ -5,6 +5,7 @@
 
 #include "app/model/TimerModel.h"
 #include "app/shell/SaveTroubleTexts.h"
+#include "app/statusbar/MenuBarInk.h"
 #include "core/design/SmileCurve.h"
 #include "core/duration/DurationFormat.h"
 #include "core/foundation/Rounding.h"
@@ -18,6 +19,20 @@ const char* yesNo(bool value)
 {
     return value ? "true" : "false";
 }
+
+// A timer whose time is up and waits to be stopped.
+bool anyRinging(const TimerModel& model)
+{
+    return std::any_of(model.slots->begin(), model.slots->end(),
+        [](const TimerModel::Slot& s) { return s->phase.get() == TimerPhase::finished; });
+}
+
+// How stale the ticked time left may be before the bar stops waiting for
+// the next tick.
+constexpr double lateTickSeconds = TimerModel::kTickSeconds + 0.1;
+
+// What the clock shows while a timer rings: its run has reached zero.
+constexpr double ringingSeconds = 0;
 
 } // namespace
 
@@ -92,15 +107,21 @@ double MenuBarButton::menuBarSeconds() const
 {
     const auto focused = model_.focused();
     if (!focused) return 0;
-    if (focused->phase.get() == TimerPhase::running) return focused->remainingAt(model_.clock().now());
-    return focused->displayedSeconds();
+    // The time left as last ticked, as the pill, the cards and the notch
+    // show it: every place turns to the next second on the same tick. Only
+    // when the ticks are late (the ticked value older than a tick and a
+    // bit) does the bar show the time left now.
+    const double ticked = focused->displayedSeconds();
+    if (focused->phase.get() != TimerPhase::running) return ticked;
+    const double now = focused->remainingAt(model_.clock().now());
+    return ticked - now > lateTickSeconds ? now : ticked;
 }
 
 BexoAccent MenuBarButton::iconAccent() const
 {
     const auto focused = model_.focused();
     const bool paused = focused && focused->phase.get() == TimerPhase::paused;
-    return model_.anyRunning() || paused ? BexoAccent::coral : model_.accent.get();
+    return model_.anyRunning() || paused || anyRinging(model_) ? BexoAccent::coral : model_.accent.get();
 }
 
 std::string MenuBarButton::menuBarMark() const
@@ -123,6 +144,8 @@ std::string MenuBarButton::menuBarMark() const
     mark += toText(iconAccent());
     mark += '|';
     mark += yesNo(menuBarDark);
+    mark += '|';
+    mark += yesNo(anyRinging(model_));
     if (const auto& trouble = model_.saveTrouble.get()) mark += '|' + *trouble;
     return mark;
 }
@@ -133,9 +156,10 @@ double MenuBarButton::nextClockDelay() const
     if (!focused || focused->phase.get() != TimerPhase::running || !focused->endsAt()) return 1;
     const double r = *focused->endsAt() - model_.clock().now();
     // The shown value is the rounded time left, which changes as r crosses
-    // a half second; fire just after that crossing.
-    const double d = r - (roundHalfAwayFromZero(r) - 0.5) + 0.01;
-    return std::clamp(d, 0.01, 1.05);
+    // a half second; the tick after that crossing shows it. Fire only once
+    // that tick is late.
+    const double d = r - (roundHalfAwayFromZero(r) - 0.5) + lateTickSeconds + 0.01;
+    return std::clamp(d, 0.01, 1.05 + lateTickSeconds);
 }
 
 void MenuBarButton::updateMenuBarDark()
@@ -175,6 +199,7 @@ std::string MenuBarButton::toolTip(bool countingDown) const
     if (countingDown) text += " " + DurationFormat::clock(menuBarSeconds());
     const std::size_t active = model_.activeTimers().size();
     if (active > 1) text += " · " + std::to_string(active);
+    else if (anyRinging(model_)) text += " · " + localized("Time's up");
     if (model_.keepAwakeHeld.get()) text += " · " + localized("Keep Awake");
     return SaveTroubleTexts::toolTip(std::move(text), model_.saveTrouble.get());
 }
@@ -193,6 +218,9 @@ void MenuBarButton::refreshButton()
     const bool sagging = pulling || barSag > flatSag;
     const bool timeShown = countingDown && !sagging && showsTime;
     const MenuBarDisplay display = model_.menuBarDisplay.get();
+    // "Time left" keeps its clock while a timer rings, at zero, so the bar
+    // tells that time is up rather than showing a bare mark.
+    const bool ringingClock = !countingDown && !sagging && display == MenuBarDisplay::timer && anyRinging(model_);
     const bool ringShown
         = countingDown && (display == MenuBarDisplay::icon || (display == MenuBarDisplay::timer && !showsTime));
     const bool outroAllowed = countingDown ? ringShown : display == MenuBarDisplay::icon;
@@ -241,12 +269,15 @@ void MenuBarButton::refreshButton()
 
     MenuBarDrawing drawing;
     MenuBarImage& image = drawing.image;
-    image.tint = accentMenuBarColor(iconAccent(), menuBarDark);
+    const bool clockShown = timeShown || ringingClock;
+    // Readable on the bar: digits reach 4.5:1, the mark 3:1.
+    image.tint = MenuBarInk::readable(accentMenuBarColor(iconAccent(), menuBarDark), MenuBarInk::bar(menuBarDark),
+        clockShown ? MenuBarInk::textContrast : MenuBarInk::markContrast);
     image.awake = model_.keepAwakeHeld.get();
-    if (timeShown) {
-        displayedMorph = 1;
+    if (clockShown) {
+        displayedMorph = timeShown ? 1 : 0;
         image.kind = MenuBarImage::Kind::clock;
-        image.clockText = DurationFormat::clock(menuBarSeconds());
+        image.clockText = DurationFormat::clock(timeShown ? menuBarSeconds() : ringingSeconds);
     } else {
         if (sagging) {
             image.sag = barSag;

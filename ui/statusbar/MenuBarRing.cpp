@@ -118,6 +118,25 @@ void MenuBarRing::drawMark(
     const QPointF centre(rect.center().x(), rect.center().y() - layout.centerYOffset);
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
+    const double m = std::clamp(morph, 0.0, 1.0);
+    // A lone arc does not read as anything on a bar: at rest the smile sits
+    // on a faint disc of its tint (a face), and the ring runs over a faint
+    // track of the whole circle, so what is left reads as a share of it.
+    if (m < 1) {
+        QColor disc = color;
+        disc.setAlphaF(float(0.26 * (1 - m)));
+        p.setPen(Qt::NoPen);
+        p.setBrush(disc);
+        const double r = std::min(rect.width(), rect.height()) / 2 - 0.5;
+        p.drawEllipse(rect.center(), r, r);
+    }
+    if (m > 0 && layout.sweep < SmileCurve::wholeRingSweep) {
+        QColor track = color;
+        track.setAlphaF(float(0.32 * m));
+        p.setPen(QPen(track, layout.lineWidth));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(centre, layout.radius, layout.radius);
+    }
     if (layout.sweep >= SmileCurve::smallestDrawnSweep) {
         QPen pen(color, layout.lineWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
         p.setPen(pen);

@@ -9,7 +9,9 @@
 #include <QPainterPath>
 #include <QScreen>
 
+#include "app/statusbar/MenuBarInk.h"
 #include "ui/design/RoundedWindowMask.h"
+#include "ui/design/SoftColors.h"
 
 #include "ui/statusbar/MenuBarRing.h"
 
@@ -82,9 +84,9 @@ void StatusChip::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    // The bar the image sits on, as a chip with rounded lower corners.
-    QColor bar = darkBar_ ? QColor(0x26, 0x26, 0x26) : QColor(0xEC, 0xEC, 0xEC);
-    bar.setAlphaF(0.92f);
+    // The bar the image sits on, as a chip with rounded lower corners:
+    // opaque, so the tint's contrast with it holds over any desktop.
+    const QColor bar = SoftColors::fromHex(MenuBarInk::bar(darkBar_));
     p.setPen(Qt::NoPen);
     p.setBrush(bar);
     p.drawPath(outline(QSizeF(size())));

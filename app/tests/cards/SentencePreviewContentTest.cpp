@@ -31,6 +31,15 @@ TEST(SentencePreviewContent, ChipsHintAndSpokenLabels)
     EXPECT_EQ(C::hint(preview), "Return starts 2");
     preview.timers[1] = planned(1, "pasta", 660, true);
     EXPECT_EQ(C::hint(preview), "Return starts 1 · 1 next");
+    // In Spanish the verb and the noun agree with the count.
+    TextTables::setCurrentLanguage(TextLanguage::spanish);
+    EXPECT_EQ(C::hint(preview), "Intro: empieza 1 · 1 después");
+    preview.timers[1] = planned(1, "pasta", 660);
+    EXPECT_EQ(C::hint(preview), "Intro: empiezan 2 temporizadores");
+    preview.timers.pop_back();
+    EXPECT_EQ(C::hint(preview), "Intro: empieza 1 temporizador");
+    TextTables::setCurrentLanguage(TextLanguage::english);
+    preview.timers.push_back(planned(1, "pasta", 660, true));
     struct Case {
         PlannedTimer timer;
         const char* chip;

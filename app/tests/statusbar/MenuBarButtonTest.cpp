@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "app/statusbar/MenuBarButton.h"
+#include "app/statusbar/MenuBarInk.h"
+#include "core/duration/DurationFormat.h"
 #include "core/design/SmileCurve.h"
 #include "core/text/TextLookup.h"
 #include "model/ModelActionRig.h"
@@ -63,7 +65,7 @@ TEST_F(MenuBarButtonTest, IdleShowsTheRestingSmileInTheChosenAccent)
     EXPECT_FALSE(image().awake);
     EXPECT_EQ(image().tint, accentMenuBarColor(BexoAccent::lime, true));
     EXPECT_EQ(drawn.back().toolTip, "Bexo");
-    EXPECT_EQ(button->menuBarMark(), "icon|false|idle|300|false|0|lime|true");
+    EXPECT_EQ(button->menuBarMark(), "icon|false|idle|300|false|0|lime|true|false");
     EXPECT_FALSE(button->pulseRunning());
     EXPECT_FALSE(button->secondTimerArmed());
 
@@ -234,14 +236,14 @@ TEST_F(MenuBarButtonTest, WhileASaveFailsTheTooltipSaysWhyAndTheWarningGoesWhenI
     EXPECT_EQ(drawn.back().toolTip, "Bexo");
 }
 
-TEST_F(MenuBarButtonTest, NextClockDelayFiresJustAfterTheShownSecondChanges)
+TEST_F(MenuBarButtonTest, NextClockDelayFiresOnceTheTickThatShowsTheNewSecondIsLate)
 {
     EXPECT_EQ(button->nextClockDelay(), 1); // idle
     focused()->arm(20);
     model->start(focused()->id);
     struct Case {
         double left, delay;
-    } cases[] = { { 10.3, 0.81 }, { 10.6, 0.11 }, { 10.5, 0.01 }, { 10.49, 1.0 }, { 9.9, 0.41 }, { 0.2, 0.71 } };
+    } cases[] = { { 10.3, 1.16 }, { 10.6, 0.46 }, { 10.5, 0.36 }, { 10.49, 1.35 }, { 9.9, 0.76 }, { 0.2, 1.06 } };
     for (const Case& c : cases) {
         rig.clock->date = *focused()->endsAt() - c.left;
         EXPECT_NEAR(button->nextClockDelay(), c.delay, 1e-6) << c.left;
@@ -294,8 +296,71 @@ TEST_F(MenuBarButtonTest, TheTickThatShowsANewSecondRedrawsAndTheSecondTimerThen
     EXPECT_EQ(drawn.back().toolTip, "Bexo 4:50");
     EXPECT_TRUE(button->secondTimerArmed()) << "still there for a late tick";
     // With no tick coming, the second timer redraws on its own.
-    advance(1.1);
+    advance(1.5);
     EXPECT_EQ(drawnAt.size(), 11u);
+}
+
+TEST_F(MenuBarButtonTest, TheClockShowsTheTickedSecondThePillShows)
+{
+    model->menuBarDisplay = MenuBarDisplay::timer;
+    focused()->arm(20);
+    model->start(focused()->id);
+    settle();
+    // Ticked at 19.6 s left, the pill shows 0:20; at 19.4 s left, short of
+    // the next tick, so does the bar.
+    advance(0.4);
+    model->tick();
+    settle();
+    rig.clock->date = *focused()->endsAt() - 19.4;
+    button->refreshButton();
+    EXPECT_EQ(image().clockText, "0:20");
+    EXPECT_EQ(image().clockText, DurationFormat::clock(focused()->displayedSeconds()));
+    model->tick();
+    settle();
+    EXPECT_EQ(image().clockText, "0:19");
+}
+
+TEST_F(MenuBarButtonTest, TimeLeftKeepsItsClockAtZeroWhileATimerRings)
+{
+    model->menuBarDisplay = MenuBarDisplay::timer;
+    model->accent = BexoAccent::lime;
+    focused()->arm(20);
+    model->start(focused()->id);
+    settle();
+    advance(21);
+    model->tick();
+    settle();
+    ASSERT_EQ(focused()->phase.get(), TimerPhase::finished);
+    EXPECT_EQ(image().kind, MenuBarImage::Kind::clock);
+    EXPECT_EQ(image().clockText, "0:00");
+    EXPECT_EQ(drawn.back().toolTip, "Bexo · Time's up");
+    for (const bool bar : { true, false }) {
+        dark = bar;
+        button->refreshButton();
+        EXPECT_GE(MenuBarInk::contrast(image().tint, MenuBarInk::bar(bar)), 4.5) << bar;
+    }
+    model->dismissFinished(std::nullopt);
+    settle();
+    EXPECT_EQ(image().kind, MenuBarImage::Kind::mark);
+}
+
+TEST(MenuBarInk, EveryAccentReadsOnEitherBar)
+{
+    for (const BexoAccent accent : { BexoAccent::lime, BexoAccent::cyan, BexoAccent::coral, BexoAccent::violet })
+        for (const bool dark : { true, false })
+            for (const double minimum : { MenuBarInk::textContrast, MenuBarInk::markContrast }) {
+                const std::uint32_t tint = accentMenuBarColor(accent, dark);
+                const std::uint32_t shown = MenuBarInk::readable(tint, MenuBarInk::bar(dark), minimum);
+                EXPECT_GE(MenuBarInk::contrast(shown, MenuBarInk::bar(dark)), minimum) << toText(accent) << dark;
+                // A tint that already reads is kept as it is.
+                if (MenuBarInk::contrast(tint, MenuBarInk::bar(dark)) >= minimum) EXPECT_EQ(shown, tint);
+            }
+    // Coral's digits on the light chip darken, and stay close to coral.
+    const std::uint32_t coral = accentMenuBarColor(BexoAccent::coral, false);
+    const std::uint32_t digits = MenuBarInk::readable(coral, MenuBarInk::lightBar, 4.5);
+    EXPECT_NE(digits, coral);
+    EXPECT_LT(MenuBarInk::contrast(digits, MenuBarInk::lightBar), 4.7);
+    EXPECT_DOUBLE_EQ(MenuBarInk::contrast(0x000000, 0xFFFFFF), 21);
 }
 
 TEST(MenuBarImageLooks, OnlyARingTipThatMovesHalfAPixelOrAnotherPictureCountsAsChanged)
