@@ -75,8 +75,8 @@ std::string SentencePreviewContent::hint(const SentencePreview& preview)
         return fillPlaceholders(
             localizedPlural("Return starts %lld · %lld next", "Return starts %lld · %lld next", starting),
             { std::to_string(starting), std::to_string(waiting) });
-    return fillPlaceholders(localizedPlural("Return starts %lld", "Return starts %lld", starting),
-        { std::to_string(starting) });
+    return fillPlaceholders(
+        localizedPlural("Return starts %lld", "Return starts %lld", starting), { std::to_string(starting) });
 }
 
 std::string SentencePreviewContent::readingText()

@@ -101,4 +101,13 @@ double SoftPillContent::targetAlpha(bool inside, bool ringing, bool pressing, bo
     return reduceTransparency ? 0.45 : 0.15;
 }
 
+double SoftPillContent::ringingWidth(double timesUpWidth, double nameWidth, double buttonWidth)
+{
+    // The gaps after "Time's up" and the name, and the spacer's.
+    const double gaps = 3 * ringingSpacing;
+    const double needed = ringingLeading + std::ceil(timesUpWidth) + std::ceil(std::max(0.0, nameWidth)) + gaps
+        + std::ceil(buttonWidth) + ringingTrailing;
+    return std::clamp(needed, width, widest);
+}
+
 } // namespace bexo

@@ -16,8 +16,11 @@ namespace bexo {
 struct SoftPillContent {
     SoftPillContent() = delete;
 
+    // The pill's size when its texts fit; a pill whose texts need more
+    // (a longer language, larger text) grows, up to `widest`.
     static constexpr double width = 280;
     static constexpr double height = 40;
+    static constexpr double widest = 440;
     // The live pill's stack.
     static constexpr double liveSpacing = 10;
     static constexpr double headSide = 28;
@@ -78,6 +81,10 @@ struct SoftPillContent {
     // The ringing pill: its name trimmed (empty stays empty) and its button,
     // "Continue" for a Pomodoro and "Stop" for a plain timer (English).
     static std::string ringingName(const BexoTimer& slot);
+    // The ringing pill's width: "Time's up", the name, the spacer and the
+    // button at their natural widths with the stack's gaps, between `width`
+    // and `widest`.
+    static double ringingWidth(double timesUpWidth, double nameWidth, double buttonWidth);
     static std::string ringingAction(const BexoTimer& slot);
 
     // The run identifier, else the timer's own, as upper-case UUID text.

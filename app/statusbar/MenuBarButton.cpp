@@ -198,8 +198,10 @@ std::string MenuBarButton::toolTip(bool countingDown) const
     std::string text = "Bexo";
     if (countingDown) text += " " + DurationFormat::clock(menuBarSeconds());
     const std::size_t active = model_.activeTimers().size();
-    if (active > 1) text += " · " + std::to_string(active);
-    else if (anyRinging(model_)) text += " · " + localized("Time's up");
+    if (active > 1)
+        text += " · " + std::to_string(active);
+    else if (anyRinging(model_))
+        text += " · " + localized("Time's up");
     if (model_.keepAwakeHeld.get()) text += " · " + localized("Keep Awake");
     return SaveTroubleTexts::toolTip(std::move(text), model_.saveTrouble.get());
 }

@@ -110,7 +110,24 @@ SoftPillView::~SoftPillView() = default;
 
 QSize SoftPillView::sizeHint() const
 {
-    return QSize(int(C::width), int(C::height));
+    return QSize(wantedWidth(), int(C::height));
+}
+
+int SoftPillView::wantedWidth() const
+{
+    const TimerModel::Slot slot = subject(model_);
+    if (!slot || slot->phase.get() != TimerPhase::finished) return int(C::width);
+    // The ringing pill fits its texts as the fonts draw them, in any
+    // language and at any text size.
+    const QString name = q(C::ringingName(*slot));
+    return int(C::ringingWidth(SoftText::idealWidth(q(pillText("Time's up")), timesUpFont()),
+        name.isEmpty() ? 0 : SoftText::idealWidth(name, ringingNameFont()), ringingButtonWidth(*slot)));
+}
+
+qreal SoftPillView::ringingButtonWidth(const BexoTimer& slot)
+{
+    const QString action = q(pillText(C::ringingAction(slot)));
+    return std::ceil(SoftText::idealWidth(action, ringingButtonFont())) + 2 * C::ringingButtonPadding;
 }
 
 bool SoftPillView::reduceMotion() const
@@ -140,6 +157,7 @@ void SoftPillView::rewatch()
     }
     describe();
     followFill(false);
+    if (const int wanted = wantedWidth(); wanted != width() && onWidth) onWidth(wanted);
     if (look() != drawnLook_) update();
 }
 
@@ -188,13 +206,11 @@ std::optional<SoftPillView::Layout> SoftPillView::layout() const
     const TimerModel::Slot slot = subject(model_);
     if (!slot) return std::nullopt;
     Layout at;
-    const qreal w = C::width;
+    const qreal w = width();
     const qreal h = C::height;
     if (slot->phase.get() == TimerPhase::finished) {
         at.ringing = true;
-        const QString action = q(pillText(C::ringingAction(*slot)));
-        const qreal buttonWidth
-            = std::ceil(SoftText::idealWidth(action, ringingButtonFont())) + 2 * C::ringingButtonPadding;
+        const qreal buttonWidth = ringingButtonWidth(*slot);
         const QRectF button(w - C::ringingTrailing - buttonWidth, (h - C::ringingButtonHeight) / 2, buttonWidth,
             C::ringingButtonHeight);
         at.ringingButton = button;
@@ -234,7 +250,7 @@ SoftPillView::Target SoftPillView::targetAt(QPointF point) const
 {
     const std::optional<Layout> at = layout();
     if (!at) return Target::nothing;
-    const QPainterPath capsule = SoftShape::capsule(QRectF(0, 0, C::width, C::height));
+    const QPainterPath capsule = SoftShape::capsule(QRectF(0, 0, width(), C::height));
     if (at->ringing) {
         const QPainterPath button = SoftShape::capsule(*at->ringingButton);
         return button.contains(point) ? Target::ringingButton : Target::nothing;
@@ -314,7 +330,7 @@ void SoftPillView::paintEvent(QPaintEvent*)
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     // On a cut window the capsule's antialiased edge blends with the
     // desktop beside it rather than with black.
-    if (!backdrop_.isNull()) p.drawImage(QRectF(0, 0, C::width, C::height), backdrop_);
+    if (!backdrop_.isNull()) p.drawImage(QRectF(0, 0, width(), C::height), backdrop_);
     if (at->ringing)
         paintRinging(p, *slot, *at);
     else
@@ -323,7 +339,7 @@ void SoftPillView::paintEvent(QPaintEvent*)
 
 void SoftPillView::paintLive(QPainter& p, const BexoTimer& slot, const Layout& at)
 {
-    const QRectF bounds(0, 0, C::width, C::height);
+    const QRectF bounds(0, 0, width(), C::height);
     const QPainterPath capsule = SoftShape::capsule(bounds);
     const bool dark = SoftColors::appearanceOf(this) == Appearance::dark;
     ProgressFill::paint(p, bounds, capsule, fill_.value(), withOpacity(C::fillColor(slot, dark)),
@@ -353,7 +369,7 @@ void SoftPillView::paintLive(QPainter& p, const BexoTimer& slot, const Layout& a
     const qreal shown = controls_.value();
     if (shown < 1) {
         const qreal left = at.time.right() + C::liveSpacing;
-        const qreal right = C::width - C::trailingPadding(false) - C::liveSpacing;
+        const qreal right = width() - C::trailingPadding(false) - C::liveSpacing;
         p.save();
         p.setOpacity(1 - shown);
         drawCaption(p, QRectF(left, 0, std::max<qreal>(0, right - left), C::height), q(C::caption(slot)), ink);
@@ -361,7 +377,7 @@ void SoftPillView::paintLive(QPainter& p, const BexoTimer& slot, const Layout& a
     }
     if (shown > 0) {
         const qreal top = (C::height - C::buttonSide) / 2;
-        const QRectF hide(C::width - C::trailingPadding(true) - C::buttonSide, top, C::buttonSide, C::buttonSide);
+        const QRectF hide(width() - C::trailingPadding(true) - C::buttonSide, top, C::buttonSide, C::buttonSide);
         const QRectF pause(hide.left() - C::liveSpacing - C::buttonSide, top, C::buttonSide, C::buttonSide);
         p.save();
         p.setOpacity(shown);
@@ -464,7 +480,7 @@ void SoftPillView::paintButton(QPainter& p, const QRectF& rect, const SoftPillCo
 
 void SoftPillView::paintRinging(QPainter& p, const BexoTimer& slot, const Layout& at)
 {
-    const QRectF bounds(0, 0, C::width, C::height);
+    const QRectF bounds(0, 0, width(), C::height);
     p.fillPath(SoftShape::capsule(bounds), SoftColors::color(Swatches::coral, this));
     const QColor ink = SoftColors::fromHex(C::ringingInk);
 

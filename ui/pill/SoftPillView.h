@@ -1,5 +1,6 @@
 #pragma once
-// The floating pill's content, 280 × 40 points: the live pill of a running
+// The floating pill's content, 280 × 40 points (wider when a ringing
+// pill's texts need it): the live pill of a running
 // or paused timer (the mascot's head, the time that opens the popover, the
 // caption, or the pause and hide buttons once revealed, over the progress
 // fill) or the ringing pill of a timer whose time is up (a coral capsule
@@ -73,6 +74,12 @@ public:
     const QImage& backdrop() const { return backdrop_; }
 
     QSize sizeHint() const override;
+    // The width its texts need: 280 points, or more for a ringing pill
+    // whose texts need it (up to 440).
+    int wantedWidth() const;
+    // Told when the wanted width differs from the view's; the window then
+    // resizes both.
+    std::function<void(int)> onWidth;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -91,6 +98,7 @@ private:
     void paintRinging(QPainter& p, const BexoTimer& slot, const Layout& at);
     void paintButton(QPainter& p, const QRectF& rect, const SoftPillContent::Button& button);
     bool reduceMotion() const;
+    static qreal ringingButtonWidth(const BexoTimer& slot);
     // The mascot's head scaled to the circle once per size, not per paint.
     const QImage& headImage(const QSizeF& side);
     void drawClock(QPainter& p, const QRectF& rect, const QString& text);

@@ -1,5 +1,8 @@
 #include "ui/pill/SoftPillWindow.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <QPainterPath>
 #include <QPixmap>
 #include <QRegion>
@@ -41,6 +44,8 @@ SoftPillWindow::SoftPillWindow(SoftPillController& controller)
         },
         this);
     view_->setGeometry(bounds.toRect());
+    view_->onWidth = [this](int width) { fitWidth(width); };
+    fitWidth(view_->wantedWidth());
     fade_.setEasingCurve(QEasingCurve::InOutQuad);
     backdropWait_.setSingleShot(true);
     backdropWait_.setInterval(150);
@@ -51,7 +56,8 @@ SoftPillWindow::SoftPillWindow(SoftPillController& controller)
 void SoftPillWindow::refreshBackdrop()
 {
     backdropWait_.stop();
-    if (!RoundedWindowMask::cuts(testAttribute(Qt::WA_TranslucentBackground), CompositorWatch::instance().compositing())) {
+    if (!RoundedWindowMask::cuts(
+            testAttribute(Qt::WA_TranslucentBackground), CompositorWatch::instance().compositing())) {
         view_->setBackdrop({});
         return;
     }
@@ -75,7 +81,37 @@ void SoftPillWindow::setFrameOrigin(ScreenPoint origin)
 {
     const QRectF rect
         = ScreenSpace::toQt(ScreenRect { origin.x, origin.y, SoftPillContent::width, SoftPillContent::height });
-    move(rect.topLeft().toPoint());
+    baseLeft_ = rect.left();
+    settingOrigin_ = true;
+    move(QPoint(grownLeft(width()), int(std::lround(rect.top()))));
+    settingOrigin_ = false;
+}
+
+int SoftPillWindow::grownLeft(int width) const
+{
+    // Centred on where the 280 point pill stands, kept inside the screen's
+    // work area.
+    int left = int(std::lround(baseLeft_ - (width - SoftPillContent::width) / 2));
+    if (width > int(SoftPillContent::width)) {
+        const QScreen* shown = screen();
+        if (shown) {
+            const QRect area = shown->availableGeometry();
+            left = std::max(std::min(left, area.right() + 1 - width), area.left());
+        }
+    }
+    return left;
+}
+
+void SoftPillWindow::fitWidth(int width)
+{
+    if (width == this->width() && view_->width() == width) return;
+    // Its own growth is no move of the user's: the place stays the 280
+    // point pill's.
+    growing_ = true;
+    setFixedSize(width, int(SoftPillContent::height));
+    view_->setFixedSize(width, int(SoftPillContent::height));
+    move(grownLeft(width), y());
+    growing_ = false;
 }
 
 void SoftPillWindow::setAlpha(double alpha)
@@ -121,6 +157,9 @@ void SoftPillWindow::moveEvent(QMoveEvent* event)
 {
     QWidget::moveEvent(event);
     if (isVisible()) backdropWait_.start();
+    if (growing_) return;
+    // A move by the window manager: the 280 point pill's place.
+    if (!settingOrigin_) baseLeft_ = x() + (width() - SoftPillContent::width) / 2;
     moved.emit();
 }
 

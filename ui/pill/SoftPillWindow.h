@@ -1,5 +1,6 @@
 #pragma once
-// The floating pill's window on the Linux desktop: frameless, 280 × 40,
+// The floating pill's window on the Linux desktop: frameless, 280 × 40
+// (wider while a ringing pill's texts need it),
 // above other windows, on every workspace and off the taskbar (an X11
 // window the window manager leaves alone, on XWayland too), never taking
 // the keyboard. Its opacity is the window's (a desktop without a
@@ -53,6 +54,13 @@ private:
     // windows it uncovered have drawn themselves.
     QTimer backdropWait_;
     double alpha_ = 1;
+    // Where the 280 point pill's left edge stands; a wider ringing pill is
+    // centred on it.
+    double baseLeft_ = 0;
+    bool growing_ = false;
+    bool settingOrigin_ = false;
+    int grownLeft(int width) const;
+    void fitWidth(int width);
 };
 
 } // namespace bexo

@@ -188,5 +188,24 @@ TEST(SoftPillAlpha, FadesOnlyARestingPointerOverAQuietPill)
             << c.inside << c.ringing << c.pressing << c.revealed << c.reduceTransparency;
 }
 
+TEST(SoftPillRingingWidth, GrowsToFitItsTextsBetween280And440)
+{
+    using C = SoftPillContent;
+    struct Case {
+        const char* what;
+        double timesUp, name, button, width;
+    };
+    const Case cases[] {
+        // 14 + 70 + 40 + 24 + 70 + 5 = 223: the pill's own width.
+        { "short texts", 70, 40, 70, 280 },
+        // Spanish: "Se acabó el tiempo", "Té" and "Detener" need 282.
+        { "Spanish with a short name", 148, 18, 77, 14 + 148 + 18 + 24 + 77 + 5 },
+        { "no name", 148, 0, 77, 280 },
+        { "a long name stops at the widest", 148, 400, 77, 440 },
+        { "a fraction rounds up", 148.2, 18.1, 76.5, 14 + 149 + 19 + 24 + 77 + 5 },
+    };
+    for (const Case& c : cases) EXPECT_DOUBLE_EQ(C::ringingWidth(c.timesUp, c.name, c.button), c.width) << c.what;
+}
+
 } // namespace
 } // namespace bexo

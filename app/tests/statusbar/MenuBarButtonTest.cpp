@@ -6,8 +6,8 @@
 
 #include "app/statusbar/MenuBarButton.h"
 #include "app/statusbar/MenuBarInk.h"
-#include "core/duration/DurationFormat.h"
 #include "core/design/SmileCurve.h"
+#include "core/duration/DurationFormat.h"
 #include "core/text/TextLookup.h"
 #include "model/ModelActionRig.h"
 #include "platform/SaveHealth.h"

@@ -16,14 +16,15 @@ namespace {
 
 struct MenuBarRingTest : QtApplicationTest { };
 
-// Painted pixels of a 1× image, in logical coordinates.
+// Pixels of a 1× image that the stroke paints, in logical coordinates: the
+// faint disc under the smile and the faint track under the ring stay below.
 int painted(const QImage& image, QRect within = {})
 {
     if (within.isNull()) within = image.rect();
     int count = 0;
     for (int y = within.top(); y <= within.bottom(); ++y)
         for (int x = within.left(); x <= within.right(); ++x)
-            if (qAlpha(image.pixel(x, y)) > 40) ++count;
+            if (qAlpha(image.pixel(x, y)) > 100) ++count;
     return count;
 }
 
@@ -67,6 +68,22 @@ TEST_F(MenuBarRingTest, RingSweepLimits)
     EXPECT_TRUE(paintedAt(half, QPointF(11, 11 + r)));
     EXPECT_TRUE(paintedAt(half, QPointF(11 - r, 11.5)));
     EXPECT_TRUE(paintedAt(half, QPointF(11 + r, 11.5)));
+}
+
+TEST_F(MenuBarRingTest, TheSmileSitsOnAFaintDiscAndTheRingOnAFaintTrack)
+{
+    const auto alphaAt = [](const QImage& image, QPointF p) { return qAlpha(image.pixel(int(p.x()), int(p.y()))); };
+    // At rest the middle of the face is the disc's, not the stroke's.
+    const QImage rest = MenuBarRing::image(0, 0, 1, false, kInk, 1);
+    EXPECT_GT(alphaAt(rest, QPointF(11, 7)), 40);
+    EXPECT_LT(alphaAt(rest, QPointF(11, 7)), 100);
+    // A quarter left: the top of the circle shows the track only; the
+    // middle stays clear once the smile has become the ring.
+    const double r = 22 * 0.315;
+    const QImage quarter = MenuBarRing::image(0, 1, 0.25, false, kInk, 1);
+    EXPECT_GT(alphaAt(quarter, QPointF(11, 11 - r)), 40);
+    EXPECT_LT(alphaAt(quarter, QPointF(11, 11 - r)), 100);
+    EXPECT_EQ(alphaAt(quarter, QPointF(11, 11)), 0);
 }
 
 TEST_F(MenuBarRingTest, TheSmileOpensAtTheTopAndSagsDeeper)
