@@ -16,6 +16,7 @@
 #include "app/statusbar/PopoverLayout.h"
 #include "ui/popover/ChromePanel.h"
 #include "ui/popover/TileShellView.h"
+#include "ui/shell/XcbKeptFrame.h"
 #include "ui/statusbar/OutsideClickWatch.h"
 #include "ui/statusbar/ScreenSpace.h"
 
@@ -88,6 +89,7 @@ void ChromePopoverController::revealMenu(Anchor anchor)
     // The waiting confirmation stays and the root view is not rebuilt.
     mode_ = ChromeRootMode::menu();
     layout(PopoverLayout::resizeSeconds);
+    if (keptFrame_) keptFrame_->lend();
     panel_->show();
     panel_->raise();
     panel_->activateWindow();
@@ -112,6 +114,7 @@ void ChromePopoverController::present()
     // nothing is built, and what did not change is not laid out again.
     if (!root_ || !rootReuse_ || !rootReuse_(root_, rootContext())) replaceRoot();
     layout(PopoverLayout::resizeSeconds);
+    if (keptFrame_) keptFrame_->lend();
     panel_->show();
     panel_->raise();
     panel_->activateWindow();
@@ -149,6 +152,7 @@ ChromePanel* ChromePopoverController::makePanel()
     rootLayout->setContentsMargins(0, 0, 0, 0);
 
     panel_ = panel;
+    keptFrame_ = new XcbKeptFrame(*panel);
     tile_ = tile;
     hosting_ = hosting;
     return panel;
@@ -299,6 +303,7 @@ void ChromePopoverController::hide()
     notifications_->post("vesk.popoverWillHide");
     if (mode_.isConfirm()) model_.discardPullConfirm();
     removeDismissMonitors();
+    if (keptFrame_) keptFrame_->keep();
     if (panel_) panel_->hide();
     if (onFrameChanged) onFrameChanged(std::nullopt);
 }

@@ -26,6 +26,7 @@ namespace bexo {
 class AppNotificationCenter;
 class TimerModel;
 class TileShellView;
+class XcbKeptFrame;
 
 class ChromePopoverController : public QObject {
     Q_OBJECT
@@ -102,6 +103,8 @@ private:
     TimerModel& model_;
     std::shared_ptr<AppNotificationCenter> notifications_;
     QPointer<ChromePanel> panel_;
+    // The panel's last frame while it is hidden, for the next open's first.
+    QPointer<XcbKeptFrame> keptFrame_;
     QPointer<TileShellView> tile_;
     QPointer<QWidget> hosting_;
     QPointer<QWidget> root_;
