@@ -6,7 +6,8 @@
 // the time from a click on the tray icon to the first frame of a later
 // popover open, and the time from SIGTERM to exit; with 1,000 timers
 // running, its CPU and how long a pause and a start from a terminal take;
-// a break screen's first pixel and the bytes its rise sends the X server.
+// a break screen's first pixel and the bytes its rise sends the X server;
+// its CPU with the pill and with the popover beside KTeaTime's, in turn.
 
 #include <benchmark/benchmark.h>
 
@@ -579,6 +580,80 @@ void BM_OpenPopoverContextSwitches(benchmark::State& state)
     wakeupsOver(state, secondsFromEnvironment("BEXO_BENCH_RUNNING_SECONDS", 30), Scene::timerWithPopover);
 }
 BENCHMARK(BM_OpenPopoverContextSwitches)->Iterations(1)->Unit(benchmark::kSecond);
+
+// The peer the CPU figures stand beside: KTeaTime, a tray tea timer
+// (BEXO_BENCH_PEER names another build of it).
+std::string peerBinary()
+{
+    const char* other = std::getenv("BEXO_BENCH_PEER");
+    return other && *other ? other : "/usr/bin/kteatime";
+}
+
+// The CPU a settled process takes over `seconds`, in percent of a core.
+double cpuPercentOver(pid_t pid, double seconds)
+{
+    const long long before = cpuNanoseconds(pid);
+    std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+    return 100.0 * static_cast<double>(cpuNanoseconds(pid) - before) / 1e9 / seconds;
+}
+
+double median(std::vector<double> values)
+{
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+// The app's CPU beside KTeaTime's in one run, the two in turn on the same
+// X server, bus and tray host, each watched over BEXO_BENCH_PEER_SECONDS
+// (60 s): argument 0, a timer running with the pill shown, beside a tea
+// brewing; 1, the same with the popover held open, beside a tea brewing
+// with its tray icon clicked (its menu of teas shown). Each iteration is
+// one pair; the counters are the medians of the pairs and of their ratios.
+void BM_CpuBesideKTeaTime(benchmark::State& state)
+{
+    if (!session().ready()) return state.SkipWithError("no Xvfb, dbus-daemon or tray watcher");
+    if (access(peerBinary().c_str(), X_OK) != 0) return state.SkipWithError("no KTeaTime to stand beside");
+    const bool popover = state.range(0) == 1;
+    const double seconds = secondsFromEnvironment("BEXO_BENCH_PEER_SECONDS", 60);
+    std::vector<double> ours, theirs, ratios;
+    for (auto _ : state) {
+        auto app = settledApp();
+        if (!app) return state.SkipWithError("the tray icon was not registered");
+        runClient({ appBinary(), "start", "60" });
+        std::this_thread::sleep_for(std::chrono::seconds(2));
+        if (popover) {
+            runClient({ appBinary() });
+            std::this_thread::sleep_for(std::chrono::seconds(2));
+        }
+        const double own = cpuPercentOver(app->pid, seconds);
+        stop(*app);
+
+        Child peer = spawn({ peerBinary(), "--time", "3600" }, session().environment());
+        if (!session().nextRegistration(10)) {
+            stop(peer);
+            return state.SkipWithError("KTeaTime's tray icon was not registered");
+        }
+        std::this_thread::sleep_for(std::chrono::seconds(5));
+        if (popover) {
+            session().clickTrayIcon();
+            std::this_thread::sleep_for(std::chrono::seconds(2));
+        }
+        const double peers = cpuPercentOver(peer.pid, seconds);
+        stop(peer);
+
+        ours.push_back(own);
+        theirs.push_back(peers);
+        if (peers > 0) ratios.push_back(own / peers);
+    }
+    state.counters["bexo_cpu_percent"] = median(ours);
+    state.counters["kteatime_cpu_percent"] = median(theirs);
+    state.counters["ratio"] = median(ratios);
+    state.counters["ratio_min"] = ratios.empty() ? 0 : *std::min_element(ratios.begin(), ratios.end());
+    state.counters["ratio_max"] = ratios.empty() ? 0 : *std::max_element(ratios.begin(), ratios.end());
+}
+BENCHMARK(BM_CpuBesideKTeaTime)->Arg(0)->Arg(1)->Iterations(3)->Unit(benchmark::kSecond);
 
 // The X server as the benchmark sees it: which window is the popover and
 // what one of its pixels shows.
