@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include "ui/design/WorkArea.h"
 #include "ui/statusbar/ScreenSpace.h"
 
 namespace bexo {
@@ -19,11 +20,14 @@ DesktopScreenInfoSource::DesktopScreenInfoSource(QObject* parent)
     });
     connect(app, &QGuiApplication::screenRemoved, this, [this] { changed.emit(); });
     connect(app, &QGuiApplication::primaryScreenChanged, this, [this] { changed.emit(); });
+    // A panel that comes, goes or grows (a larger text size) moves the work area.
+    connect(&WorkArea::instance(), &WorkArea::changed, this, [this] { changed.emit(); });
 }
 
 void DesktopScreenInfoSource::watch(QScreen* screen)
 {
     connect(screen, &QScreen::geometryChanged, this, [this] { changed.emit(); });
+    connect(screen, &QScreen::availableGeometryChanged, this, [this] { changed.emit(); });
 }
 
 bool DesktopScreenInfoSource::isBuiltInOutput(const QString& name)
@@ -46,7 +50,7 @@ std::vector<ScreenInfo> DesktopScreenInfoSource::screens() const
     for (QScreen* s : screens) {
         ScreenInfo info;
         info.frame = ScreenSpace::toRules(QRectF(s->geometry()), flip);
-        info.visibleFrame = ScreenSpace::toRules(QRectF(s->availableGeometry()), flip);
+        info.visibleFrame = ScreenSpace::toRules(QRectF(WorkArea::of(s)), flip);
         info.builtIn = isBuiltInOutput(s->name());
         list.push_back(info);
     }

@@ -14,6 +14,7 @@
 #include "ui/design/CompositorWatch.h"
 #include "ui/design/RoundedWindowMask.h"
 #include "ui/design/SoftShape.h"
+#include "ui/design/WorkArea.h"
 #include "ui/pill/SoftPillView.h"
 #include "ui/statusbar/ScreenSpace.h"
 
@@ -95,7 +96,7 @@ int SoftPillWindow::grownLeft(int width) const
     if (width > int(SoftPillContent::width)) {
         const QScreen* shown = screen();
         if (shown) {
-            const QRect area = shown->availableGeometry();
+            const QRect area = WorkArea::of(shown);
             left = std::max(std::min(left, area.right() + 1 - width), area.left());
         }
     }
@@ -137,6 +138,8 @@ void SoftPillWindow::animateAlpha(double target, double seconds)
 
 void SoftPillWindow::orderFrontRegardless()
 {
+    // A bar started since the last ask moves the pill once sway answers.
+    WorkArea::instance().refresh();
     show();
     raise();
 }

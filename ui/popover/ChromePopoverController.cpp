@@ -14,6 +14,7 @@
 #include "app/model/TimerModel.h"
 #include "app/services/AppNotificationCenter.h"
 #include "app/statusbar/PopoverLayout.h"
+#include "ui/design/WorkArea.h"
 #include "ui/popover/ChromePanel.h"
 #include "ui/popover/TileShellView.h"
 #include "ui/shell/XcbKeptFrame.h"
@@ -223,7 +224,7 @@ QRect ChromePopoverController::workArea() const
         probe = *place_;
     const QScreen* screen = anchorRect_ || place_ ? QGuiApplication::screenAt(probe) : nullptr;
     if (!screen) screen = QGuiApplication::primaryScreen();
-    return screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    return WorkArea::of(screen);
 }
 
 QRect ChromePopoverController::hangingRect() const
@@ -265,8 +266,8 @@ QRect ChromePopoverController::targetFrame() const
     const QRect button = hangingRect();
     const QRect area = workArea();
     const qreal flip = ScreenSpace::flipLine();
-    const ScreenRect frame = PopoverLayout::frame(h, mode_, ScreenSpace::toRules(QRectF(button), flip),
-        ScreenSpace::toRules(QRectF(area), flip), minimumWidth);
+    const ScreenRect frame = PopoverLayout::frame(
+        h, mode_, ScreenSpace::toRules(QRectF(button), flip), ScreenSpace::toRules(QRectF(area), flip), minimumWidth);
     return ScreenSpace::toQt(frame, flip).toRect();
 }
 

@@ -12,6 +12,7 @@
 #include "app/statusbar/MenuBarInk.h"
 #include "ui/design/RoundedWindowMask.h"
 #include "ui/design/SoftColors.h"
+#include "ui/design/WorkArea.h"
 
 #include "ui/statusbar/MenuBarRing.h"
 
@@ -33,6 +34,9 @@ StatusChip::StatusChip(QWidget* parent)
         connect(primary, &QScreen::availableGeometryChanged, this, [this] {
             if (isVisible()) placeOnPrimaryScreen();
         });
+    connect(&WorkArea::instance(), &WorkArea::changed, this, [this] {
+        if (isVisible()) placeOnPrimaryScreen();
+    });
 }
 
 QPainterPath StatusChip::outline(const QSizeF& size)
@@ -76,7 +80,7 @@ void StatusChip::placeOnPrimaryScreen()
     if (!screen) return;
     // Under the desktop's own top panel (GNOME's top bar), which keeps its
     // height out of the work area, never painted over its indicators.
-    const QRect g = screen->availableGeometry();
+    const QRect g = WorkArea::of(screen);
     move(g.right() + 1 - rightInset - width(), g.top());
 }
 
