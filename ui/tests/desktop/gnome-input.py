@@ -8,7 +8,7 @@
 #                                   writes "done" to FIFO.answer
 # Steps: "at X Y" (the pointer to a screen position: to the top-left corner,
 # then moved by X, Y), "move DX DY" (by so much), "scroll N" (wheel clicks down), "click" / "right-click" (press and release at the
-# pointer), "key COMBO" ("Escape", "ctrl+alt+t", "Return", a letter or
+# pointer), "double" (two clicks at once), "key COMBO" ("Escape", "ctrl+alt+t", "Return", a letter or
 # digit), "wait SECONDS".
 import sys
 import time
@@ -57,6 +57,14 @@ def run(session, steps):
             # Wheel clicks down (negative: up) at the pointer.
             session.NotifyPointerAxisDiscrete(dbus.UInt32(0), dbus.Int32(int(steps[i + 1])))
             i += 2
+        elif step == 'double':
+            # Both clicks well inside the double-click time, even on a
+            # loaded machine: none of the pauses the single steps take.
+            for _ in range(2):
+                session.NotifyPointerButton(BUTTONS['click'], True)
+                time.sleep(0.02)
+                session.NotifyPointerButton(BUTTONS['click'], False)
+            i += 1
         elif step in BUTTONS:
             session.NotifyPointerButton(BUTTONS[step], True)
             time.sleep(0.05)

@@ -39,8 +39,20 @@ echo "icon at $icon_x,$icon_y"
 # The other app takes the focus back.
 input at 500 500 click
 
-input at "$icon_x" "$icon_y" click click
-wait_for 30 popover_open || fail "a double click on the icon opened no popover"
+# The Shell tells a double click from two clicks by their times, which a
+# loaded machine can stretch: then the item's menu opens on the first click
+# and closes on the second, and the next try starts from where this one did.
+# Double-clicks the icon until the condition holds.
+double_click_icon_until() {
+    local attempt
+    for attempt in 1 2 3; do
+        input at "$icon_x" "$icon_y" double
+        wait_for 15 "$@" && return 0
+        echo "double click $attempt on the icon: not yet $*; again"
+    done
+    return 1
+}
+double_click_icon_until popover_open || fail "a double click on the icon opened no popover"
 read -r _ x y w h <<<"$(popover_frame)"
 echo "popover ${w}x$h at $x,$y"
 gnome_shot open
@@ -73,8 +85,7 @@ saved_work_minutes() { grep -q '"vesk.pomodoro.workMinutes": *27' "$XDG_CONFIG_H
 wait_for 30 saved_work_minutes || fail "two steps up did not make Focus 27 minutes"
 
 # The icon again closes it.
-input at "$icon_x" "$icon_y" click click
-wait_for 30 popover_closed || fail "the icon again left the popover open"
+double_click_icon_until popover_closed || fail "the icon again left the popover open"
 
 # No error from Bexo's item in the Shell's log (the extension names the
 # item by its bus name).
