@@ -3,7 +3,10 @@
 # desktop portal on a private session bus) tells the truth: the portal
 # answers Inhibit there with nothing behind it, so keep-awake asks it not
 # and says it cannot hold. And the app, started with a user's
-# QT_QPA_PLATFORM=wayland, runs on XWayland and says why.
+# QT_QPA_PLATFORM=wayland, runs on XWayland and says why; its pill lies
+# below swaybar, which XWayland's clients cannot see in any work area; and
+# with no portal for global keys it says the Shortcuts page gives the
+# command per action.
 # sway refuses to run as root: run as root, the whole session runs as the
 # user nobody.
 #   sway-on-desktop.sh <bexo> <bexo-keep-awake-probe>
@@ -87,7 +90,10 @@ export DBUS_SESSION_BUS_ADDRESS=$(head -1 "$work/bus.address")
 cat >"$HOME/.config/sway/config" <<C
 output HEADLESS-1 resolution 1600x1000 position 0 0
 xwayland enable
-exec_always sh -c 'echo \$DISPLAY >$work/display.new && mv $work/display.new $work/display; dbus-update-activation-environment DISPLAY WAYLAND_DISPLAY SWAYSOCK XDG_CURRENT_DESKTOP'
+exec_always sh -c 'echo \$SWAYSOCK >$work/swaysock; echo \$DISPLAY >$work/display.new && mv $work/display.new $work/display; dbus-update-activation-environment DISPLAY WAYLAND_DISPLAY SWAYSOCK XDG_CURRENT_DESKTOP'
+bar {
+  position top
+}
 C
 [ "$(id -u)" = 0 ] && chown -R nobody:nogroup "$HOME"
 "${as_user[@]}" sway >>"$work/sway.log" 2>&1 &
@@ -95,6 +101,7 @@ session_pids="$! $session_pids"
 sway_up() { ls "$XDG_RUNTIME_DIR"/wayland-? >/dev/null 2>&1 && [ -s "$work/display" ]; }
 wait_for 60 sway_up || fail "sway did not start headless (see sway.log)"
 export WAYLAND_DISPLAY=$(basename "$(ls "$XDG_RUNTIME_DIR"/wayland-? | head -1)") DISPLAY=$(cat "$work/display")
+export SWAYSOCK=$(cat "$work/swaysock")
 echo "sway: WAYLAND_DISPLAY=$WAYLAND_DISPLAY DISPLAY=$DISPLAY"
 
 # The trap: the desktop portal answers Inhibit on sway, as if it held.
@@ -115,12 +122,37 @@ app_answers() {
     bus_call org.freedesktop.DBus.GetNameOwner string:app.bexo.Bexo >/dev/null 2>&1
 }
 wait_for 60 app_answers || fail "bexo did not take its name on the session bus"
-# Up, with its status item or the chip that stands in for one.
-started() { grep -q 'status chip\|tray host' "$work/app.log"; }
+# Up, with its status item (in swaybar's tray) or the chip that stands in
+# for one, and its hot keys set up.
+started() { grep -q 'status chip\|tray host\|global keys' "$work/app.log"; }
 wait_for 60 started || fail "bexo did not finish starting"
 grep -q 'running on xcb (XWayland) in place of QT_QPA_PLATFORM=wayland' "$work/app.log" \
     || fail "the app does not say why it runs on XWayland"
 grep 'in place of QT_QPA_PLATFORM' "$work/app.log"
+
+# The hot keys' fallback: no portal takes global keys on sway, and the
+# Shortcuts page says how to bind each action's command.
+grep -q 'no desktop portal takes global keys here; the Shortcuts page gives a command per action' "$work/app.log" \
+    || fail "the app does not fall back to the Shortcuts page's commands on sway"
+
+# The pill of a running timer lies below swaybar: inside the workspace's
+# rect, which leaves the bar's exclusive zone out.
+workspace_top() {
+    "${as_user[@]}" swaymsg -t get_workspaces -r 2>/dev/null \
+        | python3 -c 'import json, sys; print([w for w in json.load(sys.stdin) if w["visible"]][0]["rect"]["y"])'
+}
+bar_up() { top=$(workspace_top) && [ "${top:-0}" -gt 0 ]; }
+wait_for 30 bar_up || fail "swaybar took no room at the top"
+echo "swaybar keeps the top $top pixels"
+"${as_user[@]}" env LANG=C.UTF-8 "$app" start 20 >>"$work/app.log" 2>&1 || fail "bexo start 20 failed"
+pill_top() {
+    "${as_user[@]}" xwininfo -root -tree 2>/dev/null | awk '/"Bexo timer"/ { split($NF, a, "+"); print a[3]; exit }'
+}
+pill_shown() { pill=$(pill_top) && [ -n "$pill" ]; }
+wait_for 30 pill_shown || fail "the pill did not show for a running timer"
+pill_below() { pill=$(pill_top) && [ "$pill" -ge "$top" ]; }
+wait_for 10 pill_below || fail "the pill's top $pill lies under swaybar (the bar keeps the top $top pixels)"
+echo "the pill's top: $pill"
 kill -TERM "$app_pid"
 status=0
 wait "$app_pid" || status=$?
