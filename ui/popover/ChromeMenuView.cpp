@@ -23,6 +23,7 @@
 #include "app/popover/PopoverTexts.h"
 #include "app/services/HotkeyGlyphs.h"
 #include "app/shell/SaveTroubleTexts.h"
+#include "app/statusbar/TopBarNote.h"
 #include "app/water/WaterRowContent.h"
 #include "ui/controls/KitAccessibility.h"
 #include "ui/controls/MenuEscapeMonitor.h"
@@ -176,6 +177,7 @@ ChromeMenuView::ChromeMenuView(std::shared_ptr<TimerModel> model, Options option
         = options_.fitShot.empty() ? MenuOpeningChoice::of(*model_, dictating()).page : ChromeMenuPage::pomodoro;
     // A quiet water reminder held back while the popover was closed.
     if (model_->reminders().consumeWaterHint()) state_.showWaterHint = true;
+    if (!options_.startOnSettings) showTopBarNote_ = takeTopBarNote();
     showedWelcome_ = model_->showsWelcomeCard();
     if (const auto& reflection = model_->journalReflection.get()) reflectionID_ = reflection->id;
     rebuildPage();
@@ -278,10 +280,10 @@ bool ChromeMenuView::reappear()
     if ((reflection ? std::optional<Uuid>(reflection->id) : std::nullopt) != reflectionID_) return false;
 
     // What the view does when it appears, as the constructor does it.
-    if (model_->reminders().consumeWaterHint()) {
-        state_.showWaterHint = true;
-        rebuildPage();
-    }
+    const bool waterHint = model_->reminders().consumeWaterHint();
+    if (waterHint) state_.showWaterHint = true;
+    if (takeTopBarNote()) showTopBarNote_ = true;
+    if (waterHint || showTopBarNote_) rebuildPage();
     applyOpeningPage();
     if (model_->activeTimers().empty()) state_.queuedSeconds = model_->focused()->armed.get();
     model_->notifications().refresh();
@@ -574,6 +576,17 @@ void ChromeMenuView::popoverWillHide()
     }
     state_.showsAbout = false;
     state_.updatesDrawerOpen = false;
+    // The note on the top bar was told: it goes with the panel.
+    if (std::exchange(showTopBarNote_, false)) {
+        const auto note = std::find_if(notices_.begin(), notices_.end(),
+            [](QWidget* w) { return w->objectName() == QLatin1String("topBarNote"); });
+        if (note != notices_.end()) {
+            stack_->removeWidget(*note);
+            (*note)->hide();
+            (*note)->deleteLater();
+            notices_.erase(note);
+        }
+    }
     // The hint goes; the page itself stays as it is while the panel leaves.
     if (std::exchange(state_.showWaterHint, false)) {
         const auto hint = std::find_if(
@@ -719,6 +732,11 @@ void ChromeMenuView::addNoticeRows()
             model_->saveTrouble.get() ? std::function<void()>()
                                       : notificationSettingsOpener(options_.openNotificationSettings),
             this));
+    if (showTopBarNote_) {
+        auto* note = new WarningRow(QString::fromStdString(TopBarNote::text()), {}, this);
+        note->setObjectName("topBarNote");
+        notices_.push_back(note);
+    }
     if (state_.showWaterHint) notices_.push_back(new WaterHintCard(this));
     // Above the page, in the stack's own spacing.
     int at = page_ ? stack_->indexOf(page_) : -1;
@@ -730,6 +748,14 @@ void ChromeMenuView::addNoticeRows()
             notice->show();
         }
     }
+}
+
+bool ChromeMenuView::takeTopBarNote()
+{
+    // Only where the rows above the page show, so that taking it tells it.
+    if (!options_.takeTopBarNote || !options_.fitShot.empty()) return false;
+    if (state_.page == ChromeMenuPage::settings || model_->showsWelcomeCard()) return false;
+    return options_.takeTopBarNote();
 }
 
 void ChromeMenuView::refreshFooter()

@@ -81,6 +81,9 @@ public:
         // Opens the desktop's notification settings; none: the desktop's
         // own program, if any.
         std::function<void()> openNotificationSettings;
+        // Whether the one-time note on the top bar is due as the menu opens
+        // on a page that shows notes; asking takes it. None: no note.
+        std::function<bool()> takeTopBarNote;
         // Quits the app; none: stops the alarm and quits.
         std::function<void()> quit;
         // The app's dictation for the composer; none: the live one, if any.
@@ -188,6 +191,8 @@ private:
     void followSpeechLines();
     bool dictating() const;
     void addNoticeRows();
+    // Takes the top bar's note when it is due and the page shows notes.
+    bool takeTopBarNote();
     std::optional<double> visibleHeight() const;
     std::shared_ptr<HotkeyController> hotkeyController() const;
     QWidget* makeSettingsPage(QWidget* parent);
@@ -227,6 +232,9 @@ private:
     // The keep-awake menu is fading out.
     bool keepMenuClosing_ = false;
     bool warningCheckQueued_ = false;
+    // The one-time note on the top bar shows above the page until the
+    // popover hides.
+    bool showTopBarNote_ = false;
     bool footerQueued_ = false;
     // The warning the rows above the page were built with.
     std::optional<std::string> shownWarning_;

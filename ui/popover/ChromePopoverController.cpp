@@ -183,6 +183,7 @@ ChromeRootContext ChromePopoverController::rootContext()
     };
     context.onSettingsOpen = [](bool) {};
     context.startOnSettings = startOnSettings_;
+    context.takeTopBarNote = [this, alive] { return !alive.expired() && topBarNote && topBarNote(); };
     return context;
 }
 

@@ -70,6 +70,9 @@ public:
     // Told the panel's frame (Qt space) each time it shows or takes
     // another, and none when it hides: the pill keeps out of it.
     std::function<void(std::optional<QRect>)> onFrameChanged;
+    // Whether the menu's one-time note on the top bar is due as it opens;
+    // asking takes it. None: no note.
+    std::function<bool()> topBarNote;
 
     // The frame the panel takes for the current content and anchor.
     QRect targetFrame() const;

@@ -25,7 +25,7 @@ QWidget* makeChromeRoot(const ChromeRootContext& context)
 {
     if (!context.model) return makeEmptyChromeRoot(context);
     ChromeRootView::Actions actions { context.onDismiss, context.onStart, context.onCancel, context.onRelayout,
-        context.onSettingsOpen };
+        context.onSettingsOpen, context.takeTopBarNote };
     return new ChromeRootView(context.mode, context.model->shared_from_this(), actions, context.startOnSettings);
 }
 
@@ -53,6 +53,7 @@ ChromeRootView::ChromeRootView(
     options.onRelayout = actions.onRelayout;
     options.onSettingsOpen = actions.onSettingsOpen;
     options.startOnSettings = startOnSettings;
+    options.takeTopBarNote = actions.takeTopBarNote;
     options.notifications = AppNotificationCenter::shared();
     // The dictate hot key, when it exists.
     options.consumeDictateShortcut = [weak = std::weak_ptr<TimerModel>(model)] {

@@ -28,6 +28,9 @@ struct ChromeRootContext {
     std::function<void(double seconds)> onRelayout;
     std::function<void(bool open)> onSettingsOpen;
     bool startOnSettings = false;
+    // Whether the one-time note on the top bar is due as the menu opens;
+    // asking takes it. None: no note.
+    std::function<bool()> takeTopBarNote;
 };
 
 using ChromeRootFactory = std::function<QWidget*(const ChromeRootContext& context)>;
@@ -57,6 +60,7 @@ public:
         std::function<void()> onCancel;
         std::function<void(double)> onRelayout;
         std::function<void(bool)> onSettingsOpen;
+        std::function<bool()> takeTopBarNote;
     };
 
     ChromeRootView(Mode mode, std::shared_ptr<TimerModel> model, Actions actions, bool startOnSettings = false,

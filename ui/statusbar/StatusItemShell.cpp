@@ -24,6 +24,7 @@
 #include "app/rope/RopeOverlayController.h"
 #include "app/services/AppNotificationCenter.h"
 #include "app/statusbar/StatusItemController.h"
+#include "app/statusbar/TopBarNote.h"
 #include "core/design/BexoAccent.h"
 #include "core/foundation/Log.h"
 #include "core/text/TextLookup.h"
@@ -112,6 +113,15 @@ StatusItemShell::StatusItemShell(TimerModel& model, ChipMode chipMode, QObject* 
     chrome_ = std::make_unique<ChromePopoverController>(model_, AppNotificationCenter::shared());
     chrome_->setRootFactory(makeChromeRoot);
     chrome_->setRootReuse(reuseChromeRoot);
+    // On GNOME without the AppIndicator extension, the first popover says
+    // once what puts Bexo in the top bar.
+    chrome_->topBarNote = [this] {
+        const char* desktop = std::getenv("XDG_CURRENT_DESKTOP");
+        const bool chip = showChip_ && chipMode_ == ChipMode::automatic;
+        if (!TopBarNote::take(desktop ? desktop : "", itemHost_, chip, model_.defaults())) return false;
+        kLog.info("told that GNOME's AppIndicator extension puts Bexo in the top bar");
+        return true;
+    };
     // Dictation in progress opens the timers page with no timer focused.
     chrome_->openingFocusID = [](TimerModel& model) {
         const auto speech = FieldDictationSession::live();
