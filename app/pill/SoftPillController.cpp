@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/alerts/DesktopBanners.h"
 #include "app/pill/SoftPillContent.h"
 
 namespace bexo {
@@ -166,7 +167,20 @@ ScreenPoint SoftPillController::restoredOrigin() const
 {
     const std::vector<ScreenInfo> screens
         = services_.screens ? services_.screens->screens() : std::vector<ScreenInfo> {};
-    return SoftPillPlacement::restoredOrigin(model_.defaults().value(originKey), screens);
+    ScreenPoint origin = SoftPillPlacement::restoredOrigin(model_.defaults().value(originKey), screens);
+    if (!services_.bannersAtTopCentre) return origin;
+    // Beside the banners' place at the top of the screen the pill is on.
+    const ScreenRect frame = panel_ ? panel_->frame() : ScreenRect {};
+    const double width = frame.width > 0 ? frame.width : SoftPillPlacement::width;
+    const double height = frame.height > 0 ? frame.height : SoftPillPlacement::height;
+    const ScreenPoint centre { origin.x + width / 2, origin.y + height / 2 };
+    for (const ScreenInfo& screen : screens) {
+        const ScreenRect& v = screen.visibleFrame;
+        if (!SoftPillPlacement::holds(v, centre)) continue;
+        origin.x = DesktopBanners::clearX(origin.x, width, v.maxY() - (origin.y + height), v.x, v.width);
+        break;
+    }
+    return origin;
 }
 
 void SoftPillController::drag(bool ended)

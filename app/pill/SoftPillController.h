@@ -45,6 +45,9 @@ public:
         // Linux desktops offer no such setting.
         std::function<bool()> reduceTransparency = [] { return false; };
         std::function<bool()> reduceMotion = [] { return false; };
+        // The desktop shows its banners at the top centre (GNOME Shell):
+        // the pill keeps beside their place.
+        bool bannersAtTopCentre = false;
     };
 
     SoftPillController(TimerModel& model, Services services);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "app/alerts/DesktopBanners.h"
+
 namespace bexo {
 
 namespace {
@@ -27,10 +29,12 @@ PanelToastController::~PanelToastController()
     orderOutWork_.cancel();
 }
 
-ToastRect PanelToastController::placement(const ToastRect& area, double faceHeight)
+ToastRect PanelToastController::placement(const ToastRect& area, double faceHeight, bool bannersAtTopCentre)
 {
     const double height = std::max(faceHeight, kMinimumFaceHeight) + kPanelSlack;
-    return { area.x + area.width / 2 - kWidth / 2, area.y + kTopGap, kWidth, height };
+    double x = area.x + area.width / 2 - kWidth / 2;
+    if (bannersAtTopCentre) x = DesktopBanners::clearX(x, kWidth, kTopGap, area.x, area.width);
+    return { x, area.y + kTopGap, kWidth, height };
 }
 
 ToastPanel& PanelToastController::ensurePanel()
@@ -49,7 +53,7 @@ void PanelToastController::show(const std::string& title, const std::string& det
     const double face = panel.measuredHeight(model_, kWidth);
     const auto area = panel.availableArea();
     if (!area) return;
-    panel.present(placement(*area, face));
+    panel.present(placement(*area, face, bannersAtTopCentre));
 
     hideWork_.cancel();
     orderOutWork_.cancel();

@@ -28,8 +28,13 @@ public:
     int generation() const { return generation_; }
     bool hasPanel() const { return panel_ != nullptr; }
 
-    // Where the panel goes for a face of height `faceHeight` in `area`.
-    static ToastRect placement(const ToastRect& area, double faceHeight);
+    // Where the panel goes for a face of height `faceHeight` in `area`:
+    // beside the banners' place where the desktop shows them at the top
+    // centre.
+    static ToastRect placement(const ToastRect& area, double faceHeight, bool bannersAtTopCentre = false);
+
+    // The desktop shows its banners at the top centre (GNOME Shell).
+    bool bannersAtTopCentre = false;
 
 private:
     ToastPanel& ensurePanel();

@@ -1,5 +1,6 @@
 #include "ui/shell/AppStartup.h"
 
+#include <cstdlib>
 #include <random>
 
 #include <QCoreApplication>
@@ -7,6 +8,7 @@
 
 #include "app/AppInfo.h"
 #include "app/alerts/AlarmSoundPlayer.h"
+#include "app/alerts/DesktopBanners.h"
 #include "app/alerts/DesktopNotificationService.h"
 #include "app/alerts/PomodoroPulse.h"
 #include "app/reminders/ReminderButtonLook.h"
@@ -160,7 +162,7 @@ std::function<void(TimerModel&)> provideServices(TimerModel::Dependencies& d, bo
     };
     // The toast's window is built with the first toast, not at start.
     d.makeToast = [scheduler = d.scheduler] {
-        return std::make_unique<PanelToastController>(
+        auto toast = std::make_unique<PanelToastController>(
             scheduler,
             [](ToastModel& model) {
                 // Increased contrast, as the card draws it.
@@ -168,6 +170,9 @@ std::function<void(TimerModel&)> provideServices(TimerModel::Dependencies& d, bo
                 return std::make_unique<ToastWindow>(model);
             },
             [] { return AssistiveSettings::current().reduceMotion; });
+        if (const char* desktop = std::getenv("XDG_CURRENT_DESKTOP"))
+            toast->bannersAtTopCentre = DesktopBanners::atTopCentre(desktop);
+        return toast;
     };
     // Presets and Pomodoro settings sync through the same location.
     d.makeSyncLink = bexoSyncLinkFactory(d.scheduler);

@@ -12,6 +12,7 @@
 #include <QTimer>
 
 #include "app/AppInfo.h"
+#include "app/alerts/DesktopBanners.h"
 #include "app/dictation/FieldDictationSession.h"
 #include "app/hotkeys/HotkeyController.h"
 #include "app/model/TimerModel.h"
@@ -150,6 +151,8 @@ StatusItemShell::StatusItemShell(TimerModel& model, ChipMode chipMode, QObject* 
     pill.pointer = std::make_shared<DesktopPointerService>();
     pill.primaryButtonDown = [] { return DesktopPointer::leftButtonHeld(); };
     pill.reduceMotion = [] { return SoftEnvironment::reduceMotion(nullptr); };
+    if (const char* desktop = std::getenv("XDG_CURRENT_DESKTOP"))
+        pill.bannersAtTopCentre = DesktopBanners::atTopCentre(desktop);
     pill_ = std::make_unique<SoftPillController>(model_, std::move(pill));
     chrome_->onFrameChanged = [this](std::optional<QRect> frame) {
         pill_->keepClearOf(frame ? std::optional<ScreenRect>(ScreenSpace::toRules(QRectF(*frame))) : std::nullopt);

@@ -72,7 +72,14 @@ public:
     {
         ModelFixture::SetUp();
         screens = std::make_shared<FixedScreenInfoSource>(std::vector<ScreenInfo> { mainScreen() });
+        makePill(false);
+    }
+    void makePill(bool bannersAtTopCentre)
+    {
+        pill.reset();
+        panel = nullptr;
         SoftPillController::Services services;
+        services.bannersAtTopCentre = bannersAtTopCentre;
         services.screens = screens;
         services.makePanel = [this](SoftPillController&) {
             auto made = std::make_unique<RecordingPillPanel>();
@@ -396,6 +403,29 @@ TEST_F(SoftPillControllerTest, ASmallerScreenTakesThePillInsideAndKeepsTheStored
     EXPECT_EQ(panel->origin, (ScreenPoint { 1300, 860 }));
 }
 
+
+TEST_F(SoftPillControllerTest, WhereBannersShowAtTheTopCentreThePillSitsBesideTheirPlace)
+{
+    makePill(true);
+    plain(TimerPhase::running);
+    settle();
+    ASSERT_TRUE(shows());
+    // Under the bar, left of the banners' place (460..980 on 1440 points).
+    EXPECT_EQ(panel->origin, (ScreenPoint { 720 - 260 - 8 - 280, 876 - 40 - 10 }));
+    // A place the user chose lower down is kept; one in the banners' way
+    // is moved beside it, and the stored place stays.
+    pill->hide();
+    rig.prefs->set(SoftPillController::originKey, PreferenceValue::array({ 600.0, 400.0 }));
+    pill->refresh();
+    settle();
+    EXPECT_EQ(panel->origin, (ScreenPoint { 600, 400 }));
+    pill->hide();
+    rig.prefs->set(SoftPillController::originKey, PreferenceValue::array({ 900.0, 836.0 }));
+    pill->refresh();
+    settle();
+    EXPECT_EQ(panel->origin, (ScreenPoint { 980 + 8, 836 }));
+    EXPECT_EQ(rig.prefs->value(SoftPillController::originKey), PreferenceValue::array({ 900.0, 836.0 }));
+}
 
 TEST_F(SoftPillControllerTest, AnOpenPopoverOverThePillKeepsItAwayUntilItCloses)
 {

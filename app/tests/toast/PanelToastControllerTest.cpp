@@ -109,3 +109,18 @@ TEST_F(PanelToastControllerTest, ThePanelSitsUnderTheTopOfTheScreenUnderThePoint
     EXPECT_EQ(toasts.generation(), before);
     EXPECT_EQ(panel->presented.size(), 3u);
 }
+
+TEST_F(PanelToastControllerTest, WhereBannersShowAtTheTopCentreTheToastSitsBesideTheirPlace)
+{
+    // GNOME Shell's banners take 540..1060 of a 1600-point work area.
+    panel->area = ToastRect { 0, 32, 1600, 968 };
+    toasts.bannersAtTopCentre = true;
+    toasts.show("No sound", "");
+    ASSERT_EQ(panel->presented.size(), 1u);
+    EXPECT_EQ(panel->presented[0].x, 540 - 8 - 300);
+    EXPECT_EQ(panel->presented[0].y, 32 + 12);
+    // Elsewhere, the top centre.
+    toasts.bannersAtTopCentre = false;
+    toasts.show("No sound", "");
+    EXPECT_EQ(panel->presented[1].x, 800 - 150);
+}
