@@ -3,8 +3,9 @@
 # app holding the focus: no StatusNotifierItem host runs, so the status chip
 # stands in, below the top bar and clear of it; a click on it opens the
 # popover, which says once that the extension puts Bexo in the top bar and
-# stays open; the next popover does not say it again; the Shell's log gains
-# no error from Bexo. Real pointer input, through mutter.
+# stays open; the next popover does not say it again; a ringing timer's pill
+# keeps out of the top centre, where the Shell's banners slide in; the
+# Shell's log gains no error from Bexo. Real pointer input, through mutter.
 #   chip-on-gnome.sh <bexo> <screenshot-dir>
 set -u
 app=$1 out=$2 scenario=gnome-chip
@@ -72,6 +73,29 @@ sleep 1
 [ "$(told)" = 1 ] || fail "the note was told again"
 input at $((cx + cw / 2)) $((cy + ch / 2)) click
 wait_for 30 popover_closed || fail "the chip again left the popover open"
+
+# A timer rings: its pill is beside the banners' place (the middle 520 of
+# the 1600 pixels, in the top 160 under the bar), not over it.
+answer=$(LANG=C.UTF-8 "$app" start 2s) || fail "\`bexo start 2s\` failed: $answer"
+pill_frame() {
+    local id
+    for id in $(xwininfo -root -tree 2>/dev/null | awk '/"Bexo timer": \("/ { print $1 }'); do
+        xwininfo -id "$id" 2>/dev/null | awk '
+            /Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
+            /Width/ { w = $NF } /Height/ { h = $NF } /Map State/ { m = $NF }
+            END { if (m == "IsViewable") print x, y, w, h }'
+    done | head -1
+}
+pill_shown() { [ -n "$(pill_frame)" ]; }
+wait_for 30 pill_shown || fail "no pill while the timer runs"
+sleep 3
+gnome_shot ringing
+read -r px py pw ph <<<"$(pill_frame)"
+echo "pill ${pw}x$ph at $px,$py"
+if [ "$py" -lt $((32 + 160)) ] && [ $((px + pw)) -gt 540 ] && [ "$px" -lt 1060 ]; then
+    fail "the pill at $px,$py covers the banners' place"
+fi
+LANG=C.UTF-8 "$app" stop-alarm >/dev/null 2>&1
 
 [ -n "$out" ] && mkdir -p "$out" && cp "$work/shell.log" "$out/$scenario-shell.log"
 if grep -E "JS ERROR|JS WARNING|CRITICAL" "$work/shell.log" | grep -qi "bexo"; then
