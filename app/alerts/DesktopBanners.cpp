@@ -1,12 +1,12 @@
 #include "app/alerts/DesktopBanners.h"
 
-#include "app/statusbar/TopBarNote.h"
+#include "app/shell/GnomeShell.h"
 
 namespace bexo {
 
 bool DesktopBanners::atTopCentre(std::string_view currentDesktop)
 {
-    return TopBarNote::onGnome(currentDesktop);
+    return GnomeShell::named(currentDesktop);
 }
 
 double DesktopBanners::clearX(double x, double width, double below, double areaLeft, double areaWidth)

@@ -18,10 +18,7 @@ struct TopBarNote {
     // Set once the note was shown.
     static constexpr std::string_view kToldKey = "bexo.topBarNote.told";
 
-    // Whether XDG_CURRENT_DESKTOP (a colon-separated list, any case) names
-    // GNOME.
-    static bool onGnome(std::string_view currentDesktop);
-    // Whether the note is due now: on GNOME, with no item host, while the
+    // Whether the note is due now: on GNOME (XDG_CURRENT_DESKTOP), with no item host, while the
     // chip stands in, and never told before.
     static bool due(std::string_view currentDesktop, bool itemHost, bool chipShown, const Preferences& stored);
     // True once when due, and remembers it was told.

@@ -12,6 +12,7 @@
 #include "app/pill/SoftPillController.h"
 #include "ui/controls/KitAccessibility.h"
 #include "ui/design/CompositorWatch.h"
+#include "ui/design/OwnWindowType.h"
 #include "ui/design/RoundedWindowMask.h"
 #include "ui/design/SoftShape.h"
 #include "ui/design/WorkArea.h"
@@ -22,10 +23,11 @@ namespace bexo {
 
 SoftPillWindow::SoftPillWindow(SoftPillController& controller)
     : QWidget(nullptr,
-        Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus
+        OwnWindowType::tool() | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus
             | Qt::X11BypassWindowManagerHint)
     , fade_(this, "windowOpacity")
 {
+    OwnWindowType::markUtility(*this);
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFocusPolicy(Qt::NoFocus);
     // The name desktop tools find it by.

@@ -4,14 +4,16 @@
 #include <QPainterPath>
 
 #include "ui/controls/KitAccessibility.h"
+#include "ui/design/OwnWindowType.h"
 #include "ui/design/RoundedWindowMask.h"
 #include "ui/popover/TileShellView.h"
 
 namespace bexo {
 
 ChromePanel::ChromePanel(QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+    : QWidget(parent, OwnWindowType::tool() | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
 {
+    OwnWindowType::markUtility(*this);
     setObjectName("chromePanel");
     setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_ShowWithoutActivating, false);

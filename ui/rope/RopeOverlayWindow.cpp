@@ -11,6 +11,7 @@
 #include "core/design/BexoSoft.h"
 #include "core/duration/DurationFormat.h"
 #include "core/foundation/Clock.h"
+#include "ui/design/OwnWindowType.h"
 #include "ui/design/SoftColors.h"
 #include "ui/design/SoftTypeface.h"
 
@@ -63,11 +64,12 @@ bool drawsNothing(const OverlaySession& session)
 
 RopeOverlayWindow::RopeOverlayWindow(std::shared_ptr<OverlaySession> session, const Clock& clock)
     : QWidget(nullptr,
-        Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowTransparentForInput
+        OwnWindowType::tool() | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowTransparentForInput
             | Qt::WindowDoesNotAcceptFocus | Qt::X11BypassWindowManagerHint | Qt::NoDropShadowWindowHint)
     , session_(std::move(session))
     , clock_(clock)
 {
+    OwnWindowType::markUtility(*this);
     setObjectName("ropeOverlay");
     setWindowTitle(QStringLiteral("Bexo rope"));
     setAttribute(Qt::WA_TranslucentBackground);

@@ -10,6 +10,7 @@
 #include <QScreen>
 
 #include "app/statusbar/MenuBarInk.h"
+#include "ui/design/OwnWindowType.h"
 #include "ui/design/RoundedWindowMask.h"
 #include "ui/design/SoftColors.h"
 #include "ui/design/WorkArea.h"
@@ -20,9 +21,10 @@ namespace bexo {
 
 StatusChip::StatusChip(QWidget* parent)
     : QWidget(parent,
-        Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus
+        OwnWindowType::tool() | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus
             | Qt::X11BypassWindowManagerHint)
 {
+    OwnWindowType::markUtility(*this);
     setObjectName("statusChip");
     setWindowTitle(QStringLiteral("Bexo status"));
     setAttribute(Qt::WA_TranslucentBackground);

@@ -7,6 +7,7 @@
 
 #include "app/services/ToastController.h"
 #include "ui/design/CompositorWatch.h"
+#include "ui/design/OwnWindowType.h"
 #include "ui/design/RoundedWindowMask.h"
 #include "ui/design/SoftShape.h"
 #include "ui/design/SoftColors.h"
@@ -31,10 +32,11 @@ QString qs(const std::string& text)
 
 ToastWindow::ToastWindow(ToastModel& model)
     : QWidget(nullptr,
-        Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus
+        OwnWindowType::tooltip() | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus
             | Qt::WindowTransparentForInput | Qt::NoDropShadowWindowHint)
     , model_(model)
 {
+    OwnWindowType::markTooltip(*this);
     setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_TransparentForMouseEvents);

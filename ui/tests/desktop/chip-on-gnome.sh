@@ -98,6 +98,9 @@ fi
 LANG=C.UTF-8 "$app" stop-alarm >/dev/null 2>&1
 
 [ -n "$out" ] && mkdir -p "$out" && cp "$work/shell.log" "$out/$scenario-shell.log"
+# mutter names each window whose transient parent it does not manage.
+invalid=$(grep -c "Invalid WM_TRANSIENT_FOR" "$work/shell.log")
+[ "$invalid" = 0 ] || fail "mutter logged $invalid transient parents that do not exist: $(grep -m1 'Invalid WM_TRANSIENT_FOR' "$work/shell.log")"
 if grep -E "JS ERROR|JS WARNING|CRITICAL" "$work/shell.log" | grep -qi "bexo"; then
     fail "the Shell logged errors about Bexo: $(grep -E 'JS ERROR|CRITICAL' "$work/shell.log" | head -3)"
 fi
