@@ -5,7 +5,8 @@
 # entry is "Open Bexo") opens the popover under the top bar at the icon,
 # and it stays open while that app has the focus again; the Focus stepper
 # in the settings keeps it open; the icon again closes it; the Shell's log
-# gains no error from Bexo's item. Real pointer input, through mutter.
+# gains no error from Bexo's item, nor mutter a transient parent that does
+# not exist. Real pointer input, through mutter.
 #   popover-on-gnome.sh <bexo> <screenshot-dir>
 set -u
 app=$1 out=$2 scenario=gnome-popover
@@ -87,6 +88,9 @@ wait_for 30 saved_work_minutes || fail "two steps up did not make Focus 27 minut
 # The icon again closes it.
 double_click_icon_until popover_closed || fail "the icon again left the popover open"
 
+# mutter names each window whose transient parent it does not manage.
+invalid=$(grep -c "Invalid WM_TRANSIENT_FOR" "$work/shell.log")
+[ "$invalid" = 0 ] || fail "mutter logged $invalid transient parents that do not exist: $(grep -m1 'Invalid WM_TRANSIENT_FOR' "$work/shell.log")"
 # No error from Bexo's item in the Shell's log (the extension names the
 # item by its bus name).
 if grep -E "JS ERROR|JS WARNING|CRITICAL" "$work/shell.log" | grep -qiE "bexo|StatusNotifierItem-$app_pid"; then
