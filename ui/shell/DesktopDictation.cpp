@@ -3,8 +3,10 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMediaDevices>
+#include <QTimer>
 
 #include <cstdlib>
+#include <utility>
 
 #include "app/dictation/SpeechCapture.h"
 #include "app/services/AppNotificationCenter.h"
@@ -66,10 +68,12 @@ std::shared_ptr<FieldDictationSession> startDesktopDictation(SystemEvents* event
     deps.postToMain = qtMainThreadPost();
     deps.access = std::make_shared<GrantedSpeechAccess>();
     deps.settings = std::make_shared<DesktopSoundInputSettings>();
-    // The list of inputs is kept current by Qt; reading it is cheap.
-    static QMediaDevices* inputs = new QMediaDevices(QCoreApplication::instance());
+    // The list of inputs is kept current by Qt; reading it is cheap, once
+    // Qt Multimedia has reached the sound server. That waits until the
+    // launch (and the icon) is done, see below: till then there is no mic.
+    static bool inputsFollowed = false;
     auto recognizers = std::make_shared<PocketSphinxRecognizerFactory>(
-        PocketSphinxModel::installed(), [] { return !QMediaDevices::audioInputs().isEmpty(); });
+        PocketSphinxModel::installed(), [] { return inputsFollowed && !QMediaDevices::audioInputs().isEmpty(); });
     deps.recognizers = recognizers;
     SpeechCapture::Dependencies captureDeps;
     captureDeps.scheduler = scheduler;
@@ -87,10 +91,21 @@ std::shared_ptr<FieldDictationSession> startDesktopDictation(SystemEvents* event
     static std::shared_ptr<FieldDictationSession> session = FieldDictationSession::make(std::move(deps));
     FieldDictationSession::installLive(session);
     capture->attach(session);
-    // A microphone plugged in or out shows or hides the mic.
-    QObject::connect(inputs, &QMediaDevices::audioInputsChanged, inputs, [recognizers] {
-        if (auto recognizer = recognizers->made()) recognizer->inputsChanged();
-    });
+    // A microphone plugged in or out shows or hides the mic. Followed once
+    // the launch (and the icon) is done: the first turn of the event loop
+    // runs the launch, the second this.
+    static bool following = false;
+    if (!std::exchange(following, true))
+        QTimer::singleShot(0, QCoreApplication::instance(), [recognizers] {
+            QTimer::singleShot(0, QCoreApplication::instance(), [recognizers] {
+                auto* inputs = new QMediaDevices(QCoreApplication::instance());
+                QObject::connect(inputs, &QMediaDevices::audioInputsChanged, inputs, [recognizers] {
+                    if (auto recognizer = recognizers->made()) recognizer->inputsChanged();
+                });
+                inputsFollowed = true;
+                if (auto recognizer = recognizers->made()) recognizer->inputsChanged();
+            });
+        });
 
     static AppFieldSentenceHost sentences(SentenceHost::shared());
     DurationFieldEnvironment::install(scheduler.get(), &sentences, session.get());
