@@ -198,10 +198,8 @@ std::string MenuBarButton::toolTip(bool countingDown) const
     std::string text = "Bexo";
     if (countingDown) text += " " + DurationFormat::clock(menuBarSeconds());
     const std::size_t active = model_.activeTimers().size();
-    if (active > 1)
-        text += " · " + std::to_string(active);
-    else if (anyRinging(model_))
-        text += " · " + localized("Time's up");
+    if (active > 1) text += " · " + std::to_string(active);
+    if (anyRinging(model_)) text += " · " + localized("Time's up");
     if (model_.keepAwakeHeld.get()) text += " · " + localized("Keep Awake");
     return SaveTroubleTexts::toolTip(std::move(text), model_.saveTrouble.get());
 }
@@ -220,15 +218,16 @@ void MenuBarButton::refreshButton()
     const bool sagging = pulling || barSag > flatSag;
     const bool timeShown = countingDown && !sagging && showsTime;
     const MenuBarDisplay display = model_.menuBarDisplay.get();
-    // "Time left" keeps its clock while a timer rings, at zero, so the bar
-    // tells that time is up rather than showing a bare mark.
-    const bool ringingClock = !countingDown && !sagging && display == MenuBarDisplay::timer && anyRinging(model_);
+    // "Time left" shows zero while a timer rings, as the pill shows that
+    // timer first, so the bar tells that time is up rather than showing a
+    // bare mark or another timer's time.
+    const bool ringingClock = !sagging && display == MenuBarDisplay::timer && anyRinging(model_);
     const bool ringShown
         = countingDown && (display == MenuBarDisplay::icon || (display == MenuBarDisplay::timer && !showsTime));
     const bool outroAllowed = countingDown ? ringShown : display == MenuBarDisplay::icon;
     const Instant now = model_.clock().now();
 
-    if (sagging || timeShown) {
+    if (sagging || timeShown || ringingClock) {
         introStarted.reset();
         outroStarted.reset();
     } else if (ringShown) {
@@ -277,9 +276,9 @@ void MenuBarButton::refreshButton()
         clockShown ? MenuBarInk::textContrast : MenuBarInk::markContrast);
     image.awake = model_.keepAwakeHeld.get();
     if (clockShown) {
-        displayedMorph = timeShown ? 1 : 0;
+        displayedMorph = timeShown && !ringingClock ? 1 : 0;
         image.kind = MenuBarImage::Kind::clock;
-        image.clockText = DurationFormat::clock(timeShown ? menuBarSeconds() : ringingSeconds);
+        image.clockText = DurationFormat::clock(ringingClock ? ringingSeconds : menuBarSeconds());
     } else {
         if (sagging) {
             image.sag = barSag;

@@ -339,9 +339,16 @@ TEST_F(MenuBarButtonTest, TimeLeftKeepsItsClockAtZeroWhileATimerRings)
         button->refreshButton();
         EXPECT_GE(MenuBarInk::contrast(image().tint, MenuBarInk::bar(bar)), 4.5) << bar;
     }
+    // Beside another running timer it still shows zero, as the pill shows
+    // the ringing timer first.
+    const auto other = addSlot(*model, *rig.clock, TimerPhase::idle, 600);
+    model->start(other->id);
+    settle();
+    EXPECT_EQ(image().clockText, "0:00");
+    EXPECT_NE(drawn.back().toolTip.find("Time's up"), std::string::npos);
     model->dismissFinished(std::nullopt);
     settle();
-    EXPECT_EQ(image().kind, MenuBarImage::Kind::mark);
+    EXPECT_EQ(image().clockText, "10:00");
 }
 
 TEST(MenuBarInk, EveryAccentReadsOnEitherBar)
