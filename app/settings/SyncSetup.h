@@ -20,6 +20,9 @@ public:
     virtual SyncStatusLine status() const = 0;
     // Emitted on the main thread when the place or the status changed.
     Signal<> changed;
+    // Emitted once the keyring holds the password apply handed over: till
+    // then the page keeps it in its field, so a refused one is not lost.
+    Signal<> passwordKept;
 
     // Takes a new place at once: none when it is taken (the status then
     // tells how it goes), else the line that says why it is refused. A

@@ -173,6 +173,9 @@ SyncSettingsPage::SyncSettingsPage(SyncSetup* setup, QWidget* parent)
     ago_->setInterval(30000);
     connect(ago_, &QTimer::timeout, this, [this] { showStatus(); });
     subscription_ = setup_->changed.connect([this] { showStatus(); });
+    // Kept by the keyring: the field forgets it. Refused, it stays typed
+    // for the next Save, and is never written anywhere else.
+    keptSubscription_ = setup_->passwordKept.connect([this] { password_->clear(); });
     showProblem(std::nullopt);
     showChoice();
     showStatus();
@@ -197,8 +200,6 @@ void SyncSettingsPage::save()
     const auto refused = setup_->apply(choice_, folder_->text().toStdString(), address_->text().toStdString(),
         choice_ == SyncChoice::webDav ? password : std::string());
     showProblem(refused);
-    // Handed over: the field forgets it.
-    if (!refused) password_->clear();
     showStatus();
 }
 

@@ -73,6 +73,7 @@ private:
     QWidget* syncNow_ = nullptr;
     QTimer* ago_ = nullptr; // "2 minutes ago" moves on while the page shows
     Subscription subscription_;
+    Subscription keptSubscription_;
 };
 
 } // namespace bexo

@@ -91,6 +91,7 @@ std::optional<std::string> DesktopSyncSetup::apply(
                 changedNow();
                 return;
             }
+            passwordKept.emit();
             take(value);
         });
     return std::nullopt;

@@ -69,6 +69,39 @@ TEST(SyncSettingsPage, AnAddressWithAPasswordIsRefusedAndAGoodOneIsTakenWithoutK
     EXPECT_EQ(setup.stored, "");
 }
 
+TEST(SyncSettingsPage, WithNoKeyringTheLineSaysWhatToInstallAndTheTypedPasswordStaysInItsField)
+{
+    AppScope scope;
+    MemorySyncSetup setup;
+    setup.keyringRefuses = SyncTrouble::noKeyring;
+    SyncSettingsPage page(&setup);
+    page.show();
+    page.choose(SyncChoice::webDav);
+    page.addressField()->setText("https://ana@cloud.example.org/dav/");
+    page.passwordField()->setText("secret");
+    page.save();
+    EXPECT_EQ(page.statusLine()->text(), "No keyring is running: install gnome-keyring or KeePassXC's Secret Service");
+    EXPECT_EQ(page.passwordField()->text(), "secret") << "typed again is not asked for";
+    EXPECT_EQ(setup.stored, "") << "nothing taken without its password";
+
+    // A keyring now runs: the same Save hands it over and the field forgets it.
+    setup.keyringRefuses.reset();
+    setup.line.trouble = SyncTrouble::none;
+    page.save();
+    EXPECT_EQ(setup.stored, "https://ana@cloud.example.org/dav/");
+    EXPECT_TRUE(page.passwordField()->text().isEmpty());
+
+    TextTables::setCurrentLanguage(TextLanguage::spanish);
+    setup.keyringRefuses = SyncTrouble::noKeyring;
+    page.passwordField()->setText("secret");
+    page.save();
+    EXPECT_NE(page.statusLine()->text().toStdString().find("gnome-keyring"), std::string::npos);
+    EXPECT_NE(page.statusLine()->text(),
+        "No keyring is running: install gnome-keyring or KeePassXC's Secret Service") << "in Spanish";
+    EXPECT_EQ(page.passwordField()->text(), "secret");
+    TextTables::setCurrentLanguage(TextLanguage::english);
+}
+
 TEST(SyncSettingsPage, TheFolderChooserOpensAtHomeAndItsChoiceWaitsForSave)
 {
     AppScope scope;
