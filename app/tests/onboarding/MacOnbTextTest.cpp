@@ -30,7 +30,7 @@ TEST(MacOnbText, SpanishFromTheCatalogueWithTheWelcomesOwnWords)
     const Case welcome[] = {
         { TextLanguage::spanish, "Focus", "Foco" },
         { TextLanguage::spanish, "Reminders", "Avisos" },
-        { TextLanguage::spanish, "Off", "No" },
+        { TextLanguage::spanish, "Off", "Desactivado" },
         { TextLanguage::spanish, "Water reminder", "Aviso de agua" },
         { TextLanguage::english, "Off", "Off" },
     };

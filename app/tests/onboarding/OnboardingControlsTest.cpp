@@ -115,7 +115,7 @@ TEST(OnboardingControls, TheSummaryRows)
 
     LanguageScope spanish(TextLanguage::spanish);
     EXPECT_EQ(OnboardingSummary::reminders(true, true), "Agua \u00B7 Vista");
-    EXPECT_EQ(OnboardingSummary::reminders(false, false), "No");
+    EXPECT_EQ(OnboardingSummary::reminders(false, false), "Desactivado");
     log.drinks.reset();
     EXPECT_EQ(OnboardingSummary::waterGoal(log, "es_ES"), "9 vasos");
     log.goal = 1;

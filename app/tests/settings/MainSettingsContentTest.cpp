@@ -104,7 +104,7 @@ TEST(MainSettingsContentTest, MoreSectionListsItsLinksAndReplayOnlyWhenAllowed)
     input.syncLocation = "https://ana@cloud.example.org/dav/";
     EXPECT_EQ(MainSettingsContent::linkRows(input)[4].value, "WebDAV");
     TextTables::setCurrentLanguage(TextLanguage::spanish);
-    EXPECT_EQ(MainSettingsContent::syncValue(""), "No");
+    EXPECT_EQ(MainSettingsContent::syncValue(""), "Desactivado");
     EXPECT_EQ(MainSettingsContent::syncValue("/home/ana/Sync"), "Carpeta");
     TextTables::setCurrentLanguage(TextLanguage::english);
     EXPECT_EQ(links[0].tint, BexoSoft::Swatches::mint);

@@ -50,7 +50,9 @@ TEST(TextLookupTest, ContextTellsTheSameEnglishApart)
 {
     EXPECT_EQ(TextTables::lookup(inContext("notch", "Done"), TextLanguage::spanish), "Listo");
     EXPECT_EQ(TextTables::lookup("Done", TextLanguage::spanish), "Hecho");
-    EXPECT_EQ(TextTables::lookup(inContext("welcome", "Off"), TextLanguage::spanish), "No");
+    // One word for "off" wherever a value is off: the welcome, Sync and the rest.
+    for (const std::string_view context : { "welcome", "sync" })
+        EXPECT_EQ(TextTables::lookup(inContext(context, "Off"), TextLanguage::spanish), "Desactivado") << context;
     EXPECT_EQ(TextTables::lookup("Off", TextLanguage::spanish), "Desactivado");
     // A context without its own entry takes the one without a context.
     EXPECT_EQ(TextTables::lookup(inContext("notch", "Quit Bexo"), TextLanguage::spanish), "Salir de Bexo");
