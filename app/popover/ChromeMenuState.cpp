@@ -37,10 +37,22 @@ double ChromeMenuState::screenRoom(std::optional<double> visibleHeight)
     return visibleHeight ? std::clamp(*visibleHeight - 40, 160.0, 600.0) : 600.0;
 }
 
+double ChromeMenuState::listRoom(std::optional<double> visibleHeight)
+{
+    return visibleHeight ? std::max(*visibleHeight - 40, 160.0) : 600.0;
+}
+
+double ChromeMenuState::panelCap(std::optional<double> visibleHeight) const
+{
+    if (page == ChromeMenuPage::pomodoro && timerListNatural > 1)
+        return std::max(screenRoom(visibleHeight), listRoom(visibleHeight));
+    return screenRoom(visibleHeight);
+}
+
 double ChromeMenuState::timerListLimit(std::optional<double> visibleHeight) const
 {
     const double outside = listOutside > 1 ? listOutside : 0;
-    return std::max(screenRoom(visibleHeight) - outside, 64.0);
+    return std::max(listRoom(visibleHeight) - outside, 64.0);
 }
 
 bool ChromeMenuState::noteTimerMeasures(double stack, double list, std::optional<double> visibleHeight)

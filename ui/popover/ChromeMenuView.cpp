@@ -34,6 +34,7 @@
 #include "ui/journal/MacJournalPage.h"
 #include "ui/onboarding/MacOnboarding.h"
 #include "ui/onboarding/SoftWhatsNew.h"
+#include "ui/popover/ChromePopoverController.h"
 #include "ui/popover/ChromeTransitions.h"
 #include "ui/popover/HomePage.h"
 #include "ui/popover/KeepAwakeMenuView.h"
@@ -821,6 +822,9 @@ void ChromeMenuView::resizeEvent(QResizeEvent* event)
 
 void ChromeMenuView::scheduleRelayout()
 {
+    // A long list of other timers takes the panel past its usual cap.
+    if (QWidget* panel = window(); panel && panel != this)
+        panel->setProperty(ChromePopoverController::kPanelCap, state_.panelCap(visibleHeight()));
     if (!options_.onRelayout) return;
     std::weak_ptr<int> alive = alive_;
     QTimer::singleShot(0, this, [this, alive] {

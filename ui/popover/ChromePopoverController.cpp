@@ -267,8 +267,11 @@ QRect ChromePopoverController::targetFrame() const
     const QRect button = hangingRect();
     const QRect area = workArea();
     const qreal flip = ScreenSpace::flipLine();
-    const ScreenRect frame = PopoverLayout::frame(
-        h, mode_, ScreenSpace::toRules(QRectF(button), flip), ScreenSpace::toRules(QRectF(area), flip), minimumWidth);
+    // A content may ask for more than the usual cap (see kPanelCap).
+    const QVariant asked = panel_->property(kPanelCap);
+    const ScreenRect frame = PopoverLayout::frame(h, mode_, ScreenSpace::toRules(QRectF(button), flip),
+        ScreenSpace::toRules(QRectF(area), flip), minimumWidth,
+        asked.isValid() ? asked.toDouble() : PopoverLayout::maximumHeight);
     return ScreenSpace::toQt(frame, flip).toRect();
 }
 
