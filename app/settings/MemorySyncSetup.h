@@ -21,6 +21,9 @@ public:
     {
         SyncStatusLine shown = line;
         shown.choice = SyncSettings::choiceOf(stored);
+        // A WebDAV place whose password the keyring refused waits for it.
+        if (line.trouble == SyncTrouble::noKeyring || line.trouble == SyncTrouble::keyringRefused)
+            shown.choice = SyncChoice::webDav;
         return shown;
     }
     std::optional<std::string> apply(SyncChoice choice, const std::string& folder, const std::string& address,

@@ -42,6 +42,9 @@ SyncStatusLine DesktopSyncSetup::status() const
     line.choice = SyncSettings::choiceOf(storedLocation());
     line.syncing = syncing_;
     if (keyringRefused_) {
+        // The WebDAV place waits for its password: the line tells why,
+        // though no place is stored yet.
+        line.choice = SyncChoice::webDav;
         line.trouble = keyringMissing_ ? SyncTrouble::noKeyring : SyncTrouble::keyringRefused;
         return line;
     }
