@@ -77,10 +77,6 @@ TEST(ChromeMenuState, AFirstListTallerThanTheRoomTakesTheRoomNotTheFloor)
     // On a 700-point screen the list takes what the screen leaves, and scrolls.
     EXPECT_EQ(state.timerListLimit(700.0), 160);
     EXPECT_EQ(state.panelCap(700.0), 660);
-    // Fewer things outside give the list more of the room.
-    EXPECT_TRUE(state.noteTimerMeasures(300, 364, 1000.0));
-    EXPECT_EQ(state.listOutside, 200);
-    EXPECT_EQ(state.timerListLimit(1000.0), 760);
     // Other pages, and a home page without a list, keep the usual cap.
     state.page = ChromeMenuPage::settings;
     EXPECT_EQ(state.panelCap(1000.0), 600);

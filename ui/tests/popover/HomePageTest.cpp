@@ -399,10 +399,10 @@ TEST(HomePage, AWarningArrivingWhileTypingKeepsTheField)
 }
 
 // The other timers scroll inside the room the rest of the popover leaves
-// them (600 points at most, never under 64); a few all show.
+// them on the screen (never under 64); on a tall screen all eight show.
 TEST(HomePage, TheListScrollsInsideTheRoomTheRestLeavesIt)
 {
-    for (const double screen : { 500.0, 2000.0 }) {
+    for (const double screen : { 500.0, 800.0 }) {
         ChromeMenuView::Options options;
         options.visibleScreenHeight = [screen] { return std::optional<double>(screen); };
         Popover popover;
@@ -413,10 +413,22 @@ TEST(HomePage, TheListScrollsInsideTheRoomTheRestLeavesIt)
         ASSERT_TRUE(list);
         const int natural = list->widget()->sizeHint().height();
         const int outside = popover.view->sizeHint().height() - list->height();
-        const int room = int(std::min(screen - 40, 600.0));
+        const int room = int(screen - 40);
         EXPECT_LT(list->height(), natural);
         EXPECT_NEAR(list->height(), std::max(room - outside, 64), 2) << screen;
         EXPECT_EQ(list->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+    }
+    {
+        ChromeMenuView::Options options;
+        options.visibleScreenHeight = [] { return std::optional<double>(2000.0); };
+        Popover popover;
+        for (int i = 0; i < 8; ++i) popover.shot.model->startNew(60.0 * (i + 1));
+        popover.open(options);
+        popover.settle();
+        QScrollArea* list = popover.home().list();
+        ASSERT_TRUE(list);
+        EXPECT_NEAR(list->height(), list->widget()->sizeHint().height(), 1) << "every row shows";
+        EXPECT_EQ(list->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     }
     // Two other timers fit.
     Popover few;
