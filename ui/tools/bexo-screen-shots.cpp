@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <QApplication>
 #include <QPixmap>
@@ -16,7 +17,9 @@
 #include "app/reminders/ReminderScreenCopy.h"
 #include "app/reminders/ReminderTexts.h"
 #include "core/design/BexoAccent.h"
+#include "core/copy/BexoCopy.h"
 #include "core/mascot/BexoArtFile.h"
+#include "core/mascot/BexoCue.h"
 #include "core/text/TextLookup.h"
 #include "ui/design/SoftColors.h"
 #include "ui/design/SoftEnvironment.h"
@@ -45,9 +48,17 @@ BreakScreenContent breakContent(PomodoroPhase phase, bool mascot, bool remark)
         : phase == PomodoroPhase::shortBreak ? "bexo-break"
                                              : "bexo-long-break";
     if (remark) {
-        c.moodImage = std::string(BexoArtFile::moodCocky);
-        c.moodLine = TextTables::currentLanguage() == TextLanguage::spanish ? "Cinco minutos. Ni uno más."
-                                                                            : "Five minutes. Not one more.";
+        // One of the mascot's own lines for the moment: a break begins, or
+        // focus resumes.
+        const BexoSlot slot = phase == PomodoroPhase::work ? BexoSlot::backToIt : BexoSlot::takeABreak;
+        const std::vector<BexoCue> cues = BexoCue::matching(slot, 25, false);
+        const BexoMood mood = slot == BexoSlot::backToIt ? BexoMood::pouty : BexoMood::cocky;
+        for (const BexoCue& cue : cues)
+            if (cue.mood == mood) {
+                c.moodImage = std::string(moodImageName(cue.mood));
+                c.moodLine = BexoCopy::line(cue.text);
+                break;
+            }
     }
     return c;
 }
