@@ -11,10 +11,10 @@ work=$(mktemp -d)
 pids=""
 cleanup() {
     # Only those still ours: an ended child's number may be another test's now.
+    # (One may end of itself meanwhile, as the app does once its X server is gone.)
     for pid in $pids; do
-        [ "$(ps -o ppid= -p "$pid" 2>/dev/null | tr -d ' ')" = "$$" ] && kill "$pid" 2>/dev/null
+        [ "$(ps -o ppid= -p "$pid" 2>/dev/null | tr -d ' ')" = "$$" ] && kill "$pid" 2>/dev/null || true
     done
-    true
     rm -rf "$work"
 }
 trap cleanup EXIT
