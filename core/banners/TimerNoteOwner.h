@@ -1,7 +1,7 @@
 #pragma once
 // Which device owns a timer's notes when the shared desk lists it: the desk
 // announces the timers it holds, and the phone leaves the alarm of a timer
-// started on the Mac to the Mac.
+// started on the computer to the computer.
 
 #include <optional>
 #include <set>
@@ -17,7 +17,7 @@ struct TimerNoteOwner {
 
     struct DeskIDs {
         std::set<std::string> all; // timers that are not stopped
-        std::set<std::string> mac; // of those, the ones started on the Mac
+        std::set<std::string> mac; // of those, the ones started on the computer
     };
 
     static DeskIDs deskIDs(const LiveDeskState& desk);

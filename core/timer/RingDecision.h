@@ -1,6 +1,6 @@
 #pragma once
 // Which device rings when several of the user's devices know about a run:
-// while a Mac in use has reported itself recently, it takes the next phase
+// while a computer in use has reported itself recently, it takes the next phase
 // end and the phone stays silent for that one.
 
 #include <optional>
@@ -15,16 +15,16 @@ namespace bexo {
 struct RingDecision {
     RingDecision() = delete;
 
-    static constexpr double activeWindow = 120; // longest idle time of a Mac in use
-    static constexpr double statusMaxAge = 180; // oldest Mac status still believed
+    static constexpr double activeWindow = 120; // longest idle time of a computer in use
+    static constexpr double statusMaxAge = 180; // oldest computer status still believed
     static constexpr double heartbeat = 60;
     static constexpr double clockSkew = 30; // how far in the future a status may lie
 
     static bool macInUse(bool awake, bool unlocked, double idleSeconds);
     static bool phoneRings(const std::optional<DeviceInfo>& mac, Instant now);
-    // Only the next end (index 0) is left to the Mac.
+    // Only the next end (index 0) is left to the computer.
     static bool phoneRings(const std::optional<DeviceInfo>& mac, Instant now, int upcomingIndex);
-    // The Mac seen last, other than `excluding`; of equal times the first.
+    // The computer seen last, other than `excluding`; of equal times the first.
     static std::optional<DeviceInfo> latestMac(const std::vector<DeviceInfo>& devices, std::string_view excluding);
 };
 

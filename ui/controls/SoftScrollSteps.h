@@ -1,5 +1,5 @@
 #pragma once
-// The scroll-wheel stepper behind a length well: wheel and trackpad scrolls
+// The scroll-wheel stepper behind a length well: wheel and touchpad scrolls
 // over its frame become whole steps (+1 or -1), and the views beneath do not
 // scroll. Clicks pass through it. It watches the app's scroll events only
 // while it is shown in a window, and shows nothing (watches nothing) while

@@ -1,6 +1,6 @@
 #pragma once
 // The main settings page: six titled sections of soft rows (Pomodoro, when
-// time's up, Bexo, menu bar, general, more) and the Quit button. Every
+// time's up, Bexo, panel, general, more) and the Quit button. Every
 // control writes straight into the model; the page is rebuilt from the
 // model whenever a value it shows changes.
 

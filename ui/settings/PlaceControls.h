@@ -1,7 +1,7 @@
 #pragma once
 // The capsule pickers of the appearance rows: where synced running timers
 // show (this computer's notch or the phone's Live Activity), as a tile with
-// its title and hint, and what the menu bar shows (the icon or the time
+// its title and hint, and what the tray icon shows (the icon or the time
 // left). Each segment writes the model's property, which stores its key.
 
 #include <memory>

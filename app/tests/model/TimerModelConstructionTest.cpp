@@ -138,7 +138,7 @@ TEST(TimerModelConstructionTest, EmptyPreferencesGiveOneIdleFocusedSlotAndTheDef
         (std::vector<std::string> { "bexo.sync.deviceID", "vesk.pomodoro.fixedOneMinuteDefault", "vesk.rope.on",
             "vesk.whatsNew.021", "vesk.whatsNew.soft" }));
 
-    // The journal is this Mac's, with the installation's identifier.
+    // The journal is this computer's, with the installation's identifier.
     EXPECT_EQ(rig.journalsMade, 1);
     EXPECT_EQ(rig.journal->device(), JournalDevice::mac);
     EXPECT_EQ(rig.journal->deviceID(), rig.prefs->text("bexo.sync.deviceID"));

@@ -17,7 +17,7 @@ struct TimerModelWaterTest : ::testing::Test {
     std::shared_ptr<TimerModel> model = rig.build(false);
 
     std::string today() const { return JournalDay::key(rig.clock->now(), Calendar("UTC")); }
-    // This Mac's water share of today, if any.
+    // This computer's water share of today, if any.
     std::optional<JournalWaterShare> ownShare() const
     {
         for (const auto& share : rig.journal->snapshot().water) {
