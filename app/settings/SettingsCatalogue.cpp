@@ -1,32 +1,33 @@
 #include "app/settings/SettingsCatalogue.h"
 
-#include <array>
-
 #include "app/settings/SettingsTexts.h"
 
 namespace bexo {
 
 namespace {
 
-using P = SettingsPlace;
-using R = SettingsRowID;
-
-constexpr std::array<P, 35> kPlaces { P::toggle, P::toggle, P::toggle, P::toggle, P::toggle, P::toggle, P::toggle,
-    P::toggle, P::toggle, P::toggle, P::fullWidth, P::fullWidth, P::quickTimers, P::quickTimers, P::pomodoro,
-    P::pomodoro, P::pomodoro, P::pomodoro, P::pomodoro, P::sound, P::sound, P::sound, P::sound, P::shortcuts,
-    P::shortcuts, P::shortcuts, P::shortcuts, P::shortcuts, P::keepAwake, P::keepAwake, P::fullWidth, P::fullWidth,
-    P::fullWidth, P::fullWidth, P::footer };
-
-int position(R row)
+bool holds(SettingsRowListed listed, const SettingsListing& listing)
 {
-    return static_cast<int>(row);
+    switch (listed) {
+    case SettingsRowListed::always:
+        return true;
+    case SettingsRowListed::withoutNotch:
+        return !listing.notchMac;
+    case SettingsRowListed::withNotch:
+        return listing.notchMac;
+    case SettingsRowListed::withHapticDevice:
+        return listing.hapticDevice;
+    case SettingsRowListed::withPhoneTimer:
+        return listing.syncOn && listing.phoneTimer;
+    }
+    return false;
 }
 
-// Every place but full-width and footer gathers neighbours into one band.
-bool joinsBand(R row)
+// Full-width and footer rows stand alone; every other place gathers its
+// neighbours into one band.
+bool gathers(SettingsPlace place)
 {
-    const int at = position(row);
-    return (at >= 0 && at <= 9) || (at >= 12 && at <= 29);
+    return place != SettingsPlace::fullWidth && place != SettingsPlace::footer;
 }
 
 } // namespace
@@ -38,71 +39,37 @@ std::string SettingsBand::id() const
 
 SettingsPlace SettingsCatalogue::place(SettingsRowID row)
 {
-    return kPlaces[static_cast<std::size_t>(position(row))];
+    return SettingsRows::of(row).place;
 }
 
 std::optional<SettingsSection> SettingsCatalogue::section(SettingsRowID row, const SettingsListing& listing)
 {
-    using S = SettingsSection;
-    switch (row) {
-    case R::floatingPill:
-        return listing.notchMac ? std::nullopt : std::optional(S::general);
-    case R::notchTimesUp:
-        return listing.notchMac ? std::optional(S::general) : std::nullopt;
-    case R::runningPlace:
-        return listing.syncOn && listing.phoneTimer ? std::optional(S::look) : std::nullopt;
-    case R::pullHaptics:
-        return listing.hapticDevice ? std::optional(S::general) : std::nullopt;
-    case R::accent:
-    case R::loginWarning:
-    case R::quit:
-        return std::nullopt;
-    case R::bar:
-        return S::look;
-    default:
-        break;
-    }
-    switch (place(row)) {
-    case P::toggle:
-        return S::general;
-    case P::fullWidth:
-        return S::reminders; // waterReminder and eyesReminder; the rest returned above
-    case P::quickTimers:
-        return S::timers;
-    case P::pomodoro:
-        return S::pomodoro;
-    case P::sound:
-        return S::sound;
-    case P::shortcuts:
-        return S::shortcuts;
-    case P::keepAwake:
-        return S::keepAwake;
-    case P::footer:
-        return std::nullopt;
-    }
-    return std::nullopt;
+    const SettingsRow& line = SettingsRows::of(row);
+    return holds(line.listed, listing) ? line.section : std::nullopt;
 }
 
 std::vector<SettingsBand> SettingsCatalogue::bands(
     SettingsSection section, const std::set<SettingsRowID>& skipping, const SettingsListing& listing)
 {
     std::vector<SettingsBand> bands;
-    for (const auto& [row, name] : EnumTexts<SettingsRowID>::table) {
-        (void)name;
-        if (SettingsCatalogue::section(row, listing) != section || skipping.contains(row)) continue;
-        const SettingsPlace rowPlace = place(row);
-        if (!bands.empty() && bands.back().place == rowPlace && joinsBand(row))
-            bands.back().rows.push_back(row);
+    for (const SettingsRow& row : SettingsRows::all()) {
+        if (SettingsCatalogue::section(row.id, listing) != section || skipping.contains(row.id)) continue;
+        if (!bands.empty() && bands.back().place == row.place && gathers(row.place))
+            bands.back().rows.push_back(row.id);
         else
-            bands.push_back({ rowPlace, { row } });
+            bands.push_back({ row.place, { row.id } });
     }
     return bands;
 }
 
 const std::set<SettingsRowID>& SettingsCatalogue::onMainSettingsPage()
 {
-    static const std::set<SettingsRowID> rows { R::workLength, R::breakLength, R::longLength, R::rounds, R::autoStart,
-        R::alarmSound, R::bar };
+    static const std::set<SettingsRowID> rows = [] {
+        std::set<SettingsRowID> main;
+        for (const SettingsRow& row : SettingsRows::all())
+            if (row.onMainPage) main.insert(row.id);
+        return main;
+    }();
     return rows;
 }
 

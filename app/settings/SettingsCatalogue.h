@@ -1,7 +1,8 @@
 #pragma once
 // Which settings rows each sub-page lists and how they group into bands: a
-// band is a run of rows that one layout family draws together. Plain data,
-// read afresh each time a sub-page is drawn.
+// band is a run of neighbouring rows of one place, which one layout family
+// draws together. Read from the rows' table afresh each time a sub-page is
+// drawn.
 
 #include <optional>
 #include <set>
@@ -9,25 +10,9 @@
 #include <vector>
 
 #include "app/popover/SettingsSection.h"
-#include "app/settings/SettingsRowID.h"
+#include "app/settings/SettingsRows.h"
 
 namespace bexo {
-
-// The layout families of the rows.
-enum class SettingsPlace { toggle, quickTimers, pomodoro, sound, shortcuts, keepAwake, fullWidth, footer };
-
-template <> struct EnumTexts<SettingsPlace> {
-    static constexpr std::array<std::pair<SettingsPlace, std::string_view>, 8> table { {
-        { SettingsPlace::toggle, "toggle" },
-        { SettingsPlace::quickTimers, "quickTimers" },
-        { SettingsPlace::pomodoro, "pomodoro" },
-        { SettingsPlace::sound, "sound" },
-        { SettingsPlace::shortcuts, "shortcuts" },
-        { SettingsPlace::keepAwake, "keepAwake" },
-        { SettingsPlace::fullWidth, "fullWidth" },
-        { SettingsPlace::footer, "footer" },
-    } };
-};
 
 // What of the running app decides which rows a section lists.
 struct SettingsListing {

@@ -1,59 +1,20 @@
 #pragma once
-// What each settings row is when it is drawn on its own: its kind, its
-// English texts and what it binds, the order of its choices, and the rules
-// of the two drop-down menus its sound rows open. The widgets only lay
-// these out.
+// What the settings rows show beside their table line (SettingsRows.h): a
+// toggle's spoken value, the order of the choices, and the rules of the
+// drop-down menus the sound rows open. The widgets only lay these out.
 
 #include <array>
 #include <cstdint>
-#include <optional>
 #include <string>
 
-#include "app/hotkeys/HotkeyAction.h"
 #include "app/popover/ChromeMenuState.h"
-#include "app/settings/SettingsRowID.h"
 #include "core/alarms/BexoDoneSound.h"
 #include "core/design/BexoAccent.h"
 
 namespace bexo {
 
-enum class SettingsRowKind {
-    toggle, // a toggle tile over one Bool setting
-    delegated, // a control another page owns (notifications tile, reminders, shortcuts, place row, Focus sound)
-    presetFields, // one length field per quick preset
-    textButton, // "Reset to defaults"
-    empty, // drawn by the Pomodoro tile instead
-    slider, // the alarm volume
-    menuRow, // a title and a choice button opening a drop-down menu
-    minutesRow, // a keep-awake option in minutes
-    cardRow, // a titled row on a card (accent swatches, menu-bar display)
-    link, // the login item's warning
-    footer, // About, "Replay intro", "Quit Bexo"
-};
-
-struct SettingsRowSpec {
-    SettingsRowKind kind = SettingsRowKind::empty;
-    // English, as the row shows it before lookup (the tile's title, the
-    // menu row's title, the card's title); empty where the row has none.
-    std::string title;
-    // A toggle's help (its tooltip), the stop-after row's note.
-    std::string help;
-    // The preference key the row's control ends up writing, where it has one.
-    std::string key;
-    bool operator==(const SettingsRowSpec&) const = default;
-};
-
 struct SettingsRowContent {
     SettingsRowContent() = delete;
-
-    static SettingsRowSpec spec(SettingsRowID row);
-    // The row draws nothing: the five Pomodoro rows, and the login warning
-    // while the login item has none.
-    static bool drawsNothing(SettingsRowID row, bool hasLoginWarning);
-    // The action of a shortcut row (dictation has no row).
-    static std::optional<HotkeyAction> shortcutAction(SettingsRowID row);
-    // The keep-awake option (1 or 2) of a minutes row.
-    static std::optional<int> keepAwakeOption(SettingsRowID row);
 
     // A toggle's spoken value: "On" or "Off", looked up.
     static std::string toggleValue(bool on);

@@ -146,8 +146,8 @@ SettingsPageView::SettingsPageView(std::shared_ptr<TimerModel> model, Hooks hook
 {
     column_->setContentsMargins(0, 0, 0, 0);
     column_->setSpacing(0);
-    alarmVolume_ = model_->sound() ? model_->sound()->volume() : 0.48;
-    alarmAutoStop_ = SoundSettings::storedAutoStop(model_->defaults());
+    rowState_->alarmVolume = model_->sound() ? model_->sound()->volume() : 0.48;
+    rowState_->alarmAutoStop = SoundSettings::storedAutoStop(model_->defaults());
     if (hooks_.hotkeys && hooks_.recorder) {
         // The popover owns the recorder; the page shows it while it lives.
         recorder_ = hooks_.recorder;
@@ -186,7 +186,7 @@ SettingsPageView::SettingsPageView(std::shared_ptr<TimerModel> model, Hooks hook
     menuLayer_ = new SettingsMenuLayer(
         [this] {
             if (hooks_.state) hooks_.state->closeMenus();
-            scheduleRebuild();
+            builder_->menusChanged();
         },
         this);
     if (scroll_)
@@ -291,11 +291,9 @@ SettingsRowBuilder::Context SettingsPageView::rowContext()
     context.quit = hooks_.quit;
     context.hotkeys = hooks_.hotkeys.get();
     context.recorder = recorder_;
-    context.alarmVolume = &alarmVolume_;
-    context.alarmAutoStop = &alarmAutoStop_;
-    context.frames = &frames_;
-    context.editingPhase = &editingPhase_;
+    context.rowState = rowState_;
     context.rebuild = [this] { scheduleRebuild(); };
+    context.menusChanged = [this] { refreshMenus(); };
     context.menuMoved = [this](const std::string& id, QWidget* view) { noteMenuFrame(id, view); };
     context.delegates = hooks_.rowDelegates;
     return context;
@@ -305,9 +303,10 @@ void SettingsPageView::noteMenuFrame(const std::string& id, QWidget* view)
 {
     if (!view || !isAncestorOf(view)) return;
     const QRect frame(view->mapTo(this, QPoint(0, 0)), view->size());
-    QRect* slot = id == "alarmMenu" ? &frames_.alarmMenu
-        : id == "stopMenu"          ? &frames_.stopMenu
-        : id == "focusPill"         ? &frames_.focusPill
+    SettingsMenuFrames& frames = rowState_->frames;
+    QRect* slot = id == "alarmMenu" ? &frames.alarmMenu
+        : id == "stopMenu"          ? &frames.stopMenu
+        : id == "focusPill"         ? &frames.focusPill
                                     : nullptr;
     if (!slot) return;
     // Menus take only a measured frame; the Focus button one wider than 1 point.
@@ -323,7 +322,7 @@ void SettingsPageView::refreshMenus()
     if (!menuLayer_) return;
     SettingsMenuLayer::Input input;
     input.state = hooks_.state;
-    input.frames = &frames_;
+    input.frames = &rowState_->frames;
     const FocusSound current = model_->focusSound.get();
     input.focusIndex = current == FocusSound::ring ? 0 : current == FocusSound::playOnce ? 1 : 2;
     input.heightLimit = pageHeight();

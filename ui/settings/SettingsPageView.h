@@ -79,7 +79,7 @@ public:
     static std::shared_ptr<BexoUpdater>& shotUpdater();
     SettingsRowBuilder& rowBuilder() { return *builder_; }
     ShortcutRecorder* recorder() const { return recorder_; }
-    const SettingsMenuFrames& menuFrames() const { return frames_; }
+    const SettingsMenuFrames& menuFrames() const { return rowState_->frames; }
     SettingsMenuLayer* menuLayer() const { return menuLayer_; }
     // Ends an open shortcut recording; the hot keys are registered again.
     void endRecording();
@@ -135,10 +135,8 @@ private:
     ShortcutRecorder* recorder_ = nullptr;
     std::unique_ptr<SettingsRowBuilder> builder_;
     SettingsMenuLayer* menuLayer_ = nullptr;
-    SettingsMenuFrames frames_;
-    double alarmVolume_ = 0.48;
-    int alarmAutoStop_ = 0;
-    std::optional<std::string> editingPhase_;
+    // What the rows keep while they are edited; shared with the row builder.
+    std::shared_ptr<SettingsRowState> rowState_ = std::make_shared<SettingsRowState>();
     bool rebuildQueued_ = false;
     bool refreshQueued_ = false;
     bool fitQueued_ = false;

@@ -219,125 +219,93 @@ SettingsRowBuilder::SettingsRowBuilder(Context context)
 
 QWidget* SettingsRowBuilder::settingsRowView(SettingsRowID row, QWidget* parent)
 {
-    const bool hasWarning = context_.login.warning && context_.login.warning().has_value();
-    if (SettingsRowContent::drawsNothing(row, hasWarning)) return nullptr;
-    const Delegates& d = context_.delegates;
-    switch (row) {
-    case R::openAtLogin:
-    case R::showBexo:
-    case R::confirmOnRelease:
-    case R::autostartTimers:
-    case R::floatingPill:
-    case R::notchTimesUp:
-    case R::pullSound:
-    case R::pullHaptics:
-    case R::breakScreen:
+    QWidget* view = build(SettingsRows::of(row), parent);
+    if (view) shown_[row] = view;
+    return view;
+}
+
+QWidget* SettingsRowBuilder::build(const SettingsRow& row, QWidget* parent)
+{
+    using K = SettingsRowKind;
+    switch (row.kind) {
+    case K::toggle:
         return toggleRow(row, parent);
-    case R::notifications: {
-        NotificationsTile::Input input;
-        input.status = context_.model->notifications().status();
-        input.enabled = context_.model->notificationsEnabled.get();
-        input.accent = SoftColors::accent(context_.model->accent.get());
-        return new NotificationsTile(input, context_.activateNotifications, context_.openNotificationSettings, parent);
-    }
-    case R::waterReminder:
-        return d.waterReminderRow ? d.waterReminderRow(parent) : nullptr;
-    case R::eyesReminder:
-        return d.eyesReminderRow ? d.eyesReminderRow(parent) : nullptr;
-    case R::presets:
-        return d.presetsRow ? d.presetsRow(parent) : nullptr;
-    case R::resetPresets:
-        return resetPresetsRow(parent);
-    case R::alarmVolume:
-        return volumeRow(parent);
-    case R::alarmAutoStop:
-    case R::alarmSound:
+    case K::notifications:
+        return notificationsRow(parent);
+    case K::reminder:
+        return reminderRow(row, parent);
+    case K::presetFields:
+        return presetsRow(parent);
+    case K::textButton:
+        return resetPresetsRow(row, parent);
+    case K::pomodoroWell:
+        return nullptr; // the Pomodoro tile draws it
+    case K::slider:
+        return volumeRow(row, parent);
+    case K::menuRow:
         return menuRow(row, parent);
-    case R::focusSound: {
-        QVBoxLayout* column = nullptr;
-        QWidget* holder = vbox(parent, 2, &column);
-        FocusSoundRow::Hooks hooks;
-        hooks.toggleMenu = [this] {
-            if (context_.state) SettingsMenus::toggleFocusMenu(*context_.state);
-            if (context_.rebuild) context_.rebuild();
-        };
-        hooks.pillMoved = [this](QWidget* pill) {
-            if (context_.menuMoved) context_.menuMoved("focusPill", pill);
-        };
-        hooks.requestFocus = context_.model->requestFocusAccess;
-        hooks.openFocusSettings = context_.openNotificationSettings;
-        hooks.rebuild = context_.rebuild;
-        column->addWidget(new FocusSoundRow(context_.model, std::move(hooks), holder));
-        return holder;
-    }
-    case R::shortcutOpen:
-    case R::shortcutToggle:
-    case R::shortcutStop:
-    case R::shortcutPomodoro:
-    case R::shortcutKeepAwake:
+    case K::focusSound:
+        return focusSoundRow(parent);
+    case K::shortcut:
         return shortcutRow(row, parent);
-    case R::keepAwakeOption1:
-    case R::keepAwakeOption2:
+    case K::minutesRow:
         return keepAwakeRow(row, parent);
-    case R::bar:
-        return barRow(parent);
-    case R::runningPlace:
-        return new RunningTimerPlaceRow(context_.model, parent);
-    case R::accent:
-        return accentRow(parent);
-    case R::loginWarning:
+    case K::accent:
+        return accentRow(row, parent);
+    case K::panel:
+        return panelRow(row, parent);
+    case K::runningPlace:
+        return runningPlaceRow(parent);
+    case K::link:
         return loginWarningRow(parent);
-    case R::quit:
+    case K::footer:
         return footer(parent);
-    case R::workLength:
-    case R::breakLength:
-    case R::longLength:
-    case R::rounds:
-    case R::autoStart:
-        return nullptr;
     }
     return nullptr;
 }
 
-Binding<bool> SettingsRowBuilder::toggleBinding(SettingsRowID row)
+void SettingsRowBuilder::refreshRow(SettingsRowID row)
 {
-    const auto& m = context_.model;
-    switch (row) {
-    case R::openAtLogin: {
-        // Reads the published value; a write asks the login item store.
-        const LoginRowSource login = context_.login;
-        return { [login] { return login.isEnabled && login.isEnabled(); },
-            [login](bool on) {
-                if (login.setEnabled) login.setEnabled(on);
-            } };
+    const auto found = shown_.find(row);
+    if (found == shown_.end()) return;
+    QWidget* old = found->second;
+    QWidget* parent = old ? old->parentWidget() : nullptr;
+    if (!parent || !parent->layout()) {
+        shown_.erase(found);
+        return;
     }
-    case R::showBexo:
-        return fieldBinding(m, &TimerModel::showBexo);
-    case R::confirmOnRelease:
-        return fieldBinding(m, &TimerModel::confirmOnRelease);
-    case R::autostartTimers:
-        return fieldBinding(m, &TimerModel::autostartTimers);
-    case R::floatingPill:
-        return fieldBinding(m, &TimerModel::floatingPill);
-    case R::notchTimesUp:
-        return fieldBinding(m, &TimerModel::notchTimesUp);
-    case R::pullSound:
-        return fieldBinding(m, &TimerModel::pullSound);
-    case R::pullHaptics:
-        return fieldBinding(m, &TimerModel::pullHaptics);
-    case R::breakScreen:
-        return fieldBinding(m, &TimerModel::breakScreen);
-    default:
-        return { [] { return false; }, [](bool) {} };
-    }
+    QWidget* fresh = build(SettingsRows::of(row), parent);
+    if (!fresh) return;
+    // The old row may be the one whose click got here: it goes once the
+    // event is done.
+    if (QLayoutItem* item = parent->layout()->replaceWidget(old, fresh)) delete item;
+    fresh->setSizePolicy(old->sizePolicy());
+    old->hide();
+    old->deleteLater();
+    shown_[row] = fresh;
 }
 
-QWidget* SettingsRowBuilder::toggleRow(SettingsRowID row, QWidget* parent)
+void SettingsRowBuilder::menusChanged()
 {
-    const SettingsRowSpec spec = SettingsRowContent::spec(row);
+    for (const SettingsRow& row : SettingsRows::all())
+        if (row.kind == SettingsRowKind::menuRow || row.kind == SettingsRowKind::focusSound) refreshRow(row.id);
+    if (context_.menusChanged) context_.menusChanged();
+}
+
+QWidget* SettingsRowBuilder::toggleRow(const SettingsRow& row, QWidget* parent)
+{
+    // A toggle without a field is the login item's: it reads the published
+    // value, and a write asks the login item store.
+    const LoginRowSource login = context_.login;
+    const Binding<bool> binding = row.field.flag
+        ? fieldBinding(context_.model, row.field.flag)
+        : Binding<bool> { [login] { return login.isEnabled && login.isEnabled(); },
+              [login](bool on) {
+                  if (login.setEnabled) login.setEnabled(on);
+              } };
     SettingsHaptics* haptics = context_.haptics;
     auto* tile = new ToggleTile(
-        t(spec.title), toggleBinding(row), SoftColors::accent(context_.model->accent.get()),
+        t(row.title), binding, SoftColors::accent(context_.model->accent.get()),
         [haptics](const Binding<bool>& binding, bool value) {
             if (haptics)
                 haptics->commitToggle(binding, value);
@@ -346,15 +314,63 @@ QWidget* SettingsRowBuilder::toggleRow(SettingsRowID row, QWidget* parent)
         },
         parent);
     // The tooltip and the spoken label keep the row's own wording.
-    tile->setToolTip(q(settingsRowText(spec.help)));
-    tile->setAccessibleName(q(spec.title));
+    tile->setToolTip(q(settingsRowText(row.help)));
+    tile->setAccessibleName(q(std::string(row.title)));
     tile->refresh();
     return tile;
 }
 
+QWidget* SettingsRowBuilder::notificationsRow(QWidget* parent)
+{
+    NotificationsTile::Input input;
+    input.status = context_.model->notifications().status();
+    input.enabled = context_.model->notificationsEnabled.get();
+    input.accent = SoftColors::accent(context_.model->accent.get());
+    return new NotificationsTile(input, context_.activateNotifications, context_.openNotificationSettings, parent);
+}
+
+QWidget* SettingsRowBuilder::reminderRow(const SettingsRow& row, QWidget* parent)
+{
+    const Delegates& d = context_.delegates;
+    const RowFactory& factory = row.id == R::waterReminder ? d.waterReminderRow : d.eyesReminderRow;
+    return factory ? factory(parent) : nullptr;
+}
+
+QWidget* SettingsRowBuilder::presetsRow(QWidget* parent)
+{
+    return context_.delegates.presetsRow ? context_.delegates.presetsRow(parent) : nullptr;
+}
+
+QWidget* SettingsRowBuilder::focusSoundRow(QWidget* parent)
+{
+    QVBoxLayout* column = nullptr;
+    QWidget* holder = vbox(parent, 2, &column);
+    FocusSoundRow::Hooks hooks;
+    hooks.toggleMenu = [this] {
+        if (context_.state) SettingsMenus::toggleFocusMenu(*context_.state);
+        menusChanged();
+    };
+    hooks.pillMoved = [this](QWidget* pill) {
+        if (context_.menuMoved) context_.menuMoved("focusPill", pill);
+    };
+    hooks.requestFocus = context_.model->requestFocusAccess;
+    hooks.openFocusSettings = context_.openNotificationSettings;
+    hooks.rebuild = context_.rebuild;
+    column->addWidget(new FocusSoundRow(context_.model, std::move(hooks), holder));
+    return holder;
+}
+
+QWidget* SettingsRowBuilder::runningPlaceRow(QWidget* parent)
+{
+    return new RunningTimerPlaceRow(context_.model, parent);
+}
+
 QWidget* SettingsRowBuilder::loginWarningRow(QWidget* parent)
 {
-    const std::string warning = context_.login.warning ? context_.login.warning().value_or("") : "";
+    // Drawn only while the login item has a warning.
+    const std::optional<std::string> shown = context_.login.warning ? context_.login.warning() : std::nullopt;
+    if (!shown) return nullptr;
+    const std::string warning = *shown;
     auto* button = new PlainTextButton(
         q(warning), kNoteFont, SoftColors::accent(context_.model->accent.get()), Qt::AlignLeft, 0, 1, parent);
     button->setMinimumHeight(28);
@@ -365,10 +381,10 @@ QWidget* SettingsRowBuilder::loginWarningRow(QWidget* parent)
     return button;
 }
 
-QWidget* SettingsRowBuilder::resetPresetsRow(QWidget* parent)
+QWidget* SettingsRowBuilder::resetPresetsRow(const SettingsRow& row, QWidget* parent)
 {
-    auto* button = new PlainTextButton(t("Reset to defaults"), kValueFont, C::inkSoft, Qt::AlignLeft, 2, 0.8, parent);
-    button->setAccessibleName(t("Reset to defaults"));
+    auto* button = new PlainTextButton(t(row.title), kValueFont, C::inkSoft, Qt::AlignLeft, 2, 0.8, parent);
+    button->setAccessibleName(t(row.title));
     std::weak_ptr<TimerModel> weak = context_.model;
     QObject::connect(button, &QAbstractButton::clicked, button, [weak, rebuild = context_.rebuild] {
         if (const auto m = weak.lock()) m->presets().reset();
@@ -377,28 +393,28 @@ QWidget* SettingsRowBuilder::resetPresetsRow(QWidget* parent)
     return button;
 }
 
-QWidget* SettingsRowBuilder::volumeRow(QWidget* parent)
+QWidget* SettingsRowBuilder::volumeRow(const SettingsRow& line, QWidget* parent)
 {
     QHBoxLayout* row = nullptr;
     QWidget* holder = hbox(parent, 8, &row);
-    const double volume = context_.alarmVolume ? *context_.alarmVolume
-        : context_.model->sound()              ? context_.model->sound()->volume()
-                                               : 0.48;
+    const std::shared_ptr<SettingsRowState> state = context_.rowState;
+    const double volume = state   ? state->alarmVolume
+        : context_.model->sound() ? context_.model->sound()->volume()
+                                  : 0.48;
     auto* figure
         = new SoftLabel(q(VolumeSlider::figure(volume)), { kValueFont, C::ink, 1, true, 1, Qt::AlignRight }, holder);
     figure->setFixedWidth(44);
     auto steps = std::make_shared<VolumeSteps>(volume);
-    const auto spoken = [holder](double v) {
-        holder->setAccessibleName(q(settingsRowText("Alarm volume")));
+    const auto spoken = [holder, title = line.title](double v) {
+        holder->setAccessibleName(q(settingsRowText(title)));
         KitAccessibility::setValue(holder, q(VolumeSlider::spoken(v)));
     };
-    double* state = context_.alarmVolume;
     SettingsHaptics* haptics = context_.haptics;
     std::weak_ptr<TimerModel> weak = context_.model;
     auto* slider = new AlarmVolumeSlider(
         volume, SoftColors::accent(context_.model->accent.get()),
         [state, figure, steps, haptics, spoken](double v) {
-            if (state) *state = v;
+            if (state) state->alarmVolume = v;
             figure->setText(q(VolumeSlider::figure(v)));
             spoken(v);
             for (int i = steps->noteVolumeStep(v); i > 0; --i)
@@ -408,7 +424,7 @@ QWidget* SettingsRowBuilder::volumeRow(QWidget* parent)
             const auto m = weak.lock();
             if (!m) return;
             const double stored = SoundSettings::commitVolume(v, m->sound(), m->defaults());
-            if (state) *state = stored;
+            if (state) state->alarmVolume = stored;
             figure->setText(q(VolumeSlider::figure(stored)));
             spoken(stored);
         },
@@ -428,28 +444,31 @@ std::vector<SettingsRowBuilder::Choice> SettingsRowBuilder::alarmChoices()
                                if (context_.haptics && context_.state)
                                    MainSettingsActions::selectSound(
                                        *context_.model, sound, *context_.haptics, *context_.state);
-                               if (context_.rebuild) context_.rebuild();
+                               menusChanged();
                            } });
     return choices;
+}
+
+int SettingsRowBuilder::shownAutoStop() const
+{
+    return context_.rowState ? context_.rowState->alarmAutoStop
+                             : SoundSettings::storedAutoStop(context_.model->defaults());
 }
 
 std::vector<SettingsRowBuilder::Choice> SettingsRowBuilder::stopChoices()
 {
     std::vector<Choice> choices;
-    const int current
-        = context_.alarmAutoStop ? *context_.alarmAutoStop : SoundSettings::storedAutoStop(context_.model->defaults());
+    const int current = shownAutoStop();
     for (const int seconds : SoundSettings::menuStopChoices)
         choices.push_back({ SoundSettings::autoStopTitle(seconds), seconds == current, [this, seconds] {
-                               const int old = context_.alarmAutoStop
-                                   ? *context_.alarmAutoStop
-                                   : SoundSettings::storedAutoStop(context_.model->defaults());
+                               const int old = shownAutoStop();
                                if (context_.haptics) {
                                    const int now = SoundSettings::chooseStopAfter(seconds, old, true,
                                        context_.model->defaults(), context_.model->sound(), *context_.haptics);
-                                   if (context_.alarmAutoStop) *context_.alarmAutoStop = now;
+                                   if (context_.rowState) context_.rowState->alarmAutoStop = now;
                                }
                                if (context_.state) context_.state->closeMenus();
-                               if (context_.rebuild) context_.rebuild();
+                               menusChanged();
                            } });
     return choices;
 }
@@ -469,7 +488,7 @@ std::vector<SettingsRowBuilder::Choice> SettingsRowBuilder::focusChoices()
                                        },
                                        *context_.haptics);
                                if (context_.state) context_.state->closeMenus();
-                               if (context_.rebuild) context_.rebuild();
+                               menusChanged();
                            } });
     return choices;
 }
@@ -485,23 +504,20 @@ std::vector<SettingsMenuChoice> panelChoices(const std::vector<SettingsRowBuilde
 
 } // namespace
 
-QWidget* SettingsRowBuilder::menuRow(SettingsRowID row, QWidget* parent)
+QWidget* SettingsRowBuilder::menuRow(const SettingsRow& row, QWidget* parent)
 {
-    const bool stop = row == R::alarmAutoStop;
+    const bool stop = row.id == R::alarmAutoStop;
     QVBoxLayout* column = nullptr;
     QWidget* holder = vbox(parent, stop ? 2 : 0, &column);
-    const SettingsRowSpec spec = SettingsRowContent::spec(row);
 
     std::string current;
     if (stop) {
-        const int seconds = context_.alarmAutoStop ? *context_.alarmAutoStop
-                                                   : SoundSettings::storedAutoStop(context_.model->defaults());
-        current = SoundSettings::autoStopTitle(seconds);
+        current = SoundSettings::autoStopTitle(shownAutoStop());
     } else {
         current = DoneSounds::menuTitle(DoneSounds::current(context_.model->defaults()));
     }
     auto* button = new SettingsChoiceButton(q(current));
-    button->setAccessibleName(t(spec.title));
+    button->setAccessibleName(t(row.title));
     if (stop) KitAccessibility::setValue(button, q(current));
     button->setObjectName(stop ? "stopMenuButton" : "alarmMenuButton");
     QObject::connect(button, &QAbstractButton::clicked, button, [this, stop] {
@@ -511,25 +527,25 @@ QWidget* SettingsRowBuilder::menuRow(SettingsRowID row, QWidget* parent)
             else
                 SettingsMenus::toggleAlarmMenu(*context_.state);
         }
-        if (context_.rebuild) context_.rebuild();
+        menusChanged();
     });
 
     QHBoxLayout* line = nullptr;
     QWidget* lineHolder = hbox(holder, 8, &line);
-    auto* title
-        = new SoftLabel(t(spec.title), { kTitleFont, C::ink, stop ? 2 : 1, !stop, stop ? 0.85 : 1 }, lineHolder);
+    auto* title = new SoftLabel(t(row.title), { kTitleFont, C::ink, stop ? 2 : 1, !stop, stop ? 0.85 : 1 }, lineHolder);
     title->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     line->addWidget(title, 1, Qt::AlignVCenter);
     if (!stop) line->addSpacing(8);
     button->setParent(lineHolder);
     line->addWidget(button, 0, Qt::AlignVCenter);
     column->addWidget(lineHolder);
-    if (stop) column->addWidget(new SoftLabel(t(spec.help), { kNoteFont, C::inkSoft }, holder));
+    if (stop) column->addWidget(new SoftLabel(t(row.help), { kNoteFont, C::inkSoft }, holder));
 
     const bool open = context_.state && (stop ? context_.state->stopMenu : context_.state->alarmMenu);
     if (open) {
-        const QRect stored
-            = context_.frames ? (stop ? context_.frames->stopMenu : context_.frames->alarmMenu) : QRect();
+        const QRect stored = context_.rowState
+            ? (stop ? context_.rowState->frames.stopMenu : context_.rowState->frames.alarmMenu)
+            : QRect();
         auto* copy
             = new SettingsMenuCopy(stop ? "stopMenu" : "alarmMenu", panelChoices(stop ? stopChoices() : alarmChoices()),
                 !SettingsMenus::copyShows(stored.width()), context_.menuMoved, holder);
@@ -538,7 +554,7 @@ QWidget* SettingsRowBuilder::menuRow(SettingsRowID row, QWidget* parent)
     return holder;
 }
 
-QWidget* SettingsRowBuilder::accentRow(QWidget* parent)
+QWidget* SettingsRowBuilder::accentRow(const SettingsRow& line, QWidget* parent)
 {
     QHBoxLayout* row = nullptr;
     auto* swatches = hbox(nullptr, 4, &row);
@@ -552,12 +568,12 @@ QWidget* SettingsRowBuilder::accentRow(QWidget* parent)
         });
         row->addWidget(swatch);
     }
-    return titledCard(t("Accent color"), swatches, parent);
+    return titledCard(t(line.title), swatches, parent);
 }
 
-QWidget* SettingsRowBuilder::barRow(QWidget* parent)
+QWidget* SettingsRowBuilder::panelRow(const SettingsRow& row, QWidget* parent)
 {
-    return titledCard(t("Panel"), new BarControl(context_.model), parent);
+    return titledCard(t(row.title), new BarControl(context_.model), parent);
 }
 
 QWidget* SettingsRowBuilder::footer(QWidget* parent)
@@ -599,21 +615,17 @@ QWidget* SettingsRowBuilder::footer(QWidget* parent)
     return holder;
 }
 
-QWidget* SettingsRowBuilder::shortcutRow(SettingsRowID row, QWidget* parent)
+QWidget* SettingsRowBuilder::shortcutRow(const SettingsRow& row, QWidget* parent)
 {
-    const auto action = SettingsRowContent::shortcutAction(row);
-    if (!action || !context_.hotkeys || !context_.recorder) return nullptr;
-    return new ShortcutRowView(*action, context_.model, *context_.hotkeys, *context_.recorder, parent);
+    if (!row.field.action || !context_.hotkeys || !context_.recorder) return nullptr;
+    return new ShortcutRowView(*row.field.action, context_.model, *context_.hotkeys, *context_.recorder, parent);
 }
 
-QWidget* SettingsRowBuilder::keepAwakeRow(SettingsRowID row, QWidget* parent)
+QWidget* SettingsRowBuilder::keepAwakeRow(const SettingsRow& row, QWidget* parent)
 {
-    if (!context_.delegates.keepAwakeMinutesRow) return nullptr;
-    const SettingsRowSpec spec = SettingsRowContent::spec(row);
-    const bool first = SettingsRowContent::keepAwakeOption(row) == 1;
-    return context_.delegates.keepAwakeMinutesRow(spec.title,
-        intBinding(context_.model, first ? &TimerModel::keepAwakeOption1Minutes : &TimerModel::keepAwakeOption2Minutes),
-        parent);
+    if (!context_.delegates.keepAwakeMinutesRow || !row.field.number) return nullptr;
+    return context_.delegates.keepAwakeMinutesRow(
+        std::string(row.title), intBinding(context_.model, row.field.number), parent);
 }
 
 QWidget* SettingsRowBuilder::settingsBand(const SettingsBand& band, QWidget* parent)
@@ -677,30 +689,24 @@ QWidget* SettingsRowBuilder::settingsPomodoroTile(const std::vector<SettingsRowI
     auto* column = new QVBoxLayout(tile);
     column->setContentsMargins(12, 12, 12, 12);
     column->setSpacing(0);
-    PhaseWellView::Hooks hooks { context_.haptics, context_.editingPhase, context_.rebuild };
+    PhaseWellView::Hooks hooks { context_.haptics, context_.rowState ? &context_.rowState->editingPhase : nullptr,
+        context_.rebuild };
     const auto& m = context_.model;
-    struct Well {
-        const char* title;
-        ModelField<int> TimerModel::*field;
-        WellRange range;
-        const char* unit;
-    };
-    const Well wells[] = {
-        { shownText("Focus"), &TimerModel::workMinutes, { 1, 120 }, shownText("min") },
-        { shownText("Break"), &TimerModel::breakMinutes, { 1, 60 }, shownText("min") },
-        { shownText("Long break"), &TimerModel::longBreakMinutes, { 1, 60 }, shownText("min") },
-        { shownText("Focus blocks"), &TimerModel::pomodoroRounds, { 1, 8 }, shownText("focus blocks") },
-    };
+    // The tile always shows the four wells, two to a line.
+    std::vector<const SettingsRow*> wells;
+    for (const SettingsRow& row : SettingsRows::all())
+        if (row.kind == SettingsRowKind::pomodoroWell && row.field.number) wells.push_back(&row);
     QVBoxLayout* block = nullptr;
     QWidget* blockHolder = vbox(tile, 6, &block);
-    for (int line = 0; line < 2; ++line) {
+    for (std::size_t first = 0; first < wells.size(); first += 2) {
         QHBoxLayout* pair = nullptr;
         QWidget* lineHolder = hbox(blockHolder, 6, &pair);
         pair->addStretch(1);
-        for (int i = line * 2; i < line * 2 + 2; ++i) {
-            const Well& well = wells[i];
-            pair->addWidget(new PhaseWellView(well.title, intBinding(m, well.field), well.range, well.unit,
-                well.field == &TimerModel::pomodoroRounds, hooks, lineHolder));
+        for (std::size_t i = first; i < std::min(first + 2, wells.size()); ++i) {
+            const SettingsRow& well = *wells[i];
+            pair->addWidget(new PhaseWellView(std::string(well.title), intBinding(m, well.field.number),
+                { well.field.least, well.field.most }, std::string(well.field.unit), well.id == R::rounds, hooks,
+                lineHolder));
         }
         pair->addStretch(1);
         block->addWidget(lineHolder);

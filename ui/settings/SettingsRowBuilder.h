@@ -1,23 +1,27 @@
 #pragma once
-// The row builder of the settings pages: one settings row as a widget, from
-// the model and the popover's state, plus the four band layouts (toggle
-// grid, group tile, Pomodoro tile, shortcut tile) that draw the rows of a
-// band. Rows that other pages own (reminders, preset and keep-awake fields,
-// the About entry) come from the factories in `Delegates`; without one such
-// a row draws nothing.
+// The row builder of the settings pages: one settings row as a widget, made
+// by the builder of its kind from its table line (SettingsRows.h), the
+// model and the popover's state, plus the four band layouts (toggle grid,
+// group tile, Pomodoro tile, shortcut tile) that draw the rows of a band.
+// Rows that other pages own (reminders, preset and keep-awake fields, the
+// About entry) come from the factories in `Delegates`; without one such a
+// row draws nothing. A row that changes on its own (a menu opens, a choice
+// is picked) is built again in its place; the rest of the page stays.
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include <QPointer>
 #include <QWidget>
 
 #include "app/controls/Binding.h"
 #include "app/popover/ChromeMenuState.h"
 #include "app/settings/SettingsCatalogue.h"
-#include "app/settings/SettingsRowID.h"
+#include "app/settings/SettingsRows.h"
 #include "ui/settings/MainSettingsPage.h"
 
 namespace bexo {
@@ -32,6 +36,18 @@ struct SettingsMenuFrames {
     QRect alarmMenu;
     QRect stopMenu;
     QRect focusPill;
+};
+
+// What the settings page keeps for its rows while they are edited. The page
+// owns it; its rows share it.
+struct SettingsRowState {
+    // The volume and stop-after time the settings show.
+    double alarmVolume = 0.48;
+    int alarmAutoStop = 0;
+    // The measured menu frames; the in-row copies report into them.
+    SettingsMenuFrames frames;
+    // The well being typed into, by title.
+    std::optional<std::string> editingPhase;
 };
 
 class SettingsRowBuilder {
@@ -65,17 +81,13 @@ public:
         // rows draw nothing without them.
         HotkeyController* hotkeys = nullptr;
         ShortcutRecorder* recorder = nullptr;
-        // The volume and stop-after time the settings show (the page's own
-        // state while they are edited).
-        double* alarmVolume = nullptr;
-        int* alarmAutoStop = nullptr;
-        // The measured menu frames; the in-row copies report into it.
-        SettingsMenuFrames* frames = nullptr;
-        // The well being typed into, by title.
-        std::optional<std::string>* editingPhase = nullptr;
-        // A menu opened or closed, or a value changed that adds or removes
-        // rows: the page draws its rows and menus again.
+        // The page's state of its rows; none: the stored values show.
+        std::shared_ptr<SettingsRowState> rowState;
+        // A value changed that adds, removes or recolours rows: the page
+        // draws its rows again.
         std::function<void()> rebuild;
+        // A menu opened or closed: the page draws its menus again.
+        std::function<void()> menusChanged;
         // A copy of an open menu tells where it stands.
         std::function<void(const std::string& id, QWidget* copy)> menuMoved;
         Delegates delegates;
@@ -87,6 +99,11 @@ public:
     // Pomodoro rows, the login warning without a warning, a delegated row
     // without its factory).
     QWidget* settingsRowView(SettingsRowID row, QWidget* parent);
+    // Builds the row again in its place, if it is shown.
+    void refreshRow(SettingsRowID row);
+    // A menu opened, closed or had its choice picked: its rows are built
+    // again and the page draws its menus.
+    void menusChanged();
 
     // A band by its place: toggle grid, group tile, Pomodoro tile, shortcut
     // tile, or its single row.
@@ -109,19 +126,29 @@ public:
     std::vector<Choice> focusChoices();
 
 private:
-    QWidget* toggleRow(SettingsRowID row, QWidget* parent);
+    QWidget* build(const SettingsRow& row, QWidget* parent);
+    // The builders, one per kind.
+    QWidget* toggleRow(const SettingsRow& row, QWidget* parent);
+    QWidget* notificationsRow(QWidget* parent);
+    QWidget* reminderRow(const SettingsRow& row, QWidget* parent);
+    QWidget* presetsRow(QWidget* parent);
+    QWidget* resetPresetsRow(const SettingsRow& row, QWidget* parent);
+    QWidget* volumeRow(const SettingsRow& row, QWidget* parent);
+    QWidget* menuRow(const SettingsRow& row, QWidget* parent);
+    QWidget* focusSoundRow(QWidget* parent);
+    QWidget* shortcutRow(const SettingsRow& row, QWidget* parent);
+    QWidget* keepAwakeRow(const SettingsRow& row, QWidget* parent);
+    QWidget* accentRow(const SettingsRow& row, QWidget* parent);
+    QWidget* panelRow(const SettingsRow& row, QWidget* parent);
+    QWidget* runningPlaceRow(QWidget* parent);
     QWidget* loginWarningRow(QWidget* parent);
-    QWidget* resetPresetsRow(QWidget* parent);
-    QWidget* volumeRow(QWidget* parent);
-    QWidget* menuRow(SettingsRowID row, QWidget* parent);
-    QWidget* accentRow(QWidget* parent);
-    QWidget* barRow(QWidget* parent);
     QWidget* footer(QWidget* parent);
-    QWidget* shortcutRow(SettingsRowID row, QWidget* parent);
-    QWidget* keepAwakeRow(SettingsRowID row, QWidget* parent);
-    Binding<bool> toggleBinding(SettingsRowID row);
+    // The stop-after time the page shows, else the stored one.
+    int shownAutoStop() const;
 
     Context context_;
+    // The rows shown, to build one again in its place.
+    std::map<SettingsRowID, QPointer<QWidget>> shown_;
 };
 
 } // namespace bexo

@@ -76,7 +76,7 @@ std::unique_ptr<QWidget> subPage(ShotModel& shot, Keys& keys, const std::string&
 // stop-after menu open, the accent, menu-bar and place rows, the login
 // warning and the footer.
 std::unique_ptr<QWidget> rowsSheet(ShotModel& shot, const std::string& kind, ChromeMenuState& state,
-    SettingsHaptics& haptics, SettingsMenuFrames& frames, double& volume, int& autoStop)
+    SettingsHaptics& haptics, std::shared_ptr<SettingsRowState> rowState)
 {
     auto sheet = std::make_unique<QWidget>();
     auto* column = new QVBoxLayout(sheet.get());
@@ -86,9 +86,7 @@ std::unique_ptr<QWidget> rowsSheet(ShotModel& shot, const std::string& kind, Chr
     context.model = shot.model;
     context.state = &state;
     context.haptics = &haptics;
-    context.alarmVolume = &volume;
-    context.alarmAutoStop = &autoStop;
-    context.frames = &frames;
+    context.rowState = std::move(rowState);
     context.login.warning
         = [] { return std::optional<std::string>(LoginItemStore::approvalWarning()); };
     // The rows other pages lend: the footer's About entry among them.
@@ -138,11 +136,11 @@ int main(int argc, char* argv[])
             Keys keys;
             ChromeMenuState state;
             SettingsHaptics haptics([] { return false; }, nullptr, nullptr);
-            SettingsMenuFrames frames;
-            double volume = 0.48;
-            int autoStop = 300;
+            auto rowState = std::make_shared<SettingsRowState>();
+            rowState->alarmVolume = 0.48;
+            rowState->alarmAutoStop = 300;
             auto view = kind == "pomodoro-tile" || kind == "rows"
-                ? rowsSheet(shot, kind, state, haptics, frames, volume, autoStop)
+                ? rowsSheet(shot, kind, state, haptics, rowState)
                 : subPage(shot, keys, kind);
             ShotFrame frame(std::move(view), 360, appearance, QLocale(QString::fromStdString(language)));
             frame.settle();

@@ -5,12 +5,15 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLayout>
+#include <QPointer>
 
 #include "app/alerts/DoneSound.h"
 #include "app/hotkeys/HotkeyController.h"
+#include "app/hotkeys/ShortcutRecorder.h"
 #include "app/services/AppNotificationCenter.h"
 #include "app/settings/SettingsFrame.h"
-#include "app/settings/SettingsRowContent.h"
+#include "app/settings/SettingsRows.h"
 #include "app/settings/SettingsRowTexts.h"
 #include "core/text/TextLookup.h"
 #include "ui/controls/SoftLabel.h"
@@ -44,12 +47,12 @@ struct BuilderRig {
     AppScope scope;
     ShotModel shot = ShotModel::make("settings.rows.test");
     ChromeMenuState state;
-    SettingsMenuFrames frames;
-    double volume = 0.48;
-    int autoStop = 0;
-    std::optional<std::string> editing;
+    std::shared_ptr<SettingsRowState> rowState = std::make_shared<SettingsRowState>();
+    SettingsMenuFrames& frames = rowState->frames;
+    int& autoStop = rowState->alarmAutoStop;
     int taps = 0;
     int rebuilds = 0;
+    int menuRedraws = 0;
     int startupOpens = 0;
     int quits = 0;
     int replays = 0;
@@ -66,11 +69,9 @@ struct BuilderRig {
         context.model = shot.model;
         context.state = &state;
         context.haptics = &haptics;
-        context.alarmVolume = &volume;
-        context.alarmAutoStop = &autoStop;
-        context.frames = &frames;
-        context.editingPhase = &editing;
+        context.rowState = rowState;
         context.rebuild = [this] { ++rebuilds; };
+        context.menusChanged = [this] { ++menuRedraws; };
         context.login.isEnabled = [this] { return login; };
         context.login.setEnabled = [this](bool on) { loginWrites.push_back(on); };
         context.login.warning = [this] { return warning; };
@@ -136,9 +137,9 @@ TEST(SettingsRowBuilder, ToggleTilesWriteTheirKeysAndSayOnOrOff)
     for (const Case& c : cases) {
         auto* tile = qobject_cast<ToggleTile*>(rig.row(c.row));
         ASSERT_TRUE(tile) << settingsRowId(c.row);
-        const SettingsRowSpec spec = SettingsRowContent::spec(c.row);
-        EXPECT_EQ(tile->toolTip().toStdString(), spec.help);
-        EXPECT_EQ(tile->accessibleName().toStdString(), spec.title);
+        const SettingsRow& line = SettingsRows::of(c.row);
+        EXPECT_EQ(tile->toolTip().toStdString(), line.help);
+        EXPECT_EQ(tile->accessibleName().toStdString(), line.title);
         const bool before = tile->tileSwitch()->isOn();
         EXPECT_EQ(spokenValue(tile), QString(before ? "On" : "Off"));
         tile->click();
@@ -158,7 +159,7 @@ TEST(SettingsRowBuilder, VolumeRowShowsAndSpeaksWholePercent)
 {
     BuilderRig rig;
     for (const auto& [volume, figure] : { std::pair { 0.484, "48%" }, std::pair { 0.486, "49%" } }) {
-        rig.volume = volume;
+        rig.rowState->alarmVolume = volume;
         QWidget* row = rig.row(SettingsRowID::alarmVolume);
         ASSERT_TRUE(row);
         bool found = false;
@@ -182,7 +183,9 @@ TEST(SettingsRowBuilder, MenuRowsOpenOneMenuAndItsCopyGivesWayOnceMeasured)
     button->click();
     EXPECT_TRUE(rig.state.alarmMenu);
     EXPECT_FALSE(rig.state.keepMenu);
-    EXPECT_EQ(rig.rebuilds, 1);
+    // Only the menus are drawn again, not the page.
+    EXPECT_EQ(rig.menuRedraws, 1);
+    EXPECT_EQ(rig.rebuilds, 0);
 
     // Open, unmeasured: the copy under the row is the menu.
     QWidget* open = rig.row(SettingsRowID::alarmSound);
@@ -227,6 +230,80 @@ TEST(SettingsRowBuilder, MenuRowsOpenOneMenuAndItsCopyGivesWayOnceMeasured)
     rig.builder->stopChoices()[3].pick();
     EXPECT_EQ(rig.shot.suite->integer("vesk.alarmAutoStop", -1), 900);
     EXPECT_EQ(rig.taps, tapsBefore + 1);
+}
+
+TEST(SettingsRowBuilder, AMenuBuildsOnlyItsOwnRowsAgainInTheirPlace)
+{
+    BuilderRig rig;
+    const std::vector<SettingsBand> sound = SettingsCatalogue::bands(SettingsSection::sound, {}, {});
+    ASSERT_EQ(sound.size(), 1u);
+    QWidget* tile = rig.builder->settingsBand(sound.front(), &rig.host);
+    ASSERT_TRUE(tile);
+    const auto rowsOf = [tile] {
+        std::vector<QWidget*> rows;
+        for (int i = 0; i < tile->layout()->count(); ++i)
+            if (QWidget* row = tile->layout()->itemAt(i)->widget()) rows.push_back(row);
+        return rows;
+    };
+    const std::vector<QWidget*> before = rowsOf();
+    ASSERT_EQ(before.size(), 4u); // volume, stop after, Focus sound, alarm sound
+    QPointer<QWidget> stopRow = before[1];
+    auto* stopButton = stopRow->findChild<SettingsChoiceButton*>("stopMenuButton");
+    ASSERT_TRUE(stopButton);
+    stopButton->click();
+    EXPECT_TRUE(rig.state.stopMenu);
+    EXPECT_EQ(rig.rebuilds, 0);
+    EXPECT_EQ(rig.menuRedraws, 1);
+    const std::vector<QWidget*> after = rowsOf();
+    ASSERT_EQ(after.size(), 4u);
+    // The volume row, with its slider, stays; the stop-after row now holds
+    // the menu's copy at its own place, and the old row goes.
+    EXPECT_EQ(after[0], before[0]);
+    EXPECT_NE(after[1], before[1]);
+    EXPECT_TRUE(after[1]->findChild<SettingsMenuCopy*>());
+    EXPECT_FALSE(after[3]->findChild<SettingsMenuCopy*>());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(stopRow.isNull());
+
+    // Picking a time closes the menu: the row is built again without it.
+    auto* copy = after[1]->findChild<SettingsMenuCopy*>();
+    copy->items()[1]->click();
+    EXPECT_FALSE(rig.state.anyMenuOpen());
+    EXPECT_FALSE(rowsOf()[1]->findChild<SettingsMenuCopy*>());
+    EXPECT_EQ(rowsOf()[0], before[0]);
+    EXPECT_EQ(rig.rebuilds, 0);
+}
+
+TEST(SettingsRowBuilder, EveryKindBuildsItsWidget)
+{
+    // A rig with every owner the rows need: hot keys, the lent rows and a
+    // login warning.
+    BuilderRig rig;
+    rig.warning = "Couldn’t update Login Items.";
+    MemoryHotKeys registrar;
+    HotkeyController hotkeys(rig.shot.model->defaults(), registrar, *AppNotificationCenter::shared());
+    ShortcutRecorder recorder(hotkeys, rig.shot.model->scheduler());
+    SettingsRowBuilder::Context context = rig.builder->context();
+    context.hotkeys = &hotkeys;
+    context.recorder = &recorder;
+    const auto lent = [](QWidget* parent) { return new QWidget(parent); };
+    context.delegates.waterReminderRow = lent;
+    context.delegates.eyesReminderRow = lent;
+    context.delegates.presetsRow = lent;
+    context.delegates.keepAwakeMinutesRow = [](const std::string&, Binding<int>, QWidget* parent) {
+        return new QWidget(parent);
+    };
+    SettingsRowBuilder builder(context);
+    for (const SettingsRow& row : SettingsRows::all()) {
+        QWidget* view = builder.settingsRowView(row.id, &rig.host);
+        // The Pomodoro tile draws its wells itself.
+        if (row.kind == SettingsRowKind::pomodoroWell)
+            EXPECT_EQ(view, nullptr) << row.name;
+        else
+            EXPECT_NE(view, nullptr) << row.name;
+    }
+    QWidget* tile = builder.settingsPomodoroTile({ SettingsRowID::workLength }, &rig.host);
+    EXPECT_EQ(tile->findChildren<PhaseWellView*>().size(), 4u);
 }
 
 TEST(SettingsRowBuilder, MenuLayerDrawsAtTheMeasuredFrameAndAClickOutsideCloses)
@@ -352,7 +429,7 @@ TEST(SettingsRowBuilder, PomodoroTileWellsStepAndTheRowsUnderThem)
     EXPECT_EQ(rounds->toolTip(), QString("Then a long break, and the session ends."));
     // A click on the number asks for the typing field.
     work->numberButton()->click();
-    EXPECT_EQ(rig.editing, std::optional<std::string>("Focus"));
+    EXPECT_EQ(rig.rowState->editingPhase, std::optional<std::string>("Focus"));
     QWidget* typing = rig.builder->settingsPomodoroTile({ SettingsRowID::workLength }, &rig.host);
     EXPECT_TRUE(typing->findChild<PhaseWellView*>("well.Focus")->editor());
     EXPECT_FALSE(typing->findChild<PhaseWellView*>("well.Break")->editor());

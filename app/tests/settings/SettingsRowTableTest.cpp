@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+
+#include "app/settings/SettingsRows.h"
+#include "core/text/TextLookup.h"
+#include "model/ModelTestRig.h"
+
+using namespace bexo;
+using bexo::testing::ModelTestRig;
+using K = SettingsRowKind;
+
+// The rules every line of the rows' table keeps; the lines themselves are
+// not restated here.
+
+TEST(SettingsRowTableTest, RowsStandInIdOrderAndAreFoundByTheirWholeName)
+{
+    std::set<std::string_view> names;
+    for (std::size_t i = 0; i < SettingsRows::all().size(); ++i) {
+        const SettingsRow& row = SettingsRows::all()[i];
+        EXPECT_EQ(static_cast<std::size_t>(row.id), i) << row.name;
+        EXPECT_EQ(&SettingsRows::of(row.id), &row);
+        EXPECT_TRUE(names.insert(row.name).second) << row.name;
+        EXPECT_FALSE(row.name.empty());
+        EXPECT_EQ(settingsRowId(row.id), row.name);
+        EXPECT_EQ(settingsRow(row.name), row.id);
+    }
+    EXPECT_EQ(settingsRow("quit"), SettingsRowID::quit);
+    EXPECT_EQ(settingsRow("showbexo"), std::nullopt);
+    EXPECT_EQ(settingsRow("Quit"), std::nullopt);
+    EXPECT_EQ(settingsRow("quit "), std::nullopt);
+    EXPECT_EQ(settingsRow(""), std::nullopt);
+}
+
+TEST(SettingsRowTableTest, NoTwoRowsStoreOneKeyButTheResetBesideTheFieldsItResets)
+{
+    std::map<std::string_view, const SettingsRow*> owners;
+    for (const SettingsRow& row : SettingsRows::all()) {
+        if (row.key.empty()) continue;
+        EXPECT_TRUE(row.key.starts_with("vesk.")) << row.name;
+        const auto [at, fresh] = owners.emplace(row.key, &row);
+        if (fresh) continue;
+        // "Reset to defaults" writes the preset fields' key, and stands right after them.
+        const SettingsRow& first = *at->second;
+        EXPECT_EQ(first.kind, K::presetFields) << row.name;
+        EXPECT_EQ(row.kind, K::textButton) << row.name;
+        EXPECT_EQ(static_cast<int>(row.id), static_cast<int>(first.id) + 1) << row.name;
+    }
+}
+
+TEST(SettingsRowTableTest, EveryShownTextOfARowIsInTheCatalogue)
+{
+    for (const SettingsRow& row : SettingsRows::all())
+        for (const std::string_view text : { row.title, row.help, row.field.unit })
+            if (!text.empty())
+                EXPECT_TRUE(TextTables::find(text, TextLanguage::spanish).has_value()) << row.name << ": " << text;
+}
+
+TEST(SettingsRowTableTest, EachKindBindsWhatItsControlNeeds)
+{
+    for (const SettingsRow& row : SettingsRows::all()) {
+        SCOPED_TRACE(std::string(row.name));
+        switch (row.kind) {
+        case K::toggle:
+            // A toggle shows its title and help; one without a field is the
+            // login item's, which stores no key of ours.
+            EXPECT_FALSE(row.title.empty());
+            EXPECT_FALSE(row.help.empty());
+            EXPECT_EQ(row.field.flag == nullptr, row.key.empty());
+            break;
+        case K::shortcut:
+            ASSERT_TRUE(row.field.action.has_value());
+            EXPECT_EQ(row.key, HotkeyActions::preferencesKey(*row.field.action));
+            break;
+        case K::minutesRow:
+            EXPECT_NE(row.field.number, nullptr);
+            EXPECT_FALSE(row.title.empty());
+            break;
+        case K::pomodoroWell:
+            // A well binds its number with a range and a unit; the row under
+            // the wells binds its switch.
+            if (row.field.number) {
+                EXPECT_LT(0, row.field.least);
+                EXPECT_LT(row.field.least, row.field.most);
+                EXPECT_FALSE(row.field.unit.empty());
+                EXPECT_FALSE(row.title.empty());
+            } else {
+                EXPECT_NE(row.field.flag, nullptr);
+            }
+            EXPECT_TRUE(row.onMainPage);
+            break;
+        case K::slider:
+        case K::menuRow:
+        case K::focusSound:
+        case K::accent:
+        case K::panel:
+        case K::runningPlace:
+        case K::textButton:
+            EXPECT_FALSE(row.title.empty());
+            break;
+        case K::notifications:
+        case K::reminder:
+        case K::presetFields:
+        case K::link:
+        case K::footer:
+            break;
+        }
+        // A row no sub-page lists waits on nothing.
+        if (!row.section) EXPECT_EQ(row.listed, SettingsRowListed::always);
+    }
+}
+
+TEST(SettingsRowTableTest, EveryBoundRowStoresItsKeyAndANewModelReadsItBack)
+{
+    ModelTestRig rig;
+    auto model = rig.build(false);
+    std::map<std::string_view, PreferenceValue> written;
+    for (const SettingsRow& row : SettingsRows::all()) {
+        SCOPED_TRACE(std::string(row.name));
+        if (const auto flag = row.field.flag) {
+            ASSERT_FALSE(row.key.empty());
+            const bool changed = !(model.get()->*flag).get();
+            model.get()->*flag = changed;
+            EXPECT_EQ(rig.prefs->storedValue(row.key), PreferenceValue(changed));
+            written.emplace(row.key, changed);
+        }
+        if (const auto number = row.field.number) {
+            ASSERT_FALSE(row.key.empty());
+            // A value inside every row's range that none of them starts at.
+            const int changed = row.field.most > 0 ? row.field.most - 1 : 95;
+            ASSERT_NE((model.get()->*number).get(), changed);
+            model.get()->*number = changed;
+            EXPECT_EQ(rig.prefs->storedValue(row.key), PreferenceValue(changed));
+            written.emplace(row.key, changed);
+        }
+    }
+    EXPECT_FALSE(written.empty());
+
+    auto reread = rig.build(false);
+    for (const SettingsRow& row : SettingsRows::all()) {
+        SCOPED_TRACE(std::string(row.name));
+        if (const auto flag = row.field.flag)
+            EXPECT_EQ(PreferenceValue((reread.get()->*flag).get()), written.at(row.key));
+        if (const auto number = row.field.number)
+            EXPECT_EQ(PreferenceValue((reread.get()->*number).get()), written.at(row.key));
+    }
+}
