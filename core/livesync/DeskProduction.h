@@ -1,6 +1,8 @@
 #pragma once
-// Whether this process runs under a test host. The app then keeps off the
-// cloud: no remote registration, no device identifier read, no key-value sync.
+// Whether a process runs under a test host, told from its environment and
+// its arguments. The app then keeps off the cloud: no remote registration,
+// no device identifier read, no key-value sync. The caller reads the
+// process (LinuxAppPlatform::isTestProcess): the core reads no environment.
 
 #include <map>
 #include <string>
@@ -19,8 +21,6 @@ struct DeskProduction {
     // or "XCTest". Computed on every call.
     static bool isTestProcess(
         const std::map<std::string, std::string>& environment, const std::vector<std::string>& arguments);
-    // The same question about this process.
-    static bool isTestProcess();
 };
 
 } // namespace bexo

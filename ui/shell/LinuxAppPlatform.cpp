@@ -8,6 +8,11 @@
 #include <QThread>
 #include <QTimer>
 
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <string_view>
+
 #include "app/AppInfo.h"
 #include "app/controls/SoftHaptics.h"
 #include "app/model/TimerModel.h"
@@ -26,6 +31,8 @@
 #include "ui/shell/AppIcon.h"
 #include "ui/shell/AppStartup.h"
 #include "ui/shots/ShotLaunch.h"
+
+extern char** environ;
 
 namespace bexo {
 
@@ -52,6 +59,37 @@ void notifyUnsavedAtQuit(const std::string& body)
         kLog.info("the unsaved changes were told");
 }
 
+// This process's arguments as the kernel holds them (NUL-separated).
+std::vector<std::string> ownArguments()
+{
+    std::ifstream in("/proc/self/cmdline", std::ios::binary);
+    const std::string all((std::istreambuf_iterator<char>(in)), {});
+    std::vector<std::string> arguments;
+    std::string current;
+    for (char c : all) {
+        if (c == '\0') {
+            arguments.push_back(std::move(current));
+            current.clear();
+        } else {
+            current.push_back(c);
+        }
+    }
+    if (!current.empty()) arguments.push_back(std::move(current));
+    return arguments;
+}
+
+std::map<std::string, std::string> ownEnvironment()
+{
+    std::map<std::string, std::string> environment;
+    for (char** entry = environ; entry && *entry; ++entry) {
+        const std::string_view text(*entry);
+        const auto equals = text.find('=');
+        if (equals == std::string_view::npos) continue;
+        environment.emplace(std::string(text.substr(0, equals)), std::string(text.substr(equals + 1)));
+    }
+    return environment;
+}
+
 } // namespace
 
 LinuxAppPlatform::LinuxAppPlatform(std::vector<std::string> arguments)
@@ -68,7 +106,8 @@ LinuxAppPlatform::~LinuxAppPlatform()
 
 bool LinuxAppPlatform::isTestProcess() const
 {
-    return DeskProduction::isTestProcess();
+    // Read again on every call: the environment may change while the app runs.
+    return DeskProduction::isTestProcess(ownEnvironment(), ownArguments());
 }
 
 std::shared_ptr<Preferences> LinuxAppPlatform::standardPreferences(bool screenshot)

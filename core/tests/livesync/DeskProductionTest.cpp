@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include "core/livesync/DeskProduction.h"
 
 using namespace bexo;
@@ -23,13 +21,4 @@ TEST(DeskProduction, TellsATestHostFromItsEnvironmentAndArguments)
         { { { "XCTESTBUNDLEPATH", "x" } }, { "/usr/bin/bexo", "-BexoJournalShot" }, false },
     };
     for (const Case& c : cases) EXPECT_EQ(DeskProduction::isTestProcess(c.environment, c.arguments), c.expected);
-}
-
-TEST(DeskProduction, ReadsThisProcesssEnvironmentOnEveryCall)
-{
-    EXPECT_FALSE(DeskProduction::isTestProcess());
-    setenv("XCTestBundlePath", "", 1);
-    EXPECT_TRUE(DeskProduction::isTestProcess());
-    unsetenv("XCTestBundlePath");
-    EXPECT_FALSE(DeskProduction::isTestProcess());
 }

@@ -72,3 +72,13 @@ TEST(AppStartup, AScreenshotRunLeavesTheUsersFilesAlone)
     EXPECT_FALSE(fs::exists(root / "data"));
     fs::remove_all(root);
 }
+
+TEST(AppStartup, TellsATestHostFromThisProcesssEnvironmentOnEveryCall)
+{
+    const LinuxAppPlatform platform({ "bexo" });
+    EXPECT_FALSE(platform.isTestProcess());
+    setenv("XCTestBundlePath", "", 1);
+    EXPECT_TRUE(platform.isTestProcess());
+    unsetenv("XCTestBundlePath");
+    EXPECT_FALSE(platform.isTestProcess());
+}
