@@ -1,6 +1,8 @@
 # The two set-up commands of the README:
 #   make run    installs what is missing, builds and starts Bexo
 #   make test   installs what is missing, builds and runs every test
+#   make check  the quick one for day-to-day work: the headless tests of
+#               the sanitizer build
 #   make deb    builds the Debian package into build/deb/
 # Both work on a fresh Debian 12 machine.
 
@@ -8,7 +10,7 @@ JOBS ?= $(shell nproc)
 BUILD_DIR ?= build/release
 TEST_BUILD_DIR ?= build/test
 
-.PHONY: run test test-sanitize test-release fuzz deps build configure-release bench shots deb format clean
+.PHONY: run test check test-sanitize test-release fuzz deps build configure-release configure-sanitize bench shots deb format clean
 
 deps:
 	./scripts/install-deps.sh
@@ -30,12 +32,22 @@ run: build
 # release build, where the optimiser shows faults the sanitizer build hides.
 test: deps fuzz test-sanitize test-release
 
-test-sanitize: deps
+configure-sanitize: deps
 	cmake -S . -B $(TEST_BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Sanitize -DBEXO_BUILD_BENCH=ON
+
+test-sanitize: configure-sanitize
 	cmake --build $(TEST_BUILD_DIR) -j $(JOBS)
 	cd $(TEST_BUILD_DIR) && QT_QPA_PLATFORM=offscreen \
 		LSAN_OPTIONS=suppressions=$(CURDIR)/cmake/lsan.supp:print_suppressions=0 \
 		ctest --output-on-failure -j $(JOBS) --timeout 600
+
+# The tests that need no desktop, in the sanitizer build: no Xvfb, no
+# desktop scenario, no fuzzing, no package; what to run before each commit.
+check: configure-sanitize
+	cmake --build $(TEST_BUILD_DIR) -j $(JOBS) --target bexo-headless-tests
+	cd $(TEST_BUILD_DIR) && QT_QPA_PLATFORM=offscreen \
+		LSAN_OPTIONS=suppressions=$(CURDIR)/cmake/lsan.supp:print_suppressions=0 \
+		ctest -L headless --output-on-failure -j $(JOBS) --timeout 600
 
 test-release: configure-release
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target bexo-headless-tests

@@ -335,9 +335,9 @@ void SpeechCapture::continueAfterFinal(const std::string& keeping)
             auto self = weak.lock();
             if (!self) return;
             self->continuation_.forget();
-            auto s = self->session();
-            if (s && s->session() == number && s->generation() == token && s->listening())
-                self->continueAfterFinal(s->lastHeard());
+            auto current = self->session();
+            if (current && current->session() == number && current->generation() == token && current->listening())
+                self->continueAfterFinal(current->lastHeard());
         });
         return;
     }
@@ -400,8 +400,8 @@ void SpeechCapture::scheduleEngineRebuild()
         auto self = weak.lock();
         if (!self) return;
         self->configRebuild_.forget();
-        auto s = self->session();
-        if (s && s->session() == number && s->listening()) self->rebuildEngineAfterRouteChange();
+        auto current = self->session();
+        if (current && current->session() == number && current->listening()) self->rebuildEngineAfterRouteChange();
     });
 }
 

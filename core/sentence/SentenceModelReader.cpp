@@ -164,9 +164,9 @@ struct SentenceReader::State : std::enable_shared_from_this<SentenceReader::Stat
             [self = weak_from_this(), weak = std::weak_ptr<Job>(j), entries = std::move(entries),
                 modelSlices = std::move(modelSlices)](std::vector<Attempt> answers) mutable {
                 auto s = self.lock();
-                auto j = weak.lock();
-                if (!s || !j || j->outcome) return;
-                s->afterAnswers(j, std::move(entries), modelSlices, answers);
+                auto thisJob = weak.lock();
+                if (!s || !thisJob || thisJob->outcome) return;
+                s->afterAnswers(thisJob, std::move(entries), modelSlices, answers);
             });
     }
 
@@ -210,9 +210,9 @@ struct SentenceReader::State : std::enable_shared_from_this<SentenceReader::Stat
             ask(j, texts[i], [group, i](Attempt attempt) {
                 group->answers[i] = std::move(attempt);
                 if (--group->left == 0 && group->then) {
-                    auto then = std::move(group->then);
+                    auto callback = std::move(group->then);
                     group->then = nullptr;
-                    then(std::move(group->answers));
+                    callback(std::move(group->answers));
                 }
             });
         }
@@ -225,9 +225,9 @@ struct SentenceReader::State : std::enable_shared_from_this<SentenceReader::Stat
         once(j, text, [self = weak_from_this(), weak = std::weak_ptr<Job>(j), text, done](Attempt first) {
             if (first.kind != Attempt::Kind::rejected) return done(std::move(first));
             auto s = self.lock();
-            auto j = weak.lock();
-            if (!s || !j || j->cancelled) return done(Attempt::cancelled());
-            s->once(j, text, [done](Attempt second) {
+            auto thisJob = weak.lock();
+            if (!s || !thisJob || thisJob->cancelled) return done(Attempt::cancelled());
+            s->once(thisJob, text, [done](Attempt second) {
                 if (second.kind == Attempt::Kind::rejected) second = Attempt::failed();
                 done(std::move(second));
             });
@@ -248,16 +248,16 @@ struct SentenceReader::State : std::enable_shared_from_this<SentenceReader::Stat
             auto r = weakRequest.lock();
             if (!r) return;
             r->deadline.forget();
-            auto j = weakJob.lock();
-            r->settle(!j || j->cancelled ? Attempt::cancelled() : Attempt::failed());
+            auto thisJob = weakJob.lock();
+            r->settle(!thisJob || thisJob->cancelled ? Attempt::cancelled() : Attempt::failed());
         });
         LanguageModelRequest ask { text, SentenceReader::answerSchema(), true, true };
         const auto id = request->session->respond(
             std::move(ask), [weakRequest, weakJob, text](LanguageModelReply reply) {
                 auto r = weakRequest.lock();
                 if (!r || r->over) return;
-                auto j = weakJob.lock();
-                const bool cancelled = !j || j->cancelled;
+                auto thisJob = weakJob.lock();
+                const bool cancelled = !thisJob || thisJob->cancelled;
                 switch (reply.kind) {
                 case LanguageModelReply::Kind::cancelled:
                     return r->settle(Attempt::cancelled());
@@ -344,14 +344,14 @@ void SentenceReader::note(const std::string& text, Publish publish)
     s.reveal.after(*s.queue, kRevealSeconds,
         [self = std::weak_ptr<State>(state_), weak = std::weak_ptr<State::Job>(job), publish = std::move(publish),
             captured = s.generation] {
-            auto s = self.lock();
-            auto j = weak.lock();
-            if (!s) return;
-            if (!j) {
-                s->reveal.forget();
+            auto state = self.lock();
+            auto pending = weak.lock();
+            if (!state) return;
+            if (!pending) {
+                state->reveal.forget();
                 return;
             }
-            s->revealAfterPause(j, publish, captured);
+            state->revealAfterPause(pending, publish, captured);
         });
 }
 
@@ -368,9 +368,9 @@ void SentenceReader::commit(const std::string& text, Committed done)
     s.committing = true;
     auto job = s.jobFor(text);
     s.whenDone(job, [self = std::weak_ptr<State>(state_), text, done = std::move(done)](const Outcome& outcome) {
-        auto s = self.lock();
+        auto state = self.lock();
         auto stopWaiting = [&] {
-            if (s) s->committing = false;
+            if (state) state->committing = false;
         };
         switch (outcome.kind) {
         case Outcome::Kind::cancelled:

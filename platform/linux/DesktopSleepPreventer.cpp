@@ -98,11 +98,11 @@ void DesktopSleepPreventer::ask(std::size_t attempt)
     QObject::connect(call_->watcher.get(), &QDBusPendingCallWatcher::finished, call_->watcher.get(),
         [this](QDBusPendingCallWatcher* watcher) {
             const QDBusMessage answer = watcher->reply();
-            const std::size_t attempt = call_->attempt;
+            const std::size_t answeredAttempt = call_->attempt;
             // The watcher goes with the call; delete it once its signal is done.
             call_->watcher.release()->deleteLater();
             call_.reset();
-            answered(attempt, answer);
+            answered(answeredAttempt, answer);
         });
 }
 

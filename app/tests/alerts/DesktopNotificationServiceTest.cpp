@@ -238,7 +238,7 @@ TEST_F(DesktopNotificationServiceTest, CleanUpsRemoveStaleLegacyAndOneTimersBann
     auto& center = service->center();
     const std::string live = "vesk.done.AAAAAAAA-AAAA-4AAA-8AAA-AAAAAAAAAAAA";
     const std::string gone = "vesk.done.BBBBBBBB-BBBB-4BBB-8BBB-BBBBBBBBBBBB";
-    for (const std::string id :
+    for (const std::string& id :
         { live, gone, std::string("bexo.phase.pulse.1"), std::string("vesk.water.nudge"), std::string("bexo.stack.3") })
         center.add(NotificationRequest { .identifier = id }, 600);
 

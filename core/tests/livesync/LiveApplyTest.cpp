@@ -78,8 +78,9 @@ TEST(LiveApply, DecideReasonsTable)
         SCOPED_TRACE(c.what);
         const auto decision = LiveApply::decide(c.local, c.remote, "DESK");
         EXPECT_EQ(reasonOf(decision), c.expected);
-        if (c.expected == "apply" && (!c.local || c.local->events.empty()) && c.remote.events.empty())
+        if (c.expected == "apply" && (!c.local || c.local->events.empty()) && c.remote.events.empty()) {
             EXPECT_EQ(*decision.record(), c.remote);
+        }
     }
 }
 

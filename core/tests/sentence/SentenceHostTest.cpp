@@ -83,8 +83,9 @@ TEST_F(SentenceHostTest, WithoutTheModelTheRulesReadEveryPhrase)
         // The user's words stay out of the info lines.
         const std::string phrase = c.phrase;
         for (const auto& line : log.lines)
-            if (!phrase.empty() && !std::isdigit(static_cast<unsigned char>(phrase[0])))
+            if (!phrase.empty() && !std::isdigit(static_cast<unsigned char>(phrase[0]))) {
                 EXPECT_EQ(line.find(phrase), std::string::npos) << line;
+            }
         for (const char* name : { "Tea", "Pasta", "Focus", "Break", "soup" })
             for (const auto& line : log.lines) EXPECT_EQ(line.find(name), std::string::npos) << line;
         EXPECT_EQ(log.lines.back(), c.line) << c.phrase;

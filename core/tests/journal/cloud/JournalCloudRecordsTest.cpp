@@ -147,7 +147,9 @@ TEST(JournalCloudRecords, DecodersSkipRecordsMissingWhatTheyNeed)
         c.damage(r);
         const auto decoded = R::entry(r);
         EXPECT_EQ(decoded.has_value(), c.decodes) << c.what;
-        if (decoded) EXPECT_EQ(decoded->id, fullEntry().id) << c.what;
+        if (decoded) {
+            EXPECT_EQ(decoded->id, fullEntry().id) << c.what;
+        }
     }
 
     const JournalThought thought(Uuid::random(), "idea", kAt, "2023-03-16", std::nullopt, std::nullopt, std::nullopt,
