@@ -151,8 +151,8 @@ ChromeMenuView::ChromeMenuView(std::shared_ptr<TimerModel> model, Options option
         std::weak_ptr<TimerModel> weak = model_;
         settingsHaptics_ = std::make_unique<SettingsHaptics>(
             [weak] {
-                const auto model = weak.lock();
-                return model && model->pullHaptics.get();
+                const auto live = weak.lock();
+                return live && live->pullHaptics.get();
             },
             std::shared_ptr<Scheduler>(model_, &model_->scheduler()),
             [](HapticPattern pattern) { SoftHaptics::perform(pattern); });
@@ -165,8 +165,8 @@ ChromeMenuView::ChromeMenuView(std::shared_ptr<TimerModel> model, Options option
     hooks.clock = std::shared_ptr<const Clock>(model_, &model_->clock());
     hooks.toast = &model_->toast();
     hooks.autostartTimers = [m = std::weak_ptr<TimerModel>(model_)] {
-        const auto model = m.lock();
-        return model && model->autostartTimers.get();
+        const auto live = m.lock();
+        return live && live->autostartTimers.get();
     };
     hooks.consumeDictateShortcut = options_.consumeDictateShortcut;
     hooks.dictateCombination = options_.dictateCombination;

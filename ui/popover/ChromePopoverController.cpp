@@ -250,8 +250,8 @@ QRect ChromePopoverController::targetFrame() const
         // The root may have taken its new size before the news of it went
         // up the layouts (a turn each): measure afresh, and let the window
         // know its new least size, which would hold the old height.
-        for (QWidget* w = hosting_; w; w = w == panel_ ? nullptr : w->parentWidget())
-            if (QLayout* own = w->layout()) {
+        for (QWidget* widget = hosting_; widget; widget = widget == panel_ ? nullptr : widget->parentWidget())
+            if (QLayout* own = widget->layout()) {
                 own->invalidate();
                 own->activate();
             }

@@ -306,11 +306,11 @@ QWidget* SettingsRowBuilder::toggleRow(const SettingsRow& row, QWidget* parent)
     SettingsHaptics* haptics = context_.haptics;
     auto* tile = new ToggleTile(
         t(row.title), binding, SoftColors::accent(context_.model->accent.get()),
-        [haptics](const Binding<bool>& binding, bool value) {
+        [haptics](const Binding<bool>& toggled, bool value) {
             if (haptics)
-                haptics->commitToggle(binding, value);
+                haptics->commitToggle(toggled, value);
             else
-                binding.set(value);
+                toggled.set(value);
         },
         parent);
     // The tooltip and the spoken label keep the row's own wording.

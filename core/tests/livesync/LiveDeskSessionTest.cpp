@@ -79,7 +79,7 @@ public:
             if (action.type == "resume") existing->state = "running";
             if (action.type == "stop") desk.timers.erase(existing);
         } else {
-            done(LiveDeskError::rejected(404));
+            done(LiveDeskError { LiveDeskError::Rejected { 404, std::nullopt } });
             return;
         }
         ++desk.version;
