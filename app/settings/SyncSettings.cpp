@@ -189,9 +189,13 @@ std::string SyncSettings::statusText(const SyncStatusLine& line)
         return settingsText("Sync is off: the stored address held a password. Enter it again in Settings → Sync.");
     case SyncTrouble::noKeyring:
         return settingsText("No keyring is running: install gnome-keyring or KeePassXC's Secret Service");
+    case SyncTrouble::keyringUnanswered:
+        return settingsText("The keyring doesn’t answer: answer its prompt if one shows, or install gnome-keyring or "
+                            "KeePassXC's Secret Service, and save again.");
     case SyncTrouble::other:
         return settingsText("Sync didn’t work. Bexo tries again soon.");
     }
+    if (line.keyringWaiting) return settingsText("Waiting for the keyring…");
     if (line.syncing) return settingsText("Syncing…");
     if (!line.sinceLastSync) return settingsText("Not synced yet.");
     return settingsText("Synced %@", { agoText(*line.sinceLastSync) });

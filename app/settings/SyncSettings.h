@@ -29,12 +29,14 @@ enum class SyncTrouble {
     keyringRefused, // the keyring would not keep the password
     passwordRemoved, // the stored address held a password, taken out; the keyring would not keep it
     noKeyring, // no Secret Service runs to keep it
+    keyringUnanswered, // the keyring got the password and has not answered (a prompt nobody sees)
     other,
 };
 
 struct SyncStatusLine {
     SyncChoice choice = SyncChoice::off;
     bool syncing = false;
+    bool keyringWaiting = false; // a typed password is with the keyring, no answer yet
     SyncTrouble trouble = SyncTrouble::none;
     // How long ago the last sync ended well; none: not yet.
     std::optional<std::chrono::seconds> sinceLastSync;

@@ -1,6 +1,7 @@
 #include "ui/shell/DesktopSyncSetup.h"
 
 #include "app/model/TimerModel.h"
+#include "app/services/SyncPasswordKeep.h"
 #include "app/services/SyncDeviceIdentity.h"
 #include "core/foundation/Log.h"
 #include "platform/linux/WebDavSyncLocation.h"
@@ -41,11 +42,13 @@ SyncStatusLine DesktopSyncSetup::status() const
     SyncStatusLine line;
     line.choice = SyncSettings::choiceOf(storedLocation());
     line.syncing = syncing_;
-    if (keyringRefused_) {
-        // The WebDAV place waits for its password: the line tells why,
+    if (keyringWaiting_ || keyringRefused_ || keyringUnanswered_) {
+        // The WebDAV place waits for its password: the line tells how,
         // though no place is stored yet.
         line.choice = SyncChoice::webDav;
-        line.trouble = keyringMissing_ ? SyncTrouble::noKeyring : SyncTrouble::keyringRefused;
+        line.keyringWaiting = keyringWaiting_;
+        if (keyringRefused_) line.trouble = keyringMissing_ ? SyncTrouble::noKeyring : SyncTrouble::keyringRefused;
+        if (keyringUnanswered_) line.trouble = SyncTrouble::keyringUnanswered;
         return line;
     }
     const SyncStatus& status = startup_->status();
@@ -72,31 +75,47 @@ std::optional<std::string> DesktopSyncSetup::apply(
     const auto stored = SyncSettings::storedValue(choice, folder, address);
     if (const auto* refused = std::get_if<SyncSettings::Refused>(&stored)) return refused->line;
     const std::string value = std::get<std::string>(stored);
-    const int applying = ++applying_;
-    keyringRefused_ = false;
+    ++applying_;
+    // A password still with the keyring for an earlier Save is not waited on.
+    keep_.reset();
+    keyringWaiting_ = keyringRefused_ = keyringMissing_ = keyringUnanswered_ = false;
     if (choice != SyncChoice::webDav || password.empty()) {
         take(value);
         return std::nullopt;
     }
-    // The keyring keeps the password under the address, as the start reads it.
-    syncing_ = true;
-    changedNow();
+    // The keyring keeps the password under the address, as the start reads
+    // it. It may answer at once, late or never: the line says it waits, and
+    // past a few seconds that it got no answer; the place is stored only once
+    // the password is kept.
+    keyringWaiting_ = true;
+    const int applying = applying_;
     std::weak_ptr<int> alive = alive_;
-    startup_->keyring().write(SyncLocationSetting::parse(value).url.toString(),
-        QString::fromStdString(password), [this, alive, applying, value](std::optional<std::string> failure) {
-            if (alive.expired() || applying != applying_) return;
-            if (failure) {
-                // The reason only: never the password.
-                kLog.error("the keyring did not keep the sync password: " + *failure);
-                keyringRefused_ = true;
-                keyringMissing_ = SyncSettings::saysNoKeyring(*failure);
-                syncing_ = false;
-                changedNow();
-                return;
-            }
-            passwordKept.emit();
-            take(value);
-        });
+    auto current = [this, alive, applying] { return !alive.expired() && applying == applying_; };
+    SyncPasswordKeep::Hooks hooks;
+    hooks.kept = [this, current, value] {
+        if (!current()) return;
+        keyringWaiting_ = keyringUnanswered_ = false;
+        passwordKept.emit();
+        take(value);
+    };
+    hooks.refused = [this, current](const std::string& reason) {
+        if (!current()) return;
+        keyringWaiting_ = keyringUnanswered_ = false;
+        keyringRefused_ = true;
+        keyringMissing_ = SyncSettings::saysNoKeyring(reason);
+        changedNow();
+    };
+    hooks.silent = [this, current] {
+        if (!current()) return;
+        keyringWaiting_ = false;
+        keyringUnanswered_ = true;
+        changedNow();
+    };
+    const QString key = SyncLocationSetting::parse(value).url.toString();
+    auto write = [key, password = QString::fromStdString(password), writer = startup_->keyring().write](
+                     std::function<void(std::optional<std::string>)> done) { writer(key, password, std::move(done)); };
+    changedNow();
+    keep_ = SyncPasswordKeep::start(std::move(write), startup_->mainQueue(), std::move(hooks));
     return std::nullopt;
 }
 

@@ -13,6 +13,7 @@
 namespace bexo {
 
 class JournalSyncStartup;
+class SyncPasswordKeep;
 class TimerModel;
 
 class DesktopSyncSetup final : public SyncSetup {
@@ -38,9 +39,13 @@ private:
     std::shared_ptr<const Clock> clock_;
     std::shared_ptr<int> alive_ = std::make_shared<int>(0); // keyring answers after we are gone find none
     bool syncing_ = false;
+    // The typed password's trip to the keyring: waiting, refused (because
+    // no Secret Service runs), or no answer in time (it may still come).
+    std::shared_ptr<SyncPasswordKeep> keep_;
+    bool keyringWaiting_ = false;
     bool keyringRefused_ = false;
-    // Refused because no Secret Service runs.
     bool keyringMissing_ = false;
+    bool keyringUnanswered_ = false;
     int applying_ = 0; // which apply a keyring answer belongs to
     Subscription statusSubscription_;
 };

@@ -103,6 +103,7 @@ public:
     void cancelRequests();
 
     const SyncKeyring& keyring() const { return keyring_; }
+    const std::shared_ptr<Scheduler>& mainQueue() const { return mainQueue_; }
     void useKeyring(SyncKeyring keyring) { keyring_ = std::move(keyring); }
 
     const SyncStatus& status() const { return state_->status; }
