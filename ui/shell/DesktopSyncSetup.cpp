@@ -1,8 +1,8 @@
 #include "ui/shell/DesktopSyncSetup.h"
 
 #include "app/model/TimerModel.h"
-#include "app/services/SyncPasswordKeep.h"
 #include "app/services/SyncDeviceIdentity.h"
+#include "app/services/SyncPasswordKeep.h"
 #include "core/foundation/Log.h"
 #include "platform/linux/WebDavSyncLocation.h"
 #include "ui/shell/JournalSyncStartup.h"

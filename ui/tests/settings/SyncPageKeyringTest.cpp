@@ -11,15 +11,15 @@
 #include <string>
 #include <vector>
 
+#include "QtTestApplication.h"
 #include "app/model/TimerModel.h"
 #include "app/services/SyncPasswordKeep.h"
-#include "model/ModelTestRig.h"
 #include "core/text/TextLookup.h"
+#include "model/ModelTestRig.h"
 #include "ui/controls/SoftLabel.h"
 #include "ui/settings/SyncSettingsPage.h"
 #include "ui/shell/DesktopSyncSetup.h"
 #include "ui/shell/JournalSyncStartup.h"
-#include "QtTestApplication.h"
 
 using namespace bexo;
 using namespace bexo::testing;
