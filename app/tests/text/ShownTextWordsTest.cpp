@@ -17,8 +17,9 @@
 namespace bexo {
 namespace {
 
-// The other platform's words; "Mac" as a word of its own only ("Machine",
-// "macro" pass).
+// Words of another vendor's computers and phones, which the Linux desktop
+// says otherwise (tray, panel, touchpad, settings); "Mac" as a word of its
+// own only ("Machine", "macro" pass).
 const std::regex& otherPlatformWords()
 {
     static const std::regex words(
