@@ -158,7 +158,45 @@ void SoftPillView::rewatch()
     describe();
     followFill(false);
     if (const int wanted = wantedWidth(); wanted != width() && onWidth) onWidth(wanted);
-    if (look() != drawnLook_) update();
+    redrawIfChanged();
+}
+
+QString SoftPillView::shownTime() const
+{
+    if (!shown_ || shown_->phase.get() == TimerPhase::finished) return {};
+    return timeText(*shown_);
+}
+
+void SoftPillView::redrawIfChanged()
+{
+    const QString time = shownTime();
+    const bool sameTime = time == drawnTime_;
+    const QString rest = look();
+    if (rest != drawnLook_) {
+        update();
+        return;
+    }
+    if (sameTime) return;
+    // Only the time moved on: while it keeps its width nothing beside it
+    // moves, so only its cells are drawn again.
+    if (!time.isEmpty() && !drawnTime_.isEmpty() && layoutWidthOfTime(time) == layoutWidthOfTime(drawnTime_)) {
+        if (const std::optional<Layout> at = layout()) {
+            update(clockArea(at->time).toAlignedRect());
+            return;
+        }
+    }
+    update();
+}
+
+qreal SoftPillView::layoutWidthOfTime(const QString& time)
+{
+    return std::ceil(MonoDigits::width(time, timeFont()));
+}
+
+QRectF SoftPillView::clockArea(const QRectF& time)
+{
+    // A heavy face's ink may pass its advance by a point or two.
+    return time.adjusted(-C::liveSpacing / 2, 0, C::liveSpacing / 2, 0);
 }
 
 QString SoftPillView::look() const
@@ -167,7 +205,7 @@ QString SoftPillView::look() const
     const BexoTimer& slot = *shown_;
     const SoftLookColor fill = C::fillColor(slot, SoftColors::appearanceOf(this) == Appearance::dark);
     const bool ringing = slot.phase.get() == TimerPhase::finished;
-    return QStringList { QString::number(int(slot.phase.get())), ringing ? QString() : timeText(slot),
+    return QStringList { QString::number(int(slot.phase.get())),
         q(ringing ? C::ringingName(slot) : C::caption(slot)), ringing ? q(C::ringingAction(slot)) : QString(),
         QString::number(model_.showBexo.get()), QString::number(fill.rgb), QString::number(fill.opacity) }
         .join(QChar(0x1F));
@@ -198,7 +236,7 @@ void SoftPillView::followFill(bool animate)
     fill_.moveTo(target, animate && C::fillAnimates(*shown_, reduceMotion()));
     if (!animate) return;
     // Most ticks change nothing else: the time shows whole seconds.
-    if (look() != drawnLook_) update();
+    redrawIfChanged();
 }
 
 std::optional<SoftPillView::Layout> SoftPillView::layout() const
@@ -232,7 +270,7 @@ std::optional<SoftPillView::Layout> SoftPillView::layout() const
         at.head = QRectF(x, (h - C::headSide) / 2, C::headSide, C::headSide);
         x += C::headSide + C::liveSpacing;
     }
-    const qreal timeWidth = std::ceil(MonoDigits::width(timeText(*slot), timeFont()));
+    const qreal timeWidth = layoutWidthOfTime(timeText(*slot));
     at.time = QRectF(x, 0, timeWidth, h);
     x += timeWidth + C::liveSpacing;
     if (!revealed) {
@@ -325,6 +363,7 @@ void SoftPillView::paintEvent(QPaintEvent*)
     const std::optional<Layout> at = layout();
     if (!slot || !at) return; // a clear pill
     drawnLook_ = look();
+    drawnTime_ = shownTime();
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);

@@ -62,6 +62,9 @@ public:
 
     // The parts as laid out now; none without a subject.
     std::optional<Layout> layout() const;
+    // What a new second of the live time draws again: its cells, with room
+    // for the ink past their edges.
+    static QRectF clockArea(const QRectF& time);
     Target targetAt(QPointF point) const;
 
     std::vector<Button> paintedButtons() const override;
@@ -92,7 +95,13 @@ protected:
 private:
     void rewatch();
     void describe();
+    // What the pill shows besides its fill and its time.
     QString look() const;
+    QString shownTime() const;
+    // Draws again what a change of the model changed on screen: nothing, the
+    // time's cells, or the whole pill.
+    void redrawIfChanged();
+    static qreal layoutWidthOfTime(const QString& time);
     void followFill(bool animate);
     void paintLive(QPainter& p, const BexoTimer& slot, const Layout& at);
     void paintRinging(QPainter& p, const BexoTimer& slot, const Layout& at);
@@ -123,6 +132,7 @@ private:
     // What the pill shows besides its fill, as last drawn: a tick or a
     // model change that leaves it as it was draws nothing.
     QString drawnLook_;
+    QString drawnTime_;
     QImage head_;
     // Text is laid out once per string: each clock character, and the
     // caption as last elided.

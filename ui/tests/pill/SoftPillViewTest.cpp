@@ -162,11 +162,15 @@ namespace {
 class PaintCount : public QObject {
 public:
     int paints = 0;
+    std::vector<QRect> areas;
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override
     {
-        if (event->type() == QEvent::Paint) ++paints;
+        if (event->type() == QEvent::Paint) {
+            ++paints;
+            areas.push_back(static_cast<QPaintEvent*>(event)->region().boundingRect());
+        }
         return false;
     }
 };
@@ -236,4 +240,46 @@ TEST_F(SoftPillViewTest, APaintedButtonIsAPushButtonThatAScreenReaderPresses)
     ASSERT_EQ(names().size(), 1u);
     press(0);
     EXPECT_NE(ringing->phase.get(), TimerPhase::finished) << "the ringing pill's button stops it";
+}
+
+// A new second that keeps the time's width (50:00 to 49:59) draws only the
+// time's cells; one that changes its width (10:00 to 9:59) moves the
+// caption and draws the whole pill.
+TEST_F(SoftPillViewTest, ANewSecondDrawsOnlyTheTimeWhileItKeepsItsWidth)
+{
+    for (const double armed : { 3000.0, 600.0 }) {
+        SCOPED_TRACE(armed);
+        ModelTestRig own;
+        const std::shared_ptr<TimerModel> timers = own.build(false);
+        SoftPillState pillState;
+        SoftPillView pill(*timers, pillState, [] {}, [] {});
+        const auto slot = addSlot(*timers, *own.clock, TimerPhase::running, armed);
+        pill.show();
+        timers->tick();
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(pill.layout());
+        const QRectF time = pill.layout()->time;
+        const std::string first = DurationFormat::clock(slot->displayedSeconds());
+        PaintCount count;
+        for (int i = 0; i < 8 && DurationFormat::clock(slot->displayedSeconds()) == first; ++i) {
+            count.areas.clear();
+            pill.installEventFilter(&count);
+            own.clock->advance(0.25);
+            timers->tick();
+            QCoreApplication::processEvents();
+            pill.removeEventFilter(&count);
+        }
+        const std::string next = DurationFormat::clock(slot->displayedSeconds());
+        ASSERT_NE(next, first);
+        ASSERT_EQ(count.areas.size(), 1u) << first << " to " << next;
+        const QRect drawn = count.areas.front();
+        if (first.size() != next.size()) {
+            EXPECT_EQ(drawn, pill.rect()) << first << " to " << next;
+        } else {
+            EXPECT_TRUE(SoftPillView::clockArea(time).toAlignedRect().contains(drawn))
+                << first << " to " << next << ": drawn from " << drawn.x() << ", " << drawn.width() << " wide";
+            EXPECT_LT(drawn.width(), pill.width() / 2);
+        }
+    }
 }
