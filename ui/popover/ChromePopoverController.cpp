@@ -43,6 +43,9 @@ void ChromePopoverController::queueLayout()
     QTimer::singleShot(0, this, [this, alive] {
         if (alive.expired()) return;
         relayoutPending_ = false;
+        // While the panel's events are watched, a change that left every
+        // content's size alone (a tick of a timer) measures nothing.
+        if (localMonitor_ && !contentAsked_) return;
         if (isVisible() && anchor_) layout(PopoverLayout::resizeSeconds);
     });
 }
@@ -279,9 +282,17 @@ void ChromePopoverController::layout(double duration)
 {
     if (!panel_ || !hosting_) return;
     const QRect frame = targetFrame();
+    // Measuring asked the panel's own layouts again; what they would ask
+    // is answered.
+    contentAsked_ = false;
+    for (QWidget* w = hosting_; w; w = w == panel_ ? nullptr : w->parentWidget())
+        QCoreApplication::removePostedEvents(w, QEvent::LayoutRequest);
     const bool reduce = reduceMotion && reduceMotion();
     // Most model changes (every tick of every timer) leave the size alone.
-    if (panel_->geometry() == frame && !(animation_ && animation_->state() == QAbstractAnimation::Running)) return;
+    const bool easing = animation_ && animation_->state() == QAbstractAnimation::Running;
+    if (panel_->geometry() == frame && !easing) return;
+    // A resize on its way to the same frame goes on as it is.
+    if (easing && animation_->endValue().toRect() == frame) return;
     if (animation_) animation_->stop();
     if (PopoverLayout::animatesResize(panel_->isVisible(), panel_->height(), frame.height(), reduce)) {
         auto* animation = new QPropertyAnimation(panel_, "geometry", this);
@@ -333,6 +344,8 @@ void ChromePopoverController::installDismissMonitors()
     removeDismissMonitors();
     qApp->installEventFilter(this);
     localMonitor_ = true;
+    // What changed while nothing watched is measured at the next change.
+    contentAsked_ = true;
     if (watchOutsideClicks) {
         std::weak_ptr<bool> alive = alive_;
         globalMonitor_ = watchOutsideClicks([this, alive](QPoint global) {
@@ -367,8 +380,17 @@ bool ChromePopoverController::eventFilter(QObject* watched, QEvent* event)
     // The content took another size (a card went, a page grew), whether or
     // not the model changed: the panel measures again. A content that only
     // follows the panel's size asks nothing.
-    if (event->type() == QEvent::Resize && watched == root_ && hosting_ && root_->size() != hosting_->size())
+    if (event->type() == QEvent::Resize && watched == root_ && hosting_ && root_->size() != hosting_->size()) {
+        contentAsked_ = true;
         queueLayout();
+    }
+    // A widget of the panel asked for another size (its hint changed, a
+    // child came or went): measure again once the news has gone up.
+    if (event->type() == QEvent::LayoutRequest && panel_ && watched->isWidgetType()
+        && (watched == panel_ || panel_->isAncestorOf(static_cast<QWidget*>(watched)))) {
+        contentAsked_ = true;
+        queueLayout();
+    }
     if (event->type() == QEvent::MouseButtonPress && watched->isWidgetType()
         && static_cast<QWidget*>(watched)->isWindow()) {
         auto* mouse = static_cast<QMouseEvent*>(event);

@@ -125,6 +125,9 @@ private:
     Subscription globalMonitor_;
     Subscription modelChange_;
     bool relayoutPending_ = false;
+    // Whether a widget of the panel asked for another size since the
+    // panel was last measured.
+    bool contentAsked_ = true;
     ChromeRootFactory rootFactory_ = makeEmptyChromeRoot;
     ChromeRootReuse rootReuse_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

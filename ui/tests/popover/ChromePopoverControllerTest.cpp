@@ -169,6 +169,57 @@ TEST_F(ChromePopoverControllerTest, TheDisplayedPanelFollowsItsContentsHeightWit
     EXPECT_EQ(settled(380), 380);
 }
 
+namespace {
+
+// A content that counts how often the panel asks its size.
+class MeasuredContent : public QWidget {
+public:
+    mutable int asked = 0;
+    int height = 300;
+    QSize sizeHint() const override
+    {
+        ++asked;
+        return QSize(360, height);
+    }
+};
+
+} // namespace
+
+// A tick of a running timer changes no content's size: the open panel
+// measures nothing; a content that asks for another size is followed.
+TEST_F(ChromePopoverControllerTest, TicksMeasureNothingAndAContentsNewSizeIsFollowed)
+{
+    QPointer<MeasuredContent> content;
+    chrome->setRootFactory([&content](const ChromeRootContext&) {
+        content = new MeasuredContent;
+        return content.data();
+    });
+    chrome->reduceMotion = [] { return true; };
+    const auto slot = addSlot(*model, *rig.clock, TimerPhase::running, 600);
+    chrome->showMenu(anchor());
+    const auto settle = [] {
+        for (int turn = 0; turn < 5; ++turn) {
+            QApplication::processEvents();
+            QCoreApplication::sendPostedEvents();
+        }
+    };
+    settle();
+    ASSERT_TRUE(content);
+    ASSERT_EQ(chrome->panel()->height(), 300);
+    const int asked = content->asked;
+    for (int i = 0; i < 8; ++i) {
+        rig.clock->advance(0.25);
+        model->tick();
+        settle();
+    }
+    EXPECT_EQ(content->asked, asked) << "ticks measured the panel";
+    content->height = 340;
+    content->updateGeometry();
+    for (int turn = 0; turn < 20 && chrome->panel()->height() != 340; ++turn) settle();
+    EXPECT_EQ(chrome->panel()->height(), 340);
+    EXPECT_EQ(slot->phase.get(), TimerPhase::running);
+}
+
 TEST_F(ChromePopoverControllerTest, ConfirmIsNarrowAndItsDismissalDropsThePendingTimer)
 {
     const Uuid pulled = pendingPull();
