@@ -15,8 +15,9 @@ TEST_BUILD_DIR ?= build/test
 deps:
 	./scripts/install-deps.sh
 
-# The build a user runs, the release tests and the shot tools share one
-# folder and one configuration; each command builds only what it needs.
+# The build a user runs, the release tests and the shot programs share one
+# folder; each command builds only what it needs. The shot programs are
+# configured in by `make shots` alone.
 configure-release: deps
 	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBEXO_BUILD_TESTS=ON
 
@@ -33,8 +34,10 @@ run: build
 test: deps fuzz test-sanitize test-release
 
 configure-sanitize: deps
-	cmake -S . -B $(TEST_BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Sanitize -DBEXO_BUILD_BENCH=ON
+	cmake -S . -B $(TEST_BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Sanitize -DBEXO_BUILD_BENCH=ON -DBEXO_BUILD_SHOTS=ON
 
+# The screenshot harness's own tests run here too: BEXO_BUILD_SHOTS builds
+# them (its picture programs stay out of the default build).
 test-sanitize: configure-sanitize
 	cmake --build $(TEST_BUILD_DIR) -j $(JOBS)
 	cd $(TEST_BUILD_DIR) && QT_QPA_PLATFORM=offscreen \
@@ -64,8 +67,9 @@ fuzz: deps
 # pages under build/shots/<language>/ and the other families (controls,
 # cards, pill, journal, welcome flow, ...) in folders of their own;
 # `scripts/take-shots.sh --list` names them. SHOTS="pill journal" takes only
-# those families.
+# those families. The programs live in devtools/shots/, outside the app.
 shots: configure-release
+	cmake -S . -B $(BUILD_DIR) -DBEXO_BUILD_SHOTS=ON
 	./scripts/take-shots.sh -b $(BUILD_DIR) -o build/shots -j $(JOBS) $(SHOTS)
 
 bench: deps

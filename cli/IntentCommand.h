@@ -43,8 +43,8 @@ struct ParsedCommand {
 
 // Whether the arguments (program path first) are for the client: the first
 // one after the path is a word (a command, or a mistyped one), an option
-// with two dashes, or -h or -V. Other arguments with one dash
-// ("-BexoJournalShot", Qt's "-session") are the app's.
+// with two dashes, or -h or -V. Other arguments with one dash (Qt's
+// "-session", "-platform") are the app's.
 bool isClientInvocation(const std::vector<std::string>& arguments);
 
 // Reads the arguments after the program path; errors are written in

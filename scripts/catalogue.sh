@@ -27,8 +27,8 @@ t:1 format:1 lookUp:1
 # The app's own sources and the shot tools that picture them; tests and
 # the control galleries show no texts of their own.
 sources() {
-    find app core ui cli platform \( -name '*.cpp' -o -name '*.h' \) \
-        -not -path '*/tests/*' -not -path 'ui/gallery/*' | LC_ALL=C sort
+    find app core ui cli platform devtools \( -name '*.cpp' -o -name '*.h' \) \
+        -not -path '*/tests/*' -not -path 'devtools/shots/gallery/*' | LC_ALL=C sort
 }
 
 pot() {

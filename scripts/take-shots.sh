@@ -5,8 +5,9 @@
 #
 #   scripts/take-shots.sh [-b BUILD_DIR] [-o OUT_DIR] [-j JOBS] [FAMILY...]
 #
-# BUILD_DIR is a configured build (default build/release), OUT_DIR the root
-# of the pictures (default build/shots). Without FAMILY every family is
+# BUILD_DIR is a build configured with -DBEXO_BUILD_SHOTS=ON (default
+# build/release; `make shots` configures it), OUT_DIR the root of the
+# pictures (default build/shots). Without FAMILY every family is
 # taken; `scripts/take-shots.sh --list` names them. The programs a family
 # runs are built first (they are left out of the default build).
 set -euo pipefail
@@ -19,7 +20,7 @@ jobs=$(nproc)
 # names {lang} runs once in English and once in Spanish.
 shots_table() {
   cat <<'EOF'
-popover        bexo                      -BexoPopoverFitShot {out}/{lang} {lang}
+popover        bexo-shots                -BexoPopoverFitShot {out}/{lang} {lang}
 confirm        bexo-confirm-shots        {out}/{lang} {lang}
 notice         bexo-notice-shots         {out}/{lang} {lang}
 settings       bexo-settings-shots       {out}/{lang} {lang}
@@ -36,7 +37,7 @@ pill           bexo-pill-shots           {out}/pill {lang}
 widget-shapes  bexo-widget-shapes        {out}/widget-shapes.png
 screens        bexo-screen-shots         {out}/screens
 toast          bexo-toast-sheet          {out}/toast.png
-journal        bexo                      -BexoJournalShot {out}/journal
+journal        bexo-shots                -BexoJournalShot {out}/journal
 journal-dark   bexo-journal-shots        {out}/journal-dark dark
 onboarding     bexo-onboarding-shots     {out}/onboarding/{lang} {lang}
 EOF
@@ -63,7 +64,11 @@ done
 shift $((OPTIND - 1))
 
 if [ ! -f "$build_dir/CMakeCache.txt" ]; then
-  echo "take-shots: $build_dir is not a configured build (make configure-release makes one)" >&2
+  echo "take-shots: $build_dir is not a configured build (make shots makes one)" >&2
+  exit 2
+fi
+if ! grep -q '^BEXO_BUILD_SHOTS:BOOL=ON$' "$build_dir/CMakeCache.txt"; then
+  echo "take-shots: $build_dir builds no screenshot programs (configure it with -DBEXO_BUILD_SHOTS=ON)" >&2
   exit 2
 fi
 
@@ -131,10 +136,10 @@ shots_table | while read -r family program arguments; do
   if [[ "$arguments" == *"{lang}"* ]]; then
     for lang in en es; do
       # shellcheck disable=SC2086
-      run "$build_dir/ui/$program" ${arguments//\{lang\}/$lang}
+      run "$build_dir/devtools/shots/$program" ${arguments//\{lang\}/$lang}
     done
   else
     # shellcheck disable=SC2086
-    run "$build_dir/ui/$program" $arguments
+    run "$build_dir/devtools/shots/$program" $arguments
   fi
 done

@@ -29,7 +29,6 @@
 
 #include "app/AppInfo.h"
 #include "app/shell/AppDelegate.h"
-#include "app/shell/LaunchArguments.h"
 #include "cli/DbusIntentTransport.h"
 #include "cli/IntentCommand.h"
 #include "core/foundation/Log.h"
@@ -88,58 +87,50 @@ void tellAlreadyRunning(const bexo::InstanceLock& lock)
 
 // Everything of ours lives in here, so that it is gone, with its saves,
 // when this returns.
-int runApp(QApplication& app, const std::vector<std::string>& arguments, bool screenshotRun)
+int runApp(QApplication& app, const std::vector<std::string>& arguments)
 {
     using namespace bexo;
     constexpr Log log("shell");
-    // A screenshot run may overlap a running app: it neither owns the name
-    // nor hands over.
     SingleInstance instance;
     // Until the delegate has built the model, the intents answer that Bexo
     // is not ready.
     auto* intents = new IntentService(instance.busObject(), [] { return AppDelegate::runningModel(); });
-    // Before any stored file is read. A screenshot run stores nothing of
-    // the user's and takes no lock; a test's app has a data folder of its
+    // Before any stored file is read. A test's app has a data folder of its
     // own, so a running copy of the user's never blocks it.
-    std::optional<InstanceLock> dataLock;
-    if (!screenshotRun) {
-        dataLock.emplace(xdg::dataDirectory());
-        if (dataLock->status() == InstanceLock::Status::failed) {
-            log.error("data lock not taken; running without it: " + dataLock->error());
-            tellAtStart(fillPlaceholders(TextTables::lookup("Bexo couldn't lock its data folder, so a second copy "
-                                                            "could overwrite its files: %@",
-                                             TextTables::currentLanguage()),
-                            { (xdg::dataDirectory() / InstanceLock::fileName).string() + " (" + dataLock->error() + ")" }),
-                ThenWhat::goesOn);
-        }
+    InstanceLock dataLock(xdg::dataDirectory());
+    if (dataLock.status() == InstanceLock::Status::failed) {
+        log.error("data lock not taken; running without it: " + dataLock.error());
+        tellAtStart(fillPlaceholders(TextTables::lookup("Bexo couldn't lock its data folder, so a second copy "
+                                                        "could overwrite its files: %@",
+                                         TextTables::currentLanguage()),
+                        { (xdg::dataDirectory() / InstanceLock::fileName).string() + " (" + dataLock.error() + ")" }),
+            ThenWhat::goesOn);
     }
-    if (dataLock && dataLock->status() == InstanceLock::Status::heldElsewhere) {
+    if (dataLock.status() == InstanceLock::Status::heldElsewhere) {
         // The owner may be on this bus (then it opens) or on another
         // session's (then this copy only says so).
         switch (instance.handOver()) {
         case SingleInstance::Claim::handedOver:
             return 0;
         default:
-            tellAlreadyRunning(*dataLock);
+            tellAlreadyRunning(dataLock);
             return 1;
         }
     }
-    if (!screenshotRun) {
-        switch (instance.claim()) {
-        case SingleInstance::Claim::handedOver:
-            return 0;
-        case SingleInstance::Claim::unanswered:
-        case SingleInstance::Claim::absent:
-            log.error("another copy owns the bus name but does not answer; not starting");
-            tellAtStart(TextTables::lookup("Another Bexo is running but does not answer. Quit it, or end its "
-                                           "process, and start Bexo again.",
-                            TextTables::currentLanguage()),
-                ThenWhat::ends);
-            return 1;
-        case SingleInstance::Claim::primary:
-        case SingleInstance::Claim::noBus:
-            break;
-        }
+    switch (instance.claim()) {
+    case SingleInstance::Claim::handedOver:
+        return 0;
+    case SingleInstance::Claim::unanswered:
+    case SingleInstance::Claim::absent:
+        log.error("another copy owns the bus name but does not answer; not starting");
+        tellAtStart(TextTables::lookup("Another Bexo is running but does not answer. Quit it, or end its "
+                                       "process, and start Bexo again.",
+                        TextTables::currentLanguage()),
+            ThenWhat::ends);
+        return 1;
+    case SingleInstance::Claim::primary:
+    case SingleInstance::Claim::noBus:
+        break;
     }
 
     LinuxAppPlatform platform(arguments);
@@ -163,7 +154,7 @@ int runApp(QApplication& app, const std::vector<std::string>& arguments, bool sc
     intents->setSaveNow({});
     // Changes that never reached the disk make the run a failed one.
     if (status == 0 && platform.quitWithUnsavedChanges()) status = 1;
-    if (!screenshotRun) log.info("ended");
+    log.info("ended");
     return status;
 }
 
@@ -189,9 +180,8 @@ int main(int argc, char* argv[])
     const std::vector<std::string> arguments(argv, argv + argc);
     // "bexo start 5" and the like ask the running app and need no display.
     if (cli::isClientInvocation(arguments)) return cli::runCommandLine(argc, argv);
-    const bool screenshotRun = LaunchArguments::isScreenshotRun(arguments);
 
-    applyQtPlatformChoice(screenshotRun);
+    applyQtPlatformChoice();
     if (auto reason = missingDisplayReason(
             std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"), std::getenv("QT_QPA_PLATFORM"))) {
         std::fprintf(stderr, "bexo: %s\n", reason->c_str());
@@ -207,6 +197,6 @@ int main(int argc, char* argv[])
     QApplication::setApplicationVersion(QString::fromUtf8(AppInfo::version()));
     QApplication::setDesktopFileName(QString::fromUtf8(AppInfo::identifier));
 
-    const int status = runApp(app, arguments, screenshotRun);
+    const int status = runApp(app, arguments);
     leaveWithoutQtTeardown(status);
 }

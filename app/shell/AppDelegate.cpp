@@ -5,7 +5,6 @@
 
 #include "app/services/SyncDeviceIdentity.h"
 #include "app/settings/BexoSettings.h"
-#include "app/shell/LaunchArguments.h"
 #include "core/design/BexoAccent.h"
 #include "core/foundation/Log.h"
 #include "core/presets/BexoDefaults.h"
@@ -44,26 +43,23 @@ AppDelegate::AppDelegate(AppPlatform& platform)
     // 2. No status item until launching finishes in a normal run.
     statusItem_.reset();
 
-    // 3. and 4. The mode; the screenshot harness picks its writer later
-    // from the same arguments.
-    screenshotRun_ = LaunchArguments::isScreenshotRun(platform_.arguments());
-    std::shared_ptr<Preferences> standard = platform_.standardPreferences(screenshotRun_);
+    // 3. and 4. The standard preferences and their defaults.
+    std::shared_ptr<Preferences> standard = platform_.standardPreferences();
     BexoSettings::registerDefaults(*standard);
 
-    // 5. and 6. The model: a screenshot run keeps it in its own suite and
-    // never ticks; a normal run lives in the standard preferences.
+    // 5. and 6. The model, in the standard preferences.
     TimerModel::Dependencies d;
     d.presets = std::make_shared<PresetStore>(*standard, BexoDefaults::presetsKey);
     d.notifier = nullptr;
     d.clock = std::make_shared<SystemClock>();
-    d.autoTick = !screenshotRun_;
-    d.defaults = screenshotRun_ ? platform_.openSuite(kScreenshotSuite) : standard;
-    platform_.provideServices(d, screenshotRun_);
+    d.autoTick = true;
+    d.defaults = standard;
+    platform_.provideServices(d);
     std::shared_ptr<SystemEvents> events = d.systemEvents;
     model_ = TimerModel::make(std::move(d));
     platform_.modelBuilt(*model_);
 
-    if (!screenshotRun_ && !platform_.isTestProcess() && platform_.cloudEntitled()) {
+    if (!platform_.isTestProcess() && platform_.cloudEntitled()) {
         platform_.registerForRemoteNotifications();
         const std::string deviceID = SyncDeviceIdentity::deviceID(model_->defaults());
         model_->enableCloudSync(platform_.makeKeyValueSyncStore(), deviceID, platform_.journalCloudStartsWithSync());
@@ -103,12 +99,6 @@ void AppDelegate::applicationDidFinishLaunching()
     platform_.applyColorAppIcon();
     platform_.setAccessoryPolicy();
 
-    if (screenshotRun_) {
-        // Every screenshot run quits once its writer returns.
-        platform_.terminate(platform_.writeScreenshot(*model_));
-        return;
-    }
-
     statusItem_ = platform_.makeStatusItem(model_);
 
     std::set<std::string> liveIDs;
@@ -133,13 +123,11 @@ void AppDelegate::applicationWillTerminate()
     if (SoundPlayer* sound = model_->sound()) sound->stopAlarm();
     platform_.unregisterHotkeys();
     model_->journal().flushToDisk();
-    // A screenshot run's standard error belongs to the harness.
-    if (!screenshotRun_) kLog.info("terminated");
+    kLog.info("terminated");
 }
 
 void AppDelegate::activate()
 {
-    if (screenshotRun_) return;
     if (statusItem_)
         statusItem_->openPopover();
     else

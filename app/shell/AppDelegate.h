@@ -1,7 +1,7 @@
 #pragma once
 // The application's entry: builds the one TimerModel and its collaborators
-// in a fixed order, then either runs a screenshot writer and quits or
-// starts the status item, clears stale banners and starts the updater; at
+// in a fixed order, then starts the status item, clears stale banners and
+// starts the updater; at
 // termination it releases what the running app holds.
 //
 //   construction                  the initialiser
@@ -21,9 +21,6 @@ namespace bexo {
 
 class AppDelegate {
 public:
-    // The preferences suite a screenshot run keeps its model in.
-    static constexpr const char* kScreenshotSuite = "bexo.pomodoro.stop.shot";
-
     explicit AppDelegate(AppPlatform& platform);
     ~AppDelegate();
     AppDelegate(const AppDelegate&) = delete;
@@ -39,8 +36,8 @@ public:
     // the status item exists.
     void activate();
 
-    // The model of this process: set at the end of the initialiser in every
-    // mode and never cleared (the intents reach the model through it).
+    // The model of this process: set at the end of the initialiser and
+    // never cleared (the intents reach the model through it).
     static std::shared_ptr<TimerModel> runningModel();
     // The update wrapper of this process, set last in the initialiser.
     static std::shared_ptr<BexoUpdater> runningUpdater();
@@ -48,14 +45,12 @@ public:
     const std::shared_ptr<TimerModel>& model() const { return model_; }
     BexoUpdater& updater() const { return *updater_; }
     StatusItemHandle* statusItem() const { return statusItem_.get(); }
-    bool screenshotRun() const { return screenshotRun_; }
 
 private:
     AppPlatform& platform_;
     std::shared_ptr<TimerModel> model_;
     std::shared_ptr<BexoUpdater> updater_;
     std::unique_ptr<StatusItemHandle> statusItem_;
-    bool screenshotRun_ = false;
     bool terminated_ = false;
     bool activationPending_ = false;
     Subscription terminateObserver_;

@@ -29,11 +29,8 @@ public:
 
     // ---- Stores and services --------------------------------------------
 
-    // The app's own preferences. A screenshot run gets a store that keeps
-    // the user's settings out of the picture and untouched.
-    virtual std::shared_ptr<Preferences> standardPreferences(bool screenshot) = 0;
-    // A separate named preferences suite.
-    virtual std::shared_ptr<Preferences> openSuite(const std::string& name) = 0;
+    // The app's own preferences.
+    virtual std::shared_ptr<Preferences> standardPreferences() = 0;
     // The controller behind the update wrapper.
     virtual std::unique_ptr<SoftwareUpdater> makeSoftwareUpdater(bool startsUpdater) = 0;
     // Runs work on the main queue; callable from any thread.
@@ -42,9 +39,8 @@ public:
     virtual Json information() const = 0;
     // Fills the model's services: the notification service, the
     // display-sleep assertion, the main queue, system events, sound,
-    // reminders, journal, toast and the sync link. A screenshot run gets
-    // services that touch nothing of the user's.
-    virtual void provideServices(TimerModel::Dependencies& services, bool screenshot) = 0;
+    // reminders, journal, toast and the sync link.
+    virtual void provideServices(TimerModel::Dependencies& services) = 0;
     // The model exists: what is handed to it after construction.
     virtual void modelBuilt(TimerModel&) { }
 
@@ -63,10 +59,6 @@ public:
     virtual void applyColorAppIcon() = 0;
     // No taskbar entry: the app lives in the tray.
     virtual void setAccessoryPolicy() = 0;
-    // Runs the screenshot writer the launch arguments pick, on the app's
-    // own model; answers the exit status. A flag without its value writes
-    // nothing.
-    virtual int writeScreenshot(TimerModel& model) = 0;
     // Ends the process once the current work returns.
     virtual void terminate(int status) = 0;
     virtual std::unique_ptr<StatusItemHandle> makeStatusItem(std::shared_ptr<TimerModel> model) = 0;

@@ -68,9 +68,9 @@ TEST(IntentCommand, TheClientTakesOnlyItsCommandsAndOptions)
     EXPECT_FALSE(isClientInvocation({ "bexo", "-hv" }));
     EXPECT_TRUE(isClientInvocation({ "bexo", "--verbose" }));
     EXPECT_TRUE(isClientInvocation({ "bexo", "" }));
-    // The app's own launch flags, and Qt's, have one dash.
+    // Qt's launch flags have one dash.
     EXPECT_FALSE(isClientInvocation({ "bexo" }));
-    EXPECT_FALSE(isClientInvocation({ "bexo", "-BexoPopoverFitShot", "start" }));
+    EXPECT_FALSE(isClientInvocation({ "bexo", "-platform", "xcb" }));
     EXPECT_FALSE(isClientInvocation({ "bexo", "-session", "10abc" }));
 }
 

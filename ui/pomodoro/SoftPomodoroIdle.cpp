@@ -16,7 +16,7 @@
 #include "ui/design/SoftText.h"
 #include "ui/design/SoftTypeface.h"
 #include "ui/pomodoro/SoftPomodoroCard.h"
-#include "ui/shots/SoftShot.h"
+#include "ui/design/SoftShot.h"
 
 namespace bexo {
 

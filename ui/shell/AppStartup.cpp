@@ -17,14 +17,8 @@
 #include "app/services/AssistiveSettings.h"
 #include "app/services/BexoSyncLink.h"
 #include "app/services/JournalCenterFactory.h"
-#include "app/services/memory/MemoryKeyValueSyncLink.h"
-#include "app/services/memory/MemoryNotificationService.h"
-#include "app/services/memory/MemoryReminderScheduler.h"
-#include "app/services/memory/MemorySoundPlayer.h"
-#include "app/services/memory/MemoryToastController.h"
 #include "app/statusbar/StatusItemController.h"
 #include "app/toast/PanelToastController.h"
-#include "core/journal/store/JournalFiles.h"
 #include "core/sentence/SentenceHost.h"
 #include "platform/linux/DBusNotificationBus.h"
 #include "platform/linux/DesktopFocusStatus.h"
@@ -33,8 +27,6 @@
 #include "platform/linux/QtScheduler.h"
 #include "platform/linux/QtSoundLibrary.h"
 #include "platform/linux/DesktopSleepPreventer.h"
-#include "platform/memory/MemoryDisplaySleepPreventer.h"
-#include "platform/memory/MemorySystemEvents.h"
 #include "ui/accessibility/AccessibleAnnouncer.h"
 #include "ui/design/DesktopPortal.h"
 #include "ui/design/SoftTypeface.h"
@@ -58,36 +50,6 @@ std::shared_ptr<JournalSyncStartup>& runningSyncStartup()
     return startup;
 }
 
-// A screenshot run draws from the model alone: nothing it does reaches the
-// desktop or the user's files.
-void provideScreenshotServices(TimerModel::Dependencies& d)
-{
-    d.notifications = std::make_shared<MemoryNotificationService>();
-    d.sleepless = std::make_shared<MemoryDisplaySleepPreventer>();
-    d.scheduler = std::make_shared<QtScheduler>();
-    // No system bus, no signal handlers: standard error carries the
-    // harness's lines only. Quitting still ends the run as usual.
-    auto events = std::make_shared<MemorySystemEvents>();
-    if (auto* app = QCoreApplication::instance()) {
-        QObject::connect(app, &QCoreApplication::aboutToQuit, app, [weak = std::weak_ptr<MemorySystemEvents>(events)] {
-            if (auto alive = weak.lock()) alive->terminate();
-        });
-    }
-    d.systemEvents = events;
-    d.sound = std::make_shared<MemorySoundPlayer>();
-    d.makeReminders = [](NotificationService&, Preferences&) { return std::make_unique<MemoryReminderScheduler>(); };
-    // The journal is never read from or written to disk.
-    d.makeJournal = [scheduler = d.scheduler, clock = d.clock](
-                        Preferences& prefs, JournalDevice device, const std::string& deviceID, bool) {
-        return std::make_unique<JournalCenter>(JournalFiles::directory(&prefs, nullptr), device, deviceID, false,
-            JournalCenter::Services { scheduler, clock });
-    };
-    d.makeToast = [] { return std::make_unique<MemoryToastController>(); };
-    d.makeSyncLink = [](std::shared_ptr<SyncStore> store, const std::string& deviceID, PresetStore&,
-                         std::function<std::shared_ptr<BexoTimer>()>,
-                         const Clock&) { return std::make_unique<MemoryKeyValueSyncLink>(std::move(store), deviceID); };
-}
-
 // The status item and the panels it owns, for the whole run.
 class DesktopStatusItem final : public StatusItemHandle {
 public:
@@ -106,13 +68,8 @@ private:
 
 } // namespace
 
-std::function<void(TimerModel&)> provideServices(TimerModel::Dependencies& d, bool screenshot)
+std::function<void(TimerModel&)> provideServices(TimerModel::Dependencies& d)
 {
-    if (screenshot) {
-        provideScreenshotServices(d);
-        return [](TimerModel&) {};
-    }
-
     d.sleepless = std::make_shared<DesktopSleepPreventer>();
     d.scheduler = std::make_shared<QtScheduler>();
     // The desktop's screens as the notch reads them: no housing on Linux.
@@ -122,8 +79,7 @@ std::function<void(TimerModel&)> provideServices(TimerModel::Dependencies& d, bo
     SentenceHost::useMainQueue(d.scheduler);
     auto systemEvents = std::make_shared<LinuxSystemEvents>();
     d.systemEvents = systemEvents;
-    // The real player and notifier; tests and the screenshot harness keep
-    // the memory ones, so they stay silent.
+    // The real player and notifier.
     auto sounds = std::make_shared<QtSoundLibrary>(SoftTypeface::resourceDirectory());
     auto player = std::make_shared<AlarmSoundPlayer>(sounds, d.defaults, d.scheduler, d.clock);
     d.sound = player;

@@ -5,9 +5,7 @@
 // in-memory version, so the model runs and persists its timers while
 // those arrive; the alarm player, the desktop's notifications, the
 // screensaver inhibitor, the toast, the journal centre, the water and
-// eye-rest reminders and key-value sync are the real ones. A screenshot run
-// always gets in-memory services: it never touches the user's journal,
-// notifications, sounds, display or cloud.
+// eye-rest reminders and key-value sync are the real ones.
 
 #include <functional>
 #include <memory>
@@ -23,7 +21,7 @@ class SyncStore;
 // Fills every service of the model but the seven the application delegate
 // chooses (presets, notifier, clock, ticking, preferences). Answers what
 // the model gets once it exists (the Pomodoro phase pulse).
-std::function<void(TimerModel&)> provideServices(TimerModel::Dependencies& d, bool screenshot);
+std::function<void(TimerModel&)> provideServices(TimerModel::Dependencies& d);
 
 // The key-value store over the user's sync location ("Settings" in it);
 // none before the services exist.

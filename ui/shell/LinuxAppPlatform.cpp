@@ -26,11 +26,9 @@
 #include "platform/linux/QtScheduler.h"
 #include "platform/linux/SilentHapticPerformer.h"
 #include "platform/linux/XdgAutostartLoginItem.h"
-#include "platform/memory/InMemoryPreferences.h"
 #include "ui/design/SoftTypeface.h"
 #include "ui/shell/AppIcon.h"
 #include "ui/shell/AppStartup.h"
-#include "ui/shots/ShotLaunch.h"
 
 extern char** environ;
 
@@ -110,39 +108,26 @@ bool LinuxAppPlatform::isTestProcess() const
     return DeskProduction::isTestProcess(ownEnvironment(), ownArguments());
 }
 
-std::shared_ptr<Preferences> LinuxAppPlatform::standardPreferences(bool screenshot)
+std::shared_ptr<Preferences> LinuxAppPlatform::standardPreferences()
 {
     if (standard_) return standard_;
-    // A screenshot run neither reads nor writes the user's settings.
-    if (screenshot) {
-        standard_ = std::make_shared<InMemoryPreferences>();
-        group_ = std::make_shared<InMemoryPreferences>();
-    } else {
-        // Changes made in one turn of the event loop are written together.
-        auto laterTurn = [](std::function<void()> work) {
-            QMetaObject::invokeMethod(qApp, std::move(work), Qt::QueuedConnection);
-        };
-        // A write that fails is tried again on the main queue's timers.
-        auto retries = std::make_shared<QtScheduler>();
-        auto standard
-            = std::make_shared<JsonFilePreferences>(JsonFilePreferences::standardSuitePath(), laterTurn, retries);
-        auto group = std::make_shared<JsonFilePreferences>(JsonFilePreferences::groupSuitePath(), laterTurn, retries);
-        settingFiles_ = { standard, group };
-        standard_ = std::move(standard);
-        group_ = std::move(group);
-        // Linux desktops offer no haptics: the setting is kept, nothing plays.
-        static SilentHapticPerformer haptics;
-        SoftHaptics::install(standard_.get(), &haptics);
-    }
+    // Changes made in one turn of the event loop are written together.
+    auto laterTurn = [](std::function<void()> work) {
+        QMetaObject::invokeMethod(qApp, std::move(work), Qt::QueuedConnection);
+    };
+    // A write that fails is tried again on the main queue's timers.
+    auto retries = std::make_shared<QtScheduler>();
+    auto standard = std::make_shared<JsonFilePreferences>(JsonFilePreferences::standardSuitePath(), laterTurn, retries);
+    auto group = std::make_shared<JsonFilePreferences>(JsonFilePreferences::groupSuitePath(), laterTurn, retries);
+    settingFiles_ = { standard, group };
+    standard_ = std::move(standard);
+    group_ = std::move(group);
+    // Linux desktops offer no haptics: the setting is kept, nothing plays.
+    static SilentHapticPerformer haptics;
+    SoftHaptics::install(standard_.get(), &haptics);
     BexoWaterStore::setSharedSuite(group_.get());
     BexoWaterStore::setStandardPreferences(standard_.get());
     return standard_;
-}
-
-std::shared_ptr<Preferences> LinuxAppPlatform::openSuite(const std::string&)
-{
-    // The only named suite is the screenshot run's, which lives in memory.
-    return std::make_shared<InMemoryPreferences>();
 }
 
 std::unique_ptr<SoftwareUpdater> LinuxAppPlatform::makeSoftwareUpdater(bool)
@@ -160,10 +145,9 @@ Json LinuxAppPlatform::information() const
     return AppInfo::information();
 }
 
-void LinuxAppPlatform::provideServices(TimerModel::Dependencies& services, bool screenshot)
+void LinuxAppPlatform::provideServices(TimerModel::Dependencies& services)
 {
-    screenshot_ = screenshot;
-    modelBuilt_ = bexo::provideServices(services, screenshot);
+    modelBuilt_ = bexo::provideServices(services);
     if (services.systemEvents) sleepFlush_ = services.systemEvents->willSleep.connect([this] { flushSettingFiles(); });
 }
 
@@ -190,9 +174,8 @@ void LinuxAppPlatform::modelBuilt(TimerModel& model)
     // An "open at login" entry whose program was moved or removed starts
     // this one again; checked once the launch (and the icon) is done: the
     // first turn of the event loop runs the launch, the second this.
-    if (!screenshot_)
-        QTimer::singleShot(0, qApp,
-            [] { QTimer::singleShot(0, qApp, [] { XdgAutostartLoginItem::forThisProgram()->mendIfStale(); }); });
+    QTimer::singleShot(
+        0, qApp, [] { QTimer::singleShot(0, qApp, [] { XdgAutostartLoginItem::forThisProgram()->mendIfStale(); }); });
 }
 
 void LinuxAppPlatform::flushSettingFiles()
@@ -256,11 +239,6 @@ void LinuxAppPlatform::setAccessoryPolicy()
     // No window means no taskbar entry; what remains is that closing a
     // panel never quits the tray app.
     QApplication::setQuitOnLastWindowClosed(false);
-}
-
-int LinuxAppPlatform::writeScreenshot(TimerModel& model)
-{
-    return runScreenshotLaunch(arguments_, model);
 }
 
 void LinuxAppPlatform::terminate(int status)

@@ -24,12 +24,11 @@ public:
     std::vector<std::string> arguments() const override { return arguments_; }
     bool isTestProcess() const override;
 
-    std::shared_ptr<Preferences> standardPreferences(bool screenshot) override;
-    std::shared_ptr<Preferences> openSuite(const std::string& name) override;
+    std::shared_ptr<Preferences> standardPreferences() override;
     std::unique_ptr<SoftwareUpdater> makeSoftwareUpdater(bool startsUpdater) override;
     void toMainQueue(std::function<void()> work) override;
     Json information() const override;
-    void provideServices(TimerModel::Dependencies& services, bool screenshot) override;
+    void provideServices(TimerModel::Dependencies& services) override;
     void modelBuilt(TimerModel& model) override;
 
     bool cloudEntitled() override;
@@ -40,7 +39,6 @@ public:
 
     void applyColorAppIcon() override;
     void setAccessoryPolicy() override;
-    int writeScreenshot(TimerModel& model) override;
     void terminate(int status) override;
     std::unique_ptr<StatusItemHandle> makeStatusItem(std::shared_ptr<TimerModel> model) override;
 
@@ -67,7 +65,6 @@ private:
     std::shared_ptr<Preferences> standard_;
     std::shared_ptr<Preferences> group_;
     std::function<void(TimerModel&)> modelBuilt_;
-    bool screenshot_ = false;
     // The icon is applied twice during launch and read from disk once.
     std::optional<std::optional<QIcon>> colorIcon_;
     bool quitUnsaved_ = false;

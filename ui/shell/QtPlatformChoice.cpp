@@ -35,11 +35,10 @@ bool overridesUsersPlatform(const QtPlatformEnvironment& environment)
     return set(environment.qpaPlatform) && namesWayland(environment.qpaPlatform) && set(environment.display);
 }
 
-std::optional<std::string> chooseQtPlatform(const QtPlatformEnvironment& environment, bool screenshotRun)
+std::optional<std::string> chooseQtPlatform(const QtPlatformEnvironment& environment)
 {
     if (overridesUsersPlatform(environment)) return "xcb";
     if (set(environment.qpaPlatform)) return std::nullopt;
-    if (screenshotRun) return "offscreen";
     const bool wayland = set(environment.waylandDisplay)
         || (set(environment.sessionType) && std::string_view(environment.sessionType) == "wayland");
     // Without DISPLAY there is no XWayland to run on: Qt's own choice is
@@ -48,10 +47,10 @@ std::optional<std::string> chooseQtPlatform(const QtPlatformEnvironment& environ
     return std::nullopt;
 }
 
-void applyQtPlatformChoice(bool screenshotRun)
+void applyQtPlatformChoice()
 {
     const QtPlatformEnvironment environment = QtPlatformEnvironment::current();
-    if (auto platform = chooseQtPlatform(environment, screenshotRun)) {
+    if (auto platform = chooseQtPlatform(environment)) {
         if (overridesUsersPlatform(environment)) {
             Log("shell").info(std::string("running on xcb (XWayland) in place of QT_QPA_PLATFORM=")
                 + environment.qpaPlatform + ": on Wayland the popover and the pill cannot be placed nor hot keys taken");

@@ -19,7 +19,7 @@
 #include "ui/notch/NotchPanelWindow.h"
 #include "ui/notch/NotchSurfaceView.h"
 #include "platform/memory/ManualScheduler.h"
-#include "ui/shots/ShotModel.h"
+#include "ui/testkit/ShotModel.h"
 
 using namespace bexo;
 

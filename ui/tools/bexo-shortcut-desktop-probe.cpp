@@ -18,7 +18,7 @@
 #include "ui/settings/SettingsPageView.h"
 #include "ui/settings/ShortcutRowView.h"
 #include "ui/settings/ShortcutsPage.h"
-#include "ui/shots/ShotModel.h"
+#include "ui/testkit/ShotModel.h"
 
 using namespace bexo;
 

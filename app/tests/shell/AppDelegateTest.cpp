@@ -31,8 +31,8 @@ TEST(AppDelegate, TheInitialiserBuildsUpdaterDefaultsModelAndCloudInOrder)
     AppDelegate delegate(platform);
 
     EXPECT_EQ(platform.log,
-        (Calls { "makeSoftwareUpdater starts=0 defaults=0", "standardPreferences screenshot=0",
-            "provideServices screenshot=0", "cloudEntitled", "registerForRemoteNotifications",
+        (Calls { "makeSoftwareUpdater starts=0 defaults=0", "standardPreferences",
+            "provideServices", "cloudEntitled", "registerForRemoteNotifications",
             "makeKeyValueSyncStore" }));
     // The migration ran on the standard preferences before the model read them.
     EXPECT_EQ(delegate.model()->workMinutes.get(), 25);
@@ -51,43 +51,24 @@ TEST(AppDelegate, TheCloudIsUsedOnlyOutsideTestHostsWithASyncLocation)
     struct Case {
         bool testProcess;
         bool entitled;
-        bool screenshot;
         bool usesCloud;
     };
     const Case cases[] = {
-        { false, true, false, true },
-        { true, true, false, false },
-        { false, false, false, false },
-        { true, false, false, false },
-        { false, true, true, false },
+        { false, true, true },
+        { true, true, false },
+        { false, false, false },
+        { true, false, false },
     };
     for (const Case& c : cases) {
         RecordingAppPlatform platform;
         platform.testProcess = c.testProcess;
         platform.entitled = c.entitled;
-        if (c.screenshot) platform.launchArguments = { "/usr/bin/bexo", "-BexoJournalShot" };
         AppDelegate delegate(platform);
         const bool registered = std::count(platform.log.begin(), platform.log.end(), "registerForRemoteNotifications");
-        EXPECT_EQ(registered, c.usesCloud) << c.testProcess << c.entitled << c.screenshot;
+        EXPECT_EQ(registered, c.usesCloud) << c.testProcess << c.entitled;
         EXPECT_EQ(platform.rig.linksMade, c.usesCloud ? 1 : 0);
         EXPECT_EQ(delegate.model()->cloudSyncLink() != nullptr, c.usesCloud);
     }
-}
-
-TEST(AppDelegate, AScreenshotRunKeepsItsModelInItsOwnSuiteAndNeverTicks)
-{
-    RecordingAppPlatform platform;
-    platform.launchArguments = { "/usr/bin/bexo", "-BexoPopoverFitShot", "/tmp/shots" };
-    AppDelegate delegate(platform);
-
-    EXPECT_TRUE(delegate.screenshotRun());
-    EXPECT_EQ(platform.suiteName, "bexo.pomodoro.stop.shot");
-    EXPECT_EQ(&delegate.model()->defaults(), platform.suite.get());
-    EXPECT_EQ(&delegate.model()->presets().defaults(), platform.standard.get());
-    EXPECT_FALSE(delegate.model()->autoTick());
-    EXPECT_EQ(AppDelegate::runningModel(), delegate.model());
-    EXPECT_TRUE(
-        std::find(platform.log.begin(), platform.log.end(), "provideServices screenshot=1") != platform.log.end());
 }
 
 TEST(AppDelegate, LaunchingSetsTheLookThenStartsTheStatusItemBannersAndUpdates)
@@ -132,26 +113,18 @@ TEST(AppDelegate, StaleBannersGoAtLaunchWhileARunningTimersTimesUpStays)
     EXPECT_EQ(platform.rig.notifications->pending, (Calls { "vesk.done." + running.text(), "app.other" }));
 }
 
-TEST(AppDelegate, AScreenshotRunWritesFromTheAppsModelAndQuitsWithoutStatusItemBannersOrUpdates)
+TEST(AppDelegate, ThePictureFlagsOfTheShotProgramsStartTheAppLikeAnyOtherArgument)
 {
     for (const char* flag : { "-BexoPomodoroStopShot", "-BexoJournalShot", "-BexoPopoverFitShot" }) {
         RecordingAppPlatform platform;
-        platform.updatesEnabled = true;
-        platform.screenshotStatus = 3;
-        platform.launchArguments = { "/usr/bin/bexo", flag };
+        platform.launchArguments = { "/usr/bin/bexo", flag, "/tmp/shots" };
         AppDelegate delegate(platform);
-        const std::size_t built = platform.log.size();
+        EXPECT_TRUE(delegate.model()->autoTick()) << flag;
+        EXPECT_EQ(&delegate.model()->defaults(), platform.standard.get()) << flag;
         delegate.applicationWillFinishLaunching();
         delegate.applicationDidFinishLaunching();
-
-        EXPECT_EQ(since(platform.log, built),
-            (Calls { "applyColorAppIcon", "setAccessoryPolicy", "applyColorAppIcon", "setAccessoryPolicy",
-                "writeScreenshot", "terminate 3" }))
-            << flag;
-        EXPECT_EQ(platform.wroteFrom, delegate.model().get());
-        EXPECT_EQ(delegate.statusItem(), nullptr);
-        EXPECT_TRUE(platform.rig.notifications->staleClears.empty());
-        EXPECT_EQ(platform.updater->starts, 0);
+        EXPECT_NE(delegate.statusItem(), nullptr) << flag;
+        EXPECT_FALSE(platform.terminatedWith) << flag;
     }
 }
 

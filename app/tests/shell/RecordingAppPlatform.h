@@ -56,27 +56,16 @@ public:
     bool entitled = true;
     bool updatesEnabled = false;
     std::shared_ptr<InMemoryPreferences> standard = std::make_shared<InMemoryPreferences>();
-    std::shared_ptr<InMemoryPreferences> suite;
-    std::string suiteName;
     RecordingSoftwareUpdater* updater = nullptr;
-    TimerModel* wroteFrom = nullptr;
     std::optional<int> terminatedWith;
-    int screenshotStatus = 0;
 
     std::vector<std::string> arguments() const override { return launchArguments; }
     bool isTestProcess() const override { return testProcess; }
 
-    std::shared_ptr<Preferences> standardPreferences(bool screenshot) override
+    std::shared_ptr<Preferences> standardPreferences() override
     {
-        log.push_back(std::string("standardPreferences screenshot=") + (screenshot ? "1" : "0"));
+        log.push_back("standardPreferences");
         return standard;
-    }
-    std::shared_ptr<Preferences> openSuite(const std::string& name) override
-    {
-        log.push_back("openSuite " + name);
-        suiteName = name;
-        suite = std::make_shared<InMemoryPreferences>();
-        return suite;
     }
     std::unique_ptr<SoftwareUpdater> makeSoftwareUpdater(bool startsUpdater) override
     {
@@ -89,9 +78,9 @@ public:
     void toMainQueue(std::function<void()> work) override { rig.scheduler->after(0, std::move(work)); }
     Json information() const override { return Json { { "BexoUpdatesEnabled", updatesEnabled } }; }
 
-    void provideServices(TimerModel::Dependencies& d, bool screenshot) override
+    void provideServices(TimerModel::Dependencies& d) override
     {
-        log.push_back(std::string("provideServices screenshot=") + (screenshot ? "1" : "0"));
+        log.push_back("provideServices");
         TimerModel::Dependencies fakes = rig.dependencies(d.autoTick);
         d.notifications = fakes.notifications;
         d.sleepless = fakes.sleepless;
@@ -120,12 +109,6 @@ public:
 
     void applyColorAppIcon() override { log.push_back("applyColorAppIcon"); }
     void setAccessoryPolicy() override { log.push_back("setAccessoryPolicy"); }
-    int writeScreenshot(TimerModel& model) override
-    {
-        log.push_back("writeScreenshot");
-        wroteFrom = &model;
-        return screenshotStatus;
-    }
     void terminate(int status) override
     {
         log.push_back("terminate " + std::to_string(status));

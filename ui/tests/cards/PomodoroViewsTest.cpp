@@ -20,7 +20,7 @@
 #include "ui/pomodoro/SoftPomodoroCard.h"
 #include "ui/pomodoro/SoftPomodoroIdle.h"
 #include "ui/popover/PresetChipsRow.h"
-#include "ui/shots/SoftShot.h"
+#include "ui/design/SoftShot.h"
 
 using namespace bexo;
 using namespace bexo::testing;

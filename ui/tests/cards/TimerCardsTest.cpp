@@ -15,7 +15,6 @@
 #include "ui/cards/SoftTimesUpCard.h"
 #include "ui/controls/SoftIconButton.h"
 #include "ui/design/SoftTypeface.h"
-#include "ui/gallery/CardsGallery.h"
 
 using namespace bexo;
 using namespace bexo::testing;
@@ -183,14 +182,3 @@ TEST_F(TimerCardsTest, ArtIsReadOnceWhenPresentAndLookedForAgainWhenMissing)
     std::filesystem::remove_all(folder);
 }
 
-TEST_F(TimerCardsTest, GalleryDrawsEverySheetInBothAppearances)
-{
-    for (auto sheet : { CardsGallery::Sheet::live, CardsGallery::Sheet::hero, CardsGallery::Sheet::rows })
-        for (auto appearance : { Appearance::light, Appearance::dark }) {
-            const QImage image = CardsGallery::render(sheet, appearance, "en", 1);
-            ASSERT_FALSE(image.isNull());
-            EXPECT_EQ(image.width(), 360);
-            EXPECT_EQ(
-                image.pixelColor(2, 2).rgb() & 0xFFFFFF, BexoSoft::Swatches::paper.hex(appearance == Appearance::dark));
-        }
-}

@@ -3,7 +3,7 @@
 #include <QFontInfo>
 #include <QImage>
 
-#include "../controls/KitTestSupport.h"
+#include "controls/KitTestSupport.h"
 #include "ui/design/MonoDigitFont.h"
 #include "ui/design/SoftIcons.h"
 #include "ui/design/SoftShape.h"

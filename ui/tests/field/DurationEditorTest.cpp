@@ -6,7 +6,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "../controls/KitTestSupport.h"
+#include "controls/KitTestSupport.h"
 #include "app/field/FieldTextBound.h"
 #include "app/field/SentenceSizing.h"
 #include "core/sentence/SentenceHost.h"

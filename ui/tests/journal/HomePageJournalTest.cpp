@@ -11,7 +11,7 @@
 #include "ui/journal/MacIntentionField.h"
 #include "ui/journal/MacReflectionCard.h"
 #include "ui/popover/ChromeMenuView.h"
-#include "ui/shots/ShotModel.h"
+#include "ui/testkit/ShotModel.h"
 
 using namespace bexo;
 using namespace bexo::testing;

@@ -10,7 +10,7 @@
 #include "ui/controls/SoftLabel.h"
 #include "ui/journal/JournalShotFlag.h"
 #include "ui/journal/MacIntentionField.h"
-#include "ui/shots/ShotModel.h"
+#include "ui/testkit/ShotModel.h"
 
 using namespace bexo;
 using namespace bexo::testing;

@@ -17,7 +17,7 @@
 #include "ui/journal/MacJournalPage.h"
 #include "ui/popover/ChromeMenuView.h"
 #include "ui/popover/ChromeRootView.h"
-#include "ui/shots/ShotModel.h"
+#include "ui/testkit/ShotModel.h"
 
 using namespace bexo;
 using namespace bexo::testing;

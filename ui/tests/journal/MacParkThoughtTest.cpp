@@ -10,7 +10,7 @@
 #include "ui/controls/SoftPillStyleButton.h"
 #include "ui/journal/MacParkThought.h"
 #include "ui/journal/ParkedThoughtsView.h"
-#include "ui/shots/ShotModel.h"
+#include "ui/testkit/ShotModel.h"
 
 using namespace bexo;
 using namespace bexo::testing;

@@ -10,7 +10,7 @@
 #include "core/journal/center/JournalCenter.h"
 #include "ui/design/SoftEnvironment.h"
 #include "ui/journal/MacReflectionCard.h"
-#include "ui/shots/ShotModel.h"
+#include "ui/testkit/ShotModel.h"
 
 using namespace bexo;
 using namespace bexo::testing;

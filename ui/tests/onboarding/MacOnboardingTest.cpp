@@ -17,7 +17,7 @@
 #include "ui/onboarding/OnboardingParts.h"
 #include "ui/popover/ChromeMenuView.h"
 #include "ui/popover/ChromeRootView.h"
-#include "ui/shots/ShotModel.h"
+#include "ui/testkit/ShotModel.h"
 #include "QtTestApplication.h"
 
 using namespace bexo;

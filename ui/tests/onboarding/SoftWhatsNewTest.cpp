@@ -12,7 +12,7 @@
 #include "ui/onboarding/OnboardingParts.h"
 #include "ui/onboarding/SoftWhatsNew.h"
 #include "ui/popover/ChromeMenuView.h"
-#include "ui/shots/ShotModel.h"
+#include "ui/testkit/ShotModel.h"
 #include "QtTestApplication.h"
 
 using namespace bexo;

@@ -23,7 +23,7 @@
 #include "ui/popover/HomePage.h"
 #include "ui/popover/WaterHintCard.h"
 #include "ui/settings/WarningRow.h"
-#include "ui/shots/ShotModel.h"
+#include "ui/testkit/ShotModel.h"
 
 using namespace bexo;
 using bexo::testing::AppScope;

@@ -16,7 +16,7 @@
 #include "ui/popover/ChromeRootView.h"
 #include "ui/popover/ConfirmReleaseView.h"
 #include "ui/popover/KeepAwakeMenuView.h"
-#include "ui/shots/ShotModel.h"
+#include "ui/testkit/ShotModel.h"
 
 using namespace bexo;
 using bexo::testing::AppScope;

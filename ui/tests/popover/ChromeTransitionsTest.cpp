@@ -14,7 +14,7 @@
 #include "ui/popover/ChromeTransitions.h"
 #include "ui/popover/KeepAwakeMenuView.h"
 #include "app/services/AppNotificationCenter.h"
-#include "ui/shots/ShotModel.h"
+#include "ui/testkit/ShotModel.h"
 
 using namespace bexo;
 using bexo::testing::AppScope;

@@ -23,7 +23,7 @@
 #include "ui/popover/PresetChipsRow.h"
 #include "ui/popover/QueuedClockView.h"
 #include "ui/popover/SpeechStatusLineView.h"
-#include "ui/shots/ShotModel.h"
+#include "ui/testkit/ShotModel.h"
 
 using namespace bexo;
 using bexo::testing::AppScope;

@@ -5,7 +5,7 @@
 #include <QSignalSpy>
 #include <QVBoxLayout>
 
-#include "../controls/KitTestSupport.h"
+#include "controls/KitTestSupport.h"
 #include "ui/design/SoftEnvironment.h"
 #include "ui/popover/ContrastStroke.h"
 #include "ui/popover/DisplayAccess.h"

@@ -10,7 +10,7 @@
 #include "ui/popover/ChromeMenuView.h"
 #include "ui/settings/AboutPage.h"
 #include "ui/settings/SettingsPageView.h"
-#include "ui/shots/ShotModel.h"
+#include "ui/testkit/ShotModel.h"
 #include "support/SpokenValue.h"
 
 using bexo::testing::spokenValue;

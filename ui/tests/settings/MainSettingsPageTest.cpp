@@ -20,7 +20,7 @@
 #include "ui/design/SoftTypeface.h"
 #include "ui/popover/ChromeMenuView.h"
 #include "ui/settings/SettingsPageView.h"
-#include "ui/shots/ShotModel.h"
+#include "ui/testkit/ShotModel.h"
 
 using namespace bexo;
 

@@ -21,7 +21,7 @@
 #include "ui/popover/ChromeMenuView.h"
 #include "ui/popover/ChromeRootView.h"
 #include "ui/settings/SettingsPageView.h"
-#include "ui/shots/ShotModel.h"
+#include "ui/testkit/ShotModel.h"
 
 using namespace bexo;
 using bexo::testing::AppScope;

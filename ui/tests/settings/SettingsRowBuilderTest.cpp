@@ -24,7 +24,7 @@
 #include "ui/settings/SettingsMenuLayer.h"
 #include "ui/settings/SettingsRowBuilder.h"
 #include "ui/settings/SettingsTiles.h"
-#include "ui/shots/ShotModel.h"
+#include "ui/testkit/ShotModel.h"
 #include "support/SpokenValue.h"
 
 using bexo::testing::spokenValue;

@@ -10,7 +10,7 @@
 #include "platform/memory/ManualScheduler.h"
 #include "ui/controls/SoftSegmented.h"
 #include "ui/settings/SoundSettingsPage.h"
-#include "ui/shots/ShotModel.h"
+#include "ui/testkit/ShotModel.h"
 
 using namespace bexo;
 

@@ -53,26 +53,6 @@ TEST(AppStartup, BuildsTheModelOnTheUsersSettingsAndRestoresItNextTime)
     fs::remove_all(root);
 }
 
-TEST(AppStartup, AScreenshotRunLeavesTheUsersFilesAlone)
-{
-    const fs::path root = freshHome();
-    int argc = 0;
-    QApplication qt(argc, nullptr);
-    {
-        LinuxAppPlatform platform({ "bexo", "-BexoPopoverFitShot", (root / "shots").string(), "en" });
-        AppDelegate delegate(platform);
-        ASSERT_TRUE(delegate.screenshotRun());
-        EXPECT_FALSE(delegate.model()->autoTick());
-        delegate.model()->startNew(60);
-        delegate.applicationWillFinishLaunching();
-        delegate.applicationDidFinishLaunching();
-        EXPECT_EQ(QApplication::exec(), 0); // quits by itself
-    }
-    EXPECT_FALSE(fs::exists(root / "config"));
-    EXPECT_FALSE(fs::exists(root / "data"));
-    fs::remove_all(root);
-}
-
 TEST(AppStartup, TellsATestHostFromThisProcesssEnvironmentOnEveryCall)
 {
     const LinuxAppPlatform platform({ "bexo" });

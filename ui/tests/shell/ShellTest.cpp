@@ -45,30 +45,26 @@ TEST(QtPlatformChoice, AWaylandSessionRunsOnXWaylandUnlessTheUserChose)
 {
     struct Case {
         QtPlatformEnvironment environment;
-        bool screenshot;
         std::optional<std::string> expected;
     };
     const Case cases[] = {
-        { { nullptr, "wayland-0", "wayland", ":0" }, false, "xcb" },
-        { { nullptr, nullptr, "wayland", ":1" }, false, "xcb" },
+        { { nullptr, "wayland-0", "wayland", ":0" }, "xcb" },
+        { { nullptr, nullptr, "wayland", ":1" }, "xcb" },
         // A user's Wayland runs on XWayland while there is one.
-        { { "wayland", "wayland-0", "wayland", ":0" }, false, "xcb" },
-        { { "wayland-egl", "wayland-0", "wayland", ":0" }, false, "xcb" },
-        { { "wayland;xcb", "wayland-0", "wayland", ":0" }, false, "xcb" },
-        { { "wayland", "wayland-0", "wayland", ":0" }, true, "xcb" },
-        { { "wayland", "wayland-0", "wayland", nullptr }, false, std::nullopt },
-        { { "xcb;wayland", "wayland-0", "wayland", ":0" }, false, std::nullopt },
-        { { "offscreen", "wayland-0", "wayland", ":0" }, false, std::nullopt },
-        { { "", "wayland-0", nullptr, ":0" }, false, "xcb" },
-        { { nullptr, nullptr, "x11", ":0" }, false, std::nullopt },
-        { { nullptr, "wayland-0", "wayland", nullptr }, false, std::nullopt },
-        { { nullptr, nullptr, nullptr, nullptr }, true, "offscreen" },
-        { { nullptr, "wayland-0", "wayland", ":0" }, true, "offscreen" },
-        { { "xcb", nullptr, nullptr, ":0" }, true, std::nullopt },
+        { { "wayland", "wayland-0", "wayland", ":0" }, "xcb" },
+        { { "wayland-egl", "wayland-0", "wayland", ":0" }, "xcb" },
+        { { "wayland;xcb", "wayland-0", "wayland", ":0" }, "xcb" },
+        { { "wayland", "wayland-0", "wayland", nullptr }, std::nullopt },
+        { { "xcb;wayland", "wayland-0", "wayland", ":0" }, std::nullopt },
+        { { "offscreen", "wayland-0", "wayland", ":0" }, std::nullopt },
+        { { "", "wayland-0", nullptr, ":0" }, "xcb" },
+        { { nullptr, nullptr, "x11", ":0" }, std::nullopt },
+        { { nullptr, "wayland-0", "wayland", nullptr }, std::nullopt },
+        { { "xcb", nullptr, nullptr, ":0" }, std::nullopt },
     };
     for (const Case& c : cases)
-        EXPECT_EQ(chooseQtPlatform(c.environment, c.screenshot), c.expected)
-            << (c.environment.qpaPlatform ? c.environment.qpaPlatform : "-") << " " << c.screenshot;
+        EXPECT_EQ(chooseQtPlatform(c.environment), c.expected)
+            << (c.environment.qpaPlatform ? c.environment.qpaPlatform : "-");
     // Only setting the user's choice aside is told.
     EXPECT_TRUE(overridesUsersPlatform({ "wayland", "wayland-0", "wayland", ":0" }));
     EXPECT_FALSE(overridesUsersPlatform({ nullptr, "wayland-0", "wayland", ":0" }));

@@ -8,7 +8,7 @@
 #include "QtTestApplication.h"
 #include "ui/design/CompositorWatch.h"
 #include "ui/controls/SoftChipButton.h"
-#include "ui/shots/ShotModel.h"
+#include "ui/testkit/ShotModel.h"
 #include "ui/design/SoftColors.h"
 #include "ui/water/DrinkMenu.h"
 #include "ui/water/WaterRowView.h"

@@ -1,0 +1,33 @@
+#include "devtools/shots/PopoverShotView.h"
+
+#include <QVBoxLayout>
+
+#include "ui/popover/ChromeMenuView.h"
+
+namespace bexo {
+
+std::unique_ptr<QWidget> makePopoverShotView(const std::shared_ptr<TimerModel>& model, const PopoverShotPlan& plan)
+{
+    ChromeMenuView::Options options;
+    options.onDismiss = [] {};
+    options.onRelayout = [](double) {};
+    options.onSettingsOpen = [](bool) {};
+    options.startOnSettings = plan.startsOnSettings;
+    options.fitShot = plan.kind;
+    auto view = std::make_unique<ChromeMenuView>(model, std::move(options));
+    view->setPage(plan.page);
+    view->setComposerOpen(plan.composerOpen);
+    if (plan.settingsSub) view->setSettingsSub(plan.settingsSub);
+    view->setKeepMenu(plan.keepMenuOpen);
+    // Held as the popover's root view holds it, at the size the view asks
+    // for rather than stretched to the frame: a page the running popover
+    // would draw narrow is narrow in its picture too.
+    auto host = std::make_unique<QWidget>();
+    auto* layout = new QVBoxLayout(host.get());
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->addWidget(view.release());
+    return host;
+}
+
+} // namespace bexo
