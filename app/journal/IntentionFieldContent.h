@@ -1,7 +1,7 @@
 #pragma once
 // What the intention field beside the idle Pomodoro shows: the run's
 // intention as a read-only pill while its focus phase runs or pauses,
-// nothing when that run has none, a still picture in a screenshot, else the
+// nothing when that run has none, a still picture when asked, else the
 // live one-line field, whose text never holds more than 60 characters.
 
 #include <cstddef>

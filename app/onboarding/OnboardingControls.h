@@ -42,8 +42,8 @@ struct NotificationRowForm {
     // "Open Settings" (off) or "Allow" (asking); none on the "on" form.
     std::optional<std::string> button;
 
-    // The form of a status; `forceAsking` (the screenshot hook) shows the
-    // asking form whatever the status.
+    // The form of a status; `forceAsking` shows the asking form whatever
+    // the status.
     // `canOpenSettings`: the desktop's notification settings can be opened;
     // without, the off form has no button and its detail says where to look.
     static NotificationRowForm of(NotificationAuthorization status, bool forceAsking, bool canOpenSettings = true);

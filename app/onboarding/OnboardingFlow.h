@@ -29,7 +29,7 @@ public:
         std::string locale;
     };
 
-    // Opens on `initialStep` (the screenshot hook's step, else hello).
+    // Opens on `initialStep` (0: hello).
     OnboardingFlow(std::shared_ptr<TimerModel> model, int initialStep, Hooks hooks);
     ~OnboardingFlow();
     OnboardingFlow(const OnboardingFlow&) = delete;

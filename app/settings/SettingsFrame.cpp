@@ -5,9 +5,9 @@
 
 namespace bexo {
 
-double SettingsFrame::pageHeight(std::string_view fitShot, std::optional<double> visibleHeight)
+double SettingsFrame::pageHeight(bool shownWhole, std::optional<double> visibleHeight)
 {
-    if (fitShot.starts_with("settings")) return 1500;
+    if (shownWhole) return 1500;
     if (!visibleHeight) return 600;
     return std::min(std::max(*visibleHeight - 40, 320.0), 600.0);
 }

@@ -20,9 +20,9 @@ namespace bexo {
 struct SettingsFrame {
     SettingsFrame() = delete;
 
-    // 1500 for a shot whose name begins "settings"; else the screen's visible
-    // height less 40, at least 320 and at most 600; 600 without a screen.
-    static double pageHeight(std::string_view fitShot, std::optional<double> visibleHeight);
+    // 1500 for a page shown whole; else the screen's visible height less
+    // 40, at least 320 and at most 600; 600 without a screen.
+    static double pageHeight(bool shownWhole, std::optional<double> visibleHeight);
     // The page's height for content that needs `content` points: as tall
     // as it needs, up to `limit` (the page height; more scrolls), and never
     // shorter than a short page, so a small sub-page leaves no tall blank.
@@ -36,8 +36,8 @@ class SettingsHaptics {
 public:
     static constexpr double kToggleDelay = 0.06;
 
-    SettingsHaptics(std::function<bool()> hapticsOn, std::shared_ptr<Scheduler> scheduler,
-        std::function<void(HapticPattern)> play);
+    SettingsHaptics(
+        std::function<bool()> hapticsOn, std::shared_ptr<Scheduler> scheduler, std::function<void(HapticPattern)> play);
 
     // A delayed tap still plays when the setting changed meanwhile.
     void settingsHaptic(HapticPattern pattern, double delay);

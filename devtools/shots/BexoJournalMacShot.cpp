@@ -22,9 +22,9 @@
 #include "ui/controls/SoftLabel.h"
 #include "ui/design/QtString.h"
 #include "ui/design/SoftColors.h"
+#include "ui/design/StillPicture.h"
 #include "ui/journal/JournalArtView.h"
 #include "ui/journal/JournalHeadline.h"
-#include "ui/journal/JournalShotFlag.h"
 #include "ui/journal/MacIntentionField.h"
 #include "ui/journal/MacJournalPage.h"
 #include "ui/journal/MacReflectionCard.h"
@@ -59,7 +59,7 @@ public:
         setAttribute(Qt::WA_TranslucentBackground);
         setLocale(QLocale(q(language)));
         SoftColors::setAppearance(this, appearance);
-        JournalShotFlag::set(this, true);
+        StillPicture::attach(this, &picture_);
         column_ = new QVBoxLayout(this);
         column_->setContentsMargins(padding, padding, padding, padding);
         column_->setSpacing(0);
@@ -91,6 +91,8 @@ protected:
     }
 
 private:
+    // The journal's fields as pictures, its bars standing still.
+    const StillPicture picture_ { .stillJournal = true };
     int width_;
     bool paper_;
     QVBoxLayout* column_;
@@ -240,7 +242,6 @@ std::unique_ptr<QWidget> BexoJournalMacShot::shotView(const std::shared_ptr<Time
         fields.accent = SoftColors::accent(model->accent.get());
         fields.language = language;
         fields.holds = false;
-        fields.shot = true;
         fields.onSkip = [] {};
         fields.onSave = [](std::string) {};
         fields.onFocus = [] {};

@@ -9,14 +9,14 @@
 
 #include "app/popover/MenuOpeningChoice.h"
 #include "core/text/TextLookup.h"
-#include "ui/controls/SoftScrollSteps.h"
+#include "devtools/shots/BexoPopoverFitShot.h"
+#include "devtools/shots/ParityShotPages.h"
+#include "devtools/shots/PopoverShotView.h"
+#include "devtools/shots/ShotLaunch.h"
 #include "ui/design/SoftColors.h"
 #include "ui/journal/MacParkThought.h"
 #include "ui/onboarding/MacOnboarding.h"
 #include "ui/popover/ChromeMenuView.h"
-#include "devtools/shots/BexoPopoverFitShot.h"
-#include "devtools/shots/ParityShotPages.h"
-#include "devtools/shots/PopoverShotView.h"
 #include "ui/testkit/ShotImage.h"
 #include "ui/testkit/ShotModel.h"
 
@@ -50,7 +50,18 @@ public:
 
 std::unique_ptr<QWidget> pageView(const ParityShotPage& page, const std::shared_ptr<TimerModel>& model)
 {
-    if (page.kind) return makePopoverShotView(model, PopoverShotPlan::of(*page.kind));
+    // The page's welcome step, settled, and its parked thought.
+    StillPicture picture;
+    picture.welcomeStep = page.welcomeStep;
+    picture.welcomeAsks = page.welcomeStep == 7;
+    picture.parkedThought = page.parkedThought;
+    picture.updater = shotAppUpdater();
+    if (page.kind) {
+        PopoverShotPlan plan = PopoverShotPlan::of(*page.kind);
+        plan.hidesDoneBy = false;
+        plan.still = std::move(picture);
+        return makePopoverShotView(model, plan);
+    }
     // Without a kind the menu opens as the app's does, on its opening
     // choice; the shot's dictation is idle.
     ChromeMenuView::Options options;
@@ -58,6 +69,7 @@ std::unique_ptr<QWidget> pageView(const ParityShotPage& page, const std::shared_
     options.onRelayout = [](double) {};
     options.onSettingsOpen = [](bool) {};
     options.dictating = [] { return false; };
+    options.still = std::make_shared<StillPicture>(std::move(picture));
     auto view = std::make_unique<ChromeMenuView>(model, std::move(options));
     view->setPage(MenuOpeningChoice::of(*model, false).page);
     return view;
@@ -77,11 +89,6 @@ void BexoPopoverFitShot::writeParity(const std::string& language, ShotOutput& ou
     SoftColors::forceAppearance(Appearance::light);
     TextTables::setCurrentLanguage(languageFromCode(language));
     for (const ParityShotPage& page : ParityShotPages::all()) {
-        SoftScrollSteps::screenshot = true;
-        MacOnboarding::shotStep = page.welcomeStep;
-        MacOnboarding::shotAsks = page.welcomeStep == 7;
-        MacParkThought::shotText().reset();
-
         ShotModel shot = ShotModel::make("bexo.popover.parity." + page.name);
         ParityShotPages::prepare(shot);
         page.setUp(shot);
@@ -96,7 +103,6 @@ void BexoPopoverFitShot::writeParity(const std::string& language, ShotOutput& ou
         if (png) output.frame(page.imageName(language), *png);
         window.hide();
     }
-    MacOnboarding::shotStep.reset();
 }
 
 } // namespace bexo

@@ -4,16 +4,14 @@
 
 #include "core/foundation/Clock.h"
 #include "core/text/TextLookup.h"
-#include "platform/AtomicFile.h"
-#include "ui/controls/SoftScrollSteps.h"
-#include "ui/design/SoftColors.h"
 #include "devtools/shots/PopoverShotSeeding.h"
 #include "devtools/shots/PopoverShotView.h"
+#include "devtools/shots/ShotLaunch.h"
+#include "platform/AtomicFile.h"
+#include "ui/design/SoftColors.h"
 #include "ui/testkit/ShotFrame.h"
 #include "ui/testkit/ShotImage.h"
-#include "devtools/shots/ShotLaunch.h"
 #include "ui/testkit/ShotModel.h"
-#include "ui/design/SoftShot.h"
 
 namespace bexo {
 
@@ -47,12 +45,9 @@ void BexoPopoverFitShot::writeAll(
 void BexoPopoverFitShot::write(
     const std::string& kind, const std::string& language, const std::filesystem::path& directory, ShotOutput& output)
 {
-    // Views leave out their scroll-wheel stepping while they are drawn.
-    SoftScrollSteps::screenshot = true;
     const PopoverShotPlan plan = PopoverShotPlan::of(kind);
     const Appearance appearance = plan.dark ? Appearance::dark : Appearance::light;
     SoftColors::forceAppearance(appearance);
-    SoftShot::hideDoneBy = plan.hidesDoneBy;
     // The texts follow the shot's language: "es..." is Spanish, all else English.
     TextTables::setCurrentLanguage(languageFromCode(language));
 

@@ -25,11 +25,10 @@
 #include <QVBoxLayout>
 
 #include "core/text/TextLookup.h"
+#include "devtools/shots/BexoPopoverFitShot.h"
 #include "ui/cards/LiveCard.h"
-#include "ui/controls/SoftScrollSteps.h"
 #include "ui/design/SoftColors.h"
 #include "ui/field/DurationTextField.h"
-#include "devtools/shots/BexoPopoverFitShot.h"
 #include "ui/testkit/ShotModel.h"
 
 namespace bexo {
@@ -137,7 +136,7 @@ struct ProbeSet {
 // The throwaway model of one pass with the welcome and what's new seen and
 // notifications off, and the menu view of `kind` in its window.
 ProbeSet buildProbe(const std::string& suite, const std::string& kind, const std::string& language, int height,
-    Appearance appearance, const std::function<void(TimerModel&)>& extra)
+    Appearance appearance, const std::function<void(TimerModel&)>& extra, bool cardsEditLength = false)
 {
     ProbeSet set { ShotModel::make(suite), nullptr };
     TimerModel& model = *set.shot.model;
@@ -152,6 +151,8 @@ ProbeSet buildProbe(const std::string& suite, const std::string& kind, const std
     plan.composerOpen = false;
     plan.startsOnSettings = false;
     plan.settingsSub.reset();
+    plan.hidesDoneBy = false;
+    plan.still.cardsEditLength = cardsEditLength;
     SoftColors::forceAppearance(appearance);
     set.window = std::make_unique<ProbeWindow>(BexoPopoverFitShot::viewMaker()(set.shot.model, plan), height,
         appearance, QLocale(QString::fromStdString(language)));
@@ -296,7 +297,6 @@ std::string phaseName(const BexoTimer& timer)
 
 void BexoPopoverFitShot::writeLiveIdle(const std::string& language, ShotOutput& output)
 {
-    SoftScrollSteps::screenshot = true;
     TextTables::setCurrentLanguage(languageFromCode(language));
     for (const bool dark : { false, true }) {
         ProbeSet set = buildProbe(std::string("bexo.popover.liveidle.") + (dark ? "true" : "false"), "pomodoro-idle",
@@ -314,12 +314,11 @@ void BexoPopoverFitShot::writeLiveIdle(const std::string& language, ShotOutput& 
 
 void BexoPopoverFitShot::writeLiveEdit(const std::string& language, ShotOutput& output)
 {
-    SoftScrollSteps::screenshot = true;
     TextTables::setCurrentLanguage(languageFromCode(language));
     for (const bool startsEditing : { false, true }) {
-        LiveCard::shotStartsEditing = startsEditing;
-        ProbeSet set = buildProbe(std::string("bexo.popover.live.") + (startsEditing ? "true" : "false"), "idle-once",
-            language, kLiveEditHeight, Appearance::light, [](TimerModel& model) { model.idleOnce = true; });
+        ProbeSet set = buildProbe(
+            std::string("bexo.popover.live.") + (startsEditing ? "true" : "false"), "idle-once", language,
+            kLiveEditHeight, Appearance::light, [](TimerModel& model) { model.idleOnce = true; }, startsEditing);
         ProbeWindow& window = *set.window;
         TimerModel& model = *set.shot.model;
         const auto shoot = [&](const std::string& step) {
@@ -380,7 +379,6 @@ void BexoPopoverFitShot::writeLiveEdit(const std::string& language, ShotOutput& 
         probeField(window, "second-click", output);
         window.hide();
     }
-    LiveCard::shotStartsEditing = false;
 }
 
 } // namespace bexo

@@ -66,12 +66,8 @@ const std::vector<ParityShotPage>& ParityShotPages::all()
             { "water-bottle", std::nullopt, [](ShotModel& shot) { sampleBottle(shot, "", 710, 1); }, "pomodoro-idle" });
         list.push_back(
             { "whatsnew-021", std::nullopt, [](ShotModel& shot) { shot.model->whatsNew021Seen = false; }, "whatsnew" });
-        list.push_back({ "focus-park-open", std::nullopt,
-            [](ShotModel& shot) {
-                MacParkThought::shotText() = std::string("Call the dentist");
-                runningPomodoro(shot);
-            },
-            std::nullopt });
+        list.push_back({ "focus-park-open", std::nullopt, [](ShotModel& shot) { runningPomodoro(shot); }, std::nullopt,
+            "Call the dentist" });
         list.push_back({ "break-plus5", std::nullopt,
             [](ShotModel& shot) {
                 shot.model->startPomodoro();

@@ -20,6 +20,8 @@ struct ParityShotPage {
     std::optional<int> welcomeStep;
     std::function<void(ShotModel&)> setUp;
     std::optional<std::string> kind;
+    // The park-a-thought field opens holding this text.
+    std::optional<std::string> parkedThought;
 
     // "parity-" + name + "-" + language + ".png".
     std::string imageName(const std::string& language) const;

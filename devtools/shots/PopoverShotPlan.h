@@ -11,6 +11,7 @@
 
 #include "app/popover/ChromeMenuPage.h"
 #include "app/popover/SettingsSection.h"
+#include "ui/design/StillPicture.h"
 
 namespace bexo {
 
@@ -42,6 +43,10 @@ struct PopoverShotPlan {
     bool startsOnSettings = false;
     // "settings-sub-" + a section's raw name; none for any other rest.
     std::optional<SettingsSection> settingsSub;
+    // What the picture asks of the views besides the kind's page and the
+    // "Done by" line (the live probes' and the parity set's states); its
+    // page and `hidesDoneBy` are the plan's own.
+    StillPicture still;
 
     static PopoverShotPlan of(std::string_view kind);
 

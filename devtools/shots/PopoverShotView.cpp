@@ -2,6 +2,7 @@
 
 #include <QVBoxLayout>
 
+#include "devtools/shots/ShotLaunch.h"
 #include "ui/popover/ChromeMenuView.h"
 
 namespace bexo {
@@ -13,7 +14,11 @@ std::unique_ptr<QWidget> makePopoverShotView(const std::shared_ptr<TimerModel>& 
     options.onRelayout = [](double) {};
     options.onSettingsOpen = [](bool) {};
     options.startOnSettings = plan.startsOnSettings;
-    options.fitShot = plan.kind;
+    auto still = std::make_shared<StillPicture>(plan.still);
+    still->page = plan.kind;
+    still->hidesDoneBy = plan.hidesDoneBy;
+    if (!still->updater) still->updater = shotAppUpdater();
+    options.still = std::move(still);
     auto view = std::make_unique<ChromeMenuView>(model, std::move(options));
     view->setPage(plan.page);
     view->setComposerOpen(plan.composerOpen);

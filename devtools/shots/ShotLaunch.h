@@ -3,6 +3,7 @@
 // entry the application start calls to run it. Without these flags the app
 // starts normally and none of the harness runs.
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,6 +13,7 @@
 
 namespace bexo {
 
+class BexoUpdater;
 class TimerModel;
 
 enum class ShotMode {
@@ -42,6 +44,10 @@ struct ShotLaunch {
 };
 
 bool isScreenshotLaunch(const std::vector<std::string>& arguments);
+
+// The updater the app would run with, which the popover's pictures show on
+// their About page; bexo-shots sets it, none elsewhere.
+std::shared_ptr<BexoUpdater>& shotAppUpdater();
 
 // Runs the mode the arguments ask for and answers the exit status: 0, or 1
 // once any failure line was printed. A flag without its value writes nothing.

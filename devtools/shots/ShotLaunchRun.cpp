@@ -2,11 +2,12 @@
 
 #include <filesystem>
 
-#include "platform/linux/JsonFilePreferences.h"
+#include "app/updates/BexoUpdater.h"
 #include "devtools/shots/BexoJournalMacShot.h"
 #include "devtools/shots/BexoPomodoroStopShot.h"
 #include "devtools/shots/BexoPopoverFitShot.h"
 #include "devtools/shots/ShotLaunch.h"
+#include "platform/linux/JsonFilePreferences.h"
 
 namespace bexo {
 
@@ -24,6 +25,12 @@ void notBuilt(const char* what, ShotOutput& output)
 }
 
 } // namespace
+
+std::shared_ptr<BexoUpdater>& shotAppUpdater()
+{
+    static std::shared_ptr<BexoUpdater> updater;
+    return updater;
+}
 
 bool acceptsShotPath(std::string_view path, ShotOutput& output)
 {

@@ -21,6 +21,7 @@
 #include "ui/design/SoftShape.h"
 #include "ui/design/SoftText.h"
 #include "ui/design/SoftTypeface.h"
+#include "ui/design/StillPicture.h"
 #include "ui/field/DurationEditor.h"
 
 namespace bexo {
@@ -55,8 +56,6 @@ QFont inviteFont()
 
 } // namespace
 
-bool LiveCard::shotStartsEditing = false;
-
 LiveCard::LiveCard(std::shared_ptr<TimerModel> model, std::shared_ptr<BexoTimer> slot, Options options, QWidget* parent)
     : QWidget(parent)
     , model_(std::move(model))
@@ -71,7 +70,9 @@ LiveCard::LiveCard(std::shared_ptr<TimerModel> model, std::shared_ptr<BexoTimer>
     buildButtons();
     watch();
     KitAccessibility::adopt(this);
-    if (shotStartsEditing && LiveCardContent::canEditLength(options_.kind, *slot_)) openEditor();
+    // A still picture may show the length editor open.
+    const StillPicture* picture = StillPicture::of(this);
+    if (picture && picture->cardsEditLength && LiveCardContent::canEditLength(options_.kind, *slot_)) openEditor();
     holdForDictation();
 }
 
@@ -403,7 +404,8 @@ void LiveCard::openEditor()
     settings.dictating = options_.speech.listening;
     settings.holding = sentenceHold_;
     settings.arming = options_.speech.wantsListen;
-    if (options_.speech.listening || sentenceHold_) settings.accessibilityLabel = q(cardText("Dictated timers, editable"));
+    if (options_.speech.listening || sentenceHold_)
+        settings.accessibilityLabel = q(cardText("Dictated timers, editable"));
     std::weak_ptr<int> alive = alive_;
     settings.onCommit = [this, alive](double seconds, bool start) {
         if (alive.expired()) return;
@@ -536,8 +538,8 @@ void LiveCard::paintEvent(QPaintEvent*)
             // The bare card's help sits at the right: the line starts where the examples do.
             const QRectF invite
                 = f.header.adjusted(options_.bare ? 0 : 22, 0, -(options_.speech.showsMic ? 36 : 16), 0);
-            SoftText::drawLine(painter, invite, q(LiveCardContent::idleInvite(options_.readsSentences)),
-                inviteFont(), color, Qt::AlignLeft | Qt::AlignVCenter, 0.85);
+            SoftText::drawLine(painter, invite, q(LiveCardContent::idleInvite(options_.readsSentences)), inviteFont(),
+                color, Qt::AlignLeft | Qt::AlignVCenter, 0.85);
         }
     } else {
         const QString pill = q(LiveCardContent::pillText(*slot_));
@@ -556,8 +558,8 @@ void LiveCard::paintEvent(QPaintEvent*)
 
     // While the help shows on an idle timer card, a few things to type
     // stand where the clock is.
-    const bool examples = options_.kind == LiveCardKind::timer && phase == TimerPhase::idle && hint_.shown
-        && !editor_ && !options_.speech.listening;
+    const bool examples = options_.kind == LiveCardKind::timer && phase == TimerPhase::idle && hint_.shown && !editor_
+        && !options_.speech.listening;
     if (examples) {
         drawnClock_.clear();
         drawExamples(painter, options_.bare ? f.clock : f.clock.adjusted(16, 0, -16, 0), inkColor);

@@ -72,9 +72,6 @@ public:
         std::shared_ptr<TimerModel> model, std::shared_ptr<BexoTimer> slot, Options options, QWidget* parent = nullptr);
     ~LiveCard() override;
 
-    // For screenshots: the card opens with its editor showing.
-    static bool shotStartsEditing;
-
     const BexoTimer& slot() const { return *slot_; }
     bool editingLength() const { return editingLength_; }
     bool showsScheduleHint() const { return hint_.shown; }

@@ -3,9 +3,9 @@
 #include <QApplication>
 #include <QWheelEvent>
 
-namespace bexo {
+#include "ui/design/StillPicture.h"
 
-bool SoftScrollSteps::screenshot = false;
+namespace bexo {
 
 SoftScrollSteps::SoftScrollSteps(Step onStep, QWidget* parent)
     : QWidget(parent)
@@ -50,7 +50,7 @@ ScrollInput SoftScrollSteps::inputOf(const QWheelEvent& event)
 void SoftScrollSteps::start()
 {
     stop();
-    if (screenshot) return;
+    if (StillPicture::of(this)) return;
     qApp->installEventFilter(this);
     watching_ = true;
 }

@@ -2,8 +2,7 @@
 // The scroll-wheel stepper behind a length well: wheel and touchpad scrolls
 // over its frame become whole steps (+1 or -1), and the views beneath do not
 // scroll. Clicks pass through it. It watches the app's scroll events only
-// while it is shown in a window, and shows nothing (watches nothing) while
-// the screenshot harness renders.
+// while it is shown in a window, and not at all in a still picture.
 
 #include <functional>
 
@@ -27,9 +26,6 @@ public:
     void setOnStep(Step onStep) { onStep_ = std::move(onStep); }
     bool watching() const { return watching_; }
     double accumulated() const { return counter_.accumulated(); }
-
-    // Set by the screenshot harness before it renders views to images.
-    static bool screenshot;
 
     // What a Qt wheel event says, in the stepper's terms.
     static ScrollInput inputOf(const QWheelEvent& event);

@@ -29,8 +29,7 @@ private:
     std::shared_ptr<QSvgRenderer> svg_;
 };
 
-// The view of a named mascot picture, as the journal views and the
-// screenshot harness place it.
+// The view of a named mascot picture, as the journal views place it.
 JournalArtView* macArt(const std::string& name, QWidget* parent = nullptr);
 
 } // namespace bexo

@@ -14,9 +14,20 @@
 #include "ui/design/SoftColors.h"
 #include "ui/design/SoftShape.h"
 #include "ui/design/SoftTypeface.h"
-#include "ui/journal/JournalShotFlag.h"
+#include "ui/design/StillPicture.h"
 
 namespace bexo {
+
+namespace {
+
+// In a still picture of the journal the fields are pictures and bars stand still.
+bool stillJournal(const QWidget* widget)
+{
+    const StillPicture* picture = StillPicture::of(widget);
+    return picture && picture->stillJournal;
+}
+
+} // namespace
 
 namespace {
 
@@ -106,8 +117,7 @@ void MacIntentionField::refresh()
     // also when LANGUAGE differs from LANG.
     const std::string language
         = journalLanguage(journalLocale(locale().name().toStdString(), TextTables::currentLanguage()));
-    look_ = IntentionField::look(
-        IntentionField::locked(*model_), model_->pomodoroIntention.get(), JournalShotFlag::of(this));
+    look_ = IntentionField::look(IntentionField::locked(*model_), model_->pomodoroIntention.get(), stillJournal(this));
     const std::string& intention = model_->intention.get();
 
     pill_->setVisible(look_ == IntentionField::Look::pill);
@@ -184,7 +194,7 @@ void MacIntentionField::resizeEvent(QResizeEvent* event)
 void MacIntentionField::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    // The shot's mark and locale come from the frame it was put in.
+    // The still picture and the locale come from the frame it was put in.
     refresh();
 }
 

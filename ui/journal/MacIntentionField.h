@@ -4,7 +4,7 @@
 // cut to 60 characters at every change; Return starts the Pomodoro. While
 // that Pomodoro's focus phase runs or pauses, the field gives way to a
 // read-only pill with the run's intention, or to nothing when it has none.
-// Under the screenshot harness's journal mark it draws a still picture.
+// In a still picture of the journal it draws its field as a picture.
 
 #include <memory>
 

@@ -18,6 +18,7 @@
 #include "ui/design/SoftShape.h"
 #include "ui/design/SoftText.h"
 #include "ui/design/SoftTypeface.h"
+#include "ui/design/StillPicture.h"
 
 namespace bexo {
 
@@ -50,10 +51,7 @@ protected:
 class Confirmation final : public QWidget {
 public:
     using QWidget::QWidget;
-    QSize sizeHint() const override
-    {
-        return { static_cast<int>(label().idealSize().width()) + 1, 28 };
-    }
+    QSize sizeHint() const override { return { static_cast<int>(label().idealSize().width()) + 1, 28 }; }
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -91,12 +89,6 @@ SoftButtonLabel chipLabel()
 
 } // namespace
 
-std::optional<std::string>& MacParkThought::shotText()
-{
-    static std::optional<std::string> text;
-    return text;
-}
-
 MacParkThought::MacParkThought(std::shared_ptr<TimerModel> model, TimerModel::Slot slot, QWidget* parent)
     : QWidget(parent)
     , model_(std::move(model))
@@ -122,8 +114,7 @@ MacParkThought::MacParkThought(std::shared_ptr<TimerModel> model, TimerModel::Sl
         "lightbulb", 12, BexoSoft::Weight::semibold, BexoSoft::Swatches::inkSoft, QSize(14, 14), fieldRow_));
     field_->setFrame(false);
     field_->setPlaceholderText(t("One line. It waits in the Journal."));
-    field_->setFont(
-        SoftTypeface::font(BexoSoft::Fonts::text(13, BexoSoft::Weight::medium, BexoSoft::TextStyle::body)));
+    field_->setFont(SoftTypeface::font(BexoSoft::Fonts::text(13, BexoSoft::Weight::medium, BexoSoft::TextStyle::body)));
     QPalette colours = field_->palette();
     colours.setColor(QPalette::Base, Qt::transparent);
     colours.setColor(QPalette::Text, SoftColors::color(BexoSoft::Swatches::ink, this));
@@ -145,9 +136,11 @@ MacParkThought::MacParkThought(std::shared_ptr<TimerModel> model, TimerModel::Sl
         parkButton_->setEnabled(state_.canPark());
     });
 
-    if (const auto& sample = shotText()) {
+    // A still picture may show the field open with a sample.
+    const StillPicture* picture = StillPicture::of(this);
+    if (picture && picture->parkedThought) {
         state_.openField();
-        field_->setText(QString::fromStdString(*sample));
+        field_->setText(QString::fromStdString(*picture->parkedThought));
     }
     apply();
 }
@@ -169,8 +162,8 @@ void MacParkThought::park()
     field_->clear();
     apply();
     // The confirmation stays its time whatever happens meanwhile.
-    QTimer::singleShot(static_cast<int>(ParkThoughtState::kConfirmationSeconds * 1000), this,
-        [this] { endConfirmation(); });
+    QTimer::singleShot(
+        static_cast<int>(ParkThoughtState::kConfirmationSeconds * 1000), this, [this] { endConfirmation(); });
 }
 
 void MacParkThought::endConfirmation()
@@ -220,7 +213,9 @@ void MacParkThought::apply()
     fieldRow_->setVisible(look == ParkThoughtState::Look::field);
     confirmation_->setVisible(look == ParkThoughtState::Look::parked);
     parkButton_->setEnabled(state_.canPark());
-    setFixedHeight(look == ParkThoughtState::Look::field ? 40 : (look == ParkThoughtState::Look::parked ? 28 : chip_->sizeHint().height()));
+    setFixedHeight(look == ParkThoughtState::Look::field
+            ? 40
+            : (look == ParkThoughtState::Look::parked ? 28 : chip_->sizeHint().height()));
 }
 
 } // namespace bexo

@@ -25,9 +25,6 @@ class MacParkThought final : public QWidget {
 public:
     MacParkThought(std::shared_ptr<TimerModel> model, TimerModel::Slot slot, QWidget* parent = nullptr);
 
-    // Set by the screenshot harness: the view comes up open with this text.
-    static std::optional<std::string>& shotText();
-
     ParkThoughtState::Look look() const { return state_.look(); }
     QLineEdit* field() const { return field_; }
     SoftPillStyleButton* parkButton() const { return parkButton_; }

@@ -22,9 +22,20 @@
 #include "ui/design/SoftShape.h"
 #include "ui/design/SoftText.h"
 #include "ui/design/SoftTypeface.h"
-#include "ui/journal/JournalShotFlag.h"
+#include "ui/design/StillPicture.h"
 
 namespace bexo {
+
+namespace {
+
+// In a still picture of the journal the fields are pictures and bars stand still.
+bool stillJournal(const QWidget* widget)
+{
+    const StillPicture* picture = StillPicture::of(widget);
+    return picture && picture->stillJournal;
+}
+
+} // namespace
 
 namespace {
 
@@ -122,7 +133,7 @@ MacReflectionCard::MacReflectionCard(
     countdown_->setEasingCurve(QEasingCurve::Linear);
     connect(
         countdown_, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) { setFraction(v.toDouble()); });
-    // Built on polish, so the shot's mark and the locale of the frame it was
+    // Built on polish, so the still picture and the locale of the frame it was
     // put in are known; a card built under a parent is built at once.
     if (parent) build();
 }
@@ -157,7 +168,7 @@ void MacReflectionCard::build()
     auto* row = new QHBoxLayout(capsule);
     row->setContentsMargins(12, 0, 12, 0);
     row->setSpacing(8);
-    if (JournalShotFlag::of(this)) {
+    if (stillJournal(this)) {
         row->addWidget(line(texts.placeholder, fieldFont, Swatches::inkSoft, capsule), 1);
     } else {
         field_ = new QLineEdit(capsule);
@@ -223,9 +234,9 @@ void MacReflectionCard::showEvent(QShowEvent* event)
 {
     build();
     QWidget::showEvent(event);
-    // The bar empties once, when the card first comes on screen; a shot
-    // shows it still.
-    if (started_ || JournalShotFlag::of(this)) return;
+    // The bar empties once, when the card first comes on screen; a still
+    // picture shows it standing still.
+    if (started_ || stillJournal(this)) return;
     started_ = true;
     if (ReflectionCard::runsCountdown(SoftEnvironment::reduceMotion(this), holdsOpen_()) && !model_->journalEngaged)
         countdown_->start();

@@ -35,7 +35,7 @@ public:
         std::function<bool()> holdsOpen = {});
 
     const JournalEntry& entry() const { return entry_; }
-    // None under the screenshot harness's journal mark.
+    // None in a still picture of the journal.
     QLineEdit* field() const { return field_; }
     QWidget* saveButton() const { return save_; }
     QWidget* skipButton() const { return skip_; }

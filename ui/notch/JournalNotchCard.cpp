@@ -16,6 +16,7 @@
 #include "core/journal/JournalText.h"
 #include "core/text/TextLookup.h"
 #include "ui/design/SoftTypeface.h"
+#include "ui/design/StillPicture.h"
 #include "ui/notch/NotchBlob.h"
 
 namespace bexo {
@@ -85,7 +86,7 @@ JournalNotchCard::JournalNotchCard(Fields fields, QWidget* parent)
 
     const QString capsule = QStringLiteral("background: rgba(255,255,255,31); border: none; border-radius: 18px;"
                                            " padding: 0 12px;");
-    if (fields_.shot) {
+    if (stillJournal()) {
         stillField_ = new QLabel(this);
         stillField_->setTextFormat(Qt::PlainText);
         stillField_->setFont(textFont(14, Weight::semibold));
@@ -109,7 +110,8 @@ JournalNotchCard::JournalNotchCard(Fields fields, QWidget* parent)
     countdown_->setEndValue(0.0);
     countdown_->setDuration(int(countdownSeconds * 1000));
     countdown_->setEasingCurve(QEasingCurve::Linear);
-    connect(countdown_, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) { setFraction(v.toDouble()); });
+    connect(
+        countdown_, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) { setFraction(v.toDouble()); });
     applyTexts();
 }
 
@@ -155,7 +157,7 @@ void JournalNotchCard::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     // The bar empties once, when the card first comes on screen.
-    if (!counted_ && !fields_.holds && !fields_.shot) {
+    if (!counted_ && !fields_.holds && !stillJournal()) {
         counted_ = true;
         countdown_->start();
     }
@@ -177,6 +179,12 @@ void JournalNotchCard::paintEvent(QPaintEvent*)
     QPainterPath bar;
     bar.addRoundedRect(QRectF(18, height() - 10 - 3, barWidth, 3), 1.5, 1.5);
     p.fillPath(bar, fields_.accent);
+}
+
+bool JournalNotchCard::stillJournal() const
+{
+    const StillPicture* picture = StillPicture::of(this);
+    return picture && picture->stillJournal;
 }
 
 } // namespace bexo

@@ -33,7 +33,6 @@ public:
         QColor accent;
         std::string language = "en";
         bool holds = false;
-        bool shot = false;
         std::function<void()> onSkip;
         std::function<void(std::string)> onSave;
         std::function<void()> onFocus;
@@ -58,6 +57,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // In a still picture of the journal the field is a picture and the bar stands still.
+    bool stillJournal() const;
     void applyTexts();
 
     Fields fields_;

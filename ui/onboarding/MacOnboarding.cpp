@@ -13,6 +13,7 @@
 #include "ui/controls/SoftPillButton.h"
 #include "ui/design/QtString.h"
 #include "ui/design/SoftEnvironment.h"
+#include "ui/design/StillPicture.h"
 #include "ui/onboarding/OnboardingParts.h"
 #include "ui/onboarding/OnboardingStepAreas.h"
 #include "ui/pomodoro/SoftPomodoroIdle.h"
@@ -28,9 +29,6 @@ using T = BexoSoft::TextStyle;
 
 } // namespace
 
-std::optional<int> MacOnboarding::shotStep;
-bool MacOnboarding::shotAsks = false;
-
 MacOnboarding::MacOnboarding(std::shared_ptr<TimerModel> model, Hooks hooks, QWidget* parent)
     : QWidget(parent)
     , model_(std::move(model))
@@ -43,7 +41,9 @@ MacOnboarding::MacOnboarding(std::shared_ptr<TimerModel> model, Hooks hooks, QWi
     OnboardingFlow::Hooks flowHooks;
     flowHooks.relayout = hooks_.onRelayout;
     flowHooks.locale = hooks_.locale;
-    flow_ = std::make_unique<OnboardingFlow>(model_, shotStep.value_or(0), std::move(flowHooks));
+    const StillPicture* picture = stillPicture();
+    flow_ = std::make_unique<OnboardingFlow>(
+        model_, picture && picture->welcomeStep ? *picture->welcomeStep : 0, std::move(flowHooks));
 
     subscriptions_.push_back(flow_->changed.connect([this] { scheduleRebuild(); }));
     // The controls show the model's values: a change from anywhere redraws.
@@ -104,8 +104,14 @@ void MacOnboarding::scheduleRebuild()
 
 bool MacOnboarding::moves() const
 {
-    // A screenshot draws the settled state at once.
-    return isVisible() && !shotStep;
+    // A still picture of a step draws the settled state at once.
+    const StillPicture* picture = stillPicture();
+    return isVisible() && !(picture && picture->welcomeStep);
+}
+
+const StillPicture* MacOnboarding::stillPicture() const
+{
+    return hooks_.still ? hooks_.still.get() : StillPicture::of(this);
 }
 
 void MacOnboarding::rebuildNow()
@@ -160,8 +166,9 @@ void MacOnboarding::rebuildNow()
     header->setAccessibleName(q(frame.title + " " + frame.lede));
     stack->addWidget(header);
 
-    OnboardingAreaContext context { model_, flow_.get(), hooks_.login, hooks_.openNotificationSettings, shotAsks,
-        hooks_.locale };
+    const StillPicture* picture = stillPicture();
+    OnboardingAreaContext context { model_, flow_.get(), hooks_.login, hooks_.openNotificationSettings,
+        picture && picture->welcomeAsks, hooks_.locale };
     if (!stepChanged && builtWater_ && moves()) {
         context.previousWater = builtWater_;
         context.vesselMotion = eases;

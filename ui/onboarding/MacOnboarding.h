@@ -24,17 +24,16 @@ namespace bexo {
 
 class SkipPill;
 class TimerModel;
+struct StillPicture;
 
 class MacOnboarding final : public QWidget {
     Q_OBJECT
 public:
-    // Screenshot hooks, process-wide: a new flow opens on `shotStep`; with
-    // `shotAsks` the notifications row asks whatever the permission is.
-    static std::optional<int> shotStep;
-    static bool shotAsks;
-
     struct Hooks {
         LoginRowSource login;
+        // Drawn as a still picture (its welcome step, settled); none: the
+        // one the parent is drawn in, if any.
+        std::shared_ptr<const StillPicture> still;
         // Asks the host popover to measure its content again.
         std::function<void()> onRelayout;
         std::function<void()> openNotificationSettings;
@@ -57,8 +56,10 @@ protected:
 private:
     void scheduleRebuild();
     void placeSkip();
-    // Whether changes may move at all: shown, and not in a screenshot.
+    // Whether changes may move at all: shown, and not in a still picture
+    // of a welcome step.
     bool moves() const;
+    const StillPicture* stillPicture() const;
 
     std::shared_ptr<TimerModel> model_;
     Hooks hooks_;

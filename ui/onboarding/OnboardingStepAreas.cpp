@@ -242,7 +242,7 @@ public:
 QWidget* notificationRow(const OnboardingAreaContext& c, QWidget* parent)
 {
     const NotificationRowForm form = NotificationRowForm::of(
-        c.model->notifications().status(), c.shotAsks, static_cast<bool>(c.openNotificationSettings));
+        c.model->notifications().status(), c.alwaysAsks, static_cast<bool>(c.openNotificationSettings));
     auto* row = new QWidget(parent);
     row->setObjectName("notificationRow");
     auto* layout = new QHBoxLayout(row);

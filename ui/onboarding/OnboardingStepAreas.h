@@ -25,8 +25,8 @@ struct OnboardingAreaContext {
     OnboardingFlow* flow = nullptr;
     LoginRowSource login;
     std::function<void()> openNotificationSettings;
-    // The screenshot hook: the notifications row asks whatever the status.
-    bool shotAsks = false;
+    // The notifications row asks whatever the status (a still picture).
+    bool alwaysAsks = false;
     std::string locale;
     // The water answer the step showed just before, when the new area should
     // move on from it: the counter's number springs over, and with

@@ -15,8 +15,8 @@
 #include "ui/design/SoftShape.h"
 #include "ui/design/SoftText.h"
 #include "ui/design/SoftTypeface.h"
+#include "ui/design/StillPicture.h"
 #include "ui/pomodoro/SoftPomodoroCard.h"
-#include "ui/design/SoftShot.h"
 
 namespace bexo {
 
@@ -217,8 +217,9 @@ void SoftPomodoroIdle::paintEvent(QPaintEvent*)
     const QRectF totalRect(right * 0.5, doneBy.top() - 2 - 18, right * 0.5, 18);
     SoftText::drawLine(painter, totalRect, q(PomodoroCycle::totalLine(cycle.totalMinutes())), total,
         SoftColors::color(S::ink, this), Qt::AlignRight | Qt::AlignVCenter, 0.8);
-    // The screenshot harness hides the time, which moves with the wall clock.
-    if (!SoftShot::hideDoneBy) {
+    // A still picture may leave the time out: it moves with the wall clock.
+    const StillPicture* picture = StillPicture::of(this);
+    if (!picture || !picture->hidesDoneBy) {
         const Instant end
             = Instant::fromSecondsSince1970(QDateTime::currentSecsSinceEpoch() + cycle.totalMinutes() * 60.0);
         SoftText::drawLine(painter, doneBy, q(PomodoroCycle::doneByLine(SoftPomodoroCard::shortTime(end))), caption,
@@ -266,8 +267,7 @@ void SoftModeSwitch::resizeEvent(QResizeEvent*)
 {
     // Two equal sides 4 points apart, inset 3 points on every edge.
     const qreal side = (width() - 6 - 4) / 2.0;
-    for (int i = 0; i < 2; ++i)
-        sides_[i]->setGeometry(QRectF(3 + i * (side + 4), 3, side, 30).toAlignedRect());
+    for (int i = 0; i < 2; ++i) sides_[i]->setGeometry(QRectF(3 + i * (side + 4), 3, side, 30).toAlignedRect());
 }
 
 void SoftModeSwitch::paintEvent(QPaintEvent*)

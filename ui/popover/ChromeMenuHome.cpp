@@ -49,7 +49,6 @@ QWidget* ChromeMenuView::makeHomePage(QWidget* parent)
         if (options_.announcer) options_.announcer->announce(text, Announcer::kHeard);
     };
     hooks.notchedBuiltIn = options_.notchedBuiltIn;
-    hooks.fitShot = !options_.fitShot.empty();
     homePage_ = new HomePage(model_, std::move(hooks), parent);
     return homePage_;
 }

@@ -31,6 +31,7 @@
 #include "ui/design/QtString.h"
 #include "ui/design/SoftColors.h"
 #include "ui/design/SoftEnvironment.h"
+#include "ui/design/StillPicture.h"
 #include "ui/journal/MacJournalPage.h"
 #include "ui/onboarding/MacOnboarding.h"
 #include "ui/onboarding/SoftWhatsNew.h"
@@ -135,14 +136,16 @@ ChromeMenuView::ChromeMenuView(std::shared_ptr<TimerModel> model, Options option
     , keepMenu_(new KeepAwakeMenuView([this](const KeepChoiceRow& row) { chooseKeepAwake(row); }, this))
     , dismissLayer_(new DismissLayer([this] { closeMenus(); }, this))
 {
+    // Before any view is built inside, so each finds it.
+    if (options_.still) StillPicture::attach(this, options_.still.get());
     setFixedWidth(kWidth);
     SoftColors::setAccentFor(this, SoftColors::accent(model_->accent.get()));
     stack_->setContentsMargins(20, 18, 20, 18);
     stack_->setSpacing(8);
     stack_->setSizeConstraint(QLayout::SetMinAndMaxSize);
     keepMenu_->hide();
-    // Escape closes whichever menu is open; a screenshot watches no keys.
-    if (options_.fitShot.empty())
+    // Escape closes whichever menu is open; a still picture watches no keys.
+    if (!stillPage())
         escape_ = new MenuEscapeMonitor(
             false, [this] { closeMenus(); }, this);
     if (!options_.levelChangeHaptic)
@@ -173,9 +176,9 @@ ChromeMenuView::ChromeMenuView(std::shared_ptr<TimerModel> model, Options option
     announcements_ = std::make_unique<DictationAnnouncements>(std::move(hooks));
     watchSpeech();
 
-    // The page starts at the opening choice; a screenshot names its own.
-    state_.page
-        = options_.fitShot.empty() ? MenuOpeningChoice::of(*model_, dictating()).page : ChromeMenuPage::pomodoro;
+    // The page starts at the opening choice; a still picture opens on the
+    // timers and goes where it is asked.
+    state_.page = !stillPage() ? MenuOpeningChoice::of(*model_, dictating()).page : ChromeMenuPage::pomodoro;
     // A quiet water reminder held back while the popover was closed.
     if (model_->reminders().consumeWaterHint()) state_.showWaterHint = true;
     if (!options_.startOnSettings) showTopBarNote_ = takeTopBarNote();
@@ -187,9 +190,9 @@ ChromeMenuView::ChromeMenuView(std::shared_ptr<TimerModel> model, Options option
     applyOpeningPage();
     if (options_.startOnSettings) openSettings();
     if (model_->activeTimers().empty()) state_.queuedSeconds = model_->focused()->armed.get();
-    // Ask the notification service to read its state again; a shot keeps
-    // the state it was given.
-    if (options_.fitShot.empty()) model_->notifications().refresh();
+    // Ask the notification service to read its state again; a still
+    // picture keeps the state it was given.
+    if (!stillPage()) model_->notifications().refresh();
     followFocusedArming();
     followSpeechLines();
 
@@ -259,7 +262,7 @@ ChromeMenuView::~ChromeMenuView()
 
 void ChromeMenuView::applyOpeningPage()
 {
-    if (!options_.fitShot.empty()) return;
+    if (stillPage()) return;
     const MenuOpeningChoice choice = MenuOpeningChoice::of(*model_, dictating());
     if (choice.focusID && *choice.focusID != model_->focusedID.get()) model_->focusedID = *choice.focusID;
     // The opening page is simply there: no fade.
@@ -268,12 +271,12 @@ void ChromeMenuView::applyOpeningPage()
 
 bool ChromeMenuView::reappear()
 {
-    if (!options_.fitShot.empty() || !page_) return false;
+    if (stillPage() || !page_) return false;
     const ChromeMenuState fresh;
     const ChromeMenuState& now = state_;
     const bool atRest = !now.anyMenuOpen() && !now.settingsSub && !now.openSettingsSection && !now.composerOpen
-        && !now.sentencePreview && !now.sentenceMiss && now.undoIDs.empty() && !now.showsAbout
-        && !now.updatesDrawerOpen && !now.editingPresetID && !now.localArm && now.scrollTravel == fresh.scrollTravel
+        && !now.sentencePreview && !now.sentenceMiss && now.undoIDs.empty() && !now.showsAbout && !now.updatesDrawerOpen
+        && !now.editingPresetID && !now.localArm && now.scrollTravel == fresh.scrollTravel
         && now.lengthFromPreset == fresh.lengthFromPreset && !now.showWaterHint;
     if (!atRest || now.page != MenuOpeningChoice::of(*model_, dictating()).page) return false;
     if (showedWelcome_ != model_->showsWelcomeCard()) return false;
@@ -309,10 +312,15 @@ void ChromeMenuView::changePage(ChromeMenuPage page, int fadeMs, QEasingCurve::T
     scheduleRelayout();
 }
 
+bool ChromeMenuView::stillPage() const
+{
+    return options_.still && !options_.still->page.empty();
+}
+
 bool ChromeMenuView::animates() const
 {
-    // A screenshot draws the state it was given, at once.
-    return options_.fitShot.empty() && isVisible() && !SoftEnvironment::reduceMotion(this);
+    // A still picture draws the state it was given, at once.
+    return !stillPage() && isVisible() && !SoftEnvironment::reduceMotion(this);
 }
 
 QPixmap ChromeMenuView::snapshot()
@@ -527,7 +535,6 @@ QWidget* ChromeMenuView::makeSettingsPage(QWidget* parent)
     hooks.recording = &recording_;
     hooks.setPage = [this](ChromeMenuPage page) { setPage(page); };
     hooks.relayout = [this] { scheduleRelayout(); };
-    hooks.fitShot = options_.fitShot;
     hooks.visibleHeight = visibleHeight();
     hooks.login = { options_.loginEnabled, options_.setLoginEnabled, options_.loginWarning };
     hooks.openShortcut = [] {
@@ -668,7 +675,8 @@ void ChromeMenuView::rebuildPage()
     case ChromeMenuPage::journal:
         column->addWidget(new MacJournalPage(model_,
             { .onBack = [this] { setPage(ChromeMenuPage::pomodoro); },
-                .expands = options_.fitShot == "journal" || options_.fitShot == "journal-dark" },
+                .expands
+                = stillPage() && (options_.still->page == "journal" || options_.still->page == "journal-dark") },
             page_));
         break;
     }
@@ -754,7 +762,7 @@ void ChromeMenuView::addNoticeRows()
 bool ChromeMenuView::takeTopBarNote()
 {
     // Only where the rows above the page show, so that taking it tells it.
-    if (!options_.takeTopBarNote || !options_.fitShot.empty()) return false;
+    if (!options_.takeTopBarNote || stillPage()) return false;
     if (state_.page == ChromeMenuPage::settings || model_->showsWelcomeCard()) return false;
     return options_.takeTopBarNote();
 }

@@ -37,6 +37,7 @@ class ShortcutRecorder;
 class MenuEscapeMonitor;
 class PopoverFooter;
 class SettingsPageView;
+struct StillPicture;
 
 class ChromeMenuView final : public QWidget {
     Q_OBJECT
@@ -49,8 +50,9 @@ public:
         std::function<void(double)> onRelayout;
         std::function<void(bool)> onSettingsOpen;
         bool startOnSettings = false;
-        // The screenshot name; empty in the app.
-        std::string fitShot;
+        // Drawn as a still picture (the popover's views find it): one that
+        // names a page stands settled at once; none in the app.
+        std::shared_ptr<const StillPicture> still;
         // Whether dictation is starting or listening; none: asks the
         // dictation (`speech`).
         std::function<bool()> dictating;
@@ -104,7 +106,7 @@ public:
     void setComposerOpen(bool open);
     void setSettingsSub(std::optional<SettingsSection> section);
 
-    // Moves to the opening choice's page and focus (not in a screenshot).
+    // Moves to the opening choice's page and focus (not in a still picture).
     void applyOpeningPage();
     // The popover opens again on this view. It serves again, doing what a
     // view does when it appears, when it stands as a fresh one would stand
@@ -165,9 +167,11 @@ protected:
 private:
     void rebuildPage();
     void changePage(ChromeMenuPage page, int fadeMs, QEasingCurve::Type curve);
-    // Whether changes move on screen: not in a screenshot, not hidden, not
+    // Whether changes move on screen: not in a still picture, not hidden, not
     // with reduced motion.
     bool animates() const;
+    // A still picture of a named page.
+    bool stillPage() const;
     // The view as it looks now, when the change that follows will fade.
     QPixmap snapshot();
     void hideKeepMenu(bool fades = true);

@@ -2,7 +2,7 @@
 // How the popover's menu view changes on screen: a new page (or the welcome
 // card coming and going) fades in over a picture of the old one that fades
 // out, and an overlay menu fades in as it opens and out as it closes. With
-// reduced motion, and in screenshots, every change is immediate.
+// reduced motion, and in still pictures, every change is immediate.
 
 #include <QEasingCurve>
 #include <QPixmap>

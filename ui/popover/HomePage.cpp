@@ -19,6 +19,7 @@
 #include "ui/design/SoftColors.h"
 #include "ui/design/SoftShape.h"
 #include "ui/design/SoftTypeface.h"
+#include "ui/design/StillPicture.h"
 #include "ui/pomodoro/SoftPomodoroCard.h"
 #include "ui/pomodoro/SoftPomodoroIdle.h"
 #include "ui/popover/ComposerView.h"
@@ -108,9 +109,10 @@ HomePage::HomePage(std::shared_ptr<TimerModel> model, Hooks hooks, QWidget* pare
     , model_(std::move(model))
     , hooks_(std::move(hooks))
     , state_(*hooks_.state)
-    , undoWindow_(model_->scheduler(), *hooks_.state, [this, alive = std::weak_ptr<int>(alive_)] {
-        if (!alive.expired()) placeUndo();
-    })
+    , undoWindow_(model_->scheduler(), *hooks_.state,
+          [this, alive = std::weak_ptr<int>(alive_)] {
+              if (!alive.expired()) placeUndo();
+          })
     , column_(columnOf(this))
     , bigSection_(new QWidget(this))
     , composerSection_(new QWidget(this))
@@ -206,9 +208,8 @@ void HomePage::refresh()
     }
 
     const auto& reflection = model_->journalReflection.get();
-    const std::optional<Uuid> reflectionID = reflection && !model_->journalUsesNotch.get()
-        ? std::optional<Uuid>(reflection->id)
-        : std::nullopt;
+    const std::optional<Uuid> reflectionID
+        = reflection && !model_->journalUsesNotch.get() ? std::optional<Uuid>(reflection->id) : std::nullopt;
     if (reflectionID != reflectionKey_) {
         reflectionKey_ = reflectionID;
         rebuildReflection();
@@ -285,7 +286,8 @@ void HomePage::rebuildComposer()
     auto* layout = static_cast<QVBoxLayout*>(composerSection_->layout());
     const ComposerKey key = *composerKey_;
     if (key.area == HomeStack::ComposerArea::newTimerLink) {
-        QWidget* link = hooks_.modeLink ? hooks_.modeLink(q(homeText("New timer")), "plus",
+        QWidget* link = hooks_.modeLink ? hooks_.modeLink(
+                            q(homeText("New timer")), "plus",
                             [this] {
                                 model_->idleOnce = true;
                                 state_.composerOpen = true;
@@ -306,7 +308,8 @@ void HomePage::rebuildComposer()
         auto* idle = new SoftPomodoroIdle(model_, makeIntentionField(composerSection_),
             hooks_.openPomodoroLengths ? hooks_.openPomodoroLengths : hooks_.openSettings, composerSection_);
         layout->addWidget(idle);
-        startPomodoro_ = makeSoftStartButton(q(homeText("Start Pomodoro")),
+        startPomodoro_ = makeSoftStartButton(
+            q(homeText("Start Pomodoro")),
             [this] {
                 const auto model = model_;
                 commitPendingEdit();
@@ -343,7 +346,10 @@ void HomePage::rebuildOthers(const TimerModel::Slots& others)
     }
     auto* layout = othersSection_->layout();
     auto* heading = new SoftLabel(q(homeText("Other timers")),
-        { .font = BexoSoft::Fonts::label(12), .color = S::inkSoft, .singleLine = true, .padding = QMargins(0, 8, 0, 0) },
+        { .font = BexoSoft::Fonts::label(12),
+            .color = S::inkSoft,
+            .singleLine = true,
+            .padding = QMargins(0, 8, 0, 0) },
         othersSection_);
     KitAccessibility::markHeading(heading);
     layout->addWidget(heading);
@@ -354,7 +360,9 @@ void HomePage::rebuildOthers(const TimerModel::Slots& others)
         rows->addWidget(row);
         rows_.push_back(row);
     }
-    if (hooks_.fitShot) {
+    // A still picture shows every row, without scrolling.
+    const StillPicture* picture = StillPicture::of(this);
+    if (picture && !picture->page.empty()) {
         rowsBox_->setParent(othersSection_);
         layout->addWidget(rowsBox_);
     } else {

@@ -56,8 +56,6 @@ public:
         // A built-in screen with a camera housing (never on Linux): an
         // automatic start closes the popover instead of offering "Undo".
         bool notchedBuiltIn = false;
-        // A screenshot: every row, no scrolling.
-        bool fitShot = false;
     };
 
     HomePage(std::shared_ptr<TimerModel> model, Hooks hooks, QWidget* parent = nullptr);

@@ -27,6 +27,7 @@
 #include "ui/design/SoftEnvironment.h"
 #include "ui/design/SoftShape.h"
 #include "ui/design/SoftTypeface.h"
+#include "ui/design/StillPicture.h"
 #include "app/shell/AppDelegate.h"
 #include "ui/settings/AboutPage.h"
 #include "ui/settings/KeepAwakeSettingsPage.h"
@@ -161,14 +162,14 @@ SettingsPageView::SettingsPageView(std::shared_ptr<TimerModel> model, Hooks hook
     SettingsRowDelegates::fillIn(
         hooks_.rowDelegates, model_, hooks_.haptics, { &fieldCommit_, [this] { openAbout(); } });
     builder_ = std::make_unique<SettingsRowBuilder>(rowContext());
-    // A shot shows the whole page: at least its height, more when the
+    // A still picture shows the whole page: at least its height, more when the
     // content (a longer language) needs it.
-    if (inShot())
+    if (shownWhole())
         setMinimumHeight(int(pageHeight()));
     else
         setFixedHeight(int(pageHeight()));
     buildHeader();
-    if (!inShot()) {
+    if (!shownWhole()) {
         scroll_ = new QScrollArea(this);
         scroll_->setFrameShape(QFrame::NoFrame);
         scroll_->setWidgetResizable(true);
@@ -189,8 +190,7 @@ SettingsPageView::SettingsPageView(std::shared_ptr<TimerModel> model, Hooks hook
             builder_->menusChanged();
         },
         this);
-    if (scroll_)
-        connect(scroll_->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { scrolled(); });
+    if (scroll_) connect(scroll_->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { scrolled(); });
     rebuildBody();
 
     // Values that add or remove rows rebuild the page; the rest only re-read.
@@ -313,7 +313,8 @@ void SettingsPageView::noteMenuFrame(const std::string& id, QWidget* view)
     const bool usable = id == "focusPill" ? frame.width() > 1 : frame.width() > 1 && frame.height() > 1;
     if (!usable || *slot == frame) return;
     *slot = frame;
-    if (auto* copy = qobject_cast<SettingsMenuCopy*>(view)) copy->setDrawnByPage(!SettingsMenus::copyShows(frame.width()));
+    if (auto* copy = qobject_cast<SettingsMenuCopy*>(view))
+        copy->setDrawnByPage(!SettingsMenus::copyShows(frame.width()));
     refreshMenus();
 }
 
@@ -345,29 +346,31 @@ void SettingsPageView::scrolled()
     }
 }
 
-bool SettingsPageView::inShot() const
+bool SettingsPageView::shownWhole() const
 {
-    return std::string_view(hooks_.fitShot).starts_with("settings");
+    const StillPicture* picture = StillPicture::of(this);
+    return picture && std::string_view(picture->page).starts_with("settings");
 }
 
 double SettingsPageView::pageHeight() const
 {
-    return SettingsFrame::pageHeight(hooks_.fitShot, hooks_.visibleHeight);
+    return SettingsFrame::pageHeight(shownWhole(), hooks_.visibleHeight);
 }
 
 QSize SettingsPageView::sizeHint() const
 {
-    return { kBodyMaxWidth, inShot() ? int(pageHeight()) : height() };
+    return { kBodyMaxWidth, shownWhole() ? int(pageHeight()) : height() };
 }
 
 void SettingsPageView::fitHeight()
 {
-    if (inShot() || !header_) return;
+    if (shownWhole() || !header_) return;
     QWidget* shown = aboutBody_ ? static_cast<QWidget*>(aboutBody_) : body_;
     if (!shown || !shown->layout()) return;
     const int width = kBodyMaxWidth;
     QLayout* layout = shown->layout();
-    const int content = layout->hasHeightForWidth() ? layout->totalHeightForWidth(width) : layout->totalSizeHint().height();
+    const int content
+        = layout->hasHeightForWidth() ? layout->totalHeightForWidth(width) : layout->totalSizeHint().height();
     const int fitted = int(SettingsFrame::fittedHeight(header_->sizeHint().height() + content, pageHeight()));
     if (fitted == height() && minimumHeight() == fitted) return;
     setFixedHeight(fitted);
@@ -432,7 +435,8 @@ void SettingsPageView::back()
 void SettingsPageView::escape()
 {
     // Escape while a shortcut records ends the recording, and only that.
-    const bool recording = (recorder_ && recorder_->recording()) || (hooks_.recording && hooks_.recording->recordingHotkey);
+    const bool recording
+        = (recorder_ && recorder_->recording()) || (hooks_.recording && hooks_.recording->recordingHotkey);
     endRecording();
     if (recording || !hooks_.state) return;
     if (const auto page = SettingsNavigation::escape(*hooks_.state)) {
@@ -491,7 +495,8 @@ MainSettingsPage::Hooks SettingsPageView::mainHooks()
     hooks.openAbout = [this] { openAbout(); };
     hooks.replayIntro = [this] { replayIntro(); };
     hooks.selectSound = [this](BexoDoneSound sound) {
-        if (hooks_.haptics && hooks_.state) MainSettingsActions::selectSound(*model_, sound, *hooks_.haptics, *hooks_.state);
+        if (hooks_.haptics && hooks_.state)
+            MainSettingsActions::selectSound(*model_, sound, *hooks_.haptics, *hooks_.state);
     };
     hooks.activateNotifications = [this] { activateNotifications(); };
     hooks.openBexoNotificationSettings = hooks_.openNotificationSettings;
@@ -606,12 +611,6 @@ void SettingsPageView::rebuildBody()
     fitHeight();
 }
 
-std::shared_ptr<BexoUpdater>& SettingsPageView::shotUpdater()
-{
-    static std::shared_ptr<BexoUpdater> updater;
-    return updater;
-}
-
 void SettingsPageView::showAbout(bool about)
 {
     if (aboutBody_) {
@@ -627,7 +626,8 @@ void SettingsPageView::showAbout(bool about)
     if (!about) return;
     title_->setText(t("About"));
     AboutBody::Hooks hooks;
-    hooks.updater = shotUpdater() ? shotUpdater() : AppDelegate::runningUpdater();
+    const StillPicture* picture = StillPicture::of(this);
+    hooks.updater = picture && picture->updater ? picture->updater : AppDelegate::runningUpdater();
     hooks.drawerOpen = hooks_.state ? &hooks_.state->updatesDrawerOpen : nullptr;
     hooks.relayout = hooks_.relayout;
     aboutBody_ = new AboutBody(model_, std::move(hooks), this);
@@ -658,8 +658,8 @@ void SettingsPageView::noteScroll(double travel)
 
 void SettingsPageView::paintEvent(QPaintEvent*)
 {
-    if (!inShot()) return;
-    // A shot shows the whole page on the paper tile colour.
+    if (!shownWhole()) return;
+    // A still picture shows the whole page on the paper tile colour.
     QPainter p(this);
     p.fillRect(rect(), SoftColors::color(BexoSoft::Swatches::paper, this));
 }

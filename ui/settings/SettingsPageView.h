@@ -42,7 +42,6 @@ public:
         std::function<void(ChromeMenuPage)> setPage;
         // The sub-page or the About page changed: the popover re-fits.
         std::function<void()> relayout;
-        std::string fitShot;
         std::optional<double> visibleHeight;
         bool notchMac = false;
         LoginRowSource login;
@@ -74,9 +73,6 @@ public:
     QString title() const;
     class AboutBody* aboutBody() const { return aboutBody_; }
 
-    // The updater About shows in pictures; none in normal use, where it is
-    // the application delegate's.
-    static std::shared_ptr<BexoUpdater>& shotUpdater();
     SettingsRowBuilder& rowBuilder() { return *builder_; }
     ShortcutRecorder* recorder() const { return recorder_; }
     const SettingsMenuFrames& menuFrames() const { return rowState_->frames; }
@@ -100,7 +96,8 @@ private:
     void noteScroll(double travel);
     MainSettingsPage::Hooks mainHooks();
     QWidget* subPage(SettingsSection section, QWidget* parent);
-    bool inShot() const;
+    // Shown whole, in a still picture of a settings page.
+    bool shownWhole() const;
     void placeFade();
     void showAbout(bool about);
     SettingsRowBuilder::Context rowContext();

@@ -27,19 +27,21 @@ struct HapticRig {
 TEST(SettingsFrameTest, PageHeightFollowsTheScreenWithinItsLimits)
 {
     struct Case {
-        std::string_view shot;
+        bool shownWhole;
         std::optional<double> screen;
         double height;
     };
     const Case cases[] = {
-        { "", 900, 600 },
-        { "", 300, 320 },
-        { "", 500, 460 },
-        { "", std::nullopt, 600 },
-        { "settings-sub-sound", 900, 1500 },
-        { "idle", 900, 600 },
+        { false, 900, 600 },
+        { false, 300, 320 },
+        { false, 500, 460 },
+        { false, std::nullopt, 600 },
+        { true, 900, 1500 },
+        { true, std::nullopt, 1500 },
     };
-    for (const Case& c : cases) EXPECT_EQ(SettingsFrame::pageHeight(c.shot, c.screen), c.height) << c.shot;
+    for (const Case& c : cases)
+        EXPECT_EQ(SettingsFrame::pageHeight(c.shownWhole, c.screen), c.height)
+            << c.shownWhole << " " << c.screen.value_or(-1);
     // A page is as tall as its content needs, within a short page and the limit.
     EXPECT_EQ(SettingsFrame::fittedHeight(300.2, 600), 301);
     EXPECT_EQ(SettingsFrame::fittedHeight(1200, 600), 600);

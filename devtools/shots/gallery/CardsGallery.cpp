@@ -15,12 +15,12 @@
 #include "ui/cards/SoftTimesUpCard.h"
 #include "ui/controls/SoftLabel.h"
 #include "ui/design/SoftColors.h"
+#include "ui/design/StillPicture.h"
 #include "ui/pomodoro/DurationDial.h"
 #include "ui/pomodoro/SoftPomodoroCard.h"
 #include "ui/pomodoro/SoftPomodoroIdle.h"
 #include "ui/popover/PresetChipsRow.h"
 #include "ui/testkit/ShotModel.h"
-#include "ui/design/SoftShot.h"
 
 namespace bexo {
 
@@ -85,6 +85,7 @@ public:
         , language_(language)
     {
         SoftColors::setAppearance(page.get(), appearance);
+        StillPicture::attach(page.get(), picture.get());
         column->setContentsMargins(20, 12, 20, 20);
         column->setSpacing(8);
         page->setFixedWidth(kWidth);
@@ -127,8 +128,9 @@ public:
     }
 
     ShotModel shot;
-    // Menu states and extra models the sheet's views borrow; they outlive
-    // the page.
+    // What the sheet's views draw differently in a picture; it outlives the
+    // page, as do the menu states and extra models the views borrow.
+    std::unique_ptr<StillPicture> picture = std::make_unique<StillPicture>();
     ChromeMenuState state;
     ChromeMenuState editing;
     std::vector<std::shared_ptr<TimerModel>> keep;
@@ -162,9 +164,9 @@ void doneCards(SheetPage& sheet)
     LiveCard::Options bare;
     bare.bare = true;
     sheet.card({ .armed = 1500, .remaining = 1500 }, LiveCardKind::timer, bare);
-    LiveCard::shotStartsEditing = true;
+    sheet.picture->cardsEditLength = true;
     sheet.card({ .armed = 300, .remaining = 300 }, LiveCardKind::timer, bare);
-    LiveCard::shotStartsEditing = false;
+    sheet.picture->cardsEditLength = false;
 }
 
 void timesUpCards(SheetPage& sheet)
@@ -276,7 +278,7 @@ void idleViews(SheetPage& sheet)
 {
     auto& shot = sheet.shot;
     auto* page = sheet.page.get();
-    SoftShot::hideDoneBy = true;
+    sheet.picture->hidesDoneBy = true;
     sheet.caption("Mode switch, Pomodoro set-up and start");
     sheet.column->addWidget(new SoftModeSwitch(shot.model, page));
     sheet.column->addWidget(new SoftPomodoroIdle(

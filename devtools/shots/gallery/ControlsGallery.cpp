@@ -30,6 +30,7 @@
 #include "ui/design/SoftColors.h"
 #include "ui/design/SoftEnvironment.h"
 #include "ui/design/SoftIcons.h"
+#include "ui/design/StillPicture.h"
 
 namespace bexo {
 
@@ -302,10 +303,12 @@ void addSettings(QVBoxLayout* column, QWidget* page)
 
 QWidget* ControlsGallery::build(Appearance appearance, QWidget* parent)
 {
-    SoftScrollSteps::screenshot = true;
     // As the app does at launch, before any view exists.
     setAccentSoftCoral(true);
     auto* page = new Page(parent);
+    // A picture: the steppers watch no wheel.
+    static const StillPicture picture;
+    StillPicture::attach(page, &picture);
     SoftColors::setAppearance(page, appearance);
     auto* column = new QVBoxLayout(page);
     column->setContentsMargins(20, 12, 20, 20);

@@ -8,6 +8,7 @@
 #include "app/dictation/FieldDictationSession.h"
 #include "core/text/TextLookup.h"
 #include "ui/design/SoftColors.h"
+#include "ui/design/StillPicture.h"
 #include "ui/popover/ChromeMenuView.h"
 #include "ui/popover/ComposerView.h"
 #include "ui/popover/HomePage.h"
@@ -67,7 +68,7 @@ std::optional<std::string> render(State state, Appearance appearance, const std:
         }
     ChromeMenuView::Options options;
     // The list as the app shows it, in its scroll area.
-    if (state != State::list) options.fitShot = "home";
+    if (state != State::list) options.still = std::make_shared<StillPicture>(StillPicture { .page = "home" });
     options.speech = speech;
     auto view = std::make_unique<ChromeMenuView>(shot.model, options);
     ChromeMenuView* menu = view.get();

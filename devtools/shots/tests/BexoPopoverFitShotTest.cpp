@@ -12,11 +12,10 @@
 #include <QLabel>
 
 #include "ShotFrames.h"
-#include "platform/AtomicFile.h"
-#include "ui/design/SoftColors.h"
 #include "devtools/shots/BexoPopoverFitShot.h"
 #include "devtools/shots/PopoverShotView.h"
-#include "ui/design/SoftShot.h"
+#include "platform/AtomicFile.h"
+#include "ui/design/SoftColors.h"
 
 using namespace bexo;
 namespace fs = std::filesystem;
@@ -187,8 +186,8 @@ TEST(BexoPopoverFitShot, DarkKindsSetTheAppearanceAndKeepKindsHideDoneBy)
 {
     AppScope scope;
     std::vector<std::pair<std::optional<Appearance>, bool>> seen;
-    BexoPopoverFitShot::viewMaker() = [&](const std::shared_ptr<TimerModel>&, const PopoverShotPlan&) {
-        seen.emplace_back(SoftColors::forcedAppearance(), SoftShot::hideDoneBy);
+    BexoPopoverFitShot::viewMaker() = [&](const std::shared_ptr<TimerModel>&, const PopoverShotPlan& plan) {
+        seen.emplace_back(SoftColors::forcedAppearance(), plan.hidesDoneBy);
         auto label = std::make_unique<QLabel>("x");
         label->setFixedHeight(10);
         return std::unique_ptr<QWidget>(std::move(label));

@@ -11,24 +11,25 @@
 #include <QLocale>
 #include <QVBoxLayout>
 
-#include "app/settings/MemorySyncSetup.h"
 #include "app/services/memory/MemoryNotificationService.h"
 #include "app/services/memory/MemoryReminderScheduler.h"
+#include "app/settings/MemorySyncSetup.h"
 #include "app/updates/BexoUpdater.h"
 #include "core/presets/PresetStore.h"
 #include "core/text/TextLookup.h"
+#include "devtools/shots/ShotLaunch.h"
+#include "devtools/shots/ShotOutput.h"
+#include "devtools/shots/ShotToolStart.h"
 #include "platform/AtomicFile.h"
 #include "platform/linux/PackageManagedUpdater.h"
 #include "ui/design/SoftColors.h"
+#include "ui/design/StillPicture.h"
 #include "ui/popover/ChromeMenuView.h"
 #include "ui/settings/ReminderRows.h"
 #include "ui/settings/SettingsPageView.h"
 #include "ui/testkit/ShotFrame.h"
 #include "ui/testkit/ShotImage.h"
-#include "devtools/shots/ShotLaunch.h"
 #include "ui/testkit/ShotModel.h"
-#include "devtools/shots/ShotOutput.h"
-#include "devtools/shots/ShotToolStart.h"
 
 using namespace bexo;
 
@@ -48,7 +49,8 @@ MemoryReminderScheduler& remindersOf(ShotModel& shot)
 std::unique_ptr<QWidget> detailPage(ShotModel& shot, const std::string& kind, const std::string& language)
 {
     ChromeMenuView::Options options;
-    options.fitShot = "settings-" + kind;
+    options.still
+        = std::make_shared<StillPicture>(StillPicture { .page = "settings-" + kind, .updater = shotAppUpdater() });
     options.startOnSettings = true;
     MemoryReminderScheduler& reminders = remindersOf(shot);
     if (kind == "reminders-water") {
@@ -76,8 +78,8 @@ std::unique_ptr<QWidget> detailPage(ShotModel& shot, const std::string& kind, co
         static MemorySyncSetup setup;
         setup.line = {};
         setup.stored = kind == "sync-webdav" ? "https://ana@cloud.example.org/remote.php/dav/files/ana/Bexo/"
-            : kind == "sync-folder"         ? "/home/ana/Sync"
-                                            : "";
+            : kind == "sync-folder"          ? "/home/ana/Sync"
+                                             : "";
         setup.line.sinceLastSync = std::chrono::seconds(150);
         if (kind == "sync-folder") setup.line.trouble = SyncTrouble::folderMissing;
         SyncSetup::setRunning(&setup);
@@ -115,10 +117,11 @@ int main(int argc, char* argv[])
     ShotOutput& output = ShotOutput::standard();
     ensureDirectory(directory, 0755);
     // Linux has no self-updater: the drawer shows both controls off.
-    SettingsPageView::shotUpdater() = BexoUpdater::make(
+    shotAppUpdater() = BexoUpdater::make(
         [](bool) { return std::make_unique<PackageManagedUpdater>(); }, [] { return Json::object(); }, nullptr);
-    for (const std::string kind : { "reminders-off", "reminders-water", "reminders-eyes", "keep-awake", "sync-off", "sync-webdav", "sync-folder", "timers",
-             "timers-none", "about-bexo", "about-plain", "about-drawer", "reminder-rows" })
+    for (const std::string kind :
+        { "reminders-off", "reminders-water", "reminders-eyes", "keep-awake", "sync-off", "sync-webdav", "sync-folder",
+            "timers", "timers-none", "about-bexo", "about-plain", "about-drawer", "reminder-rows" })
         for (const bool dark : { false, true }) {
             const Appearance appearance = dark ? Appearance::dark : Appearance::light;
             SoftColors::forceAppearance(appearance);
@@ -134,6 +137,6 @@ int main(int argc, char* argv[])
             }
             output.writeFileOrFrame(directory / (name + "-" + language + ".png"), *png);
         }
-    SettingsPageView::shotUpdater().reset();
+    shotAppUpdater().reset();
     return output.failures() > 0 ? 1 : 0;
 }

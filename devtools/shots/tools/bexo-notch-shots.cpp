@@ -26,6 +26,7 @@
 #include "platform/memory/ManualScheduler.h"
 #include "ui/design/SoftColors.h"
 #include "ui/design/SoftTypeface.h"
+#include "ui/design/StillPicture.h"
 #include "ui/notch/JournalNotchCard.h"
 #include "ui/notch/NotchMotionPlayer.h"
 #include "ui/notch/NotchPanelWindow.h"
@@ -228,7 +229,11 @@ int main(int argc, char* argv[])
         JournalEntry entry;
         entry.name = shotName("Essay", language);
         entry.plannedSeconds = 25 * 60;
-        JournalNotchCard card({ entry, SoftColors::accent(BexoAccent::coral), language, false, true, {}, {}, {} });
+        // A still picture of the journal: the field drawn, the bar standing.
+        static const StillPicture still { .stillJournal = true };
+        QWidget holder;
+        StillPicture::attach(&holder, &still);
+        JournalNotchCard card({ entry, SoftColors::accent(BexoAccent::coral), language, false, {}, {}, {} }, &holder);
         card.resize(card.sizeHint());
         card.ensurePolished();
         const std::string kind = std::string("journal") + (dark ? "-dark" : "");

@@ -13,14 +13,15 @@
 #include "app/services/memory/MemoryNotificationService.h"
 #include "app/services/memory/MemoryReminderScheduler.h"
 #include "core/text/TextLookup.h"
+#include "devtools/shots/ShotLaunch.h"
+#include "devtools/shots/ShotOutput.h"
+#include "devtools/shots/ShotToolStart.h"
 #include "ui/design/SoftColors.h"
+#include "ui/design/StillPicture.h"
 #include "ui/popover/ChromeMenuView.h"
 #include "ui/testkit/ShotFrame.h"
 #include "ui/testkit/ShotImage.h"
-#include "devtools/shots/ShotLaunch.h"
 #include "ui/testkit/ShotModel.h"
-#include "devtools/shots/ShotOutput.h"
-#include "devtools/shots/ShotToolStart.h"
 
 using namespace bexo;
 
@@ -43,11 +44,10 @@ int main(int argc, char* argv[])
         model.whatsNew021Seen = true;
         // Banners refused, and a quiet water reminder held back meanwhile.
         dynamic_cast<MemoryNotificationService&>(model.notifications())
-            .present(NotificationAuthorization::denied,
-                std::string(NotificationService::kDeniedWarning));
+            .present(NotificationAuthorization::denied, std::string(NotificationService::kDeniedWarning));
         dynamic_cast<MemoryReminderScheduler&>(model.reminders()).waterHint = true;
         ChromeMenuView::Options options;
-        options.fitShot = "notices";
+        options.still = std::make_shared<StillPicture>(StillPicture { .page = "notices" });
         auto view = std::make_unique<ChromeMenuView>(shot.model, options);
         view->setPage(ChromeMenuPage::timers);
         ShotFrame frame(std::move(view), ChromeMenuView::kWidth, appearance, QLocale(QString::fromStdString(language)));

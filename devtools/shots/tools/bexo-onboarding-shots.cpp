@@ -14,15 +14,16 @@
 
 #include "app/services/LoginItemStore.h"
 #include "app/services/memory/MemoryNotificationService.h"
+#include "devtools/shots/ShotOutput.h"
+#include "devtools/shots/ShotToolStart.h"
 #include "platform/AtomicFile.h"
 #include "ui/design/SoftColors.h"
+#include "ui/design/StillPicture.h"
 #include "ui/onboarding/MacOnboarding.h"
 #include "ui/onboarding/SoftWhatsNew.h"
 #include "ui/testkit/ShotFrame.h"
 #include "ui/testkit/ShotImage.h"
 #include "ui/testkit/ShotModel.h"
-#include "devtools/shots/ShotOutput.h"
-#include "devtools/shots/ShotToolStart.h"
 
 using namespace bexo;
 
@@ -76,8 +77,9 @@ std::unique_ptr<QWidget> view(ShotModel& shot, const Shot& s, const std::string&
         model.setDefaultDrink(flask.id);
         model.setWaterGoalMilliliters(2250);
     }
-    MacOnboarding::shotStep = s.step;
     MacOnboarding::Hooks hooks;
+    // The step, settled.
+    hooks.still = std::make_shared<StillPicture>(StillPicture { .welcomeStep = s.step });
     bool loginOn = false;
     hooks.login.isEnabled = [loginOn] { return loginOn; };
     hooks.login.setEnabled = [](bool) {};
@@ -131,6 +133,5 @@ int main(int argc, char* argv[])
             }
             output.writeFileOrFrame(directory / (name + "-" + language + ".png"), *png);
         }
-    MacOnboarding::shotStep.reset();
     return output.failures() > 0 ? 1 : 0;
 }

@@ -14,25 +14,26 @@
 #include <QLocale>
 #include <QVBoxLayout>
 
-#include "app/services/LoginItemStore.h"
 #include "app/hotkeys/HotkeyController.h"
 #include "app/hotkeys/ShortcutRecorder.h"
 #include "app/services/AppNotificationCenter.h"
+#include "app/services/LoginItemStore.h"
 #include "app/settings/SettingsFrame.h"
 #include "core/text/TextLookup.h"
+#include "devtools/shots/ShotLaunch.h"
+#include "devtools/shots/ShotOutput.h"
+#include "devtools/shots/ShotToolStart.h"
 #include "platform/AtomicFile.h"
 #include "ui/design/SoftColors.h"
 #include "ui/design/SoftEnvironment.h"
+#include "ui/design/StillPicture.h"
 #include "ui/popover/ChromeMenuView.h"
 #include "ui/settings/SettingsPageView.h"
 #include "ui/settings/SettingsRowBuilder.h"
 #include "ui/settings/SettingsRowDelegates.h"
 #include "ui/testkit/ShotFrame.h"
 #include "ui/testkit/ShotImage.h"
-#include "devtools/shots/ShotLaunch.h"
 #include "ui/testkit/ShotModel.h"
-#include "devtools/shots/ShotOutput.h"
-#include "devtools/shots/ShotToolStart.h"
 
 using namespace bexo;
 
@@ -50,7 +51,7 @@ std::unique_ptr<QWidget> subPage(ShotModel& shot, Keys& keys, const std::string&
         = std::make_shared<HotkeyController>(shot.model->defaults(), keys.registrar, *AppNotificationCenter::shared());
     keys.controller->registerAll();
     ChromeMenuView::Options options;
-    options.fitShot = "settings-" + kind;
+    options.still = std::make_shared<StillPicture>(StillPicture { .page = "settings-" + kind });
     options.startOnSettings = true;
     options.hotkeys = [controller = keys.controller] { return controller; };
     if (kind == "shortcuts-taken") {

@@ -9,25 +9,26 @@
 #include <string>
 
 #include <QApplication>
-#include <QLocale>
 #include <QHBoxLayout>
+#include <QLocale>
 #include <QVBoxLayout>
 
-#include "app/services/LoginItemStore.h"
 #include "app/popover/PopoverTexts.h"
+#include "app/services/LoginItemStore.h"
 #include "app/services/memory/MemoryNotificationService.h"
 #include "core/text/TextLookup.h"
+#include "devtools/shots/ShotLaunch.h"
+#include "devtools/shots/ShotOutput.h"
+#include "devtools/shots/ShotToolStart.h"
+#include "platform/AtomicFile.h"
 #include "ui/design/SoftColors.h"
+#include "ui/design/StillPicture.h"
 #include "ui/popover/ChromeMenuView.h"
 #include "ui/settings/SettingsTiles.h"
 #include "ui/settings/WarningRow.h"
 #include "ui/testkit/ShotFrame.h"
 #include "ui/testkit/ShotImage.h"
-#include "devtools/shots/ShotLaunch.h"
 #include "ui/testkit/ShotModel.h"
-#include "platform/AtomicFile.h"
-#include "devtools/shots/ShotOutput.h"
-#include "devtools/shots/ShotToolStart.h"
 
 using namespace bexo;
 
@@ -44,7 +45,7 @@ MemoryNotificationService& centreOf(ShotModel& shot)
 std::unique_ptr<QWidget> settingsPage(ShotModel& shot, const std::string& kind)
 {
     ChromeMenuView::Options options;
-    options.fitShot = "settings-" + kind;
+    options.still = std::make_shared<StillPicture>(StillPicture { .page = "settings-" + kind });
     options.startOnSettings = true;
     if (kind == "login-warning")
         options.loginWarning = [] { return std::optional<std::string>(LoginItemStore::approvalWarning()); };
@@ -98,16 +99,17 @@ std::unique_ptr<QWidget> tilesSheet(ShotModel& shot)
     pair->setSpacing(8);
     pair->addWidget(new NotificationsTile({ NotificationAuthorization::authorized, true, accent }, nullptr, nullptr), 1,
         Qt::AlignTop);
-    pair->addWidget(new NotificationsTile({ NotificationAuthorization::denied, true, accent }, nullptr, nullptr), 1,
-        Qt::AlignTop);
+    pair->addWidget(
+        new NotificationsTile({ NotificationAuthorization::denied, true, accent }, nullptr, nullptr), 1, Qt::AlignTop);
     column->addWidget(row);
     auto* second = new QWidget;
     auto* pair2 = new QHBoxLayout(second);
     pair2->setContentsMargins(0, 0, 0, 0);
     pair2->setSpacing(8);
     static bool on = true;
-    pair2->addWidget(new NotificationsTile({ NotificationAuthorization::notDetermined, true, accent }, nullptr, nullptr),
-        1, Qt::AlignTop);
+    pair2->addWidget(
+        new NotificationsTile({ NotificationAuthorization::notDetermined, true, accent }, nullptr, nullptr), 1,
+        Qt::AlignTop);
     pair2->addWidget(new ToggleTile(QString::fromUtf8("Start typed timers right away, even a long title here"),
                          Binding<bool>::over(on), accent, nullptr),
         1, Qt::AlignTop);
@@ -126,8 +128,8 @@ int main(int argc, char* argv[])
     const std::string& language = start.language;
     ShotOutput& output = ShotOutput::standard();
     ensureDirectory(directory, 0755);
-    for (const std::string kind : { "allowed", "no-replay", "login-warning", "blocked", "tiles", "sound-undecided", "sound-denied",
-             "sound-allowed" })
+    for (const std::string kind : { "allowed", "no-replay", "login-warning", "blocked", "tiles", "sound-undecided",
+             "sound-denied", "sound-allowed" })
         for (const bool dark : { false, true }) {
             const Appearance appearance = dark ? Appearance::dark : Appearance::light;
             SoftColors::forceAppearance(appearance);

@@ -56,7 +56,6 @@
 #include "platform/memory/MemorySystemEvents.h"
 #include "ui/controls/KeyboardFocusRing.h"
 #include "ui/design/SoftTypeface.h"
-#include "ui/settings/SettingsPageView.h"
 #include "ui/shell/AppIcon.h"
 
 using namespace bexo;
@@ -102,13 +101,12 @@ void provideServices(TimerModel::Dependencies& d)
 
 int run(const std::vector<std::string>& arguments)
 {
-    auto toMain = [](std::function<void()> work) {
-        QMetaObject::invokeMethod(qApp, std::move(work), Qt::QueuedConnection);
-    };
+    auto toMain
+        = [](std::function<void()> work) { QMetaObject::invokeMethod(qApp, std::move(work), Qt::QueuedConnection); };
     std::shared_ptr<BexoUpdater> updater = BexoUpdater::make(
         [](bool) { return std::make_unique<PackageManagedUpdater>(); }, [] { return AppInfo::information(); }, toMain);
     // The settings pages show the updater the app would have.
-    SettingsPageView::shotUpdater() = updater;
+    shotAppUpdater() = updater;
 
     KeyboardFocusRing focusRing;
     auto standard = std::make_shared<InMemoryPreferences>();
@@ -136,7 +134,7 @@ int run(const std::vector<std::string>& arguments)
             qApp, [status] { QCoreApplication::exit(status); }, Qt::QueuedConnection);
     });
     const int status = QApplication::exec();
-    SettingsPageView::shotUpdater().reset();
+    shotAppUpdater().reset();
     BexoWaterStore::setSharedSuite(nullptr);
     BexoWaterStore::setStandardPreferences(nullptr);
     return status;

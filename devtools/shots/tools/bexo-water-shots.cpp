@@ -18,16 +18,17 @@
 
 #include "core/journal/center/JournalCenter.h"
 #include "core/text/TextLookup.h"
+#include "devtools/shots/ShotLaunch.h"
+#include "devtools/shots/ShotOutput.h"
+#include "devtools/shots/ShotToolStart.h"
 #include "ui/design/SoftColors.h"
 #include "ui/design/SoftTypeface.h"
+#include "ui/design/StillPicture.h"
 #include "ui/journal/MacParkThought.h"
 #include "ui/journal/ParkedThoughtsView.h"
 #include "ui/testkit/ShotFrame.h"
 #include "ui/testkit/ShotImage.h"
-#include "devtools/shots/ShotLaunch.h"
 #include "ui/testkit/ShotModel.h"
-#include "devtools/shots/ShotOutput.h"
-#include "devtools/shots/ShotToolStart.h"
 #include "ui/water/DrinkMenu.h"
 #include "ui/water/WaterRowView.h"
 
@@ -79,7 +80,8 @@ std::unique_ptr<QWidget> rowsSheet(const std::string& language, std::vector<Shot
             ShotModel shot = ShotModel::make("bexo.water.row." + language);
             shot.model->setWaterGoal(8);
             if (s.bottle) {
-                const BexoDrink flask { Uuid::random(), language == "es" ? "Botella de acero" : "Steel water flask", 750 };
+                const BexoDrink flask { Uuid::random(), language == "es" ? "Botella de acero" : "Steel water flask",
+                    750 };
                 shot.model->setDrinks({ flask });
                 shot.model->setDefaultDrink(flask.id);
             }
@@ -87,11 +89,12 @@ std::unique_ptr<QWidget> rowsSheet(const std::string& language, std::vector<Shot
             layout->addWidget(caption(QString("%1 %2").arg(ounces ? "oz" : "ml", s.name), sheet.get()));
             // The popover's content width, then just too narrow for the
             // word, then just too narrow for the bar.
-            for (const WaterRowLayout fit : { WaterRowLayout::wordAndBar, WaterRowLayout::barOnly, WaterRowLayout::compact }) {
+            for (const WaterRowLayout fit :
+                { WaterRowLayout::wordAndBar, WaterRowLayout::barOnly, WaterRowLayout::compact }) {
                 auto* row = new WaterRowView(shot.model, localeOf(language, ounces), sheet.get());
                 const int width = fit == WaterRowLayout::wordAndBar ? kPopoverContent
-                    : fit == WaterRowLayout::barOnly ? row->widthFor(WaterRowLayout::wordAndBar) - 1
-                                                     : row->widthFor(WaterRowLayout::barOnly) - 1;
+                    : fit == WaterRowLayout::barOnly                ? row->widthFor(WaterRowLayout::wordAndBar) - 1
+                                                                    : row->widthFor(WaterRowLayout::barOnly) - 1;
                 row->setFixedWidth(std::min(width, kPopoverContent));
                 layout->addWidget(row, 0, Qt::AlignLeft);
             }
@@ -148,9 +151,11 @@ std::unique_ptr<QWidget> parkSheet(const std::string& language, std::vector<Shot
     const TimerModel::Slot slot = shot.model->focused();
 
     layout->addWidget(new MacParkThought(shot.model, slot, sheet.get()));
-    MacParkThought::shotText() = language == "es" ? "Llamar al banco" : "Call the bank about the card";
+    // The second comes up open with a sample.
+    const StillPicture open { .parkedThought = language == "es" ? "Llamar al banco" : "Call the bank about the card" };
+    StillPicture::attach(sheet.get(), &open);
     layout->addWidget(new MacParkThought(shot.model, slot, sheet.get()));
-    MacParkThought::shotText().reset();
+    StillPicture::attach(sheet.get(), nullptr);
     auto* parked = new MacParkThought(shot.model, slot, sheet.get());
     parked->openField();
     parked->field()->setText(language == "es" ? "Escribir a Sara sobre el viernes" : "Email Sam about Friday");

@@ -15,12 +15,12 @@
 #include "support/PaintedRegions.h"
 #include "ui/cards/SentencePreviewRow.h"
 #include "ui/controls/SoftChipButton.h"
+#include "ui/design/StillPicture.h"
 #include "ui/journal/MacParkThought.h"
 #include "ui/pomodoro/DurationDial.h"
 #include "ui/pomodoro/SoftPomodoroCard.h"
 #include "ui/pomodoro/SoftPomodoroIdle.h"
 #include "ui/popover/PresetChipsRow.h"
-#include "ui/design/SoftShot.h"
 
 using namespace bexo;
 using namespace bexo::testing;
@@ -227,15 +227,16 @@ TEST_F(PomodoroViewsTest, PreviewRowGrowsALineWhenTheHintNoLongerFits)
     EXPECT_EQ(row.heightForWidth(320), 28);
 }
 
-TEST_F(PomodoroViewsTest, TheShotFlagHidesTheDoneByTimeAndKeepsItsRoom)
+TEST_F(PomodoroViewsTest, AStillPictureMayHideTheDoneByTimeAndKeepsItsRoom)
 {
     SoftPomodoroIdle idle(model, nullptr, [] {});
     idle.resize(320, idle.height());
     const int height = idle.height();
     const QImage shown = idle.grab().toImage();
-    SoftShot::hideDoneBy = true;
+    const StillPicture picture { .hidesDoneBy = true };
+    StillPicture::attach(&idle, &picture);
     const QImage hidden = idle.grab().toImage();
-    SoftShot::hideDoneBy = false;
+    StillPicture::attach(&idle, nullptr);
     EXPECT_NE(shown, hidden);
     EXPECT_EQ(idle.height(), height);
 }

@@ -7,6 +7,7 @@
 
 #include "KitTestSupport.h"
 #include "ui/controls/SoftScrollSteps.h"
+#include "ui/design/StillPicture.h"
 
 using namespace bexo;
 
@@ -114,10 +115,10 @@ TEST(SoftScrollStepsTest, WatchesOnlyWhileShownAndNeverForPictures)
     rig.window.show();
     EXPECT_TRUE(rig.steps->watching());
 
-    SoftScrollSteps::screenshot = true;
-    QWidget shot;
-    auto* steps = new SoftScrollSteps([](int) {}, &shot);
-    shot.show();
+    QWidget picture;
+    const StillPicture still;
+    StillPicture::attach(&picture, &still);
+    auto* steps = new SoftScrollSteps([](int) {}, &picture);
+    picture.show();
     EXPECT_FALSE(steps->watching());
-    SoftScrollSteps::screenshot = false;
 }

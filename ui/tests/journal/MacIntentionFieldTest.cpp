@@ -8,7 +8,7 @@
 #include "QtTestApplication.h"
 #include "core/text/TextLookup.h"
 #include "ui/controls/SoftLabel.h"
-#include "ui/journal/JournalShotFlag.h"
+#include "ui/design/StillPicture.h"
 #include "ui/journal/MacIntentionField.h"
 #include "ui/testkit/ShotModel.h"
 
@@ -80,10 +80,11 @@ TEST_F(MacIntentionFieldTest, ReturnOnAnEmptyFieldStartsAndTheLockedFieldDrawsNo
     EXPECT_FALSE(view->isVisible());
 }
 
-TEST_F(MacIntentionFieldTest, TheShotDrawsAStillPicture)
+TEST_F(MacIntentionFieldTest, AStillPictureOfTheJournalDrawsTheFieldAsAPicture)
 {
     QWidget frame;
-    JournalShotFlag::set(&frame, true);
+    const StillPicture picture { .stillJournal = true };
+    StillPicture::attach(&frame, &picture);
     auto* still = new MacIntentionField(shot.model, &frame);
     EXPECT_EQ(still->look(), Look::still);
     EXPECT_EQ(still->shownText(), "What are you working on?");

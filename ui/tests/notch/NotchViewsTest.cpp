@@ -199,14 +199,14 @@ TEST_F(JournalNotchPanelTest, ReturnSavesTheLineAndAHoldingCardHasNoCountdown)
     entry.plannedSeconds = 600;
     std::vector<std::string> saved;
     int focused = 0;
-    JournalNotchCard card({ entry, Qt::red, "en", false, false, {}, [&](std::string t) { saved.push_back(t); },
+    JournalNotchCard card({ entry, Qt::red, "en", false, {}, [&](std::string t) { saved.push_back(t); },
         [&] { ++focused; } });
     card.show();
     QTest::keyClick(card.field(), Qt::Key_Return);
     EXPECT_EQ(saved, std::vector<std::string> { "" });
     card.setFraction(0.5);
     EXPECT_EQ(card.fraction(), 0.5);
-    JournalNotchCard holding({ entry, Qt::red, "en", true, false, {}, {}, {} });
+    JournalNotchCard holding({ entry, Qt::red, "en", true, {}, {}, {} });
     holding.show();
     QTest::qWait(50);
     EXPECT_EQ(holding.fraction(), 1);

@@ -9,16 +9,17 @@
 #include <QPointer>
 #include <QTest>
 
+#include "QtTestApplication.h"
 #include "app/services/memory/MemoryNotificationService.h"
 #include "core/text/TextLookup.h"
 #include "ui/controls/SoftLabel.h"
 #include "ui/design/SoftEnvironment.h"
+#include "ui/design/StillPicture.h"
 #include "ui/onboarding/MacOnboarding.h"
 #include "ui/onboarding/OnboardingParts.h"
 #include "ui/popover/ChromeMenuView.h"
 #include "ui/popover/ChromeRootView.h"
 #include "ui/testkit/ShotModel.h"
-#include "QtTestApplication.h"
 
 using namespace bexo;
 
@@ -27,7 +28,6 @@ namespace {
 // The shared application scope, in English.
 struct AppScope : bexo::testing::AppScope {
     AppScope() { TextTables::setCurrentLanguage(TextLanguage::english); }
-    ~AppScope() { MacOnboarding::shotStep.reset(), MacOnboarding::shotAsks = false; }
 };
 
 MemoryNotificationService& centreOf(ShotModel& shot)
@@ -43,11 +43,19 @@ ShotModel firstRun()
     return shot;
 }
 
-std::unique_ptr<MacOnboarding> flowOn(
-    ShotModel& shot, std::optional<int> step, int* relayouts = nullptr, std::function<void()> openSettings = {})
+// The still picture the last flow was opened on, if any.
+std::shared_ptr<StillPicture> lastPicture;
+
+// A flow drawn as a still picture of `step`, settled; `asks`: its
+// notifications row asks whatever the permission.
+std::unique_ptr<MacOnboarding> flowOn(ShotModel& shot, std::optional<int> step, int* relayouts = nullptr,
+    std::function<void()> openSettings = {}, bool asks = false)
 {
-    MacOnboarding::shotStep = step;
     MacOnboarding::Hooks hooks;
+    lastPicture.reset();
+    if (step || asks)
+        lastPicture = std::make_shared<StillPicture>(StillPicture { .welcomeStep = step, .welcomeAsks = asks });
+    hooks.still = lastPicture;
     hooks.openNotificationSettings = std::move(openSettings);
     hooks.onRelayout = [relayouts] {
         if (relayouts) ++*relayouts;
@@ -196,8 +204,7 @@ TEST(MacOnboarding, ThePermissionsRowFollowsTheStatusUnlessTheShotAsks)
         saysWhere |= label->text() == "Blocked in your desktop’s notification settings.";
     EXPECT_TRUE(saysWhere);
 
-    MacOnboarding::shotAsks = true;
-    auto asking = flowOn(shot, 7);
+    auto asking = flowOn(shot, 7, nullptr, {}, true);
     ASSERT_TRUE(visible(*asking, "allow"));
     centreOf(shot).authorizationAnswer = { false, std::nullopt };
     QTest::mouseClick(visible<QAbstractButton>(*asking, "allow"), Qt::LeftButton);
@@ -209,8 +216,8 @@ TEST(MacOnboarding, TheLoginWarningShowsUnderItsSwitch)
 {
     AppScope scope;
     ShotModel shot = firstRun();
-    MacOnboarding::shotStep = 7;
     MacOnboarding::Hooks hooks;
+    hooks.still = std::make_shared<StillPicture>(StillPicture { .welcomeStep = 7 });
     hooks.login.isEnabled = [] { return false; };
     hooks.login.setEnabled = [](bool) {};
     hooks.login.warning = [] { return std::optional<std::string>("Couldn\u2019t update your startup applications."); };
@@ -298,11 +305,12 @@ int runningAnimations(QWidget& root)
     return running;
 }
 
-// A flow on a step as the app shows it: no screenshot hook left set.
+// A flow on a step as the app shows it: opened there, then no longer a
+// still picture.
 std::unique_ptr<MacOnboarding> liveFlowOn(ShotModel& shot, int step, int* relayouts = nullptr)
 {
     auto view = flowOn(shot, step, relayouts);
-    MacOnboarding::shotStep.reset();
+    lastPicture->welcomeStep.reset();
     return view;
 }
 
@@ -348,7 +356,7 @@ TEST(MacOnboarding, WithReducedMotionOrInAShotAStepChangesAtOnce)
         EXPECT_EQ(runningAnimations(*view), 0);
     }
     ReduceMotion motion(false);
-    // The screenshot hook stays set: the shot draws the settled state.
+    // A still picture of the step draws the settled state.
     auto shotView = flowOn(shot, 1);
     QTest::mouseClick(visible<QAbstractButton>(*shotView, "next"), Qt::LeftButton);
     QApplication::processEvents();
@@ -488,9 +496,13 @@ TEST(MacOnboarding, EveryStepFitsThePopoversWidthInBothLanguages)
         for (int step = 0; step < 9; ++step) {
             ShotModel shot = ShotModel::make("test");
             shot.model->welcomeSeen = false;
-            MacOnboarding::shotStep = step;
-            // The panel's root holds the menu view at its size hint.
-            ChromeRootView root(ChromeRootMode::menu(), shot.model, {});
+            // The panel's root holds the menu view at its size hint; the
+            // picture it is drawn in opens the flow on the step.
+            QWidget picture;
+            const StillPicture still { .welcomeStep = step };
+            StillPicture::attach(&picture, &still);
+            ChromeRootView root(ChromeRootMode::menu(), shot.model, {}, false, &picture);
+            root.setWindowFlag(Qt::Window, true);
             root.show();
             settle();
             EXPECT_EQ(root.width(), ChromeMenuView::kWidth) << "step " << step << " language " << int(language);

@@ -1,5 +1,5 @@
 // The popover's page and menu changes fade, except with reduced motion
-// and in screenshots.
+// and in still pictures.
 
 #include <gtest/gtest.h>
 
@@ -9,11 +9,12 @@
 #include <QTest>
 
 #include "QtTestApplication.h"
+#include "app/services/AppNotificationCenter.h"
 #include "ui/design/SoftEnvironment.h"
+#include "ui/design/StillPicture.h"
 #include "ui/popover/ChromeMenuView.h"
 #include "ui/popover/ChromeTransitions.h"
 #include "ui/popover/KeepAwakeMenuView.h"
-#include "app/services/AppNotificationCenter.h"
 #include "ui/testkit/ShotModel.h"
 
 using namespace bexo;
@@ -68,14 +69,14 @@ TEST(ChromeTransitions, APageChangeFadesTheOldPageOutAndTheMenuInAndOut)
     EXPECT_TRUE(view.keepMenu()->isVisible());
 }
 
-TEST(ChromeTransitions, ReducedMotionAndScreenshotsChangeAtOnce)
+TEST(ChromeTransitions, ReducedMotionAndStillPicturesChangeAtOnce)
 {
     AppScope scope;
     ShotModel shot = ShotModel::make("test");
     ChromeMenuView calm(shot.model, {});
     SoftEnvironment::setFlag(&calm, SoftEnvironment::Flag::reduceMotion, true);
     ChromeMenuView::Options options;
-    options.fitShot = "keep";
+    options.still = std::make_shared<StillPicture>(StillPicture { .page = "keep" });
     ChromeMenuView pictured(shot.model, options);
     for (ChromeMenuView* view : { &calm, &pictured }) {
         show(*view);

@@ -6,12 +6,13 @@
 #include "app/updates/BexoUpdater.h"
 #include "platform/memory/MemorySoftwareUpdater.h"
 #include "settings/ReminderPageRig.h"
+#include "support/SpokenValue.h"
 #include "ui/controls/TileSwitch.h"
+#include "ui/design/StillPicture.h"
 #include "ui/popover/ChromeMenuView.h"
 #include "ui/settings/AboutPage.h"
 #include "ui/settings/SettingsPageView.h"
 #include "ui/testkit/ShotModel.h"
-#include "support/SpokenValue.h"
 
 using bexo::testing::spokenValue;
 using namespace bexo;
@@ -133,8 +134,9 @@ TEST(AboutPage, InTheSettingsPageItTakesThePagesHeaderAndBackClosesTheDrawer)
 {
     AboutRig rig;
     ShotModel shot = ShotModel::make("about.frame.test");
-    SettingsPageView::shotUpdater() = rig.updater;
     ChromeMenuView::Options options;
+    // The page's updater; no page named, so the popover behaves as the app's.
+    options.still = std::make_shared<StillPicture>(StillPicture { .updater = rig.updater });
     options.visibleScreenHeight = [] { return std::optional<double>(900); };
     ChromeMenuView view(shot.model, options);
     view.openSettings();
@@ -157,5 +159,4 @@ TEST(AboutPage, InTheSettingsPageItTakesThePagesHeaderAndBackClosesTheDrawer)
     EXPECT_EQ(page->title(), "Settings");
     EXPECT_TRUE(page->scrollArea()->isVisibleTo(page));
     EXPECT_TRUE(page->mainPage());
-    SettingsPageView::shotUpdater().reset();
 }
