@@ -88,9 +88,9 @@ StatusItemShell::ChipMode StatusItemShell::chipModeFromEnvironment()
 StatusItemShell::StatusItemShell(TimerModel& model, ChipMode chipMode, QObject* parent)
     : QObject(parent)
     , model_(model)
-    , chipMode_(chipMode)
     , session_(std::make_shared<OverlaySession>())
     , tick_(std::make_unique<PullFeedback>(std::make_shared<QtSoundLibrary>(SoftTypeface::resourceDirectory())))
+    , chipMode_(chipMode)
 {
     // The rope overlay.
     overlayWindow_ = std::make_unique<RopeOverlayWindow>(session_, model_.clock());
@@ -124,10 +124,10 @@ StatusItemShell::StatusItemShell(TimerModel& model, ChipMode chipMode, QObject* 
         return true;
     };
     // Dictation in progress opens the timers page with no timer focused.
-    chrome_->openingFocusID = [](TimerModel& model) {
+    chrome_->openingFocusID = [](TimerModel& opening) {
         const auto speech = FieldDictationSession::live();
         const bool dictating = speech && (speech->wantsListen() || speech->listening() || speech->starting());
-        return MenuOpeningChoice::openingFocusID(model, dictating);
+        return MenuOpeningChoice::openingFocusID(opening, dictating);
     };
 
     // The notch: on Linux screens it never shows (no housing), so its panel

@@ -51,7 +51,9 @@ TEST(JournalPageContent, LooksBackAndTitles)
         EXPECT_EQ(state.look(), c.look);
         EXPECT_EQ(journalTitle(state, kNow, utc, "en_US", "en"), c.title);
         EXPECT_EQ(state.back(), c.callsHost) << c.title;
-        if (!c.callsHost) EXPECT_EQ(state.look(), JournalLook::today);
+        if (!c.callsHost) {
+            EXPECT_EQ(state.look(), JournalLook::today);
+        }
     }
 }
 

@@ -108,7 +108,9 @@ TEST_F(MascotLines, ARoundOffersEveryFittingLineOnceAndNeverTheClassicOnesAtAnot
         seen.insert(model->bexoLineForBreakScreen(PomodoroPhase::shortBreak)->text);
     EXPECT_EQ(seen.size(), cues.size());
     for (const auto& cue : BexoCue::all())
-        if (cue.needsTwentyFive) EXPECT_FALSE(seen.contains(cue.text)) << cue.text;
+        if (cue.needsTwentyFive) {
+            EXPECT_FALSE(seen.contains(cue.text)) << cue.text;
+        }
     EXPECT_TRUE(model->bexoLineBag.queues.contains("en|takeABreak|false|false"));
 }
 

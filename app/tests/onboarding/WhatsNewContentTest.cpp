@@ -72,7 +72,9 @@ TEST(WhatsNewContent, WhichSheetTheStoredFlagsShow)
         if (c.v021) rig.prefs->setBool(K::whatsNew021, *c.v021);
         const auto model = rig.build();
         EXPECT_EQ(model->showsWhatsNew(), c.shows) << c.what;
-        if (c.shows) EXPECT_EQ(!model->whatsNewSoftSeen.get(), c.softList) << c.what;
+        if (c.shows) {
+            EXPECT_EQ(!model->whatsNewSoftSeen.get(), c.softList) << c.what;
+        }
     }
 }
 

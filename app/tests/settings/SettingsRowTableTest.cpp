@@ -54,8 +54,9 @@ TEST(SettingsRowTableTest, EveryShownTextOfARowIsInTheCatalogue)
 {
     for (const SettingsRow& row : SettingsRows::all())
         for (const std::string_view text : { row.title, row.help, row.field.unit })
-            if (!text.empty())
+            if (!text.empty()) {
                 EXPECT_TRUE(TextTables::find(text, TextLanguage::spanish).has_value()) << row.name << ": " << text;
+            }
 }
 
 TEST(SettingsRowTableTest, EachKindBindsWhatItsControlNeeds)
@@ -108,7 +109,9 @@ TEST(SettingsRowTableTest, EachKindBindsWhatItsControlNeeds)
             break;
         }
         // A row no sub-page lists waits on nothing.
-        if (!row.section) EXPECT_EQ(row.listed, SettingsRowListed::always);
+        if (!row.section) {
+            EXPECT_EQ(row.listed, SettingsRowListed::always);
+        }
     }
 }
 
@@ -141,9 +144,11 @@ TEST(SettingsRowTableTest, EveryBoundRowStoresItsKeyAndANewModelReadsItBack)
     auto reread = rig.build(false);
     for (const SettingsRow& row : SettingsRows::all()) {
         SCOPED_TRACE(std::string(row.name));
-        if (const auto flag = row.field.flag)
+        if (const auto flag = row.field.flag) {
             EXPECT_EQ(PreferenceValue((reread.get()->*flag).get()), written.at(row.key));
-        if (const auto number = row.field.number)
+        }
+        if (const auto number = row.field.number) {
             EXPECT_EQ(PreferenceValue((reread.get()->*number).get()), written.at(row.key));
+        }
     }
 }

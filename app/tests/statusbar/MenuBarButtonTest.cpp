@@ -360,7 +360,9 @@ TEST(MenuBarInk, EveryAccentReadsOnEitherBar)
                 const std::uint32_t shown = MenuBarInk::readable(tint, MenuBarInk::bar(dark), minimum);
                 EXPECT_GE(MenuBarInk::contrast(shown, MenuBarInk::bar(dark)), minimum) << toText(accent) << dark;
                 // A tint that already reads is kept as it is.
-                if (MenuBarInk::contrast(tint, MenuBarInk::bar(dark)) >= minimum) EXPECT_EQ(shown, tint);
+                if (MenuBarInk::contrast(tint, MenuBarInk::bar(dark)) >= minimum) {
+                    EXPECT_EQ(shown, tint);
+                }
             }
     // Coral's digits on the light chip darken, and stay close to coral.
     const std::uint32_t coral = accentMenuBarColor(BexoAccent::coral, false);

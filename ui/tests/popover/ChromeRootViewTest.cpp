@@ -80,7 +80,9 @@ TEST_F(ChromeRootViewTest, StartNamesAndStartsThePulledTimerEvenWhenAnotherIsFoc
     EXPECT_EQ(model->slot(pulled)->name.get(), "Tea");
     // The focused idle timer did not start (starting prunes idle rows).
     for (const auto& slot : model->slots.get())
-        if (slot->id != pulled) EXPECT_NE(slot->phase.get(), TimerPhase::running);
+        if (slot->id != pulled) {
+            EXPECT_NE(slot->phase.get(), TimerPhase::running);
+        }
     EXPECT_FALSE(chrome->isVisible());
     EXPECT_EQ(chrome->mode(), ChromeRootMode::menu());
 }
