@@ -22,6 +22,10 @@ namespace {
 std::atomic<long> allocations { 0 };
 } // namespace
 
+// gcc takes the replaced operators' malloc and free for a mismatch with
+// the new and delete they stand for.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(std::size_t size)
 {
     allocations.fetch_add(1, std::memory_order_relaxed);
@@ -36,6 +40,7 @@ void operator delete(void* p, std::size_t) noexcept
 {
     std::free(p);
 }
+#pragma GCC diagnostic pop
 
 namespace {
 
