@@ -262,7 +262,9 @@ TEST(BexoPopoverFitShot, EachPillVariantSeedsItsTimersAndItsTime)
         if (c.pomodoro) {
             EXPECT_EQ(focused->pomodoroPhase.get(), *c.pomodoro);
             // The run carries the intention into the journal.
-            if (!c.text.empty()) EXPECT_EQ(focused->journalIntention.value_or(""), c.text);
+            if (!c.text.empty()) {
+                EXPECT_EQ(focused->journalIntention.value_or(""), c.text);
+            }
         } else {
             EXPECT_EQ(focused->name.get(), c.text);
             EXPECT_EQ(focused->remaining.get(), 0);

@@ -93,10 +93,10 @@ TEST(XcbImageTransport, QtSendsPicturesOverTheSocketWhileTheUsersOwnChoiceAndChi
     // Bexo's own switch keeps shared memory; any other value of it does not.
     for (const char* value : { "1", "0", "" }) {
         ::setenv("BEXO_MITSHM", value, 1);
-        const bool chosen = chooseSocketImageTransport();
-        EXPECT_EQ(chosen, std::string_view(value) != "1") << "BEXO_MITSHM=" << value;
-        EXPECT_EQ(std::getenv("QT_XCB_NO_MITSHM") != nullptr, chosen) << "BEXO_MITSHM=" << value;
-        forgetImageTransportChoice(chosen);
+        const bool socket = chooseSocketImageTransport();
+        EXPECT_EQ(socket, std::string_view(value) != "1") << "BEXO_MITSHM=" << value;
+        EXPECT_EQ(std::getenv("QT_XCB_NO_MITSHM") != nullptr, socket) << "BEXO_MITSHM=" << value;
+        forgetImageTransportChoice(socket);
     }
     ::unsetenv("BEXO_MITSHM");
 }
