@@ -81,32 +81,32 @@ TEST_F(SyncSettingsTest, TheStatusLineTellsEachOutcome)
         std::string text;
     };
     const Case cases[] = {
-        { { SyncChoice::off, false, T::none, 120s }, "Sync is off. Your timers and journal stay on this computer." },
-        { { SyncChoice::webDav, true, T::none, std::nullopt }, "Syncing…" },
-        { { SyncChoice::webDav, false, T::none, std::nullopt }, "Not synced yet." },
-        { { SyncChoice::webDav, false, T::none, 20s }, "Synced just now" },
-        { { SyncChoice::folder, false, T::none, 61s }, "Synced a minute ago" },
-        { { SyncChoice::folder, false, T::none, 150s }, "Synced 2 minutes ago" },
-        { { SyncChoice::folder, false, T::none, 3h + 5min }, "Synced 3 hours ago" },
-        { { SyncChoice::folder, false, T::none, 50h }, "Synced 2 days ago" },
+        { { SyncChoice::off, false, false, T::none, 120s }, "Sync is off. Your timers and journal stay on this computer." },
+        { { SyncChoice::webDav, true, false, T::none, std::nullopt }, "Syncing…" },
+        { { SyncChoice::webDav, false, false, T::none, std::nullopt }, "Not synced yet." },
+        { { SyncChoice::webDav, false, false, T::none, 20s }, "Synced just now" },
+        { { SyncChoice::folder, false, false, T::none, 61s }, "Synced a minute ago" },
+        { { SyncChoice::folder, false, false, T::none, 150s }, "Synced 2 minutes ago" },
+        { { SyncChoice::folder, false, false, T::none, 3h + 5min }, "Synced 3 hours ago" },
+        { { SyncChoice::folder, false, false, T::none, 50h }, "Synced 2 days ago" },
         // Trouble outranks a sync under way and an earlier success.
-        { { SyncChoice::folder, true, T::folderMissing, 60s },
+        { { SyncChoice::folder, true, false, T::folderMissing, 60s },
             "The folder is missing. Connect its disk or choose another folder." },
-        { { SyncChoice::folder, false, T::folderReadOnly, std::nullopt },
+        { { SyncChoice::folder, false, false, T::folderReadOnly, std::nullopt },
             "Bexo can’t write in this folder. Choose one you can change." },
-        { { SyncChoice::webDav, false, T::unreachable, std::nullopt },
+        { { SyncChoice::webDav, false, false, T::unreachable, std::nullopt },
             "The server can’t be reached. Check the address and your connection." },
-        { { SyncChoice::webDav, false, T::passwordRefused, std::nullopt },
+        { { SyncChoice::webDav, false, false, T::passwordRefused, std::nullopt },
             "The server refused the user name or password. Type them again." },
-        { { SyncChoice::webDav, false, T::certificateNotTrusted, std::nullopt },
+        { { SyncChoice::webDav, false, false, T::certificateNotTrusted, std::nullopt },
             "The server’s certificate is not trusted. Check the address." },
-        { { SyncChoice::webDav, false, T::notWebDav, std::nullopt },
+        { { SyncChoice::webDav, false, false, T::notWebDav, std::nullopt },
             "That address is not a WebDAV folder. Check it with your server’s sync settings." },
-        { { SyncChoice::webDav, false, T::keyringSilent, std::nullopt },
+        { { SyncChoice::webDav, false, false, T::keyringSilent, std::nullopt },
             "The keyring doesn’t answer. Unlock it; Bexo tries again soon." },
-        { { SyncChoice::webDav, false, T::keyringRefused, std::nullopt },
+        { { SyncChoice::webDav, false, false, T::keyringRefused, std::nullopt },
             "The keyring didn’t keep the password. Unlock it and save again." },
-        { { SyncChoice::webDav, false, T::noKeyring, std::nullopt },
+        { { SyncChoice::webDav, false, false, T::noKeyring, std::nullopt },
             "No keyring is running: install gnome-keyring or KeePassXC's Secret Service" },
     };
     for (const Case& each : cases) EXPECT_EQ(SyncSettings::statusText(each.line), each.text) << each.text;
@@ -131,7 +131,7 @@ TEST_F(SyncSettingsTest, AKeyringReasonThatNamesNoSecretServiceMeansNoKeyringRun
 TEST_F(SyncSettingsTest, TheTextsReadInSpanish)
 {
     TextTables::setCurrentLanguage(TextLanguage::spanish);
-    EXPECT_EQ(SyncSettings::statusText({ SyncChoice::webDav, false, SyncTrouble::none, 150s }),
+    EXPECT_EQ(SyncSettings::statusText({ SyncChoice::webDav, false, false, SyncTrouble::none, 150s }),
         "Sincronizado hace 2 minutos");
     EXPECT_EQ(SyncSettings::addressProblem("https://ana:secret@cloud.example.org/"),
         "Quita la contraseña de la dirección y escríbela en el campo Contraseña.");
