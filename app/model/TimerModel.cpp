@@ -119,7 +119,7 @@ void TimerModel::construct()
         if (!model) return;
         JournalEntry entry = offer.entry;
         model->scheduler_->after(0, [weak, entry] {
-            if (auto model = weak.lock()) model->presentJournalReflection(entry);
+            if (auto later = weak.lock()) later->presentJournalReflection(entry);
         });
     };
     notifications_->onDismissAlarm = [weak](std::optional<Uuid> id) {
