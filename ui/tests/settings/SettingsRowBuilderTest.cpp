@@ -90,11 +90,6 @@ template <class T> T* findNamed(QWidget* root, const QString& name)
     return nullptr;
 }
 
-QString t(std::string_view english)
-{
-    return QString::fromStdString(settingsRowText(english));
-}
-
 } // namespace
 
 TEST(SettingsRowBuilder, RowsThatDrawNothing)
