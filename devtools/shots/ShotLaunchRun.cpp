@@ -18,12 +18,6 @@ int exitStatus(const ShotOutput& output)
     return output.failures() > 0 ? 1 : 0;
 }
 
-// Modes whose views this build does not draw yet.
-void notBuilt(const char* what, ShotOutput& output)
-{
-    output.failure(std::string("SHOT FAILED ") + what + " not in this build");
-}
-
 } // namespace
 
 std::shared_ptr<BexoUpdater>& shotAppUpdater()
