@@ -16,6 +16,7 @@
 //   TimerModelPull.cpp         the rope pull's slot and its end
 //   TimerModelWater.cpp        the water log's operations
 //   TimerModelPark.cpp         parking a thought
+// The parts it owns have their own classes: MascotLines.
 
 #include <functional>
 #include <map>
@@ -32,6 +33,7 @@
 #include "app/keepawake/KeepAwakeMode.h"
 #include "app/keepawake/KeepAwakeWords.h"
 #include "app/model/EndPullResult.h"
+#include "app/model/MascotLines.h"
 #include "app/model/ModelField.h"
 #include "app/model/TimerCollectionSnapshot.h"
 #include "app/model/TodayRecord.h"
@@ -55,9 +57,6 @@
 #include "core/journal/JournalEnumerations.h"
 #include "core/journal/JournalThought.h"
 #include "core/livesync/SyncTrace.h"
-#include "core/mascot/BexoCue.h"
-#include "core/mascot/BexoLineBag.h"
-#include "core/mascot/BexoSpokenLine.h"
 #include "core/presets/PresetStore.h"
 #include "core/sync/BexoStackSyncState.h"
 #include "core/sync/BexoSyncedDesk.h"
@@ -212,23 +211,9 @@ public:
     // Installed by the status-item controller; false until then.
     std::function<bool()> isBreakScreenVisible = [] { return false; };
     ModelField<bool> replayingIntro { objectWillChange };
-    BexoLineBag bexoLineBag;
-    bool bexoSkippedBreak = false;
-    // The source the line bag shuffles with; the system's generator when
-    // none is installed (checks install a seeded one).
-    BexoLineBag::Below bexoLineRandom;
 
-    // ---- mascot lines (TimerModelMascotLines.cpp) -------------------------
-
-    // The line for the break screen of `phase`; none unless the mascot
-    // shows and talks.
-    std::optional<BexoRemark> bexoLineForBreakScreen(PomodoroPhase phase);
-    // The line for time's up in the notch after `ended`; none unless the
-    // mascot shows and talks.
-    std::optional<BexoRemark> bexoLineForNotchTimesUp(PomodoroPhase ended);
-    // Draws from the cues of `slot` that fit the focus length and the
-    // skipped break, under a context of the language and the situation.
-    std::optional<BexoRemark> chooseBexoLine(BexoSlot slot, bool skippedBreak);
+    // The mascot's lines at the end of a phase.
+    MascotLines& mascotLines() { return mascotLines_; }
 
     // Installed by the status-item controller: open the break screen, open
     // time's up in the notch (the latter answers whether it did).
@@ -375,7 +360,6 @@ public:
     SoundPlayer* sound() const { return deps_.sound.get(); }
 
     void reconcileKeepAwake(std::optional<Uuid> started);
-    void noteBexoRound(PomodoroPhase ending);
     void scheduleFocusPrompt();
     void considerFocusPrompt();
     // The welcome flow's Focus step: asks for the permission while it is
@@ -695,6 +679,7 @@ public:
 
 private:
     BexoStackSyncState stackSync_;
+    MascotLines mascotLines_ { { showBexo, bexoTalks, workMinutes } };
 };
 
 } // namespace bexo

@@ -140,7 +140,7 @@ void TimerModel::startPomodoro()
     const Slot top = focused();
     const Slot target = top && !top->isActive() ? top : spawnSlot(std::max(workMinutes.get(), 1) * 60.0);
     reminders_->closeWaterScreen();
-    bexoLineBag.beginRound();
+    mascotLines_.beginRound();
     focusedID = target->id;
     target->accentOverride = std::nullopt;
 
@@ -325,10 +325,10 @@ void TimerModel::skipPhase(const Uuid& id)
         noteJournalPomodoro(*s, std::nullopt);
     notePomodoroBreak(before, *s);
     if (wasBreak && breakScreen.get() && showBexo.get() && bexoTalks.get()) {
-        noteBexoRound(before);
-        bexoSkippedBreak = true;
+        mascotLines_.noteRoundEnded(before);
+        mascotLines_.setSkippedBreak(true);
         if (onBreakScreen) onBreakScreen(id, before);
-        bexoSkippedBreak = false;
+        mascotLines_.setSkippedBreak(false);
     }
     syncAlarms();
     syncTicker();

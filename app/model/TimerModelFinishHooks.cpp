@@ -28,12 +28,6 @@ void TimerModel::reconcileKeepAwake(std::optional<Uuid> started)
     applyKeepAwake();
 }
 
-void TimerModel::noteBexoRound(PomodoroPhase ending)
-{
-    // After a break the lines of the last round may come back.
-    if (ending == PomodoroPhase::shortBreak || ending == PomodoroPhase::longBreak) bexoLineBag.beginRound();
-}
-
 void TimerModel::scheduleFocusPrompt()
 {
     if (!welcomeSeen.get()) return;

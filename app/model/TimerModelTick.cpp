@@ -169,7 +169,7 @@ void TimerModel::timerDidFinish(BexoTimer& timer, Instant endedAt)
     reconcileKeepAwake(std::nullopt);
     objectWillChange.emit();
 
-    if (timer.pomodoroActive.get()) noteBexoRound(endedPhase);
+    if (timer.pomodoroActive.get()) mascotLines_.noteRoundEnded(endedPhase);
 
     const bool notchShown = autoContinues || !onNotchTimesUp ? false : onNotchTimesUp(id);
     bool screenShows = false;

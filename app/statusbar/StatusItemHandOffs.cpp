@@ -166,7 +166,7 @@ BreakScreenContent StatusItemController::breakContent(TimerModel& model, Pomodor
         content.still = "bexo-long-break";
         break;
     }
-    if (const std::optional<BexoRemark> remark = model.bexoLineForBreakScreen(phase)) {
+    if (const std::optional<BexoRemark> remark = model.mascotLines().forBreakScreen(phase)) {
         content.moodImage = remark->imageName;
         content.moodLine = remark->text;
     }

@@ -136,7 +136,7 @@ StatusItemShell::StatusItemShell(TimerModel& model, ChipMode chipMode, QObject* 
     notch.screen = std::make_shared<NotchScreen>(std::make_shared<DesktopScreenInfoSource>());
     notch.makePanel = [this](NotchController& controller) {
         return std::make_unique<NotchPanelWindow>(
-            controller, [this](PomodoroPhase ended) { return model_.bexoLineForNotchTimesUp(ended); },
+            controller, [this](PomodoroPhase ended) { return model_.mascotLines().forNotchTimesUp(ended); },
             [] { return SoftEnvironment::reduceMotion(nullptr); });
     };
     notch.pointer = std::make_shared<DesktopPointerService>();

@@ -487,7 +487,7 @@ TEST_F(ActionsTest, SkipOfABreakShowsTheBreakScreenWhenTheMascotTalks)
     bool skippedDuringCall = false;
     model->onBreakScreen = [&](const Uuid&, PomodoroPhase phase) {
         shown.push_back(phase);
-        skippedDuringCall = model->bexoSkippedBreak;
+        skippedDuringCall = model->mascotLines().skippedBreak();
     };
     const auto pomodoro = add(TimerPhase::running, 1500, true);
     model->skipPhase(pomodoro->id); // work -> short break: no screen
@@ -496,7 +496,7 @@ TEST_F(ActionsTest, SkipOfABreakShowsTheBreakScreenWhenTheMascotTalks)
     model->skipPhase(pomodoro->id); // short break -> work
     EXPECT_EQ(shown, std::vector<PomodoroPhase> { PomodoroPhase::shortBreak });
     EXPECT_TRUE(skippedDuringCall);
-    EXPECT_FALSE(model->bexoSkippedBreak);
+    EXPECT_FALSE(model->mascotLines().skippedBreak());
     EXPECT_EQ(pomodoro->pomodoroPhase.get(), PomodoroPhase::work);
     EXPECT_EQ(pomodoro->pomodoroRound.get(), 2);
     // The new work phase has its own journal run.
@@ -707,7 +707,7 @@ TEST_F(TimerModelActions, SkippingABreakShowsTheBreakScreenOnlyWithAllThreeSetti
         TimerModel::Slot p = pomodoroAfterSkips(1);
         model->skipPhase(p->id);
         EXPECT_EQ(screens, 0);
-        EXPECT_FALSE(model->bexoSkippedBreak);
+        EXPECT_FALSE(model->mascotLines().skippedBreak());
     }
 }
 

@@ -76,7 +76,7 @@ struct NotchShot {
             std::vector<ScreenInfo> { FixedScreenInfoSource::simulatedBuiltIn() }));
         services.makePanel = [this](NotchController& controller) {
             auto made = std::make_unique<NotchPanelWindow>(
-                controller, [this](PomodoroPhase ended) { return shot.model->bexoLineForNotchTimesUp(ended); },
+                controller, [this](PomodoroPhase ended) { return shot.model->mascotLines().forNotchTimesUp(ended); },
                 [] { return false; });
             panel = made.get();
             return made;

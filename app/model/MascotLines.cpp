@@ -1,9 +1,4 @@
-// The mascot's comment at the end of a Pomodoro phase, for the break screen
-// and for time's up in the notch: the fitting cues go into the model's line
-// bag under a context of the language and the situation, so a line does not
-// come back within a round.
-
-#include "app/model/TimerModel.h"
+#include "app/model/MascotLines.h"
 
 #include <random>
 
@@ -27,22 +22,22 @@ bool isBreak(PomodoroPhase phase)
 
 } // namespace
 
-std::optional<BexoRemark> TimerModel::bexoLineForBreakScreen(PomodoroPhase phase)
+std::optional<BexoRemark> MascotLines::forBreakScreen(PomodoroPhase phase)
 {
-    if (!showBexo.get() || !bexoTalks.get()) return std::nullopt;
-    if (isBreak(phase)) return chooseBexoLine(BexoSlot::takeABreak, false);
-    return chooseBexoLine(BexoSlot::backToIt, bexoSkippedBreak);
+    if (!settings_.showBexo.get() || !settings_.bexoTalks.get()) return std::nullopt;
+    if (isBreak(phase)) return choose(BexoSlot::takeABreak, false);
+    return choose(BexoSlot::backToIt, skippedBreak_);
 }
 
-std::optional<BexoRemark> TimerModel::bexoLineForNotchTimesUp(PomodoroPhase ended)
+std::optional<BexoRemark> MascotLines::forNotchTimesUp(PomodoroPhase ended)
 {
-    if (!showBexo.get() || !bexoTalks.get()) return std::nullopt;
-    return chooseBexoLine(isBreak(ended) ? BexoSlot::backToIt : BexoSlot::takeABreak, false);
+    if (!settings_.showBexo.get() || !settings_.bexoTalks.get()) return std::nullopt;
+    return choose(isBreak(ended) ? BexoSlot::backToIt : BexoSlot::takeABreak, false);
 }
 
-std::optional<BexoRemark> TimerModel::chooseBexoLine(BexoSlot slot, bool skippedBreak)
+std::optional<BexoRemark> MascotLines::choose(BexoSlot slot, bool skippedBreak)
 {
-    const int minutes = workMinutes.get();
+    const int minutes = settings_.workMinutes.get();
     const std::vector<BexoCue> candidates = BexoCue::matching(slot, minutes, skippedBreak);
     std::vector<std::string> pool;
     pool.reserve(candidates.size());
@@ -51,11 +46,16 @@ std::optional<BexoRemark> TimerModel::chooseBexoLine(BexoSlot slot, bool skipped
     // The app's own language stands for the first preferred localization.
     const std::string context
         = BexoCue::context(languageCode(TextTables::currentLanguage()), slot, skippedBreak, minutes);
-    const auto key = bexoLineBag.next(context, pool, bexoLineRandom ? bexoLineRandom : BexoLineBag::Below(systemBelow));
+    const auto key = bag_.next(context, pool, random_ ? random_ : BexoLineBag::Below(systemBelow));
     if (!key) return std::nullopt;
     for (const auto& cue : candidates)
         if (cue.text == *key) return BexoRemark { BexoCopy::line(*key), std::string(moodImageName(cue.mood)) };
     return std::nullopt;
+}
+
+void MascotLines::noteRoundEnded(PomodoroPhase ending)
+{
+    if (isBreak(ending)) bag_.beginRound();
 }
 
 } // namespace bexo
