@@ -96,7 +96,8 @@ void TimerModel::construct()
 
     // 8. Every setting, then today's water.
     readSettings();
-    waterLog.load(BexoWaterStore::load(clock_->now(), calendar(), defaults_.get()).log);
+    water_ = std::make_unique<WaterTracker>(objectWillChange,
+        WaterTracker::Services { *clock_, calendar_, defaults_.get(), *journal_, *reminders_ });
 
     // 9. The stored timers (this also settles the welcome flags).
     SyncTrace::begin(SyncTrace::Source::restore);
@@ -333,7 +334,7 @@ void TimerModel::installReminderCallbacks()
         return model && model->isBreakScreenVisible && model->isBreakScreenVisible();
     };
     reminders_->onDrank = [weak] {
-        if (auto model = weak.lock()) model->logWater(std::nullopt);
+        if (auto model = weak.lock()) model->water().logDrink(std::nullopt);
     };
 }
 

@@ -14,9 +14,8 @@
 //   TimerModelTick.cpp         tick and finish
 //   TimerModelSlots.cpp        slot creation, removal and pruning
 //   TimerModelPull.cpp         the rope pull's slot and its end
-//   TimerModelWater.cpp        the water log's operations
 //   TimerModelPark.cpp         parking a thought
-// The parts it owns have their own classes: MascotLines.
+// The parts it owns have their own classes: MascotLines, WaterTracker.
 
 #include <functional>
 #include <map>
@@ -38,6 +37,7 @@
 #include "app/model/TimerCollectionSnapshot.h"
 #include "app/model/TodayRecord.h"
 #include "app/model/UnreadableDocumentKeeper.h"
+#include "app/model/WaterTracker.h"
 #include "app/services/Announcer.h"
 #include "app/services/AppNotificationCenter.h"
 #include "app/services/JournalCenterFactory.h"
@@ -175,7 +175,6 @@ public:
     // When present, the answer to whether the notch display is on screen.
     std::optional<bool> notchOnScreenOverride;
 
-    ModelField<BexoWaterLog> waterLog { objectWillChange, BexoWaterLog::fresh("") };
     ModelField<std::string> intention { objectWillChange };
     ModelField<std::optional<std::string>> pomodoroIntention { objectWillChange };
     ModelField<std::optional<JournalEntry>> journalReflection { objectWillChange };
@@ -370,7 +369,6 @@ public:
     void useFocusStatus(std::shared_ptr<FocusStatus> status);
 
 private:
-    void shareWater(Instant at);
     // The first Pomodoro slot that is running or paused.
     Slot pomodoroSlotForPark() const;
     // Asks for the Focus permission; "vesk.focusAsked" records a decided answer.
@@ -539,25 +537,10 @@ private:
     void keepAwakeRefused();
 
 public:
-    // ---- water (TimerModelWater.cpp) -------------------------------------
+    // ---- the parts the model owns ----------------------------------------
 
-    // Logs a drink of the given millilitres, or of the default drink; shares
-    // the day with the journal and answers a water reminder.
-    void logWater(std::optional<int> milliliters = std::nullopt);
-    // The goal setters share the day with the journal; the others do not.
-    void setWaterGoal(int glasses);
-    void setWaterGoalMilliliters(int milliliters);
-    void setGlassMilliliters(int milliliters);
-    void setDrinks(const std::vector<BexoDrink>& drinks);
-    // None: one click logs a glass.
-    void setDefaultDrink(const std::optional<Uuid>& id);
-    // "ml", "oz", or none to follow the locale.
-    void setVolumeUnit(const std::optional<std::string>& unit);
-    // Rereads the stored log (a new day starts after midnight).
-    void refreshWater();
-    // Today's millilitres across devices: this log's amount plus the glasses
-    // other devices shared, at this log's glass size.
-    int waterTodayMilliliters() const;
+    // Today's water log.
+    WaterTracker& water() const { return *water_; }
 
     // ---- parking a thought (TimerModelPark.cpp) ----------------------------
 
@@ -649,6 +632,7 @@ private:
     std::shared_ptr<BexoTimerHost> host_; // what every slot is given as its owner
     std::unique_ptr<JournalCenter> journal_;
     std::unique_ptr<ToastController> toast_;
+    std::unique_ptr<WaterTracker> water_;
     bool offersWelcome_ = false;
 
 public:

@@ -27,7 +27,7 @@ OnboardingFrame OnboardingFlow::frame() const
 void OnboardingFlow::appeared()
 {
     model_->notifications().reloadStatus(nullptr);
-    water_ = OnboardingWater::seeded(model_->waterLog.get(), hooks_.locale);
+    water_ = OnboardingWater::seeded(model_->water().log.get(), hooks_.locale);
     changed.emit();
 }
 

@@ -87,11 +87,11 @@ void OnboardingWater::plus()
 void OnboardingWater::save(TimerModel& model) const
 {
     if (!fromBottle) {
-        model.setDefaultDrink(std::nullopt);
-        model.setWaterGoal(glasses);
+        model.water().setDefaultDrink(std::nullopt);
+        model.water().setGoal(glasses);
         return;
     }
-    std::vector<BexoDrink> drinks = model.waterLog.get().ownDrinks();
+    std::vector<BexoDrink> drinks = model.water().log.get().ownDrinks();
     const auto found
         = std::find_if(drinks.begin(), drinks.end(), [this](const BexoDrink& d) { return d.milliliters == bottleMl; });
     Uuid chosen;
@@ -101,13 +101,13 @@ void OnboardingWater::save(TimerModel& model) const
         const BexoDrink bottle { Uuid::random(), "", bottleMl };
         if (drinks.size() >= 3) drinks.pop_back();
         drinks.push_back(bottle);
-        model.setDrinks(drinks);
+        model.water().setDrinks(drinks);
         chosen = bottle.id;
     }
-    model.setDefaultDrink(chosen);
+    model.water().setDefaultDrink(chosen);
     // The store limits the goal; the product is kept in range before it.
     const long long goal = static_cast<long long>(bottles) * bottleMl;
-    model.setWaterGoalMilliliters(static_cast<int>(std::clamp<long long>(goal, 0, 1'000'000'000)));
+    model.water().setGoalMilliliters(static_cast<int>(std::clamp<long long>(goal, 0, 1'000'000'000)));
 }
 
 } // namespace bexo

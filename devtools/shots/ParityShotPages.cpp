@@ -15,10 +15,10 @@ void sampleBottle(ShotModel& shot, const std::string& name, int milliliters, int
     TimerModel& model = *shot.model;
     model.idleOnce = false;
     const BexoDrink drink { Uuid::random(), name, milliliters };
-    model.setDrinks({ drink });
-    model.setDefaultDrink(drink.id);
-    model.setWaterGoalMilliliters(12500);
-    for (int i = 0; i < times; ++i) model.logWater();
+    model.water().setDrinks({ drink });
+    model.water().setDefaultDrink(drink.id);
+    model.water().setGoalMilliliters(12500);
+    for (int i = 0; i < times; ++i) model.water().logDrink();
 }
 
 void runningPomodoro(ShotModel& shot)
@@ -48,8 +48,8 @@ const std::vector<ParityShotPage>& ParityShotPages::all()
         list.push_back({ "idle-water", std::nullopt,
             [](ShotModel& shot) {
                 shot.model->idleOnce = false;
-                shot.model->logWater();
-                shot.model->logWater();
+                shot.model->water().logDrink();
+                shot.model->water().logDrink();
             },
             "pomodoro-idle" });
         list.push_back({ "focus-park", std::nullopt,
@@ -77,8 +77,8 @@ const std::vector<ParityShotPage>& ParityShotPages::all()
             std::nullopt });
         list.push_back({ "water-settings", std::nullopt,
             [](ShotModel& shot) {
-                shot.model->setDrinks({ { Uuid::random(), "Stanley", 1200 }, { Uuid::random(), "", 500 } });
-                shot.model->logWater(1200);
+                shot.model->water().setDrinks({ { Uuid::random(), "Stanley", 1200 }, { Uuid::random(), "", 500 } });
+                shot.model->water().logDrink(1200);
             },
             "settings-sub-reminders" });
         return list;

@@ -50,7 +50,7 @@ MacOnboarding::MacOnboarding(std::shared_ptr<TimerModel> model, Hooks hooks, QWi
     subscriptions_.push_back(model_->showBexo.changed().connect([this](const bool&) { scheduleRebuild(); }));
     subscriptions_.push_back(model_->workMinutes.changed().connect([this](const int&) { scheduleRebuild(); }));
     subscriptions_.push_back(model_->breakScreen.changed().connect([this](const bool&) { scheduleRebuild(); }));
-    subscriptions_.push_back(model_->waterLog.changed().connect([this](const BexoWaterLog&) { scheduleRebuild(); }));
+    subscriptions_.push_back(model_->water().log.changed().connect([this](const BexoWaterLog&) { scheduleRebuild(); }));
     subscriptions_.push_back(model_->notifications().objectWillChange.connect([this] { scheduleRebuild(); }));
     subscriptions_.push_back(model_->reminders().objectWillChange.connect([this] { scheduleRebuild(); }));
 

@@ -314,7 +314,7 @@ QWidget* makePermissionsArea(const OnboardingAreaContext& c, QWidget* parent)
 QWidget* makeSummaryArea(const OnboardingAreaContext& c, QWidget* parent)
 {
     auto* section = new SoftSettingsSection(std::nullopt, std::nullopt, parent);
-    const auto rows = OnboardingSummary::rows(c.model->workMinutes.get(), c.model->waterLog.get(),
+    const auto rows = OnboardingSummary::rows(c.model->workMinutes.get(), c.model->water().log.get(),
         c.model->reminders().waterOn(), c.model->reminders().eyesOn(), c.locale);
     for (std::size_t i = 0; i < rows.size(); ++i) {
         if (i > 0) section->addRow(new SoftRowDivider(36, section));

@@ -106,7 +106,7 @@ QWidget* makeOnboardingWaterArea(const OnboardingAreaContext& c, QWidget* parent
 {
     OnboardingFlow* flow = c.flow;
     const OnboardingWater& water = flow->water();
-    const BexoWaterLog& log = c.model->waterLog.get();
+    const BexoWaterLog& log = c.model->water().log.get();
     auto* area = new QWidget(parent);
     area->setObjectName("waterArea");
     auto* layout = new QVBoxLayout(area);

@@ -104,7 +104,7 @@ MacDrinkRow::~MacDrinkRow()
 
 bool MacDrinkRow::ounces() const
 {
-    return showsOunces(model_->waterLog.get(), appLocale());
+    return showsOunces(model_->water().log.get(), appLocale());
 }
 
 void MacDrinkRow::setDrink(const BexoDrink& drink)
@@ -137,14 +137,14 @@ void MacDrinkRow::save()
 {
     if (removed_) return;
     // Compare with the drink as stored now (the view may not have redrawn).
-    const std::vector<BexoDrink> current = model_->waterLog->ownDrinks();
+    const std::vector<BexoDrink> current = model_->water().log->ownDrinks();
     for (const BexoDrink& stored : current)
         if (stored.id == drink_.id) drink_ = stored;
     draft_.name = name_->text().toStdString();
     draft_.amount = amount_->text().toStdString();
     const auto drinks = draft_.save(drink_, current, loadedOunces_, appLocale());
     if (drinks) {
-        model_->setDrinks(*drinks);
+        model_->water().setDrinks(*drinks);
         return;
     }
     // An unreadable amount snapped the draft back to the stored drink.
@@ -155,7 +155,7 @@ void MacDrinkRow::remove()
 {
     // Nothing is saved for a drink that is going.
     removed_ = true;
-    model_->setDrinks(drinksWithout(model_->waterLog.get(), drink_.id));
+    model_->water().setDrinks(drinksWithout(model_->water().log.get(), drink_.id));
 }
 
 } // namespace bexo

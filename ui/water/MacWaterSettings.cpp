@@ -114,7 +114,7 @@ MacWaterSettings::MacWaterSettings(std::shared_ptr<TimerModel> model, QWidget* p
     : QWidget(parent)
     , model_(std::move(model))
 {
-    content_ = waterSettingsContent(model_->waterLog.get(), appLocale(), TextTables::currentLanguage());
+    content_ = waterSettingsContent(model_->water().log.get(), appLocale(), TextTables::currentLanguage());
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(12);
@@ -123,26 +123,26 @@ MacWaterSettings::MacWaterSettings(std::shared_ptr<TimerModel> model, QWidget* p
     std::weak_ptr<TimerModel> weak = model_;
     first->addRow(stepRow(t("Daily goal"), goalValue_, goalMinus_, goalPlus_));
     connect(goalMinus_, &QAbstractButton::clicked, this, [weak] {
-        if (const auto m = weak.lock()) m->setWaterGoal(WaterSettingsSteps::goalMinus(m->waterLog->goal));
+        if (const auto m = weak.lock()) m->water().setGoal(WaterSettingsSteps::goalMinus(m->water().log->goal));
     });
     connect(goalPlus_, &QAbstractButton::clicked, this, [weak] {
-        if (const auto m = weak.lock()) m->setWaterGoal(WaterSettingsSteps::goalPlus(m->waterLog->goal));
+        if (const auto m = weak.lock()) m->water().setGoal(WaterSettingsSteps::goalPlus(m->water().log->goal));
     });
     first->addRow(new SoftRowDivider(36));
     first->addRow(stepRow(t("Glass size"), glassValue_, glassMinus_, glassPlus_));
     connect(glassMinus_, &QAbstractButton::clicked, this, [weak] {
         if (const auto m = weak.lock())
-            m->setGlassMilliliters(WaterSettingsSteps::glassMinus(m->waterLog->glassMilliliters));
+            m->water().setGlassMilliliters(WaterSettingsSteps::glassMinus(m->water().log->glassMilliliters));
     });
     connect(glassPlus_, &QAbstractButton::clicked, this, [weak] {
         if (const auto m = weak.lock())
-            m->setGlassMilliliters(WaterSettingsSteps::glassPlus(m->waterLog->glassMilliliters));
+            m->water().setGlassMilliliters(WaterSettingsSteps::glassPlus(m->water().log->glassMilliliters));
     });
     first->addRow(new SoftRowDivider(36));
     units_ = new SoftSegmented(
         { QStringLiteral("ml · L"), QStringLiteral("oz") }, content_.ounces ? 1 : 0, [weak](std::size_t index) {
             // Once picked, the unit no longer follows the system.
-            if (const auto m = weak.lock()) m->setVolumeUnit(std::string(index == 1 ? "oz" : "ml"));
+            if (const auto m = weak.lock()) m->water().setVolumeUnit(std::string(index == 1 ? "oz" : "ml"));
         });
     first->addRow(new SoftControlRow("ruler", C::paperCard, t("Units"), std::nullopt, units_));
     column->addWidget(first);
@@ -151,7 +151,7 @@ MacWaterSettings::MacWaterSettings(std::shared_ptr<TimerModel> model, QWidget* p
     column->addWidget(drinks_);
     fillDrinks();
 
-    subscriptions_.push_back(model_->waterLog.changed().connect([this](const BexoWaterLog&) { scheduleRefresh(); }));
+    subscriptions_.push_back(model_->water().log.changed().connect([this](const BexoWaterLog&) { scheduleRefresh(); }));
 }
 
 QWidget* MacWaterSettings::stepRow(
@@ -230,7 +230,7 @@ void MacWaterSettings::fillDrinks()
         auto* add = new AddButton(drinks_->card());
         std::weak_ptr<TimerModel> weak = model_;
         connect(add, &QAbstractButton::clicked, this, [weak, ounces = content_.ounces] {
-            if (const auto m = weak.lock()) m->setDrinks(drinksWithNewOne(m->waterLog.get(), ounces, Uuid::random()));
+            if (const auto m = weak.lock()) m->water().setDrinks(drinksWithNewOne(m->water().log.get(), ounces, Uuid::random()));
         });
         add_ = add;
         extras_.push_back(add);
@@ -264,7 +264,7 @@ void MacWaterSettings::fillDrinks()
 void MacWaterSettings::choose(std::size_t index)
 {
     if (index >= content_.choices.size()) return;
-    model_->setDefaultDrink(content_.choices[index].id);
+    model_->water().setDefaultDrink(content_.choices[index].id);
 }
 
 void MacWaterSettings::scheduleRefresh()
@@ -280,7 +280,7 @@ void MacWaterSettings::scheduleRefresh()
 
 void MacWaterSettings::refresh()
 {
-    content_ = waterSettingsContent(model_->waterLog.get(), appLocale(), TextTables::currentLanguage());
+    content_ = waterSettingsContent(model_->water().log.get(), appLocale(), TextTables::currentLanguage());
     fillDrinks();
 }
 

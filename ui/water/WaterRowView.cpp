@@ -81,10 +81,10 @@ WaterRowView::WaterRowView(std::shared_ptr<TimerModel> model, std::string locale
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     connect(oneClick_, &QAbstractButton::clicked, this, [this] {
         levelChange();
-        model_->logWater(std::nullopt);
+        model_->water().logDrink(std::nullopt);
     });
     connect(menu_, &QAbstractButton::clicked, this, [this] { openDrinkMenu(); });
-    subscriptions_.push_back(model_->waterLog.changed().connect([this](const BexoWaterLog&) { refresh(); }));
+    subscriptions_.push_back(model_->water().log.changed().connect([this](const BexoWaterLog&) { refresh(); }));
     // The journal announces before it changes: read it once the change is in.
     subscriptions_.push_back(model_->journal().objectWillChange.connect([this] {
         if (refreshQueued_) return;
@@ -100,7 +100,7 @@ WaterRowView::WaterRowView(std::shared_ptr<TimerModel> model, std::string locale
 void WaterRowView::refresh()
 {
     const WaterRowContent next = waterRowContent(
-        model_->waterLog.get(), model_->waterTodayMilliliters(), locale_, TextTables::currentLanguage());
+        model_->water().log.get(), model_->water().todayMilliliters(), locale_, TextTables::currentLanguage());
     if (next == content_ && oneClick_->label().text == q(next.buttonLabel)) return;
     content_ = next;
     oneClick_->setLabel(oneClickLabel(q(content_.buttonLabel)));
@@ -117,9 +117,9 @@ void WaterRowView::refresh()
 void WaterRowView::openDrinkMenu()
 {
     std::weak_ptr<TimerModel> weak = model_;
-    auto items = drinkItems(model_->waterLog.get(), locale_, TextTables::currentLanguage(), [weak](int ml) {
+    auto items = drinkItems(model_->water().log.get(), locale_, TextTables::currentLanguage(), [weak](int ml) {
         levelChange();
-        if (auto model = weak.lock()) model->logWater(ml);
+        if (auto model = weak.lock()) model->water().logDrink(ml);
     });
     DrinkMenu::show(std::move(items), QPointer<QWidget>(menu_));
 }
@@ -148,7 +148,7 @@ QSize WaterRowView::minimumSizeHint() const
 void WaterRowView::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    model_->refreshWater();
+    model_->water().refresh();
 }
 
 void WaterRowView::resizeEvent(QResizeEvent* event)

@@ -259,7 +259,7 @@ TEST(TimerModelConstructionTest, ConstructionReadsOnlyTheGivenClock)
         };
         auto snapshot = [&](ModelTestRig& rig) {
             auto model = build(rig);
-            return std::tuple(model->today->day, model->keepAwakeTick.get(), model->waterLog->day,
+            return std::tuple(model->today->day, model->keepAwakeTick.get(), model->water().log->day,
                 model->slots->front()->remainingAt(rig.clock->date), model->offersWelcome(),
                 rig.scheduler->pendingCount());
         };
@@ -271,7 +271,7 @@ TEST(TimerModelConstructionTest, ConstructionReadsOnlyTheGivenClock)
         auto model = build(rig);
         EXPECT_EQ(model->today->day, calendar.startOfDay(ModelTestRig::kStart));
         EXPECT_EQ(model->keepAwakeTick.get(), ModelTestRig::kStart);
-        EXPECT_EQ(model->waterLog->day, c.dayKey);
+        EXPECT_EQ(model->water().log->day, c.dayKey);
         // Both rolled-over records were written back for the clock's day.
         auto storedToday = TodayRecord::decoded(rig.prefs->data(TodayRecord::kKey).value_or(Bytes {}));
         auto storedWater = BexoWaterStore::read(rig.prefs.get());

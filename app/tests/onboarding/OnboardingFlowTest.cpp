@@ -100,8 +100,8 @@ TEST_F(OnboardingFlowTest, SaveMyGoalSavesTheWaterAndSkipDoesNot)
     skipping->plusWater();
     skipping->setFromBottle(true);
     skipping->finish();
-    EXPECT_EQ(model->waterLog->goal, 8);
-    EXPECT_EQ(model->waterLog->defaultDrink, std::nullopt);
+    EXPECT_EQ(model->water().log->goal, 8);
+    EXPECT_EQ(model->water().log->defaultDrink, std::nullopt);
 
     auto saving = flow(5);
     saving->appeared();
@@ -109,7 +109,7 @@ TEST_F(OnboardingFlowTest, SaveMyGoalSavesTheWaterAndSkipDoesNot)
     saving->plusWater();
     saving->advance();
     EXPECT_EQ(saving->step(), 6);
-    EXPECT_EQ(model->waterLog->goal, 10);
+    EXPECT_EQ(model->water().log->goal, 10);
 }
 
 TEST_F(OnboardingFlowTest, ThePermissionsStepWaitsForAFreshStatusThenAsksForFocus)
@@ -177,7 +177,7 @@ TEST_F(OnboardingFlowTest, AllowAsksOnceAndAnswersNoOrAnErrorWithTheWarning)
 
 TEST_F(OnboardingFlowTest, TheWaterStepSeedsWhenShownAndRelaysOutWhenTheVesselChanges)
 {
-    model->setWaterGoal(14);
+    model->water().setGoal(14);
     auto f = flow(5);
     f->appeared();
     EXPECT_EQ(f->water().glasses, 12);

@@ -127,14 +127,14 @@ TEST(OnboardingWater, SavingGlassesOrABottle)
     const BexoDrink cup { Uuid::random(), "Cup", 200 };
 
     // Glasses: the default drink clears, the drinks stay.
-    model->setDrinks({ mug, flask });
-    model->setDefaultDrink(flask.id);
+    model->water().setDrinks({ mug, flask });
+    model->water().setDefaultDrink(flask.id);
     OnboardingWater glasses;
     glasses.glasses = 10;
     glasses.save(*model);
-    EXPECT_EQ(model->waterLog->defaultDrink, std::nullopt);
-    EXPECT_EQ(model->waterLog->goal, 10);
-    EXPECT_EQ(model->waterLog->ownDrinks().size(), 2u);
+    EXPECT_EQ(model->water().log->defaultDrink, std::nullopt);
+    EXPECT_EQ(model->water().log->goal, 10);
+    EXPECT_EQ(model->water().log->ownDrinks().size(), 2u);
 
     // A bottle the user already owns becomes the default, nothing is added.
     OnboardingWater owned;
@@ -142,23 +142,23 @@ TEST(OnboardingWater, SavingGlassesOrABottle)
     owned.bottleMl = 750;
     owned.bottles = 3;
     owned.save(*model);
-    EXPECT_EQ(model->waterLog->defaultDrink, flask.id);
-    EXPECT_EQ(model->waterLog->goalVolume, 2250);
-    EXPECT_EQ(model->waterLog->ownDrinks().size(), 2u);
+    EXPECT_EQ(model->water().log->defaultDrink, flask.id);
+    EXPECT_EQ(model->water().log->goalVolume, 2250);
+    EXPECT_EQ(model->water().log->ownDrinks().size(), 2u);
 
     // A new size with three drinks owned replaces the last of them.
-    model->setDrinks({ mug, flask, cup });
+    model->water().setDrinks({ mug, flask, cup });
     OnboardingWater litre;
     litre.fromBottle = true;
     litre.bottleMl = 1000;
     litre.bottles = 2;
     litre.save(*model);
-    const auto drinks = model->waterLog->ownDrinks();
+    const auto drinks = model->water().log->ownDrinks();
     ASSERT_EQ(drinks.size(), 3u);
     EXPECT_EQ(drinks[0], mug);
     EXPECT_EQ(drinks[1], flask);
     EXPECT_EQ(drinks[2].milliliters, 1000);
     EXPECT_EQ(drinks[2].name, "");
-    EXPECT_EQ(model->waterLog->defaultDrink, drinks[2].id);
-    EXPECT_EQ(model->waterLog->goalVolume, 2000);
+    EXPECT_EQ(model->water().log->defaultDrink, drinks[2].id);
+    EXPECT_EQ(model->water().log->goalVolume, 2000);
 }

@@ -26,12 +26,12 @@ struct WaterSettingsContentTest : ::testing::Test {
     // Types `amount` into the row of the first own drink and leaves it.
     void typeAmount(const std::string& amount, bool ounces)
     {
-        const BexoDrink shown = model->waterLog->ownDrinks().front();
+        const BexoDrink shown = model->water().log->ownDrinks().front();
         MacDrinkRowDraft draft;
         draft.load(shown, ounces, kMetric);
         draft.amount = amount;
-        if (const auto drinks = draft.save(shown, model->waterLog->ownDrinks(), ounces, kMetric))
-            model->setDrinks(*drinks);
+        if (const auto drinks = draft.save(shown, model->water().log->ownDrinks(), ounces, kMetric))
+            model->water().setDrinks(*drinks);
     }
     int storedAmount() const { return BexoWaterStore::read(rig.prefs.get())->ownDrinks().front().milliliters; }
 };
@@ -100,15 +100,15 @@ TEST(MacDrinkRowDraftTest, LoadShowsTheDisplayUnit)
 
 TEST_F(WaterSettingsContentTest, TypedAmountsStoreClampedOrRevert)
 {
-    model->setDrinks({ drink(500) });
+    model->water().setDrinks({ drink(500) });
     typeAmount("12,5", true);
     EXPECT_EQ(storedAmount(), 370);
     typeAmount("5000", false);
     EXPECT_EQ(storedAmount(), 3000);
-    model->setDrinks({ drink(500) });
+    model->water().setDrinks({ drink(500) });
     typeAmount("1e30", false);
     EXPECT_EQ(storedAmount(), 3000);
-    model->setDrinks({ drink(500) });
+    model->water().setDrinks({ drink(500) });
     for (const std::string bad : { "0", "-3", "abc", "inf", "nan" }) {
         typeAmount(bad, false);
         EXPECT_EQ(storedAmount(), 500) << bad;
@@ -118,26 +118,26 @@ TEST_F(WaterSettingsContentTest, TypedAmountsStoreClampedOrRevert)
 TEST_F(WaterSettingsContentTest, AnUnreadableAmountSnapsTheFieldsBackAndAnUntouchedOneNeverDrifts)
 {
     const BexoDrink flask = drink(750, "Flask");
-    model->setDrinks({ flask });
+    model->water().setDrinks({ flask });
     MacDrinkRowDraft draft;
     draft.load(flask, false, kMetric);
     draft.name = "Big flask";
     draft.amount = "lots";
-    EXPECT_EQ(draft.save(flask, model->waterLog->ownDrinks(), false, kMetric), std::nullopt);
+    EXPECT_EQ(draft.save(flask, model->water().log->ownDrinks(), false, kMetric), std::nullopt);
     EXPECT_EQ(draft.name, "Flask");
     EXPECT_EQ(draft.amount, "750");
 
     // 750 ml shows as 25.4 oz, which would read back as 751 ml.
     draft.load(flask, true, "en_US");
-    EXPECT_EQ(draft.save(flask, model->waterLog->ownDrinks(), true, "en_US"), std::nullopt);
+    EXPECT_EQ(draft.save(flask, model->water().log->ownDrinks(), true, "en_US"), std::nullopt);
     draft.name = "Flask 2";
-    const auto renamed = draft.save(flask, model->waterLog->ownDrinks(), true, "en_US");
+    const auto renamed = draft.save(flask, model->water().log->ownDrinks(), true, "en_US");
     ASSERT_TRUE(renamed);
     EXPECT_EQ(renamed->front().milliliters, 750);
     EXPECT_EQ(renamed->front().name, "Flask 2");
     // Typed on purpose, the same figure is read.
     draft.amount = "25.5";
-    EXPECT_EQ(draft.save(flask, model->waterLog->ownDrinks(), true, "en_US")->front().milliliters, 754);
+    EXPECT_EQ(draft.save(flask, model->water().log->ownDrinks(), true, "en_US")->front().milliliters, 754);
 }
 
 TEST_F(WaterSettingsContentTest, ADrinkDeletedMeanwhileIsNotWrittenBack)
@@ -151,7 +151,7 @@ TEST_F(WaterSettingsContentTest, ADrinkDeletedMeanwhileIsNotWrittenBack)
 
 TEST_F(WaterSettingsContentTest, OwnDrinksAddDeleteAndTheReminderChoice)
 {
-    BexoWaterLog log = model->waterLog.get();
+    BexoWaterLog log = model->water().log.get();
     log.volumeUnit = "ml";
     WaterSettingsContent content = waterSettingsContent(log, kMetric, TextLanguage::english);
     EXPECT_EQ(content.goalValue, "8 glasses");
@@ -166,9 +166,9 @@ TEST_F(WaterSettingsContentTest, OwnDrinksAddDeleteAndTheReminderChoice)
     EXPECT_EQ(drinksWithNewOne(log, true, Uuid::random()).back().milliliters, 710);
 
     const BexoDrink a = drink(500, ""), b = drink(750, "Flask"), c = drink(330, "Can");
-    model->setDrinks({ a, b, c });
-    model->setDefaultDrink(b.id);
-    content = waterSettingsContent(model->waterLog.get(), kMetric, TextLanguage::english);
+    model->water().setDrinks({ a, b, c });
+    model->water().setDefaultDrink(b.id);
+    content = waterSettingsContent(model->water().log.get(), kMetric, TextLanguage::english);
     EXPECT_FALSE(content.showsAdd);
     EXPECT_TRUE(content.showsPicker);
     ASSERT_EQ(content.choices.size(), 4u);
@@ -178,25 +178,25 @@ TEST_F(WaterSettingsContentTest, OwnDrinksAddDeleteAndTheReminderChoice)
     EXPECT_EQ(content.chosen, b.id);
 
     // Deleting the chosen drink falls back to the glass, and the add button returns.
-    model->setDrinks(drinksWithout(model->waterLog.get(), b.id));
-    content = waterSettingsContent(model->waterLog.get(), kMetric, TextLanguage::english);
+    model->water().setDrinks(drinksWithout(model->water().log.get(), b.id));
+    content = waterSettingsContent(model->water().log.get(), kMetric, TextLanguage::english);
     EXPECT_EQ(content.chosen, std::nullopt);
     EXPECT_TRUE(content.showsAdd);
     EXPECT_EQ(content.drinks.size(), 2u);
 
-    content = waterSettingsContent(model->waterLog.get(), kMetric, TextLanguage::spanish);
+    content = waterSettingsContent(model->water().log.get(), kMetric, TextLanguage::spanish);
     EXPECT_EQ(content.choices[0].title, "Vaso \u00B7 250 ml");
     EXPECT_EQ(content.choices[1].title, "Botella \u00B7 500 ml");
 }
 
 TEST_F(WaterSettingsContentTest, PlusFromAGoalVolumeCountsInGlasses)
 {
-    model->setDrinks({ drink(500) });
-    model->setWaterGoalMilliliters(2000);
-    ASSERT_EQ(model->waterLog->goal, 8);
-    EXPECT_EQ(waterSettingsContent(model->waterLog.get(), kMetric, TextLanguage::english).goalValue, "2 L");
-    model->setWaterGoal(WaterSettingsSteps::goalPlus(model->waterLog->goal));
-    EXPECT_EQ(model->waterLog->goal, 9);
-    EXPECT_EQ(model->waterLog->goalVolume, std::nullopt);
-    EXPECT_EQ(waterSettingsContent(model->waterLog.get(), kMetric, TextLanguage::english).goalValue, "2.25 L");
+    model->water().setDrinks({ drink(500) });
+    model->water().setGoalMilliliters(2000);
+    ASSERT_EQ(model->water().log->goal, 8);
+    EXPECT_EQ(waterSettingsContent(model->water().log.get(), kMetric, TextLanguage::english).goalValue, "2 L");
+    model->water().setGoal(WaterSettingsSteps::goalPlus(model->water().log->goal));
+    EXPECT_EQ(model->water().log->goal, 9);
+    EXPECT_EQ(model->water().log->goalVolume, std::nullopt);
+    EXPECT_EQ(waterSettingsContent(model->water().log.get(), kMetric, TextLanguage::english).goalValue, "2.25 L");
 }

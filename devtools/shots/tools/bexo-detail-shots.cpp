@@ -58,14 +58,14 @@ std::unique_ptr<QWidget> detailPage(ShotModel& shot, const std::string& kind, co
         reminders.water = true;
         reminders.waterInterval = 45;
         centreOf(shot).present(NotificationAuthorization::denied, std::nullopt);
-        shot.model->setVolumeUnit(std::string("ml"));
-        shot.model->setDrinks({ BexoDrink { Uuid::random(), language == "es" ? "Botella" : "Flask", 750 },
+        shot.model->water().setVolumeUnit(std::string("ml"));
+        shot.model->water().setDrinks({ BexoDrink { Uuid::random(), language == "es" ? "Botella" : "Flask", 750 },
             BexoDrink { Uuid::random(), "", 500 } });
     }
     if (kind == "reminders-eyes") {
         reminders.eyes = true;
         centreOf(shot).present(NotificationAuthorization::authorized, std::nullopt);
-        shot.model->setVolumeUnit(std::string("oz"));
+        shot.model->water().setVolumeUnit(std::string("oz"));
     }
     if (kind == "timers-none") shot.model->presets().presets.set({});
     if (kind.starts_with("about")) shot.model->showBexo = kind != "about-plain";

@@ -73,9 +73,9 @@ std::unique_ptr<QWidget> view(ShotModel& shot, const Shot& s, const std::string&
     centreOf(shot).present(s.status, std::nullopt);
     if (s.bottle) {
         const BexoDrink flask { Uuid::random(), "", 750 };
-        model.setDrinks({ flask });
-        model.setDefaultDrink(flask.id);
-        model.setWaterGoalMilliliters(2250);
+        model.water().setDrinks({ flask });
+        model.water().setDefaultDrink(flask.id);
+        model.water().setGoalMilliliters(2250);
     }
     MacOnboarding::Hooks hooks;
     // The step, settled.

@@ -78,14 +78,14 @@ std::unique_ptr<QWidget> rowsSheet(const std::string& language, std::vector<Shot
     for (const bool ounces : { false, true }) {
         for (const State& s : states) {
             ShotModel shot = ShotModel::make("bexo.water.row." + language);
-            shot.model->setWaterGoal(8);
+            shot.model->water().setGoal(8);
             if (s.bottle) {
                 const BexoDrink flask { Uuid::random(), language == "es" ? "Botella de acero" : "Steel water flask",
                     750 };
-                shot.model->setDrinks({ flask });
-                shot.model->setDefaultDrink(flask.id);
+                shot.model->water().setDrinks({ flask });
+                shot.model->water().setDefaultDrink(flask.id);
             }
-            shot.model->logWater(s.milliliters);
+            shot.model->water().logDrink(s.milliliters);
             layout->addWidget(caption(QString("%1 %2").arg(ounces ? "oz" : "ml", s.name), sheet.get()));
             // The popover's content width, then just too narrow for the
             // word, then just too narrow for the bar.

@@ -249,9 +249,9 @@ TEST(MacOnboarding, TheWaterCounterAndTheBottleSizes)
     EXPECT_EQ(view->flow().water().bottleMl, 1000);
     // "Save my goal" stores a litre bottle as the default drink.
     QTest::mouseClick(visible<QAbstractButton>(*view, "next"), Qt::LeftButton);
-    EXPECT_EQ(shot.model->waterLog->goalVolume, 3000);
-    ASSERT_TRUE(shot.model->waterLog->defaultDrinkItem());
-    EXPECT_EQ(shot.model->waterLog->defaultDrinkItem()->milliliters, 1000);
+    EXPECT_EQ(shot.model->water().log->goalVolume, 3000);
+    ASSERT_TRUE(shot.model->water().log->defaultDrinkItem());
+    EXPECT_EQ(shot.model->water().log->defaultDrinkItem()->milliliters, 1000);
 }
 
 TEST(MacOnboarding, TheArtShowsTheSymbolWithTheMascotOff)

@@ -95,9 +95,9 @@ TEST(BreakScreenDesktop, AWaterScreenCoversBothMonitorsAndReturnLogsADrink)
     ASSERT_TRUE(waitFor([&] { return QApplication::activeWindow() == first; }))
         << "the first screen's panel is focused";
 
-    const int before = model->waterLog->glasses;
+    const int before = model->water().log->glasses;
     ASSERT_EQ(std::system("xdotool key Return"), 0);
-    ASSERT_TRUE(waitFor([&] { return model->waterLog->glasses == before + 1; })) << "Done logs one drink";
+    ASSERT_TRUE(waitFor([&] { return model->water().log->glasses == before + 1; })) << "Done logs one drink";
     EXPECT_TRUE(waitFor([] { return shownPanels().empty(); }));
     EXPECT_EQ(reminders->shown(), std::nullopt);
 

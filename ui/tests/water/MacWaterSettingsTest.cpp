@@ -25,19 +25,19 @@ BexoDrink drink(int ml, std::string name)
 TEST(MacWaterSettings, StepsUnitsAndTheGoalValue)
 {
     ReminderPageRig rig;
-    rig.model->setVolumeUnit(std::string("ml"));
+    rig.model->water().setVolumeUnit(std::string("ml"));
     MacWaterSettings view(rig.model);
     EXPECT_EQ(view.goalValue()->text(), "8 glasses");
     EXPECT_EQ(view.glassValue()->text(), "250 ml");
     view.goalPlus()->click();
     view.glassMinus()->click();
     ReminderPageRig::settle();
-    EXPECT_EQ(rig.model->waterLog->goal, 9);
+    EXPECT_EQ(rig.model->water().log->goal, 9);
     EXPECT_EQ(view.goalValue()->text(), "9 glasses");
     EXPECT_EQ(view.glassValue()->text(), "200 ml");
     view.units()->pick(1);
     ReminderPageRig::settle();
-    EXPECT_EQ(rig.model->waterLog->volumeUnit, "oz");
+    EXPECT_EQ(rig.model->water().log->volumeUnit, "oz");
     EXPECT_EQ(view.units()->selection(), std::size_t(1));
     EXPECT_EQ(view.glassValue()->text(), "6.8 oz");
 }
@@ -45,20 +45,20 @@ TEST(MacWaterSettings, StepsUnitsAndTheGoalValue)
 TEST(MacWaterSettings, ThreeDrinksHideTheAddButtonAndTheChosenOneFallsBackToTheGlass)
 {
     ReminderPageRig rig;
-    rig.model->setVolumeUnit(std::string("ml"));
+    rig.model->water().setVolumeUnit(std::string("ml"));
     MacWaterSettings view(rig.model);
     ASSERT_TRUE(view.addButton());
     EXPECT_FALSE(view.picker());
     QTest::mouseClick(view.addButton(), Qt::LeftButton, {}, QPoint(10, 10));
     ReminderPageRig::settle();
-    ASSERT_EQ(rig.model->waterLog->ownDrinks().size(), 1u);
-    EXPECT_EQ(rig.model->waterLog->ownDrinks()[0].milliliters, 750);
+    ASSERT_EQ(rig.model->water().log->ownDrinks().size(), 1u);
+    EXPECT_EQ(rig.model->water().log->ownDrinks()[0].milliliters, 750);
     ASSERT_TRUE(view.picker());
 
-    const BexoDrink first = rig.model->waterLog->ownDrinks()[0];
+    const BexoDrink first = rig.model->water().log->ownDrinks()[0];
     const BexoDrink second = drink(500, "Flask"), third = drink(330, "Can");
-    rig.model->setDrinks({ first, second, third });
-    rig.model->setDefaultDrink(second.id);
+    rig.model->water().setDrinks({ first, second, third });
+    rig.model->water().setDefaultDrink(second.id);
     ReminderPageRig::settle();
     EXPECT_FALSE(view.addButton());
     ASSERT_EQ(view.drinkRows().size(), 3u);
@@ -67,7 +67,7 @@ TEST(MacWaterSettings, ThreeDrinksHideTheAddButtonAndTheChosenOneFallsBackToTheG
 
     QTest::mouseClick(view.drinkRows()[1]->deleteButton(), Qt::LeftButton);
     ReminderPageRig::settle();
-    EXPECT_EQ(rig.model->waterLog->defaultDrink, std::nullopt);
+    EXPECT_EQ(rig.model->water().log->defaultDrink, std::nullopt);
     EXPECT_EQ(view.content().chosen, std::nullopt);
     EXPECT_TRUE(view.addButton());
     EXPECT_EQ(view.drinkRows().size(), 2u);
@@ -76,19 +76,19 @@ TEST(MacWaterSettings, ThreeDrinksHideTheAddButtonAndTheChosenOneFallsBackToTheG
 TEST(MacWaterSettings, ADrinkRowStoresOnReturnAndRevertsWhatDoesNotRead)
 {
     ReminderPageRig rig;
-    rig.model->setVolumeUnit(std::string("ml"));
-    rig.model->setDrinks({ drink(500, "Flask") });
+    rig.model->water().setVolumeUnit(std::string("ml"));
+    rig.model->water().setDrinks({ drink(500, "Flask") });
     MacWaterSettings view(rig.model);
     ASSERT_EQ(view.drinkRows().size(), 1u);
     MacDrinkRow* row = view.drinkRows()[0];
     EXPECT_EQ(row->amountField()->text(), "500");
     row->amountField()->setText("5000");
     QTest::keyClick(row->amountField(), Qt::Key_Return);
-    EXPECT_EQ(rig.model->waterLog->ownDrinks()[0].milliliters, 3000);
+    EXPECT_EQ(rig.model->water().log->ownDrinks()[0].milliliters, 3000);
     // The typed text stays until the row loads again.
     EXPECT_EQ(row->amountField()->text(), "5000");
     row->amountField()->setText("inf");
     QTest::keyClick(row->amountField(), Qt::Key_Return);
-    EXPECT_EQ(rig.model->waterLog->ownDrinks()[0].milliliters, 3000);
+    EXPECT_EQ(rig.model->water().log->ownDrinks()[0].milliliters, 3000);
     EXPECT_EQ(row->amountField()->text(), "3000");
 }

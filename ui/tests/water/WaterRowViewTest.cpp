@@ -32,7 +32,7 @@ bool within(const QRectF& inner, const QRectF& outer)
 
 TEST_F(WaterRowViewTest, NarrowingDropsTheWordThenTheBarAndKeepsTheAmountAndBothButtons)
 {
-    shot.model->setVolumeUnit("ml");
+    shot.model->water().setVolumeUnit("ml");
     WaterRowView row(shot.model, "en_GB");
     const int full = row.widthFor(WaterRowLayout::wordAndBar);
     const int bar = row.widthFor(WaterRowLayout::barOnly);
@@ -65,13 +65,13 @@ TEST_F(WaterRowViewTest, NarrowingDropsTheWordThenTheBarAndKeepsTheAmountAndBoth
 
 TEST_F(WaterRowViewTest, TheOneClickButtonLogsTheDefaultDrinkAndTheRowFollows)
 {
-    shot.model->setVolumeUnit("ml");
+    shot.model->water().setVolumeUnit("ml");
     WaterRowView row(shot.model, "en_GB");
     row.resize(336, WaterRowView::kHeight);
     row.show();
     EXPECT_EQ(row.content().amount, "0 L / 2 L");
     QTest::mouseClick(row.oneClickButton(), Qt::LeftButton);
-    EXPECT_EQ(shot.model->waterLog->drunk.value_or(0), 250);
+    EXPECT_EQ(shot.model->water().log->drunk.value_or(0), 250);
     EXPECT_EQ(row.content().amount, "0.25 L / 2 L");
     EXPECT_EQ(row.oneClickButton()->accessibleName().toStdString(), "Log Glass");
 }
