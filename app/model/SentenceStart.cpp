@@ -76,7 +76,7 @@ std::vector<Uuid> startSentence(TimerModel& model, const std::vector<PlannedTime
     model.pruneIdle(model.focusedID.get());
     model.syncTicker();
     model.tick();
-    model.reconcileKeepAwake(model.focusedID.get());
+    model.keepAwake().reconcile(model.focusedID.get());
     model.persistTimers();
 
     std::vector<Uuid> ids;

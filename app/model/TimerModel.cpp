@@ -72,7 +72,11 @@ TimerModel::TimerModel(Private, Dependencies dependencies)
     , calendar_(deps_.calendar ? deps_.calendar : [] { return Calendar::current(); })
     , host_(std::make_shared<Host>(*this))
 {
-    keepAwakeTick.load(clock_->now());
+    keepAwake_ = std::make_unique<KeepAwake>(objectWillChange,
+        KeepAwake::Services { *scheduler_, *clock_, *sleepless_, autoTick_, keepAwakeOption1Minutes,
+            keepAwakeOption2Minutes, slots, [this] { return focused(); },
+            [this](const std::string& text) { deps_.announcer->announce(text, Announcer::kHeard); },
+            [this](const std::string& title, const std::string& detail) { showToast(title, detail); } });
     if (deps_.makeToast) toast_ = deps_.makeToast();
     if (deps_.makeReminders) reminders_ = deps_.makeReminders(*notifications_, *defaults_);
 }
@@ -160,16 +164,12 @@ TimerModel::~TimerModel()
     flushTimers();
     // The scheduled items point at the scheduler, which may go with us.
     ticker.cancel();
-    keepAwakeRefresh.cancel();
-    keepAwakeExpiry.cancel();
+    keepAwake_->shutDown();
     journalClose.cancel();
     dictateKeyExpiry.cancel();
-    if (sleepless_ && sleepless_->isHeld()) sleepless_->release();
 
     wakeObserver.reset();
     keepAwakeHotkeyObserver.reset();
-    keepAwakeHeldObserver.reset();
-    keepAwakeRefusedObserver.reset();
     shortcutWillObserver.reset();
     shortcutDidObserver.reset();
     popoverHideObserver.reset();
@@ -277,7 +277,7 @@ void TimerModel::installObservers()
     });
     keepAwakeHotkeyObserver
         = appNotifications_->observe(AppNotificationNames::toggleKeepAwake, [weak](const AppNotification&) {
-              if (auto model = weak.lock()) model->toggleKeepAwakeFromShortcut();
+              if (auto model = weak.lock()) model->keepAwake().toggleFromShortcut();
           });
     shortcutWillObserver
         = appNotifications_->observe(AppNotificationNames::shortcutWillPerform, [weak](const AppNotification& n) {
@@ -296,13 +296,7 @@ void TimerModel::installObservers()
 void TimerModel::installAlwaysObservers()
 {
     std::weak_ptr<TimerModel> weak = weak_from_this();
-    // A preventer that answers later moves the published flag then.
-    keepAwakeHeldObserver = sleepless_->heldChanged.connect([weak] {
-        if (auto model = weak.lock()) model->keepAwakeAnswered();
-    });
-    keepAwakeRefusedObserver = sleepless_->holdRefused.connect([weak] {
-        if (auto model = weak.lock()) model->keepAwakeRefused();
-    });
+    keepAwake_->observePreventer();
     terminateObserver = systemEvents_->willTerminate.connect([weak] {
         if (auto model = weak.lock()) model->handleTermination();
     });

@@ -15,7 +15,8 @@
 //   TimerModelSlots.cpp        slot creation, removal and pruning
 //   TimerModelPull.cpp         the rope pull's slot and its end
 //   TimerModelPark.cpp         parking a thought
-// The parts it owns have their own classes: MascotLines, WaterTracker.
+// The parts it owns have their own classes: MascotLines, WaterTracker,
+// KeepAwake.
 
 #include <functional>
 #include <map>
@@ -32,6 +33,7 @@
 #include "app/keepawake/KeepAwakeMode.h"
 #include "app/keepawake/KeepAwakeWords.h"
 #include "app/model/EndPullResult.h"
+#include "app/model/KeepAwake.h"
 #include "app/model/MascotLines.h"
 #include "app/model/ModelField.h"
 #include "app/model/TimerCollectionSnapshot.h"
@@ -196,8 +198,6 @@ public:
 
     ModelField<int> keepAwakeOption1Minutes { objectWillChange };
     ModelField<int> keepAwakeOption2Minutes { objectWillChange };
-    ModelField<KeepAwakeMode> keepAwake { objectWillChange, KeepAwakeMode::off };
-    ModelField<bool> keepAwakeHeld { objectWillChange };
 
     ModelField<TodayRecord> today { objectWillChange };
     ModelField<std::optional<Instant>> journalSyncedAt { objectWillChange };
@@ -283,7 +283,6 @@ public:
     void releaseDictationIdle();
     // True while an assistive setting asks the journal cards to stay open.
     static bool journalHoldsOpen();
-    void announceKeepAwake(const std::string& text);
 
     // ---- Journal state (TimerModelObservers.cpp) -------------------------
 
@@ -358,7 +357,6 @@ public:
     std::function<void(std::function<void(FocusPermission)>)> requestFocusAccess;
     SoundPlayer* sound() const { return deps_.sound.get(); }
 
-    void reconcileKeepAwake(std::optional<Uuid> started);
     void scheduleFocusPrompt();
     void considerFocusPrompt();
     // The welcome flow's Focus step: asks for the permission while it is
@@ -496,51 +494,12 @@ private:
         std::string(kUnreadableTimersKey), "timers" };
 
 public:
-    // ---- keep-awake (TimerModelKeepAwake.cpp) ----------------------------
-
-    // The user's choice; "while this timer runs" with no timer does nothing.
-    void setKeepAwake(KeepAwakeMode mode);
-    // The announcement and toast of a choice.
-    void noteKeepAwakeChoice(KeepAwakeMode mode);
-    // Holds or releases the display for the current state.
-    void applyKeepAwake();
-    // Re-arms a timed mode that still runs (after wake or a clock change).
-    void rescheduleTimedKeepAwake();
-    // At termination: cancels the keep-awake schedule, turns keep-awake
-    // off and releases the assertion, without a toast.
-    void releaseKeepAwake();
-    void toggleKeepAwakeFromShortcut();
-    // The slot "this timer" means: the focused slot when it runs or is
-    // paused, else the last such slot.
-    Slot keepAwakeTarget() const;
-    // The length of a timed mode in minutes; 0 for the others.
-    int keepAwakeMinutes(KeepAwakeMode mode) const;
-    // Ends a timed mode (its deadline came), with one toast per choice.
-    void endTimedKeepAwake();
-    // The short value of the mode: "On", "42m left", "This timer"...
-    std::string keepAwakeTileValue() const;
-    // What a screen reader says of the keep-awake control.
-    std::string keepAwakeAccessibilityLabel() const;
-    // Seconds to the end of a timed mode; none without a deadline.
-    std::optional<double> keepAwakeSecondsLeft() const;
-
-private:
-    void cancelKeepAwakeSchedule();
-    void scheduleKeepAwakeExpiry(Instant deadline);
-    void startKeepAwakeRefresh(Instant deadline);
-    void refreshTimedKeepAwake();
-    KeepAwakeWords::Copy keepAwakeToastCopy(KeepAwakeMode mode) const;
-    // The preventer answered a hold: the owed words of the choice now.
-    void keepAwakeAnswered();
-    // Nothing on this desktop can keep the display awake: the choice is not
-    // made, and the user is told so.
-    void keepAwakeRefused();
-
-public:
     // ---- the parts the model owns ----------------------------------------
 
     // Today's water log.
     WaterTracker& water() const { return *water_; }
+    // Which mode holds the display awake.
+    KeepAwake& keepAwake() const { return *keepAwake_; }
 
     // ---- parking a thought (TimerModelPark.cpp) ----------------------------
 
@@ -558,19 +517,6 @@ public:
     std::optional<Uuid> dictationIdle;
     std::optional<Uuid> previousFocusedID;
     std::optional<Uuid> confirmSlotID;
-    std::optional<Uuid> keepAwakeSlotID;
-    KeepAwakeMode keepAwakeRemembered = KeepAwakeMode::untilOff;
-    std::optional<Instant> keepAwakeDeadline;
-    std::optional<int> keepAwakeStartedMinutes;
-    ScheduledWork keepAwakeExpiry;
-    ScheduledWork keepAwakeRefresh;
-    int keepAwakeGeneration = 0;
-    bool keepAwakeEndNotified = false;
-    ModelField<Instant> keepAwakeTick { objectWillChange };
-    Subscription keepAwakeHeldObserver;
-    Subscription keepAwakeRefusedObserver;
-    // A choice whose words wait for the preventer's answer.
-    std::optional<KeepAwakeMode> keepAwakeWordsOwed;
     std::map<Uuid, Instant> retiredSlots;
     std::map<Uuid, std::set<Uuid>> retiredRunIDs;
 
@@ -633,6 +579,7 @@ private:
     std::unique_ptr<JournalCenter> journal_;
     std::unique_ptr<ToastController> toast_;
     std::unique_ptr<WaterTracker> water_;
+    std::unique_ptr<KeepAwake> keepAwake_;
     bool offersWelcome_ = false;
 
 public:

@@ -108,7 +108,7 @@ void TimerModel::start(const Uuid& id, std::optional<std::string> name)
     pruneIdle(id);
     syncTicker();
     tick();
-    reconcileKeepAwake(id);
+    keepAwake_->reconcile(id);
     persistTimers();
 }
 
@@ -124,7 +124,7 @@ bool TimerModel::startNew(std::optional<double> seconds)
     pruneIdle(fresh->id);
     syncTicker();
     tick();
-    reconcileKeepAwake(fresh->id);
+    keepAwake_->reconcile(fresh->id);
     persistTimers();
     return true;
 }
@@ -154,7 +154,7 @@ void TimerModel::startPomodoro()
     pruneIdle(target->id);
     syncTicker();
     tick();
-    reconcileKeepAwake(target->id);
+    keepAwake_->reconcile(target->id);
     persistTimers();
 }
 
@@ -168,7 +168,7 @@ void TimerModel::pause(const Uuid& id)
     s->pause(*clock_);
     journal_->markPaused(id, true, std::nullopt);
     syncTicker();
-    reconcileKeepAwake(std::nullopt);
+    keepAwake_->reconcile(std::nullopt);
     persistTimers();
 }
 
@@ -182,7 +182,7 @@ void TimerModel::resume(const Uuid& id)
     noteResumed(*s, waited);
     syncTicker();
     tick();
-    reconcileKeepAwake(id);
+    keepAwake_->reconcile(id);
     persistTimers();
 }
 
@@ -223,7 +223,7 @@ void TimerModel::toggleRun(const Uuid& id)
     if (waited) noteResumed(*s, true);
     syncTicker();
     tick();
-    reconcileKeepAwake(id);
+    keepAwake_->reconcile(id);
     persistTimers();
 }
 
@@ -283,7 +283,7 @@ void TimerModel::stop(const Uuid& id)
     pruneIdle(std::nullopt);
     syncAlarms();
     syncTicker();
-    reconcileKeepAwake(std::nullopt);
+    keepAwake_->reconcile(std::nullopt);
     persistTimers();
 }
 
@@ -303,7 +303,7 @@ void TimerModel::reset(const Uuid& id)
     syncAlarms();
     syncTicker();
     tick();
-    reconcileKeepAwake(id);
+    keepAwake_->reconcile(id);
     persistTimers();
 }
 
@@ -332,7 +332,7 @@ void TimerModel::skipPhase(const Uuid& id)
     }
     syncAlarms();
     syncTicker();
-    reconcileKeepAwake(id == focusedID.get() ? std::optional<Uuid>(id) : std::nullopt);
+    keepAwake_->reconcile(id == focusedID.get() ? std::optional<Uuid>(id) : std::nullopt);
     persistTimers();
 }
 
@@ -375,7 +375,7 @@ void TimerModel::dismissFinished(std::optional<Uuid> id)
         pruneIdle(nowIdle ? std::nullopt : std::optional<Uuid>(slotID));
         syncAlarms();
         syncTicker();
-        reconcileKeepAwake(s->phase.get() == TimerPhase::running ? std::optional<Uuid>(slotID) : std::nullopt);
+        keepAwake_->reconcile(s->phase.get() == TimerPhase::running ? std::optional<Uuid>(slotID) : std::nullopt);
         persistTimers();
     } else {
         Slots next = slots.get();
@@ -384,7 +384,7 @@ void TimerModel::dismissFinished(std::optional<Uuid> id)
         pruneIdle(std::nullopt);
         syncAlarms();
         syncTicker();
-        reconcileKeepAwake(std::nullopt);
+        keepAwake_->reconcile(std::nullopt);
         UserChange trace;
         persistTimers();
     }

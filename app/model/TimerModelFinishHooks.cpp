@@ -14,20 +14,6 @@
 
 namespace bexo {
 
-void TimerModel::reconcileKeepAwake(std::optional<Uuid> started)
-{
-    // Starting another timer ends "while this timer runs".
-    if (keepAwake.get() == KeepAwakeMode::whileTimer && started) {
-        if (keepAwakeSlotID && *keepAwakeSlotID != *started) {
-            keepAwake = KeepAwakeMode::off;
-            keepAwakeSlotID.reset();
-        } else if (!keepAwakeSlotID) {
-            keepAwakeSlotID = started;
-        }
-    }
-    applyKeepAwake();
-}
-
 void TimerModel::scheduleFocusPrompt()
 {
     if (!welcomeSeen.get()) return;

@@ -14,8 +14,8 @@ void TimerModel::handleWake()
     refreshToday();
     tick();
     reminders_->resetClocks();
-    applyKeepAwake();
-    rescheduleTimedKeepAwake();
+    keepAwake_->apply();
+    keepAwake_->reschedule();
 }
 
 void TimerModel::handleTermination()

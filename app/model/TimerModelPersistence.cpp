@@ -116,8 +116,8 @@ void TimerModel::realignWallClock()
         if (s->phase.get() == TimerPhase::running) s->rebaseWallEnd(now);
     refreshToday();
     persistTimers();
-    applyKeepAwake();
-    rescheduleTimedKeepAwake();
+    keepAwake_->apply();
+    keepAwake_->reschedule();
 }
 
 TodayRecord TimerModel::storedToday(Preferences& defaults, Instant now, const Calendar& calendar)

@@ -61,7 +61,7 @@ EndPullResult TimerModel::endPull(bool didMove)
             if (previousFocusedID && slot(*previousFocusedID)) focusedID = *previousFocusedID;
         }
         previousFocusedID.reset();
-        reconcileKeepAwake(std::nullopt);
+        keepAwake_->reconcile(std::nullopt);
         persistTimers();
         return EndPullResult::cancelled();
     }
@@ -81,13 +81,13 @@ EndPullResult TimerModel::endPull(bool didMove)
         pruneIdle(target->id);
         syncTicker();
         tick();
-        reconcileKeepAwake(target->id);
+        keepAwake_->reconcile(target->id);
         persistTimers();
         return EndPullResult::started();
     }
     confirmSlotID = target->id;
     pruneIdle(target->id);
-    reconcileKeepAwake(std::nullopt);
+    keepAwake_->reconcile(std::nullopt);
     persistTimers();
     return EndPullResult::confirm(target->armed.get());
 }
@@ -103,7 +103,7 @@ void TimerModel::cancelPull()
     previousFocusedID.reset();
     pruneIdle(focusedID.get());
     syncTicker();
-    reconcileKeepAwake(std::nullopt);
+    keepAwake_->reconcile(std::nullopt);
     persistTimers();
 }
 
@@ -116,7 +116,7 @@ void TimerModel::discardPullConfirm()
         pullSlotID.reset();
         removeSlot(*candidate, true);
         pruneIdle(std::nullopt);
-        reconcileKeepAwake(std::nullopt);
+        keepAwake_->reconcile(std::nullopt);
         persistTimers();
         return;
     }

@@ -87,7 +87,7 @@ void TimerModel::resumeRestoredTimers()
                 break;
             }
     }
-    reconcileKeepAwake(follow);
+    keepAwake_->reconcile(follow);
 
     const auto& now = slots.get();
     if (std::any_of(now.begin(), now.end(), [](const Slot& s) { return s->alarming.get(); })) syncAlarms();
@@ -99,7 +99,7 @@ void TimerModel::resumeRestoredTimers()
             if (!model) return;
             model->tick();
             model->syncTicker();
-            model->reconcileKeepAwake(std::nullopt);
+            model->keepAwake().reconcile(std::nullopt);
         });
     }
 }

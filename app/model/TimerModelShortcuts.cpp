@@ -134,9 +134,4 @@ bool TimerModel::journalHoldsOpen()
     return settings.reduceMotion || settings.screenReader || settings.switchControl;
 }
 
-void TimerModel::announceKeepAwake(const std::string& text)
-{
-    deps_.announcer->announce(text, Announcer::kHeard);
-}
-
 } // namespace bexo

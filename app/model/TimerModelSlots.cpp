@@ -103,7 +103,7 @@ void TimerModel::undoAutostart(const std::vector<Uuid>& ids)
     bindSlots();
     syncAlarms();
     syncTicker();
-    reconcileKeepAwake(std::nullopt);
+    keepAwake_->reconcile(std::nullopt);
     persistTimers();
     objectWillChange.emit();
 }

@@ -166,7 +166,7 @@ void TimerModel::timerDidFinish(BexoTimer& timer, Instant endedAt)
 
     startFollowers(id, endedAt);
     syncTicker();
-    reconcileKeepAwake(std::nullopt);
+    keepAwake_->reconcile(std::nullopt);
     objectWillChange.emit();
 
     if (timer.pomodoroActive.get()) mascotLines_.noteRoundEnded(endedPhase);

@@ -32,7 +32,7 @@ FooterContent FooterContent::of(const TimerModel& model)
     content.keepText = KeepAwakeMenu::chipText(keep);
     content.keepSymbol = KeepAwakeMenu::chipSymbol(keep.current);
     content.keepOn = keep.current != KeepAwakeMode::off;
-    content.keepAccessibleName = model.keepAwakeAccessibilityLabel();
+    content.keepAccessibleName = model.keepAwake().accessibilityLabel();
     content.journalText = popoverText("Journal");
     content.journalDetail = focusDetail(todayFocusSeconds(model));
     content.journalTooltip = popoverText("Open the journal");

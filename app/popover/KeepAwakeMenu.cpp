@@ -27,11 +27,11 @@ int minutesFor(KeepAwakeMode mode, const KeepAwakeMenu::Input& input)
 KeepAwakeMenu::Input KeepAwakeMenu::inputOf(const TimerModel& model)
 {
     Input input;
-    input.current = model.keepAwake.get();
+    input.current = model.keepAwake().mode.get();
     input.option1Minutes = model.keepAwakeOption1Minutes.get();
     input.option2Minutes = model.keepAwakeOption2Minutes.get();
-    input.hasTarget = model.keepAwakeTarget() != nullptr;
-    if (isTimed(input.current)) input.tileValue = model.keepAwakeTileValue();
+    input.hasTarget = model.keepAwake().target() != nullptr;
+    if (isTimed(input.current)) input.tileValue = model.keepAwake().tileValue();
     return input;
 }
 
@@ -98,9 +98,9 @@ std::optional<KeepMenuPlacement> KeepAwakeMenu::placement(
 bool KeepAwakeMenu::choose(TimerModel& model, const KeepChoiceRow& row)
 {
     if (row.disabled) return false;
-    const KeepAwakeMode before = model.keepAwake.get();
-    model.setKeepAwake(row.chooses);
-    return row.chooses != before && model.keepAwake.get() == row.chooses;
+    const KeepAwakeMode before = model.keepAwake().mode.get();
+    model.keepAwake().choose(row.chooses);
+    return row.chooses != before && model.keepAwake().mode.get() == row.chooses;
 }
 
 } // namespace bexo

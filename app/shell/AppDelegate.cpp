@@ -119,7 +119,7 @@ void AppDelegate::applicationWillTerminate()
     if (terminated_) return;
     terminated_ = true;
     platform_.haltDictationKeepingText("quit");
-    model_->releaseKeepAwake();
+    model_->keepAwake().release();
     if (SoundPlayer* sound = model_->sound()) sound->stopAlarm();
     platform_.unregisterHotkeys();
     model_->journal().flushToDisk();

@@ -137,7 +137,7 @@ std::string MenuBarButton::menuBarMark() const
     mark += '|';
     mark += std::to_string(saturatingCast<long long>(roundHalfAwayFromZero(menuBarSeconds())));
     mark += '|';
-    mark += yesNo(model_.keepAwakeHeld.get());
+    mark += yesNo(model_.keepAwake().held.get());
     mark += '|';
     mark += std::to_string(model_.activeTimers().size());
     mark += '|';
@@ -200,7 +200,7 @@ std::string MenuBarButton::toolTip(bool countingDown) const
     const std::size_t active = model_.activeTimers().size();
     if (active > 1) text += " · " + std::to_string(active);
     if (anyRinging(model_)) text += " · " + localized("Time's up");
-    if (model_.keepAwakeHeld.get()) text += " · " + localized("Keep Awake");
+    if (model_.keepAwake().held.get()) text += " · " + localized("Keep Awake");
     return SaveTroubleTexts::toolTip(std::move(text), model_.saveTrouble.get());
 }
 
@@ -274,7 +274,7 @@ void MenuBarButton::refreshButton()
     // Readable on the bar: digits reach 4.5:1, the mark 3:1.
     image.tint = MenuBarInk::readable(accentMenuBarColor(iconAccent(), menuBarDark), MenuBarInk::bar(menuBarDark),
         clockShown ? MenuBarInk::textContrast : MenuBarInk::markContrast);
-    image.awake = model_.keepAwakeHeld.get();
+    image.awake = model_.keepAwake().held.get();
     if (clockShown) {
         displayedMorph = timeShown && !ringingClock ? 1 : 0;
         image.kind = MenuBarImage::Kind::clock;

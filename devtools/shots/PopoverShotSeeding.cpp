@@ -116,7 +116,7 @@ void PopoverShotSeeding::seed(ShotModel& shot, PopoverShotSeed recipe, const std
         shot.advance(450);
         return;
     case PopoverShotSeed::awake: {
-        model.setKeepAwake(KeepAwakeMode::untilOff);
+        model.keepAwake().choose(KeepAwakeMode::untilOff);
         // A Pomodoro run begun and never finished.
         model.journal().begin(JournalPending(Uuid::random(), Uuid::random(), JournalKind::pomodoro, "Focus",
             kPomodoroSeconds, now - 4500, now - 3000, false, JournalDevice::mac));

@@ -196,11 +196,11 @@ ChromeMenuView::ChromeMenuView(std::shared_ptr<TimerModel> model, Options option
     followFocusedArming();
     followSpeechLines();
 
-    subscriptions_.push_back(model_->keepAwake.changed().connect([this](const KeepAwakeMode&) {
+    subscriptions_.push_back(model_->keepAwake().mode.changed().connect([this](const KeepAwakeMode&) {
         refreshFooter();
         if (state_.keepMenu) placeKeepMenu();
     }));
-    subscriptions_.push_back(model_->keepAwakeTick.changed().connect([this](const Instant&) { refreshFooter(); }));
+    subscriptions_.push_back(model_->keepAwake().tick.changed().connect([this](const Instant&) { refreshFooter(); }));
     // The journal chip reads today's focus as the journal page does: again
     // once the journal has changed.
     subscriptions_.push_back(model_->journal().objectWillChange.connect([this] {
@@ -843,7 +843,7 @@ void ChromeMenuView::scheduleRelayout()
 void ChromeMenuView::chooseKeepAwake(const KeepChoiceRow& row)
 {
     if (KeepAwakeMenu::choose(*model_, row)) {
-        model_->noteKeepAwakeChoice(row.chooses);
+        model_->keepAwake().noteChoice(row.chooses);
         if (model_->pullHaptics.get() && options_.levelChangeHaptic) options_.levelChangeHaptic();
     }
     closeMenus();

@@ -937,11 +937,11 @@ TEST_F(TimerModelActions, EachActionReportsTheSlotItStartedToKeepAwake)
         TimerModel::Slot followed = plain(TimerPhase::running, 3000);
         TimerModel::Slot s = c.setup(*this);
         model->focusedID = c.focusIt ? s->id : followed->id;
-        model->keepAwake = KeepAwakeMode::whileTimer;
-        model->keepAwakeSlotID = followed->id;
-        model->applyKeepAwake();
+        model->keepAwake().mode = KeepAwakeMode::whileTimer;
+        model->keepAwake().follow(followed->id);
+        model->keepAwake().apply();
         ASSERT_TRUE(rig.sleepless->isHeld());
         c.act(*model, s);
-        EXPECT_EQ(model->keepAwake.get() == KeepAwakeMode::off, c.endsKeepAwake);
+        EXPECT_EQ(model->keepAwake().mode.get() == KeepAwakeMode::off, c.endsKeepAwake);
     }
 }

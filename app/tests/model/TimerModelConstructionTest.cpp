@@ -114,8 +114,8 @@ TEST(TimerModelConstructionTest, EmptyPreferencesGiveOneIdleFocusedSlotAndTheDef
     EXPECT_TRUE(model->notificationsEnabled.get());
     EXPECT_EQ(model->keepAwakeOption1Minutes.get(), 60);
     EXPECT_EQ(model->keepAwakeOption2Minutes.get(), 120);
-    EXPECT_EQ(model->keepAwake.get(), KeepAwakeMode::off);
-    EXPECT_EQ(model->keepAwakeRemembered, KeepAwakeMode::untilOff);
+    EXPECT_EQ(model->keepAwake().mode.get(), KeepAwakeMode::off);
+    EXPECT_EQ(model->keepAwake().remembered(), KeepAwakeMode::untilOff);
     EXPECT_FALSE(model->journalSyncedAt.get());
     EXPECT_FALSE(model->notchOnScreenOverride);
     EXPECT_FALSE(model->isBreakScreenVisible());
@@ -204,8 +204,8 @@ TEST(TimerModelConstructionTest, ReleasingTheModelRemovesEveryObserverAndRelease
     ModelTestRig rig;
     auto model = rig.build(true);
     model->enableCloudSync(nullptr, "device", false);
-    model->keepAwake = KeepAwakeMode::untilOff;
-    model->applyKeepAwake();
+    model->keepAwake().mode = KeepAwakeMode::untilOff;
+    model->keepAwake().apply();
     ASSERT_TRUE(rig.sleepless->isHeld());
     std::weak_ptr<TimerModel> weak = model;
     const auto slot = model->slots->front();
@@ -259,7 +259,7 @@ TEST(TimerModelConstructionTest, ConstructionReadsOnlyTheGivenClock)
         };
         auto snapshot = [&](ModelTestRig& rig) {
             auto model = build(rig);
-            return std::tuple(model->today->day, model->keepAwakeTick.get(), model->water().log->day,
+            return std::tuple(model->today->day, model->keepAwake().tick.get(), model->water().log->day,
                 model->slots->front()->remainingAt(rig.clock->date), model->offersWelcome(),
                 rig.scheduler->pendingCount());
         };
@@ -270,7 +270,7 @@ TEST(TimerModelConstructionTest, ConstructionReadsOnlyTheGivenClock)
         ModelTestRig rig;
         auto model = build(rig);
         EXPECT_EQ(model->today->day, calendar.startOfDay(ModelTestRig::kStart));
-        EXPECT_EQ(model->keepAwakeTick.get(), ModelTestRig::kStart);
+        EXPECT_EQ(model->keepAwake().tick.get(), ModelTestRig::kStart);
         EXPECT_EQ(model->water().log->day, c.dayKey);
         // Both rolled-over records were written back for the clock's day.
         auto storedToday = TodayRecord::decoded(rig.prefs->data(TodayRecord::kKey).value_or(Bytes {}));
@@ -359,14 +359,14 @@ TEST(TimerModelConstructionTest, ObserversReachTheModelEvenWithoutTicking)
     rig.events->wake();
     rig.appCentre->post(AppNotificationNames::toggleKeepAwake);
     EXPECT_EQ(rig.reminders->clockResets, 0);
-    EXPECT_EQ(model->keepAwake.get(), KeepAwakeMode::off);
+    EXPECT_EQ(model->keepAwake().mode.get(), KeepAwakeMode::off);
 
     ModelTestRig ticking;
     auto live = ticking.build(true);
     ticking.events->wake();
     EXPECT_EQ(ticking.reminders->clockResets, 1);
     ticking.appCentre->post(AppNotificationNames::toggleKeepAwake);
-    EXPECT_EQ(live->keepAwake.get(), KeepAwakeMode::untilOff);
+    EXPECT_EQ(live->keepAwake().mode.get(), KeepAwakeMode::untilOff);
     ticking.appCentre->post(AppNotificationNames::shortcutWillPerform, Json { { "action", 2 } });
     EXPECT_EQ(live->shortcutAction, HotkeyAction::toggle);
     ASSERT_TRUE(live->shortcutShot);

@@ -418,14 +418,14 @@ TEST_F(TickTest, StartingAnotherTimerEndsKeepAwakeForThisTimer)
 {
     const auto s = model->slots->front();
     model->start(s->id);
-    model->keepAwake = KeepAwakeMode::whileTimer;
-    model->keepAwakeSlotID = s->id;
-    model->applyKeepAwake();
+    model->keepAwake().mode = KeepAwakeMode::whileTimer;
+    model->keepAwake().follow(s->id);
+    model->keepAwake().apply();
     EXPECT_TRUE(rig.sleepless->isHeld());
     // Starting another timer ends "while this timer runs".
     model->startNew(600);
-    EXPECT_EQ(model->keepAwake.get(), KeepAwakeMode::off);
-    EXPECT_FALSE(model->keepAwakeSlotID);
+    EXPECT_EQ(model->keepAwake().mode.get(), KeepAwakeMode::off);
+    EXPECT_FALSE(model->keepAwake().followed());
 }
 
 TEST_F(TimerModelTick, EveryTickerSyncRestartsThePeriod)

@@ -187,15 +187,15 @@ TEST(KeepAwakeMenu, ChoosingSetsTheModeAndReportsOnlyARealChange)
     auto model = rig.build(false);
     KeepChoiceRow row = KeepAwakeMenu::choice(M::timedOption1, std::nullopt, KeepAwakeMenu::inputOf(*model));
     EXPECT_TRUE(KeepAwakeMenu::choose(*model, row));
-    EXPECT_EQ(model->keepAwake.get(), M::timedOption1);
+    EXPECT_EQ(model->keepAwake().mode.get(), M::timedOption1);
     EXPECT_TRUE(rig.sleepless->isHeld());
     EXPECT_EQ(KeepAwakeMenu::chipText(KeepAwakeMenu::inputOf(*model)), "Awake · 1h 0m left");
-    EXPECT_EQ(model->keepAwakeAccessibilityLabel(), "Keep Awake, For 1 hour, 1 hour left");
+    EXPECT_EQ(model->keepAwake().accessibilityLabel(), "Keep Awake, For 1 hour, 1 hour left");
     // The same mode again changes nothing.
     EXPECT_FALSE(KeepAwakeMenu::choose(*model, row));
     // The timed mode ends by itself at its deadline.
     rig.scheduler->advance(3600);
-    EXPECT_EQ(model->keepAwake.get(), M::off);
+    EXPECT_EQ(model->keepAwake().mode.get(), M::off);
     EXPECT_FALSE(rig.sleepless->isHeld());
 
     // "While this timer runs" without a timer changes nothing.
@@ -205,7 +205,7 @@ TEST(KeepAwakeMenu, ChoosingSetsTheModeAndReportsOnlyARealChange)
     model->startNew(600);
     whileRow = KeepAwakeMenu::choice(M::whileTimer, std::nullopt, KeepAwakeMenu::inputOf(*model));
     EXPECT_TRUE(KeepAwakeMenu::choose(*model, whileRow));
-    EXPECT_EQ(model->keepAwakeSlotID, model->focusedID.get());
+    EXPECT_EQ(model->keepAwake().followed(), model->focusedID.get());
 }
 
 TEST(FooterContent, TodaysFocusShowsBesideJournalFromAMinute)
@@ -228,7 +228,7 @@ TEST(FooterContent, TodaysFocusShowsBesideJournalFromAMinute)
         Uuid::random(), timer, JournalKind::pomodoro, "Write", 1500, now - 1500, now, false, JournalDevice::mac));
     model->journal().finish(timer, now, model->calendar(), false);
     EXPECT_EQ(FooterContent::of(*model).journalDetail, JournalText::focusLabel(1500));
-    model->setKeepAwake(KeepAwakeMode::untilOff);
+    model->keepAwake().choose(KeepAwakeMode::untilOff);
     footer = FooterContent::of(*model);
     EXPECT_EQ(footer.keepText, "Keeping awake");
     EXPECT_TRUE(footer.keepOn);

@@ -133,8 +133,8 @@ TEST(AppDelegate, TerminationReleasesInOrderOnceAndTheModelSavesItsTimers)
     RecordingAppPlatform platform;
     AppDelegate delegate(platform);
     auto& model = *delegate.model();
-    model.keepAwake = KeepAwakeMode::untilOff;
-    model.applyKeepAwake();
+    model.keepAwake().mode = KeepAwakeMode::untilOff;
+    model.keepAwake().apply();
     ASSERT_TRUE(platform.rig.sleepless->isHeld());
     model.startNew(120);
     platform.standard->remove("vesk.timers");
@@ -152,8 +152,8 @@ TEST(AppDelegate, TerminationReleasesInOrderOnceAndTheModelSavesItsTimers)
     ASSERT_TRUE(disk);
     EXPECT_EQ(disk->pendings.size(), 1u);
     EXPECT_FALSE(platform.rig.sleepless->isHeld());
-    EXPECT_EQ(model.keepAwake.get(), KeepAwakeMode::off);
-    EXPECT_FALSE(model.keepAwakeHeld.get());
+    EXPECT_EQ(model.keepAwake().mode.get(), KeepAwakeMode::off);
+    EXPECT_FALSE(model.keepAwake().held.get());
     EXPECT_TRUE(platform.standard->hasStoredValue("vesk.timers"));
 }
 

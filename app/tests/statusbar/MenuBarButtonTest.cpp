@@ -188,8 +188,8 @@ TEST_F(MenuBarButtonTest, TimerDisplayShowsTheClockUntilAPullSagsTheSmile)
     model->menuBarDisplay = MenuBarDisplay::timer;
     focused()->arm(24 * 60 + 13);
     model->start(focused()->id);
-    model->keepAwake = KeepAwakeMode::untilOff;
-    model->applyKeepAwake();
+    model->keepAwake().mode = KeepAwakeMode::untilOff;
+    model->keepAwake().apply();
     settle();
     EXPECT_EQ(image().kind, MenuBarImage::Kind::clock);
     EXPECT_EQ(image().clockText, "24:13");
@@ -212,8 +212,8 @@ TEST_F(MenuBarButtonTest, TooltipCountsActiveTimersAndNamesKeepAwake)
 {
     focused()->arm(24 * 60 + 13);
     model->start(focused()->id);
-    model->keepAwake = KeepAwakeMode::untilOff;
-    model->applyKeepAwake();
+    model->keepAwake().mode = KeepAwakeMode::untilOff;
+    model->keepAwake().apply();
     addSlot(*model, *rig.clock, TimerPhase::paused, 600);
     settle();
     EXPECT_EQ(drawn.back().toolTip, "Bexo 24:13 · 2 · " + localized("Keep Awake"));

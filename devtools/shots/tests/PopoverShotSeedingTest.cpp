@@ -178,8 +178,8 @@ TEST(PopoverShotSeeding, RecipesLeaveTheTimersTheKindShows)
     }
     {
         ShotModel shot = seeded("awake-dark", "en");
-        EXPECT_EQ(shot.model->keepAwake.get(), KeepAwakeMode::untilOff);
-        EXPECT_TRUE(shot.model->keepAwakeHeld.get());
+        EXPECT_EQ(shot.model->keepAwake().mode.get(), KeepAwakeMode::untilOff);
+        EXPECT_TRUE(shot.model->keepAwake().held.get());
         const auto pending = shot.model->journal().pendings();
         ASSERT_EQ(pending.size(), 1u);
         EXPECT_EQ(pending[0].name, "Focus");

@@ -92,7 +92,7 @@ TEST(ChromeMenuView, TheKeepChipOpensItsMenuAndAChoiceClosesIt)
     auto rows = view.keepMenu()->findChildren<QAbstractButton*>();
     ASSERT_EQ(rows.size(), 6);
     QTest::mouseClick(rows[1], Qt::LeftButton);
-    EXPECT_EQ(shot.model->keepAwake.get(), KeepAwakeMode::untilOff);
+    EXPECT_EQ(shot.model->keepAwake().mode.get(), KeepAwakeMode::untilOff);
     EXPECT_FALSE(view.state().keepMenu);
     EXPECT_TRUE(menuGoes(view));
 }
@@ -185,7 +185,7 @@ TEST(ChromeMenuView, ANewKeepAwakeChoiceIsConfirmedOnceAndTheActiveOneOnlyCloses
     shot.model->pullHaptics = true;
     view.setKeepMenu(true);
     QTest::mouseClick(rowButtons()[2], Qt::LeftButton); // "For 1 hour"
-    EXPECT_EQ(shot.model->keepAwake.get(), KeepAwakeMode::timedOption1);
+    EXPECT_EQ(shot.model->keepAwake().mode.get(), KeepAwakeMode::timedOption1);
     ASSERT_EQ(toasts.shown.size(), 1u);
     EXPECT_EQ(toasts.shown[0].first, "Keeping your computer awake for 1 hour");
     EXPECT_EQ(haptics, 1);
@@ -223,7 +223,7 @@ TEST(ChromeMenuView, AClickBesideTheKeepAwakeMenuClosesIt)
     EXPECT_FALSE(view.state().keepMenu);
     EXPECT_FALSE(view.dismissLayer()->isVisible());
     EXPECT_TRUE(menuGoes(view));
-    EXPECT_EQ(shot.model->keepAwake.get(), KeepAwakeMode::off);
+    EXPECT_EQ(shot.model->keepAwake().mode.get(), KeepAwakeMode::off);
 
     // Escape closes it too, and goes no further; without a menu it passes.
     view.setKeepMenu(true);

@@ -65,19 +65,19 @@ TEST(DesktopSleepPreventerSession, AModeInhibitsOnceAndOffHandsBackTheSameCookie
     ASSERT_TRUE(server.start());
     auto model = modelOn(std::make_shared<DesktopSleepPreventer>(kOnTheBus));
 
-    model->setKeepAwake(KeepAwakeMode::untilOff);
-    EXPECT_FALSE(model->keepAwakeHeld.get()); // the answer comes later
-    ASSERT_TRUE(waitFor([&] { return model->keepAwakeHeld.get(); }));
-    model->applyKeepAwake();
-    model->setKeepAwake(KeepAwakeMode::timedOption1);
+    model->keepAwake().choose(KeepAwakeMode::untilOff);
+    EXPECT_FALSE(model->keepAwake().held.get()); // the answer comes later
+    ASSERT_TRUE(waitFor([&] { return model->keepAwake().held.get(); }));
+    model->keepAwake().apply();
+    model->keepAwake().choose(KeepAwakeMode::timedOption1);
     settle(100);
     auto record = server.record();
     ASSERT_EQ(record.given.size(), 1u);
     EXPECT_EQ(record.lastApplication, "app.bexo.Bexo");
     EXPECT_EQ(record.lastReason, "Keeping your computer awake");
 
-    model->setKeepAwake(KeepAwakeMode::off);
-    EXPECT_FALSE(model->keepAwakeHeld.get());
+    model->keepAwake().choose(KeepAwakeMode::off);
+    EXPECT_FALSE(model->keepAwake().held.get());
     record = server.record();
     EXPECT_EQ(record.returned, record.given);
     EXPECT_TRUE(record.active.empty());
@@ -234,25 +234,25 @@ TEST(DesktopSleepPreventerSession, NoInhibitorMakesNoChoiceAndSaysSo)
     int refusals = 0;
     Subscription refused = model->sleepless().holdRefused.connect([&] { ++refusals; });
 
-    model->setKeepAwake(KeepAwakeMode::timedOption1);
-    model->noteKeepAwakeChoice(KeepAwakeMode::timedOption1);
+    model->keepAwake().choose(KeepAwakeMode::timedOption1);
+    model->keepAwake().noteChoice(KeepAwakeMode::timedOption1);
     ASSERT_TRUE(waitFor([&] { return refusals == 1; }));
-    EXPECT_EQ(model->keepAwake.get(), KeepAwakeMode::off);
-    EXPECT_FALSE(model->keepAwakeHeld.get());
-    EXPECT_EQ(model->keepAwakeTileValue(), "Off");
+    EXPECT_EQ(model->keepAwake().mode.get(), KeepAwakeMode::off);
+    EXPECT_FALSE(model->keepAwake().held.get());
+    EXPECT_EQ(model->keepAwake().tileValue(), "Off");
     ASSERT_EQ(toasts->shown.size(), 1u);
     EXPECT_EQ(toasts->shown[0].first, "This desktop offers no way to keep the screen awake.");
 
     // With an inhibitor there, the same choice holds and says so once held.
     TestInhibitServer server(SleepInhibitor::powerManagement);
     ASSERT_TRUE(server.start());
-    model->setKeepAwake(KeepAwakeMode::untilOff);
-    model->noteKeepAwakeChoice(KeepAwakeMode::untilOff);
-    ASSERT_TRUE(waitFor([&] { return model->keepAwakeHeld.get(); }));
-    EXPECT_EQ(model->keepAwake.get(), KeepAwakeMode::untilOff);
+    model->keepAwake().choose(KeepAwakeMode::untilOff);
+    model->keepAwake().noteChoice(KeepAwakeMode::untilOff);
+    ASSERT_TRUE(waitFor([&] { return model->keepAwake().held.get(); }));
+    EXPECT_EQ(model->keepAwake().mode.get(), KeepAwakeMode::untilOff);
     ASSERT_EQ(toasts->shown.size(), 2u);
     EXPECT_EQ(toasts->shown[1].first, KeepAwakeWords::toastCopy(KeepAwakeMode::untilOff, 0).title);
-    model->setKeepAwake(KeepAwakeMode::off);
+    model->keepAwake().choose(KeepAwakeMode::off);
     EXPECT_TRUE(server.record().active.empty());
     EXPECT_EQ(refusals, 1);
 }

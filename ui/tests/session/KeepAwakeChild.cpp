@@ -34,8 +34,8 @@ int runKeepAwakeChild()
         std::fflush(stdout);
     });
     // As the application delegate does at termination.
-    Subscription quit = events->willTerminate.connect([&] { model->releaseKeepAwake(); });
-    model->setKeepAwake(KeepAwakeMode::untilOff);
+    Subscription quit = events->willTerminate.connect([&] { model->keepAwake().release(); });
+    model->keepAwake().choose(KeepAwakeMode::untilOff);
     return QCoreApplication::exec();
 }
 

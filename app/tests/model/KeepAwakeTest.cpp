@@ -11,14 +11,14 @@ namespace {
 
 using Toasts = std::vector<std::pair<std::string, std::string>>;
 
-struct TimerModelKeepAwake : ::testing::Test {
+struct KeepAwakeTest : ::testing::Test {
     ModelTestRig rig;
     std::shared_ptr<TimerModel> model;
     MemoryToastController* toast = nullptr;
     TextLanguage language = TextTables::currentLanguage();
 
-    TimerModelKeepAwake() { TextTables::setCurrentLanguage(TextLanguage::english); }
-    ~TimerModelKeepAwake() override { TextTables::setCurrentLanguage(language); }
+    KeepAwakeTest() { TextTables::setCurrentLanguage(TextLanguage::english); }
+    ~KeepAwakeTest() override { TextTables::setCurrentLanguage(language); }
 
     void build(bool autoTick)
     {
@@ -32,111 +32,111 @@ struct TimerModelKeepAwake : ::testing::Test {
         for (const auto& [text, priority] : rig.announcer->said) texts.push_back(text);
         return texts;
     }
-    bool held() const { return rig.sleepless->isHeld() && model->keepAwakeHeld.get(); }
+    bool held() const { return rig.sleepless->isHeld() && model->keepAwake().held.get(); }
 };
 
 } // namespace
 
-TEST_F(TimerModelKeepAwake, ATimedChoiceHoldsSaysSoAndCountsDownByTheMinute)
+TEST_F(KeepAwakeTest, ATimedChoiceHoldsSaysSoAndCountsDownByTheMinute)
 {
     build(true);
     model->keepAwakeOption1Minutes = 45;
-    model->setKeepAwake(KeepAwakeMode::timedOption1);
-    model->noteKeepAwakeChoice(KeepAwakeMode::timedOption1);
+    model->keepAwake().choose(KeepAwakeMode::timedOption1);
+    model->keepAwake().noteChoice(KeepAwakeMode::timedOption1);
     EXPECT_TRUE(held());
     EXPECT_EQ(toast->shown, (Toasts { { "Keeping your computer awake for 45 minutes", "" } }));
     EXPECT_EQ(spoken(), std::vector<std::string> { "Keeping your computer awake for 45 minutes" });
-    EXPECT_EQ(model->keepAwakeTileValue(), "45m left");
-    EXPECT_EQ(model->keepAwakeAccessibilityLabel(), "Keep Awake, For 45 min, 45 minutes left");
+    EXPECT_EQ(model->keepAwake().tileValue(), "45m left");
+    EXPECT_EQ(model->keepAwake().accessibilityLabel(), "Keep Awake, For 45 min, 45 minutes left");
 
     // 45 whole minutes: the first refresh comes a full minute later, then
     // one every minute.
     const Instant start = rig.clock->now();
     rig.scheduler->advance(59.9);
-    EXPECT_EQ(model->keepAwakeTick.get(), ModelTestRig::kStart);
+    EXPECT_EQ(model->keepAwake().tick.get(), ModelTestRig::kStart);
     rig.scheduler->advance(0.1);
-    EXPECT_EQ(model->keepAwakeTick.get(), start + 60);
+    EXPECT_EQ(model->keepAwake().tick.get(), start + 60);
     rig.scheduler->advance(60);
-    EXPECT_EQ(model->keepAwakeTick.get(), start + 120);
+    EXPECT_EQ(model->keepAwake().tick.get(), start + 120);
 
     rig.scheduler->advance(15 * 60 + 1 - 120);
-    EXPECT_EQ(model->keepAwakeTileValue(), "30m left");
+    EXPECT_EQ(model->keepAwake().tileValue(), "30m left");
 
     // At the deadline: off, released, one toast.
     rig.scheduler->advance(45 * 60);
-    EXPECT_EQ(model->keepAwake.get(), KeepAwakeMode::off);
+    EXPECT_EQ(model->keepAwake().mode.get(), KeepAwakeMode::off);
     EXPECT_FALSE(rig.sleepless->isHeld());
-    EXPECT_FALSE(model->keepAwakeHeld.get());
+    EXPECT_FALSE(model->keepAwake().held.get());
     EXPECT_EQ(toast->shown.back(), (std::pair<std::string, std::string> { "Keep awake ended", "" }));
     EXPECT_EQ(toast->shown.size(), 2u);
     EXPECT_EQ(spoken().back(), "Keep awake ended");
 }
 
-TEST_F(TimerModelKeepAwake, ADeadlinePassedInSleepEndsAtWakeWithOneToast)
+TEST_F(KeepAwakeTest, ADeadlinePassedInSleepEndsAtWakeWithOneToast)
 {
     build(true);
-    model->setKeepAwake(KeepAwakeMode::timedOption1); // 60 minutes
+    model->keepAwake().choose(KeepAwakeMode::timedOption1); // 60 minutes
     rig.clock->advance(2 * 3600); // asleep: nothing ran
     rig.events->wake();
-    EXPECT_EQ(model->keepAwake.get(), KeepAwakeMode::off);
+    EXPECT_EQ(model->keepAwake().mode.get(), KeepAwakeMode::off);
     EXPECT_FALSE(rig.sleepless->isHeld());
     rig.scheduler->advance(3600);
     EXPECT_EQ(toast->shown, (Toasts { { "Keep awake ended", "" } }));
 }
 
-TEST_F(TimerModelKeepAwake, AnotherTimedChoiceLeavesOnlyItsOwnExpiry)
+TEST_F(KeepAwakeTest, AnotherTimedChoiceLeavesOnlyItsOwnExpiry)
 {
     build(false);
     model->keepAwakeOption1Minutes = 45;
-    model->setKeepAwake(KeepAwakeMode::timedOption1);
+    model->keepAwake().choose(KeepAwakeMode::timedOption1);
     rig.scheduler->advance(10 * 60);
-    model->setKeepAwake(KeepAwakeMode::timedOption2); // 120 minutes
+    model->keepAwake().choose(KeepAwakeMode::timedOption2); // 120 minutes
     rig.scheduler->advance(40 * 60); // past the first choice's end
-    EXPECT_EQ(model->keepAwake.get(), KeepAwakeMode::timedOption2);
+    EXPECT_EQ(model->keepAwake().mode.get(), KeepAwakeMode::timedOption2);
     EXPECT_TRUE(held());
     EXPECT_TRUE(toast->shown.empty());
     rig.scheduler->advance(80 * 60);
-    EXPECT_EQ(model->keepAwake.get(), KeepAwakeMode::off);
+    EXPECT_EQ(model->keepAwake().mode.get(), KeepAwakeMode::off);
     EXPECT_EQ(toast->shown, (Toasts { { "Keep awake ended", "" } }));
     // The toast comes once per choice.
-    model->keepAwake = KeepAwakeMode::timedOption2;
-    model->keepAwakeDeadline = rig.clock->now();
-    model->applyKeepAwake();
+    model->keepAwake().mode = KeepAwakeMode::timedOption2;
+    model->keepAwake().setDeadline(rig.clock->now());
+    model->keepAwake().apply();
     EXPECT_EQ(toast->shown.size(), 1u);
 }
 
-TEST_F(TimerModelKeepAwake, WhileThisTimerRunsFollowsOneTimer)
+TEST_F(KeepAwakeTest, WhileThisTimerRunsFollowsOneTimer)
 {
     build(false);
     // Nothing runs: the choice changes nothing and says nothing.
-    model->setKeepAwake(KeepAwakeMode::whileTimer);
-    EXPECT_EQ(model->keepAwake.get(), KeepAwakeMode::off);
-    EXPECT_EQ(model->keepAwakeRemembered, KeepAwakeMode::untilOff);
+    model->keepAwake().choose(KeepAwakeMode::whileTimer);
+    EXPECT_EQ(model->keepAwake().mode.get(), KeepAwakeMode::off);
+    EXPECT_EQ(model->keepAwake().remembered(), KeepAwakeMode::untilOff);
 
     const auto tea = running();
-    model->setKeepAwake(KeepAwakeMode::whileTimer);
-    EXPECT_EQ(model->keepAwakeSlotID, tea->id);
+    model->keepAwake().choose(KeepAwakeMode::whileTimer);
+    EXPECT_EQ(model->keepAwake().followed(), tea->id);
     EXPECT_TRUE(held());
     model->pause(tea->id);
     EXPECT_TRUE(held());
     model->stop(tea->id);
-    EXPECT_EQ(model->keepAwake.get(), KeepAwakeMode::off);
+    EXPECT_EQ(model->keepAwake().mode.get(), KeepAwakeMode::off);
     EXPECT_FALSE(held());
 
     model->start(tea->id);
-    model->setKeepAwake(KeepAwakeMode::whileTimer);
+    model->keepAwake().choose(KeepAwakeMode::whileTimer);
     const auto other = addSlot(*model, *rig.clock, TimerPhase::idle);
     model->start(other->id);
-    EXPECT_EQ(model->keepAwake.get(), KeepAwakeMode::off);
+    EXPECT_EQ(model->keepAwake().mode.get(), KeepAwakeMode::off);
     EXPECT_FALSE(held());
     EXPECT_TRUE(toast->shown.empty());
 }
 
-TEST_F(TimerModelKeepAwake, DuringAPomodoroHoldsOnlyWhileOneRuns)
+TEST_F(KeepAwakeTest, DuringAPomodoroHoldsOnlyWhileOneRuns)
 {
     build(false);
-    model->setKeepAwake(KeepAwakeMode::duringPomodoro);
-    EXPECT_EQ(model->keepAwake.get(), KeepAwakeMode::duringPomodoro);
+    model->keepAwake().choose(KeepAwakeMode::duringPomodoro);
+    EXPECT_EQ(model->keepAwake().mode.get(), KeepAwakeMode::duringPomodoro);
     EXPECT_FALSE(held());
     model->startPomodoro();
     EXPECT_TRUE(held());
@@ -148,7 +148,7 @@ TEST_F(TimerModelKeepAwake, DuringAPomodoroHoldsOnlyWhileOneRuns)
         model.reset();
         rig = ModelTestRig {}; // no stored Pomodoro from above
         build(false);
-        model->setKeepAwake(KeepAwakeMode::duringPomodoro);
+        model->keepAwake().choose(KeepAwakeMode::duringPomodoro);
         BexoTimer::Restored r;
         r.id = Uuid::random();
         r.armed = 900;
@@ -158,21 +158,21 @@ TEST_F(TimerModelKeepAwake, DuringAPomodoroHoldsOnlyWhileOneRuns)
         r.pomodoroPhase = ended;
         r.alarming = true;
         addRestored(*model, r);
-        model->applyKeepAwake();
+        model->keepAwake().apply();
         EXPECT_EQ(held(), holds) << toText(ended);
-        EXPECT_EQ(model->keepAwake.get(), KeepAwakeMode::duringPomodoro);
+        EXPECT_EQ(model->keepAwake().mode.get(), KeepAwakeMode::duringPomodoro);
     }
 }
 
-TEST_F(TimerModelKeepAwake, TheHotKeyTurnsOffOrBackToTheLastChoice)
+TEST_F(KeepAwakeTest, TheHotKeyTurnsOffOrBackToTheLastChoice)
 {
     build(false);
-    model->keepAwakeRemembered = KeepAwakeMode::whileTimer;
-    model->toggleKeepAwakeFromShortcut(); // nothing runs: until turned off
-    EXPECT_EQ(model->keepAwake.get(), KeepAwakeMode::untilOff);
+    model->keepAwake().remember(KeepAwakeMode::whileTimer);
+    model->keepAwake().toggleFromShortcut(); // nothing runs: until turned off
+    EXPECT_EQ(model->keepAwake().mode.get(), KeepAwakeMode::untilOff);
     EXPECT_TRUE(held());
-    model->toggleKeepAwakeFromShortcut();
-    EXPECT_EQ(model->keepAwake.get(), KeepAwakeMode::off);
+    model->keepAwake().toggleFromShortcut();
+    EXPECT_EQ(model->keepAwake().mode.get(), KeepAwakeMode::off);
     EXPECT_FALSE(held());
     EXPECT_EQ(toast->shown,
         (Toasts { { "Keeping your computer awake", "" }, { "Keep awake is off.", "Your computer can sleep again." } }));
@@ -180,9 +180,9 @@ TEST_F(TimerModelKeepAwake, TheHotKeyTurnsOffOrBackToTheLastChoice)
 
     // With a timer running the remembered mode comes back, with its line.
     running();
-    model->keepAwakeRemembered = KeepAwakeMode::whileTimer;
-    model->toggleKeepAwakeFromShortcut();
-    EXPECT_EQ(model->keepAwake.get(), KeepAwakeMode::whileTimer);
+    model->keepAwake().remember(KeepAwakeMode::whileTimer);
+    model->keepAwake().toggleFromShortcut();
+    EXPECT_EQ(model->keepAwake().mode.get(), KeepAwakeMode::whileTimer);
     EXPECT_EQ(toast->shown.back(),
         (std::pair<std::string, std::string> { "Keeping your computer awake.", "Press the shortcut again to turn it off." }));
 
@@ -195,24 +195,24 @@ TEST_F(TimerModelKeepAwake, TheHotKeyTurnsOffOrBackToTheLastChoice)
     };
     auto glyphs = std::make_shared<Glyphs>();
     HotkeyGlyphs::installed() = glyphs;
-    model->toggleKeepAwakeFromShortcut();
-    model->toggleKeepAwakeFromShortcut();
+    model->keepAwake().toggleFromShortcut();
+    model->keepAwake().toggleFromShortcut();
     EXPECT_EQ(toast->shown.back().second, "Press Ctrl+Alt+K again to turn it off.");
     HotkeyGlyphs::installed().reset();
 }
 
-TEST_F(TimerModelKeepAwake, QuitReleasesWithoutAToast)
+TEST_F(KeepAwakeTest, QuitReleasesWithoutAToast)
 {
     build(false);
-    model->setKeepAwake(KeepAwakeMode::timedOption1);
-    model->releaseKeepAwake(); // as the application delegate does at termination
-    EXPECT_EQ(model->keepAwake.get(), KeepAwakeMode::off);
+    model->keepAwake().choose(KeepAwakeMode::timedOption1);
+    model->keepAwake().release(); // as the application delegate does at termination
+    EXPECT_EQ(model->keepAwake().mode.get(), KeepAwakeMode::off);
     EXPECT_FALSE(held());
     rig.scheduler->advance(2 * 3600);
     EXPECT_TRUE(toast->shown.empty());
 }
 
-TEST_F(TimerModelKeepAwake, ToastsWaitForNoScreenButTheBreakAndReminderScreensHideThem)
+TEST_F(KeepAwakeTest, ToastsWaitForNoScreenButTheBreakAndReminderScreensHideThem)
 {
     build(false);
     model->isBreakScreenVisible = [] { return true; };
@@ -225,18 +225,18 @@ TEST_F(TimerModelKeepAwake, ToastsWaitForNoScreenButTheBreakAndReminderScreensHi
     EXPECT_EQ(toast->shown, (Toasts { { "C", "d" } }));
 }
 
-TEST_F(TimerModelKeepAwake, ADesktopThatCannotHoldMakesNoChoiceAndSaysSo)
+TEST_F(KeepAwakeTest, ADesktopThatCannotHoldMakesNoChoiceAndSaysSo)
 {
     build(true);
     rig.sleepless->refuses = true;
     const std::string none = "This desktop offers no way to keep the screen awake.";
     for (KeepAwakeMode mode : { KeepAwakeMode::untilOff, KeepAwakeMode::timedOption1 }) {
         toast->shown.clear();
-        model->setKeepAwake(mode);
-        model->noteKeepAwakeChoice(mode);
-        EXPECT_EQ(model->keepAwake.get(), KeepAwakeMode::off);
-        EXPECT_FALSE(model->keepAwakeHeld.get());
-        EXPECT_EQ(model->keepAwakeTileValue(), "Off");
+        model->keepAwake().choose(mode);
+        model->keepAwake().noteChoice(mode);
+        EXPECT_EQ(model->keepAwake().mode.get(), KeepAwakeMode::off);
+        EXPECT_FALSE(model->keepAwake().held.get());
+        EXPECT_EQ(model->keepAwake().tileValue(), "Off");
         EXPECT_EQ(toast->shown, (Toasts { { none, "" } }));
     }
     // No expiry is left behind to end a choice that was never made.
@@ -245,19 +245,19 @@ TEST_F(TimerModelKeepAwake, ADesktopThatCannotHoldMakesNoChoiceAndSaysSo)
     EXPECT_TRUE(toast->shown.empty());
 
     // The hot key tries again, and says the same.
-    model->toggleKeepAwakeFromShortcut();
-    EXPECT_EQ(model->keepAwake.get(), KeepAwakeMode::off);
+    model->keepAwake().toggleFromShortcut();
+    EXPECT_EQ(model->keepAwake().mode.get(), KeepAwakeMode::off);
     EXPECT_EQ(toast->shown, (Toasts { { none, "" } }));
     EXPECT_EQ(spoken().back(), none);
 
     // A Pomodoro that asks for a hold it cannot get turns the mode off too.
-    model->setKeepAwake(KeepAwakeMode::duringPomodoro);
-    EXPECT_EQ(model->keepAwake.get(), KeepAwakeMode::duringPomodoro);
+    model->keepAwake().choose(KeepAwakeMode::duringPomodoro);
+    EXPECT_EQ(model->keepAwake().mode.get(), KeepAwakeMode::duringPomodoro);
     model->startPomodoro();
-    EXPECT_EQ(model->keepAwake.get(), KeepAwakeMode::off);
+    EXPECT_EQ(model->keepAwake().mode.get(), KeepAwakeMode::off);
     EXPECT_EQ(rig.sleepless->holds, 0);
 
     TextTables::setCurrentLanguage(TextLanguage::spanish);
-    model->setKeepAwake(KeepAwakeMode::untilOff);
+    model->keepAwake().choose(KeepAwakeMode::untilOff);
     EXPECT_EQ(toast->shown.back().first, "Este escritorio no ofrece ninguna forma de mantener la pantalla encendida.");
 }
