@@ -568,7 +568,7 @@ void FieldDictationSession::clearDictateShortcut()
         deps_.clearDictateShortcut();
         return;
     }
-    if (auto model = TimerModel::live()) model->clearDictateShortcut();
+    if (auto model = TimerModel::live()) model->hotKeyFeedback().clearDictate();
 }
 
 } // namespace bexo

@@ -77,6 +77,10 @@ TimerModel::TimerModel(Private, Dependencies dependencies)
             keepAwakeOption2Minutes, slots, [this] { return focused(); },
             [this](const std::string& text) { deps_.announcer->announce(text, Announcer::kHeard); },
             [this](const std::string& title, const std::string& detail) { showToast(title, detail); } });
+    hotKeyFeedback_ = std::make_unique<HotKeyFeedback>(HotKeyFeedback::Services { *scheduler_, *clock_, workMinutes,
+        [this] { return captureShortcutSlot(); }, [this] { return isBreakScreenVisible(); },
+        [this](const std::string& text) { deps_.announcer->announce(text, Announcer::kHeard); },
+        [this](const std::string& title, const std::string& detail) { showToast(title, detail); } });
     if (deps_.makeToast) toast_ = deps_.makeToast();
     if (deps_.makeReminders) reminders_ = deps_.makeReminders(*notifications_, *defaults_);
 }
@@ -166,7 +170,7 @@ TimerModel::~TimerModel()
     ticker.cancel();
     keepAwake_->shutDown();
     journalClose.cancel();
-    dictateKeyExpiry.cancel();
+    hotKeyFeedback_->shutDown();
 
     wakeObserver.reset();
     keepAwakeHotkeyObserver.reset();
@@ -281,15 +285,15 @@ void TimerModel::installObservers()
           });
     shortcutWillObserver
         = appNotifications_->observe(AppNotificationNames::shortcutWillPerform, [weak](const AppNotification& n) {
-              if (auto model = weak.lock()) model->handleShortcutWillPerform(n);
+              if (auto model = weak.lock()) model->hotKeyFeedback().willPerform(n);
           });
     shortcutDidObserver
         = appNotifications_->observe(AppNotificationNames::shortcutDidPerform, [weak](const AppNotification& n) {
-              if (auto model = weak.lock()) model->handleShortcutDidPerform(n);
+              if (auto model = weak.lock()) model->hotKeyFeedback().didPerform(n);
           });
     popoverHideObserver
         = appNotifications_->observe(AppNotificationNames::popoverWillHide, [weak](const AppNotification&) {
-              if (auto model = weak.lock()) model->handlePopoverWillHide();
+              if (auto model = weak.lock()) model->hotKeyFeedback().clearDictate();
           });
 }
 

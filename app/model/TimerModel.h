@@ -16,7 +16,7 @@
 //   TimerModelPull.cpp         the rope pull's slot and its end
 //   TimerModelPark.cpp         parking a thought
 // The parts it owns have their own classes: MascotLines, WaterTracker,
-// KeepAwake.
+// KeepAwake, HotKeyFeedback.
 
 #include <functional>
 #include <map>
@@ -33,6 +33,7 @@
 #include "app/keepawake/KeepAwakeMode.h"
 #include "app/keepawake/KeepAwakeWords.h"
 #include "app/model/EndPullResult.h"
+#include "app/model/HotKeyFeedback.h"
 #include "app/model/KeepAwake.h"
 #include "app/model/MascotLines.h"
 #include "app/model/ModelField.h"
@@ -74,20 +75,6 @@
 namespace bexo {
 
 class SyncStore;
-
-// The focused slot at one moment, captured when a Shortcuts run begins.
-struct ShortcutSlotShot {
-    Uuid id;
-    std::string name;
-    double fullLength = 0;
-    double remaining = 0;
-    bool running = false;
-    bool paused = false;
-    bool finished = false;
-    bool pomodoroActive = false;
-    bool alarmRinging = false;
-    bool operator==(const ShortcutSlotShot&) const = default;
-};
 
 class TimerModel final : public std::enable_shared_from_this<TimerModel> {
 public:
@@ -263,16 +250,8 @@ public:
 
     // ---- Shortcut notifications (TimerModelObservers.cpp) ----------------
 
-    // The hot-key action named by a shortcut notification's "action" entry.
-    static std::optional<HotkeyAction> shortcutActionFrom(const AppNotification& notification);
+    // The focused slot now, as the hot-key feedback compares it.
     ShortcutSlotShot captureShortcutSlot() const;
-    // Tells the user what a hot key did: a toast and an announcement, one
-    // main-queue turn later while the break screen shows.
-    void deliverShortcut(HotkeyAction action, const ShortcutSlotShot& before, bool waited);
-    // The dictate hot key's window: a second press within 5 s stops listening.
-    void armDictateShortcut();
-    bool consumeDictateShortcut();
-    void clearDictateShortcut();
 
     // The one road to a toast: none while a break or reminder screen is up.
     void showToast(const std::string& title, const std::string& detail);
@@ -500,6 +479,8 @@ public:
     WaterTracker& water() const { return *water_; }
     // Which mode holds the display awake.
     KeepAwake& keepAwake() const { return *keepAwake_; }
+    // What follows a global hot key.
+    HotKeyFeedback& hotKeyFeedback() const { return *hotKeyFeedback_; }
 
     // ---- parking a thought (TimerModelPark.cpp) ----------------------------
 
@@ -509,10 +490,6 @@ public:
 
     // ---- Fields the behaviour Parts keep --------------------------------
 
-    std::optional<HotkeyAction> shortcutAction;
-    std::optional<ShortcutSlotShot> shortcutShot;
-    std::optional<Instant> dictateKeyAt;
-    ScheduledWork dictateKeyExpiry;
     std::optional<Uuid> pullSlotID;
     std::optional<Uuid> dictationIdle;
     std::optional<Uuid> previousFocusedID;
@@ -549,9 +526,6 @@ private:
 
     // Observer bodies (TimerModelObservers.cpp).
     void handleWake();
-    void handleShortcutWillPerform(const AppNotification& notification);
-    void handleShortcutDidPerform(const AppNotification& notification);
-    void handlePopoverWillHide();
     void handleTermination();
     void handleClockChange();
 
@@ -580,6 +554,7 @@ private:
     std::unique_ptr<ToastController> toast_;
     std::unique_ptr<WaterTracker> water_;
     std::unique_ptr<KeepAwake> keepAwake_;
+    std::unique_ptr<HotKeyFeedback> hotKeyFeedback_;
     bool offersWelcome_ = false;
 
 public:

@@ -33,20 +33,6 @@ void TimerModel::handleClockChange()
     realignWallClock();
 }
 
-std::optional<HotkeyAction> TimerModel::shortcutActionFrom(const AppNotification& notification)
-{
-    const Json* raw = findKey(notification.userInfo, "action");
-    if (!raw || !raw->is_number()) return std::nullopt;
-    if (raw->is_number_unsigned()) return HotkeyActions::fromRawValue(raw->get<std::uint64_t>());
-    if (raw->is_number_integer()) {
-        const auto value = raw->get<std::int64_t>();
-        return value < 0 ? std::nullopt : HotkeyActions::fromRawValue(static_cast<std::uint64_t>(value));
-    }
-    const double value = raw->get<double>();
-    if (!(value >= 0) || value != std::floor(value) || value > 4294967295.0) return std::nullopt;
-    return HotkeyActions::fromRawValue(static_cast<std::uint64_t>(value));
-}
-
 ShortcutSlotShot TimerModel::captureShortcutSlot() const
 {
     ShortcutSlotShot shot;

@@ -1,95 +1,14 @@
-// What the model does around a global hot key: the feedback after the
-// action, the dictate key's window, the toast gate, and giving back the
-// idle slot made for dictation.
+// The toast gate, the damaged-settings notice and giving back the idle slot
+// made for dictation.
 
 #include "app/model/TimerModel.h"
 
 #include <algorithm>
 
-#include "app/model/ShortcutCopy.h"
 #include "app/services/AssistiveSettings.h"
-#include "app/services/HotkeyGlyphs.h"
 #include "app/settings/DamagedSettingsNotice.h"
 
 namespace bexo {
-
-namespace {
-
-constexpr double kDictateWindowSeconds = 5;
-
-} // namespace
-
-void TimerModel::handleShortcutWillPerform(const AppNotification& notification)
-{
-    const auto action = shortcutActionFrom(notification);
-    if (!action) return;
-    if (*action == HotkeyAction::dictate) {
-        armDictateShortcut();
-        return;
-    }
-    shortcutAction = action;
-    shortcutShot = captureShortcutSlot();
-}
-
-void TimerModel::handleShortcutDidPerform(const AppNotification& notification)
-{
-    const auto action = shortcutActionFrom(notification);
-    if (!action || action != shortcutAction || !shortcutShot) return;
-    const ShortcutSlotShot before = *shortcutShot;
-    shortcutAction.reset();
-    shortcutShot.reset();
-    // The action's own changes settle first.
-    std::weak_ptr<TimerModel> weak = weak_from_this();
-    scheduler_->after(0, [weak, action = *action, before] {
-        if (auto model = weak.lock()) model->deliverShortcut(action, before, false);
-    });
-}
-
-void TimerModel::deliverShortcut(HotkeyAction action, const ShortcutSlotShot& before, bool waited)
-{
-    if (!waited && isBreakScreenVisible()) {
-        std::weak_ptr<TimerModel> weak = weak_from_this();
-        scheduler_->after(0, [weak, action, before] {
-            if (auto model = weak.lock()) model->deliverShortcut(action, before, true);
-        });
-        return;
-    }
-    const auto feedback = ShortcutCopy::copy(action, before, captureShortcutSlot(), workMinutes.get());
-    if (!feedback) return;
-    deps_.announcer->announce(feedback->spoken(), Announcer::kHeard);
-    showToast(feedback->title, feedback->detail);
-}
-
-void TimerModel::armDictateShortcut()
-{
-    clearDictateShortcut();
-    dictateKeyAt = clock_->now();
-    std::weak_ptr<TimerModel> weak = weak_from_this();
-    dictateKeyExpiry.after(*scheduler_, kDictateWindowSeconds, [weak] {
-        if (auto model = weak.lock()) {
-            model->dictateKeyExpiry.forget();
-            model->clearDictateShortcut();
-        }
-    });
-}
-
-bool TimerModel::consumeDictateShortcut()
-{
-    if (!dictateKeyAt) return false;
-    clearDictateShortcut();
-    return true;
-}
-
-void TimerModel::clearDictateShortcut()
-{
-    dictateKeyAt.reset();
-    dictateKeyExpiry.cancel();
-}
-
-void TimerModel::handlePopoverWillHide()
-{
-    clearDictateShortcut();
-}
 
 void TimerModel::showToast(const std::string& title, const std::string& detail)
 {

@@ -58,7 +58,7 @@ ChromeRootView::ChromeRootView(
     // The dictate hot key, when it exists.
     options.consumeDictateShortcut = [weak = std::weak_ptr<TimerModel>(model)] {
         const auto m = weak.lock();
-        return m && m->consumeDictateShortcut();
+        return m && m->hotKeyFeedback().consumeDictate();
     };
     options.dictateCombination = [] {
         const auto glyphs = HotkeyGlyphs::installed().lock();

@@ -368,12 +368,12 @@ TEST(TimerModelConstructionTest, ObserversReachTheModelEvenWithoutTicking)
     ticking.appCentre->post(AppNotificationNames::toggleKeepAwake);
     EXPECT_EQ(live->keepAwake().mode.get(), KeepAwakeMode::untilOff);
     ticking.appCentre->post(AppNotificationNames::shortcutWillPerform, Json { { "action", 2 } });
-    EXPECT_EQ(live->shortcutAction, HotkeyAction::toggle);
-    ASSERT_TRUE(live->shortcutShot);
-    EXPECT_EQ(live->shortcutShot->id, live->focusedID.get());
-    EXPECT_EQ(live->shortcutShot->fullLength, 300);
+    EXPECT_EQ(live->hotKeyFeedback().pendingAction(), HotkeyAction::toggle);
+    ASSERT_TRUE(live->hotKeyFeedback().pendingShot());
+    EXPECT_EQ(live->hotKeyFeedback().pendingShot()->id, live->focusedID.get());
+    EXPECT_EQ(live->hotKeyFeedback().pendingShot()->fullLength, 300);
     ticking.appCentre->post(AppNotificationNames::shortcutWillPerform, Json { { "action", 5 } });
-    EXPECT_EQ(live->dictateKeyAt, ModelTestRig::kStart);
+    EXPECT_EQ(live->hotKeyFeedback().dictateKeyAt(), ModelTestRig::kStart);
 }
 
 TEST(TimerModelConstructionTest, JournalOfferArrivesOnTheNextTurnOfTheQueue)
@@ -460,7 +460,7 @@ TEST(TimerModelConstructionTest, ShortcutActionIsReadAsAnUnsignedRawValue)
         { Json::object(), std::nullopt },
     };
     for (const auto& c : cases)
-        EXPECT_EQ(TimerModel::shortcutActionFrom(AppNotification { "vesk.shortcutWillPerform", c.info }), c.action)
+        EXPECT_EQ(HotKeyFeedback::actionFrom(AppNotification { "vesk.shortcutWillPerform", c.info }), c.action)
             << c.info.dump();
 }
 

@@ -71,11 +71,11 @@ TEST(TimerModelShortcuts, TheDictateKeysWindowLastsFiveSeconds)
     ShortcutRig r;
     r.keys.press(HotkeyAction::dictate);
     r.rig.scheduler->advance(4.9);
-    EXPECT_TRUE(r.model->consumeDictateShortcut());
-    EXPECT_FALSE(r.model->consumeDictateShortcut());
+    EXPECT_TRUE(r.model->hotKeyFeedback().consumeDictate());
+    EXPECT_FALSE(r.model->hotKeyFeedback().consumeDictate());
     r.keys.press(HotkeyAction::dictate);
     r.rig.scheduler->advance(5.1);
-    EXPECT_FALSE(r.model->consumeDictateShortcut());
+    EXPECT_FALSE(r.model->hotKeyFeedback().consumeDictate());
     r.settle();
     EXPECT_TRUE(r.rig.toast->shown.empty()); // the dictate key never toasts
 }
