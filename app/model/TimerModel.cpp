@@ -58,7 +58,8 @@ std::shared_ptr<TimerModel> TimerModel::live()
 // Steps 1 and 2: initial values (in the declarations) and the given
 // collaborators.
 TimerModel::TimerModel(Private, Dependencies dependencies)
-    : deps_(std::move(dependencies))
+    : AppSettings(objectWillChange)
+    , deps_(std::move(dependencies))
     , presets_(deps_.presets)
     , notifications_(deps_.notifications)
     , defaults_(deps_.defaults)

@@ -15,8 +15,8 @@
 //   TimerModelSlots.cpp        slot creation, removal and pruning
 //   TimerModelPull.cpp         the rope pull's slot and its end
 //   TimerModelPark.cpp         parking a thought
-// The parts it owns have their own classes: MascotLines, WaterTracker,
-// KeepAwake, HotKeyFeedback.
+// The parts it owns have their own classes: AppSettings, MascotLines,
+// WaterTracker, KeepAwake, HotKeyFeedback.
 
 #include <functional>
 #include <map>
@@ -32,6 +32,7 @@
 #include "app/hotkeys/HotkeyAction.h"
 #include "app/keepawake/KeepAwakeMode.h"
 #include "app/keepawake/KeepAwakeWords.h"
+#include "app/model/AppSettings.h"
 #include "app/model/EndPullResult.h"
 #include "app/model/HotKeyFeedback.h"
 #include "app/model/KeepAwake.h"
@@ -76,7 +77,10 @@ namespace bexo {
 
 class SyncStore;
 
-class TimerModel final : public std::enable_shared_from_this<TimerModel> {
+// The settings are a part of their own, AppSettings. Until every caller
+// reaches them through settings(), the model is built on that part, so that
+// model.workMinutes and &TimerModel::workMinutes still name the setting.
+class TimerModel final : public std::enable_shared_from_this<TimerModel>, public AppSettings {
 public:
     using Slot = std::shared_ptr<BexoTimer>;
     using Slots = std::vector<Slot>;
@@ -133,33 +137,15 @@ public:
     // given five more minutes) fires it as every other change does.
     Signal<> objectWillChange;
 
+    // The app's settings: each is read once at construction and writes its
+    // own key the moment it is assigned.
+    AppSettings& settings() { return *this; }
+    const AppSettings& settings() const { return *this; }
+
     // ---- Published state, in declaration order ---------------------------
 
     ModelField<Slots> slots { objectWillChange };
     ModelField<Uuid> focusedID { objectWillChange };
-
-    // Settings: each is read once at construction and writes its own key
-    // the moment it is assigned.
-    ModelField<bool> confirmOnRelease { objectWillChange };
-    ModelField<int> workMinutes { objectWillChange };
-    ModelField<int> breakMinutes { objectWillChange };
-    ModelField<int> longBreakMinutes { objectWillChange };
-    ModelField<int> pomodoroRounds { objectWillChange };
-    ModelField<bool> pomodoroAutoStart { objectWillChange };
-    ModelField<bool> autostartTimers { objectWillChange };
-    ModelField<bool> pullHaptics { objectWillChange };
-    ModelField<bool> pullSound { objectWillChange };
-    ModelField<bool> notificationsEnabled { objectWillChange };
-    ModelField<FocusSound> focusSound { objectWillChange, FocusSound::playOnce };
-    ModelField<bool> breakScreen { objectWillChange };
-    ModelField<bool> showBexo { objectWillChange };
-    ModelField<bool> bexoTalks { objectWillChange };
-    ModelField<bool> notchTimesUp { objectWillChange };
-    ModelField<bool> floatingPill { objectWillChange };
-    ModelField<bool> pillOnNotchMac { objectWillChange };
-    ModelField<BexoAccent> accent { objectWillChange, BexoAccent::coral };
-    ModelField<MenuBarDisplay> menuBarDisplay { objectWillChange, MenuBarDisplay::icon };
-    ModelField<RunningTimerPlace> runningTimerPlace { objectWillChange, RunningTimerPlace::liveActivity };
 
     // When present, the answer to whether the notch display is on screen.
     std::optional<bool> notchOnScreenOverride;
@@ -183,8 +169,6 @@ public:
     ModelField<bool> whatsNewSoftSeen { objectWillChange };
     ModelField<bool> whatsNew021Seen { objectWillChange };
 
-    ModelField<int> keepAwakeOption1Minutes { objectWillChange };
-    ModelField<int> keepAwakeOption2Minutes { objectWillChange };
 
     ModelField<TodayRecord> today { objectWillChange };
     ModelField<std::optional<Instant>> journalSyncedAt { objectWillChange };

@@ -22,6 +22,13 @@ template <class Field> Binding<bool> fieldBinding(const std::shared_ptr<TimerMod
         } };
 }
 
+// A setting named through the model (&TimerModel::showBexo names the
+// setting's field).
+template <class Field> Binding<bool> fieldBinding(const std::shared_ptr<TimerModel>& model, Field AppSettings::*field)
+{
+    return fieldBinding(model, static_cast<Field TimerModel::*>(field));
+}
+
 inline Binding<int> intBinding(const std::shared_ptr<TimerModel>& model, ModelField<int> TimerModel::*field)
 {
     std::weak_ptr<TimerModel> weak = model;

@@ -1,0 +1,132 @@
+#include "app/model/AppSettings.h"
+
+#include "app/settings/BexoSettings.h"
+#include "core/foundation/Rounding.h"
+
+namespace bexo {
+
+namespace {
+
+using K = SettingsKeys;
+
+// Integer settings treat a stored 0 as never set.
+int minutesOr(const Preferences& defaults, std::string_view key, int fallback)
+{
+    const int stored = saturatingCast<int>(defaults.integer(key, 0));
+    return stored == 0 ? fallback : stored;
+}
+
+} // namespace
+
+AppSettings::AppSettings(Signal<>& willChange)
+    : confirmOnRelease(willChange)
+    , workMinutes(willChange)
+    , breakMinutes(willChange)
+    , longBreakMinutes(willChange)
+    , pomodoroRounds(willChange)
+    , pomodoroAutoStart(willChange)
+    , autostartTimers(willChange)
+    , pullHaptics(willChange)
+    , pullSound(willChange)
+    , notificationsEnabled(willChange)
+    , focusSound(willChange, FocusSound::playOnce)
+    , breakScreen(willChange)
+    , showBexo(willChange)
+    , bexoTalks(willChange)
+    , notchTimesUp(willChange)
+    , floatingPill(willChange)
+    , pillOnNotchMac(willChange)
+    , accent(willChange, BexoAccent::coral)
+    , menuBarDisplay(willChange, MenuBarDisplay::icon)
+    , runningTimerPlace(willChange, RunningTimerPlace::liveActivity)
+    , keepAwakeOption1Minutes(willChange)
+    , keepAwakeOption2Minutes(willChange)
+{
+}
+
+void AppSettings::read(const Preferences& d, bool hasNotchedBuiltIn)
+{
+    confirmOnRelease.load(d.boolean(K::confirmOnRelease, true));
+    workMinutes.load(minutesOr(d, K::workMinutes, 25));
+    breakMinutes.load(minutesOr(d, K::breakMinutes, 5));
+    longBreakMinutes.load(minutesOr(d, K::longBreakMinutes, 15));
+    pomodoroRounds.load(BexoSettings::pomodoroRounds(d));
+    pomodoroAutoStart.load(d.boolean(K::pomodoroAutoStart, false));
+    autostartTimers.load(d.boolean(K::autostartTimers, false));
+    pullHaptics.load(d.boolean(K::pullHaptics, true));
+    pullSound.load(d.boolean(K::pullSound, true));
+    notificationsEnabled.load(d.boolean(K::notifications, true));
+    focusSound.load(BexoSettings::focusSound(d));
+    breakScreen.load(d.boolean(K::breakScreen, false));
+    showBexo.load(d.boolean(K::showBexo, true));
+    bexoTalks.load(d.boolean(K::bexoTalks, true));
+    notchTimesUp.load(d.boolean(K::notchTimesUp, false));
+    floatingPill.load(d.boolean(K::pillOn, true));
+    pillOnNotchMac.load(d.boolean(K::pillOnNotchMac, false));
+    // The stored accent is for the views; the model starts with coral.
+    accent.load(BexoAccent::coral);
+    menuBarDisplay.load(BexoSettings::menuBarDisplay(d));
+    runningTimerPlace.load(BexoSettings::runningTimerPlace(d, hasNotchedBuiltIn));
+    keepAwakeOption1Minutes.load(BexoSettings::keepAwakeOption1Minutes(d));
+    keepAwakeOption2Minutes.load(BexoSettings::keepAwakeOption2Minutes(d));
+}
+
+void AppSettings::storeIn(Preferences& d, std::function<void(bool on)> bannersSwitched)
+{
+    // The rules belong to these fields, so they may use `this`.
+    auto storeBool = [&d](ModelField<bool>& field, std::string_view key) {
+        field.onAssign([&d, key](const bool& v) { d.setBool(key, v); });
+    };
+    auto storeInt = [&d](ModelField<int>& field, std::string_view key) {
+        field.onAssign([&d, key](const int& v) { d.setInteger(key, v); });
+    };
+    auto storeText = [&d]<class E>(ModelField<E>& field, std::string_view key) {
+        field.onAssign([&d, key](const E& v) { d.setText(key, std::string(toText(v))); });
+    };
+
+    storeBool(confirmOnRelease, K::confirmOnRelease);
+    storeInt(workMinutes, K::workMinutes);
+    storeInt(breakMinutes, K::breakMinutes);
+    storeInt(longBreakMinutes, K::longBreakMinutes);
+    pomodoroRounds.onAssign([this, &d](const int& v) {
+        const int clamped = clampValue(v, 1, 8);
+        if (clamped != v)
+            pomodoroRounds = clamped; // runs this rule again with the clamped value
+        else
+            d.setInteger(K::pomodoroRounds, v);
+    });
+    storeBool(pomodoroAutoStart, K::pomodoroAutoStart);
+    storeBool(autostartTimers, K::autostartTimers);
+    storeBool(pullHaptics, K::pullHaptics);
+    storeBool(pullSound, K::pullSound);
+    notificationsEnabled.onAssign([&d, bannersSwitched = std::move(bannersSwitched)](const bool& on) {
+        d.setBool(K::notifications, on);
+        if (bannersSwitched) bannersSwitched(on);
+    });
+    storeText(focusSound, K::focusSound);
+    storeBool(breakScreen, K::breakScreen);
+    storeBool(showBexo, K::showBexo);
+    storeBool(bexoTalks, K::bexoTalks);
+    storeBool(notchTimesUp, K::notchTimesUp);
+    storeBool(floatingPill, K::pillOn);
+    storeBool(pillOnNotchMac, K::pillOnNotchMac);
+    storeText(accent, K::accent);
+    storeText(menuBarDisplay, K::menuBarDisplay);
+    storeText(runningTimerPlace, K::runningTimerPlace);
+
+    // Every keep-awake length is kept within 5 to 720 minutes.
+    auto keepAwakeRule = [&d](ModelField<int>& field, std::string_view key) {
+        field.onAssign([&d, &field, key](const int& v) {
+            const int clamped
+                = clampValue(v, BexoSettings::kKeepAwakeMinimumMinutes, BexoSettings::kKeepAwakeMaximumMinutes);
+            if (clamped != v)
+                field = clamped;
+            else
+                d.setInteger(key, v);
+        });
+    };
+    keepAwakeRule(keepAwakeOption1Minutes, K::keepAwakeOption1Minutes);
+    keepAwakeRule(keepAwakeOption2Minutes, K::keepAwakeOption2Minutes);
+}
+
+} // namespace bexo

@@ -1,0 +1,56 @@
+#pragma once
+// The app's settings as the model publishes them: each is read once at
+// start-up and, once the store rules are in, writes its own "vesk." key the
+// moment it is assigned. Owned by the model; main thread only.
+
+#include <functional>
+
+#include "app/focus/FocusSound.h"
+#include "app/model/ModelField.h"
+#include "app/settings/SettingsOptions.h"
+#include "core/design/BexoAccent.h"
+#include "core/foundation/Signal.h"
+#include "platform/Preferences.h"
+
+namespace bexo {
+
+class AppSettings {
+public:
+    explicit AppSettings(Signal<>& willChange);
+    AppSettings(const AppSettings&) = delete;
+    AppSettings& operator=(const AppSettings&) = delete;
+
+    ModelField<bool> confirmOnRelease;
+    ModelField<int> workMinutes;
+    ModelField<int> breakMinutes;
+    ModelField<int> longBreakMinutes;
+    // Kept within 1 to 8.
+    ModelField<int> pomodoroRounds;
+    ModelField<bool> pomodoroAutoStart;
+    ModelField<bool> autostartTimers;
+    ModelField<bool> pullHaptics;
+    ModelField<bool> pullSound;
+    ModelField<bool> notificationsEnabled;
+    ModelField<FocusSound> focusSound;
+    ModelField<bool> breakScreen;
+    ModelField<bool> showBexo;
+    ModelField<bool> bexoTalks;
+    ModelField<bool> notchTimesUp;
+    ModelField<bool> floatingPill;
+    ModelField<bool> pillOnNotchMac;
+    ModelField<BexoAccent> accent;
+    ModelField<MenuBarDisplay> menuBarDisplay;
+    ModelField<RunningTimerPlace> runningTimerPlace;
+    // The two timed keep-awake lengths, each kept within 5 to 720 minutes.
+    ModelField<int> keepAwakeOption1Minutes;
+    ModelField<int> keepAwakeOption2Minutes;
+
+    // Reads every setting, announcing nothing and writing nothing.
+    void read(const Preferences& defaults, bool hasNotchedBuiltIn);
+    // From now on every assignment writes its key in `defaults`, which must
+    // outlive these settings; `bannersSwitched` hears the notifications
+    // switch after its key is written.
+    void storeIn(Preferences& defaults, std::function<void(bool on)> bannersSwitched);
+};
+
+} // namespace bexo
