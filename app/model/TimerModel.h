@@ -6,15 +6,22 @@
 //
 // Built through make(): the callbacks the model hands out hold it weakly.
 // The source files split by concern:
-//   TimerModel.cpp             construction, wiring and tear-down
-//   TimerModelSettings.cpp     settings, welcome and what's-new flags
-//   TimerModelObservers.cpp    what the system and in-app observers do
-//   TimerModelRestore.cpp      persistence and restore, day counters
-//   TimerModelActions.cpp      user actions
-//   TimerModelTick.cpp         tick and finish
-//   TimerModelSlots.cpp        slot creation, removal and pruning
-//   TimerModelPull.cpp         the rope pull's slot and its end
-//   TimerModelPark.cpp         parking a thought
+//   TimerModel.cpp              construction, wiring and tear-down
+//   TimerModelSettings.cpp      settings, welcome and what's-new flags
+//   TimerModelObservers.cpp     what the system and in-app observers do
+//   TimerModelRestore.cpp       restore of the stored timers and their resumption
+//   TimerModelPersistence.cpp   writing the stored timers, clock changes, day counters
+//   TimerModelSyncBridge.cpp    what key-value sync reads from and hands to the model
+//   TimerModelActions.cpp       user actions
+//   TimerModelBanners.cpp       what a timer's banner buttons do
+//   TimerModelTick.cpp          tick and finish
+//   TimerModelFinishHooks.cpp   the neighbouring services' steps at a start and a finish
+//   TimerModelSlots.cpp         slot creation, removal and pruning
+//   TimerModelPull.cpp          the rope pull's slot and its end
+//   TimerModelJournal.cpp       the journal: reflection offer, achievements, restored runs
+//   TimerModelJournalRuns.cpp   the timers' journal runs
+//   TimerModelShortcuts.cpp     the toast gate, the damaged-settings notice, dictation's slot
+//   TimerModelPark.cpp          parking a thought
 // The parts it owns have their own classes: AppSettings, MascotLines,
 // WaterTracker, KeepAwake, HotKeyFeedback.
 
@@ -91,8 +98,8 @@ public:
     static constexpr double kTickSeconds = 0.25;
 
     // What the model is built on. The first seven are the app's own
-    // choices; the rest are the platform and the services a later piece
-    // supplies (tests pass fakes).
+    // choices; the rest are the platform's services, which the app's
+    // start-up provides (provideServices; tests pass fakes).
     struct Dependencies {
         std::shared_ptr<PresetStore> presets;
         std::shared_ptr<NotificationService> notifications;
@@ -472,7 +479,9 @@ public:
     // the journal refused it (nothing left after cleaning).
     std::optional<JournalThought> park(std::string_view text, const Slot& slot = nullptr);
 
-    // ---- Fields the behaviour Parts keep --------------------------------
+    // ---- State the actions keep between calls -----------------------------
+    // The pull's slot, dictation's idle slot, the focus before it, the slot
+    // a confirmation is about, and the slots and runs lately retired.
 
     std::optional<Uuid> pullSlotID;
     std::optional<Uuid> dictationIdle;
