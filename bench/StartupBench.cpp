@@ -139,7 +139,7 @@ public:
             << R"({"values":{"vesk.welcomeSeen":true,"vesk.welcomeV2Seen":true,)"
                R"("vesk.whatsNew.021":true,"vesk.whatsNew.soft":true},"version":1})";
 
-        xvfb_ = spawn({ "Xvfb", "-displayfd", "3", "-screen", "0", screen + "x24", "-br", "-nolisten", "tcp" },
+        xvfb_ = spawn({ "Xvfb", "-displayfd", "3", "-screen", "0", screen + "x24", "-br", "-nolisten", "tcp", "-noreset" },
             baseEnvironment(), 3);
         auto display = readLine(xvfb_.out, 10);
         if (!display) return;

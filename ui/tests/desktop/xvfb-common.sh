@@ -52,13 +52,16 @@ wait_for() {
 # it must take a client. One that names none within 30 s, dies (the number
 # was taken), or takes no client within 20 s (as on a stale lock) is stopped
 # and another one started, up to five times. The deadlines are for a loaded
-# machine; a quiet one starts in a fraction of a second.
+# machine; a quiet one starts in a fraction of a second. The server never
+# resets (-noreset): by default it resets whenever its last client leaves,
+# and a client that connects meanwhile (the app just after the readiness
+# check's xdotool left, or a relaunch) is dropped: "could not connect".
 start_xvfb() {
     [ $# -gt 0 ] || set -- -screen 0 1280x800x24
     local attempt
     for attempt in 1 2 3 4 5; do
         rm -f "$work/display"
-        Xvfb ":$((200 + RANDOM % 800))" -displayfd 3 "$@" -nolisten tcp 3>"$work/display" >>"$work/xvfb.log" 2>&1 &
+        Xvfb ":$((200 + RANDOM % 800))" -displayfd 3 "$@" -nolisten tcp -noreset 3>"$work/display" >>"$work/xvfb.log" 2>&1 &
         xvfb_pid=$!
         if wait_for 30 xvfb_named_display && [ -s "$work/display" ]; then
             export DISPLAY=":$(head -1 "$work/display")"

@@ -39,9 +39,10 @@ unset QT_QPA_PLATFORM WAYLAND_DISPLAY XDG_SESSION_TYPE
 
 # A display number drawn from 200 up, away from the low ones that servers
 # taking the first free number crowd; one already taken quits the server at
-# once, and another is drawn.
+# once, and another is drawn. No reset when the last client leaves: a
+# client connecting meanwhile (the relaunch) would be dropped.
 for attempt in 1 2 3 4 5; do
-    Xvfb ":$(shuf -i 200-999 -n 1)" -displayfd 3 -screen 0 1280x800x24 -nolisten tcp \
+    Xvfb ":$(shuf -i 200-999 -n 1)" -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -noreset \
         3>"$work/display" >>"$work/xvfb.log" 2>&1 &
     xvfb=$!
     await "$work/display" 100 . && break

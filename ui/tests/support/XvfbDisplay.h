@@ -29,6 +29,8 @@ public:
     // servers taking the first free one crowd (one of them going away as
     // ours takes its number removes our socket with its own); a number
     // already taken makes the server quit at once, and another is drawn.
+    // It never resets: by default an X server resets when its last client
+    // leaves, dropping a client that connects meanwhile.
     explicit XvfbDisplay(int seconds = 30, std::vector<std::string> screens = { "800x600x24" })
     {
         std::random_device seed;
@@ -116,7 +118,7 @@ private:
         if (pid_ == 0) {
             ::close(pipeFds[0]);
             const std::string fd = std::to_string(pipeFds[1]);
-            std::vector<std::string> args { "Xvfb", display, "-displayfd", fd, "-nolisten", "tcp" };
+            std::vector<std::string> args { "Xvfb", display, "-displayfd", fd, "-nolisten", "tcp", "-noreset" };
             for (std::size_t i = 0; i < screens.size(); ++i) {
                 args.push_back("-screen");
                 args.push_back(std::to_string(i));
