@@ -3,8 +3,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include "core/livesync/LiveMerge.h"
-#include "core/livesync/RunEngine.h"
+#include "core/devices/livesync/LiveMerge.h"
+#include "core/devices/livesync/RunEngine.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "core/livesync/RunDerivation.h"
+#include "core/devices/livesync/RunDerivation.h"
 
 namespace {
 

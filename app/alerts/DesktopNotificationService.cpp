@@ -4,7 +4,7 @@
 #include "core/banners/PhaseBannerGate.h"
 #include "core/banners/TimerNoteOwner.h"
 #include "core/foundation/Log.h"
-#include "core/livesync/LegacyTimerNotes.h"
+#include "core/devices/livesync/LegacyTimerNotes.h"
 #include "core/text/TextLookup.h"
 
 namespace bexo {

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "app/model/TimerModel.h"
-#include "core/livesync/SyncTrace.h"
+#include "core/devices/livesync/SyncTrace.h"
 #include "core/stack/BexoStack.h"
 
 namespace bexo {

@@ -4,7 +4,7 @@
 
 #include "app/services/SyncDeviceIdentity.h"
 #include "app/settings/BexoSettings.h"
-#include "core/livesync/SyncTrace.h"
+#include "core/devices/livesync/SyncTrace.h"
 #include "core/text/CoreTextTable.h"
 #include "core/text/TextLookup.h"
 #include "core/water/BexoWaterStore.h"

@@ -67,7 +67,7 @@
 #include "core/journal/JournalEntry.h"
 #include "core/journal/JournalEnumerations.h"
 #include "core/journal/JournalThought.h"
-#include "core/livesync/SyncTrace.h"
+#include "core/devices/livesync/SyncTrace.h"
 #include "core/presets/PresetStore.h"
 #include "core/sync/BexoStackSyncState.h"
 #include "core/sync/BexoSyncedDesk.h"

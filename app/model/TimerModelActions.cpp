@@ -12,7 +12,7 @@
 #include "core/foundation/Rounding.h"
 #include "core/foundation/UnicodeText.h"
 #include "core/journal/JournalText.h"
-#include "core/livesync/SyncTrace.h"
+#include "core/devices/livesync/SyncTrace.h"
 
 namespace bexo {
 

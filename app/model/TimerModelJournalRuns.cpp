@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-#include "core/activity/BexoRunOrigin.h"
+#include "core/devices/activity/BexoRunOrigin.h"
 #include "core/journal/JournalText.h"
 
 namespace bexo {

@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "app/model/TodayCounters.h"
-#include "core/livesync/SyncTrace.h"
+#include "core/devices/livesync/SyncTrace.h"
 
 namespace bexo {
 

@@ -3,7 +3,7 @@
 // goes away again.
 
 #include "app/model/TimerModel.h"
-#include "core/livesync/SyncTrace.h"
+#include "core/devices/livesync/SyncTrace.h"
 #include "core/pull/DurationMap.h"
 
 namespace bexo {

@@ -17,8 +17,8 @@
 #include <string_view>
 
 #include "app/model/TimerModel.h"
-#include "app/notch/NotchScreen.h"
-#include "app/notch/PointerWatch.h"
+#include "app/devices/notch/NotchScreen.h"
+#include "app/devices/notch/PointerWatch.h"
 #include "app/pill/SoftPillPanel.h"
 #include "app/pill/SoftPillPlacement.h"
 #include "app/pill/SoftPillState.h"

@@ -4,7 +4,7 @@
 // the keyboard. It is made on the first show and kept; hiding only orders
 // it out. Desktop space (y up).
 
-#include "app/statusbar/ScreenGeometry.h"
+#include "app/tray/ScreenGeometry.h"
 #include "core/foundation/Signal.h"
 
 namespace bexo {

@@ -8,8 +8,8 @@
 #include <optional>
 #include <vector>
 
-#include "app/notch/NotchGeometry.h"
-#include "app/statusbar/ScreenGeometry.h"
+#include "app/devices/notch/NotchGeometry.h"
+#include "app/tray/ScreenGeometry.h"
 #include "platform/Preferences.h"
 
 namespace bexo {

@@ -9,7 +9,7 @@
 
 #include "app/model/TimerModel.h"
 #include "app/popover/ChromeMenuState.h"
-#include "core/livesync/MacControls.h"
+#include "core/devices/livesync/MacControls.h"
 #include "core/sentence/PlannedTimer.h"
 #include "core/sentence/SentencePreview.h"
 

@@ -11,7 +11,7 @@
 
 #include "app/rope/OverlaySession.h"
 #include "app/rope/PullSecondTracker.h"
-#include "app/statusbar/ScreenGeometry.h"
+#include "app/tray/ScreenGeometry.h"
 #include "platform/Scheduler.h"
 
 namespace bexo {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/rope/RopePoint.h"
-#include "app/statusbar/ScreenGeometry.h"
+#include "app/tray/ScreenGeometry.h"
 
 namespace bexo {
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "core/foundation/Uuid.h"
-#include "core/livesync/LiveDesk.h"
+#include "core/devices/livesync/LiveDesk.h"
 
 namespace bexo {
 

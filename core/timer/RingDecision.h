@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/foundation/Instant.h"
-#include "core/livesync/DeviceInfo.h"
+#include "core/devices/livesync/DeviceInfo.h"
 
 namespace bexo {
 

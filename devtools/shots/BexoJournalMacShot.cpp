@@ -28,7 +28,7 @@
 #include "ui/journal/MacIntentionField.h"
 #include "ui/journal/MacJournalPage.h"
 #include "ui/journal/MacReflectionCard.h"
-#include "ui/notch/JournalNotchCard.h"
+#include "ui/devices/notch/JournalNotchCard.h"
 #include "ui/testkit/ShotImage.h"
 #include "ui/testkit/ShotModel.h"
 

@@ -7,7 +7,7 @@
 #include <QLocalSocket>
 #include <QScreen>
 
-#include "app/statusbar/CompositorWorkArea.h"
+#include "app/tray/CompositorWorkArea.h"
 
 namespace bexo {
 

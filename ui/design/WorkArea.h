@@ -13,7 +13,7 @@
 
 #include <vector>
 
-#include "app/statusbar/ScreenGeometry.h"
+#include "app/tray/ScreenGeometry.h"
 
 class QLocalSocket;
 class QScreen;

@@ -17,7 +17,7 @@
 #include "ui/design/SoftShape.h"
 #include "ui/design/WorkArea.h"
 #include "ui/pill/SoftPillView.h"
-#include "ui/statusbar/ScreenSpace.h"
+#include "ui/tray/ScreenSpace.h"
 
 namespace bexo {
 

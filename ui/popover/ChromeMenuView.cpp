@@ -23,7 +23,7 @@
 #include "app/popover/PopoverTexts.h"
 #include "app/services/HotkeyGlyphs.h"
 #include "app/shell/SaveTroubleTexts.h"
-#include "app/statusbar/TopBarNote.h"
+#include "app/tray/TopBarNote.h"
 #include "app/water/WaterRowContent.h"
 #include "ui/controls/KitAccessibility.h"
 #include "ui/controls/MenuEscapeMonitor.h"

@@ -13,13 +13,13 @@
 
 #include "app/model/TimerModel.h"
 #include "app/services/AppNotificationCenter.h"
-#include "app/statusbar/PopoverLayout.h"
+#include "app/tray/PopoverLayout.h"
 #include "ui/design/WorkArea.h"
 #include "ui/popover/ChromePanel.h"
 #include "ui/popover/TileShellView.h"
 #include "ui/shell/XcbKeptFrame.h"
-#include "ui/statusbar/OutsideClickWatch.h"
-#include "ui/statusbar/ScreenSpace.h"
+#include "ui/tray/OutsideClickWatch.h"
+#include "ui/tray/ScreenSpace.h"
 
 namespace bexo {
 

@@ -12,7 +12,7 @@
 #include <QPointer>
 #include <QRect>
 
-#include "app/statusbar/ChromeRootMode.h"
+#include "app/tray/ChromeRootMode.h"
 #include "core/foundation/Signal.h"
 #include "core/foundation/Uuid.h"
 #include "ui/popover/ChromePanel.h"

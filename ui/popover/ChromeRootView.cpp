@@ -5,7 +5,7 @@
 #include "app/hotkeys/HotkeyController.h"
 #include "app/model/TimerModel.h"
 #include "app/services/LoginItemStore.h"
-#include "app/statusbar/PopoverLayout.h"
+#include "app/tray/PopoverLayout.h"
 #include "platform/linux/XdgAutostartLoginItem.h"
 #include "ui/popover/ChromeMenuView.h"
 #include "ui/popover/ConfirmReleaseView.h"

@@ -10,7 +10,7 @@
 
 #include <QWidget>
 
-#include "app/statusbar/ChromeRootMode.h"
+#include "app/tray/ChromeRootMode.h"
 
 namespace bexo {
 

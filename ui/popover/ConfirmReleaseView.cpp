@@ -18,7 +18,7 @@
 #include "ui/design/SoftColors.h"
 #include "ui/design/SoftShape.h"
 #include "ui/design/SoftTypeface.h"
-#include "ui/statusbar/SmileMark.h"
+#include "ui/tray/SmileMark.h"
 
 namespace bexo {
 

@@ -26,7 +26,7 @@
 #include "ui/design/SoftShape.h"
 #include "ui/design/SoftText.h"
 #include "ui/design/SoftTypeface.h"
-#include "ui/notch/NotchPictures.h"
+#include "ui/devices/notch/NotchPictures.h"
 
 namespace bexo {
 

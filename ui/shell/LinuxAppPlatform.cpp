@@ -19,7 +19,7 @@
 #include "app/shell/CloudAccess.h"
 #include "app/shell/SaveTroubleTexts.h"
 #include "core/foundation/Log.h"
-#include "core/livesync/DeskProduction.h"
+#include "core/devices/livesync/DeskProduction.h"
 #include "core/water/BexoWaterStore.h"
 #include "platform/linux/JsonFilePreferences.h"
 #include "platform/linux/PackageManagedUpdater.h"

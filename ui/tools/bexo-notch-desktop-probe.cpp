@@ -14,10 +14,10 @@
 #include <QWidget>
 
 #include "app/model/TimerModel.h"
-#include "app/notch/NotchController.h"
-#include "ui/notch/DesktopPointerWatch.h"
-#include "ui/notch/NotchPanelWindow.h"
-#include "ui/notch/NotchSurfaceView.h"
+#include "app/devices/notch/NotchController.h"
+#include "ui/devices/notch/DesktopPointerWatch.h"
+#include "ui/devices/notch/NotchPanelWindow.h"
+#include "ui/devices/notch/NotchSurfaceView.h"
 #include "platform/memory/ManualScheduler.h"
 #include "ui/testkit/ShotModel.h"
 

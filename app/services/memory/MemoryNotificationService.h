@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/services/NotificationService.h"
-#include "core/livesync/BannerLedger.h"
+#include "core/devices/livesync/BannerLedger.h"
 
 namespace bexo {
 

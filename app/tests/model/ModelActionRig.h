@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "ModelTestRig.h"
-#include "core/livesync/SyncTrace.h"
+#include "core/devices/livesync/SyncTrace.h"
 
 namespace bexo::testing {
 

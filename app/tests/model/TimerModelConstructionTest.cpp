@@ -14,7 +14,7 @@
 #include "app/model/TodayCounters.h"
 #include "app/model/TodayRecord.h"
 #include "app/settings/BexoSettings.h"
-#include "core/livesync/SyncTrace.h"
+#include "core/devices/livesync/SyncTrace.h"
 #include "core/water/BexoWaterStore.h"
 #include "platform/memory/InMemoryPreferences.h"
 

@@ -19,7 +19,7 @@
 #include <QPainter>
 
 #include "app/model/TimerModel.h"
-#include "app/notch/NotchController.h"
+#include "app/devices/notch/NotchController.h"
 #include "core/design/BexoAccent.h"
 #include "core/design/BexoSoft.h"
 #include "platform/AtomicFile.h"
@@ -27,10 +27,10 @@
 #include "ui/design/SoftColors.h"
 #include "ui/design/SoftTypeface.h"
 #include "ui/design/StillPicture.h"
-#include "ui/notch/JournalNotchCard.h"
-#include "ui/notch/NotchMotionPlayer.h"
-#include "ui/notch/NotchPanelWindow.h"
-#include "ui/notch/NotchSurfaceView.h"
+#include "ui/devices/notch/JournalNotchCard.h"
+#include "ui/devices/notch/NotchMotionPlayer.h"
+#include "ui/devices/notch/NotchPanelWindow.h"
+#include "ui/devices/notch/NotchSurfaceView.h"
 #include "ui/testkit/ShotModel.h"
 #include "devtools/shots/ShotOutput.h"
 #include "devtools/shots/ShotToolStart.h"

@@ -14,7 +14,7 @@
 #include "ui/design/SoftTypeface.h"
 #include "ui/popover/TileShellView.h"
 #include "ui/rope/RopeOverlayWindow.h"
-#include "ui/statusbar/MenuBarRing.h"
+#include "ui/tray/MenuBarRing.h"
 
 using namespace bexo;
 namespace S = BexoSoft;

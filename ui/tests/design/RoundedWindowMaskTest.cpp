@@ -14,7 +14,7 @@
 #include "ui/design/CompositorWatch.h"
 #include "ui/design/RoundedWindowMask.h"
 #include "ui/popover/ChromePanel.h"
-#include "ui/statusbar/StatusChip.h"
+#include "ui/tray/StatusChip.h"
 #include "ui/toast/ToastWindow.h"
 
 using namespace bexo;

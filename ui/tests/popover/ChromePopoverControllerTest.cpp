@@ -7,7 +7,7 @@
 #include <QScreen>
 
 #include "QtTestApplication.h"
-#include "app/statusbar/PopoverLayout.h"
+#include "app/tray/PopoverLayout.h"
 #include "model/ModelActionRig.h"
 #include "ui/popover/ChromePanel.h"
 #include "ui/popover/ChromePopoverController.h"
