@@ -5,7 +5,7 @@
 
 #include <stdexcept>
 
-#include "app/services/BexoSyncLink.h"
+#include "app/services/SyncLink.h"
 #include "core/foundation/Clock.h"
 #include "core/presets/PresetStore.h"
 #include "core/sync/MemorySyncStore.h"
@@ -35,12 +35,12 @@ void BM_PublishLocalWithNothingChanged(benchmark::State& state)
     InMemoryPreferences preferences;
     PresetStore presets(preferences);
     auto store = std::make_shared<CountingStore>();
-    auto link = BexoSyncLink::make(
+    auto link = SyncLink::make(
         store, "BENCH", presets, [] { return nullptr; }, *clock, scheduler);
     // A desk with a few timers, as the model hands it over.
-    std::vector<BexoStackTimer> timers;
+    std::vector<StackTimer> timers;
     for (int i = 0; i < 5; ++i) timers.emplace_back(Uuid::random(), "Timer", 300.0 * (i + 1), TimerPhase::idle);
-    const BexoSyncedDesk desk(timers, timers.front().id, 25, 5, 15, 4, true, "mac");
+    const SyncedDesk desk(timers, timers.front().id, 25, 5, 15, 4, true, "mac");
     link->desk = [&desk] { return desk; };
     link->start();
     link->publishLocal();

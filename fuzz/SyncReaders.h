@@ -14,15 +14,15 @@
 #include "core/journal/cloud/CloudRecord.h"
 #include "core/journal/cloud/JournalCloudRecords.h"
 #include "core/journal/cloud/RecordSyncEngine.h"
-#include "core/stack/archive/BexoStackArchive.h"
-#include "core/sync/BexoPresetSnapshot.h"
-#include "core/sync/BexoSessionSnapshot.h"
-#include "core/sync/BexoStackSync.h"
-#include "core/sync/BexoStackSyncMerge.h"
-#include "core/sync/BexoStackSyncState.h"
-#include "core/sync/BexoSyncRecord.h"
-#include "core/sync/BexoSyncedDesk.h"
-#include "core/timer/BexoTimer.h"
+#include "core/stack/archive/StackArchive.h"
+#include "core/sync/PresetSnapshot.h"
+#include "core/sync/SessionSnapshot.h"
+#include "core/sync/StackSync.h"
+#include "core/sync/StackSyncMerge.h"
+#include "core/sync/StackSyncState.h"
+#include "core/sync/SyncRecord.h"
+#include "core/sync/SyncedDesk.h"
+#include "core/timer/Timer.h"
 
 namespace bexo::fuzzing {
 
@@ -31,30 +31,30 @@ public:
     MonotonicInstant now() const override { return { 5000 }; }
 };
 
-inline std::vector<BexoStackSyncRow> rowsOf(const std::vector<BexoSyncedTimer>& timers)
+inline std::vector<StackSyncRow> rowsOf(const std::vector<SyncedTimer>& timers)
 {
-    std::vector<BexoStackSyncRow> rows;
+    std::vector<StackSyncRow> rows;
     for (const auto& t : timers)
         rows.push_back({ t.id, t.name, t.duration, t.phase, t.endDate, t.remaining, t.waitsFor, t.alarming, t.runID,
             t.runOrigin });
     return rows;
 }
 
-inline void exerciseStackRows(const std::vector<BexoSyncedTimer>& timers, const TestClock& clock)
+inline void exerciseStackRows(const std::vector<SyncedTimer>& timers, const TestClock& clock)
 {
-    auto merged = BexoStackSyncMerge::merge(timers, timers);
-    (void)BexoStackSyncMerge::visible(merged);
-    BexoStackSyncState state;
-    state.adopt(BexoStackSync(timers, std::nullopt, clock.now(), "mac"));
+    auto merged = StackSyncMerge::merge(timers, timers);
+    (void)StackSyncMerge::visible(merged);
+    StackSyncState state;
+    state.adopt(StackSync(timers, std::nullopt, clock.now(), "mac"));
     auto payload = state.snapshot(rowsOf(timers), std::nullopt, "mac", clock.now());
     (void)dumpJson(payload.toJson(InstantForm::millis1970));
 }
 
-inline void exerciseSession(const BexoSessionSnapshot& session, const TestClock& clock)
+inline void exerciseSession(const SessionSnapshot& session, const TestClock& clock)
 {
     auto monotonic = std::make_shared<FixedMonotonicClock>();
     for (int path = 0; path < 2; ++path) {
-        BexoTimer timer(Uuid(), 300);
+        Timer timer(Uuid(), 300);
         timer.useMonotonicClock(monotonic);
         if (path == 0)
             timer.applySyncedSession(session, clock);
@@ -65,11 +65,11 @@ inline void exerciseSession(const BexoSessionSnapshot& session, const TestClock&
         timer.rebaseWallEnd(clock.now());
         (void)timer.statusLabel();
         (void)timer.pomodoroStatusText();
-        if (auto again = BexoSessionSnapshot::fromTimer(timer, clock.now()))
+        if (auto again = SessionSnapshot::fromTimer(timer, clock.now()))
             (void)dumpJson(again->toJson(InstantForm::since2001));
     }
-    (void)BexoStackArchive::stack(session);
-    (void)dumpJson(BexoSessionSnapshot::stopSession(session, clock.now()).toJson(InstantForm::millis1970));
+    (void)StackArchive::stack(session);
+    (void)dumpJson(SessionSnapshot::stopSession(session, clock.now()).toJson(InstantForm::millis1970));
 }
 
 // What the readers made of one document.
@@ -99,16 +99,16 @@ inline ReadOutcome readAndWriteBack(std::string_view bytes)
 {
     ReadOutcome outcome;
     writeBack(
-        outcome, "archive", BexoStackArchive::decode(bytes),
-        [](const BexoStack& stack) { return BexoStackArchive::encode(stack, std::nullopt); },
-        [](const std::string& text) { return BexoStackArchive::decode(text); });
+        outcome, "archive", StackArchive::decode(bytes),
+        [](const TimerStack& stack) { return StackArchive::encode(stack, std::nullopt); },
+        [](const std::string& text) { return StackArchive::decode(text); });
     writeBack(
-        outcome, "archive sync", BexoStackArchive::decodeSync(bytes),
-        [](const std::vector<BexoSyncedTimer>& rows) { return BexoStackArchive::encode(BexoStack(), rows); },
-        [](const std::string& text) { return BexoStackArchive::decodeSync(text); });
-    writeBackRecord<BexoSyncRecord<BexoSessionSnapshot>>(outcome, "session record", bytes);
-    writeBackRecord<BexoSyncRecord<BexoPresetSnapshot>>(outcome, "preset record", bytes);
-    writeBackRecord<BexoSyncRecord<BexoSyncedDesk>>(outcome, "desk record", bytes);
+        outcome, "archive sync", StackArchive::decodeSync(bytes),
+        [](const std::vector<SyncedTimer>& rows) { return StackArchive::encode(TimerStack(), rows); },
+        [](const std::string& text) { return StackArchive::decodeSync(text); });
+    writeBackRecord<SyncRecord<SessionSnapshot>>(outcome, "session record", bytes);
+    writeBackRecord<SyncRecord<PresetSnapshot>>(outcome, "preset record", bytes);
+    writeBackRecord<SyncRecord<SyncedDesk>>(outcome, "desk record", bytes);
 
     const auto json = parseJson(bytes);
     if (!json) return outcome;
@@ -118,20 +118,20 @@ inline ReadOutcome readAndWriteBack(std::string_view bytes)
             return parsed ? decode(*parsed) : std::nullopt;
         };
     };
-    const auto readSession = [](const Json& j) { return BexoSessionSnapshot::fromJson(j, InstantForm::since2001); };
+    const auto readSession = [](const Json& j) { return SessionSnapshot::fromJson(j, InstantForm::since2001); };
     writeBack(
         outcome, "session", readSession(*json),
-        [](const BexoSessionSnapshot& s) { return std::optional(dumpJson(s.toJson(InstantForm::since2001))); },
+        [](const SessionSnapshot& s) { return std::optional(dumpJson(s.toJson(InstantForm::since2001))); },
         readJson(readSession));
-    const auto readStack2001 = [](const Json& j) { return BexoStackSync::fromJson(j, InstantForm::since2001); };
+    const auto readStack2001 = [](const Json& j) { return StackSync::fromJson(j, InstantForm::since2001); };
     writeBack(
         outcome, "stack sync", readStack2001(*json),
-        [](const BexoStackSync& s) { return std::optional(dumpJson(s.toJson(InstantForm::since2001))); },
+        [](const StackSync& s) { return std::optional(dumpJson(s.toJson(InstantForm::since2001))); },
         readJson(readStack2001));
-    const auto readStack1970 = [](const Json& j) { return BexoStackSync::fromJson(j, InstantForm::millis1970); };
+    const auto readStack1970 = [](const Json& j) { return StackSync::fromJson(j, InstantForm::millis1970); };
     writeBack(
         outcome, "stack sync in milliseconds", readStack1970(*json),
-        [](const BexoStackSync& s) { return std::optional(dumpJson(s.toJson(InstantForm::millis1970))); },
+        [](const StackSync& s) { return std::optional(dumpJson(s.toJson(InstantForm::millis1970))); },
         readJson(readStack1970));
     return outcome;
 }
@@ -166,27 +166,27 @@ inline ReadOutcome exerciseSyncReaders(std::string_view bytes)
     const TestClock clock(Instant::fromSecondsSince1970(1772409600));
     exerciseJournalCloud(bytes, clock);
 
-    if (auto stack = BexoStackArchive::decode(bytes)) (void)BexoStackArchive::encode(*stack, std::nullopt);
-    if (auto rows = BexoStackArchive::decodeSync(bytes)) exerciseStackRows(*rows, clock);
+    if (auto stack = StackArchive::decode(bytes)) (void)StackArchive::encode(*stack, std::nullopt);
+    if (auto rows = StackArchive::decodeSync(bytes)) exerciseStackRows(*rows, clock);
 
-    if (auto record = BexoSyncRecord<BexoSessionSnapshot>::decode(bytes)) {
+    if (auto record = SyncRecord<SessionSnapshot>::decode(bytes)) {
         (void)record->encode();
         exerciseSession(record->value, clock);
     }
-    if (auto record = BexoSyncRecord<BexoPresetSnapshot>::decode(bytes)) (void)record->encode();
-    if (auto record = BexoSyncRecord<BexoSyncedDesk>::decode(bytes)) {
+    if (auto record = SyncRecord<PresetSnapshot>::decode(bytes)) (void)record->encode();
+    if (auto record = SyncRecord<SyncedDesk>::decode(bytes)) {
         (void)record->encode();
-        auto migrated = BexoStackSyncMerge::migrated(record->value, record->lastModified);
+        auto migrated = StackSyncMerge::migrated(record->value, record->lastModified);
         exerciseStackRows(migrated.timers, clock);
     }
 
     ReadOutcome outcome = readAndWriteBack(bytes);
     auto json = parseJson(bytes);
     if (!json) return outcome;
-    if (auto session = BexoSessionSnapshot::fromJson(*json, InstantForm::since2001)) exerciseSession(*session, clock);
+    if (auto session = SessionSnapshot::fromJson(*json, InstantForm::since2001)) exerciseSession(*session, clock);
     for (InstantForm form : { InstantForm::since2001, InstantForm::millis1970 }) {
-        if (auto payload = BexoStackSync::fromJson(*json, form)) {
-            (void)BexoStackSyncMerge::merge(*payload, BexoStackSync::empty("mac"));
+        if (auto payload = StackSync::fromJson(*json, form)) {
+            (void)StackSyncMerge::merge(*payload, StackSync::empty("mac"));
             exerciseStackRows(payload->timers, clock);
         }
     }

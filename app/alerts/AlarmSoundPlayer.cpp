@@ -17,8 +17,8 @@ bool isStopChoice(std::int64_t seconds)
 double clampVolume(double volume)
 {
     // NaN reads as the quietest volume rather than as nothing.
-    if (!(volume >= BexoDoneSounds::minimumVolume)) return BexoDoneSounds::minimumVolume;
-    return std::min(volume, BexoDoneSounds::maximumVolume);
+    if (!(volume >= FinishSounds::minimumVolume)) return FinishSounds::minimumVolume;
+    return std::min(volume, FinishSounds::maximumVolume);
 }
 
 } // namespace
@@ -166,7 +166,7 @@ void AlarmSoundPlayer::autoStop()
 void AlarmSoundPlayer::setVolume(double volume)
 {
     const double clamped = clampVolume(volume);
-    preferences_->setNumber(BexoDoneSounds::volumeKey, clamped);
+    preferences_->setNumber(FinishSounds::volumeKey, clamped);
     if (soundPlays()) current_->setVolume(clamped);
 }
 

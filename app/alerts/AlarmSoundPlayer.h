@@ -11,7 +11,7 @@
 #include <optional>
 
 #include "app/services/SoundPlayer.h"
-#include "core/alarms/BexoDoneSound.h"
+#include "core/alarms/FinishSound.h"
 #include "core/foundation/Clock.h"
 #include "platform/Preferences.h"
 #include "platform/Scheduler.h"
@@ -37,7 +37,7 @@ public:
     void startAlarm(bool restart) override;
     void stopAlarm() override;
     void scheduleAutoStop() override;
-    double volume() const override { return BexoDoneSounds::volume(*preferences_); }
+    double volume() const override { return FinishSounds::volume(*preferences_); }
     void setVolume(double volume) override;
     bool hasOutput() const override { return library_->canPlay(); }
 

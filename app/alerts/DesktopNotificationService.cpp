@@ -216,8 +216,8 @@ void DesktopNotificationService::deliverBanner(const std::string& title, const U
         if (!presentsNow(request.userInfo)) return;
         // The banner rings only when the app itself is quiet.
         request.sound = NotificationSound::silent;
-        const BexoDoneSound chosen = deps_.preferences ? DoneSounds::current(*deps_.preferences) : BexoDoneSound::off;
-        if (!inFront && !soundPlays() && chosen != BexoDoneSound::off && deps_.sounds) {
+        const FinishSound chosen = deps_.preferences ? DoneSounds::current(*deps_.preferences) : FinishSound::off;
+        if (!inFront && !soundPlays() && chosen != FinishSound::off && deps_.sounds) {
             if (auto path = deps_.sounds->bundledPath(*DoneSounds::baseName(chosen))) {
                 request.sound = NotificationSound::file;
                 request.soundFile = *path;
@@ -312,7 +312,7 @@ void DesktopNotificationService::willPresent(
         return;
     }
     if (deps_.sound && deps_.sound->bannerMayStartAlarm && deps_.preferences
-        && DoneSounds::current(*deps_.preferences) != BexoDoneSound::off && !soundPlays())
+        && DoneSounds::current(*deps_.preferences) != FinishSound::off && !soundPlays())
         deps_.sound->startAlarm(false);
     completion(shown);
 }

@@ -4,41 +4,41 @@
 
 namespace bexo {
 
-BexoDoneSound DoneSounds::current(const Preferences& preferences)
+FinishSound DoneSounds::current(const Preferences& preferences)
 {
-    return BexoDoneSounds::resolve(preferences.text(BexoDoneSounds::storageKey));
+    return FinishSounds::resolve(preferences.text(FinishSounds::storageKey));
 }
 
-void DoneSounds::setCurrent(Preferences& preferences, BexoDoneSound sound)
+void DoneSounds::setCurrent(Preferences& preferences, FinishSound sound)
 {
-    preferences.setText(BexoDoneSounds::storageKey, std::string(toText(sound)));
+    preferences.setText(FinishSounds::storageKey, std::string(toText(sound)));
 }
 
-std::string DoneSounds::menuTitle(BexoDoneSound sound)
+std::string DoneSounds::menuTitle(FinishSound sound)
 {
     switch (sound) {
-    case BexoDoneSound::off:
+    case FinishSound::off:
         // A short word, so it fits its quarter of the picker at full size.
         return localized(inContext("sound", "Off"));
-    case BexoDoneSound::pulse:
+    case FinishSound::pulse:
         return localized("Pulse");
-    case BexoDoneSound::tug:
+    case FinishSound::tug:
         return localized("Tug");
-    case BexoDoneSound::ring:
+    case FinishSound::ring:
         // Told apart from the Focus plan's "Ring", which is another word in Spanish.
         return localized(inContext("haptic", "Ring"));
     }
     return {};
 }
 
-std::optional<std::string> DoneSounds::baseName(BexoDoneSound sound)
+std::optional<std::string> DoneSounds::baseName(FinishSound sound)
 {
     const auto file = fileName(sound);
     if (!file) return std::nullopt;
     return std::string(file->substr(0, file->rfind('.')));
 }
 
-std::unique_ptr<Sound> DoneSounds::makeSound(BexoDoneSound sound, SoundLibrary& library)
+std::unique_ptr<Sound> DoneSounds::makeSound(FinishSound sound, SoundLibrary& library)
 {
     const auto base = baseName(sound);
     if (!base) return nullptr;

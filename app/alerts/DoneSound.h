@@ -1,6 +1,6 @@
 #pragma once
 // The finish sound as the app plays and lists it: the stored choice (read as
-// core's BexoDoneSounds reads it), its title in the sound menu, and a sound
+// core's FinishSounds reads it), its title in the sound menu, and a sound
 // object for it from the app's own files.
 
 #include <array>
@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "core/alarms/BexoDoneSound.h"
+#include "core/alarms/FinishSound.h"
 #include "platform/Preferences.h"
 #include "platform/SoundLibrary.h"
 
@@ -17,20 +17,20 @@ namespace bexo {
 struct DoneSounds {
     DoneSounds() = delete;
 
-    static constexpr std::array<BexoDoneSound, 4> all {
-        BexoDoneSound::off, BexoDoneSound::pulse, BexoDoneSound::tug, BexoDoneSound::ring
+    static constexpr std::array<FinishSound, 4> all {
+        FinishSound::off, FinishSound::pulse, FinishSound::tug, FinishSound::ring
     };
 
-    static BexoDoneSound current(const Preferences& preferences);
-    static void setCurrent(Preferences& preferences, BexoDoneSound sound);
+    static FinishSound current(const Preferences& preferences);
+    static void setCurrent(Preferences& preferences, FinishSound sound);
 
-    static std::string menuTitle(BexoDoneSound sound);
+    static std::string menuTitle(FinishSound sound);
     // The sound file's name without its extension; none for off. The
     // logical names stay; the files the app ships under them are its own.
-    static std::optional<std::string> baseName(BexoDoneSound sound);
+    static std::optional<std::string> baseName(FinishSound sound);
     // A new sound for the choice: the app's own file, else the desktop's
     // sound of the same base name; none for off or when neither exists.
-    static std::unique_ptr<Sound> makeSound(BexoDoneSound sound, SoundLibrary& library);
+    static std::unique_ptr<Sound> makeSound(FinishSound sound, SoundLibrary& library);
 };
 
 } // namespace bexo

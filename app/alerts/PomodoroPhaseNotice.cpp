@@ -17,7 +17,7 @@ std::string minutesOf(double seconds)
 
 } // namespace
 
-PomodoroPhaseNotice PomodoroPhaseNotice::after(const BexoTimer& timer)
+PomodoroPhaseNotice PomodoroPhaseNotice::after(const Timer& timer)
 {
     PomodoroPhaseNotice notice;
     if (!timer.pomodoroActive.get()) {

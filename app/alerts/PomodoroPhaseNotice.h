@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "core/timer/BexoTimer.h"
+#include "core/timer/Timer.h"
 
 namespace bexo {
 
@@ -25,7 +25,7 @@ struct PomodoroPhaseNotice {
 
     // The notice for the phase that just ended, read from the timer after
     // it moved on.
-    static PomodoroPhaseNotice after(const BexoTimer& timer);
+    static PomodoroPhaseNotice after(const Timer& timer);
 };
 
 } // namespace bexo

@@ -15,13 +15,13 @@ PomodoroPulse::~PomodoroPulse()
     if (playing_) playing_->stop();
 }
 
-void PomodoroPulse::play(BexoRingSound sound)
+void PomodoroPulse::play(RingSound sound)
 {
-    if (sound == BexoRingSound::alarm) return;
+    if (sound == RingSound::alarm) return;
     auto pulse = DoneSounds::makeSound(DoneSounds::current(*preferences_), *library_);
     if (!pulse) return;
     pulse->setLoops(false);
-    pulse->setVolume(BexoDoneSounds::volume(*preferences_));
+    pulse->setVolume(FinishSounds::volume(*preferences_));
     if (playing_) playing_->stop();
     playing_ = std::move(pulse);
     playing_->play();

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "core/timer/BexoRingSound.h"
+#include "core/timer/RingSound.h"
 #include "platform/Preferences.h"
 #include "platform/SoundLibrary.h"
 
@@ -17,7 +17,7 @@ public:
 
     // Plays the pulse; the alarm itself plays nothing here. Both pulses sound
     // the same.
-    void play(BexoRingSound sound);
+    void play(RingSound sound);
     bool isPlaying() const { return playing_ && playing_->isPlaying(); }
 
 private:

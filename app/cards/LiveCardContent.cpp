@@ -3,14 +3,14 @@
 #include "app/cards/CardTexts.h"
 #include "core/duration/DurationFormat.h"
 #include "core/foundation/UnicodeText.h"
-#include "core/mascot/BexoArtFile.h"
+#include "core/mascot/MascotArtFile.h"
 #include "core/text/TextLookup.h"
 
 namespace bexo {
 
 namespace {
 
-CardButton pauseOrResume(const BexoTimer& timer, bool iconOnly)
+CardButton pauseOrResume(const Timer& timer, bool iconOnly)
 {
     const bool running = timer.phase.get() == TimerPhase::running;
     return { running ? cardText("Pause") : cardText("Resume"), running ? "pause.fill" : "play.fill",
@@ -19,14 +19,14 @@ CardButton pauseOrResume(const BexoTimer& timer, bool iconOnly)
 
 } // namespace
 
-bool LiveCardContent::canEditLength(LiveCardKind kind, const BexoTimer& timer)
+bool LiveCardContent::canEditLength(LiveCardKind kind, const Timer& timer)
 {
     const TimerPhase phase = timer.phase.get();
     return kind == LiveCardKind::timer && !timer.pomodoroActive.get()
         && (phase == TimerPhase::idle || phase == TimerPhase::paused);
 }
 
-std::string LiveCardContent::pillText(const BexoTimer& timer)
+std::string LiveCardContent::pillText(const Timer& timer)
 {
     switch (timer.phase.get()) {
     case TimerPhase::idle:
@@ -45,7 +45,7 @@ std::string LiveCardContent::pillText(const BexoTimer& timer)
     return {};
 }
 
-std::optional<std::string> LiveCardContent::phaseHeadline(const BexoTimer& timer)
+std::optional<std::string> LiveCardContent::phaseHeadline(const Timer& timer)
 {
     const TimerPhase phase = timer.phase.get();
     if (phase != TimerPhase::running && phase != TimerPhase::paused) return std::nullopt;
@@ -76,12 +76,12 @@ std::vector<LiveCardContent::TypedExample> LiveCardContent::typedExamples()
     };
 }
 
-std::string LiveCardContent::clockText(const BexoTimer& timer)
+std::string LiveCardContent::clockText(const Timer& timer)
 {
     return DurationFormat::clock(timer.displayedSeconds());
 }
 
-std::string LiveCardContent::nameText(const BexoTimer& timer)
+std::string LiveCardContent::nameText(const Timer& timer)
 {
     return text::trimmed(timer.name.get());
 }
@@ -91,7 +91,7 @@ std::string LiveCardContent::doneTitle()
     return cardText("Time's up.");
 }
 
-std::vector<CardButton> LiveCardContent::buttons(LiveCardKind kind, const BexoTimer& timer)
+std::vector<CardButton> LiveCardContent::buttons(LiveCardKind kind, const Timer& timer)
 {
     if (kind == LiveCardKind::done)
         return { { cardText(timer.pomodoroActive.get() ? "Continue" : "Stop"), "stop.fill", CardButton::Fill::coral,
@@ -111,7 +111,7 @@ std::vector<CardButton> LiveCardContent::buttons(LiveCardKind kind, const BexoTi
     return {};
 }
 
-std::vector<CardButton> LiveCardContent::pomodoroButtons(const BexoTimer& timer)
+std::vector<CardButton> LiveCardContent::pomodoroButtons(const Timer& timer)
 {
     return { pauseOrResume(timer, true),
         { cardText("Stop"), "stop.fill", CardButton::Fill::coral, true, 40, CardAction::stop },
@@ -119,7 +119,7 @@ std::vector<CardButton> LiveCardContent::pomodoroButtons(const BexoTimer& timer)
         { cardText("Reset"), "arrow.clockwise", CardButton::Fill::paperCard, true, 40, CardAction::reset } };
 }
 
-PomodoroHeroValues LiveCardContent::hero(const BexoTimer& timer, int pomodoroRounds, Instant now)
+PomodoroHeroValues LiveCardContent::hero(const Timer& timer, int pomodoroRounds, Instant now)
 {
     PomodoroHeroValues values;
     if (timer.phase.get() != TimerPhase::idle) values.pill = pillText(timer);
@@ -129,9 +129,9 @@ PomodoroHeroValues LiveCardContent::hero(const BexoTimer& timer, int pomodoroRou
     values.animateProgress = timer.phase.get() == TimerPhase::running;
     const PomodoroPhase phase = timer.pomodoroPhase.get();
     const bool work = phase == PomodoroPhase::work;
-    values.pose = std::string(work               ? BexoArtFile::work
-            : phase == PomodoroPhase::shortBreak ? BexoArtFile::shortBreak
-                                                 : BexoArtFile::longBreak);
+    values.pose = std::string(work               ? MascotArtFile::work
+            : phase == PomodoroPhase::shortBreak ? MascotArtFile::shortBreak
+                                                 : MascotArtFile::longBreak);
     values.bexoWidth = work ? 112 : 130;
     values.timeReserve = work ? 100 : 118;
     values.bexoDrop = work ? 0 : 30;

@@ -46,11 +46,11 @@ struct LiveCardContent {
     LiveCardContent() = delete;
 
     // A plain timer card over an idle or paused timer can open its editor.
-    static bool canEditLength(LiveCardKind kind, const BexoTimer& timer);
+    static bool canEditLength(LiveCardKind kind, const Timer& timer);
 
-    static std::string pillText(const BexoTimer& timer);
+    static std::string pillText(const Timer& timer);
     // Only a running or paused break has one.
-    static std::optional<std::string> phaseHeadline(const BexoTimer& timer);
+    static std::optional<std::string> phaseHeadline(const Timer& timer);
     // The idle card's invitation; a language model lets it invite speech.
     static std::string idleInvite(bool languageModelAvailable);
     // What the help button shows under the invitation: a few things to type
@@ -62,20 +62,20 @@ struct LiveCardContent {
     };
     static std::vector<TypedExample> typedExamples();
 
-    static std::string clockText(const BexoTimer& timer);
+    static std::string clockText(const Timer& timer);
     static double clockSize(bool bare) { return bare ? 96 : 64; }
     // Letter tracking of the clock: minus 2 % of its size.
     static double clockTracking(bool bare) { return -0.02 * clockSize(bare); }
     // The name beside the pill: trimmed, empty when blank.
-    static std::string nameText(const BexoTimer& timer);
+    static std::string nameText(const Timer& timer);
     // The done card's title.
     static std::string doneTitle();
 
     // The buttons of the timer and done cards, in order.
-    static std::vector<CardButton> buttons(LiveCardKind kind, const BexoTimer& timer);
+    static std::vector<CardButton> buttons(LiveCardKind kind, const Timer& timer);
     // The Pomodoro hero's buttons: pause or resume, stop, skip, reset.
-    static std::vector<CardButton> pomodoroButtons(const BexoTimer& timer);
-    static PomodoroHeroValues hero(const BexoTimer& timer, int pomodoroRounds, Instant now);
+    static std::vector<CardButton> pomodoroButtons(const Timer& timer);
+    static PomodoroHeroValues hero(const Timer& timer, int pomodoroRounds, Instant now);
 
     static void perform(TimerModel& model, CardAction action, const Uuid& id);
 };

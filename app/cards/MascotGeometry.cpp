@@ -3,14 +3,14 @@
 #include <algorithm>
 
 #include "core/foundation/UnicodeText.h"
-#include "core/mascot/BexoArtFile.h"
+#include "core/mascot/MascotArtFile.h"
 
 namespace bexo {
 
 double MascotGeometry::phaseStillHeight(std::string_view pose, double width)
 {
-    if (pose == BexoArtFile::shortBreak) return width * 743 / 800;
-    if (pose == BexoArtFile::longBreak) return width * 800 / 512;
+    if (pose == MascotArtFile::shortBreak) return width * 743 / 800;
+    if (pose == MascotArtFile::longBreak) return width * 800 / 512;
     return width * 800 / 754;
 }
 

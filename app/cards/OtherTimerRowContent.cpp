@@ -17,7 +17,7 @@ std::string numbered(int listNumber)
 
 } // namespace
 
-std::string OtherTimerRowContent::rowTitle(const BexoTimer& timer, int listNumber)
+std::string OtherTimerRowContent::rowTitle(const Timer& timer, int listNumber)
 {
     if (std::string name = text::trimmed(timer.name.get()); !name.empty()) return name;
     if (timer.pomodoroActive.get()) return SoftLook::pomodoroLine(timer);
@@ -26,13 +26,13 @@ std::string OtherTimerRowContent::rowTitle(const BexoTimer& timer, int listNumbe
     return numbered(listNumber);
 }
 
-std::string OtherTimerRowContent::queuedName(const BexoTimer& timer, int listNumber)
+std::string OtherTimerRowContent::queuedName(const Timer& timer, int listNumber)
 {
     if (std::string name = text::trimmed(timer.name.get()); !name.empty()) return name;
     return numbered(listNumber);
 }
 
-std::optional<std::string> OtherTimerRowContent::queuedAfter(const BexoTimer& timer, const TimerModel::Slots& slots)
+std::optional<std::string> OtherTimerRowContent::queuedAfter(const Timer& timer, const TimerModel::Slots& slots)
 {
     if (!timer.waitsFor) return std::nullopt;
     for (const auto& slot : slots) {
@@ -45,7 +45,7 @@ std::optional<std::string> OtherTimerRowContent::queuedAfter(const BexoTimer& ti
 }
 
 OtherTimerRowContent OtherTimerRowContent::of(
-    const BexoTimer& timer, const TimerModel::Slots& slots, int listNumber, Instant now, bool reduceMotion)
+    const Timer& timer, const TimerModel::Slots& slots, int listNumber, Instant now, bool reduceMotion)
 {
     OtherTimerRowContent row;
     const TimerPhase phase = timer.phase.get();

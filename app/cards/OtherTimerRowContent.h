@@ -43,11 +43,11 @@ struct OtherTimerRowContent {
     // `listNumber` numbers the fallback title ("Timer 2"); `slots` is the
     // model's list, where a queued timer's predecessor is looked up.
     static OtherTimerRowContent of(
-        const BexoTimer& timer, const TimerModel::Slots& slots, int listNumber, Instant now, bool reduceMotion);
+        const Timer& timer, const TimerModel::Slots& slots, int listNumber, Instant now, bool reduceMotion);
 
-    static std::string rowTitle(const BexoTimer& timer, int listNumber);
-    static std::string queuedName(const BexoTimer& timer, int listNumber);
-    static std::optional<std::string> queuedAfter(const BexoTimer& timer, const TimerModel::Slots& slots);
+    static std::string rowTitle(const Timer& timer, int listNumber);
+    static std::string queuedName(const Timer& timer, int listNumber);
+    static std::optional<std::string> queuedAfter(const Timer& timer, const TimerModel::Slots& slots);
 };
 
 } // namespace bexo

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/cards/CardTexts.h"
-#include "core/design/BexoSoft.h"
+#include "core/design/DesignTokens.h"
 
 namespace bexo {
 
@@ -22,14 +22,14 @@ std::string SoftLook::pomodoroLine(int roundsPerSet, int pomodoroRound, Pomodoro
     return cardText("Long break") + " · " + cardText("Set done");
 }
 
-std::string SoftLook::pomodoroLine(const BexoTimer& timer)
+std::string SoftLook::pomodoroLine(const Timer& timer)
 {
     return pomodoroLine(timer.roundsPerSet(), timer.pomodoroRound.get(), timer.pomodoroPhase.get());
 }
 
 SoftLookColor SoftLook::progressFill(PomodoroPhase phase, bool dark)
 {
-    const BexoSoft::PhasePaint paint = BexoSoft::paint(phase);
+    const DesignTokens::PhasePaint paint = DesignTokens::paint(phase);
     if (dark) return { paint.accent.dark, 0.32 };
     return { paint.wash.light, 1 };
 }

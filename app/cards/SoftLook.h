@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/timer/BexoTimer.h"
+#include "core/timer/Timer.h"
 
 namespace bexo {
 
@@ -24,7 +24,7 @@ struct SoftLook {
     // the round shown never passes the set's rounds, and rounds below 1
     // count as 1.
     static std::string pomodoroLine(int roundsPerSet, int pomodoroRound, PomodoroPhase phase);
-    static std::string pomodoroLine(const BexoTimer& timer);
+    static std::string pomodoroLine(const Timer& timer);
     // Light: the phase's pale wash, opaque. Dark: its accent at 0.32.
     static SoftLookColor progressFill(PomodoroPhase phase, bool dark);
 };

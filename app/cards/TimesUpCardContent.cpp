@@ -5,7 +5,7 @@
 
 namespace bexo {
 
-TimesUpCardContent TimesUpCardContent::of(const BexoTimer& timer)
+TimesUpCardContent TimesUpCardContent::of(const Timer& timer)
 {
     TimesUpCardContent content;
     content.title = cardText("Time's up");

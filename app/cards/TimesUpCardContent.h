@@ -19,7 +19,7 @@ struct TimesUpCardContent {
     std::string fiveMoreLabel;
     std::string fiveMoreTooltip;
 
-    static TimesUpCardContent of(const BexoTimer& timer);
+    static TimesUpCardContent of(const Timer& timer);
 
     // The main button: ends the time's-up state and stops the alarm.
     static void dismiss(TimerModel& model, const Uuid& id);

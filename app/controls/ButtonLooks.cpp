@@ -2,28 +2,28 @@
 
 namespace bexo {
 
-using S = BexoSoft::Swatches;
+using S = DesignTokens::Swatches;
 
-BexoSoft::Swatch ButtonLooks::squareIconFill(bool active, bool pressed, bool hovered)
+DesignTokens::Swatch ButtonLooks::squareIconFill(bool active, bool pressed, bool hovered)
 {
     if (active) return pressed ? S::coralPressed : S::coral;
     if (pressed) return S::lineStrong;
     return hovered ? S::line : S::paperCard;
 }
 
-BexoSoft::Swatch ButtonLooks::squareIconLabel(bool active)
+DesignTokens::Swatch ButtonLooks::squareIconLabel(bool active)
 {
     return active ? S::onAccent : S::ink;
 }
 
-BexoSoft::Swatch ButtonLooks::chipFill(bool active, bool pressed, bool hovered)
+DesignTokens::Swatch ButtonLooks::chipFill(bool active, bool pressed, bool hovered)
 {
     if (active) return pressed || hovered ? S::mintTrack : S::mint;
     if (pressed) return S::lineStrong;
     return hovered ? S::line : S::paperCard;
 }
 
-std::optional<BexoSoft::Swatch> ButtonLooks::flatFill(bool pressed, bool hovered)
+std::optional<DesignTokens::Swatch> ButtonLooks::flatFill(bool pressed, bool hovered)
 {
     if (pressed) return S::lineStrong;
     if (hovered) return S::paperCard;
@@ -40,12 +40,12 @@ double ButtonLooks::pressScale(bool pressed, bool reduceMotion)
     return pressed && !reduceMotion ? 0.97 : 1.0;
 }
 
-BexoSoft::Swatch ButtonLooks::keyFace(SoftPillLook look)
+DesignTokens::Swatch ButtonLooks::keyFace(SoftPillLook look)
 {
     return look == SoftPillLook::coral ? S::coral : S::ink;
 }
 
-BexoSoft::Swatch ButtonLooks::keyLabel(SoftPillLook look)
+DesignTokens::Swatch ButtonLooks::keyLabel(SoftPillLook look)
 {
     return look == SoftPillLook::coral ? S::onAccent : S::paper;
 }

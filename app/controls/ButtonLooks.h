@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "core/design/BexoSoft.h"
+#include "core/design/DesignTokens.h"
 
 namespace bexo {
 
@@ -15,17 +15,17 @@ struct ButtonLooks {
     ButtonLooks() = delete;
 
     // Square 30-point icon button beside a field.
-    static BexoSoft::Swatch squareIconFill(bool active, bool pressed, bool hovered);
-    static BexoSoft::Swatch squareIconLabel(bool active);
+    static DesignTokens::Swatch squareIconFill(bool active, bool pressed, bool hovered);
+    static DesignTokens::Swatch squareIconLabel(bool active);
     static constexpr double squareIconSize = 30;
     static constexpr double squareIconRadius = 9;
 
     // Flat capsule chip, 28 high.
-    static BexoSoft::Swatch chipFill(bool active, bool pressed, bool hovered);
+    static DesignTokens::Swatch chipFill(bool active, bool pressed, bool hovered);
     static constexpr double chipHeight = 28;
 
     // Flat outlined capsule: a fill (none is clear) under a 1.5 ink outline.
-    static std::optional<BexoSoft::Swatch> flatFill(bool pressed, bool hovered);
+    static std::optional<DesignTokens::Swatch> flatFill(bool pressed, bool hovered);
     static double flatScale(bool pressed, bool reduceMotion);
     static constexpr double flatOutline = 1.5;
 
@@ -34,8 +34,8 @@ struct ButtonLooks {
 
     static bool isKeyLook(SoftPillLook look) { return look != SoftPillLook::outline; }
     // The key's face and the label on it (ink and coral looks).
-    static BexoSoft::Swatch keyFace(SoftPillLook look);
-    static BexoSoft::Swatch keyLabel(SoftPillLook look);
+    static DesignTokens::Swatch keyFace(SoftPillLook look);
+    static DesignTokens::Swatch keyLabel(SoftPillLook look);
 };
 
 // The raised key: a face resting on a darker base that sinks while pressed.

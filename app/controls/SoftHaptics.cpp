@@ -1,6 +1,6 @@
 #include "app/controls/SoftHaptics.h"
 
-#include "app/settings/BexoSettings.h"
+#include "app/settings/StoredSettings.h"
 
 namespace bexo {
 

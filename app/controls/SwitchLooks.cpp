@@ -1,10 +1,10 @@
 #include "app/controls/SwitchLooks.h"
 
-#include "core/design/BexoTheme.h"
+#include "core/design/Theme.h"
 
 namespace bexo {
 
-using S = BexoSoft::Swatches;
+using S = DesignTokens::Swatches;
 
 SoftSwitchLook SoftSwitchLook::of(bool on, bool disabled)
 {

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "core/design/BexoSoft.h"
+#include "core/design/DesignTokens.h"
 
 namespace bexo {
 
@@ -20,10 +20,10 @@ struct SoftSwitchLook {
     static constexpr double shadowRadius = 1.5;
     static constexpr double shadowOffsetY = 1;
     static constexpr double disabledOpacity = 0.4;
-    static constexpr BexoSoft::Animation motion { BexoSoft::Animation::Kind::spring, 0, 0.25, 0.8, 0 };
+    static constexpr DesignTokens::Animation motion { DesignTokens::Animation::Kind::spring, 0, 0.25, 0.8, 0 };
 
-    BexoSoft::Swatch track;
-    BexoSoft::Swatch knobFill;
+    DesignTokens::Swatch track;
+    DesignTokens::Swatch knobFill;
     double knobX = inset; // knob's left edge from the track's left edge
     double opacity = 1;
 
@@ -44,7 +44,7 @@ struct TileSwitchLook {
     static constexpr double ring = 8;
     static constexpr double ringLine = 1.5;
     static constexpr double outline = 1;
-    static constexpr BexoSoft::Animation motion { BexoSoft::Animation::Kind::spring, 0, 0.2, 0.8, 0 };
+    static constexpr DesignTokens::Animation motion { DesignTokens::Animation::Kind::spring, 0, 0.2, 0.8, 0 };
 
     // Track colour when off, for the scheme the view reads.
     static std::uint32_t offTrack(bool darkScheme, bool increasedContrast);

@@ -34,12 +34,12 @@ IntentAnswer unchanged(std::string_view english)
     return { say(english), IntentOutcome::unchanged };
 }
 
-bool plain(const BexoTimer& timer)
+bool plain(const Timer& timer)
 {
     return !timer.pomodoroActive.get();
 }
 
-bool plainRunning(const BexoTimer& timer)
+bool plainRunning(const Timer& timer)
 {
     return plain(timer) && timer.phase.get() == TimerPhase::running;
 }

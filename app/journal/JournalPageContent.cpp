@@ -9,7 +9,7 @@
 #include <unicode/timezone.h>
 #include <unicode/unistr.h>
 
-#include "core/copy/BexoCopy.h"
+#include "core/copy/CoreTexts.h"
 #include "core/journal/JournalArtName.h"
 #include "core/journal/JournalDay.h"
 #include "core/journal/JournalMath.h"
@@ -50,12 +50,12 @@ std::string formatted(Instant date, const Calendar& calendar, const std::string&
 
 std::string journalCopy(std::string_view english, std::string_view language)
 {
-    return BexoCopy::line(english, language).value_or(std::string(english));
+    return CoreTexts::line(english, language).value_or(std::string(english));
 }
 
 std::string journalCopy(TextInContext english, std::string_view language)
 {
-    return BexoCopy::line(english, language).value_or(std::string(english.english));
+    return CoreTexts::line(english, language).value_or(std::string(english.english));
 }
 
 std::string journalLanguage(std::string_view locale)

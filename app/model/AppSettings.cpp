@@ -1,6 +1,6 @@
 #include "app/model/AppSettings.h"
 
-#include "app/settings/BexoSettings.h"
+#include "app/settings/StoredSettings.h"
 #include "core/foundation/Rounding.h"
 
 namespace bexo {
@@ -36,7 +36,7 @@ AppSettings::AppSettings(Signal<>& willChange)
     , notchTimesUp(willChange)
     , floatingPill(willChange)
     , pillOnNotchMac(willChange)
-    , accent(willChange, BexoAccent::coral)
+    , accent(willChange, Accent::coral)
     , menuBarDisplay(willChange, MenuBarDisplay::icon)
     , runningTimerPlace(willChange, RunningTimerPlace::liveActivity)
     , keepAwakeOption1Minutes(willChange)
@@ -50,13 +50,13 @@ void AppSettings::read(const Preferences& d, bool hasNotchedBuiltIn)
     workMinutes.load(minutesOr(d, K::workMinutes, 25));
     breakMinutes.load(minutesOr(d, K::breakMinutes, 5));
     longBreakMinutes.load(minutesOr(d, K::longBreakMinutes, 15));
-    pomodoroRounds.load(BexoSettings::pomodoroRounds(d));
+    pomodoroRounds.load(StoredSettings::pomodoroRounds(d));
     pomodoroAutoStart.load(d.boolean(K::pomodoroAutoStart, false));
     autostartTimers.load(d.boolean(K::autostartTimers, false));
     pullHaptics.load(d.boolean(K::pullHaptics, true));
     pullSound.load(d.boolean(K::pullSound, true));
     notificationsEnabled.load(d.boolean(K::notifications, true));
-    focusSound.load(BexoSettings::focusSound(d));
+    focusSound.load(StoredSettings::focusSound(d));
     breakScreen.load(d.boolean(K::breakScreen, false));
     showBexo.load(d.boolean(K::showBexo, true));
     bexoTalks.load(d.boolean(K::bexoTalks, true));
@@ -64,11 +64,11 @@ void AppSettings::read(const Preferences& d, bool hasNotchedBuiltIn)
     floatingPill.load(d.boolean(K::pillOn, true));
     pillOnNotchMac.load(d.boolean(K::pillOnNotchMac, false));
     // The stored accent is for the views; the model starts with coral.
-    accent.load(BexoAccent::coral);
-    menuBarDisplay.load(BexoSettings::menuBarDisplay(d));
-    runningTimerPlace.load(BexoSettings::runningTimerPlace(d, hasNotchedBuiltIn));
-    keepAwakeOption1Minutes.load(BexoSettings::keepAwakeOption1Minutes(d));
-    keepAwakeOption2Minutes.load(BexoSettings::keepAwakeOption2Minutes(d));
+    accent.load(Accent::coral);
+    menuBarDisplay.load(StoredSettings::menuBarDisplay(d));
+    runningTimerPlace.load(StoredSettings::runningTimerPlace(d, hasNotchedBuiltIn));
+    keepAwakeOption1Minutes.load(StoredSettings::keepAwakeOption1Minutes(d));
+    keepAwakeOption2Minutes.load(StoredSettings::keepAwakeOption2Minutes(d));
 }
 
 void AppSettings::storeIn(Preferences& d, std::function<void(bool on)> bannersSwitched)
@@ -118,7 +118,7 @@ void AppSettings::storeIn(Preferences& d, std::function<void(bool on)> bannersSw
     auto keepAwakeRule = [&d](ModelField<int>& field, std::string_view key) {
         field.onAssign([&d, &field, key](const int& v) {
             const int clamped
-                = clampValue(v, BexoSettings::kKeepAwakeMinimumMinutes, BexoSettings::kKeepAwakeMaximumMinutes);
+                = clampValue(v, StoredSettings::kKeepAwakeMinimumMinutes, StoredSettings::kKeepAwakeMaximumMinutes);
             if (clamped != v)
                 field = clamped;
             else

@@ -8,7 +8,7 @@
 #include "app/focus/FocusSound.h"
 #include "app/model/ModelField.h"
 #include "app/settings/SettingsOptions.h"
-#include "core/design/BexoAccent.h"
+#include "core/design/Accent.h"
 #include "core/foundation/Signal.h"
 #include "platform/Preferences.h"
 
@@ -38,7 +38,7 @@ public:
     ModelField<bool> notchTimesUp;
     ModelField<bool> floatingPill;
     ModelField<bool> pillOnNotchMac;
-    ModelField<BexoAccent> accent;
+    ModelField<Accent> accent;
     ModelField<MenuBarDisplay> menuBarDisplay;
     ModelField<RunningTimerPlace> runningTimerPlace;
     // The two timed keep-awake lengths, each kept within 5 to 720 minutes.

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/model/ShortcutCopy.h"
+#include "app/model/HotkeyTexts.h"
 #include "core/foundation/Json.h"
 
 namespace bexo {
@@ -72,7 +72,7 @@ void HotKeyFeedback::deliver(HotkeyAction action, const ShortcutSlotShot& before
         });
         return;
     }
-    const auto feedback = ShortcutCopy::copy(action, before, services_.captureSlot(), services_.workMinutes.get());
+    const auto feedback = HotkeyTexts::copy(action, before, services_.captureSlot(), services_.workMinutes.get());
     if (!feedback) return;
     services_.announce(feedback->spoken());
     services_.toast(feedback->title, feedback->detail);

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "app/keepawake/KeepAwakeNotices.h"
-#include "app/model/ShortcutCopy.h"
+#include "app/model/HotkeyTexts.h"
 #include "app/services/HotkeyGlyphs.h"
 
 namespace bexo {
@@ -15,7 +15,7 @@ bool isTimed(KeepAwakeMode mode)
     return mode == KeepAwakeMode::timedOption1 || mode == KeepAwakeMode::timedOption2;
 }
 
-bool runsOrPauses(const BexoTimer& timer)
+bool runsOrPauses(const Timer& timer)
 {
     const TimerPhase phase = timer.phase.get();
     return phase == TimerPhase::running || phase == TimerPhase::paused;
@@ -249,7 +249,7 @@ KeepAwakeWords::Copy KeepAwake::toastCopy(KeepAwakeMode of) const
     KeepAwakeWords::Copy copy = KeepAwakeWords::toastCopy(of, length);
     // With a hot key for keep-awake, the line names it.
     if (of == KeepAwakeMode::whileTimer)
-        copy.detail = ShortcutCopy::keepAwakeAgainLine(HotkeyGlyphs::installed().lock().get());
+        copy.detail = HotkeyTexts::keepAwakeAgainLine(HotkeyGlyphs::installed().lock().get());
     return copy;
 }
 

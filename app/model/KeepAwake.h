@@ -17,7 +17,7 @@
 #include "core/foundation/Instant.h"
 #include "core/foundation/Signal.h"
 #include "core/foundation/Uuid.h"
-#include "core/timer/BexoTimer.h"
+#include "core/timer/Timer.h"
 #include "platform/DisplaySleepPreventing.h"
 #include "platform/Scheduler.h"
 
@@ -25,7 +25,7 @@ namespace bexo {
 
 class KeepAwake {
 public:
-    using Slot = std::shared_ptr<BexoTimer>;
+    using Slot = std::shared_ptr<Timer>;
     using Slots = std::vector<Slot>;
 
     // What keep-awake works with, all owned by whoever owns it.

@@ -2,7 +2,7 @@
 
 #include <random>
 
-#include "core/copy/BexoCopy.h"
+#include "core/copy/CoreTexts.h"
 #include "core/text/TextLookup.h"
 
 namespace bexo {
@@ -22,34 +22,34 @@ bool isBreak(PomodoroPhase phase)
 
 } // namespace
 
-std::optional<BexoRemark> MascotLines::forBreakScreen(PomodoroPhase phase)
+std::optional<MascotRemark> MascotLines::forBreakScreen(PomodoroPhase phase)
 {
     if (!settings_.showBexo.get() || !settings_.bexoTalks.get()) return std::nullopt;
-    if (isBreak(phase)) return choose(BexoSlot::takeABreak, false);
-    return choose(BexoSlot::backToIt, skippedBreak_);
+    if (isBreak(phase)) return choose(MascotMoment::takeABreak, false);
+    return choose(MascotMoment::backToIt, skippedBreak_);
 }
 
-std::optional<BexoRemark> MascotLines::forNotchTimesUp(PomodoroPhase ended)
+std::optional<MascotRemark> MascotLines::forNotchTimesUp(PomodoroPhase ended)
 {
     if (!settings_.showBexo.get() || !settings_.bexoTalks.get()) return std::nullopt;
-    return choose(isBreak(ended) ? BexoSlot::backToIt : BexoSlot::takeABreak, false);
+    return choose(isBreak(ended) ? MascotMoment::backToIt : MascotMoment::takeABreak, false);
 }
 
-std::optional<BexoRemark> MascotLines::choose(BexoSlot slot, bool skippedBreak)
+std::optional<MascotRemark> MascotLines::choose(MascotMoment slot, bool skippedBreak)
 {
     const int minutes = settings_.workMinutes.get();
-    const std::vector<BexoCue> candidates = BexoCue::matching(slot, minutes, skippedBreak);
+    const std::vector<MascotCue> candidates = MascotCue::matching(slot, minutes, skippedBreak);
     std::vector<std::string> pool;
     pool.reserve(candidates.size());
     for (const auto& cue : candidates) pool.push_back(cue.text);
 
     // The app's own language stands for the first preferred localization.
     const std::string context
-        = BexoCue::context(languageCode(TextTables::currentLanguage()), slot, skippedBreak, minutes);
-    const auto key = bag_.next(context, pool, random_ ? random_ : BexoLineBag::Below(systemBelow));
+        = MascotCue::context(languageCode(TextTables::currentLanguage()), slot, skippedBreak, minutes);
+    const auto key = bag_.next(context, pool, random_ ? random_ : MascotLineBag::Below(systemBelow));
     if (!key) return std::nullopt;
     for (const auto& cue : candidates)
-        if (cue.text == *key) return BexoRemark { BexoCopy::line(*key), std::string(moodImageName(cue.mood)) };
+        if (cue.text == *key) return MascotRemark { CoreTexts::line(*key), std::string(moodImageName(cue.mood)) };
     return std::nullopt;
 }
 

@@ -7,9 +7,9 @@
 #include <optional>
 
 #include "app/model/ModelField.h"
-#include "core/mascot/BexoCue.h"
-#include "core/mascot/BexoLineBag.h"
-#include "core/mascot/BexoSpokenLine.h"
+#include "core/mascot/MascotCue.h"
+#include "core/mascot/MascotLineBag.h"
+#include "core/mascot/MascotLine.h"
 #include "core/timer/TimerPhase.h"
 
 namespace bexo {
@@ -32,13 +32,13 @@ public:
 
     // The line for the break screen of `phase`; none unless the mascot
     // shows and talks.
-    std::optional<BexoRemark> forBreakScreen(PomodoroPhase phase);
+    std::optional<MascotRemark> forBreakScreen(PomodoroPhase phase);
     // The line for time's up in the notch after `ended`; none unless the
     // mascot shows and talks.
-    std::optional<BexoRemark> forNotchTimesUp(PomodoroPhase ended);
+    std::optional<MascotRemark> forNotchTimesUp(PomodoroPhase ended);
     // Draws from the cues of `slot` that fit the focus length and the
     // skipped break, under a context of the language and the situation.
-    std::optional<BexoRemark> choose(BexoSlot slot, bool skippedBreak);
+    std::optional<MascotRemark> choose(MascotMoment slot, bool skippedBreak);
 
     // A Pomodoro phase ended: after a break the lines of the last round may
     // come back.
@@ -53,14 +53,14 @@ public:
 
     // The source the bag shuffles with; the system's generator when none is
     // installed (checks install a seeded one).
-    void useRandom(BexoLineBag::Below below) { random_ = std::move(below); }
-    const BexoLineBag& bag() const { return bag_; }
+    void useRandom(MascotLineBag::Below below) { random_ = std::move(below); }
+    const MascotLineBag& bag() const { return bag_; }
 
 private:
     Settings settings_;
-    BexoLineBag bag_;
+    MascotLineBag bag_;
     bool skippedBreak_ = false;
-    BexoLineBag::Below random_;
+    MascotLineBag::Below random_;
 };
 
 } // namespace bexo

@@ -4,7 +4,7 @@
 
 #include "app/model/TimerModel.h"
 #include "core/devices/livesync/SyncTrace.h"
-#include "core/stack/BexoStack.h"
+#include "core/stack/TimerStack.h"
 
 namespace bexo {
 
@@ -64,13 +64,13 @@ std::vector<Uuid> startSentence(TimerModel& model, const std::vector<PlannedTime
         }
     }
 
-    std::vector<BexoPlannedItem> items;
+    std::vector<PlannedItem> items;
     items.reserve(planned.size());
     for (std::size_t i = 0; i < planned.size(); ++i) {
         const auto follows = waits[i] ? std::optional<int>(static_cast<int>(*waits[i])) : std::nullopt;
         items.push_back({ planned[i].seconds, follows });
     }
-    if (const auto first = BexoStack::earliestRunningIndex(items); first && *first < made.size())
+    if (const auto first = TimerStack::earliestRunningIndex(items); first && *first < made.size())
         model.focusedID = made[*first]->id;
 
     model.pruneIdle(model.focusedID.get());

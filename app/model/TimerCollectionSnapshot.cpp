@@ -5,7 +5,7 @@
 #include <unordered_map>
 
 #include "core/foundation/JsonTextWriter.h"
-#include "core/sync/BexoStackSyncMerge.h"
+#include "core/sync/StackSyncMerge.h"
 
 namespace bexo {
 
@@ -18,29 +18,29 @@ bool untouchedDefault(const TimerSnapshot& s)
     return !s.createdAt && s.phase == TimerPhase::idle && s.name.empty() && std::abs(s.armed - 300.0) <= 0.5;
 }
 
-BexoSyncedTimer rowOf(const TimerSnapshot& s)
+SyncedTimer rowOf(const TimerSnapshot& s)
 {
     const bool running = s.phase == TimerPhase::running;
-    return BexoSyncedTimer(s.id, s.name, s.armed, s.phase, running ? s.endsAt : std::nullopt, s.remaining,
-        s.createdAt.value_or(BexoStackSyncMerge::unstamped()), s.updatedAt.value_or(BexoStackSyncMerge::unstamped()),
+    return SyncedTimer(s.id, s.name, s.armed, s.phase, running ? s.endsAt : std::nullopt, s.remaining,
+        s.createdAt.value_or(StackSyncMerge::unstamped()), s.updatedAt.value_or(StackSyncMerge::unstamped()),
         s.origin.value_or("mac"),
         /*removed=*/false, s.queuedBehind(), s.alarming, s.runID, std::nullopt);
 }
 
 } // namespace
 
-TimerCollectionSnapshot TimerCollectionSnapshot::ofTimers(const std::vector<const BexoTimer*>& timers,
-    const Uuid& focusedID, const std::vector<BexoSyncedTimer>& stack, Instant now)
+TimerCollectionSnapshot TimerCollectionSnapshot::ofTimers(const std::vector<const Timer*>& timers,
+    const Uuid& focusedID, const std::vector<SyncedTimer>& stack, Instant now)
 {
     // The synced stack holds each identifier once; should one repeat, the
     // first row speaks for it.
-    std::unordered_map<Uuid, const BexoSyncedTimer*> rows;
+    std::unordered_map<Uuid, const SyncedTimer*> rows;
     for (const auto& row : stack) rows.emplace(row.id, &row);
 
     TimerCollectionSnapshot doc;
     doc.focusedID = focusedID;
     doc.slots.reserve(timers.size());
-    for (const BexoTimer* timer : timers) {
+    for (const Timer* timer : timers) {
         auto found = rows.find(timer->id);
         doc.slots.push_back(TimerSnapshot::of(*timer, found == rows.end() ? nullptr : found->second, now));
     }
@@ -49,23 +49,23 @@ TimerCollectionSnapshot TimerCollectionSnapshot::ofTimers(const std::vector<cons
     return doc;
 }
 
-BexoStackSync TimerCollectionSnapshot::restoredSync() const
+StackSync TimerCollectionSnapshot::restoredSync() const
 {
     std::vector<const TimerSnapshot*> plain;
     for (const auto& slot : slots)
         if (!slot.pomodoroActive) plain.push_back(&slot);
 
-    std::vector<BexoSyncedTimer> rows;
+    std::vector<SyncedTimer> rows;
     if (!(plain.size() == 1 && untouchedDefault(*plain.front())))
         for (const TimerSnapshot* slot : plain) rows.push_back(rowOf(*slot));
 
     const auto listed = [&rows](const Uuid& id) {
-        return std::any_of(rows.begin(), rows.end(), [&id](const BexoSyncedTimer& r) { return r.id == id; });
+        return std::any_of(rows.begin(), rows.end(), [&id](const SyncedTimer& r) { return r.id == id; });
     };
     for (const auto& tomb : tombstones)
         if (tomb.removed && !listed(tomb.id)) rows.push_back(tomb);
 
-    Instant updated = BexoStackSyncMerge::unstamped();
+    Instant updated = StackSyncMerge::unstamped();
     for (std::size_t i = 0; i < rows.size(); ++i)
         if (i == 0 || rows[i].updatedAt > updated) updated = rows[i].updatedAt;
 
@@ -73,7 +73,7 @@ BexoStackSync TimerCollectionSnapshot::restoredSync() const
     for (const auto& row : rows)
         if (!row.removed && row.id == focusedID) focus = focusedID;
 
-    return BexoStackSync(std::move(rows), focus, BexoStackSyncMerge::millis(updated), "mac");
+    return StackSync(std::move(rows), focus, StackSyncMerge::millis(updated), "mac");
 }
 
 std::optional<Uuid> TimerCollectionSnapshot::restoredFocus() const

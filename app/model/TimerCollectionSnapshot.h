@@ -12,8 +12,8 @@
 #include "core/foundation/Instant.h"
 #include "core/foundation/Json.h"
 #include "core/foundation/Uuid.h"
-#include "core/sync/BexoStackSync.h"
-#include "core/sync/BexoSyncedTimer.h"
+#include "core/sync/StackSync.h"
+#include "core/sync/SyncedTimer.h"
 #include "platform/Preferences.h"
 
 namespace bexo {
@@ -24,7 +24,7 @@ struct TimerCollectionSnapshot {
     std::vector<TimerSnapshot> slots;
     Uuid focusedID;
     // Absent in older documents (reads as none); always written.
-    std::vector<BexoSyncedTimer> tombstones;
+    std::vector<SyncedTimer> tombstones;
 
     // The document for the model's slots at `now`. `stack` is the synced
     // stack: each slot takes the stamps of its row, and the rows marked
@@ -33,19 +33,19 @@ struct TimerCollectionSnapshot {
     // raw pointer), in slot order.
     template <class Timers>
     static TimerCollectionSnapshot of(
-        const Timers& timers, const Uuid& focusedID, const std::vector<BexoSyncedTimer>& stack, Instant now)
+        const Timers& timers, const Uuid& focusedID, const std::vector<SyncedTimer>& stack, Instant now)
     {
-        std::vector<const BexoTimer*> plain;
+        std::vector<const Timer*> plain;
         for (const auto& timer : timers) plain.push_back(&*timer);
         return ofTimers(plain, focusedID, stack, now);
     }
-    static TimerCollectionSnapshot ofTimers(const std::vector<const BexoTimer*>& timers, const Uuid& focusedID,
-        const std::vector<BexoSyncedTimer>& stack, Instant now);
+    static TimerCollectionSnapshot ofTimers(const std::vector<const Timer*>& timers, const Uuid& focusedID,
+        const std::vector<SyncedTimer>& stack, Instant now);
 
     // The stack payload a stored document describes: one row per plain slot
     // (none for a lone untouched default timer), then the tombstones not
     // already listed.
-    BexoStackSync restoredSync() const;
+    StackSync restoredSync() const;
 
     // The slot the model focuses: the stored one when a slot has it, else
     // the first slot. None for a document without slots.

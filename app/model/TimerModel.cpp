@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "app/services/SyncDeviceIdentity.h"
-#include "app/settings/BexoSettings.h"
+#include "app/settings/StoredSettings.h"
 #include "core/devices/livesync/SyncTrace.h"
 #include "core/text/CoreTextTable.h"
 #include "core/text/TextLookup.h"
-#include "core/water/BexoWaterStore.h"
+#include "core/water/WaterStore.h"
 #include "platform/SaveHealth.h"
 
 namespace bexo {
@@ -25,7 +25,7 @@ std::weak_ptr<TimerModel>& liveModel()
 // The timers hold their host weakly; this small object is that host and
 // lives exactly as long as the model, so a timer of a released model falls
 // back on its built-in values.
-class TimerModel::Host final : public BexoTimerHost {
+class TimerModel::Host final : public TimerHost {
 public:
     explicit Host(TimerModel& model)
         : model_(model)
@@ -37,7 +37,7 @@ public:
     int longBreakMinutes() const override { return model_.longBreakMinutes.get(); }
     int pomodoroRounds() const override { return model_.pomodoroRounds.get(); }
     const Clock& clock() const override { return model_.clock(); }
-    void timerDidFinish(BexoTimer& timer, Instant endedAt) override { model_.timerDidFinish(timer, endedAt); }
+    void timerDidFinish(Timer& timer, Instant endedAt) override { model_.timerDidFinish(timer, endedAt); }
 
 private:
     TimerModel& model_;
@@ -101,7 +101,7 @@ void TimerModel::construct()
         journalSyncedAt.load(Instant::sinceReferenceDate(stored->get<double>()));
 
     // 7. Running it again after the application did changes nothing.
-    BexoSettings::registerDefaults(*defaults_);
+    StoredSettings::registerDefaults(*defaults_);
 
     // 8. Every setting, then today's water.
     readSettings();
@@ -347,12 +347,12 @@ void TimerModel::enableCloudSync(std::shared_ptr<SyncStore> store, const std::st
     };
     cloudSync = deps_.makeSyncLink(std::move(store), deviceID, *presets_, describedTimer, *clock_);
     cloudSync->timer = describedTimer;
-    cloudSync->desk = [weak]() -> std::optional<BexoSyncedDesk> {
+    cloudSync->desk = [weak]() -> std::optional<SyncedDesk> {
         auto model = weak.lock();
         if (!model) return std::nullopt;
         return model->syncedDesk();
     };
-    cloudSync->applyDesk = [weak](const BexoSyncedDesk& desk) {
+    cloudSync->applyDesk = [weak](const SyncedDesk& desk) {
         if (auto model = weak.lock()) model->applySyncedDesk(desk);
     };
     cloudSync->onExternalChange = [weak] {

@@ -58,7 +58,7 @@
 #include "app/services/SoundPlayer.h"
 #include "app/services/ToastController.h"
 #include "app/settings/SettingsOptions.h"
-#include "core/design/BexoAccent.h"
+#include "core/design/Accent.h"
 #include "core/foundation/Calendar.h"
 #include "core/foundation/Clock.h"
 #include "core/foundation/Instant.h"
@@ -69,12 +69,12 @@
 #include "core/journal/JournalThought.h"
 #include "core/devices/livesync/SyncTrace.h"
 #include "core/presets/PresetStore.h"
-#include "core/sync/BexoStackSyncState.h"
-#include "core/sync/BexoSyncedDesk.h"
-#include "core/timer/BexoRingSound.h"
-#include "core/timer/BexoTimer.h"
-#include "core/timer/BexoTimerHost.h"
-#include "core/water/BexoWaterLog.h"
+#include "core/sync/StackSyncState.h"
+#include "core/sync/SyncedDesk.h"
+#include "core/timer/RingSound.h"
+#include "core/timer/Timer.h"
+#include "core/timer/TimerHost.h"
+#include "core/water/WaterLog.h"
 #include "platform/DisplaySleepPreventing.h"
 #include "platform/Preferences.h"
 #include "platform/Scheduler.h"
@@ -89,7 +89,7 @@ class SyncStore;
 // model.workMinutes and &TimerModel::workMinutes still name the setting.
 class TimerModel final : public std::enable_shared_from_this<TimerModel>, public AppSettings {
 public:
-    using Slot = std::shared_ptr<BexoTimer>;
+    using Slot = std::shared_ptr<Timer>;
     using Slots = std::vector<Slot>;
 
     // A fresh slot's armed length.
@@ -209,7 +209,7 @@ public:
     const Clock& clock() const { return *clock_; }
     bool autoTick() const { return autoTick_; }
     ToastController& toast() const { return *toast_; }
-    BexoStackSyncState& stackSync() { return stackSync_; }
+    StackSyncState& stackSync() { return stackSync_; }
     // This launch may offer the welcome card; fixed at construction.
     bool offersWelcome() const { return offersWelcome_; }
     Scheduler& scheduler() const { return *scheduler_; }
@@ -300,7 +300,7 @@ public:
     void dismissTimesUp();
     // Rounded to whole seconds and clamped to 1 to 43200 s.
     void setLength(const Uuid& id, double seconds);
-    void focus(const BexoTimer& timer);
+    void focus(const Timer& timer);
     void startPomodoro();
     void extendBreak(const Uuid& id, double seconds);
 
@@ -317,11 +317,11 @@ public:
 
     // Hooks of the neighbouring services the actions and the finish call.
     // Installed by the alerts layer: plays the Pomodoro phase pulse.
-    std::function<void(BexoRingSound)> pomodoroPulse;
+    std::function<void(RingSound)> pomodoroPulse;
     // Installed by the Focus status layer; none reads as "not permitted".
     std::function<FocusReading()> focusReading;
     // Installed by the accessibility layer: announces a finished timer.
-    std::function<void(const BexoTimer&)> onAnnounceFinish;
+    std::function<void(const Timer&)> onAnnounceFinish;
     // Installed by the Focus layer: asks for the Focus permission and calls
     // back with the answer.
     std::function<void(std::function<void(FocusPermission)>)> requestFocusAccess;
@@ -343,14 +343,14 @@ private:
     void askForFocusAccess();
 
 public:
-    void announceFinish(const BexoTimer& timer);
-    bool timerIsSynced(const BexoTimer& timer) const;
+    void announceFinish(const Timer& timer);
+    bool timerIsSynced(const Timer& timer) const;
 
     // The journal runs of the timers.
-    void noteJournalTimer(BexoTimer& timer);
-    void noteJournalPomodoro(BexoTimer& timer, std::optional<std::string> name);
-    void openJournalIfNeeded(BexoTimer& timer, Instant endedAt);
-    void notePomodoroBreak(PomodoroPhase previous, BexoTimer& slot);
+    void noteJournalTimer(Timer& timer);
+    void noteJournalPomodoro(Timer& timer, std::optional<std::string> name);
+    void openJournalIfNeeded(Timer& timer, Instant endedAt);
+    void notePomodoroBreak(PomodoroPhase previous, Timer& slot);
     void dismissJournalReflection(std::optional<std::string> saving);
     // Publishes the first earned achievement not yet shown, unless a
     // reflection or another achievement is showing.
@@ -359,14 +359,14 @@ public:
     void noteJournalSynced(Instant date);
     // Each running or paused slot with a journal run, mapped to that run.
     std::map<Uuid, Uuid> journalLiveRuns() const;
-    JournalDevice journalDevice(BexoTimer& timer);
+    JournalDevice journalDevice(Timer& timer);
 
     // ---- tick and finish (TimerModelTick.cpp) ----------------------------
 
     // Advances every running timer against the clock.
     void tick();
     // Told by a timer (through the host) when it reaches zero.
-    void timerDidFinish(BexoTimer& timer, Instant endedAt);
+    void timerDidFinish(Timer& timer, Instant endedAt);
     // Starts or stops the 0.25-second tick to match whether a slot runs.
     void syncTicker();
     // (Re)creates the tick, so the next one comes a full period from now.
@@ -428,26 +428,26 @@ public:
     // or it does not read.
     static std::optional<TimerCollectionSnapshot> loadTimers(const Preferences& defaults);
     // The stack payload a stored document describes.
-    static BexoStackSync restoredSync(const TimerCollectionSnapshot& document);
+    static StackSync restoredSync(const TimerCollectionSnapshot& document);
     // Running, with an end at or before the clock's now.
-    bool expiredWhileAway(const BexoTimer& timer) const;
+    bool expiredWhileAway(const Timer& timer) const;
     // The plain timers as sync rows (none for a lone untouched default slot)
     // and the stack payload built from them; the payload carries every
     // tombstone forward.
-    std::vector<BexoStackSyncRow> plainSyncRows() const;
+    std::vector<StackSyncRow> plainSyncRows() const;
     // The plain slots that key-value sync publishes as stack rows.
     Slots publishedPlainSlots() const;
-    BexoStackSync syncedStack();
+    StackSync syncedStack();
 
     // ---- key-value sync bridge (TimerModelSyncBridge.cpp) ----------------
 
     // The first Pomodoro slot that is active or finished, else the focused one.
     Slot syncedSessionTimer() const;
     // The plain timers, the focus and the Pomodoro settings, from "mac".
-    BexoSyncedDesk syncedDesk() const;
+    SyncedDesk syncedDesk() const;
     // Takes the Pomodoro settings that lie in range, each through its own
     // setting; timers and focus are not applied.
-    void applySyncedDesk(const BexoSyncedDesk& desk);
+    void applySyncedDesk(const SyncedDesk& desk);
     // Where an unreadable "vesk.timers" is kept before it is overwritten.
     static constexpr std::string_view kUnreadableTimersKey = "vesk.timers.unreadable";
 
@@ -512,10 +512,10 @@ private:
     void installReminderCallbacks();
     // The journal and banner after a resume; `waited` when the phase had
     // waited at its start (TimerModelActions.cpp).
-    void noteResumed(BexoTimer& timer, bool waited);
+    void noteResumed(Timer& timer, bool waited);
     // The banner's buttons (TimerModelBanners.cpp).
     void installBannerActions();
-    void notifyPhaseEnd(const BexoTimer& timer, bool breakScreenShows);
+    void notifyPhaseEnd(const Timer& timer, bool breakScreenShows);
 
     // Observer bodies (TimerModelObservers.cpp).
     void handleWake();
@@ -542,7 +542,7 @@ private:
     std::shared_ptr<SystemEvents> systemEvents_;
     std::shared_ptr<AppNotificationCenter> appNotifications_;
     std::function<Calendar()> calendar_;
-    std::shared_ptr<BexoTimerHost> host_; // what every slot is given as its owner
+    std::shared_ptr<TimerHost> host_; // what every slot is given as its owner
     std::unique_ptr<JournalCenter> journal_;
     std::unique_ptr<ToastController> toast_;
     std::unique_ptr<WaterTracker> water_;
@@ -568,7 +568,7 @@ public:
     // only slots that are new and drops those that went, so a burst of new
     // timers costs each one its own binding, not a rebinding of all.
     struct SlotBag {
-        std::weak_ptr<BexoTimer> timer;
+        std::weak_ptr<Timer> timer;
         std::vector<Subscription> forwards;
         unsigned pass = 0; // the last bindSlots that found the slot
     };
@@ -577,7 +577,7 @@ public:
     std::unique_ptr<KeyValueSyncLink> cloudSync;
 
 private:
-    BexoStackSyncState stackSync_;
+    StackSyncState stackSync_;
     MascotLines mascotLines_ { { showBexo, bexoTalks, workMinutes } };
 };
 

@@ -186,7 +186,7 @@ void TimerModel::resume(const Uuid& id)
     persistTimers();
 }
 
-void TimerModel::noteResumed(BexoTimer& timer, bool waited)
+void TimerModel::noteResumed(Timer& timer, bool waited)
 {
     if (!waited) {
         journal_->markPaused(timer.id, false, timer.endsAt());
@@ -445,7 +445,7 @@ void TimerModel::setLength(const Uuid& id, double seconds)
     if (s->applyCustomLength(length)) persistTimers();
 }
 
-void TimerModel::focus(const BexoTimer& timer)
+void TimerModel::focus(const Timer& timer)
 {
     if (!slot(timer.id)) return;
     focusedID = timer.id;

@@ -55,7 +55,7 @@ bool TimerModel::fiveMoreMinutes(const Uuid& id)
     return true;
 }
 
-void TimerModel::notifyPhaseEnd(const BexoTimer& timer, bool breakScreenShows)
+void TimerModel::notifyPhaseEnd(const Timer& timer, bool breakScreenShows)
 {
     // The break screen already says what changed.
     if (breakScreenShows) return;

@@ -5,12 +5,12 @@
 
 #include "app/model/TimerModel.h"
 
-#include "app/model/ShortcutCopy.h"
+#include "app/model/HotkeyTexts.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "app/settings/BexoSettings.h"
+#include "app/settings/StoredSettings.h"
 
 namespace bexo {
 
@@ -70,16 +70,16 @@ void TimerModel::useFocusStatus(std::shared_ptr<FocusStatus> status)
         = [status](std::function<void(FocusPermission)> answer) { status->requestAccess(std::move(answer)); };
 }
 
-void TimerModel::announceFinish(const BexoTimer& timer)
+void TimerModel::announceFinish(const Timer& timer)
 {
     const PomodoroPhase phase = timer.pomodoroPhase.get();
     const bool pomodoroBreak
         = timer.pomodoroActive.get() && (phase == PomodoroPhase::shortBreak || phase == PomodoroPhase::longBreak);
-    deps_.announcer->announce(ShortcutCopy::finishAnnouncement(timer.name.get(), pomodoroBreak), Announcer::kHeard);
+    deps_.announcer->announce(HotkeyTexts::finishAnnouncement(timer.name.get(), pomodoroBreak), Announcer::kHeard);
     if (onAnnounceFinish) onAnnounceFinish(timer);
 }
 
-bool TimerModel::timerIsSynced(const BexoTimer& timer) const
+bool TimerModel::timerIsSynced(const Timer& timer) const
 {
     if (!cloudSync || timer.pomodoroActive.get()) return false;
     const Slots plain = publishedPlainSlots();

@@ -3,7 +3,7 @@
 
 #include "app/model/TimerModel.h"
 
-#include "app/settings/BexoSettings.h"
+#include "app/settings/StoredSettings.h"
 
 namespace bexo {
 

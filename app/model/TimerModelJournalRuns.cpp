@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-#include "core/devices/activity/BexoRunOrigin.h"
+#include "core/devices/activity/RunOrigin.h"
 #include "core/journal/JournalText.h"
 
 namespace bexo {
@@ -21,20 +21,20 @@ bool isLive(TimerPhase phase)
     return phase == TimerPhase::running || phase == TimerPhase::paused;
 }
 
-double plannedLength(const BexoTimer& timer)
+double plannedLength(const Timer& timer)
 {
     return timer.runLength() > 0 ? timer.runLength() : timer.armed.get();
 }
 
 } // namespace
 
-JournalDevice TimerModel::journalDevice(BexoTimer& timer)
+JournalDevice TimerModel::journalDevice(Timer& timer)
 {
     if (timer.runID && !timer.runOrigin) timer.runOrigin = "mac";
-    return BexoRunOrigin::journalDevice(timer.runOrigin, JournalDevice::mac);
+    return RunOrigin::journalDevice(timer.runOrigin, JournalDevice::mac);
 }
 
-void TimerModel::noteJournalTimer(BexoTimer& timer)
+void TimerModel::noteJournalTimer(Timer& timer)
 {
     if (timer.pomodoroActive.get() || !isLive(timer.phase.get()) || !timer.runID) return;
     const JournalDevice device = journalDevice(timer);
@@ -46,7 +46,7 @@ void TimerModel::noteJournalTimer(BexoTimer& timer)
         timer.endsAt().value_or(kDistantFuture), timer.phase.get() == TimerPhase::paused, device));
 }
 
-void TimerModel::noteJournalPomodoro(BexoTimer& timer, std::optional<std::string> name)
+void TimerModel::noteJournalPomodoro(Timer& timer, std::optional<std::string> name)
 {
     if (!timer.pomodoroActive.get() || timer.pomodoroPhase.get() != PomodoroPhase::work || !isLive(timer.phase.get()))
         return;
@@ -63,7 +63,7 @@ void TimerModel::noteJournalPomodoro(BexoTimer& timer, std::optional<std::string
         timer.endsAt().value_or(kDistantFuture), timer.phase.get() == TimerPhase::paused, device));
 }
 
-void TimerModel::openJournalIfNeeded(BexoTimer& timer, Instant endedAt)
+void TimerModel::openJournalIfNeeded(Timer& timer, Instant endedAt)
 {
     const std::optional<Uuid> entryID = timer.journalEntryID();
     if (!entryID) return;
@@ -84,7 +84,7 @@ void TimerModel::openJournalIfNeeded(BexoTimer& timer, Instant endedAt)
         planned, endedAt - planned, endedAt, false, journalDevice(timer)));
 }
 
-void TimerModel::notePomodoroBreak(PomodoroPhase previous, BexoTimer& slot)
+void TimerModel::notePomodoroBreak(PomodoroPhase previous, Timer& slot)
 {
     const PomodoroPhase now = slot.pomodoroPhase.get();
     if (slot.pomodoroActive.get() && previous == PomodoroPhase::work

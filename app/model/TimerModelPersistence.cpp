@@ -27,14 +27,14 @@ TimerModel::Slots TimerModel::publishedPlainSlots() const
     return plain;
 }
 
-std::vector<BexoStackSyncRow> TimerModel::plainSyncRows() const
+std::vector<StackSyncRow> TimerModel::plainSyncRows() const
 {
     const Slots plain = publishedPlainSlots();
-    std::vector<BexoStackSyncRow> rows;
+    std::vector<StackSyncRow> rows;
     rows.reserve(plain.size());
     for (const auto& s : plain) {
         const TimerPhase phase = s->phase.get();
-        BexoStackSyncRow row;
+        StackSyncRow row;
         row.id = s->id;
         row.name = s->name.get();
         row.duration = s->armed.get();
@@ -51,7 +51,7 @@ std::vector<BexoStackSyncRow> TimerModel::plainSyncRows() const
     return rows;
 }
 
-BexoStackSync TimerModel::syncedStack()
+StackSync TimerModel::syncedStack()
 {
     const auto rows = plainSyncRows();
     std::optional<Uuid> focus;
@@ -93,7 +93,7 @@ void TimerModel::flushTimers()
 void TimerModel::writeTimers()
 {
     const bool publish = std::exchange(publishOwed_, false);
-    const BexoStackSync stack = syncedStack();
+    const StackSync stack = syncedStack();
     const auto document = TimerCollectionSnapshot::of(slots.get(), focusedID.get(), stack.timers, clock_->now());
     // A document that does not encode leaves the stored one in place and
     // publishes nothing.

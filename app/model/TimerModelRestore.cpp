@@ -13,7 +13,7 @@ std::optional<TimerCollectionSnapshot> TimerModel::loadTimers(const Preferences&
     return TimerCollectionSnapshot::load(defaults);
 }
 
-BexoStackSync TimerModel::restoredSync(const TimerCollectionSnapshot& document)
+StackSync TimerModel::restoredSync(const TimerCollectionSnapshot& document)
 {
     return document.restoredSync();
 }
@@ -39,7 +39,7 @@ bool TimerModel::restoreTimers()
     Slots restored;
     restored.reserve(document->slots.size());
     for (const auto& stored : document->slots) {
-        auto timer = std::make_shared<BexoTimer>(stored.restored());
+        auto timer = std::make_shared<Timer>(stored.restored());
         timer->owner = host_;
         restored.push_back(std::move(timer));
     }
@@ -50,7 +50,7 @@ bool TimerModel::restoreTimers()
     return true;
 }
 
-bool TimerModel::expiredWhileAway(const BexoTimer& timer) const
+bool TimerModel::expiredWhileAway(const Timer& timer) const
 {
     if (timer.phase.get() != TimerPhase::running) return false;
     const auto end = timer.endsAt();

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "app/settings/BexoSettings.h"
+#include "app/settings/StoredSettings.h"
 
 namespace bexo {
 
@@ -99,7 +99,7 @@ void TimerModel::preparePlainIdle()
     const bool hasPlain
         = std::any_of(slots->begin(), slots->end(), [](const Slot& s) { return !s->pomodoroActive.get(); });
     if (hasPlain) return;
-    auto timer = std::make_shared<BexoTimer>(Uuid::random(), kDefaultSlotSeconds);
+    auto timer = std::make_shared<Timer>(Uuid::random(), kDefaultSlotSeconds);
     timer->owner = host_;
     Slots next = slots.get();
     next.push_back(timer);

@@ -6,9 +6,9 @@
 
 #include <algorithm>
 
-#include "core/stack/BexoDesk.h"
-#include "core/stack/BexoStack.h"
-#include "core/timer/BexoTimerLengths.h"
+#include "core/stack/SlotPruning.h"
+#include "core/stack/TimerStack.h"
+#include "core/timer/TimerLengths.h"
 
 namespace bexo {
 
@@ -23,7 +23,7 @@ bool contains(const std::vector<Uuid>& ids, const Uuid& id)
 
 TimerModel::Slot TimerModel::makeFreshSlot(double armed) const
 {
-    auto timer = std::make_shared<BexoTimer>(Uuid::random(), armed);
+    auto timer = std::make_shared<Timer>(Uuid::random(), armed);
     timer->owner = host_;
     return timer;
 }
@@ -73,11 +73,11 @@ bool TimerModel::removeSlot(const Uuid& id, bool /*notify*/)
 
 void TimerModel::pruneIdle(std::optional<Uuid> keeping)
 {
-    std::vector<BexoDeskEntry> entries;
+    std::vector<PruneEntry> entries;
     entries.reserve(slots->size());
     for (const auto& s : slots.get()) entries.push_back({ s->id, s->phase.get() == TimerPhase::idle });
-    const BexoPrunePlan plan
-        = BexoDesk::pruneIdle(entries, focusedID.get(), keeping, pullSlotID, confirmSlotID, dictationIdle);
+    const PrunePlan plan
+        = SlotPruning::pruneIdle(entries, focusedID.get(), keeping, pullSlotID, confirmSlotID, dictationIdle);
 
     if (!plan.drop.empty()) {
         Slots next = slots.get();
@@ -112,10 +112,10 @@ void TimerModel::startFollowers(const Uuid& id, std::optional<Instant> endedAt)
 {
     // Every follower of one end starts at that end, however late we got here.
     const Instant start = endedAt.value_or(clock_->now());
-    std::vector<BexoQueueSlot> rows;
+    std::vector<QueueSlot> rows;
     rows.reserve(slots->size());
     for (const auto& s : slots.get()) rows.push_back({ s->id, s->phase.get(), s->waitsFor });
-    for (const Uuid& followerID : BexoStack::followerIDs(id, rows)) {
+    for (const Uuid& followerID : TimerStack::followerIDs(id, rows)) {
         Slot follower = slot(followerID);
         if (!follower) continue;
         follower->beginQueued(start, *clock_);

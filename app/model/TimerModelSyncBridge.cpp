@@ -12,10 +12,10 @@ TimerModel::Slot TimerModel::syncedSessionTimer() const
     return focused();
 }
 
-BexoSyncedDesk TimerModel::syncedDesk() const
+SyncedDesk TimerModel::syncedDesk() const
 {
     const auto rows = plainSyncRows();
-    std::vector<BexoStackTimer> timers;
+    std::vector<StackTimer> timers;
     timers.reserve(rows.size());
     std::optional<Uuid> focus;
     for (const auto& row : rows) {
@@ -24,11 +24,11 @@ BexoSyncedDesk TimerModel::syncedDesk() const
             row.alarming, row.runID, std::nullopt);
         if (row.id == focusedID.get()) focus = row.id;
     }
-    return BexoSyncedDesk(std::move(timers), focus, workMinutes.get(), breakMinutes.get(), longBreakMinutes.get(),
+    return SyncedDesk(std::move(timers), focus, workMinutes.get(), breakMinutes.get(), longBreakMinutes.get(),
         pomodoroRounds.get(), pomodoroAutoStart.get(), "mac");
 }
 
-void TimerModel::applySyncedDesk(const BexoSyncedDesk& desk)
+void TimerModel::applySyncedDesk(const SyncedDesk& desk)
 {
     auto inRange = [](int value, int low, int high) { return value >= low && value <= high; };
     if (inRange(desk.workMinutes, 1, 120)) workMinutes = desk.workMinutes;

@@ -83,7 +83,7 @@ void TimerModel::tellIfSoundIsMissing()
     showToast(SoundOutputNotice::title(), SoundOutputNotice::detail());
 }
 
-void TimerModel::timerDidFinish(BexoTimer& timer, Instant endedAt)
+void TimerModel::timerDidFinish(Timer& timer, Instant endedAt)
 {
     // Hold the slot: the steps below may take it out of the list.
     const Slot keep = slot(timer.id);
@@ -141,7 +141,7 @@ void TimerModel::timerDidFinish(BexoTimer& timer, Instant endedAt)
     if (wasPomodoro) {
         if (plan != FocusAlarmPlan::silent && pomodoroPulse)
             pomodoroPulse(
-                endedPhase == PomodoroPhase::shortBreak ? BexoRingSound::pulseToFocus : BexoRingSound::pulseToBreak);
+                endedPhase == PomodoroPhase::shortBreak ? RingSound::pulseToFocus : RingSound::pulseToBreak);
     } else if (player) {
         if (plan == FocusAlarmPlan::ring) {
             if (player->chimeIsPlaying())

@@ -1,12 +1,12 @@
 #include "app/model/TimerSnapshot.h"
 
-#include "core/design/BexoAccent.h"
-#include "core/sync/BexoSyncedTimer.h"
+#include "core/design/Accent.h"
+#include "core/sync/SyncedTimer.h"
 #include "core/sync/SyncNumbers.h"
 
 namespace bexo {
 
-TimerSnapshot TimerSnapshot::of(const BexoTimer& timer, const BexoSyncedTimer* row, Instant now)
+TimerSnapshot TimerSnapshot::of(const Timer& timer, const SyncedTimer* row, Instant now)
 {
     TimerSnapshot s;
     s.id = timer.id;
@@ -35,10 +35,10 @@ TimerSnapshot TimerSnapshot::of(const BexoTimer& timer, const BexoSyncedTimer* r
     return s;
 }
 
-std::optional<BexoAccent> TimerSnapshot::accent() const
+std::optional<Accent> TimerSnapshot::accent() const
 {
     if (!accentOverride) return std::nullopt;
-    return fromText<BexoAccent>(*accentOverride);
+    return fromText<Accent>(*accentOverride);
 }
 
 std::optional<Uuid> TimerSnapshot::queuedBehind() const
@@ -46,9 +46,9 @@ std::optional<Uuid> TimerSnapshot::queuedBehind() const
     return phase == TimerPhase::next ? waitsFor : std::nullopt;
 }
 
-BexoTimer::Restored TimerSnapshot::restored() const
+Timer::Restored TimerSnapshot::restored() const
 {
-    BexoTimer::Restored r;
+    Timer::Restored r;
     r.id = id;
     r.name = name;
     r.armed = armed;

@@ -11,12 +11,12 @@
 #include "core/foundation/Json.h"
 #include "core/foundation/JsonTextWriter.h"
 #include "core/foundation/Uuid.h"
-#include "core/timer/BexoTimer.h"
+#include "core/timer/Timer.h"
 #include "core/timer/TimerPhase.h"
 
 namespace bexo {
 
-struct BexoSyncedTimer;
+struct SyncedTimer;
 
 struct TimerSnapshot {
     Uuid id;
@@ -46,12 +46,12 @@ struct TimerSnapshot {
     // The slot as it stands at `now`: a running timer stores the time left
     // at that moment, not the value last published. `row` is the slot's
     // synced stack row, when it has one.
-    static TimerSnapshot of(const BexoTimer& timer, const BexoSyncedTimer* row, Instant now);
+    static TimerSnapshot of(const Timer& timer, const SyncedTimer* row, Instant now);
 
     // The fields the timer's restoring constructor takes. Journal intention
     // and run origin start absent; the stamps and origin are not handed on.
-    BexoTimer::Restored restored() const;
-    std::optional<BexoAccent> accent() const;
+    Timer::Restored restored() const;
+    std::optional<Accent> accent() const;
     std::optional<Uuid> queuedBehind() const;
 
     Json toJson() const;

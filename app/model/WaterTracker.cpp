@@ -6,23 +6,23 @@
 #include "app/water/WaterRowContent.h"
 #include "core/journal/JournalDay.h"
 #include "core/journal/center/JournalCenter.h"
-#include "core/water/BexoWaterStore.h"
+#include "core/water/WaterStore.h"
 
 namespace bexo {
 
 WaterTracker::WaterTracker(Signal<>& willChange, Services services)
-    : log(willChange, BexoWaterLog::fresh(""))
+    : log(willChange, WaterLog::fresh(""))
     , services_(std::move(services))
 {
-    log.load(BexoWaterStore::load(services_.clock.now(), services_.calendar(), services_.defaults).log);
+    log.load(WaterStore::load(services_.clock.now(), services_.calendar(), services_.defaults).log);
 }
 
 void WaterTracker::logDrink(std::optional<int> milliliters)
 {
     const Instant now = services_.clock.now();
     const Calendar cal = services_.calendar();
-    log = milliliters ? BexoWaterStore::log(*milliliters, now, cal, Uuid::random(), services_.defaults)
-                      : BexoWaterStore::logDefault(now, cal, services_.defaults);
+    log = milliliters ? WaterStore::log(*milliliters, now, cal, Uuid::random(), services_.defaults)
+                      : WaterStore::logDefault(now, cal, services_.defaults);
     share(now);
     // A water reminder on screen is answered, and its clock starts again.
     services_.reminders.drinkLogged();
@@ -30,52 +30,52 @@ void WaterTracker::logDrink(std::optional<int> milliliters)
 
 void WaterTracker::setGoal(int glasses)
 {
-    log = BexoWaterStore::setGoal(glasses, services_.clock.now(), services_.calendar(), services_.defaults);
+    log = WaterStore::setGoal(glasses, services_.clock.now(), services_.calendar(), services_.defaults);
     share(services_.clock.now());
 }
 
 void WaterTracker::setGoalMilliliters(int milliliters)
 {
-    log = BexoWaterStore::setGoalMilliliters(
+    log = WaterStore::setGoalMilliliters(
         milliliters, services_.clock.now(), services_.calendar(), services_.defaults);
     share(services_.clock.now());
 }
 
 void WaterTracker::setGlassMilliliters(int milliliters)
 {
-    log = BexoWaterStore::setGlassMilliliters(
+    log = WaterStore::setGlassMilliliters(
         milliliters, services_.clock.now(), services_.calendar(), services_.defaults);
 }
 
-void WaterTracker::setDrinks(const std::vector<BexoDrink>& drinks)
+void WaterTracker::setDrinks(const std::vector<Drink>& drinks)
 {
-    log = BexoWaterStore::setDrinks(drinks, services_.clock.now(), services_.calendar(), services_.defaults);
+    log = WaterStore::setDrinks(drinks, services_.clock.now(), services_.calendar(), services_.defaults);
 }
 
 void WaterTracker::setDefaultDrink(const std::optional<Uuid>& id)
 {
-    log = BexoWaterStore::setDefaultDrink(id, services_.clock.now(), services_.calendar(), services_.defaults);
+    log = WaterStore::setDefaultDrink(id, services_.clock.now(), services_.calendar(), services_.defaults);
 }
 
 void WaterTracker::setVolumeUnit(const std::optional<std::string>& unit)
 {
-    log = BexoWaterStore::setVolumeUnit(unit, services_.clock.now(), services_.calendar(), services_.defaults);
+    log = WaterStore::setVolumeUnit(unit, services_.clock.now(), services_.calendar(), services_.defaults);
 }
 
 void WaterTracker::refresh()
 {
-    log = BexoWaterStore::load(services_.clock.now(), services_.calendar(), services_.defaults).log;
+    log = WaterStore::load(services_.clock.now(), services_.calendar(), services_.defaults).log;
 }
 
 void WaterTracker::share(Instant at)
 {
-    const BexoWaterLog& today = log.get();
+    const WaterLog& today = log.get();
     services_.journal.setWater(today.glasses, today.goal, at, dayMilliliters(today), services_.calendar());
 }
 
 int WaterTracker::todayMilliliters() const
 {
-    const BexoWaterLog& today = log.get();
+    const WaterLog& today = log.get();
     const std::string day = JournalDay::key(services_.clock.now(), services_.calendar());
     const std::int64_t journalGlasses = services_.journal.water(day).glasses;
     const std::int64_t others = std::max<std::int64_t>(0, journalGlasses - today.glasses);

@@ -13,8 +13,8 @@
 #include "core/foundation/Clock.h"
 #include "core/foundation/Instant.h"
 #include "core/foundation/Uuid.h"
-#include "core/water/BexoDrink.h"
-#include "core/water/BexoWaterLog.h"
+#include "core/water/Drink.h"
+#include "core/water/WaterLog.h"
 
 namespace bexo {
 
@@ -39,7 +39,7 @@ public:
     WaterTracker& operator=(const WaterTracker&) = delete;
 
     // Today's log as stored.
-    ModelField<BexoWaterLog> log;
+    ModelField<WaterLog> log;
 
     // Logs a drink of the given millilitres, or of the default drink; shares
     // the day with the journal and answers a water reminder.
@@ -48,7 +48,7 @@ public:
     void setGoal(int glasses);
     void setGoalMilliliters(int milliliters);
     void setGlassMilliliters(int milliliters);
-    void setDrinks(const std::vector<BexoDrink>& drinks);
+    void setDrinks(const std::vector<Drink>& drinks);
     // None: one click logs a glass.
     void setDefaultDrink(const std::optional<Uuid>& id);
     // "ml", "oz", or none to follow the locale.

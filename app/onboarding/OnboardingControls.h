@@ -11,7 +11,7 @@
 
 #include "app/pomodoro/PomodoroCycle.h"
 #include "app/services/NotificationService.h"
-#include "core/water/BexoWaterLog.h"
+#include "core/water/WaterLog.h"
 
 namespace bexo {
 
@@ -61,9 +61,9 @@ struct OnboardingSummary {
 
     // Focus, water goal and reminders, in that order.
     static std::vector<OnboardingSummaryRow> rows(
-        int workMinutes, const BexoWaterLog& log, bool waterOn, bool eyesOn, const std::string& locale);
+        int workMinutes, const WaterLog& log, bool waterOn, bool eyesOn, const std::string& locale);
     // The goal in millilitres when the log holds own drinks, else "%d glasses".
-    static std::string waterGoal(const BexoWaterLog& log, const std::string& locale);
+    static std::string waterGoal(const WaterLog& log, const std::string& locale);
     // "Water · Eyes", one of them, or "Off".
     static std::string reminders(bool waterOn, bool eyesOn);
 };

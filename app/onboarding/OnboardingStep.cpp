@@ -1,7 +1,7 @@
 #include "app/onboarding/OnboardingStep.h"
 
-#include "app/onboarding/MacOnbText.h"
-#include "core/mascot/BexoArtFile.h"
+#include "app/onboarding/WelcomeTexts.h"
+#include "core/mascot/MascotArtFile.h"
 #include "core/text/TextLookup.h"
 
 namespace bexo {
@@ -12,26 +12,26 @@ const std::array<OnboardingStepInfo, OnboardingSteps::kCount>& OnboardingSteps::
     static const std::array<OnboardingStepInfo, kCount> steps { {
         { S::hello, shownText("Hi. I\u2019m Bexo."),
             shownText("I keep time from your panel: Pomodoros, timers, and the small stuff in between."), "checkmark",
-            BexoArtFile::work, 140 },
+            MascotArtFile::work, 140 },
         { S::rhythm, shownText("How long can you really focus?"), shownText("Be honest. You can change it any time."),
-            "timer", BexoArtFile::work, 140 },
+            "timer", MascotArtFile::work, 140 },
         { S::park, shownText("A thought just walked in."),
             shownText("Don\u2019t chase it. Park it, I\u2019ll keep it for later."), "lightbulb",
-            BexoArtFile::lastThing, 140 },
+            MascotArtFile::lastThing, 140 },
         { S::breaks, shownText("That was focus. This is rest."),
             shownText("When a break starts, I cover the screen so you step away. Need longer? +5 min."),
-            "cup.and.saucer", BexoArtFile::shortBreak, 140 },
+            "cup.and.saucer", MascotArtFile::shortBreak, 140 },
         { S::sayIt, shownText("Busy? Just say it."),
             shownText("Type or speak a sentence. I\u2019ll turn it into timers, in order."), "text.bubble",
-            BexoArtFile::tricks, 140 },
+            MascotArtFile::tricks, 140 },
         { S::water, shownText("How much water today?"), shownText("What do you drink from?"), "drop",
-            BexoArtFile::waterGlass, 96 },
+            MascotArtFile::waterGlass, 96 },
         { S::nudges, shownText("Little nudges."), shownText("Water and eye reminders. Gentle, and easy to snooze."),
-            "eye", BexoArtFile::timers, 140 },
+            "eye", MascotArtFile::timers, 140 },
         { S::permissions, shownText("Almost set."), shownText("A couple of small yeses. Each one says why."), "bell",
-            BexoArtFile::eyesBlink, 96 },
+            MascotArtFile::eyesBlink, 96 },
         { S::ready, shownText("You\u2019re set."), shownText("Everything here lives in Settings. Change it whenever."),
-            "checkmark", BexoArtFile::longBreak, 140 },
+            "checkmark", MascotArtFile::longBreak, 140 },
     } };
     return steps;
 }
@@ -57,23 +57,23 @@ OnboardingFrame OnboardingFrame::of(int step, bool showBexo)
     const OnboardingStep shown = OnboardingSteps::shown(step);
     const OnboardingStepInfo& info = OnboardingSteps::info(shown);
     OnboardingFrame frame;
-    frame.title = MacOnbText::t(info.title);
-    frame.lede = MacOnbText::t(info.lede);
+    frame.title = WelcomeTexts::t(info.title);
+    frame.lede = WelcomeTexts::t(info.lede);
     // Hello always shows its picture.
     frame.showsMascot = showBexo || shown == OnboardingStep::hello;
     frame.picture = std::string(info.picture);
     frame.symbol = std::string(info.symbol);
     frame.cardHeight = info.cardHeight;
-    frame.cardFill = shown == OnboardingStep::breaks ? BexoSoft::Swatches::mint : BexoSoft::Swatches::paperDeep;
+    frame.cardFill = shown == OnboardingStep::breaks ? DesignTokens::Swatches::mint : DesignTokens::Swatches::paperDeep;
     // The footer reads the raw value itself.
     const bool onReady = step == static_cast<int>(OnboardingStep::ready);
     frame.showsBack = !onReady && step >= 1;
     if (!onReady)
-        frame.nextTitle = MacOnbText::t(step == static_cast<int>(OnboardingStep::water) ? "Save my goal" : "Next");
+        frame.nextTitle = WelcomeTexts::t(step == static_cast<int>(OnboardingStep::water) ? "Save my goal" : "Next");
     frame.showsStartAndNotNow = onReady;
     frame.showsSkip = !onReady;
     frame.currentDot = step;
-    frame.progressLabel = MacOnbText::format("Step %d of %d", { step + 1, OnboardingSteps::kCount });
+    frame.progressLabel = WelcomeTexts::format("Step %d of %d", { step + 1, OnboardingSteps::kCount });
     return frame;
 }
 

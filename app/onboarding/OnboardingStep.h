@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/design/BexoSoft.h"
+#include "core/design/DesignTokens.h"
 
 namespace bexo {
 
@@ -48,7 +48,7 @@ struct OnboardingFrame {
     std::string picture;
     std::string symbol;
     int cardHeight = 140;
-    BexoSoft::Swatch cardFill = BexoSoft::Swatches::paperDeep;
+    DesignTokens::Swatch cardFill = DesignTokens::Swatches::paperDeep;
     bool showsBack = false;
     // Next, or on the water step "Save my goal"; none on ready.
     std::optional<std::string> nextTitle;

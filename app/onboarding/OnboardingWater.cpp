@@ -4,13 +4,13 @@
 #include <cmath>
 
 #include "app/model/TimerModel.h"
-#include "app/onboarding/MacOnbText.h"
+#include "app/onboarding/WelcomeTexts.h"
 #include "core/text/TextLookup.h"
-#include "core/water/BexoWaterAmount.h"
+#include "core/water/WaterAmount.h"
 
 namespace bexo {
 
-OnboardingWater OnboardingWater::seeded(const BexoWaterLog& log, const std::string& locale)
+OnboardingWater OnboardingWater::seeded(const WaterLog& log, const std::string& locale)
 {
     OnboardingWater water;
     water.glasses = std::clamp(log.goal, 1, kMaxSeededGlasses);
@@ -25,7 +25,7 @@ OnboardingWater OnboardingWater::seeded(const BexoWaterLog& log, const std::stri
     return water;
 }
 
-bool OnboardingWater::ounces(const BexoWaterLog& log, const std::string& locale)
+bool OnboardingWater::ounces(const WaterLog& log, const std::string& locale)
 {
     return log.usesOunces(locale);
 }
@@ -36,7 +36,7 @@ std::vector<int> OnboardingWater::bottleSizes(bool ounces)
     return { 500, 750, 1000, 1200 };
 }
 
-int OnboardingWater::dailyMilliliters(const BexoWaterLog& log) const
+int OnboardingWater::dailyMilliliters(const WaterLog& log) const
 {
     const long long total = fromBottle ? static_cast<long long>(bottles) * bottleMl
                                        : static_cast<long long>(glasses) * log.glassMilliliters;
@@ -49,25 +49,25 @@ std::string OnboardingWater::unitWord() const
     return localizedPlural("bottle", "bottles", bottles);
 }
 
-std::string OnboardingWater::caption(const BexoWaterLog& log, const std::string& locale) const
+std::string OnboardingWater::caption(const WaterLog& log, const std::string& locale) const
 {
-    return unitWord() + " \u00B7 " + BexoWaterAmount::total(dailyMilliliters(log), ounces(log, locale), locale) + " "
-        + MacOnbText::t("a day");
+    return unitWord() + " \u00B7 " + WaterAmount::total(dailyMilliliters(log), ounces(log, locale), locale) + " "
+        + WelcomeTexts::t("a day");
 }
 
-std::string OnboardingWater::glassesCaption(const BexoWaterLog& log, const std::string& locale)
+std::string OnboardingWater::glassesCaption(const WaterLog& log, const std::string& locale)
 {
-    return BexoWaterAmount::size(log.glassMilliliters, ounces(log, locale), locale);
+    return WaterAmount::size(log.glassMilliliters, ounces(log, locale), locale);
 }
 
-std::string OnboardingWater::bottleCaption(const BexoWaterLog& log, const std::string& locale) const
+std::string OnboardingWater::bottleCaption(const WaterLog& log, const std::string& locale) const
 {
     return sizeText(bottleMl, log, locale);
 }
 
-std::string OnboardingWater::sizeText(int milliliters, const BexoWaterLog& log, const std::string& locale) const
+std::string OnboardingWater::sizeText(int milliliters, const WaterLog& log, const std::string& locale) const
 {
-    return BexoWaterAmount::size(milliliters, ounces(log, locale), locale);
+    return WaterAmount::size(milliliters, ounces(log, locale), locale);
 }
 
 void OnboardingWater::minus()
@@ -91,14 +91,14 @@ void OnboardingWater::save(TimerModel& model) const
         model.water().setGoal(glasses);
         return;
     }
-    std::vector<BexoDrink> drinks = model.water().log.get().ownDrinks();
+    std::vector<Drink> drinks = model.water().log.get().ownDrinks();
     const auto found
-        = std::find_if(drinks.begin(), drinks.end(), [this](const BexoDrink& d) { return d.milliliters == bottleMl; });
+        = std::find_if(drinks.begin(), drinks.end(), [this](const Drink& d) { return d.milliliters == bottleMl; });
     Uuid chosen;
     if (found != drinks.end()) {
         chosen = found->id;
     } else {
-        const BexoDrink bottle { Uuid::random(), "", bottleMl };
+        const Drink bottle { Uuid::random(), "", bottleMl };
         if (drinks.size() >= 3) drinks.pop_back();
         drinks.push_back(bottle);
         model.water().setDrinks(drinks);

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/water/BexoWaterLog.h"
+#include "core/water/WaterLog.h"
 
 namespace bexo {
 
@@ -27,24 +27,24 @@ struct OnboardingWater {
     // The step's state for a water log. A default drink counts in bottles
     // of its size; a drink of no size (0 ml or less, as a damaged log may
     // hold) counts as 1 ml so the division stays finite.
-    static OnboardingWater seeded(const BexoWaterLog& log, const std::string& locale);
+    static OnboardingWater seeded(const WaterLog& log, const std::string& locale);
 
     // The log's stored unit decides; without one, the locale's measurement
     // system (the US one: ounces).
-    static bool ounces(const BexoWaterLog& log, const std::string& locale);
+    static bool ounces(const WaterLog& log, const std::string& locale);
     static std::vector<int> bottleSizes(bool ounces);
 
     int count() const { return fromBottle ? bottles : glasses; }
-    int dailyMilliliters(const BexoWaterLog& log) const;
+    int dailyMilliliters(const WaterLog& log) const;
     // "glass" or "bottle" for a count of one, "glasses" or "bottles" for
     // any other count; translated.
     std::string unitWord() const;
     // "8 glasses · 2 L a day" without the number: unit word, total, "a day".
-    std::string caption(const BexoWaterLog& log, const std::string& locale) const;
+    std::string caption(const WaterLog& log, const std::string& locale) const;
     // The texts of the two vessel cards: title and the size caption.
-    static std::string glassesCaption(const BexoWaterLog& log, const std::string& locale);
-    std::string bottleCaption(const BexoWaterLog& log, const std::string& locale) const;
-    std::string sizeText(int milliliters, const BexoWaterLog& log, const std::string& locale) const;
+    static std::string glassesCaption(const WaterLog& log, const std::string& locale);
+    std::string bottleCaption(const WaterLog& log, const std::string& locale) const;
+    std::string sizeText(int milliliters, const WaterLog& log, const std::string& locale) const;
 
     // The counted field less one, never below 1; plus one, at most 6
     // bottles or 16 glasses.

@@ -1,7 +1,7 @@
 #include "app/onboarding/WhatsNewContent.h"
 
 #include "app/model/TimerModel.h"
-#include "app/text/MacText.h"
+#include "app/text/ViewTexts.h"
 #include "core/text/TextLookup.h"
 
 namespace bexo {
@@ -19,12 +19,12 @@ std::vector<WhatsNewItem> WhatsNewContent::items(bool softSeen, bool hasNotch)
 {
     if (softSeen) {
         return {
-            { MacText::t("Water"), MacText::t("One click."),
-                MacText::t("Log a glass, or add your own bottle in Settings.") },
-            { MacText::t("Focus"), MacText::t("Park a thought."),
-                MacText::t("Type one line while you focus. It waits in the Journal.") },
-            { MacText::t("Time\u2019s up"), MacText::t("+5 min."),
-                MacText::t("For a longer break, or a timer that needs a bit more.") },
+            { ViewTexts::t("Water"), ViewTexts::t("One click."),
+                ViewTexts::t("Log a glass, or add your own bottle in Settings.") },
+            { ViewTexts::t("Focus"), ViewTexts::t("Park a thought."),
+                ViewTexts::t("Type one line while you focus. It waits in the Journal.") },
+            { ViewTexts::t("Time\u2019s up"), ViewTexts::t("+5 min."),
+                ViewTexts::t("For a longer break, or a timer that needs a bit more.") },
         };
     }
     std::vector<WhatsNewItem> list {
@@ -43,7 +43,7 @@ std::vector<WhatsNewItem> WhatsNewContent::items(bool softSeen, bool hasNotch)
 
 std::string WhatsNewContent::title(bool softSeen)
 {
-    return softSeen ? MacText::t("New in 0.2.1.") : appText("New look.\nSame Bexo.");
+    return softSeen ? ViewTexts::t("New in 0.2.1.") : appText("New look.\nSame Bexo.");
 }
 
 std::string WhatsNewContent::eyebrow()

@@ -22,7 +22,7 @@ TimerModel::Slot SoftPillContent::subject(const TimerModel& model)
     return model.glanceLive();
 }
 
-std::string SoftPillContent::caption(const BexoTimer& slot)
+std::string SoftPillContent::caption(const Timer& slot)
 {
     if (slot.phase.get() == TimerPhase::paused) return pillText("Paused");
     if (slot.pomodoroActive.get()) {
@@ -53,23 +53,23 @@ double SoftPillContent::fillFraction(double progress)
     return 1 - std::min(progress, 1.0);
 }
 
-double SoftPillContent::fillFraction(const BexoTimer& slot, Instant now)
+double SoftPillContent::fillFraction(const Timer& slot, Instant now)
 {
     return fillFraction(slot.countdownProgress(now));
 }
 
-SoftLookColor SoftPillContent::fillColor(const BexoTimer& slot, bool dark)
+SoftLookColor SoftPillContent::fillColor(const Timer& slot, bool dark)
 {
     const PomodoroPhase phase = slot.pomodoroActive.get() ? slot.pomodoroPhase.get() : PomodoroPhase::work;
     return SoftLook::progressFill(phase, dark);
 }
 
-bool SoftPillContent::fillAnimates(const BexoTimer& slot, bool reduceMotion)
+bool SoftPillContent::fillAnimates(const Timer& slot, bool reduceMotion)
 {
     return slot.phase.get() == TimerPhase::running && !reduceMotion;
 }
 
-SoftPillContent::Button SoftPillContent::pauseButton(const BexoTimer& slot)
+SoftPillContent::Button SoftPillContent::pauseButton(const Timer& slot)
 {
     if (slot.phase.get() == TimerPhase::running) return { "pause.fill", shownText("Pause"), false };
     return { "play.fill", shownText("Resume"), false };
@@ -80,17 +80,17 @@ SoftPillContent::Button SoftPillContent::hideButton()
     return { "xmark", shownText("Hide until the next timer"), true };
 }
 
-std::string SoftPillContent::ringingName(const BexoTimer& slot)
+std::string SoftPillContent::ringingName(const Timer& slot)
 {
     return text::trimmed(slot.name.get());
 }
 
-std::string SoftPillContent::ringingAction(const BexoTimer& slot)
+std::string SoftPillContent::ringingAction(const Timer& slot)
 {
     return slot.pomodoroActive.get() ? "Continue" : "Stop";
 }
 
-std::string SoftPillContent::runKey(const BexoTimer& slot)
+std::string SoftPillContent::runKey(const Timer& slot)
 {
     return slot.runID.value_or(slot.id).text();
 }

@@ -9,7 +9,7 @@
 
 #include "app/cards/SoftLook.h"
 #include "app/model/TimerModel.h"
-#include "core/timer/BexoTimer.h"
+#include "core/timer/Timer.h"
 
 namespace bexo {
 
@@ -52,18 +52,18 @@ struct SoftPillContent {
     // The line beside the live time: "Paused", the intention or "Focus",
     // "Break · n of m done", "Long break", or the plain timer's name or
     // "Timer", in the current language (an intention or a name as typed).
-    static std::string caption(const BexoTimer& slot);
+    static std::string caption(const Timer& slot);
     // "Break · n of m done" with m at least 1.
     static std::string breakCaption(int pomodoroRound, int roundsPerSet);
 
     // The share of the fill: 1 − min(p, 1) for the share of the run left
     // p; a negative or undefined p gives 1.
     static double fillFraction(double progress);
-    static double fillFraction(const BexoTimer& slot, Instant now);
+    static double fillFraction(const Timer& slot, Instant now);
     // The fill colour: the Pomodoro phase's, the work phase's for a plain timer.
-    static SoftLookColor fillColor(const BexoTimer& slot, bool dark);
+    static SoftLookColor fillColor(const Timer& slot, bool dark);
     // The fill eases while the timer runs, unless motion is reduced.
-    static bool fillAnimates(const BexoTimer& slot, bool reduceMotion);
+    static bool fillAnimates(const Timer& slot, bool reduceMotion);
 
     struct Button {
         std::string systemImage;
@@ -72,7 +72,7 @@ struct SoftPillContent {
         bool operator==(const Button&) const = default;
     };
     // "Pause" with "pause.fill" while running, else "Resume" with "play.fill".
-    static Button pauseButton(const BexoTimer& slot);
+    static Button pauseButton(const Timer& slot);
     static Button hideButton();
 
     static double leadingPadding(bool showsHead) { return showsHead ? 6 : 14; }
@@ -80,15 +80,15 @@ struct SoftPillContent {
 
     // The ringing pill: its name trimmed (empty stays empty) and its button,
     // "Continue" for a Pomodoro and "Stop" for a plain timer (English).
-    static std::string ringingName(const BexoTimer& slot);
+    static std::string ringingName(const Timer& slot);
     // The ringing pill's width: "Time's up", the name, the spacer and the
     // button at their natural widths with the stack's gaps, between `width`
     // and `widest`.
     static double ringingWidth(double timesUpWidth, double nameWidth, double buttonWidth);
-    static std::string ringingAction(const BexoTimer& slot);
+    static std::string ringingAction(const Timer& slot);
 
     // The run identifier, else the timer's own, as upper-case UUID text.
-    static std::string runKey(const BexoTimer& slot);
+    static std::string runKey(const Timer& slot);
 
     // How opaque the pill should be: 1 with the pointer outside; inside, 1
     // while it rings, is pressed or dragged, or shows its controls, else

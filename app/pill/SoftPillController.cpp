@@ -53,7 +53,7 @@ bool SoftPillController::wanted() const
     return model_.floatingPill.get();
 }
 
-bool SoftPillController::shownByPhone(const BexoTimer& timer) const
+bool SoftPillController::shownByPhone(const Timer& timer) const
 {
     return model_.cloudSyncLink() && model_.runningTimerPlace.get() == RunningTimerPlace::liveActivity
         && model_.timerIsSynced(timer);

@@ -89,7 +89,7 @@ public:
 
 private:
     bool wanted() const;
-    bool shownByPhone(const BexoTimer& timer) const;
+    bool shownByPhone(const Timer& timer) const;
     SoftPillPanel& makePanel();
     void startPointerWatch();
     void noteMoved();

@@ -6,7 +6,7 @@
 #include "app/cards/CardTexts.h"
 #include "app/cards/ProgressFillGeometry.h"
 #include "app/cards/SoftLook.h"
-#include "app/text/MacText.h"
+#include "app/text/ViewTexts.h"
 #include "core/duration/DurationFormat.h"
 #include "core/foundation/UnicodeText.h"
 #include "core/text/CoreTextTable.h"
@@ -25,7 +25,7 @@ RoundDashes RoundDashes::of(int roundsPerSet, int pomodoroRound, PomodoroPhase p
     return dashes;
 }
 
-std::string RunningCardContent::taskNameOf(const BexoTimer& timer)
+std::string RunningCardContent::taskNameOf(const Timer& timer)
 {
     // Emptiness is tested before trimming: an intention of spaces wins and
     // trims to nothing.
@@ -45,7 +45,7 @@ std::string RunningCardContent::spoken(double displayedSeconds)
 }
 
 RunningCardContent RunningCardContent::of(
-    const BexoTimer& timer, Instant now, bool reduceMotion, const std::function<std::string(Instant)>& shortTime)
+    const Timer& timer, Instant now, bool reduceMotion, const std::function<std::string(Instant)>& shortTime)
 {
     RunningCardContent card;
     const bool pomodoro = timer.pomodoroActive.get();
@@ -76,7 +76,7 @@ RunningCardContent RunningCardContent::of(
         (running ? cardText("Pause") : cardText("Resume")), !running, C::Action::toggleRun });
     if (pomodoro && pomodoroPhase != PomodoroPhase::work)
         card.controls.push_back(
-            { C::Kind::roundText, "+5", {}, MacText::t("Five more minutes"), false, C::Action::extendBreak });
+            { C::Kind::roundText, "+5", {}, ViewTexts::t("Five more minutes"), false, C::Action::extendBreak });
     if (pomodoro)
         card.controls.push_back(
             { C::Kind::icon, {}, "forward.end.fill", cardText("Skip"), false, C::Action::skipPhase });

@@ -47,14 +47,14 @@ struct RunningCardContent {
 
     // `shortTime` writes a time of day in the locale's short style.
     static RunningCardContent of(
-        const BexoTimer& timer, Instant now, bool reduceMotion, const std::function<std::string(Instant)>& shortTime);
+        const Timer& timer, Instant now, bool reduceMotion, const std::function<std::string(Instant)>& shortTime);
 
     // Whether the card drawn from `other` shows the same, its fill aside
     // (the fill repaints itself): a tick that changes no shown second
     // draws nothing.
     bool looksLike(const RunningCardContent& other) const;
 
-    static std::string taskNameOf(const BexoTimer& timer);
+    static std::string taskNameOf(const Timer& timer);
     static std::string spoken(double displayedSeconds);
     static void perform(TimerModel& model, RunningCardControl::Action action, const Uuid& id);
 };

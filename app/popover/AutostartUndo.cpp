@@ -35,16 +35,16 @@ void AutostartUndo::undo(TimerModel& model)
     model.undoAutostart(ids);
 }
 
-std::uint32_t AutostartUndo::pillInk(BexoAccent accent, bool softCoral)
+std::uint32_t AutostartUndo::pillInk(Accent accent, bool softCoral)
 {
     switch (accent) {
-    case BexoAccent::lime:
+    case Accent::lime:
         return 0x1C2800;
-    case BexoAccent::cyan:
+    case Accent::cyan:
         return 0x002E2C;
-    case BexoAccent::coral:
+    case Accent::coral:
         return softCoral ? 0x2B2320 : 0x3B0F0A;
-    case BexoAccent::violet:
+    case Accent::violet:
         return 0x2A083D;
     }
     return 0x2B2320;

@@ -30,7 +30,7 @@ public:
     void undo(TimerModel& model);
 
     // The "Undo" text's colour for the accent, as 0xRRGGBB.
-    static std::uint32_t pillInk(BexoAccent accent, bool softCoral = true);
+    static std::uint32_t pillInk(Accent accent, bool softCoral = true);
 
 private:
     Scheduler& scheduler_;

@@ -67,7 +67,7 @@ void Composer::typedLength(ChromeMenuState& state, double seconds)
     state.sentencePreview.reset();
 }
 
-std::optional<BexoAccent> Composer::queuedAccent(const ChromeMenuState& state, const TimerModel& model)
+std::optional<Accent> Composer::queuedAccent(const ChromeMenuState& state, const TimerModel& model)
 {
     if (!state.lengthFromPreset) return std::nullopt;
     const PresetStore& presets = model.presets();
@@ -78,7 +78,7 @@ std::optional<BexoAccent> Composer::queuedAccent(const ChromeMenuState& state, c
 
 Slot Composer::beginQueuedTimer(ChromeMenuState& state, TimerModel& model)
 {
-    const std::optional<BexoAccent> accent = queuedAccent(state, model);
+    const std::optional<Accent> accent = queuedAccent(state, model);
     // What was typed before is settled by the start.
     state.sentenceMiss = false;
     state.sentencePreview.reset();

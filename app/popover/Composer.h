@@ -35,7 +35,7 @@ struct Composer {
 
     // The accent of the chip the length came from; none once the length
     // changed any other way.
-    static std::optional<BexoAccent> queuedAccent(const ChromeMenuState& state, const TimerModel& model);
+    static std::optional<Accent> queuedAccent(const ChromeMenuState& state, const TimerModel& model);
     // Start: with nothing running, paused or finished, the idle timer the
     // composer shows starts with its length; otherwise a new timer of the
     // queued length. Returns the timer started (none if it vanished).

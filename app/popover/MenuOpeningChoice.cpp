@@ -9,7 +9,7 @@ namespace bexo {
 namespace {
 
 // The focused slot when it is among those matching, else the first.
-std::optional<Uuid> preferFocused(const TimerModel& model, const std::function<bool(const BexoTimer&)>& matches)
+std::optional<Uuid> preferFocused(const TimerModel& model, const std::function<bool(const Timer&)>& matches)
 {
     std::optional<Uuid> first;
     for (const auto& slot : model.slots.get()) {
@@ -25,13 +25,13 @@ std::optional<Uuid> preferFocused(const TimerModel& model, const std::function<b
 MenuOpeningChoice MenuOpeningChoice::of(const TimerModel& model, bool dictating)
 {
     if (dictating) return { ChromeMenuPage::timers, std::nullopt };
-    if (auto ringing = preferFocused(model, [](const BexoTimer& t) { return t.alarming.get(); }))
+    if (auto ringing = preferFocused(model, [](const Timer& t) { return t.alarming.get(); }))
         return { ChromeMenuPage::timers, ringing };
     const auto& slots = model.slots.get();
     if (std::any_of(
             slots.begin(), slots.end(), [](const auto& s) { return s->pomodoroActive.get() && s->alarming.get(); }))
         return { ChromeMenuPage::pomodoro, std::nullopt };
-    if (auto running = preferFocused(model, [](const BexoTimer& t) { return t.phase.get() == TimerPhase::running; }))
+    if (auto running = preferFocused(model, [](const Timer& t) { return t.phase.get() == TimerPhase::running; }))
         return { ChromeMenuPage::timers, running };
     return { ChromeMenuPage::pomodoro, std::nullopt };
 }

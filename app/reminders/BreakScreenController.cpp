@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/timer/BexoTimer.h"
+#include "core/timer/Timer.h"
 
 namespace bexo {
 
@@ -75,7 +75,7 @@ void BreakScreenController::showTimeLeft(const std::string& text)
     panels_->showTimeLeft(text);
 }
 
-bool BreakScreenController::shouldDismiss(const BexoTimer* slot) const
+bool BreakScreenController::shouldDismiss(const Timer* slot) const
 {
     if (!timerID_) return false;
     if (!slot || !slot->pomodoroActive.get()) return true;

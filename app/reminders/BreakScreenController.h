@@ -18,7 +18,7 @@
 
 namespace bexo {
 
-class BexoTimer;
+class Timer;
 
 class BreakScreenController {
 public:
@@ -47,7 +47,7 @@ public:
     // The time left the break screen shows, when it changed.
     void showTimeLeft(const std::string& text);
     // Whether the break screen no longer matches the timer of its slot.
-    bool shouldDismiss(const BexoTimer* slot) const;
+    bool shouldDismiss(const Timer* slot) const;
 
     // Any panel of this controller on screen.
     bool visible() const { return panels_->anyVisible(); }

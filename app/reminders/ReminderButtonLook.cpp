@@ -1,21 +1,21 @@
 #include "app/reminders/ReminderButtonLook.h"
 
-#include "core/design/BexoAccent.h"
+#include "core/design/Accent.h"
 #include "platform/Preferences.h"
 
 namespace bexo {
 
 std::uint32_t ReminderButtonLook::tint(const std::optional<std::string>& accentText, bool softCoral)
 {
-    const std::optional<BexoAccent> accent = accentText ? fromText<BexoAccent>(*accentText) : std::nullopt;
-    switch (accent.value_or(BexoAccent::coral)) {
-    case BexoAccent::lime:
+    const std::optional<Accent> accent = accentText ? fromText<Accent>(*accentText) : std::nullopt;
+    switch (accent.value_or(Accent::coral)) {
+    case Accent::lime:
         return 0x1C2800;
-    case BexoAccent::cyan:
+    case Accent::cyan:
         return 0x002E2C;
-    case BexoAccent::violet:
+    case Accent::violet:
         return 0x2A083D;
-    case BexoAccent::coral:
+    case Accent::coral:
         break;
     }
     return softCoral ? 0x2B2320 : 0x3B0F0A;

@@ -6,7 +6,7 @@
 #include "app/reminders/ReminderTexts.h"
 #include "app/services/Announcer.h"
 #include "app/services/NotificationService.h"
-#include "app/settings/BexoSettings.h"
+#include "app/settings/StoredSettings.h"
 #include "core/text/TextLookup.h"
 #include "platform/Preferences.h"
 
@@ -71,11 +71,11 @@ ScheduledReminders::ScheduledReminders(
     otherBreakScreen = [] { return false; };
     waterOn_ = storedFlag(defaults_, K::waterReminder);
     waterMinutes_
-        = storedMinutes(defaults_, K::waterReminderMinutes, BexoSettings::waterMinuteChoices, waterFallbackMinutes);
-    waterStyle_ = BexoSettings::waterStyle(defaults_);
+        = storedMinutes(defaults_, K::waterReminderMinutes, StoredSettings::waterMinuteChoices, waterFallbackMinutes);
+    waterStyle_ = StoredSettings::waterStyle(defaults_);
     eyesOn_ = storedFlag(defaults_, K::eyesReminder);
     eyesMinutes_
-        = storedMinutes(defaults_, K::eyesReminderMinutes, BexoSettings::eyesMinuteChoices, eyesFallbackMinutes);
+        = storedMinutes(defaults_, K::eyesReminderMinutes, StoredSettings::eyesMinuteChoices, eyesFallbackMinutes);
 }
 
 ScheduledReminders::~ScheduledReminders() = default;
@@ -185,7 +185,7 @@ void ScheduledReminders::setEyesOn(bool on)
 void ScheduledReminders::setWaterMinutes(int minutes)
 {
     // A rejected value becomes the default, stored as a change of its own.
-    const bool rejected = !allowed(BexoSettings::waterMinuteChoices, minutes);
+    const bool rejected = !allowed(StoredSettings::waterMinuteChoices, minutes);
     if (rejected) minutes = waterFallbackMinutes;
     if (!rejected && minutes == waterMinutes_) return;
     willChange();
@@ -196,7 +196,7 @@ void ScheduledReminders::setWaterMinutes(int minutes)
 
 void ScheduledReminders::setEyesMinutes(int minutes)
 {
-    const bool rejected = !allowed(BexoSettings::eyesMinuteChoices, minutes);
+    const bool rejected = !allowed(StoredSettings::eyesMinuteChoices, minutes);
     if (rejected) minutes = eyesFallbackMinutes;
     if (!rejected && minutes == eyesMinutes_) return;
     willChange();

@@ -15,7 +15,7 @@
 #include "app/reminders/BreakScreenController.h"
 #include "app/services/ReminderScheduler.h"
 #include "core/foundation/Clock.h"
-#include "core/mascot/BexoLineBag.h"
+#include "core/mascot/MascotLineBag.h"
 #include "platform/Scheduler.h"
 
 namespace bexo {
@@ -41,7 +41,7 @@ public:
         // The desktop's panels of this scheduler's own screen.
         std::shared_ptr<BreakScreenPanels> panels;
         // A uniform choice below a bound (lines and stills).
-        BexoLineBag::Below random;
+        MascotLineBag::Below random;
     };
 
     ScheduledReminders(NotificationService& notifications, Preferences& defaults, Dependencies dependencies);

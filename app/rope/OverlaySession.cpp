@@ -1,11 +1,11 @@
 #include "app/rope/OverlaySession.h"
 
-#include "core/design/BexoAccent.h"
+#include "core/design/Accent.h"
 
 namespace bexo {
 
 OverlaySession::OverlaySession()
-    : accent(accentColor(BexoAccent::coral))
+    : accent(accentColor(Accent::coral))
 {
 }
 

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string_view>
 
-#include "core/design/BexoSoft.h"
+#include "core/design/DesignTokens.h"
 
 namespace bexo {
 

@@ -12,21 +12,21 @@
 
 namespace bexo {
 
-class BexoTimer;
+class Timer;
 class Clock;
 class PresetStore;
 class SyncStore;
-struct BexoSyncedDesk;
+struct SyncedDesk;
 
 class KeyValueSyncLink {
 public:
     virtual ~KeyValueSyncLink() = default;
 
     // The timer whose session is synced.
-    std::function<std::shared_ptr<BexoTimer>()> timer;
+    std::function<std::shared_ptr<Timer>()> timer;
     // The local desk, and where a desk adopted from another device goes.
-    std::function<std::optional<BexoSyncedDesk>()> desk;
-    std::function<void(const BexoSyncedDesk&)> applyDesk;
+    std::function<std::optional<SyncedDesk>()> desk;
+    std::function<void(const SyncedDesk&)> applyDesk;
     // A change arrived from elsewhere / a pull applied something.
     std::function<void()> onExternalChange;
     std::function<void()> onApplied;
@@ -46,6 +46,6 @@ public:
 
 using KeyValueSyncLinkFactory
     = std::function<std::unique_ptr<KeyValueSyncLink>(std::shared_ptr<SyncStore> store, const std::string& deviceID,
-        PresetStore& presets, std::function<std::shared_ptr<BexoTimer>()> timer, const Clock& clock)>;
+        PresetStore& presets, std::function<std::shared_ptr<Timer>()> timer, const Clock& clock)>;
 
 } // namespace bexo

@@ -1,7 +1,7 @@
 #include "app/settings/AboutContent.h"
 
 #include "app/settings/SettingsTexts.h"
-#include "app/updates/BexoUpdater.h"
+#include "app/updates/AppUpdater.h"
 
 namespace bexo {
 
@@ -65,13 +65,13 @@ bool UpdatesDrawerContent::installAvailable(
     return updatesEnabled && !startError && checksAutomatically;
 }
 
-void UpdatesDrawerContent::check(BexoUpdater& updater)
+void UpdatesDrawerContent::check(AppUpdater& updater)
 {
     if (!checkEnabled(updater.updatesEnabled(), updater.canCheckForUpdates.get())) return;
     updater.controller().checkForUpdates();
 }
 
-void UpdatesDrawerContent::toggleInstall(BexoUpdater& updater)
+void UpdatesDrawerContent::toggleInstall(AppUpdater& updater)
 {
     SoftwareUpdater& controller = updater.controller();
     if (!installAvailable(

@@ -10,7 +10,7 @@
 
 namespace bexo {
 
-class BexoUpdater;
+class AppUpdater;
 
 struct AboutContent {
     AboutContent() = delete;
@@ -49,10 +49,10 @@ struct UpdatesDrawerContent {
         bool updatesEnabled, const std::optional<std::string>& startError, bool checksAutomatically);
 
     // The check button's action: asks only while it is enabled.
-    static void check(BexoUpdater& updater);
+    static void check(AppUpdater& updater);
     // The install switch's action: when available, announces the change and
     // writes the opposite of the automatic-download setting.
-    static void toggleInstall(BexoUpdater& updater);
+    static void toggleInstall(AppUpdater& updater);
 };
 
 } // namespace bexo

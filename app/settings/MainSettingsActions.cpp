@@ -6,9 +6,9 @@
 namespace bexo {
 
 void MainSettingsActions::selectSound(
-    TimerModel& model, BexoDoneSound picked, SettingsHaptics& haptics, ChromeMenuState& state)
+    TimerModel& model, FinishSound picked, SettingsHaptics& haptics, ChromeMenuState& state)
 {
-    const BexoDoneSound previous = DoneSounds::current(model.defaults());
+    const FinishSound previous = DoneSounds::current(model.defaults());
     DoneSounds::setCurrent(model.defaults(), picked);
     if (model.anyAlarming() && model.sound()) model.sound()->startAlarm(true);
     model.objectWillChange.emit();

@@ -6,7 +6,7 @@
 
 #include "app/popover/ChromeMenuState.h"
 #include "app/settings/SettingsFrame.h"
-#include "core/alarms/BexoDoneSound.h"
+#include "core/alarms/FinishSound.h"
 
 namespace bexo {
 
@@ -19,7 +19,7 @@ struct MainSettingsActions {
     // new sound is heard, tells the views, taps only when the sound changed
     // and closes the four overlay menus.
     static void selectSound(
-        TimerModel& model, BexoDoneSound picked, SettingsHaptics& haptics, ChromeMenuState& state);
+        TimerModel& model, FinishSound picked, SettingsHaptics& haptics, ChromeMenuState& state);
 
     // Nothing while a timer is finished or ringing. Otherwise ends a shortcut
     // recording, marks the intro as replaying and answers true: the popover

@@ -26,7 +26,7 @@ MainSettingsRows MainSettingsContent::rows(const MainSettingsInput& input)
 
 std::vector<SoftLinkSpec> MainSettingsContent::linkRows(const MainSettingsInput& input)
 {
-    using C = BexoSoft::Swatches;
+    using C = DesignTokens::Swatches;
     std::vector<SoftLinkSpec> links {
         { "drop", C::mint, settingsText("Water & eye reminders"),
             remindersValue(input.waterOn, input.waterMinutes, input.eyesOn, input.eyesMinutes),

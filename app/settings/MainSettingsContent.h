@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/services/NotificationService.h"
-#include "core/design/BexoSoft.h"
+#include "core/design/DesignTokens.h"
 
 namespace bexo {
 
@@ -17,7 +17,7 @@ enum class SettingsLink { reminders, timers, keepAwake, shortcuts, sync, about, 
 
 struct SoftLinkSpec {
     std::string icon; // symbol name
-    BexoSoft::Swatch tint;
+    DesignTokens::Swatch tint;
     std::string title; // in the current language
     std::optional<std::string> value;
     SettingsLink action;

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "app/popover/ChromeMenuState.h"
-#include "core/alarms/BexoDoneSound.h"
-#include "core/design/BexoAccent.h"
+#include "core/alarms/FinishSound.h"
+#include "core/design/Accent.h"
 
 namespace bexo {
 
@@ -20,12 +20,12 @@ struct SettingsRowContent {
     static std::string toggleValue(bool on);
 
     // The alarm-sound menu's items and the accent swatches, in order.
-    static constexpr std::array<BexoDoneSound, 4> alarmChoices { BexoDoneSound::off, BexoDoneSound::pulse,
-        BexoDoneSound::tug, BexoDoneSound::ring };
-    static constexpr std::array<BexoAccent, 4> accentOrder { BexoAccent::lime, BexoAccent::cyan, BexoAccent::coral,
-        BexoAccent::violet };
+    static constexpr std::array<FinishSound, 4> alarmChoices { FinishSound::off, FinishSound::pulse,
+        FinishSound::tug, FinishSound::ring };
+    static constexpr std::array<Accent, 4> accentOrder { Accent::lime, Accent::cyan, Accent::coral,
+        Accent::violet };
     // A swatch's disc as 0xRRGGBB (coral follows the soft-coral switch).
-    static std::uint32_t swatchColor(BexoAccent accent) { return accentColor(accent); }
+    static std::uint32_t swatchColor(Accent accent) { return accentColor(accent); }
 };
 
 // The overlay menus of the settings rows: at most one open, a second click

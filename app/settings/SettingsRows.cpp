@@ -3,9 +3,9 @@
 #include <array>
 
 #include "app/model/TimerModel.h"
-#include "app/settings/BexoSettings.h"
-#include "core/alarms/BexoDoneSound.h"
-#include "core/presets/BexoDefaults.h"
+#include "app/settings/StoredSettings.h"
+#include "core/alarms/FinishSound.h"
+#include "core/presets/PresetDefaults.h"
 #include "core/text/TextLookup.h"
 
 namespace bexo {
@@ -80,9 +80,9 @@ constexpr std::array kRows {
     SettingsRow { R::eyesReminder, "eyesReminder", K::reminder, P::fullWidth, S::reminders, L::always, false,
         Keys::eyesReminder, "", "", {} },
     SettingsRow { R::presets, "presets", K::presetFields, P::quickTimers, S::timers, L::always, false,
-        BexoDefaults::presetsKey, "", "", {} },
+        PresetDefaults::presetsKey, "", "", {} },
     SettingsRow { R::resetPresets, "resetPresets", K::textButton, P::quickTimers, S::timers, L::always, false,
-        BexoDefaults::presetsKey, shownText("Reset to defaults"), "", {} },
+        PresetDefaults::presetsKey, shownText("Reset to defaults"), "", {} },
     SettingsRow { R::workLength, "workLength", K::pomodoroWell, P::pomodoro, S::pomodoro, L::always, true,
         Keys::workMinutes, shownText("Focus"), "", number(&M::workMinutes, 1, 120, shownText("min")) },
     SettingsRow { R::breakLength, "breakLength", K::pomodoroWell, P::pomodoro, S::pomodoro, L::always, true,
@@ -102,7 +102,7 @@ constexpr std::array kRows {
     SettingsRow { R::focusSound, "focusSound", K::focusSound, P::sound, S::sound, L::always, false, Keys::focusSound,
         shownText("During Do Not Disturb"), "", {} },
     SettingsRow { R::alarmSound, "alarmSound", K::menuRow, P::sound, S::sound, L::always, true,
-        BexoDoneSounds::storageKey, shownText("Alarm sound"), "", {} },
+        FinishSounds::storageKey, shownText("Alarm sound"), "", {} },
     SettingsRow { R::shortcutOpen, "shortcutOpen", K::shortcut, P::shortcuts, S::shortcuts, L::always, false,
         "vesk.hotkeyOpen", "", "", action(HotkeyAction::open) },
     SettingsRow { R::shortcutToggle, "shortcutToggle", K::shortcut, P::shortcuts, S::shortcuts, L::always, false,

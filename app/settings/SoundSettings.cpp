@@ -6,7 +6,7 @@
 
 #include "app/model/TimerModel.h"
 #include "app/services/SoundPlayer.h"
-#include "app/settings/BexoSettings.h"
+#include "app/settings/StoredSettings.h"
 #include "app/settings/SettingsFrame.h"
 #include "app/settings/SettingsTexts.h"
 #include "platform/Preferences.h"

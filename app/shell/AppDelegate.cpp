@@ -4,10 +4,10 @@
 #include <string>
 
 #include "app/services/SyncDeviceIdentity.h"
-#include "app/settings/BexoSettings.h"
-#include "core/design/BexoAccent.h"
+#include "app/settings/StoredSettings.h"
+#include "core/design/Accent.h"
 #include "core/foundation/Log.h"
-#include "core/presets/BexoDefaults.h"
+#include "core/presets/PresetDefaults.h"
 #include "core/presets/PresetStore.h"
 
 namespace bexo {
@@ -24,9 +24,9 @@ std::weak_ptr<TimerModel>& runningModelSlot()
     return model;
 }
 
-std::weak_ptr<BexoUpdater>& runningUpdaterSlot()
+std::weak_ptr<AppUpdater>& runningUpdaterSlot()
 {
-    static std::weak_ptr<BexoUpdater> updater;
+    static std::weak_ptr<AppUpdater> updater;
     return updater;
 }
 
@@ -36,7 +36,7 @@ AppDelegate::AppDelegate(AppPlatform& platform)
     : platform_(platform)
 {
     // 1. The updater comes first, before the settings defaults exist.
-    updater_ = BexoUpdater::make([this](bool starts) { return platform_.makeSoftwareUpdater(starts); },
+    updater_ = AppUpdater::make([this](bool starts) { return platform_.makeSoftwareUpdater(starts); },
         [this] { return platform_.information(); },
         [this](std::function<void()> work) { platform_.toMainQueue(std::move(work)); });
 
@@ -45,11 +45,11 @@ AppDelegate::AppDelegate(AppPlatform& platform)
 
     // 3. and 4. The standard preferences and their defaults.
     std::shared_ptr<Preferences> standard = platform_.standardPreferences();
-    BexoSettings::registerDefaults(*standard);
+    StoredSettings::registerDefaults(*standard);
 
     // 5. and 6. The model, in the standard preferences.
     TimerModel::Dependencies d;
-    d.presets = std::make_shared<PresetStore>(*standard, BexoDefaults::presetsKey);
+    d.presets = std::make_shared<PresetStore>(*standard, PresetDefaults::presetsKey);
     d.notifier = nullptr;
     d.clock = std::make_shared<SystemClock>();
     d.autoTick = true;
@@ -82,7 +82,7 @@ std::shared_ptr<TimerModel> AppDelegate::runningModel()
     return runningModelSlot().lock();
 }
 
-std::shared_ptr<BexoUpdater> AppDelegate::runningUpdater()
+std::shared_ptr<AppUpdater> AppDelegate::runningUpdater()
 {
     return runningUpdaterSlot().lock();
 }

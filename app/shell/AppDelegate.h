@@ -14,7 +14,7 @@
 #include "app/model/TimerModel.h"
 #include "app/shell/AppPlatform.h"
 #include "app/shell/StatusItemHandle.h"
-#include "app/updates/BexoUpdater.h"
+#include "app/updates/AppUpdater.h"
 #include "core/foundation/Signal.h"
 
 namespace bexo {
@@ -40,16 +40,16 @@ public:
     // never cleared (the intents reach the model through it).
     static std::shared_ptr<TimerModel> runningModel();
     // The update wrapper of this process, set last in the initialiser.
-    static std::shared_ptr<BexoUpdater> runningUpdater();
+    static std::shared_ptr<AppUpdater> runningUpdater();
 
     const std::shared_ptr<TimerModel>& model() const { return model_; }
-    BexoUpdater& updater() const { return *updater_; }
+    AppUpdater& updater() const { return *updater_; }
     StatusItemHandle* statusItem() const { return statusItem_.get(); }
 
 private:
     AppPlatform& platform_;
     std::shared_ptr<TimerModel> model_;
-    std::shared_ptr<BexoUpdater> updater_;
+    std::shared_ptr<AppUpdater> updater_;
     std::unique_ptr<StatusItemHandle> statusItem_;
     bool terminated_ = false;
     bool activationPending_ = false;

@@ -117,11 +117,11 @@ double MenuBarButton::menuBarSeconds() const
     return ticked - now > lateTickSeconds ? now : ticked;
 }
 
-BexoAccent MenuBarButton::iconAccent() const
+Accent MenuBarButton::iconAccent() const
 {
     const auto focused = model_.focused();
     const bool paused = focused && focused->phase.get() == TimerPhase::paused;
-    return model_.anyRunning() || paused || anyRinging(model_) ? BexoAccent::coral : model_.accent.get();
+    return model_.anyRunning() || paused || anyRinging(model_) ? Accent::coral : model_.accent.get();
 }
 
 std::string MenuBarButton::menuBarMark() const

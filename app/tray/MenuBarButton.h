@@ -11,7 +11,7 @@
 #include <optional>
 #include <string>
 
-#include "core/design/BexoAccent.h"
+#include "core/design/Accent.h"
 #include "core/foundation/Instant.h"
 #include "core/foundation/Signal.h"
 #include "core/timer/TimerPhase.h"
@@ -19,7 +19,7 @@
 
 namespace bexo {
 
-class BexoTimer;
+class Timer;
 class TimerModel;
 
 // The arguments of one status image.
@@ -91,7 +91,7 @@ public:
     double menuBarSeconds() const;
     // The key of what a redraw would show; equal keys skip the redraw.
     std::string menuBarMark() const;
-    BexoAccent iconAccent() const;
+    Accent iconAccent() const;
     void updateMenuBarDark();
 
     // Set by the pull gesture.
@@ -128,7 +128,7 @@ private:
     ScheduledWork secondTimer_;
     ScheduledWork pendingRefresh_;
     Subscription modelChange_;
-    std::weak_ptr<BexoTimer> countdownSlot_;
+    std::weak_ptr<Timer> countdownSlot_;
     Subscription countdownWatch_;
     std::optional<MenuBarDrawing> lastDrawing_;
 };

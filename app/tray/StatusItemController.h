@@ -25,7 +25,7 @@
 namespace bexo {
 
 class AppNotificationCenter;
-class BexoTimer;
+class Timer;
 class BreakScreenController;
 class BreakScreenPanels;
 class FieldDictationSession;
@@ -139,12 +139,12 @@ public:
     // break; after work a short break while the timer's round is below its
     // own rounds per set (the rounds its run started with), else the long
     // break.
-    static PomodoroPhase screenPhase(PomodoroPhase ended, const BexoTimer& timer);
+    static PomodoroPhase screenPhase(PomodoroPhase ended, const Timer& timer);
     // What the break screen shows for the phase (the line and remark of
     // the model, the coral accent and ink whatever the chosen accent); a
     // break also shows what is left of `timer` and offers "+5 min".
     static BreakScreenContent breakContent(
-        TimerModel& model, PomodoroPhase screenPhase, const BexoTimer* timer = nullptr);
+        TimerModel& model, PomodoroPhase screenPhase, const Timer* timer = nullptr);
 
     // The app became active or the screens changed: the welcome looks again.
     void welcomeEnvironmentChanged() { welcome_.environmentChanged(); }

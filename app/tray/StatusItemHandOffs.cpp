@@ -12,7 +12,7 @@
 #include "app/reminders/BreakScreenController.h"
 #include "app/reminders/BreakScreenCopy.h"
 #include "app/services/AppNotificationCenter.h"
-#include "core/design/BexoAccent.h"
+#include "core/design/Accent.h"
 #include "core/foundation/Log.h"
 
 namespace bexo {
@@ -138,7 +138,7 @@ bool StatusItemController::notchTimesUp(const Uuid& id)
     return true;
 }
 
-PomodoroPhase StatusItemController::screenPhase(PomodoroPhase ended, const BexoTimer& timer)
+PomodoroPhase StatusItemController::screenPhase(PomodoroPhase ended, const Timer& timer)
 {
     if (ended != PomodoroPhase::work) return PomodoroPhase::work;
     // The run's own rounds: a change of the setting mid-run, or another
@@ -146,11 +146,11 @@ PomodoroPhase StatusItemController::screenPhase(PomodoroPhase ended, const BexoT
     return timer.pomodoroRound.get() < timer.roundsPerSet() ? PomodoroPhase::shortBreak : PomodoroPhase::longBreak;
 }
 
-BreakScreenContent StatusItemController::breakContent(TimerModel& model, PomodoroPhase phase, const BexoTimer* timer)
+BreakScreenContent StatusItemController::breakContent(TimerModel& model, PomodoroPhase phase, const Timer* timer)
 {
     BreakScreenContent content;
     content.phase = phase;
-    const BexoAccent coral = BexoAccent::coral;
+    const Accent coral = Accent::coral;
     content.accent = accentColor(coral);
     content.ink = accentCardInk(coral);
     content.showsBexo = model.showBexo.get();
@@ -166,7 +166,7 @@ BreakScreenContent StatusItemController::breakContent(TimerModel& model, Pomodor
         content.still = "bexo-long-break";
         break;
     }
-    if (const std::optional<BexoRemark> remark = model.mascotLines().forBreakScreen(phase)) {
+    if (const std::optional<MascotRemark> remark = model.mascotLines().forBreakScreen(phase)) {
         content.moodImage = remark->imageName;
         content.moodLine = remark->text;
     }

@@ -4,9 +4,9 @@
 
 #include <unicode/locid.h>
 
-#include "app/text/MacText.h"
+#include "app/text/ViewTexts.h"
 #include "core/foundation/UnicodeText.h"
-#include "core/water/BexoWaterAmount.h"
+#include "core/water/WaterAmount.h"
 
 namespace bexo {
 
@@ -15,33 +15,33 @@ std::string appLocale()
     return icu::Locale::getDefault().getName();
 }
 
-bool showsOunces(const BexoWaterLog& log, const std::string& locale)
+bool showsOunces(const WaterLog& log, const std::string& locale)
 {
     return log.usesOunces(locale);
 }
 
-std::string macVolume(int milliliters, const BexoWaterLog& log, VolumeForm form, const std::string& locale)
+std::string macVolume(int milliliters, const WaterLog& log, VolumeForm form, const std::string& locale)
 {
     const bool ounces = showsOunces(log, locale);
-    return form == VolumeForm::size ? BexoWaterAmount::size(milliliters, ounces, locale)
-                                    : BexoWaterAmount::total(milliliters, ounces, locale);
+    return form == VolumeForm::size ? WaterAmount::size(milliliters, ounces, locale)
+                                    : WaterAmount::total(milliliters, ounces, locale);
 }
 
-int dayMilliliters(const BexoWaterLog& log)
+int dayMilliliters(const WaterLog& log)
 {
     return log.drunk ? *log.drunk : log.glasses * log.glassMilliliters;
 }
 
-int goalMilliliters(const BexoWaterLog& log)
+int goalMilliliters(const WaterLog& log)
 {
     return log.goalVolume ? *log.goalVolume : log.goal * log.glassMilliliters;
 }
 
-std::string defaultLabel(const BexoWaterLog& log, TextLanguage language)
+std::string defaultLabel(const WaterLog& log, TextLanguage language)
 {
     const auto drink = log.defaultDrinkItem();
-    if (!drink) return MacText::t("Glass", language);
-    return drink->name.empty() ? MacText::t("Bottle", language) : drink->name;
+    if (!drink) return ViewTexts::t("Glass", language);
+    return drink->name.empty() ? ViewTexts::t("Bottle", language) : drink->name;
 }
 
 std::string shortenedLabel(const std::string& label)
@@ -51,20 +51,20 @@ std::string shortenedLabel(const std::string& label)
 }
 
 WaterRowContent waterRowContent(
-    const BexoWaterLog& log, int milliliters, const std::string& locale, TextLanguage language)
+    const WaterLog& log, int milliliters, const std::string& locale, TextLanguage language)
 {
     WaterRowContent c;
     const int goal = goalMilliliters(log);
-    c.word = MacText::t("Water", language);
+    c.word = ViewTexts::t("Water", language);
     c.amount = macVolume(milliliters, log, VolumeForm::total, locale) + " / "
         + macVolume(goal, log, VolumeForm::total, locale);
     c.progress = static_cast<double>(milliliters) / static_cast<double>(std::max(goal, 1));
     c.barFill = std::clamp(c.progress, 0.0, 1.0);
     const std::string label = defaultLabel(log, language);
     c.buttonLabel = shortenedLabel(label);
-    c.buttonTooltip = MacText::t("I drank water", language) + " \u00B7 " + label;
-    c.buttonSpoken = MacText::t("Log", language) + " " + label;
-    c.menuTooltip = MacText::t("Log a drink", language);
+    c.buttonTooltip = ViewTexts::t("I drank water", language) + " \u00B7 " + label;
+    c.buttonSpoken = ViewTexts::t("Log", language) + " " + label;
+    c.menuTooltip = ViewTexts::t("Log a drink", language);
     return c;
 }
 
@@ -89,7 +89,7 @@ WaterRowLayout fitWaterRow(int available, const WaterRowWidths& widths)
     return WaterRowLayout::compact;
 }
 
-std::vector<MacDrinkMenuItem> drinkItems(const BexoWaterLog& log, const std::string& locale, TextLanguage language,
+std::vector<MacDrinkMenuItem> drinkItems(const WaterLog& log, const std::string& locale, TextLanguage language,
     const std::function<void(int milliliters)>& logDrink)
 {
     const auto entry = [&](std::string title, int ml) {
@@ -111,9 +111,9 @@ std::vector<MacDrinkMenuItem> drinkItems(const BexoWaterLog& log, const std::str
         return item;
     };
     std::vector<MacDrinkMenuItem> items;
-    items.push_back(withParts(MacText::t("Glass", language), log.glassMilliliters));
-    for (const BexoDrink& drink : log.ownDrinks())
-        items.push_back(withParts(drink.name.empty() ? MacText::t("Bottle", language) : drink.name, drink.milliliters));
+    items.push_back(withParts(ViewTexts::t("Glass", language), log.glassMilliliters));
+    for (const Drink& drink : log.ownDrinks())
+        items.push_back(withParts(drink.name.empty() ? ViewTexts::t("Bottle", language) : drink.name, drink.milliliters));
     return items;
 }
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/text/TextLookup.h"
-#include "core/water/BexoWaterLog.h"
+#include "core/water/WaterLog.h"
 
 namespace bexo {
 
@@ -18,21 +18,21 @@ std::string appLocale();
 
 // Ounces when the log's unit says "oz", metric for any other stored unit,
 // and with none the locale's measurement system decides.
-bool showsOunces(const BexoWaterLog& log, const std::string& locale);
+bool showsOunces(const WaterLog& log, const std::string& locale);
 
 enum class VolumeForm { size, total };
 // An amount as one drink's size ("250 ml", "8.5 oz") or a day's total
 // ("1.25 L", "68 oz"), in the unit the log shows.
-std::string macVolume(int milliliters, const BexoWaterLog& log, VolumeForm form, const std::string& locale);
+std::string macVolume(int milliliters, const WaterLog& log, VolumeForm form, const std::string& locale);
 
 // The day's millilitres: the stored amount, else glasses by glass size.
-int dayMilliliters(const BexoWaterLog& log);
+int dayMilliliters(const WaterLog& log);
 // The goal in millilitres: the volume it was set as, else glasses by size.
-int goalMilliliters(const BexoWaterLog& log);
+int goalMilliliters(const WaterLog& log);
 
 // The one-click drink's name: "Glass", the own drink's name, or "Bottle"
 // for an own drink without one.
-std::string defaultLabel(const BexoWaterLog& log, TextLanguage language);
+std::string defaultLabel(const WaterLog& log, TextLanguage language);
 // Past 14 characters: the first 13, trimmed, and "…".
 std::string shortenedLabel(const std::string& label);
 
@@ -50,7 +50,7 @@ struct WaterRowContent {
 
 // `milliliters` is the day's amount across devices.
 WaterRowContent waterRowContent(
-    const BexoWaterLog& log, int milliliters, const std::string& locale, TextLanguage language);
+    const WaterLog& log, int milliliters, const std::string& locale, TextLanguage language);
 
 // The row's layouts, widest first.
 enum class WaterRowLayout { wordAndBar, barOnly, compact };
@@ -84,7 +84,7 @@ struct MacDrinkMenuItem {
 
 // The glass, then each own drink, each with its quarter, half and three
 // quarters. Every entry calls `logDrink` with its millilitres.
-std::vector<MacDrinkMenuItem> drinkItems(const BexoWaterLog& log, const std::string& locale, TextLanguage language,
+std::vector<MacDrinkMenuItem> drinkItems(const WaterLog& log, const std::string& locale, TextLanguage language,
     const std::function<void(int milliliters)>& logDrink);
 
 } // namespace bexo

@@ -4,11 +4,11 @@
 #include <charconv>
 #include <cmath>
 
-#include "app/text/MacText.h"
+#include "app/text/ViewTexts.h"
 #include "app/water/WaterRowContent.h"
 #include "core/foundation/Rounding.h"
 #include "core/foundation/UnicodeText.h"
-#include "core/water/BexoWaterAmount.h"
+#include "core/water/WaterAmount.h"
 
 namespace bexo {
 
@@ -32,20 +32,20 @@ int WaterSettingsSteps::glassPlus(int milliliters)
     return std::min(milliliters + kGlassStep, kGlassHighest);
 }
 
-WaterSettingsContent waterSettingsContent(const BexoWaterLog& log, const std::string& locale, TextLanguage language)
+WaterSettingsContent waterSettingsContent(const WaterLog& log, const std::string& locale, TextLanguage language)
 {
     WaterSettingsContent c;
     c.ounces = showsOunces(log, locale);
     c.drinks = log.ownDrinks();
-    c.goalValue = c.drinks.empty() ? std::to_string(log.goal) + " " + MacText::t("glasses", language)
+    c.goalValue = c.drinks.empty() ? std::to_string(log.goal) + " " + ViewTexts::t("glasses", language)
                                    : macVolume(goalMilliliters(log), log, VolumeForm::total, locale);
     c.glassValue = macVolume(log.glassMilliliters, log, VolumeForm::size, locale);
-    c.showsAdd = c.drinks.size() < static_cast<std::size_t>(BexoDrink::maximum);
+    c.showsAdd = c.drinks.size() < static_cast<std::size_t>(Drink::maximum);
     c.showsPicker = !c.drinks.empty();
     c.choices.push_back({ std::nullopt,
-        MacText::t("Glass", language) + " \u00B7 " + macVolume(log.glassMilliliters, log, VolumeForm::size, locale) });
-    for (const BexoDrink& drink : c.drinks) {
-        const std::string name = drink.name.empty() ? MacText::t("Bottle", language) : drink.name;
+        ViewTexts::t("Glass", language) + " \u00B7 " + macVolume(log.glassMilliliters, log, VolumeForm::size, locale) });
+    for (const Drink& drink : c.drinks) {
+        const std::string name = drink.name.empty() ? ViewTexts::t("Bottle", language) : drink.name;
         c.choices.push_back(
             { drink.id, name + " \u00B7 " + macVolume(drink.milliliters, log, VolumeForm::size, locale) });
     }
@@ -53,20 +53,20 @@ WaterSettingsContent waterSettingsContent(const BexoWaterLog& log, const std::st
     return c;
 }
 
-std::vector<BexoDrink> drinksWithNewOne(const BexoWaterLog& log, bool ounces, Uuid id)
+std::vector<Drink> drinksWithNewOne(const WaterLog& log, bool ounces, Uuid id)
 {
-    std::vector<BexoDrink> drinks = log.ownDrinks();
-    BexoDrink drink;
+    std::vector<Drink> drinks = log.ownDrinks();
+    Drink drink;
     drink.id = id;
     drink.milliliters = ounces ? WaterSettingsSteps::kNewDrinkOunces : WaterSettingsSteps::kNewDrinkMilliliters;
     drinks.push_back(std::move(drink));
     return drinks;
 }
 
-std::vector<BexoDrink> drinksWithout(const BexoWaterLog& log, const Uuid& id)
+std::vector<Drink> drinksWithout(const WaterLog& log, const Uuid& id)
 {
-    std::vector<BexoDrink> drinks = log.ownDrinks();
-    std::erase_if(drinks, [&](const BexoDrink& d) { return d.id == id; });
+    std::vector<Drink> drinks = log.ownDrinks();
+    std::erase_if(drinks, [&](const Drink& d) { return d.id == id; });
     return drinks;
 }
 
@@ -82,7 +82,7 @@ std::optional<int> MacDrinkRowDraft::amountMilliliters(const std::string& text, 
     // zero: both revert, as the whole text must read.
     if (error != std::errc() || end != digits.data() + digits.size() || digits.empty()) return std::nullopt;
     if (!std::isfinite(value) || !(value > 0)) return std::nullopt;
-    const double milliliters = ounces ? value * BexoWaterAmount::millilitersPerOunce : value;
+    const double milliliters = ounces ? value * WaterAmount::millilitersPerOunce : value;
     // Halves away from zero, saturating at the integer range.
     return roundedInteger<int>(milliliters);
 }
@@ -90,13 +90,13 @@ std::optional<int> MacDrinkRowDraft::amountMilliliters(const std::string& text, 
 std::string MacDrinkRowDraft::amountText(int milliliters, bool ounces, const std::string& locale)
 {
     if (!ounces) return std::to_string(milliliters);
-    std::string shown = BexoWaterAmount::size(milliliters, true, locale);
+    std::string shown = WaterAmount::size(milliliters, true, locale);
     const std::string unit = " oz";
     if (shown.ends_with(unit)) shown.erase(shown.size() - unit.size());
     return shown;
 }
 
-void MacDrinkRowDraft::load(const BexoDrink& drink, bool ounces, const std::string& locale)
+void MacDrinkRowDraft::load(const Drink& drink, bool ounces, const std::string& locale)
 {
     name = drink.name;
     amount = amountText(drink.milliliters, ounces, locale);
@@ -104,8 +104,8 @@ void MacDrinkRowDraft::load(const BexoDrink& drink, bool ounces, const std::stri
     loadedMilliliters_ = drink.milliliters;
 }
 
-std::optional<std::vector<BexoDrink>> MacDrinkRowDraft::save(
-    const BexoDrink& shown, const std::vector<BexoDrink>& current, bool ounces, const std::string& locale)
+std::optional<std::vector<Drink>> MacDrinkRowDraft::save(
+    const Drink& shown, const std::vector<Drink>& current, bool ounces, const std::string& locale)
 {
     std::optional<int> milliliters;
     // The text as loaded stands for the millilitres it was loaded from.
@@ -118,12 +118,12 @@ std::optional<std::vector<BexoDrink>> MacDrinkRowDraft::save(
         load(shown, ounces, locale);
         return std::nullopt;
     }
-    BexoDrink edited = shown;
+    Drink edited = shown;
     edited.name = name;
     edited.milliliters = *milliliters;
     if (edited.name == shown.name && edited.milliliters == shown.milliliters) return std::nullopt;
-    std::vector<BexoDrink> drinks = current;
-    const auto found = std::find_if(drinks.begin(), drinks.end(), [&](const BexoDrink& d) { return d.id == shown.id; });
+    std::vector<Drink> drinks = current;
+    const auto found = std::find_if(drinks.begin(), drinks.end(), [&](const Drink& d) { return d.id == shown.id; });
     if (found == drinks.end()) return std::nullopt;
     *found = edited;
     return drinks;

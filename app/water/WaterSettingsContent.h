@@ -10,7 +10,7 @@
 
 #include "core/foundation/Uuid.h"
 #include "core/text/TextLookup.h"
-#include "core/water/BexoWaterLog.h"
+#include "core/water/WaterLog.h"
 
 namespace bexo {
 
@@ -44,7 +44,7 @@ struct WaterSettingsContent {
     std::string goalValue; // "8 glasses", or the goal volume with own drinks ("2.25 L")
     std::string glassValue; // "250 ml", "8.5 oz"
     bool ounces = false;
-    std::vector<BexoDrink> drinks; // the own drinks, in stored order
+    std::vector<Drink> drinks; // the own drinks, in stored order
     bool showsAdd = false; // fewer than three own drinks
     bool showsPicker = false; // at least one own drink
     std::vector<DrinkChoice> choices;
@@ -52,12 +52,12 @@ struct WaterSettingsContent {
     std::optional<Uuid> chosen;
 };
 
-WaterSettingsContent waterSettingsContent(const BexoWaterLog& log, const std::string& locale, TextLanguage language);
+WaterSettingsContent waterSettingsContent(const WaterLog& log, const std::string& locale, TextLanguage language);
 
 // The own drinks with a new, unnamed one at the end.
-std::vector<BexoDrink> drinksWithNewOne(const BexoWaterLog& log, bool ounces, Uuid id);
+std::vector<Drink> drinksWithNewOne(const WaterLog& log, bool ounces, Uuid id);
 // The own drinks less every drink with that id.
-std::vector<BexoDrink> drinksWithout(const BexoWaterLog& log, const Uuid& id);
+std::vector<Drink> drinksWithout(const WaterLog& log, const Uuid& id);
 
 // The name and amount being typed for one own drink.
 struct MacDrinkRowDraft {
@@ -73,14 +73,14 @@ struct MacDrinkRowDraft {
     // locale's form, millilitres as plain digits.
     static std::string amountText(int milliliters, bool ounces, const std::string& locale);
 
-    void load(const BexoDrink& drink, bool ounces, const std::string& locale);
+    void load(const Drink& drink, bool ounces, const std::string& locale);
     // The own drinks to store after an edit, or none when nothing is to be
     // written: an unreadable amount (the fields load the stored drink
     // again), no change, or a drink deleted meanwhile. An amount the user
     // left as loaded keeps the stored millilitres, so showing 25.4 oz never
     // turns a 750 ml drink into 751 ml.
-    std::optional<std::vector<BexoDrink>> save(
-        const BexoDrink& shown, const std::vector<BexoDrink>& current, bool ounces, const std::string& locale);
+    std::optional<std::vector<Drink>> save(
+        const Drink& shown, const std::vector<Drink>& current, bool ounces, const std::string& locale);
 
 private:
     std::string loadedAmount_;

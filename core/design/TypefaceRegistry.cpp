@@ -41,9 +41,9 @@ TypefaceRegistry::TypefaceRegistry(std::filesystem::path resourceDir, Registrar 
 }
 
 std::vector<std::filesystem::path> TypefaceRegistry::faceFiles(
-    const std::filesystem::path& resourceDir, BexoSoft::Face face)
+    const std::filesystem::path& resourceDir, DesignTokens::Face face)
 {
-    const std::string_view base = BexoSoft::Typeface::resource(face);
+    const std::string_view base = DesignTokens::Typeface::resource(face);
     // The shipped tree spells the folder "fonts"; bundles laid out the other
     // way call it "Fonts".
     for (const char* folder : { "fonts", "Fonts" })
@@ -62,8 +62,8 @@ bool TypefaceRegistry::registerFaces()
 {
     std::lock_guard lock(mutex_);
     if (registered_) return true;
-    const auto display = faceFiles(resourceDir_, BexoSoft::Face::display);
-    const auto text = faceFiles(resourceDir_, BexoSoft::Face::text);
+    const auto display = faceFiles(resourceDir_, DesignTokens::Face::display);
+    const auto text = faceFiles(resourceDir_, DesignTokens::Face::text);
     if (display.empty() || text.empty()) return false;
     if (!registerFiles(display)) return false;
     if (!registerFiles(text)) return false;

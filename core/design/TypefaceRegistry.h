@@ -10,7 +10,7 @@
 #include <mutex>
 #include <vector>
 
-#include "core/design/BexoSoft.h"
+#include "core/design/DesignTokens.h"
 
 namespace bexo {
 
@@ -29,7 +29,7 @@ public:
     // The cuts of a face ("Inter.ttf", "Inter-SemiBold.otf", ...), sorted;
     // from `fonts/` (or `Fonts/`) when it holds any, else from the root;
     // empty when none.
-    static std::vector<std::filesystem::path> faceFiles(const std::filesystem::path& resourceDir, BexoSoft::Face face);
+    static std::vector<std::filesystem::path> faceFiles(const std::filesystem::path& resourceDir, DesignTokens::Face face);
 
 private:
     bool registerFiles(const std::vector<std::filesystem::path>& files);

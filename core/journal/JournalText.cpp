@@ -4,7 +4,7 @@
 #include <array>
 #include <cmath>
 
-#include "core/copy/BexoCopy.h"
+#include "core/copy/CoreTexts.h"
 #include "core/foundation/Rounding.h"
 #include "core/foundation/UnicodeText.h"
 #include "core/journal/JournalRules.h"
@@ -59,7 +59,7 @@ std::string_view codeOf(TextLanguage language)
 // The text in the given language, else in the current one.
 std::string copyThenCore(std::string_view key, std::string_view language)
 {
-    if (auto copy = BexoCopy::line(key, language)) return *copy;
+    if (auto copy = CoreTexts::line(key, language)) return *copy;
     return localized(key);
 }
 
@@ -121,7 +121,7 @@ std::string JournalText::stoppedLine(double ran, double planned, TextLanguage la
 std::string JournalText::streakLabel(std::int64_t days, std::string_view language)
 {
     // A streak of -1 reads like one of 1: the form follows the magnitude.
-    const auto carried = BexoCopy::carriedLanguage(language);
+    const auto carried = CoreTexts::carriedLanguage(language);
     std::string label = TextTables::lookupPlural(
         "{n}-day streak", "{n}-day streak", days < 0 ? -days : days, carried.value_or(TextTables::currentLanguage()));
     replaceAll(label, "{n}", std::to_string(days));
@@ -136,8 +136,8 @@ std::string JournalText::streakLabel(std::int64_t days, TextLanguage language)
 std::string JournalText::contextLine(const std::optional<std::string>& name, double planned, std::string_view language)
 {
     // The given language only: this line never falls back to the current one.
-    std::string label = name ? *name : BexoCopy::line(kPomodoroKey, language).value_or("Pomodoro");
-    std::string unit = BexoCopy::line(kMinuteKey, language).value_or("min");
+    std::string label = name ? *name : CoreTexts::line(kPomodoroKey, language).value_or("Pomodoro");
+    std::string unit = CoreTexts::line(kMinuteKey, language).value_or("min");
     return label + " \u00B7 " + std::to_string(shownMinutes(planned)) + " " + unit;
 }
 

@@ -23,12 +23,12 @@ double WaterFill::fraction(std::int64_t count, std::int64_t goal)
     return std::min(drunk / target, 1.0);
 }
 
-std::int64_t BexoPoseReel::hourIndex(Instant date)
+std::int64_t MascotPoseReel::hourIndex(Instant date)
 {
     return static_cast<std::int64_t>(std::trunc(date.secondsSince1970() / 3600));
 }
 
-std::vector<int> BexoPoseReel::deck(std::uint64_t deckNumber, int count)
+std::vector<int> MascotPoseReel::deck(std::uint64_t deckNumber, int count)
 {
     std::vector<int> positions(static_cast<std::size_t>(std::max(count, 0)));
     for (int i = 0; i < count; ++i) positions[static_cast<std::size_t>(i)] = i;
@@ -41,7 +41,7 @@ std::vector<int> BexoPoseReel::deck(std::uint64_t deckNumber, int count)
     return positions;
 }
 
-int BexoPoseReel::index(std::int64_t hourIndex, int count)
+int MascotPoseReel::index(std::int64_t hourIndex, int count)
 {
     if (count < 2) return 0;
     const std::int64_t hour = std::max<std::int64_t>(hourIndex, 0);
@@ -56,7 +56,7 @@ int BexoPoseReel::index(std::int64_t hourIndex, int count)
     return (last + 1) % count;
 }
 
-std::string BexoPoseReel::pose(std::int64_t hourIndex, const std::vector<std::string>& poses)
+std::string MascotPoseReel::pose(std::int64_t hourIndex, const std::vector<std::string>& poses)
 {
     if (poses.empty()) return {};
     return poses[static_cast<std::size_t>(index(hourIndex, static_cast<int>(poses.size())))];

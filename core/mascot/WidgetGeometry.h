@@ -21,8 +21,8 @@ struct WaterFill {
     static double fraction(std::int64_t count, std::int64_t goal);
 };
 
-struct BexoPoseReel {
-    BexoPoseReel() = delete;
+struct MascotPoseReel {
+    MascotPoseReel() = delete;
 
     static constexpr std::array<std::string_view, 5> companion { "WaterPouty", "WaterBored", "WaterGlass",
         "WaterTricks", "WaterThumbs" };

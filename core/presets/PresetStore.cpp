@@ -29,7 +29,7 @@ PresetStore::Accents accentsFrom(const PresetStore::AccentTexts& texts)
     PresetStore::Accents accents;
     for (const auto& [key, value] : texts) {
         auto id = Uuid::fromText(key);
-        auto accent = fromText<BexoAccent>(value);
+        auto accent = fromText<Accent>(value);
         if (id && accent) accents[*id] = *accent;
     }
     return accents;
@@ -63,7 +63,7 @@ std::vector<TimerPreset> loadPresets(const Preferences& defaults, std::string_vi
 
 PresetStore::Accents loadAccents(const Preferences& defaults)
 {
-    auto dictionary = defaults.dictionary(BexoDefaults::presetAccentsKey);
+    auto dictionary = defaults.dictionary(PresetDefaults::presetAccentsKey);
     if (!dictionary) return {};
     PresetStore::AccentTexts texts;
     for (const auto& [key, value] : dictionary->items()) {
@@ -112,7 +112,7 @@ const std::string& PresetStore::resetTitle()
     return title;
 }
 
-std::optional<BexoAccent> PresetStore::accent(const Uuid& id) const
+std::optional<Accent> PresetStore::accent(const Uuid& id) const
 {
     const auto& accents = presetAccents.get();
     auto it = accents.find(id);
@@ -120,7 +120,7 @@ std::optional<BexoAccent> PresetStore::accent(const Uuid& id) const
     return it->second;
 }
 
-void PresetStore::setAccent(std::optional<BexoAccent> accent, const Uuid& id)
+void PresetStore::setAccent(std::optional<Accent> accent, const Uuid& id)
 {
     Accents accents = presetAccents.get();
     if (accent)
@@ -198,7 +198,7 @@ void PresetStore::persistAccents()
 {
     PreferenceValue dictionary = PreferenceValue::object();
     for (const auto& [key, value] : syncedAccents()) dictionary[key] = value;
-    defaults_.set(BexoDefaults::presetAccentsKey, std::move(dictionary));
+    defaults_.set(PresetDefaults::presetAccentsKey, std::move(dictionary));
     notifyLocalPersist();
 }
 

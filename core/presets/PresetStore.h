@@ -11,10 +11,10 @@
 #include <string_view>
 #include <vector>
 
-#include "core/design/BexoAccent.h"
+#include "core/design/Accent.h"
 #include "core/foundation/Signal.h"
 #include "core/foundation/Uuid.h"
-#include "core/presets/BexoDefaults.h"
+#include "core/presets/PresetDefaults.h"
 #include "core/presets/TimerPreset.h"
 #include "platform/Preferences.h"
 
@@ -22,13 +22,13 @@ namespace bexo {
 
 class PresetStore final {
 public:
-    using Accents = std::map<Uuid, BexoAccent>;
+    using Accents = std::map<Uuid, Accent>;
     // Identifier text -> accent raw text, as stored and synced.
     using AccentTexts = std::map<std::string, std::string>;
 
     // The store must not outlive `defaults`. Loading writes and publishes
     // nothing.
-    PresetStore(Preferences& defaults, std::string_view storageKey = BexoDefaults::presetsKey);
+    PresetStore(Preferences& defaults, std::string_view storageKey = PresetDefaults::presetsKey);
     PresetStore(const PresetStore&) = delete;
     PresetStore& operator=(const PresetStore&) = delete;
 
@@ -39,9 +39,9 @@ public:
     // Called after each local write of the presets or the accents.
     std::function<void()> onLocalPersist;
 
-    std::optional<BexoAccent> accent(const Uuid& id) const;
+    std::optional<Accent> accent(const Uuid& id) const;
     // No accent removes the entry.
-    void setAccent(std::optional<BexoAccent> accent, const Uuid& id);
+    void setAccent(std::optional<Accent> accent, const Uuid& id);
 
     std::vector<double> snapSeconds() const;
     // The first preset within 0.51 seconds of `seconds`.

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "core/sync/BexoSyncKey.h"
+#include "core/sync/SyncKey.h"
 
 namespace bexo {
 
@@ -48,8 +48,8 @@ LocationKeyValueBackend::~LocationKeyValueBackend()
 
 bool LocationKeyValueBackend::isStoredKey(std::string_view key)
 {
-    return key == BexoSyncKey::presets || key == BexoSyncKey::desk || key == BexoSyncKey::session
-        || key == BexoSyncKey::stack;
+    return key == SyncKey::presets || key == SyncKey::desk || key == SyncKey::session
+        || key == SyncKey::stack;
 }
 
 void LocationKeyValueBackend::attach(std::shared_ptr<SyncLocation> location)

@@ -32,8 +32,8 @@ private:
 };
 
 // Constants the timer falls back to when nothing else says otherwise.
-struct BexoPomodoroDefaults {
-    BexoPomodoroDefaults() = delete;
+struct PomodoroDefaults {
+    PomodoroDefaults() = delete;
     static constexpr int roundsPerSet = 4;
 };
 

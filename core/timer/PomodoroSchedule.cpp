@@ -18,7 +18,7 @@ std::int64_t nextRound(std::int64_t round)
 
 } // namespace
 
-BexoRingSound PomodoroUpcomingEnd::sound() const
+RingSound PomodoroUpcomingEnd::sound() const
 {
     return PomodoroPhaseEnd::sound(ended);
 }
@@ -45,9 +45,9 @@ std::vector<PomodoroUpcomingEnd> PomodoroSchedule::upcomingEnds(
     return ends;
 }
 
-BexoRingSound PomodoroPhaseEnd::sound(PomodoroPhase ended)
+RingSound PomodoroPhaseEnd::sound(PomodoroPhase ended)
 {
-    return ended == PomodoroPhase::shortBreak ? BexoRingSound::pulseToFocus : BexoRingSound::pulseToBreak;
+    return ended == PomodoroPhase::shortBreak ? RingSound::pulseToFocus : RingSound::pulseToBreak;
 }
 
 bool PomodoroPhaseEnd::completesPomodoro(PomodoroPhase ended)

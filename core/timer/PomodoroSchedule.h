@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/foundation/Instant.h"
-#include "core/timer/BexoRingSound.h"
+#include "core/timer/RingSound.h"
 #include "core/timer/PomodoroLengths.h"
 #include "core/timer/TimerPhase.h"
 
@@ -22,7 +22,7 @@ struct PomodoroUpcomingEnd {
 
     bool completesPomodoro() const { return ended == PomodoroPhase::longBreak; }
     bool postsBanner() const { return completesPomodoro(); }
-    BexoRingSound sound() const;
+    RingSound sound() const;
 
     bool operator==(const PomodoroUpcomingEnd&) const = default;
 };
@@ -39,7 +39,7 @@ struct PomodoroSchedule {
 struct PomodoroPhaseEnd {
     PomodoroPhaseEnd() = delete;
 
-    static BexoRingSound sound(PomodoroPhase ended);
+    static RingSound sound(PomodoroPhase ended);
     static bool completesPomodoro(PomodoroPhase ended);
     // The last focus phase of the cycle is over.
     static bool endsSession(PomodoroPhase ended, std::int64_t round, std::int64_t rounds);

@@ -14,7 +14,7 @@ void sampleBottle(ShotModel& shot, const std::string& name, int milliliters, int
 {
     TimerModel& model = *shot.model;
     model.idleOnce = false;
-    const BexoDrink drink { Uuid::random(), name, milliliters };
+    const Drink drink { Uuid::random(), name, milliliters };
     model.water().setDrinks({ drink });
     model.water().setDefaultDrink(drink.id);
     model.water().setGoalMilliliters(12500);

@@ -13,7 +13,7 @@
 
 namespace bexo {
 
-class BexoUpdater;
+class AppUpdater;
 class TimerModel;
 
 enum class ShotMode {
@@ -47,7 +47,7 @@ bool isScreenshotLaunch(const std::vector<std::string>& arguments);
 
 // The updater the app would run with, which the popover's pictures show on
 // their About page; bexo-shots sets it, none elsewhere.
-std::shared_ptr<BexoUpdater>& shotAppUpdater();
+std::shared_ptr<AppUpdater>& shotAppUpdater();
 
 // Runs the mode the arguments ask for and answers the exit status: 0, or 1
 // once any failure line was printed. A flag without its value writes nothing.

@@ -2,10 +2,10 @@
 
 #include <filesystem>
 
-#include "app/updates/BexoUpdater.h"
-#include "devtools/shots/BexoJournalMacShot.h"
-#include "devtools/shots/BexoPomodoroStopShot.h"
-#include "devtools/shots/BexoPopoverFitShot.h"
+#include "app/updates/AppUpdater.h"
+#include "devtools/shots/JournalPageShot.h"
+#include "devtools/shots/PomodoroStopShot.h"
+#include "devtools/shots/PopoverFitShot.h"
 #include "devtools/shots/ShotLaunch.h"
 #include "platform/linux/JsonFilePreferences.h"
 
@@ -20,9 +20,9 @@ int exitStatus(const ShotOutput& output)
 
 } // namespace
 
-std::shared_ptr<BexoUpdater>& shotAppUpdater()
+std::shared_ptr<AppUpdater>& shotAppUpdater()
 {
-    static std::shared_ptr<BexoUpdater> updater;
+    static std::shared_ptr<AppUpdater> updater;
     return updater;
 }
 
@@ -60,27 +60,27 @@ int runScreenshotLaunch(const std::vector<std::string>& arguments, TimerModel& a
 
     switch (launch->mode) {
     case ShotMode::pomodoroStop:
-        BexoPomodoroStopShot::write(appModel,
-            BexoPomodoroStopShot::storedAccent(JsonFilePreferences::standardSuitePath()),
+        PomodoroStopShot::write(appModel,
+            PomodoroStopShot::storedAccent(JsonFilePreferences::standardSuitePath()),
             std::filesystem::path(*launch->value), launch->dark, output);
         break;
     case ShotMode::journal:
-        BexoJournalMacShot::writeAll(std::filesystem::path(*launch->value), output);
+        JournalPageShot::writeAll(std::filesystem::path(*launch->value), output);
         break;
     case ShotMode::popoverPages:
-        BexoPopoverFitShot::writeAll(std::filesystem::path(*launch->value), launch->language, output);
+        PopoverFitShot::writeAll(std::filesystem::path(*launch->value), launch->language, output);
         break;
     case ShotMode::parity:
         if (!acceptsShotLanguage(launch->probeLanguage(), output)) break;
-        BexoPopoverFitShot::writeParity(launch->probeLanguage(), output);
+        PopoverFitShot::writeParity(launch->probeLanguage(), output);
         break;
     case ShotMode::liveIdle:
         if (!acceptsShotLanguage(launch->probeLanguage(), output)) break;
-        BexoPopoverFitShot::writeLiveIdle(launch->probeLanguage(), output);
+        PopoverFitShot::writeLiveIdle(launch->probeLanguage(), output);
         break;
     case ShotMode::liveEdit:
         if (!acceptsShotLanguage(launch->probeLanguage(), output)) break;
-        BexoPopoverFitShot::writeLiveEdit(launch->probeLanguage(), output);
+        PopoverFitShot::writeLiveEdit(launch->probeLanguage(), output);
         break;
     }
     return exitStatus(output);

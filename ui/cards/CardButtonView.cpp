@@ -16,9 +16,9 @@ SoftButtonLabel labelOf(const CardButton& button)
     SoftButtonLabel label;
     label.symbol = button.symbol;
     label.symbolSize = 13;
-    label.symbolWeight = BexoSoft::Weight::bold;
+    label.symbolWeight = DesignTokens::Weight::bold;
     if (!button.iconOnly) label.text = QString::fromStdString(button.title);
-    label.font = BexoSoft::Fonts::button(14);
+    label.font = DesignTokens::Fonts::button(14);
     label.minimumScale = 0.8;
     return label;
 }

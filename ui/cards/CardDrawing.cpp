@@ -16,7 +16,7 @@ namespace {
 
 QFont pillFont()
 {
-    return SoftTypeface::font(BexoSoft::Fonts::text(12, BexoSoft::Weight::semibold, BexoSoft::TextStyle::body));
+    return SoftTypeface::font(DesignTokens::Fonts::text(12, DesignTokens::Weight::semibold, DesignTokens::TextStyle::body));
 }
 
 qreal trackedWidth(const QString& text, const QFont& font, qreal tracking)

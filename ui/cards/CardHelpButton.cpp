@@ -11,7 +11,7 @@ namespace bexo {
 
 CardHelpButton::CardHelpButton(QColor ink, QWidget* parent)
     : SoftButton(
-        SoftButtonLabel::symbolOnly("questionmark.circle.fill", 18, BexoSoft::Weight::regular, QSizeF(36, 36)), parent)
+        SoftButtonLabel::symbolOnly("questionmark.circle.fill", 18, DesignTokens::Weight::regular, QSizeF(36, 36)), parent)
     , ink_(std::move(ink))
 {
     setFixedSize(36, 36);

@@ -28,22 +28,22 @@ namespace bexo {
 
 namespace {
 
-using S = BexoSoft::Swatches;
+using S = DesignTokens::Swatches;
 constexpr qreal kSpacing = 12;
 
 QFont nameFont()
 {
-    return SoftTypeface::font(BexoSoft::Fonts::text(14, BexoSoft::Weight::semibold, BexoSoft::TextStyle::body));
+    return SoftTypeface::font(DesignTokens::Fonts::text(14, DesignTokens::Weight::semibold, DesignTokens::TextStyle::body));
 }
 
 QFont titleFont()
 {
-    return SoftTypeface::font(BexoSoft::Fonts::display(30, BexoSoft::Weight::heavy, BexoSoft::TextStyle::body));
+    return SoftTypeface::font(DesignTokens::Fonts::display(30, DesignTokens::Weight::heavy, DesignTokens::TextStyle::body));
 }
 
 QFont exampleFont()
 {
-    return SoftTypeface::font(BexoSoft::Fonts::text(13, BexoSoft::Weight::semibold, BexoSoft::TextStyle::body));
+    return SoftTypeface::font(DesignTokens::Fonts::text(13, DesignTokens::Weight::semibold, DesignTokens::TextStyle::body));
 }
 
 QFont inviteFont()
@@ -56,7 +56,7 @@ QFont inviteFont()
 
 } // namespace
 
-LiveCard::LiveCard(std::shared_ptr<TimerModel> model, std::shared_ptr<BexoTimer> slot, Options options, QWidget* parent)
+LiveCard::LiveCard(std::shared_ptr<TimerModel> model, std::shared_ptr<Timer> slot, Options options, QWidget* parent)
     : QWidget(parent)
     , model_(std::move(model))
     , slot_(std::move(slot))
@@ -230,7 +230,7 @@ void LiveCard::buildButtons()
     if (idleTimer) {
         if (options_.bare) {
             auto* square = new SoftSquareIconButton(
-                SoftButtonLabel::symbolOnly("questionmark", 12, BexoSoft::Weight::bold), false, this);
+                SoftButtonLabel::symbolOnly("questionmark", 12, DesignTokens::Weight::bold), false, this);
             square->setToolTip(q(cardText("How to schedule timers")));
             square->setAccessibleName(q(cardText("How to schedule timers")));
             help_ = square;
@@ -244,7 +244,7 @@ void LiveCard::buildButtons()
             const MicButtonContent content
                 = MicButtonContent::of(options_.bare, s.missedCatch, s.denied, s.listening, s.shortcutGlyphs);
             auto* mic = new SoftSquareIconButton(
-                SoftButtonLabel::symbolOnly(content.symbol, 13, BexoSoft::Weight::semibold), false, this);
+                SoftButtonLabel::symbolOnly(content.symbol, 13, DesignTokens::Weight::semibold), false, this);
             mic->setToolTip(q(content.tooltip));
             mic->setAccessibleName(q(content.accessibilityLabel));
             connect(mic, &QAbstractButton::clicked, this, [this] {
@@ -309,7 +309,7 @@ LiveCard::Frames LiveCard::frames(qreal width) const
     f.header = next(24);
     if (options_.kind == LiveCardKind::done)
         f.title = next(SoftText::height(q(LiveCardContent::doneTitle()), titleFont(), inner, 2));
-    const QFont clock = displayMonoFont(LiveCardContent::clockSize(options_.bare), BexoSoft::Weight::heavy);
+    const QFont clock = displayMonoFont(LiveCardContent::clockSize(options_.bare), DesignTokens::Weight::heavy);
     f.clock = next(std::ceil(QFontMetricsF(clock).height()));
     if (options_.kind != LiveCardKind::done) f.bar = next(options_.bare ? 0 : 8);
     if (!buttons_.empty()) f.buttons = next(buttons_.front().height);
@@ -391,7 +391,7 @@ void LiveCard::openEditor()
     settings.initial = LiveCardContent::clockText(*slot_);
     settings.size = LiveCardContent::clockSize(options_.bare);
     settings.kern = LiveCardContent::clockTracking(options_.bare);
-    settings.weight = BexoSoft::Weight::black;
+    settings.weight = DesignTokens::Weight::black;
     settings.color = ink();
     settings.startsOnReturn = true;
     settings.sentences = options_.readsSentences && slot_->phase.get() == TimerPhase::idle;
@@ -569,7 +569,7 @@ void LiveCard::paintEvent(QPaintEvent*)
         const qreal tracking = LiveCardContent::clockTracking(options_.bare);
         const QRectF face = options_.bare ? f.clock.adjusted(0, 0, -84, 0) : f.clock.adjusted(16, 0, -16, 0);
         const QFont font = CardDrawing::fittedClock(clock,
-            displayMonoFont(LiveCardContent::clockSize(options_.bare), BexoSoft::Weight::heavy), face.width(), 0.65,
+            displayMonoFont(LiveCardContent::clockSize(options_.bare), DesignTokens::Weight::heavy), face.width(), 0.65,
             tracking);
         CardDrawing::drawClock(painter, face, clock, font, inkColor,
             (options_.bare ? Qt::AlignLeft : Qt::AlignHCenter) | Qt::AlignVCenter, tracking);

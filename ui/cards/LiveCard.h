@@ -69,10 +69,10 @@ public:
     };
 
     LiveCard(
-        std::shared_ptr<TimerModel> model, std::shared_ptr<BexoTimer> slot, Options options, QWidget* parent = nullptr);
+        std::shared_ptr<TimerModel> model, std::shared_ptr<Timer> slot, Options options, QWidget* parent = nullptr);
     ~LiveCard() override;
 
-    const BexoTimer& slot() const { return *slot_; }
+    const Timer& slot() const { return *slot_; }
     bool editingLength() const { return editingLength_; }
     bool showsScheduleHint() const { return hint_.shown; }
     const std::vector<CardButtonView*>& buttonViews() const { return buttonViews_; }
@@ -124,7 +124,7 @@ private:
     double fraction() const;
 
     std::shared_ptr<TimerModel> model_;
-    std::shared_ptr<BexoTimer> slot_;
+    std::shared_ptr<Timer> slot_;
     Options options_;
     bool editingLength_ = false;
     // The field stays open for dictated or held text.

@@ -18,7 +18,7 @@ namespace bexo {
 
 namespace {
 
-using S = BexoSoft::Swatches;
+using S = DesignTokens::Swatches;
 constexpr qreal kLeading = 14;
 constexpr qreal kTrailing = 8;
 constexpr qreal kSpacing = 10;
@@ -34,7 +34,7 @@ QColor colorOf(SoftLookColor look)
 } // namespace
 
 OtherTimerRow::OtherTimerRow(
-    std::shared_ptr<TimerModel> model, std::shared_ptr<BexoTimer> slot, int listNumber, QWidget* parent)
+    std::shared_ptr<TimerModel> model, std::shared_ptr<Timer> slot, int listNumber, QWidget* parent)
     : QWidget(parent)
     , model_(std::move(model))
     , slot_(std::move(slot))
@@ -200,7 +200,7 @@ void OtherTimerRow::paintEvent(QPaintEvent*)
 
     const int buttons = (pause_ ? 1 : 0) + (last_ ? 1 : 0);
     const qreal right = width() - kTrailing - buttons * (kButton + kSpacing);
-    const QFont clockFont = displayMonoFont(20, BexoSoft::Weight::bold);
+    const QFont clockFont = displayMonoFont(20, DesignTokens::Weight::bold);
     const QString clock = q(content_.clock);
     const qreal clockWidth = MonoDigits::width(clock, clockFont);
     const QColor ink = content_.queued ? SoftColors::color(S::ink, this) : SoftColors::tileSoft(S::ink, isDark);
@@ -209,8 +209,8 @@ void OtherTimerRow::paintEvent(QPaintEvent*)
     painter.setPen(content_.softClock ? soft : ink);
     MonoDigits::drawCentered(painter, clockRect, clock, clockFont);
 
-    const QFont titleFont = SoftTypeface::font(BexoSoft::Fonts::label(13));
-    const QFont captionFont = SoftTypeface::font(BexoSoft::Fonts::caption(11));
+    const QFont titleFont = SoftTypeface::font(DesignTokens::Fonts::label(13));
+    const QFont captionFont = SoftTypeface::font(DesignTokens::Fonts::caption(11));
     const qreal textWidth = clockRect.left() - kSpacing - kLeading;
     const qreal titleHeight = QFontMetricsF(titleFont).height();
     const qreal captionHeight = content_.caption ? QFontMetricsF(captionFont).height() + 1 : 0;

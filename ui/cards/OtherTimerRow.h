@@ -20,7 +20,7 @@ class OtherTimerRow : public QWidget {
     Q_OBJECT
 public:
     OtherTimerRow(
-        std::shared_ptr<TimerModel> model, std::shared_ptr<BexoTimer> slot, int listNumber, QWidget* parent = nullptr);
+        std::shared_ptr<TimerModel> model, std::shared_ptr<Timer> slot, int listNumber, QWidget* parent = nullptr);
     ~OtherTimerRow() override;
 
     const OtherTimerRowContent& content() const { return content_; }
@@ -47,7 +47,7 @@ private:
     qreal lift() const;
 
     std::shared_ptr<TimerModel> model_;
-    std::shared_ptr<BexoTimer> slot_;
+    std::shared_ptr<Timer> slot_;
     int listNumber_;
     OtherTimerRowContent content_;
     SoftIconButton* pause_ = nullptr;

@@ -6,7 +6,7 @@
 #include <QPainter>
 
 #include "app/cards/MascotGeometry.h"
-#include "ui/cards/BexoStillView.h"
+#include "ui/cards/MascotStillView.h"
 #include "ui/cards/CardDrawing.h"
 #include "ui/cards/SegmentDotsView.h"
 #include "ui/design/MonoDigitFont.h"
@@ -24,12 +24,12 @@ constexpr qreal kSpacing = 12;
 
 QFont headlineFont()
 {
-    return SoftTypeface::font(BexoSoft::Fonts::display(22, BexoSoft::Weight::heavy, BexoSoft::TextStyle::body));
+    return SoftTypeface::font(DesignTokens::Fonts::display(22, DesignTokens::Weight::heavy, DesignTokens::TextStyle::body));
 }
 
 QFont timeFont(bool withMascot)
 {
-    return displayMonoFont(withMascot ? 64 : 72, BexoSoft::Weight::heavy);
+    return displayMonoFont(withMascot ? 64 : 72, DesignTokens::Weight::heavy);
 }
 
 } // namespace
@@ -39,7 +39,7 @@ PomodoroHero::PomodoroHero(Look look, PomodoroHeroValues values, QWidget* button
     , look_(std::move(look))
     , values_(std::move(values))
     , buttons_(buttons)
-    , still_(new BexoStillView(values_.pose, this))
+    , still_(new MascotStillView(values_.pose, this))
     , progress_(this)
 {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);

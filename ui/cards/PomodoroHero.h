@@ -11,7 +11,7 @@
 
 namespace bexo {
 
-class BexoStillView;
+class MascotStillView;
 
 class PomodoroHero : public QWidget {
     Q_OBJECT
@@ -56,7 +56,7 @@ private:
     Look look_;
     PomodoroHeroValues values_;
     QWidget* buttons_;
-    BexoStillView* still_;
+    MascotStillView* still_;
     LinearFraction progress_;
 };
 

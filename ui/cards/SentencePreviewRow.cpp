@@ -17,13 +17,13 @@ namespace bexo {
 
 namespace {
 
-using S = BexoSoft::Swatches;
+using S = DesignTokens::Swatches;
 constexpr SentenceFlowLayout kLayout { 6, 28 };
 constexpr qreal kArrow = 12; // the arrow's width with its gap
 
 QFont rowFont()
 {
-    return SoftTypeface::font(BexoSoft::Fonts::text(12, BexoSoft::Weight::semibold, BexoSoft::TextStyle::body));
+    return SoftTypeface::font(DesignTokens::Fonts::text(12, DesignTokens::Weight::semibold, DesignTokens::TextStyle::body));
 }
 
 } // namespace

@@ -25,21 +25,21 @@ const QColor kCream = QColor(251, 244, 234);
 QFont titleFont()
 {
     QFont font
-        = SoftTypeface::font(BexoSoft::Fonts::display(40, BexoSoft::Weight::heavy, BexoSoft::TextStyle::largeTitle));
+        = SoftTypeface::font(DesignTokens::Fonts::display(40, DesignTokens::Weight::heavy, DesignTokens::TextStyle::largeTitle));
     font.setLetterSpacing(QFont::AbsoluteSpacing, -1);
     return font;
 }
 
 QFont subtitleFont()
 {
-    return SoftTypeface::font(BexoSoft::Fonts::bodyStrong);
+    return SoftTypeface::font(DesignTokens::Fonts::bodyStrong);
 }
 
 // A capsule button: filled (the main one) or outlined, its title centred.
 class CapsuleButton final : public PressScaleButton {
 public:
     CapsuleButton(const QString& title, qreal size, bool filled, qreal height, QWidget* parent)
-        : PressScaleButton(SoftButtonLabel::textOnly(title, BexoSoft::Fonts::button(size)), parent)
+        : PressScaleButton(SoftButtonLabel::textOnly(title, DesignTokens::Fonts::button(size)), parent)
         , filled_(filled)
     {
         setAccessibleName(title);
@@ -67,7 +67,7 @@ private:
 
 } // namespace
 
-SoftTimesUpCard::SoftTimesUpCard(std::shared_ptr<TimerModel> model, std::shared_ptr<BexoTimer> slot, QWidget* parent)
+SoftTimesUpCard::SoftTimesUpCard(std::shared_ptr<TimerModel> model, std::shared_ptr<Timer> slot, QWidget* parent)
     : QWidget(parent)
     , model_(std::move(model))
     , slot_(std::move(slot))
@@ -144,8 +144,8 @@ void SoftTimesUpCard::paintEvent(QPaintEvent*)
     const Frames f = frames(width());
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillPath(SoftShape::roundedRect(QRectF(rect()), 20), SoftColors::color(BexoSoft::Swatches::coral, this));
-    const QColor onAccent = SoftColors::color(BexoSoft::Swatches::onAccent, this);
+    painter.fillPath(SoftShape::roundedRect(QRectF(rect()), 20), SoftColors::color(DesignTokens::Swatches::coral, this));
+    const QColor onAccent = SoftColors::color(DesignTokens::Swatches::onAccent, this);
     SoftText::drawLine(
         painter, f.title, q(content_.title), titleFont(), onAccent, Qt::AlignLeft | Qt::AlignVCenter, 0.7);
     if (!content_.subtitle.empty())

@@ -16,7 +16,7 @@ namespace bexo {
 class SoftTimesUpCard : public QWidget {
     Q_OBJECT
 public:
-    SoftTimesUpCard(std::shared_ptr<TimerModel> model, std::shared_ptr<BexoTimer> slot, QWidget* parent = nullptr);
+    SoftTimesUpCard(std::shared_ptr<TimerModel> model, std::shared_ptr<Timer> slot, QWidget* parent = nullptr);
 
     QAbstractButton* mainButton() const { return main_; }
     QAbstractButton* fiveMoreButton() const { return fiveMore_; }
@@ -39,7 +39,7 @@ private:
     Frames frames(qreal width) const;
 
     std::shared_ptr<TimerModel> model_;
-    std::shared_ptr<BexoTimer> slot_;
+    std::shared_ptr<Timer> slot_;
     TimesUpCardContent content_;
     QAbstractButton* main_;
     QAbstractButton* fiveMore_ = nullptr;

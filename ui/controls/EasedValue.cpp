@@ -21,7 +21,7 @@ void EasedValue::jumpTo(qreal value)
     if (changed_) changed_();
 }
 
-void EasedValue::moveTo(qreal target, const BexoSoft::Animation& motion, bool animate)
+void EasedValue::moveTo(qreal target, const DesignTokens::Animation& motion, bool animate)
 {
     const int ms = SoftMotion::durationMs(motion);
     if (!animate || ms <= 0) {

@@ -7,7 +7,7 @@
 
 #include <QVariantAnimation>
 
-#include "core/design/BexoSoft.h"
+#include "core/design/DesignTokens.h"
 
 namespace bexo {
 
@@ -16,7 +16,7 @@ public:
     explicit EasedValue(qreal value, std::function<void()> changed);
 
     qreal value() const { return value_; }
-    void moveTo(qreal target, const BexoSoft::Animation& motion, bool animate);
+    void moveTo(qreal target, const DesignTokens::Animation& motion, bool animate);
     void jumpTo(qreal value);
 
 private:

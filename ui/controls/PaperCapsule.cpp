@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-#include "core/design/BexoSoft.h"
+#include "core/design/DesignTokens.h"
 #include "ui/design/SoftColors.h"
 #include "ui/design/SoftShape.h"
 
@@ -13,7 +13,7 @@ void PaperCapsule::paintEvent(QPaintEvent*)
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const bool dark = SoftColors::appearanceOf(this) == Appearance::dark;
-    p.fillPath(SoftShape::capsule(QRectF(rect())), SoftColors::tileSoft(BexoSoft::Swatches::paper, dark));
+    p.fillPath(SoftShape::capsule(QRectF(rect())), SoftColors::tileSoft(DesignTokens::Swatches::paper, dark));
 }
 
 } // namespace bexo

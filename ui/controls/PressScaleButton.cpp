@@ -34,7 +34,7 @@ void PressScaleButton::paintButton(QPainter& painter)
 void PressScaleButton::paintContent(QPainter& painter, const QRectF& bounds)
 {
     const QColor color
-        = label().color.isSet() ? label().color.resolve(this) : SoftColors::color(BexoSoft::Swatches::ink, this);
+        = label().color.isSet() ? label().color.resolve(this) : SoftColors::color(DesignTokens::Swatches::ink, this);
     label().draw(painter, bounds, color);
 }
 

@@ -12,7 +12,7 @@ namespace bexo {
 
 namespace {
 
-constexpr BexoSoft::Animation kEaseOut012 { BexoSoft::Animation::Kind::easeOut, 0.12, 0, 0, 0 };
+constexpr DesignTokens::Animation kEaseOut012 { DesignTokens::Animation::Kind::easeOut, 0.12, 0, 0, 0 };
 
 } // namespace
 
@@ -70,12 +70,12 @@ bool SoftButton::reduceMotion() const
     return SoftEnvironment::reduceMotion(this);
 }
 
-BexoSoft::Animation SoftButton::pressMotion(bool) const
+DesignTokens::Animation SoftButton::pressMotion(bool) const
 {
     return kEaseOut012;
 }
 
-BexoSoft::Animation SoftButton::hoverMotion() const
+DesignTokens::Animation SoftButton::hoverMotion() const
 {
     return kEaseOut012;
 }

@@ -6,7 +6,7 @@
 
 #include <QAbstractButton>
 
-#include "core/design/BexoSoft.h"
+#include "core/design/DesignTokens.h"
 #include "ui/controls/EasedValue.h"
 #include "ui/controls/SoftButtonLabel.h"
 
@@ -34,8 +34,8 @@ public:
 protected:
     bool reduceMotion() const;
     // The motion to the new pressed state; none when it applies at once.
-    virtual BexoSoft::Animation pressMotion(bool down) const;
-    virtual BexoSoft::Animation hoverMotion() const;
+    virtual DesignTokens::Animation pressMotion(bool down) const;
+    virtual DesignTokens::Animation hoverMotion() const;
     virtual void pressBegan() { }
     // The shape that takes clicks, in widget coordinates.
     virtual QPainterPath hitShape() const;

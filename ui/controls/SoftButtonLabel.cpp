@@ -12,7 +12,7 @@
 
 namespace bexo {
 
-SoftButtonLabel SoftButtonLabel::symbolOnly(std::string name, qreal size, BexoSoft::Weight weight, QSizeF frame)
+SoftButtonLabel SoftButtonLabel::symbolOnly(std::string name, qreal size, DesignTokens::Weight weight, QSizeF frame)
 {
     SoftButtonLabel label;
     label.symbol = std::move(name);
@@ -22,7 +22,7 @@ SoftButtonLabel SoftButtonLabel::symbolOnly(std::string name, qreal size, BexoSo
     return label;
 }
 
-SoftButtonLabel SoftButtonLabel::textOnly(QString text, BexoSoft::FontRole font)
+SoftButtonLabel SoftButtonLabel::textOnly(QString text, DesignTokens::FontRole font)
 {
     SoftButtonLabel label;
     label.text = std::move(text);

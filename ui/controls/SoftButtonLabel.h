@@ -8,7 +8,7 @@
 #include <QRectF>
 #include <QString>
 
-#include "core/design/BexoSoft.h"
+#include "core/design/DesignTokens.h"
 #include "ui/controls/SoftTint.h"
 
 class QPainter;
@@ -19,8 +19,8 @@ struct SoftButtonLabel {
     QString text;
     std::string symbol; // a symbol name of the icon set, or empty
     qreal symbolSize = 12; // as a glyph of the system font at this size
-    BexoSoft::Weight symbolWeight = BexoSoft::Weight::semibold;
-    BexoSoft::FontRole font = BexoSoft::Fonts::button(13);
+    DesignTokens::Weight symbolWeight = DesignTokens::Weight::semibold;
+    DesignTokens::FontRole font = DesignTokens::Fonts::button(13);
     SoftTint color; // unset: the style's colour
     qreal spacing = 6; // between symbol and text
     bool symbolTrailing = false; // the symbol after the text
@@ -28,8 +28,8 @@ struct SoftButtonLabel {
     qreal minimumScale = 1; // the text shrinks to this before it is cut
     QSizeF frame; // a fixed frame (symbol buttons); empty: the content's size
 
-    static SoftButtonLabel symbolOnly(std::string name, qreal size, BexoSoft::Weight weight, QSizeF frame = {});
-    static SoftButtonLabel textOnly(QString text, BexoSoft::FontRole font);
+    static SoftButtonLabel symbolOnly(std::string name, qreal size, DesignTokens::Weight weight, QSizeF frame = {});
+    static SoftButtonLabel textOnly(QString text, DesignTokens::FontRole font);
 
     QSizeF idealSize() const;
     // Centred in `rect`.

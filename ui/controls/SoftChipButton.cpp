@@ -41,7 +41,7 @@ void SoftChipButton::paintButton(QPainter& painter)
         blendStates(
             fill(false, false), fill(false, true), fill(true, false), fill(true, true), pressAmount(), hoverAmount()));
     const QColor color
-        = label().color.isSet() ? label().color.resolve(this) : SoftColors::color(BexoSoft::Swatches::ink, this);
+        = label().color.isSet() ? label().color.resolve(this) : SoftColors::color(DesignTokens::Swatches::ink, this);
     label().draw(painter, rect(), color);
 }
 

@@ -13,7 +13,7 @@ namespace bexo {
 
 namespace {
 
-constexpr BexoSoft::Animation kFade { BexoSoft::Animation::Kind::easeOut, 0.12, 0, 0, 0 };
+constexpr DesignTokens::Animation kFade { DesignTokens::Animation::Kind::easeOut, 0.12, 0, 0, 0 };
 
 } // namespace
 
@@ -78,7 +78,7 @@ void SoftHoverRow::paintEvent(QPaintEvent*)
     if (highlight_.value() <= 0) return;
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    QColor fill = SoftColors::color(BexoSoft::Swatches::paperCard, this);
+    QColor fill = SoftColors::color(DesignTokens::Swatches::paperCard, this);
     fill.setAlphaF(float(highlightOpacity * highlight_.value()));
     p.fillPath(SoftShape::roundedRect(rect(), highlightRadius), fill);
 }

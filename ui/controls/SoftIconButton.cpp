@@ -10,7 +10,7 @@ namespace bexo {
 
 SoftIconButton::SoftIconButton(const std::string& systemImage, const QString& label, qreal size, QWidget* parent)
     : SoftPillStyleButton(
-        SoftButtonLabel::symbolOnly(systemImage, symbolSize(size), BexoSoft::Weight::bold, QSizeF(size, size)),
+        SoftButtonLabel::symbolOnly(systemImage, symbolSize(size), DesignTokens::Weight::bold, QSizeF(size, size)),
         SoftPillLook::outline, parent)
 {
     setAccessibleName(label);

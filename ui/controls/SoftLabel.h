@@ -6,7 +6,7 @@
 #include <QMargins>
 #include <QWidget>
 
-#include "core/design/BexoSoft.h"
+#include "core/design/DesignTokens.h"
 #include "ui/controls/SoftTint.h"
 
 namespace bexo {
@@ -15,8 +15,8 @@ class SoftLabel : public QWidget {
     Q_OBJECT
 public:
     struct Look {
-        BexoSoft::FontRole font = BexoSoft::Fonts::body;
-        SoftTint color = BexoSoft::Swatches::ink;
+        DesignTokens::FontRole font = DesignTokens::Fonts::body;
+        SoftTint color = DesignTokens::Swatches::ink;
         int maxLines = 0; // 0: as many as it needs
         bool singleLine = false; // one line, shrinking then cut
         qreal minimumScale = 1;

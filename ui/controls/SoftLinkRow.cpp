@@ -9,10 +9,10 @@
 
 namespace bexo {
 
-using S = BexoSoft::Swatches;
-using F = BexoSoft::Fonts;
-using W = BexoSoft::Weight;
-using T = BexoSoft::TextStyle;
+using S = DesignTokens::Swatches;
+using F = DesignTokens::Fonts;
+using W = DesignTokens::Weight;
+using T = DesignTokens::TextStyle;
 
 SoftLinkRow::SoftLinkRow(const std::string& icon, SoftTint tint, const QString& title, std::optional<QString> value,
     std::function<void()> action, QWidget* parent)

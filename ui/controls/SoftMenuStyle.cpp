@@ -24,7 +24,7 @@ QString hex(const QColor& colour)
 
 void SoftMenuStyle::apply(QMenu& menu, Appearance appearance)
 {
-    using S = BexoSoft::Swatches;
+    using S = DesignTokens::Swatches;
     if (!menu.findChild<RoundedWindowMask*>()) {
         menu.setWindowFlags(menu.windowFlags() | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
         // See-through corners need a compositor; without one the menu is
@@ -36,7 +36,7 @@ void SoftMenuStyle::apply(QMenu& menu, Appearance appearance)
             return outline;
         });
     }
-    menu.setFont(SoftTypeface::font(BexoSoft::Fonts::text(13, BexoSoft::Weight::semibold, BexoSoft::TextStyle::body)));
+    menu.setFont(SoftTypeface::font(DesignTokens::Fonts::text(13, DesignTokens::Weight::semibold, DesignTokens::TextStyle::body)));
     menu.setStyleSheet(QStringLiteral("QMenu { background: %1; border: 1px solid %2; border-radius: %4px; padding: 6px; }"
                                       "QMenu::item { color: %3; padding: 7px 26px 7px 12px; border-radius: 8px; }"
                                       "QMenu::item:selected { background: %2; }"

@@ -5,7 +5,7 @@
 
 class QMenu;
 
-#include "core/design/BexoSoft.h"
+#include "core/design/DesignTokens.h"
 
 namespace bexo {
 

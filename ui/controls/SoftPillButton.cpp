@@ -6,7 +6,7 @@ namespace {
 
 SoftButtonLabel titleLabel(const QString& title)
 {
-    auto label = SoftButtonLabel::textOnly(title, BexoSoft::Fonts::button(13));
+    auto label = SoftButtonLabel::textOnly(title, DesignTokens::Fonts::button(13));
     label.minimumScale = 0.8;
     label.horizontalPadding = 12;
     return label;

@@ -15,10 +15,10 @@ namespace bexo {
 
 namespace {
 
-constexpr BexoSoft::Animation kKeyDown { BexoSoft::Animation::Kind::easeOut, 0.05, 0, 0, 0 };
-constexpr BexoSoft::Animation kKeyUpReduced { BexoSoft::Animation::Kind::easeOut, 0.12, 0, 0, 0 };
-constexpr BexoSoft::Animation kKeyUp { BexoSoft::Animation::Kind::spring, 0, 0.28, 0.5, 0 };
-constexpr BexoSoft::Animation kFlat { BexoSoft::Animation::Kind::easeOut, 0.12, 0, 0, 0 };
+constexpr DesignTokens::Animation kKeyDown { DesignTokens::Animation::Kind::easeOut, 0.05, 0, 0, 0 };
+constexpr DesignTokens::Animation kKeyUpReduced { DesignTokens::Animation::Kind::easeOut, 0.12, 0, 0, 0 };
+constexpr DesignTokens::Animation kKeyUp { DesignTokens::Animation::Kind::spring, 0, 0.28, 0.5, 0 };
+constexpr DesignTokens::Animation kFlat { DesignTokens::Animation::Kind::easeOut, 0.12, 0, 0, 0 };
 
 QColor withAlpha(QColor c, qreal alpha)
 {
@@ -73,7 +73,7 @@ qreal SoftPillStyleButton::currentScale() const
     return 1 + (pressed - 1) * std::clamp<qreal>(pressAmount(), 0, 1);
 }
 
-BexoSoft::Animation SoftPillStyleButton::pressMotion(bool down) const
+DesignTokens::Animation SoftPillStyleButton::pressMotion(bool down) const
 {
     if (!ButtonLooks::isKeyLook(look_)) return kFlat;
     if (down) return kKeyDown;
@@ -143,13 +143,13 @@ void SoftPillStyleButton::paintFlat(QPainter& painter)
         const auto swatch = ButtonLooks::flatFill(pressed, hovered);
         // Clear is the hover fill at no opacity, so a fade keeps its hue.
         return swatch ? SoftColors::color(*swatch, this)
-                      : withAlpha(SoftColors::color(BexoSoft::Swatches::paperCard, this), 0);
+                      : withAlpha(SoftColors::color(DesignTokens::Swatches::paperCard, this), 0);
     };
     const QColor fillColor = blendStates(fill(false, false), fill(false, true), fill(true, false), fill(true, true),
         std::clamp<qreal>(pressAmount(), 0, 1), hoverAmount());
     const QPainterPath shape = SoftShape::capsule(r);
     if (fillColor.alpha() > 0) painter.fillPath(shape, fillColor);
-    const QColor ink = SoftColors::color(BexoSoft::Swatches::ink, this);
+    const QColor ink = SoftColors::color(DesignTokens::Swatches::ink, this);
     const qreal half = ButtonLooks::flatOutline / 2;
     painter.strokePath(SoftShape::capsule(r.adjusted(half, half, -half, -half)), QPen(ink, ButtonLooks::flatOutline));
     label().draw(painter, r, ink);

@@ -26,7 +26,7 @@ public:
     qreal currentScale() const;
 
 protected:
-    BexoSoft::Animation pressMotion(bool down) const override;
+    DesignTokens::Animation pressMotion(bool down) const override;
     void pressBegan() override;
     QPainterPath hitShape() const override;
     void paintButton(QPainter& painter) override;

@@ -13,9 +13,9 @@ namespace bexo {
 
 namespace {
 
-BexoSoft::FontRole titleFont()
+DesignTokens::FontRole titleFont()
 {
-    return BexoSoft::Fonts::text(13, BexoSoft::Weight::regular, BexoSoft::TextStyle::body);
+    return DesignTokens::Fonts::text(13, DesignTokens::Weight::regular, DesignTokens::TextStyle::body);
 }
 
 } // namespace
@@ -52,7 +52,7 @@ void SoftRadioRow::paintEvent(QPaintEvent*)
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.setOpacity(isEnabled() ? 1 : 0.4);
-    const QColor ink = SoftColors::color(BexoSoft::Swatches::ink, this);
+    const QColor ink = SoftColors::color(DesignTokens::Swatches::ink, this);
     const QRectF frame(0, (rowHeight - mark) / 2, mark, mark);
     const qreal half = markLine / 2;
     p.setPen(QPen(ink, markLine));

@@ -10,7 +10,7 @@ SoftRowDivider::SoftRowDivider(qreal inset, QWidget* parent)
     : QWidget(parent)
     , inset_(inset)
 {
-    setFixedHeight(int(BexoSoft::Size::hairline));
+    setFixedHeight(int(DesignTokens::Size::hairline));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
@@ -18,8 +18,8 @@ SoftRowDivider::SoftRowDivider(qreal inset, QWidget* parent)
 void SoftRowDivider::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    const QRectF line(inset_, 0, std::max<qreal>(0, width() - inset_), BexoSoft::Size::hairline);
-    p.fillRect(line, SoftColors::color(BexoSoft::Swatches::line, this));
+    const QRectF line(inset_, 0, std::max<qreal>(0, width() - inset_), DesignTokens::Size::hairline);
+    p.fillRect(line, SoftColors::color(DesignTokens::Swatches::line, this));
 }
 
 } // namespace bexo

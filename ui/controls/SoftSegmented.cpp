@@ -13,7 +13,7 @@
 
 namespace bexo {
 
-using S = BexoSoft::Swatches;
+using S = DesignTokens::Swatches;
 
 SoftSegmented::SoftSegmented(std::vector<QString> titles, std::optional<std::size_t> selection,
     std::function<void(std::size_t)> onPick, QWidget* parent)
@@ -40,7 +40,7 @@ void SoftSegmented::setSelection(std::optional<std::size_t> selection)
 
 QSize SoftSegmented::sizeHint() const
 {
-    const QFont font = SoftTypeface::font(BexoSoft::Fonts::label(12));
+    const QFont font = SoftTypeface::font(DesignTokens::Fonts::label(12));
     qreal widest = 0;
     for (const auto& t : titles_) widest = std::max(widest, SoftText::idealWidth(t, font) + 24);
     const auto n = qreal(titles_.size());
@@ -82,7 +82,7 @@ void SoftSegmented::paintEvent(QPaintEvent*)
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.fillPath(SoftShape::capsule(rect()), SoftColors::color(S::paperCard, this));
-    const QFont font = SoftTypeface::font(BexoSoft::Fonts::label(12));
+    const QFont font = SoftTypeface::font(DesignTokens::Fonts::label(12));
     for (std::size_t i = 0; i < titles_.size(); ++i) {
         const QRectF r = segmentRect(i);
         const bool selected = selection_ == i;

@@ -6,10 +6,10 @@
 
 namespace bexo {
 
-using S = BexoSoft::Swatches;
-using F = BexoSoft::Fonts;
-using W = BexoSoft::Weight;
-using T = BexoSoft::TextStyle;
+using S = DesignTokens::Swatches;
+using F = DesignTokens::Fonts;
+using W = DesignTokens::Weight;
+using T = DesignTokens::TextStyle;
 
 SoftSettingLabel::SoftSettingLabel(const QString& title, const std::optional<QString>& detail, QWidget* parent)
     : QWidget(parent)

@@ -22,7 +22,7 @@ void SoftSettingsIcon::paintEvent(QPaintEvent*)
     p.setRenderHint(QPainter::Antialiasing);
     p.fillPath(SoftShape::roundedRect(rect(), radius), tint_.resolve(this));
     SoftIcons::draw(
-        p, rect(), systemImage_, 12, BexoSoft::Weight::semibold, SoftColors::color(BexoSoft::Swatches::ink, this));
+        p, rect(), systemImage_, 12, DesignTokens::Weight::semibold, SoftColors::color(DesignTokens::Swatches::ink, this));
 }
 
 } // namespace bexo

@@ -15,9 +15,9 @@ namespace bexo {
 
 namespace {
 
-using S = BexoSoft::Swatches;
-using W = BexoSoft::Weight;
-using T = BexoSoft::TextStyle;
+using S = DesignTokens::Swatches;
+using W = DesignTokens::Weight;
+using T = DesignTokens::TextStyle;
 
 // A plain button: only its symbol, the whole 22 by 36 frame takes clicks.
 class StepButton : public SoftButton {
@@ -135,9 +135,9 @@ void SoftStepChip::paintEvent(QPaintEvent*)
     p.fillPath(SoftShape::roundedRect(chip, radius), fill_.resolve(this));
     p.setPen(SoftColors::color(S::ink, this));
     MonoDigits::drawCentered(
-        p, chip, QString::number(value()), SoftTypeface::font(BexoSoft::Fonts::display(18, W::heavy, T::headline)));
+        p, chip, QString::number(value()), SoftTypeface::font(DesignTokens::Fonts::display(18, W::heavy, T::headline)));
     // The caption sits in the band under the chip, its bottom 18 below it.
-    const QFont captionFont = SoftTypeface::font(BexoSoft::Fonts::text(10.5, W::medium, T::caption));
+    const QFont captionFont = SoftTypeface::font(DesignTokens::Fonts::text(10.5, W::medium, T::caption));
     const qreal line = QFontMetricsF(captionFont).height();
     const QRectF band(0, chip.bottom() + captionBand - line, width(), line);
     SoftText::drawLine(p, band, caption_, captionFont, SoftColors::color(S::inkMuted, this),

@@ -9,7 +9,7 @@
 namespace bexo {
 
 SoftSymbolView::SoftSymbolView(
-    std::string name, qreal pointSize, BexoSoft::Weight weight, SoftTint color, QSize frame, QWidget* parent)
+    std::string name, qreal pointSize, DesignTokens::Weight weight, SoftTint color, QSize frame, QWidget* parent)
     : QWidget(parent)
     , name_(std::move(name))
     , pointSize_(pointSize)

@@ -5,7 +5,7 @@
 
 #include <QWidget>
 
-#include "core/design/BexoSoft.h"
+#include "core/design/DesignTokens.h"
 #include "ui/controls/SoftTint.h"
 
 namespace bexo {
@@ -13,7 +13,7 @@ namespace bexo {
 class SoftSymbolView : public QWidget {
     Q_OBJECT
 public:
-    SoftSymbolView(std::string name, qreal pointSize, BexoSoft::Weight weight, SoftTint color, QSize frame = {},
+    SoftSymbolView(std::string name, qreal pointSize, DesignTokens::Weight weight, SoftTint color, QSize frame = {},
         QWidget* parent = nullptr);
 
     QSize sizeHint() const override { return frame_; }
@@ -24,7 +24,7 @@ protected:
 private:
     std::string name_;
     qreal pointSize_;
-    BexoSoft::Weight weight_;
+    DesignTokens::Weight weight_;
     SoftTint color_;
     QSize frame_;
 };

@@ -7,17 +7,17 @@
 #include <QColor>
 #include <QWidget>
 
-#include "core/design/BexoSoft.h"
+#include "core/design/DesignTokens.h"
 #include "ui/design/SoftColors.h"
 
 namespace bexo {
 
 struct SoftTint {
-    std::optional<BexoSoft::Swatch> swatch;
+    std::optional<DesignTokens::Swatch> swatch;
     QColor fixed;
 
     SoftTint() = default;
-    SoftTint(const BexoSoft::Swatch& s)
+    SoftTint(const DesignTokens::Swatch& s)
         : swatch(s)
     {
     }

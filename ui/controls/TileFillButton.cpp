@@ -10,7 +10,7 @@ namespace bexo {
 
 TileFillButton::TileFillButton(const QString& title, SoftTint fill, SoftTint text, qreal height, QWidget* parent)
     : PressScaleButton(SoftButtonLabel::textOnly(
-                           title, BexoSoft::Fonts::text(14, BexoSoft::Weight::semibold, BexoSoft::TextStyle::body)),
+                           title, DesignTokens::Fonts::text(14, DesignTokens::Weight::semibold, DesignTokens::TextStyle::body)),
         parent)
     , fill_(fill)
     , text_(text)

@@ -9,11 +9,11 @@
 
 namespace bexo {
 
-QFont displayMonoFont(qreal size, BexoSoft::Weight weight)
+QFont displayMonoFont(qreal size, DesignTokens::Weight weight)
 {
     SoftTypeface::registerFaces();
     const auto family
-        = QString::fromUtf8(BexoSoft::Typeface::display.data(), qsizetype(BexoSoft::Typeface::display.size()));
+        = QString::fromUtf8(DesignTokens::Typeface::display.data(), qsizetype(DesignTokens::Typeface::display.size()));
     QFont font(family);
     font.setPixelSize(std::max(1, qRound(size)));
     font.setWeight(SoftTypeface::weight(weight));
@@ -25,7 +25,7 @@ QFont displayMonoFont(qreal size, BexoSoft::Weight weight)
     return roundedMonoFont(size, weight);
 }
 
-QFont roundedMonoFont(qreal size, BexoSoft::Weight weight)
+QFont roundedMonoFont(qreal size, DesignTokens::Weight weight)
 {
     QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
     font.setPixelSize(std::max(1, qRound(size)));

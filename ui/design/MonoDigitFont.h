@@ -8,7 +8,7 @@
 #include <QRectF>
 #include <QString>
 
-#include "core/design/BexoSoft.h"
+#include "core/design/DesignTokens.h"
 
 class QPainter;
 
@@ -16,10 +16,10 @@ namespace bexo {
 
 // The display face at `size` points and `weight`; the rounded system font
 // when the display face is not installed.
-QFont displayMonoFont(qreal size, BexoSoft::Weight weight);
+QFont displayMonoFont(qreal size, DesignTokens::Weight weight);
 // The system font at `size` and `weight`. Linux desktops have no rounded
 // design of it, so the plain one serves.
-QFont roundedMonoFont(qreal size, BexoSoft::Weight weight);
+QFont roundedMonoFont(qreal size, DesignTokens::Weight weight);
 
 struct MonoDigits {
     MonoDigits() = delete;

@@ -80,37 +80,37 @@ void SoftColors::setAppearance(QWidget* widget, std::optional<Appearance> appear
     widget->update();
 }
 
-QColor SoftColors::color(const BexoSoft::Swatch& swatch, const QWidget* widget)
+QColor SoftColors::color(const DesignTokens::Swatch& swatch, const QWidget* widget)
 {
     return color(swatch, appearanceOf(widget));
 }
 
-QColor SoftColors::color(const BexoSoft::Swatch& swatch, Appearance appearance)
+QColor SoftColors::color(const DesignTokens::Swatch& swatch, Appearance appearance)
 {
     return fromHex(swatch.resolved(appearance));
 }
 
-QColor SoftColors::tileSoft(const BexoSoft::Swatch& swatch, bool darkScheme)
+QColor SoftColors::tileSoft(const DesignTokens::Swatch& swatch, bool darkScheme)
 {
     return fromHex(swatch.hex(darkScheme));
 }
 
-QColor SoftColors::accent(BexoAccent accent)
+QColor SoftColors::accent(Accent accent)
 {
     return fromHex(accentColor(accent));
 }
 
-QColor SoftColors::accentCardInk(BexoAccent accent)
+QColor SoftColors::accentCardInk(Accent accent)
 {
     return fromHex(bexo::accentCardInk(accent));
 }
 
-QColor SoftColors::accentLiveChipText(BexoAccent accent)
+QColor SoftColors::accentLiveChipText(Accent accent)
 {
     return fromHex(bexo::accentLiveChipText(accent));
 }
 
-QColor SoftColors::menuBarColor(BexoAccent accent, bool onDarkBar)
+QColor SoftColors::menuBarColor(Accent accent, bool onDarkBar)
 {
     return fromHex(accentMenuBarColor(accent, onDarkBar));
 }
@@ -121,7 +121,7 @@ QColor SoftColors::accentFor(const QWidget* widget)
         const QVariant value = w->property(kAccentProperty);
         if (value.isValid() && value.canConvert<QColor>()) return value.value<QColor>();
     }
-    return color(BexoSoft::Swatches::coral, widget);
+    return color(DesignTokens::Swatches::coral, widget);
 }
 
 void SoftColors::setAccentFor(QWidget* widget, const QColor& color)

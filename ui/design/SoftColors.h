@@ -10,8 +10,8 @@
 #include <QColor>
 #include <QWidget>
 
-#include "core/design/BexoAccent.h"
-#include "core/design/BexoSoft.h"
+#include "core/design/Accent.h"
+#include "core/design/DesignTokens.h"
 
 namespace bexo {
 
@@ -34,15 +34,15 @@ struct SoftColors {
     static void setAppearance(QWidget* widget, std::optional<Appearance> appearance);
 
     // The adaptive colour of a swatch where `widget` draws.
-    static QColor color(const BexoSoft::Swatch& swatch, const QWidget* widget);
-    static QColor color(const BexoSoft::Swatch& swatch, Appearance appearance);
+    static QColor color(const DesignTokens::Swatch& swatch, const QWidget* widget);
+    static QColor color(const DesignTokens::Swatch& swatch, Appearance appearance);
     // A fixed colour for the scheme a view read when it was built.
-    static QColor tileSoft(const BexoSoft::Swatch& swatch, bool darkScheme);
+    static QColor tileSoft(const DesignTokens::Swatch& swatch, bool darkScheme);
 
-    static QColor accent(BexoAccent accent);
-    static QColor accentCardInk(BexoAccent accent);
-    static QColor accentLiveChipText(BexoAccent accent);
-    static QColor menuBarColor(BexoAccent accent, bool onDarkBar);
+    static QColor accent(Accent accent);
+    static QColor accentCardInk(Accent accent);
+    static QColor accentLiveChipText(Accent accent);
+    static QColor menuBarColor(Accent accent, bool onDarkBar);
 
     // The accent colour a parent view hands down ("bexoAccent" property);
     // the adaptive coral where nobody set one.

@@ -18,9 +18,9 @@ namespace bexo {
 namespace {
 
 // Stroke width on the 24-unit grid for each weight; the files say 2.
-double strokeWidth(BexoSoft::Weight weight)
+double strokeWidth(DesignTokens::Weight weight)
 {
-    using W = BexoSoft::Weight;
+    using W = DesignTokens::Weight;
     switch (weight) {
     case W::ultraLight:
     case W::thin:
@@ -88,7 +88,7 @@ qreal SoftIcons::side(qreal pointSize)
 }
 
 QImage SoftIcons::image(
-    std::string_view name, qreal pointSize, BexoSoft::Weight weight, const QColor& color, qreal devicePixelRatio)
+    std::string_view name, qreal pointSize, DesignTokens::Weight weight, const QColor& color, qreal devicePixelRatio)
 {
     std::lock_guard lock(cacheMutex);
     const int pixels = std::max(1, int(std::lround(side(pointSize) * devicePixelRatio)));
@@ -126,7 +126,7 @@ QImage SoftIcons::image(
 }
 
 void SoftIcons::draw(QPainter& painter, const QRectF& rect, std::string_view name, qreal pointSize,
-    BexoSoft::Weight weight, const QColor& color)
+    DesignTokens::Weight weight, const QColor& color)
 {
     const qreal dpr = painter.device() ? painter.device()->devicePixelRatioF() : 1;
     const QImage img = image(name, pointSize, weight, color, dpr);

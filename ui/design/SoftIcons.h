@@ -11,7 +11,7 @@
 #include <QImage>
 #include <QRectF>
 
-#include "core/design/BexoSoft.h"
+#include "core/design/DesignTokens.h"
 
 class QPainter;
 
@@ -25,9 +25,9 @@ struct SoftIcons {
     static qreal side(qreal pointSize);
     // Draws the symbol centred in `rect`; an unknown name draws nothing.
     static void draw(QPainter& painter, const QRectF& rect, std::string_view name, qreal pointSize,
-        BexoSoft::Weight weight, const QColor& color);
+        DesignTokens::Weight weight, const QColor& color);
     // The symbol alone, `side(pointSize)` square at `devicePixelRatio`.
-    static QImage image(std::string_view name, qreal pointSize, BexoSoft::Weight weight, const QColor& color,
+    static QImage image(std::string_view name, qreal pointSize, DesignTokens::Weight weight, const QColor& color,
         qreal devicePixelRatio = 1);
 };
 

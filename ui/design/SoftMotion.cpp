@@ -4,9 +4,9 @@
 
 namespace bexo {
 
-QEasingCurve SoftMotion::curve(const BexoSoft::Animation& animation)
+QEasingCurve SoftMotion::curve(const DesignTokens::Animation& animation)
 {
-    if (animation.kind == BexoSoft::Animation::Kind::easeOut) return QEasingCurve(QEasingCurve::OutCubic);
+    if (animation.kind == DesignTokens::Animation::Kind::easeOut) return QEasingCurve(QEasingCurve::OutCubic);
     if (animation.dampingFraction >= 1) return QEasingCurve(QEasingCurve::OutCubic);
     QEasingCurve spring(QEasingCurve::OutBack);
     // 0.85 damping overshoots about 1%; OutBack's default 1.70158 is ~10%.
@@ -14,11 +14,11 @@ QEasingCurve SoftMotion::curve(const BexoSoft::Animation& animation)
     return spring;
 }
 
-int SoftMotion::durationMs(const BexoSoft::Animation& animation, bool reduceMotion)
+int SoftMotion::durationMs(const DesignTokens::Animation& animation, bool reduceMotion)
 {
     if (reduceMotion) return 0;
     const double seconds
-        = animation.kind == BexoSoft::Animation::Kind::easeOut ? animation.duration : animation.response;
+        = animation.kind == DesignTokens::Animation::Kind::easeOut ? animation.duration : animation.response;
     return int(std::lround(seconds * 1000));
 }
 

@@ -5,16 +5,16 @@
 
 #include <QEasingCurve>
 
-#include "core/design/BexoSoft.h"
+#include "core/design/DesignTokens.h"
 
 namespace bexo {
 
 struct SoftMotion {
     SoftMotion() = delete;
 
-    static QEasingCurve curve(const BexoSoft::Animation& animation);
+    static QEasingCurve curve(const DesignTokens::Animation& animation);
     // Milliseconds; 0 when motion is reduced.
-    static int durationMs(const BexoSoft::Animation& animation, bool reduceMotion = false);
+    static int durationMs(const DesignTokens::Animation& animation, bool reduceMotion = false);
 };
 
 } // namespace bexo

@@ -56,7 +56,7 @@ bool SoftTypeface::registerFaces()
 
 bool SoftTypeface::isAvailable()
 {
-    for (auto family : { BexoSoft::Typeface::display, BexoSoft::Typeface::text }) {
+    for (auto family : { DesignTokens::Typeface::display, DesignTokens::Typeface::text }) {
         const QString name = QString::fromUtf8(family.data(), qsizetype(family.size()));
         QFont probe(name, 12);
         probe.setStyleStrategy(QFont::NoFontMerging);
@@ -65,9 +65,9 @@ bool SoftTypeface::isAvailable()
     return true;
 }
 
-QFont::Weight SoftTypeface::weight(BexoSoft::Weight weight)
+QFont::Weight SoftTypeface::weight(DesignTokens::Weight weight)
 {
-    using W = BexoSoft::Weight;
+    using W = DesignTokens::Weight;
     switch (weight) {
     case W::ultraLight:
         return QFont::ExtraLight;
@@ -91,10 +91,10 @@ QFont::Weight SoftTypeface::weight(BexoSoft::Weight weight)
     return QFont::Normal;
 }
 
-QFont SoftTypeface::font(const BexoSoft::FontRole& role)
+QFont SoftTypeface::font(const DesignTokens::FontRole& role)
 {
     registerFaces();
-    const auto family = BexoSoft::Typeface::family(role.face);
+    const auto family = DesignTokens::Typeface::family(role.face);
     QFont font(QString::fromUtf8(family.data(), qsizetype(family.size())));
     // Token sizes are logical pixels (as radii and spacing are); Linux has no
     // dynamic type, so every text style keeps its size.

@@ -8,7 +8,7 @@
 
 #include <QFont>
 
-#include "core/design/BexoSoft.h"
+#include "core/design/DesignTokens.h"
 
 namespace bexo {
 
@@ -25,10 +25,10 @@ struct SoftTypeface {
     // Both family names resolve to themselves.
     static bool isAvailable();
 
-    static QFont::Weight weight(BexoSoft::Weight weight);
+    static QFont::Weight weight(DesignTokens::Weight weight);
     // Registers, then builds the role's font in points. Qt 6.4 has no
     // tabular-figures switch: draw clock digits with `digitCellWidth`.
-    static QFont font(const BexoSoft::FontRole& role);
+    static QFont font(const DesignTokens::FontRole& role);
     // The advance of the widest digit, the cell each digit of a clock takes.
     static qreal digitCellWidth(const QFont& font);
 };

@@ -17,7 +17,7 @@ class QWidget;
 
 namespace bexo {
 
-class BexoUpdater;
+class AppUpdater;
 
 struct StillPicture {
     // The popover's page. With a name the popover stands settled at once
@@ -40,7 +40,7 @@ struct StillPicture {
     std::optional<int> welcomeStep;
     bool welcomeAsks = false;
     // The updater the settings pages show; none: the running app's.
-    std::shared_ptr<BexoUpdater> updater;
+    std::shared_ptr<AppUpdater> updater;
 
     // The picture `widget` or its nearest ancestor carries; none in the app.
     static const StillPicture* of(const QWidget* widget);

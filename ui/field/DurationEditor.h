@@ -14,7 +14,7 @@
 #include <QWidget>
 
 #include "app/field/DurationFieldCoordinator.h"
-#include "core/design/BexoSoft.h"
+#include "core/design/DesignTokens.h"
 
 namespace bexo {
 
@@ -34,7 +34,7 @@ struct DurationFieldEnvironment {
 struct DurationEditorSettings {
     std::string initial;
     qreal size = 34;
-    BexoSoft::Weight weight = BexoSoft::Weight::heavy;
+    DesignTokens::Weight weight = DesignTokens::Weight::heavy;
     QColor color;
     qreal kern = 0;
     bool startsOnReturn = false;

@@ -24,7 +24,7 @@ namespace bexo {
 
 namespace {
 
-using W = BexoSoft::Weight;
+using W = DesignTokens::Weight;
 
 QString singleLine(QString text)
 {

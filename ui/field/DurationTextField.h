@@ -12,7 +12,7 @@
 #include <QTextEdit>
 
 #include "app/field/DurationFieldCoordinator.h"
-#include "core/design/BexoSoft.h"
+#include "core/design/DesignTokens.h"
 
 class QGraphicsOpacityEffect;
 class QVariantAnimation;
@@ -26,7 +26,7 @@ public:
 
     // Configures the field for a sentence (wrapping, stepped sizes) or a
     // single line at `size` and `weight` with `kern`.
-    void adapt(bool sentence, bool wraps, qreal size, BexoSoft::Weight weight, qreal kern);
+    void adapt(bool sentence, bool wraps, qreal size, DesignTokens::Weight weight, qreal kern);
     // Replaces the whole text, keeping undo and the change signal alive.
     void replacePlain(const QString& text);
     QString plainText() const { return toPlainText(); }
@@ -87,13 +87,13 @@ private:
     void fitBareClock();
     void scrollCaretLine();
     void fade(qreal point);
-    QFont faceAt(qreal point, BexoSoft::Weight weight) const;
+    QFont faceAt(qreal point, DesignTokens::Weight weight) const;
     Qt::Alignment alignment() const { return bareFace ? Qt::AlignLeft : Qt::AlignHCenter; }
 
     qreal kern_ = 0;
     bool wrapsSentence_ = false;
     qreal bareBase_ = 0;
-    BexoSoft::Weight weight_ = BexoSoft::Weight::semibold;
+    DesignTokens::Weight weight_ = DesignTokens::Weight::semibold;
     int sentenceStep_ = 0;
     qreal sentenceLineHeight_ = 24;
     qreal appliedSentencePoint_ = 0;

@@ -3,8 +3,8 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
-#include "core/mascot/BexoArtFile.h"
-#include "ui/cards/BexoArt.h"
+#include "core/mascot/MascotArtFile.h"
+#include "ui/cards/MascotArtLibrary.h"
 #include "ui/design/SoftColors.h"
 #include "ui/design/SoftIcons.h"
 #include "ui/design/SoftTypeface.h"
@@ -29,9 +29,9 @@ JournalArtView::JournalArtView(const std::string& name, QWidget* parent)
     : QWidget(parent)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    if (const auto png = BexoArtFile::url(SoftTypeface::resourceDirectory(), name, "png"))
+    if (const auto png = MascotArtFile::url(SoftTypeface::resourceDirectory(), name, "png"))
         image_ = QImage(QString::fromStdString(png->string()));
-    if (image_.isNull()) svg_ = BexoArt::image(name);
+    if (image_.isNull()) svg_ = MascotArtLibrary::image(name);
     const int side = int(SoftIcons::side(kSymbolPoints) + 0.5);
     setMinimumSize(hasPicture() ? QSize(1, 1) : QSize(side, side));
 }
@@ -49,8 +49,8 @@ void JournalArtView::paintEvent(QPaintEvent*)
     } else {
         const qreal side = SoftIcons::side(kSymbolPoints);
         const QRectF symbol(frame.center() - QPointF(side / 2, side / 2), QSizeF(side, side));
-        SoftIcons::draw(p, symbol, "face.smiling", kSymbolPoints, BexoSoft::Weight::regular,
-            SoftColors::color(BexoSoft::Swatches::ink, this));
+        SoftIcons::draw(p, symbol, "face.smiling", kSymbolPoints, DesignTokens::Weight::regular,
+            SoftColors::color(DesignTokens::Swatches::ink, this));
     }
 }
 

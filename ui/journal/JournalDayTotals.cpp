@@ -13,10 +13,10 @@ namespace bexo {
 
 namespace {
 
-using BexoSoft::Fonts;
-using BexoSoft::Swatches;
-using BexoSoft::TextStyle;
-using BexoSoft::Weight;
+using DesignTokens::Fonts;
+using DesignTokens::Swatches;
+using DesignTokens::TextStyle;
+using DesignTokens::Weight;
 
 // A tile: 12 points of padding on a deep-paper rounded rectangle.
 class Tile final : public QWidget {
@@ -59,7 +59,7 @@ private:
     double fill_;
 };
 
-SoftLabel* label(const std::string& text, const BexoSoft::FontRole& font, const BexoSoft::Swatch& ink, QWidget* parent)
+SoftLabel* label(const std::string& text, const DesignTokens::FontRole& font, const DesignTokens::Swatch& ink, QWidget* parent)
 {
     SoftLabel::Look look;
     look.font = font;

@@ -14,10 +14,10 @@ namespace bexo {
 
 namespace {
 
-using BexoSoft::Fonts;
-using BexoSoft::Swatches;
-using BexoSoft::TextStyle;
-using BexoSoft::Weight;
+using DesignTokens::Fonts;
+using DesignTokens::Swatches;
+using DesignTokens::TextStyle;
+using DesignTokens::Weight;
 
 // A row with no chrome: the whole rectangle takes the click; a hairline
 // along its bottom edge.

@@ -15,7 +15,7 @@ constexpr qreal kMinimumScale = 0.6;
 }
 
 JournalHeadline::JournalHeadline(
-    const QString& text, const BexoSoft::FontRole& role, qreal tracking, SoftTint color, QWidget* parent)
+    const QString& text, const DesignTokens::FontRole& role, qreal tracking, SoftTint color, QWidget* parent)
     : QWidget(parent)
     , text_(text)
     , role_(role)

@@ -5,7 +5,7 @@
 
 #include <QWidget>
 
-#include "core/design/BexoSoft.h"
+#include "core/design/DesignTokens.h"
 #include "ui/controls/SoftTint.h"
 
 namespace bexo {
@@ -14,7 +14,7 @@ class JournalHeadline final : public QWidget {
     Q_OBJECT
 public:
     JournalHeadline(
-        const QString& text, const BexoSoft::FontRole& role, qreal tracking, SoftTint color, QWidget* parent = nullptr);
+        const QString& text, const DesignTokens::FontRole& role, qreal tracking, SoftTint color, QWidget* parent = nullptr);
 
     QString text() const { return text_; }
     QFont font() const;
@@ -26,7 +26,7 @@ protected:
 
 private:
     QString text_;
-    BexoSoft::FontRole role_;
+    DesignTokens::FontRole role_;
     qreal tracking_;
     SoftTint color_;
 };

@@ -31,14 +31,14 @@ bool stillJournal(const QWidget* widget)
 
 namespace {
 
-using BexoSoft::Fonts;
-using BexoSoft::Swatches;
-using BexoSoft::TextStyle;
-using BexoSoft::Weight;
+using DesignTokens::Fonts;
+using DesignTokens::Swatches;
+using DesignTokens::TextStyle;
+using DesignTokens::Weight;
 
 constexpr int kInset = 12;
 
-SoftLabel* line(const BexoSoft::FontRole& font, const BexoSoft::Swatch& ink, QWidget* parent)
+SoftLabel* line(const DesignTokens::FontRole& font, const DesignTokens::Swatch& ink, QWidget* parent)
 {
     SoftLabel::Look look;
     look.font = font;
@@ -55,7 +55,7 @@ MacIntentionField::MacIntentionField(std::shared_ptr<TimerModel> model, QWidget*
 {
     setFixedHeight(kHeight);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    const BexoSoft::FontRole font = Fonts::text(14, Weight::semibold, TextStyle::body);
+    const DesignTokens::FontRole font = Fonts::text(14, Weight::semibold, TextStyle::body);
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(kInset, 0, kInset, 0);
 

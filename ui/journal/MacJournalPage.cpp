@@ -38,10 +38,10 @@ namespace bexo {
 
 namespace {
 
-using BexoSoft::Fonts;
-using BexoSoft::Swatches;
-using BexoSoft::TextStyle;
-using BexoSoft::Weight;
+using DesignTokens::Fonts;
+using DesignTokens::Swatches;
+using DesignTokens::TextStyle;
+using DesignTokens::Weight;
 
 // The back circle: a chevron in a 30-point ring of ink; the ring takes the
 // clicks.
@@ -139,7 +139,7 @@ private:
     }
 };
 
-SoftLabel* wrapped(const std::string& text, const BexoSoft::FontRole& font, const SoftTint& color,
+SoftLabel* wrapped(const std::string& text, const DesignTokens::FontRole& font, const SoftTint& color,
     Qt::Alignment alignment, QWidget* parent)
 {
     SoftLabel::Look look;

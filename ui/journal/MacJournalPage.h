@@ -14,7 +14,7 @@
 #include <QWidget>
 
 #include "app/journal/JournalPageContent.h"
-#include "core/design/BexoSoft.h"
+#include "core/design/DesignTokens.h"
 #include "core/foundation/Signal.h"
 
 class QAbstractButton;

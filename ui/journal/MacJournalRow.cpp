@@ -6,7 +6,7 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
-#include "app/text/MacText.h"
+#include "app/text/ViewTexts.h"
 #include "ui/controls/SoftLabel.h"
 #include "ui/controls/SoftSymbolView.h"
 #include "ui/design/QtString.h"
@@ -16,10 +16,10 @@ namespace bexo {
 
 namespace {
 
-using BexoSoft::Fonts;
-using BexoSoft::Swatches;
-using BexoSoft::TextStyle;
-using BexoSoft::Weight;
+using DesignTokens::Fonts;
+using DesignTokens::Swatches;
+using DesignTokens::TextStyle;
+using DesignTokens::Weight;
 
 } // namespace
 

@@ -9,7 +9,7 @@
 #include <QWidget>
 
 #include "app/journal/JournalPageContent.h"
-#include "core/design/BexoSoft.h"
+#include "core/design/DesignTokens.h"
 
 namespace bexo {
 

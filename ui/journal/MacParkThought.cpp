@@ -9,7 +9,7 @@
 #include <QTimer>
 
 #include "app/controls/SoftHaptics.h"
-#include "app/text/MacText.h"
+#include "app/text/ViewTexts.h"
 #include "ui/controls/SoftChipButton.h"
 #include "ui/controls/SoftPillStyleButton.h"
 #include "ui/controls/SoftSymbolView.h"
@@ -26,7 +26,7 @@ namespace {
 
 QString t(const char* english)
 {
-    return QString::fromStdString(MacText::t(english));
+    return QString::fromStdString(ViewTexts::t(english));
 }
 
 // The open field's capsule: card paper with a strong hairline inside it.
@@ -40,8 +40,8 @@ protected:
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
         const QRectF outer(rect());
-        painter.fillPath(SoftShape::capsule(outer), SoftColors::color(BexoSoft::Swatches::paperCard, this));
-        QPen pen(SoftColors::color(BexoSoft::Swatches::lineStrong, this), 1);
+        painter.fillPath(SoftShape::capsule(outer), SoftColors::color(DesignTokens::Swatches::paperCard, this));
+        QPen pen(SoftColors::color(DesignTokens::Swatches::lineStrong, this), 1);
         painter.setPen(pen);
         painter.drawPath(SoftShape::capsule(outer.adjusted(0.5, 0.5, -0.5, -0.5)));
     }
@@ -60,7 +60,7 @@ protected:
         painter.setRenderHint(QPainter::Antialiasing);
         const SoftButtonLabel l = label();
         l.draw(painter, QRectF(0, 0, l.idealSize().width(), height()),
-            SoftColors::color(BexoSoft::Swatches::inkSoft, this));
+            SoftColors::color(DesignTokens::Swatches::inkSoft, this));
     }
 
 private:
@@ -70,7 +70,7 @@ private:
         l.symbol = "checkmark";
         l.symbolSize = 12;
         l.text = t("Parked. It\u2019ll wait in the Journal.");
-        l.font = BexoSoft::Fonts::text(12, BexoSoft::Weight::semibold, BexoSoft::TextStyle::body);
+        l.font = DesignTokens::Fonts::text(12, DesignTokens::Weight::semibold, DesignTokens::TextStyle::body);
         return l;
     }
 };
@@ -81,8 +81,8 @@ SoftButtonLabel chipLabel()
     l.symbol = "lightbulb";
     l.symbolSize = 12;
     l.text = t("Park a thought");
-    l.font = BexoSoft::Fonts::label(12);
-    l.color = BexoSoft::Swatches::ink;
+    l.font = DesignTokens::Fonts::label(12);
+    l.color = DesignTokens::Swatches::ink;
     l.horizontalPadding = 12;
     return l;
 }
@@ -111,18 +111,18 @@ MacParkThought::MacParkThought(std::shared_ptr<TimerModel> model, TimerModel::Sl
     row->setContentsMargins(12, 0, 6, 0);
     row->setSpacing(8);
     row->addWidget(new SoftSymbolView(
-        "lightbulb", 12, BexoSoft::Weight::semibold, BexoSoft::Swatches::inkSoft, QSize(14, 14), fieldRow_));
+        "lightbulb", 12, DesignTokens::Weight::semibold, DesignTokens::Swatches::inkSoft, QSize(14, 14), fieldRow_));
     field_->setFrame(false);
     field_->setPlaceholderText(t("One line. It waits in the Journal."));
-    field_->setFont(SoftTypeface::font(BexoSoft::Fonts::text(13, BexoSoft::Weight::medium, BexoSoft::TextStyle::body)));
+    field_->setFont(SoftTypeface::font(DesignTokens::Fonts::text(13, DesignTokens::Weight::medium, DesignTokens::TextStyle::body)));
     QPalette colours = field_->palette();
     colours.setColor(QPalette::Base, Qt::transparent);
-    colours.setColor(QPalette::Text, SoftColors::color(BexoSoft::Swatches::ink, this));
-    colours.setColor(QPalette::PlaceholderText, SoftColors::color(BexoSoft::Swatches::inkMuted, this));
+    colours.setColor(QPalette::Text, SoftColors::color(DesignTokens::Swatches::ink, this));
+    colours.setColor(QPalette::PlaceholderText, SoftColors::color(DesignTokens::Swatches::inkMuted, this));
     field_->setPalette(colours);
     field_->installEventFilter(this);
     row->addWidget(field_, 1);
-    SoftButtonLabel parkLabel = SoftButtonLabel::textOnly(t("Park it"), BexoSoft::Fonts::button(12));
+    SoftButtonLabel parkLabel = SoftButtonLabel::textOnly(t("Park it"), DesignTokens::Fonts::button(12));
     parkLabel.horizontalPadding = 14;
     parkButton_ = new SoftPillStyleButton(parkLabel, SoftPillLook::ink, fieldRow_);
     parkButton_->setFaceHeight(26);

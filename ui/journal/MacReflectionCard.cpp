@@ -39,12 +39,12 @@ bool stillJournal(const QWidget* widget)
 
 namespace {
 
-using BexoSoft::Fonts;
-using BexoSoft::Swatches;
-using BexoSoft::TextStyle;
-using BexoSoft::Weight;
+using DesignTokens::Fonts;
+using DesignTokens::Swatches;
+using DesignTokens::TextStyle;
+using DesignTokens::Weight;
 
-SoftLabel* line(const std::string& text, const BexoSoft::FontRole& font, const BexoSoft::Swatch& ink, QWidget* parent)
+SoftLabel* line(const std::string& text, const DesignTokens::FontRole& font, const DesignTokens::Swatch& ink, QWidget* parent)
 {
     SoftLabel::Look look;
     look.font = font;
@@ -147,7 +147,7 @@ void MacReflectionCard::build()
     const std::string language
         = journalLanguage(journalLocale(locale().name().toStdString(), TextTables::currentLanguage()));
     const ReflectionCard::Texts texts = ReflectionCard::texts(entry_, language);
-    const BexoSoft::FontRole fieldFont = Fonts::text(14, Weight::semibold, TextStyle::body);
+    const DesignTokens::FontRole fieldFont = Fonts::text(14, Weight::semibold, TextStyle::body);
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(14, 14, 14, 14);

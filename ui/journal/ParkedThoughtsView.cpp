@@ -7,7 +7,7 @@
 #include <QVBoxLayout>
 
 #include "app/journal/ParkedThoughts.h"
-#include "app/text/MacText.h"
+#include "app/text/ViewTexts.h"
 #include "core/foundation/Clock.h"
 #include "core/journal/center/JournalCenter.h"
 #include "ui/controls/SoftButton.h"
@@ -21,13 +21,13 @@ namespace {
 
 QString t(const char* english)
 {
-    return QString::fromStdString(MacText::t(english));
+    return QString::fromStdString(ViewTexts::t(english));
 }
 
 // A symbol with no chrome that says what it does.
 class PlainSymbol final : public SoftButton {
 public:
-    PlainSymbol(const char* symbol, qreal size, BexoSoft::Weight weight, BexoSoft::Swatch ink, const QString& help,
+    PlainSymbol(const char* symbol, qreal size, DesignTokens::Weight weight, DesignTokens::Swatch ink, const QString& help,
         QWidget* parent)
         : SoftButton(SoftButtonLabel::symbolOnly(symbol, size, weight, QSizeF(18, 18)), parent)
         , ink_(ink)
@@ -41,7 +41,7 @@ protected:
     void paintButton(QPainter& painter) override { label().draw(painter, QRectF(rect()), SoftColors::color(ink_, this)); }
 
 private:
-    BexoSoft::Swatch ink_;
+    DesignTokens::Swatch ink_;
 };
 
 // A thought's card: paper, 12-point continuous corners.
@@ -55,12 +55,12 @@ protected:
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.fillPath(
-            SoftShape::roundedRect(QRectF(rect()), 12), SoftColors::color(BexoSoft::Swatches::paperCard, this));
+            SoftShape::roundedRect(QRectF(rect()), 12), SoftColors::color(DesignTokens::Swatches::paperCard, this));
     }
 };
 
 // Shown as plain text, never as markup.
-QLabel* plainLabel(const std::string& text, const BexoSoft::FontRole& font, const BexoSoft::Swatch& ink, QWidget* parent)
+QLabel* plainLabel(const std::string& text, const DesignTokens::FontRole& font, const DesignTokens::Swatch& ink, QWidget* parent)
 {
     auto* label = new QLabel(QString::fromStdString(text), parent);
     label->setTextFormat(Qt::PlainText);
@@ -104,31 +104,31 @@ void ParkedThoughtsView::rebuild()
     setVisible(!open.empty());
     if (open.empty()) return;
 
-    column_->addWidget(plainLabel(MacText::t("Parked"), BexoSoft::Fonts::label(12), BexoSoft::Swatches::inkSoft, this));
+    column_->addWidget(plainLabel(ViewTexts::t("Parked"), DesignTokens::Fonts::label(12), DesignTokens::Swatches::inkSoft, this));
     for (const JournalThought& thought : open) {
         auto* card = new ThoughtCard(this);
         auto* row = new QHBoxLayout(card);
         row->setContentsMargins(10, 10, 10, 10);
         row->setSpacing(8);
         auto* done = new PlainSymbol(
-            "circle", 14, BexoSoft::Weight::semibold, BexoSoft::Swatches::ink, t("Done"), card);
+            "circle", 14, DesignTokens::Weight::semibold, DesignTokens::Swatches::ink, t("Done"), card);
         row->addWidget(done, 0, Qt::AlignTop);
         auto* lines = new QVBoxLayout;
         lines->setSpacing(2);
         QLabel* text = plainLabel(thought.text,
-            BexoSoft::Fonts::text(13, BexoSoft::Weight::medium, BexoSoft::TextStyle::body), BexoSoft::Swatches::ink,
+            DesignTokens::Fonts::text(13, DesignTokens::Weight::medium, DesignTokens::TextStyle::body), DesignTokens::Swatches::ink,
             card);
         text->setWordWrap(true);
         lines->addWidget(text);
         if (thought.during && !thought.during->empty()) {
             QLabel* during
-                = plainLabel(*thought.during, BexoSoft::Fonts::caption(12), BexoSoft::Swatches::inkSoft, card);
+                = plainLabel(*thought.during, DesignTokens::Fonts::caption(12), DesignTokens::Swatches::inkSoft, card);
             during->setWordWrap(true);
             lines->addWidget(during);
         }
         row->addLayout(lines, 1);
         auto* remove = new PlainSymbol(
-            "xmark", 10, BexoSoft::Weight::bold, BexoSoft::Swatches::inkMuted, t("Delete thought"), card);
+            "xmark", 10, DesignTokens::Weight::bold, DesignTokens::Swatches::inkMuted, t("Delete thought"), card);
         row->addWidget(remove, 0, Qt::AlignTop);
         const Uuid id = thought.id;
         connect(done, &QAbstractButton::clicked, this, [this, id] { journal_.setThought(id, true, clock_.now()); });

@@ -7,7 +7,7 @@
 #include <QVBoxLayout>
 
 #include "app/model/TimerModel.h"
-#include "app/onboarding/MacOnbText.h"
+#include "app/onboarding/WelcomeTexts.h"
 #include "app/onboarding/OnboardingMotion.h"
 #include "ui/controls/SoftIconButton.h"
 #include "ui/controls/SoftPillButton.h"
@@ -22,10 +22,10 @@ namespace bexo {
 
 namespace {
 
-using C = BexoSoft::Swatches;
-using F = BexoSoft::Fonts;
-using W = BexoSoft::Weight;
-using T = BexoSoft::TextStyle;
+using C = DesignTokens::Swatches;
+using F = DesignTokens::Fonts;
+using W = DesignTokens::Weight;
+using T = DesignTokens::TextStyle;
 
 } // namespace
 
@@ -50,7 +50,7 @@ MacOnboarding::MacOnboarding(std::shared_ptr<TimerModel> model, Hooks hooks, QWi
     subscriptions_.push_back(model_->showBexo.changed().connect([this](const bool&) { scheduleRebuild(); }));
     subscriptions_.push_back(model_->workMinutes.changed().connect([this](const int&) { scheduleRebuild(); }));
     subscriptions_.push_back(model_->breakScreen.changed().connect([this](const bool&) { scheduleRebuild(); }));
-    subscriptions_.push_back(model_->water().log.changed().connect([this](const BexoWaterLog&) { scheduleRebuild(); }));
+    subscriptions_.push_back(model_->water().log.changed().connect([this](const WaterLog&) { scheduleRebuild(); }));
     subscriptions_.push_back(model_->notifications().objectWillChange.connect([this] { scheduleRebuild(); }));
     subscriptions_.push_back(model_->reminders().objectWillChange.connect([this] { scheduleRebuild(); }));
 
@@ -191,7 +191,7 @@ void MacOnboarding::rebuildNow()
         auto* buttons = new QHBoxLayout;
         buttons->setSpacing(8);
         if (frame.showsBack) {
-            auto* backButton = new SoftIconButton("chevron.left", q(MacOnbText::t("Back")), 40, content_);
+            auto* backButton = new SoftIconButton("chevron.left", q(WelcomeTexts::t("Back")), 40, content_);
             backButton->setObjectName("back");
             connect(backButton, &QAbstractButton::clicked, this, [this] { flow_->back(); });
             buttons->addWidget(backButton);
@@ -206,10 +206,10 @@ void MacOnboarding::rebuildNow()
     }
     if (frame.showsStartAndNotNow) {
         start = makeSoftStartButton(
-            q(MacOnbText::t("Start a Pomodoro")), [this] { flow_->startPomodoro(); }, content_);
+            q(WelcomeTexts::t("Start a Pomodoro")), [this] { flow_->startPomodoro(); }, content_);
         start->setObjectName("start");
         footer->addWidget(start);
-        auto* notNowButton = new PlainTextButton(q(MacOnbText::t("Not now")), F::button(13), C::inkSoft, content_);
+        auto* notNowButton = new PlainTextButton(q(WelcomeTexts::t("Not now")), F::button(13), C::inkSoft, content_);
         notNowButton->setObjectName("notNow");
         connect(notNowButton, &QAbstractButton::clicked, this, [this] { flow_->finish(); });
         footer->addWidget(notNowButton, 0, Qt::AlignHCenter);
@@ -245,7 +245,7 @@ void MacOnboarding::rebuildNow()
     if (sizesCutShort && hooks_.onRelayout) hooks_.onRelayout();
 
     if (!skip_) {
-        skip_ = new SkipPill(q(MacOnbText::t("Skip")), this);
+        skip_ = new SkipPill(q(WelcomeTexts::t("Skip")), this);
         skip_->setObjectName("skip");
         connect(skip_, &QAbstractButton::clicked, this, [this] { flow_->finish(); });
     }

@@ -9,7 +9,7 @@
 #include <QTimer>
 
 #include "app/onboarding/OnboardingMotion.h"
-#include "ui/cards/BexoArt.h"
+#include "ui/cards/MascotArtLibrary.h"
 #include "ui/controls/KitAccessibility.h"
 #include "ui/design/SoftColors.h"
 #include "ui/design/SoftIcons.h"
@@ -19,10 +19,10 @@
 
 namespace bexo {
 
-namespace S = BexoSoft;
+namespace S = DesignTokens;
 
 TrackedText::TrackedText(
-    const QString& text, BexoSoft::FontRole font, qreal tracking, SoftTint color, int maxLines, QWidget* parent)
+    const QString& text, DesignTokens::FontRole font, qreal tracking, SoftTint color, int maxLines, QWidget* parent)
     : QWidget(parent)
     // A line feed in the text is a line break (the text layout breaks only
     // at a line separator).
@@ -151,7 +151,7 @@ QColor blend(const QColor& from, const QColor& to, qreal amount)
 } // namespace
 
 OnboardingArtCard::OnboardingArtCard(
-    int height, BexoSoft::Swatch fill, bool showsMascot, std::string picture, std::string symbol, QWidget* parent)
+    int height, DesignTokens::Swatch fill, bool showsMascot, std::string picture, std::string symbol, QWidget* parent)
     : QWidget(parent)
     , look_ { height, fill, showsMascot, std::move(picture), std::move(symbol) }
 {
@@ -209,7 +209,7 @@ void OnboardingArtCard::drawArt(QPainter& painter, const QRectF& bounds, const L
         painter.restore();
         return;
     }
-    if (const auto art = BexoArt::image(look.picture)) {
+    if (const auto art = MascotArtLibrary::image(look.picture)) {
         // Fitted into the card's height less 10 points above and below.
         const QSizeF natural = art->defaultSize().isEmpty() ? QSizeF(1, 1) : QSizeF(art->defaultSize());
         const qreal height = std::max<qreal>(1, bounds.height() - 20);
@@ -414,7 +414,7 @@ void RollingCount::paintEvent(QPaintEvent* event)
     }
 }
 
-PlainTextButton::PlainTextButton(const QString& title, BexoSoft::FontRole font, BexoSoft::Swatch color, QWidget* parent)
+PlainTextButton::PlainTextButton(const QString& title, DesignTokens::FontRole font, DesignTokens::Swatch color, QWidget* parent)
     : PressScaleButton(
         [&] {
             SoftButtonLabel label = SoftButtonLabel::textOnly(title, font);

@@ -14,7 +14,7 @@
 #include <QVariantAnimation>
 #include <QWidget>
 
-#include "core/design/BexoSoft.h"
+#include "core/design/DesignTokens.h"
 #include "ui/controls/PressScaleButton.h"
 #include "ui/controls/SoftLabel.h"
 #include "ui/controls/SoftTint.h"
@@ -26,7 +26,7 @@ namespace bexo {
 class TrackedText final : public QWidget {
     Q_OBJECT
 public:
-    TrackedText(const QString& text, BexoSoft::FontRole font, qreal tracking, SoftTint color, int maxLines = 0,
+    TrackedText(const QString& text, DesignTokens::FontRole font, qreal tracking, SoftTint color, int maxLines = 0,
         QWidget* parent = nullptr);
     const QString& text() const { return text_; }
     // With a line limit: the text shrinks, down to this share of its size,
@@ -45,7 +45,7 @@ private:
     QFont font() const;
 
     QString text_;
-    BexoSoft::FontRole role_;
+    DesignTokens::FontRole role_;
     qreal tracking_;
     SoftTint color_;
     int maxLines_;
@@ -61,13 +61,13 @@ class OnboardingArtCard final : public QWidget {
 public:
     struct Look {
         int height = 140;
-        BexoSoft::Swatch fill = BexoSoft::Swatches::paperDeep;
+        DesignTokens::Swatch fill = DesignTokens::Swatches::paperDeep;
         bool showsMascot = true;
         std::string picture;
         std::string symbol;
     };
 
-    OnboardingArtCard(int height, BexoSoft::Swatch fill, bool showsMascot, std::string picture, std::string symbol,
+    OnboardingArtCard(int height, DesignTokens::Swatch fill, bool showsMascot, std::string picture, std::string symbol,
         QWidget* parent = nullptr);
     bool showsMascot() const { return look_.showsMascot; }
     const std::string& picture() const { return look_.picture; }
@@ -181,7 +181,7 @@ void fadeOnboardingWidget(QWidget* widget, bool in, double seconds, std::functio
 class PlainTextButton final : public PressScaleButton {
     Q_OBJECT
 public:
-    PlainTextButton(const QString& title, BexoSoft::FontRole font, BexoSoft::Swatch color, QWidget* parent = nullptr);
+    PlainTextButton(const QString& title, DesignTokens::FontRole font, DesignTokens::Swatch color, QWidget* parent = nullptr);
 };
 
 // The Skip pill: its title at 12 points semibold on a card-coloured

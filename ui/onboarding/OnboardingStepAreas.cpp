@@ -7,10 +7,10 @@
 #include "app/controls/Binding.h"
 #include "app/controls/SoftHaptics.h"
 #include "app/model/TimerModel.h"
-#include "app/onboarding/MacOnbText.h"
+#include "app/onboarding/WelcomeTexts.h"
 #include "app/onboarding/OnboardingControls.h"
 #include "app/onboarding/OnboardingFlow.h"
-#include "app/text/MacText.h"
+#include "app/text/ViewTexts.h"
 #include "core/text/TextLookup.h"
 #include "ui/controls/SoftLabel.h"
 #include "ui/controls/SoftPillStyleButton.h"
@@ -35,15 +35,15 @@ namespace bexo {
 
 namespace {
 
-namespace S = BexoSoft;
-using C = BexoSoft::Swatches;
-using F = BexoSoft::Fonts;
-using W = BexoSoft::Weight;
-using T = BexoSoft::TextStyle;
+namespace S = DesignTokens;
+using C = DesignTokens::Swatches;
+using F = DesignTokens::Fonts;
+using W = DesignTokens::Weight;
+using T = DesignTokens::TextStyle;
 
 QString onb(std::string_view english)
 {
-    return q(MacOnbText::t(english));
+    return q(WelcomeTexts::t(english));
 }
 
 QVBoxLayout* column(QWidget* widget, int spacing)
@@ -65,7 +65,7 @@ SoftLabel* caption(const QString& text, QWidget* parent)
 // A filled shape with its content: the capsules and cards of the demos.
 class ShapeFill final : public QWidget {
 public:
-    ShapeFill(qreal radius, BexoSoft::Swatch fill, QWidget* parent)
+    ShapeFill(qreal radius, DesignTokens::Swatch fill, QWidget* parent)
         : QWidget(parent)
         , radius_(radius)
         , fill_(fill)
@@ -85,7 +85,7 @@ protected:
 
 private:
     qreal radius_; // negative: a capsule
-    BexoSoft::Swatch fill_;
+    DesignTokens::Swatch fill_;
 };
 
 QWidget* rhythm(const OnboardingAreaContext& c, QWidget* parent)
@@ -144,7 +144,7 @@ QWidget* park(QWidget* parent)
     pillLook.font = F::label(12);
     pillLook.color = C::ink;
     pillLook.singleLine = true;
-    inPill->addWidget(new SoftLabel(q(MacText::t("Park a thought")), pillLook, pill));
+    inPill->addWidget(new SoftLabel(q(ViewTexts::t("Park a thought")), pillLook, pill));
     row->addWidget(pill, 0, Qt::AlignVCenter);
     row->addWidget(
         new SoftSymbolView("arrow.right", 11, W::bold, C::inkMuted, QSize(14, 14), area), 0, Qt::AlignVCenter);
@@ -158,7 +158,7 @@ QWidget* park(QWidget* parent)
     layout->addWidget(caption(onb("It\u2019s under the timer while you focus. Return parks it, the timer keeps "
                                   "going, and it waits in the Journal."),
         area));
-    area->setAccessibleName(q(MacText::t("Park a thought")) + " " + onb("\u201CEmail Teo about Friday\u201D"));
+    area->setAccessibleName(q(ViewTexts::t("Park a thought")) + " " + onb("\u201CEmail Teo about Friday\u201D"));
     return area;
 }
 
@@ -214,7 +214,7 @@ QWidget* nudges(const OnboardingAreaContext& c, QWidget* parent)
             if (const auto m = weak.lock()) m->reminders().setEyesOn(on);
         } };
     section->addRow(new SoftToggleRow(std::string("drop"), C::mint,
-        q(MacOnbText::t(inContext("welcome", "Water reminder"))), std::nullopt, water, false, section));
+        q(WelcomeTexts::t(inContext("welcome", "Water reminder"))), std::nullopt, water, false, section));
     section->addRow(new SoftRowDivider(36, section));
     section->addRow(new SoftToggleRow(
         std::string("eye"), C::dusk, onb("Rest your eyes"), onb("Look far away for 20 seconds"), eyes, false, section));

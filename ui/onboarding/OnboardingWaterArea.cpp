@@ -6,7 +6,7 @@
 
 #include "app/controls/SoftHaptics.h"
 #include "app/model/TimerModel.h"
-#include "app/onboarding/MacOnbText.h"
+#include "app/onboarding/WelcomeTexts.h"
 #include "app/onboarding/OnboardingFlow.h"
 #include "app/onboarding/OnboardingMotion.h"
 #include "ui/controls/SoftChipButton.h"
@@ -25,10 +25,10 @@ namespace bexo {
 
 namespace {
 
-using C = BexoSoft::Swatches;
-using F = BexoSoft::Fonts;
-using W = BexoSoft::Weight;
-using T = BexoSoft::TextStyle;
+using C = DesignTokens::Swatches;
+using F = DesignTokens::Fonts;
+using W = DesignTokens::Weight;
+using T = DesignTokens::TextStyle;
 
 // A vessel card: the symbol, the title over its size caption.
 ChoiceButton* vessel(const std::string& symbol, const QString& title, const QString& size, bool chosen, QWidget* parent)
@@ -106,7 +106,7 @@ QWidget* makeOnboardingWaterArea(const OnboardingAreaContext& c, QWidget* parent
 {
     OnboardingFlow* flow = c.flow;
     const OnboardingWater& water = flow->water();
-    const BexoWaterLog& log = c.model->water().log.get();
+    const WaterLog& log = c.model->water().log.get();
     auto* area = new QWidget(parent);
     area->setObjectName("waterArea");
     auto* layout = new QVBoxLayout(area);
@@ -115,11 +115,11 @@ QWidget* makeOnboardingWaterArea(const OnboardingAreaContext& c, QWidget* parent
 
     auto* vessels = new QHBoxLayout;
     vessels->setSpacing(8);
-    auto* glasses = vessel("wineglass", q(MacOnbText::t("Glasses")), q(OnboardingWater::glassesCaption(log, c.locale)),
+    auto* glasses = vessel("wineglass", q(WelcomeTexts::t("Glasses")), q(OnboardingWater::glassesCaption(log, c.locale)),
         !water.fromBottle, area);
     glasses->setObjectName("glasses");
     auto* bottle = vessel(
-        "waterbottle", q(MacOnbText::t("A bottle")), q(water.bottleCaption(log, c.locale)), water.fromBottle, area);
+        "waterbottle", q(WelcomeTexts::t("A bottle")), q(water.bottleCaption(log, c.locale)), water.fromBottle, area);
     bottle->setObjectName("bottle");
     QObject::connect(glasses, &QAbstractButton::clicked, glasses, [flow] {
         flow->setFromBottle(false);

@@ -11,8 +11,8 @@
 
 #include "app/model/TimerModel.h"
 #include "app/onboarding/WhatsNewContent.h"
-#include "core/mascot/BexoArtFile.h"
-#include "ui/cards/BexoStillView.h"
+#include "core/mascot/MascotArtFile.h"
+#include "ui/cards/MascotStillView.h"
 #include "ui/controls/PressScaleButton.h"
 #include "ui/controls/SoftLabel.h"
 #include "ui/controls/SoftPillButton.h"
@@ -27,10 +27,10 @@ namespace bexo {
 
 namespace {
 
-using C = BexoSoft::Swatches;
-using F = BexoSoft::Fonts;
-using W = BexoSoft::Weight;
-using T = BexoSoft::TextStyle;
+using C = DesignTokens::Swatches;
+using F = DesignTokens::Fonts;
+using W = DesignTokens::Weight;
+using T = DesignTokens::TextStyle;
 
 // One change: `was` in an 84-point column, then `now` in semibold and the
 // note, wrapping; a hairline under it.
@@ -211,7 +211,7 @@ void SoftWhatsNew::rebuild()
     words->addStretch(1);
     header->addLayout(words, 1);
     if (model_->showBexo.get()) {
-        auto* mascot = new BexoStillView(std::string(BexoArtFile::tricks), content_);
+        auto* mascot = new MascotStillView(std::string(MascotArtFile::tricks), content_);
         mascot->setObjectName("mascot");
         mascot->setFixedSize(92, 110);
         header->addWidget(mascot, 0, Qt::AlignTop);

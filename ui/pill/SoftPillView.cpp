@@ -14,7 +14,7 @@
 
 #include "app/pill/SoftPillState.h"
 #include "app/pill/SoftPillTexts.h"
-#include "core/design/BexoSoft.h"
+#include "core/design/DesignTokens.h"
 #include "core/duration/DurationFormat.h"
 #include "ui/design/MonoDigitFont.h"
 #include "ui/design/QtString.h"
@@ -31,10 +31,10 @@ namespace bexo {
 namespace {
 
 using C = SoftPillContent;
-using Swatches = BexoSoft::Swatches;
-using BexoSoft::Fonts;
-using BexoSoft::TextStyle;
-using BexoSoft::Weight;
+using Swatches = DesignTokens::Swatches;
+using DesignTokens::Fonts;
+using DesignTokens::TextStyle;
+using DesignTokens::Weight;
 
 // The pill draws these every second: each is made once.
 const QFont& timeFont()
@@ -60,7 +60,7 @@ QFont ringingButtonFont()
     return SoftTypeface::font(Fonts::button(12));
 }
 
-QString timeText(const BexoTimer& slot)
+QString timeText(const Timer& slot)
 {
     return q(DurationFormat::clock(slot.displayedSeconds()));
 }
@@ -124,7 +124,7 @@ int SoftPillView::wantedWidth() const
         name.isEmpty() ? 0 : SoftText::idealWidth(name, ringingNameFont()), ringingButtonWidth(*slot)));
 }
 
-qreal SoftPillView::ringingButtonWidth(const BexoTimer& slot)
+qreal SoftPillView::ringingButtonWidth(const Timer& slot)
 {
     const QString action = q(pillText(C::ringingAction(slot)));
     return std::ceil(SoftText::idealWidth(action, ringingButtonFont())) + 2 * C::ringingButtonPadding;
@@ -148,7 +148,7 @@ void SoftPillView::rewatch()
             watches_.push_back(shown_->phase.changed.connect([this](const TimerPhase&) { rewatch(); }));
         }
         watches_.push_back(state_.revealed.changed.connect([this](const bool& revealed) {
-            controls_.moveTo(revealed ? 1 : 0, BexoSoft::Motion::fade, !reduceMotion() && isVisible());
+            controls_.moveTo(revealed ? 1 : 0, DesignTokens::Motion::fade, !reduceMotion() && isVisible());
             describe();
             update();
         }));
@@ -202,7 +202,7 @@ QRectF SoftPillView::clockArea(const QRectF& time)
 QString SoftPillView::look() const
 {
     if (!shown_) return {};
-    const BexoTimer& slot = *shown_;
+    const Timer& slot = *shown_;
     const SoftLookColor fill = C::fillColor(slot, SoftColors::appearanceOf(this) == Appearance::dark);
     const bool ringing = slot.phase.get() == TimerPhase::finished;
     return QStringList { QString::number(int(slot.phase.get())),
@@ -376,7 +376,7 @@ void SoftPillView::paintEvent(QPaintEvent*)
         paintLive(p, *slot, *at);
 }
 
-void SoftPillView::paintLive(QPainter& p, const BexoTimer& slot, const Layout& at)
+void SoftPillView::paintLive(QPainter& p, const Timer& slot, const Layout& at)
 {
     const QRectF bounds(0, 0, width(), C::height);
     const QPainterPath capsule = SoftShape::capsule(bounds);
@@ -517,7 +517,7 @@ void SoftPillView::paintButton(QPainter& p, const QRectF& rect, const SoftPillCo
     SoftIcons::draw(p, rect, button.systemImage, C::buttonSymbolSize, Weight::bold, ink);
 }
 
-void SoftPillView::paintRinging(QPainter& p, const BexoTimer& slot, const Layout& at)
+void SoftPillView::paintRinging(QPainter& p, const Timer& slot, const Layout& at)
 {
     const QRectF bounds(0, 0, width(), C::height);
     p.fillPath(SoftShape::capsule(bounds), SoftColors::color(Swatches::coral, this));

@@ -103,11 +103,11 @@ private:
     void redrawIfChanged();
     static qreal layoutWidthOfTime(const QString& time);
     void followFill(bool animate);
-    void paintLive(QPainter& p, const BexoTimer& slot, const Layout& at);
-    void paintRinging(QPainter& p, const BexoTimer& slot, const Layout& at);
+    void paintLive(QPainter& p, const Timer& slot, const Layout& at);
+    void paintRinging(QPainter& p, const Timer& slot, const Layout& at);
     void paintButton(QPainter& p, const QRectF& rect, const SoftPillContent::Button& button);
     bool reduceMotion() const;
-    static qreal ringingButtonWidth(const BexoTimer& slot);
+    static qreal ringingButtonWidth(const Timer& slot);
     // The mascot's head scaled to the circle once per size, not per paint.
     const QImage& headImage(const QSizeF& side);
     void drawClock(QPainter& p, const QRectF& rect, const QString& text);

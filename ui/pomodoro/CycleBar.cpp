@@ -33,7 +33,7 @@ void CycleBar::paintEvent(QPaintEvent*)
     qreal x = 0;
     for (std::size_t i = 0; i < widths.size(); ++i) {
         painter.fillPath(SoftShape::capsule(QRectF(x, 0, widths[i], kHeight)),
-            SoftColors::color(BexoSoft::paint(cycle_.phases[i].kind).accent, this));
+            SoftColors::color(DesignTokens::paint(cycle_.phases[i].kind).accent, this));
         x += widths[i] + 3;
     }
 }

@@ -19,7 +19,7 @@ namespace bexo {
 
 namespace {
 
-using S = BexoSoft::Swatches;
+using S = DesignTokens::Swatches;
 using D = DurationDialSteps;
 
 } // namespace
@@ -130,7 +130,7 @@ void DurationDial::paintEvent(QPaintEvent*)
         const int current = currentStep();
         const int reach = D::tickReach(w, spacing_);
         const QFont labelFont
-            = SoftTypeface::font(BexoSoft::Fonts::text(11, BexoSoft::Weight::medium, BexoSoft::TextStyle::caption));
+            = SoftTypeface::font(DesignTokens::Fonts::text(11, DesignTokens::Weight::medium, DesignTokens::TextStyle::caption));
         for (int k = -reach; k <= reach; ++k) {
             const int index = current + k;
             if (index < 0 || index >= D::kCount) continue;

@@ -32,7 +32,7 @@ namespace bexo {
 
 namespace {
 
-using S = BexoSoft::Swatches;
+using S = DesignTokens::Swatches;
 constexpr qreal kPadding = 14;
 constexpr qreal kParkGap = 10;
 // The soft edge of the progress fill, in points.
@@ -40,19 +40,19 @@ constexpr qreal kFillFeather = 18;
 
 QFont phaseFont()
 {
-    return SoftTypeface::font(BexoSoft::Fonts::label(12));
+    return SoftTypeface::font(DesignTokens::Fonts::label(12));
 }
 QFont taskFont()
 {
-    return SoftTypeface::font(BexoSoft::Fonts::bodyStrong);
+    return SoftTypeface::font(DesignTokens::Fonts::bodyStrong);
 }
 QFont clockFont()
 {
-    return displayMonoFont(96, BexoSoft::Weight::heavy);
+    return displayMonoFont(96, DesignTokens::Weight::heavy);
 }
 QFont endFont()
 {
-    return SoftTypeface::font(BexoSoft::Fonts::caption(12));
+    return SoftTypeface::font(DesignTokens::Fonts::caption(12));
 }
 
 // The "+5" round text button in the outline look, clipped to a circle.
@@ -60,7 +60,7 @@ class RoundTextButton final : public SoftPillStyleButton {
 public:
     RoundTextButton(const QString& text, const QString& label, QWidget* parent)
         : SoftPillStyleButton(
-            SoftButtonLabel::textOnly(text, BexoSoft::Fonts::button(13)), SoftPillLook::outline, parent)
+            SoftButtonLabel::textOnly(text, DesignTokens::Fonts::button(13)), SoftPillLook::outline, parent)
     {
         setFixedSize(40, 40);
         setToolTip(label);
@@ -72,7 +72,7 @@ protected:
 };
 
 void paintDashes(QPainter& painter, qreal right, qreal centreY, const RoundDashes& dashes,
-    const BexoSoft::PhasePaint& paint, const QWidget* widget)
+    const DesignTokens::PhasePaint& paint, const QWidget* widget)
 {
     const int count = std::max(dashes.total, 1);
     qreal x = right - (count * 16 + (count - 1) * 5);
@@ -107,7 +107,7 @@ std::string SoftPomodoroCard::shortTime(Instant at)
     return cached;
 }
 
-SoftPomodoroCard::SoftPomodoroCard(std::shared_ptr<TimerModel> model, std::shared_ptr<BexoTimer> slot, QWidget* parent)
+SoftPomodoroCard::SoftPomodoroCard(std::shared_ptr<TimerModel> model, std::shared_ptr<Timer> slot, QWidget* parent)
     : QWidget(parent)
     , model_(std::move(model))
     , slot_(std::move(slot))
@@ -325,7 +325,7 @@ void SoftPomodoroCard::paintEvent(QPaintEvent* event)
     ProgressFill::paint(painter, f.face, SoftShape::roundedRect(f.face, 20), fill_.value(), fill,
         SoftColors::color(S::paperCard, this), kFillFeather, event->rect());
 
-    const BexoSoft::PhasePaint paint = BexoSoft::paint(content_.paintPhase);
+    const DesignTokens::PhasePaint paint = DesignTokens::paint(content_.paintPhase);
     const qreal dashesWidth = content_.dashes ? std::max(content_.dashes->total, 1) * 21 - 5 + 8 : 0;
     SoftText::drawLine(painter, f.phase.adjusted(0, 0, -dashesWidth, 0), q(content_.phaseLine), phaseFont(),
         SoftColors::color(paint.text, this), Qt::AlignLeft | Qt::AlignVCenter, 0.8);

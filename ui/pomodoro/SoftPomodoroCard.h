@@ -26,7 +26,7 @@ class MacParkThought;
 class SoftPomodoroCard : public QWidget, public KitPaintedButtons {
     Q_OBJECT
 public:
-    SoftPomodoroCard(std::shared_ptr<TimerModel> model, std::shared_ptr<BexoTimer> slot, QWidget* parent = nullptr);
+    SoftPomodoroCard(std::shared_ptr<TimerModel> model, std::shared_ptr<Timer> slot, QWidget* parent = nullptr);
 
     std::vector<Button> paintedButtons() const override;
     void pressPaintedButton(std::size_t) override { }
@@ -63,7 +63,7 @@ private:
     void place();
 
     std::shared_ptr<TimerModel> model_;
-    std::shared_ptr<BexoTimer> slot_;
+    std::shared_ptr<Timer> slot_;
     RunningCardContent content_;
     std::vector<QAbstractButton*> controls_;
     QWidget* controlRow_ = nullptr;

@@ -22,7 +22,7 @@ namespace bexo {
 
 namespace {
 
-using S = BexoSoft::Swatches;
+using S = DesignTokens::Swatches;
 constexpr qreal kTop = 130; // the big number's row
 constexpr qreal kBar = 8;
 
@@ -69,13 +69,13 @@ protected:
         qreal x = 0;
         for (std::size_t i = 0; i < widths.size(); ++i) {
             painter.fillPath(SoftShape::capsule(QRectF(x, 0, widths[i], kBar)),
-                SoftColors::color(BexoSoft::paint(cycle.phases[i].kind).accent, this));
+                SoftColors::color(DesignTokens::paint(cycle.phases[i].kind).accent, this));
             x += widths[i] + 3;
         }
         if (hoverAmount() > 0.01) {
             painter.setOpacity(hoverAmount());
             SoftText::drawLine(painter, QRectF(0, kBar + 6, width(), 16), q(cycle.hoverLine()),
-                SoftTypeface::font(BexoSoft::Fonts::caption(12)), SoftColors::color(S::inkSoft, this),
+                SoftTypeface::font(DesignTokens::Fonts::caption(12)), SoftColors::color(S::inkSoft, this),
                 Qt::AlignLeft | Qt::AlignVCenter, 0.7);
         }
     }
@@ -88,7 +88,7 @@ class StartButton final : public SoftPillStyleButton {
 public:
     StartButton(const QString& title, QWidget* parent)
         : SoftPillStyleButton(
-            SoftButtonLabel::textOnly(title, BexoSoft::Fonts::button(15)), SoftPillLook::coral, parent)
+            SoftButtonLabel::textOnly(title, DesignTokens::Fonts::button(15)), SoftPillLook::coral, parent)
     {
         setFixedHeight(44);
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -101,7 +101,7 @@ protected:
         SoftPillStyleButton::paintButton(painter);
         // The return glyph beside the centred title, at 0.6.
         const QFont glyph
-            = SoftTypeface::font(BexoSoft::Fonts::text(13, BexoSoft::Weight::regular, BexoSoft::TextStyle::body));
+            = SoftTypeface::font(DesignTokens::Fonts::text(13, DesignTokens::Weight::regular, DesignTokens::TextStyle::body));
         const qreal titleWidth = label().idealSize().width();
         painter.save();
         painter.setOpacity(0.6);
@@ -115,7 +115,7 @@ protected:
 class ModeSide final : public SoftButton {
 public:
     ModeSide(const QString& title, QWidget* parent)
-        : SoftButton(SoftButtonLabel::textOnly(title, BexoSoft::Fonts::label(12)), parent)
+        : SoftButton(SoftButtonLabel::textOnly(title, DesignTokens::Fonts::label(12)), parent)
     {
         setCheckable(true);
         setAccessibleName(title);
@@ -193,7 +193,7 @@ void SoftPomodoroIdle::paintEvent(QPaintEvent*)
     painter.setRenderHint(QPainter::Antialiasing);
     const PomodoroCycle cycle = cycleOf(*model_);
     // The big number and "min", on one baseline.
-    QFont big = SoftTypeface::font(BexoSoft::Fonts::hero(120));
+    QFont big = SoftTypeface::font(DesignTokens::Fonts::hero(120));
     big.setLetterSpacing(QFont::AbsoluteSpacing, -2);
     const QString minutes = QString::number(PomodoroCycle::bigMinutes(model_->workMinutes.get()));
     const QFont fitted = SoftText::fitted(minutes, big, width() * 0.55, 0.6);
@@ -203,15 +203,15 @@ void SoftPomodoroIdle::paintEvent(QPaintEvent*)
     painter.setPen(SoftColors::color(S::ink, this));
     painter.drawText(QPointF(0, baseline), minutes);
     const QFont small
-        = SoftTypeface::font(BexoSoft::Fonts::text(16, BexoSoft::Weight::medium, BexoSoft::TextStyle::body));
+        = SoftTypeface::font(DesignTokens::Fonts::text(16, DesignTokens::Weight::medium, DesignTokens::TextStyle::body));
     painter.setFont(small);
     painter.setPen(SoftColors::color(S::inkMuted, this));
     painter.drawText(QPointF(metrics.horizontalAdvance(minutes) + 8, baseline), q(cardText("min")));
 
     // The total and when the whole cycle would end, trailing, 10 points up.
     const QFont total
-        = SoftTypeface::font(BexoSoft::Fonts::text(13, BexoSoft::Weight::semibold, BexoSoft::TextStyle::body));
-    const QFont caption = SoftTypeface::font(BexoSoft::Fonts::caption(12));
+        = SoftTypeface::font(DesignTokens::Fonts::text(13, DesignTokens::Weight::semibold, DesignTokens::TextStyle::body));
+    const QFont caption = SoftTypeface::font(DesignTokens::Fonts::caption(12));
     const qreal right = width();
     const QRectF doneBy(right * 0.5, kTop - 10 - 16, right * 0.5, 16);
     const QRectF totalRect(right * 0.5, doneBy.top() - 2 - 18, right * 0.5, 18);

@@ -97,7 +97,7 @@ protected:
     {
         const QSizeF ideal = label().idealSize();
         label().draw(
-            painter, QRectF(0, 0, ideal.width(), height()), SoftColors::color(BexoSoft::Swatches::coralInk, this));
+            painter, QRectF(0, 0, ideal.width(), height()), SoftColors::color(DesignTokens::Swatches::coralInk, this));
     }
 
 private:
@@ -107,7 +107,7 @@ private:
         label.text = title;
         label.symbol = symbol;
         label.symbolSize = 13;
-        label.font = BexoSoft::Fonts::button(13);
+        label.font = DesignTokens::Fonts::button(13);
         return label;
     }
 };

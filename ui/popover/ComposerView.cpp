@@ -32,7 +32,7 @@ namespace bexo {
 
 namespace {
 
-using S = BexoSoft::Swatches;
+using S = DesignTokens::Swatches;
 
 std::vector<AnnouncedTimer> announced(const std::vector<PlannedTimer>& timers)
 {
@@ -116,7 +116,7 @@ ComposerView::ComposerView(std::shared_ptr<TimerModel> model, Hooks hooks, QWidg
     column_->addWidget(speechLine_);
 
     miss_ = new SoftLabel(q(homeText("Couldn't read that")),
-        { .font = BexoSoft::Fonts::text(12, BexoSoft::Weight::semibold, BexoSoft::TextStyle::body),
+        { .font = DesignTokens::Fonts::text(12, DesignTokens::Weight::semibold, DesignTokens::TextStyle::body),
             .color = S::inkSoft,
             .singleLine = true,
             .minimumScale = 0.7 },

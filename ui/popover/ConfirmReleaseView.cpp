@@ -38,7 +38,7 @@ protected:
     {
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
-        p.fillPath(SoftShape::roundedRect(QRectF(rect()), 14), SoftColors::color(BexoSoft::Swatches::paperCard, this));
+        p.fillPath(SoftShape::roundedRect(QRectF(rect()), 14), SoftColors::color(DesignTokens::Swatches::paperCard, this));
     }
 };
 
@@ -51,7 +51,7 @@ ConfirmNameField::ConfirmNameField(QWidget* parent)
     setPlaceholderText(q(popoverText("Name")));
     setAccessibleName(q(popoverText("Name")));
     // The system font, 14 heavy (no rounded design of it on Linux).
-    setFont(roundedMonoFont(14, BexoSoft::Weight::heavy));
+    setFont(roundedMonoFont(14, DesignTokens::Weight::heavy));
 }
 
 void ConfirmNameField::followAppearance()
@@ -94,9 +94,9 @@ ConfirmReleaseView::ConfirmReleaseView(double seconds, std::shared_ptr<TimerMode
     header->addWidget(new SmileMark(28, SoftColors::accentFor(this), 0, this));
     auto* length = new QLabel(q(ConfirmRelease::lengthText(seconds)), this);
     length->setFont(
-        SoftTypeface::font(BexoSoft::Fonts::display(28, BexoSoft::Weight::heavy, BexoSoft::TextStyle::body)));
+        SoftTypeface::font(DesignTokens::Fonts::display(28, DesignTokens::Weight::heavy, DesignTokens::TextStyle::body)));
     QPalette ink = length->palette();
-    ink.setColor(QPalette::WindowText, SoftColors::color(BexoSoft::Swatches::ink, this));
+    ink.setColor(QPalette::WindowText, SoftColors::color(DesignTokens::Swatches::ink, this));
     length->setPalette(ink);
     header->addWidget(length);
     header->addStretch(1);
@@ -113,11 +113,11 @@ ConfirmReleaseView::ConfirmReleaseView(double seconds, std::shared_ptr<TimerMode
 
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(8);
-    const BexoAccent accent = model_->accent.get();
+    const Accent accent = model_->accent.get();
     auto* startButton = new TileFillButton(
         q(popoverText("Start")), SoftColors::accent(accent), SoftColors::accentCardInk(accent), 40, this);
     auto* cancelButton = new TileFillButton(
-        q(popoverText("Cancel")), BexoSoft::Swatches::paperCard, BexoSoft::Swatches::ink, 40, this);
+        q(popoverText("Cancel")), DesignTokens::Swatches::paperCard, DesignTokens::Swatches::ink, 40, this);
     buttons->addWidget(startButton);
     buttons->addWidget(cancelButton);
     column->addLayout(buttons);

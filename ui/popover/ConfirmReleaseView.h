@@ -13,7 +13,7 @@
 #include <QWidget>
 
 #include "app/model/TimerModel.h"
-#include "core/design/BexoSoft.h"
+#include "core/design/DesignTokens.h"
 
 namespace bexo {
 

@@ -30,7 +30,7 @@ namespace bexo {
 
 namespace {
 
-using S = BexoSoft::Swatches;
+using S = DesignTokens::Swatches;
 
 QVBoxLayout* columnOf(QWidget* section, int spacing = 8)
 {
@@ -55,14 +55,14 @@ void clear(QWidget* section)
 // "Undo" on a white capsule, in the accent's ink.
 class UndoPill final : public QAbstractButton {
 public:
-    UndoPill(BexoAccent accent, QWidget* parent)
+    UndoPill(Accent accent, QWidget* parent)
         : QAbstractButton(parent)
         , accent_(accent)
     {
         setText(q(homeText("Undo")));
         setAccessibleName(q(homeText("Undo")));
         setCursor(Qt::PointingHandCursor);
-        setFont(SoftTypeface::font(BexoSoft::Fonts::text(12, BexoSoft::Weight::semibold, BexoSoft::TextStyle::body)));
+        setFont(SoftTypeface::font(DesignTokens::Fonts::text(12, DesignTokens::Weight::semibold, DesignTokens::TextStyle::body)));
         resize(sizeHint());
     }
     QSize sizeHint() const override { return QSize(QFontMetrics(font()).horizontalAdvance(text()) + 20, 22); }
@@ -81,7 +81,7 @@ protected:
     }
 
 private:
-    BexoAccent accent_;
+    Accent accent_;
 };
 
 // A hairline with 4 points of room above and below.
@@ -346,7 +346,7 @@ void HomePage::rebuildOthers(const TimerModel::Slots& others)
     }
     auto* layout = othersSection_->layout();
     auto* heading = new SoftLabel(q(homeText("Other timers")),
-        { .font = BexoSoft::Fonts::label(12),
+        { .font = DesignTokens::Fonts::label(12),
             .color = S::inkSoft,
             .singleLine = true,
             .padding = QMargins(0, 8, 0, 0) },

@@ -44,9 +44,9 @@ void KeepAwakeMenuView::setRows(const std::vector<KeepChoiceRow>& rows)
         delete item;
     }
     auto* heading = new QLabel(QString::fromStdString(popoverText("Keep awake")));
-    heading->setFont(SoftTypeface::font(BexoSoft::Fonts::label(11)));
+    heading->setFont(SoftTypeface::font(DesignTokens::Fonts::label(11)));
     QPalette palette = heading->palette();
-    palette.setColor(QPalette::WindowText, SoftColors::color(BexoSoft::Swatches::inkSoft, this));
+    palette.setColor(QPalette::WindowText, SoftColors::color(DesignTokens::Swatches::inkSoft, this));
     heading->setPalette(palette);
     heading->setContentsMargins(0, 0, 0, 4);
     KitAccessibility::markHeading(heading);
@@ -84,9 +84,9 @@ void KeepAwakeMenuView::paintEvent(QPaintEvent*)
         p.fillPath(halo, QColor(0, 0, 0, static_cast<int>(0.12 * 255 / 6 * (12 - i) / 12.0) + 2));
     }
     const QPainterPath shape = SoftShape::roundedRect(card, 16);
-    p.fillPath(shape, SoftColors::color(BexoSoft::Swatches::paperDeep, this));
+    p.fillPath(shape, SoftColors::color(DesignTokens::Swatches::paperDeep, this));
     // The border lies inside the card's edge.
-    p.setPen(QPen(SoftColors::color(BexoSoft::Swatches::line, this), 1));
+    p.setPen(QPen(SoftColors::color(DesignTokens::Swatches::line, this), 1));
     p.setBrush(Qt::NoBrush);
     p.drawPath(SoftShape::roundedRect(card.adjusted(0.5, 0.5, -0.5, -0.5), 15.5));
 }

@@ -22,14 +22,14 @@ constexpr qreal kPadding = 10;
 constexpr qreal kSpacing = 6;
 
 // A symbol and a label in the footer's chip font, 10 points in from each side.
-SoftButtonLabel chipLabel(const std::string& symbol, const QString& text, const BexoSoft::Swatch& ink)
+SoftButtonLabel chipLabel(const std::string& symbol, const QString& text, const DesignTokens::Swatch& ink)
 {
     SoftButtonLabel label;
     label.symbol = symbol;
     label.symbolSize = 11;
-    label.symbolWeight = BexoSoft::Weight::semibold;
+    label.symbolWeight = DesignTokens::Weight::semibold;
     label.text = text;
-    label.font = BexoSoft::Fonts::label(11);
+    label.font = DesignTokens::Fonts::label(11);
     label.color = ink;
     label.spacing = kSpacing;
     label.horizontalPadding = kPadding;
@@ -37,7 +37,7 @@ SoftButtonLabel chipLabel(const std::string& symbol, const QString& text, const 
     return label;
 }
 
-const BexoSoft::FontRole kDetailFont = BexoSoft::Fonts::text(11, BexoSoft::Weight::regular, BexoSoft::TextStyle::body);
+const DesignTokens::FontRole kDetailFont = DesignTokens::Fonts::text(11, DesignTokens::Weight::regular, DesignTokens::TextStyle::body);
 
 } // namespace
 
@@ -46,7 +46,7 @@ const BexoSoft::FontRole kDetailFont = BexoSoft::Fonts::text(11, BexoSoft::Weigh
 class JournalChip final : public SoftChipButton {
 public:
     explicit JournalChip(QWidget* parent)
-        : SoftChipButton(chipLabel("book.closed", {}, BexoSoft::Swatches::ink), false, parent)
+        : SoftChipButton(chipLabel("book.closed", {}, DesignTokens::Swatches::ink), false, parent)
     {
     }
 
@@ -81,11 +81,11 @@ protected:
                 hoverAmount()));
         const qreal labelWidth = label().idealSize().width();
         const QRectF labelRect(kPadding, 0, labelWidth, height());
-        label().draw(painter, labelRect, SoftColors::color(BexoSoft::Swatches::ink, this));
+        label().draw(painter, labelRect, SoftColors::color(DesignTokens::Swatches::ink, this));
         if (detail_.isEmpty()) return;
         const QRectF detailRect(labelRect.right() + kSpacing, 0, detailWidth() + 1, height());
         SoftText::drawLine(painter, detailRect, detail_, SoftTypeface::font(kDetailFont),
-            SoftColors::color(BexoSoft::Swatches::inkSoft, this), Qt::AlignLeft | Qt::AlignVCenter, 1);
+            SoftColors::color(DesignTokens::Swatches::inkSoft, this), Qt::AlignLeft | Qt::AlignVCenter, 1);
     }
 
 private:
@@ -96,10 +96,10 @@ private:
 
 PopoverFooter::PopoverFooter(Actions actions, QWidget* parent)
     : QWidget(parent)
-    , keep_(new SoftChipButton(chipLabel("moon.zzz", {}, BexoSoft::Swatches::inkSoft), false, this))
+    , keep_(new SoftChipButton(chipLabel("moon.zzz", {}, DesignTokens::Swatches::inkSoft), false, this))
     , journal_(new JournalChip(this))
     , settings_(new SoftChipButton(
-          SoftButtonLabel::symbolOnly("gearshape", 12, BexoSoft::Weight::semibold, QSizeF(28, ButtonLooks::chipHeight)),
+          SoftButtonLabel::symbolOnly("gearshape", 12, DesignTokens::Weight::semibold, QSizeF(28, ButtonLooks::chipHeight)),
           false, this))
 {
     keep_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
@@ -125,7 +125,7 @@ PopoverFooter::PopoverFooter(Actions actions, QWidget* parent)
 void PopoverFooter::present(const FooterContent& content)
 {
     keep_->setLabel(chipLabel(content.keepSymbol, q(content.keepText),
-        content.keepOn ? BexoSoft::Swatches::ink : BexoSoft::Swatches::inkSoft));
+        content.keepOn ? DesignTokens::Swatches::ink : DesignTokens::Swatches::inkSoft));
     // A long mode text gives way first, shrinking to 0.8 before it is cut.
     keep_->setMinimumWidth(int(keep_->sizeHint().width() * 0.8));
     keep_->updateGeometry();
@@ -155,7 +155,7 @@ QWidget* PopoverFooter::settingsButton() const
 void PopoverFooter::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    p.fillRect(QRect(0, 0, width(), 1), SoftColors::color(BexoSoft::Swatches::line, this));
+    p.fillRect(QRect(0, 0, width(), 1), SoftColors::color(DesignTokens::Swatches::line, this));
 }
 
 } // namespace bexo

@@ -33,16 +33,16 @@ void PopoverPageShell::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(SoftColors::color(BexoSoft::Swatches::ink, this));
-    p.setFont(SoftTypeface::font(BexoSoft::Fonts::title));
+    p.setPen(SoftColors::color(DesignTokens::Swatches::ink, this));
+    p.setFont(SoftTypeface::font(DesignTokens::Fonts::title));
     p.drawText(QRectF(0, 0, width(), kTitleHeight), Qt::AlignLeft | Qt::AlignVCenter, title_);
     if (!subtitle_.isEmpty()) {
-        p.setPen(SoftColors::color(BexoSoft::Swatches::inkSoft, this));
-        p.setFont(SoftTypeface::font(BexoSoft::Fonts::label(12)));
+        p.setPen(SoftColors::color(DesignTokens::Swatches::inkSoft, this));
+        p.setFont(SoftTypeface::font(DesignTokens::Fonts::label(12)));
         p.drawText(QRectF(0, 0, width(), kTitleHeight), Qt::AlignRight | Qt::AlignVCenter, subtitle_);
     }
     p.fillPath(SoftShape::roundedRect(QRectF(0, kTitleHeight + kGap, width(), cardHeight_), 14),
-        SoftColors::color(BexoSoft::Swatches::paperCard, this));
+        SoftColors::color(DesignTokens::Swatches::paperCard, this));
 }
 
 } // namespace bexo

@@ -23,7 +23,7 @@ namespace bexo {
 
 namespace {
 
-using S = BexoSoft::Swatches;
+using S = DesignTokens::Swatches;
 
 class PresetChip final : public PressScaleButton {
 public:
@@ -46,7 +46,7 @@ protected:
     static SoftButtonLabel chipLabel(const TimerPreset& preset)
     {
         SoftButtonLabel l = SoftButtonLabel::textOnly(
-            q(preset.name), BexoSoft::Fonts::text(13, BexoSoft::Weight::semibold, BexoSoft::TextStyle::body));
+            q(preset.name), DesignTokens::Fonts::text(13, DesignTokens::Weight::semibold, DesignTokens::TextStyle::body));
         l.minimumScale = 0.8;
         return l;
     }
@@ -84,7 +84,7 @@ public:
         DurationEditorSettings settings;
         settings.initial = DurationFormat::clock(preset.seconds);
         settings.size = 13;
-        settings.weight = BexoSoft::Weight::heavy;
+        settings.weight = DesignTokens::Weight::heavy;
         settings.color = SoftColors::color(selected ? S::paper : S::ink, parent);
         settings.accessibilityLabel = q(cardText("Preset length, editable"));
         settings.onCommit = [done](double seconds, bool) { done(seconds); };
@@ -137,7 +137,7 @@ void PresetChipsRow::rebuild()
     }
     chips_.clear();
     layout_->addWidget(new SoftLabel(q(cardText("Quick")),
-        { .font = BexoSoft::Fonts::caption(12),
+        { .font = DesignTokens::Fonts::caption(12),
             .color = S::inkSoft,
             .singleLine = true,
             .padding = QMargins(0, 0, 2, 0) },

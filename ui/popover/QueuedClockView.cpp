@@ -27,7 +27,7 @@ constexpr qreal kTracking = -2;
 
 QFont clockFont()
 {
-    return displayMonoFont(kSize, BexoSoft::Weight::heavy);
+    return displayMonoFont(kSize, DesignTokens::Weight::heavy);
 }
 
 } // namespace
@@ -60,7 +60,7 @@ void QueuedClockView::paintEvent(QPaintEvent*)
     const QString text = q(DurationFormat::clock(state_.queuedSeconds));
     KitAccessibility::setValue(this, text);
     const QFont font = CardDrawing::fittedClock(text, clockFont(), width(), 0.6, kTracking);
-    CardDrawing::drawClock(painter, QRectF(rect()), text, font, SoftColors::color(BexoSoft::Swatches::ink, this),
+    CardDrawing::drawClock(painter, QRectF(rect()), text, font, SoftColors::color(DesignTokens::Swatches::ink, this),
         Qt::AlignLeft | Qt::AlignVCenter, kTracking);
 }
 
@@ -93,8 +93,8 @@ void QueuedClockView::openEditor()
     settings.initial = DurationFormat::clock(state_.queuedSeconds);
     settings.size = kSize;
     settings.kern = LiveCardContent::clockTracking(true);
-    settings.weight = BexoSoft::Weight::black;
-    settings.color = SoftColors::color(BexoSoft::Swatches::ink, this);
+    settings.weight = DesignTokens::Weight::black;
+    settings.color = SoftColors::color(DesignTokens::Swatches::ink, this);
     settings.startsOnReturn = true;
     settings.sentences = true;
     settings.accessibilityLabel = q(cardText("Timer length, editable"));

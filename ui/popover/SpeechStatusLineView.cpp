@@ -14,9 +14,9 @@ namespace bexo {
 
 namespace {
 
-using S = BexoSoft::Swatches;
+using S = DesignTokens::Swatches;
 
-const BexoSoft::FontRole kLineFont = BexoSoft::Fonts::text(12, BexoSoft::Weight::semibold, BexoSoft::TextStyle::body);
+const DesignTokens::FontRole kLineFont = DesignTokens::Fonts::text(12, DesignTokens::Weight::semibold, DesignTokens::TextStyle::body);
 
 // A plain text button whose title is underlined.
 class UnderlinedButton final : public QAbstractButton {

@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
-#include "core/design/BexoSoft.h"
+#include "core/design/DesignTokens.h"
 #include "ui/design/SoftColors.h"
 
 namespace bexo {
@@ -22,8 +22,8 @@ void TileShellView::paintEvent(QPaintEvent*)
     const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     QPainterPath path;
     path.addRoundedRect(r, cornerRadius, cornerRadius);
-    p.fillPath(path, SoftColors::color(BexoSoft::Swatches::paper, this));
-    p.setPen(QPen(SoftColors::color(BexoSoft::Swatches::line, this), 1));
+    p.fillPath(path, SoftColors::color(DesignTokens::Swatches::paper, this));
+    p.setPen(QPen(SoftColors::color(DesignTokens::Swatches::line, this), 1));
     p.drawPath(path);
 }
 

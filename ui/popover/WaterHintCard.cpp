@@ -6,7 +6,7 @@
 #include <QSvgRenderer>
 
 #include "app/popover/PopoverTexts.h"
-#include "ui/cards/BexoArt.h"
+#include "ui/cards/MascotArtLibrary.h"
 #include "ui/design/SoftColors.h"
 #include "ui/design/SoftShape.h"
 #include "ui/design/SoftText.h"
@@ -20,7 +20,7 @@ namespace {
 std::string pickArt()
 {
     for (const char* name : { "bexo-water-glass", "bexo-break" })
-        if (BexoArt::image(name)) return name;
+        if (MascotArtLibrary::image(name)) return name;
     return {};
 }
 
@@ -37,7 +37,7 @@ WaterHintCard::WaterHintCard(QWidget* parent)
 
 QFont WaterHintCard::textFont() const
 {
-    return SoftTypeface::font(BexoSoft::Fonts::text(12, BexoSoft::Weight::medium, BexoSoft::TextStyle::body));
+    return SoftTypeface::font(DesignTokens::Fonts::text(12, DesignTokens::Weight::medium, DesignTokens::TextStyle::body));
 }
 
 qreal WaterHintCard::textLeft() const
@@ -64,8 +64,8 @@ void WaterHintCard::paintEvent(QPaintEvent*)
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     const QRectF bounds(rect());
-    painter.fillPath(SoftShape::roundedRect(bounds, 14), SoftColors::color(BexoSoft::Swatches::paperCard, this));
-    if (const auto art = art_.empty() ? nullptr : BexoArt::image(art_)) {
+    painter.fillPath(SoftShape::roundedRect(bounds, 14), SoftColors::color(DesignTokens::Swatches::paperCard, this));
+    if (const auto art = art_.empty() ? nullptr : MascotArtLibrary::image(art_)) {
         // Scaled to fit its frame, centred in it.
         const QSizeF natural
             = art->defaultSize().isEmpty() ? QSizeF(kArtWidth, kArtHeight) : QSizeF(art->defaultSize());
@@ -81,7 +81,7 @@ void WaterHintCard::paintEvent(QPaintEvent*)
     const qreal textWidth = std::max<qreal>(1, width() - left - kPadding);
     const qreal textHeight = SoftText::height(text_, textFont(), textWidth);
     SoftText::drawWrapped(painter, QRectF(left, (height() - textHeight) / 2, textWidth, textHeight), text_, textFont(),
-        SoftColors::color(BexoSoft::Swatches::inkSoft, this));
+        SoftColors::color(DesignTokens::Swatches::inkSoft, this));
 }
 
 } // namespace bexo

@@ -8,7 +8,7 @@
 
 #include "app/rope/OverlaySession.h"
 #include "app/rope/RopeOverlayGeometry.h"
-#include "core/design/BexoSoft.h"
+#include "core/design/DesignTokens.h"
 #include "core/duration/DurationFormat.h"
 #include "core/foundation/Clock.h"
 #include "ui/design/OwnWindowType.h"
@@ -39,7 +39,7 @@ QPainterPath ropePath(const std::vector<RopePoint>& particles)
 
 QFont labelFont()
 {
-    return SoftTypeface::font(BexoSoft::Fonts::display(16, BexoSoft::Weight::heavy, BexoSoft::TextStyle::headline));
+    return SoftTypeface::font(DesignTokens::Fonts::display(16, DesignTokens::Weight::heavy, DesignTokens::TextStyle::headline));
 }
 
 QRectF labelBox(const OverlaySession& session, QSizeF canvas, const QString& label)

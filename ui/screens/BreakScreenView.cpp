@@ -20,9 +20,9 @@ namespace bexo {
 
 namespace {
 
-using BexoSoft::Swatches;
-using BexoSoft::TextStyle;
-using BexoSoft::Weight;
+using DesignTokens::Swatches;
+using DesignTokens::TextStyle;
+using DesignTokens::Weight;
 
 constexpr int kHeadlineLines = 3;
 constexpr double kButtonHeight = 56;
@@ -35,7 +35,7 @@ public:
     explicit ContinueButton(QWidget* parent)
         : SoftButton(
             SoftButtonLabel::textOnly(QString::fromStdString(reminderText("Continue")) + QStringLiteral("  \u21B5"),
-                BexoSoft::Fonts::button(17)),
+                DesignTokens::Fonts::button(17)),
             parent)
     {
         setAccessibleName(QString::fromStdString(reminderText("Continue")));
@@ -60,7 +60,7 @@ protected:
 class MoreTimeButton final : public SoftButton {
 public:
     MoreTimeButton(const QString& title, QWidget* parent)
-        : SoftButton(SoftButtonLabel::textOnly(title, BexoSoft::Fonts::button(17)), parent)
+        : SoftButton(SoftButtonLabel::textOnly(title, DesignTokens::Fonts::button(17)), parent)
     {
         setAccessibleName(title);
         setFocusPolicy(Qt::NoFocus);
@@ -109,19 +109,19 @@ BreakScreenView::BreakScreenView(BreakScreenContent content, std::function<void(
 
 QFont BreakScreenView::labelFont() const
 {
-    return SoftTypeface::font(BexoSoft::Fonts::text(18, Weight::semibold, TextStyle::title3));
+    return SoftTypeface::font(DesignTokens::Fonts::text(18, Weight::semibold, TextStyle::title3));
 }
 
 QFont BreakScreenView::headlineFont() const
 {
-    QFont font = SoftTypeface::font(BexoSoft::Fonts::display(130, Weight::heavy, TextStyle::largeTitle));
+    QFont font = SoftTypeface::font(DesignTokens::Fonts::display(130, Weight::heavy, TextStyle::largeTitle));
     font.setLetterSpacing(QFont::AbsoluteSpacing, -3);
     return font;
 }
 
 QFont BreakScreenView::hintFont() const
 {
-    return SoftTypeface::font(BexoSoft::Fonts::text(15, Weight::medium, TextStyle::body));
+    return SoftTypeface::font(DesignTokens::Fonts::text(15, Weight::medium, TextStyle::body));
 }
 
 BreakScreenView::Layout BreakScreenView::layout() const
@@ -225,7 +225,7 @@ void BreakScreenView::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    painter.fillRect(rect(), SoftColors::color(BexoSoft::paint(content_.phase).wash, this));
+    painter.fillRect(rect(), SoftColors::color(DesignTokens::paint(content_.phase).wash, this));
     const Layout at = layout();
     const QColor ink = SoftColors::color(Swatches::ink, this);
     SoftText::drawWrapped(painter, at.label, QString::fromStdString(content_.nextLabel), labelFont(), ink, 1);

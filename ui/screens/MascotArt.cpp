@@ -8,7 +8,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
-#include "core/mascot/BexoArtFile.h"
+#include "core/mascot/MascotArtFile.h"
 
 namespace bexo {
 
@@ -35,19 +35,19 @@ struct Pose {
 };
 
 constexpr std::array<Pose, 13> kPoses { {
-    { BexoArtFile::work, Eyes::open, Mouth::smile, Prop::laptop, 0 },
-    { BexoArtFile::shortBreak, Eyes::open, Mouth::wide, Prop::mug, -4 },
-    { BexoArtFile::longBreak, Eyes::closed, Mouth::smile, Prop::moon, -8 },
-    { BexoArtFile::timers, Eyes::side, Mouth::smile, Prop::hill, 3 }, // bexo-eyes-away
-    { BexoArtFile::eyesBlink, Eyes::closed, Mouth::flat, Prop::none, 0 },
-    { BexoArtFile::waterGlass, Eyes::open, Mouth::wide, Prop::glass, 0 },
-    { BexoArtFile::waterSip, Eyes::half, Mouth::sip, Prop::straw, 2 },
-    { BexoArtFile::tricks, Eyes::wink, Mouth::wide, Prop::none, 6 },
-    { BexoArtFile::lastThing, Eyes::up, Mouth::open, Prop::none, 0 },
-    { BexoArtFile::moodNonchalant, Eyes::half, Mouth::smirk, Prop::none, -5 },
-    { BexoArtFile::moodBored, Eyes::half, Mouth::flat, Prop::none, 8 },
-    { BexoArtFile::moodCocky, Eyes::wink, Mouth::smirk, Prop::none, 4 },
-    { BexoArtFile::moodPouty, Eyes::up, Mouth::pout, Prop::none, -3 },
+    { MascotArtFile::work, Eyes::open, Mouth::smile, Prop::laptop, 0 },
+    { MascotArtFile::shortBreak, Eyes::open, Mouth::wide, Prop::mug, -4 },
+    { MascotArtFile::longBreak, Eyes::closed, Mouth::smile, Prop::moon, -8 },
+    { MascotArtFile::timers, Eyes::side, Mouth::smile, Prop::hill, 3 }, // bexo-eyes-away
+    { MascotArtFile::eyesBlink, Eyes::closed, Mouth::flat, Prop::none, 0 },
+    { MascotArtFile::waterGlass, Eyes::open, Mouth::wide, Prop::glass, 0 },
+    { MascotArtFile::waterSip, Eyes::half, Mouth::sip, Prop::straw, 2 },
+    { MascotArtFile::tricks, Eyes::wink, Mouth::wide, Prop::none, 6 },
+    { MascotArtFile::lastThing, Eyes::up, Mouth::open, Prop::none, 0 },
+    { MascotArtFile::moodNonchalant, Eyes::half, Mouth::smirk, Prop::none, -5 },
+    { MascotArtFile::moodBored, Eyes::half, Mouth::flat, Prop::none, 8 },
+    { MascotArtFile::moodCocky, Eyes::wink, Mouth::smirk, Prop::none, 4 },
+    { MascotArtFile::moodPouty, Eyes::up, Mouth::pout, Prop::none, -3 },
 } };
 
 const Pose& poseFor(std::string_view name)

@@ -29,7 +29,7 @@ QColor withAlpha(QColor color, double alpha)
 QuietButton::QuietButton(
     ReminderScreenButton button, std::optional<ReminderControlCopy> copy, std::uint32_t tint, QWidget* parent)
     : SoftButton(SoftButtonLabel::textOnly(QString::fromStdString(reminderButtonTitle(button)),
-                     BexoSoft::Fonts::text(Look::fontSize, BexoSoft::Weight::semibold, BexoSoft::TextStyle::body)),
+                     DesignTokens::Fonts::text(Look::fontSize, DesignTokens::Weight::semibold, DesignTokens::TextStyle::body)),
         parent)
     , button_(button)
     , copy_(std::move(copy))
@@ -44,13 +44,13 @@ QuietButton::QuietButton(
 QFont QuietButton::titleFont() const
 {
     return SoftTypeface::font(
-        BexoSoft::Fonts::text(Look::fontSize, BexoSoft::Weight::semibold, BexoSoft::TextStyle::body));
+        DesignTokens::Fonts::text(Look::fontSize, DesignTokens::Weight::semibold, DesignTokens::TextStyle::body));
 }
 
 QFont QuietButton::detailFont() const
 {
     return SoftTypeface::font(
-        BexoSoft::Fonts::text(Look::detailFontSize, BexoSoft::Weight::medium, BexoSoft::TextStyle::body));
+        DesignTokens::Fonts::text(Look::detailFontSize, DesignTokens::Weight::medium, DesignTokens::TextStyle::body));
 }
 
 QSize QuietButton::sizeHint() const

@@ -15,8 +15,8 @@ namespace bexo {
 
 namespace {
 
-using BexoSoft::TextStyle;
-using BexoSoft::Weight;
+using DesignTokens::TextStyle;
+using DesignTokens::Weight;
 
 constexpr double kPadding = 32;
 
@@ -80,17 +80,17 @@ QString ReminderScreenView::readout() const
 
 QFont ReminderScreenView::sentenceFont() const
 {
-    return SoftTypeface::font(BexoSoft::Fonts::text(32, Weight::medium, TextStyle::body));
+    return SoftTypeface::font(DesignTokens::Fonts::text(32, Weight::medium, TextStyle::body));
 }
 
 QFont ReminderScreenView::readoutFont() const
 {
-    return SoftTypeface::font(BexoSoft::Fonts::text(15, Weight::medium, TextStyle::body));
+    return SoftTypeface::font(DesignTokens::Fonts::text(15, Weight::medium, TextStyle::body));
 }
 
 QFont ReminderScreenView::hintFont() const
 {
-    return SoftTypeface::font(BexoSoft::Fonts::text(13, Weight::medium, TextStyle::body));
+    return SoftTypeface::font(DesignTokens::Fonts::text(13, Weight::medium, TextStyle::body));
 }
 
 ReminderScreenView::Layout ReminderScreenView::layout() const

@@ -5,7 +5,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
-#include "core/design/BexoSoft.h"
+#include "core/design/DesignTokens.h"
 #include "ui/design/SoftColors.h"
 #include "ui/design/SoftShape.h"
 #include "ui/design/SoftText.h"
@@ -21,7 +21,7 @@ constexpr double kTail = 12;
 
 QFont cloudFont()
 {
-    return SoftTypeface::font(BexoSoft::Fonts::text(15, BexoSoft::Weight::semibold, BexoSoft::TextStyle::callout));
+    return SoftTypeface::font(DesignTokens::Fonts::text(15, DesignTokens::Weight::semibold, DesignTokens::TextStyle::callout));
 }
 
 double textWidth(const SpeechCloud& cloud)
@@ -52,8 +52,8 @@ void SpeechCloud::paint(QPainter& painter, bool dark) const
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(
-        QPen(SoftColors::color(BexoSoft::Swatches::lineStrong, dark ? Appearance::dark : Appearance::light), 1));
-    painter.setBrush(SoftColors::color(BexoSoft::Swatches::paper, Appearance::light));
+        QPen(SoftColors::color(DesignTokens::Swatches::lineStrong, dark ? Appearance::dark : Appearance::light), 1));
+    painter.setBrush(SoftColors::color(DesignTokens::Swatches::paper, Appearance::light));
     painter.drawPath(path);
     SoftText::drawWrapped(painter, bubble.adjusted(kPadX, kPadY, -kPadX, -kPadY), text, cloudFont(), ink, maxLines);
     painter.restore();

@@ -12,9 +12,9 @@
 #include "app/model/TimerModel.h"
 #include "app/settings/AboutContent.h"
 #include "app/settings/SettingsTexts.h"
-#include "app/updates/BexoUpdater.h"
-#include "core/design/BexoAccent.h"
-#include "ui/cards/BexoArt.h"
+#include "app/updates/AppUpdater.h"
+#include "core/design/Accent.h"
+#include "ui/cards/MascotArtLibrary.h"
 #include "ui/controls/KitAccessibility.h"
 #include "ui/controls/SoftButton.h"
 #include "ui/controls/SoftLabel.h"
@@ -32,9 +32,9 @@ namespace bexo {
 
 namespace {
 
-using C = BexoSoft::Swatches;
-using W = BexoSoft::Weight;
-using T = BexoSoft::TextStyle;
+using C = DesignTokens::Swatches;
+using W = DesignTokens::Weight;
+using T = DesignTokens::TextStyle;
 constexpr qreal kRadius = 14;
 constexpr qreal kDisabledOpacity = 0.4;
 
@@ -56,7 +56,7 @@ QColor cardPaper(const QWidget* widget)
 // Draws a picture scaled to fit `frame`, placed by `alignment` inside it.
 void drawArt(QPainter& painter, const std::string& name, const QRectF& frame, Qt::Alignment alignment)
 {
-    const auto image = BexoArt::image(name);
+    const auto image = MascotArtLibrary::image(name);
     if (!image) return;
     QSizeF size = image->defaultSize();
     if (size.isEmpty()) size = frame.size();
@@ -89,7 +89,7 @@ protected:
         p.setRenderHint(QPainter::Antialiasing);
         const QRectF bounds(rect());
         p.fillPath(SoftShape::roundedRect(bounds, kRadius), cardPaper(this));
-        const QFont titleFont = SoftTypeface::font(BexoSoft::Fonts::text(14, W::semibold, T::body));
+        const QFont titleFont = SoftTypeface::font(DesignTokens::Fonts::text(14, W::semibold, T::body));
         const QString title = t("Updates");
         const qreal titleWidth = SoftText::idealWidth(title, titleFont);
         QRectF room = bounds.adjusted(12, 0, -12, 0);
@@ -107,7 +107,7 @@ protected:
         SoftIcons::draw(p, chevronRect, "chevron.down", 11, W::semibold, SoftColors::color(C::inkSoft, this));
         p.restore();
         if (!drawer_->isOpen()) {
-            const QFont summaryFont = SoftTypeface::font(BexoSoft::Fonts::text(12, W::medium, T::body));
+            const QFont summaryFont = SoftTypeface::font(DesignTokens::Fonts::text(12, W::medium, T::body));
             const qreal left = room.left() + titleWidth + 8;
             const QRectF summary(left, 0, std::max<qreal>(0, chevronRect.left() - 8 - left), height());
             SoftText::drawLine(p, summary, drawer_->summary(), summaryFont, SoftColors::color(C::inkSoft, this),
@@ -163,8 +163,8 @@ void AboutEntry::paintContent(QPainter& painter, const QRectF& bounds)
     const QRectF chevronRect(inner.right() - chevron, bounds.center().y() - chevron / 2, chevron, chevron);
     SoftIcons::draw(painter, chevronRect, "chevron.right", 12, W::bold, SoftColors::color(C::inkSoft, this));
     const qreal textWidth = std::max<qreal>(0, chevronRect.left() - 8 - textLeft);
-    const QFont name = SoftTypeface::font(BexoSoft::Fonts::text(15, W::semibold, T::body));
-    const QFont line = SoftTypeface::font(BexoSoft::Fonts::text(12, W::semibold, T::body));
+    const QFont name = SoftTypeface::font(DesignTokens::Fonts::text(15, W::semibold, T::body));
+    const QFont line = SoftTypeface::font(DesignTokens::Fonts::text(12, W::semibold, T::body));
     const qreal nameHeight = QFontMetricsF(name).height();
     const qreal lineHeight = QFontMetricsF(line).height();
     const qreal top = bounds.center().y() - (nameHeight + 1 + lineHeight) / 2;
@@ -207,7 +207,7 @@ void AboutBexoTile::paintEvent(QPaintEvent*)
     drawArt(p, "bexoCloudOval", cloud, Qt::AlignCenter);
     const QRectF text
         = cloud.adjusted(cloud.width() * 0.20, cloud.height() * 0.08, -cloud.width() * 0.14, -cloud.height() * 0.34);
-    const QFont font = SoftTypeface::font(BexoSoft::Fonts::text(12, W::semibold, T::body));
+    const QFont font = SoftTypeface::font(DesignTokens::Fonts::text(12, W::semibold, T::body));
     // The cloud is white in both appearances: the ink stays dark on it.
     const QColor ink = SoftColors::color(C::ink, Appearance::light);
     const qreal line = QFontMetricsF(font).height();
@@ -245,16 +245,16 @@ AboutPlainTile::AboutPlainTile(std::string version, QWidget* parent)
     column->setContentsMargins(14, 14, 14, 14);
     column->setSpacing(2);
     column->addWidget(
-        new SoftLabel("Bexo", { BexoSoft::Fonts::text(17, W::semibold, T::body), C::ink, 1, true }, card));
+        new SoftLabel("Bexo", { DesignTokens::Fonts::text(17, W::semibold, T::body), C::ink, 1, true }, card));
     column->addWidget(new SoftLabel(q(AboutContent::versionLine(version)),
-        { BexoSoft::Fonts::text(13, W::semibold, T::body), C::inkSoft, 1, true }, card));
+        { DesignTokens::Fonts::text(13, W::semibold, T::body), C::inkSoft, 1, true }, card));
     outer->addWidget(card);
     setAccessibleName(q(AboutContent::cloudSpoken(version)));
 }
 
 // ---- drawer --------------------------------------------------------------
 
-CheckForUpdatesButton::CheckForUpdatesButton(std::shared_ptr<BexoUpdater> updater, QWidget* parent)
+CheckForUpdatesButton::CheckForUpdatesButton(std::shared_ptr<AppUpdater> updater, QWidget* parent)
     : QAbstractButton(parent)
     , updater_(std::move(updater))
 {
@@ -281,11 +281,11 @@ void CheckForUpdatesButton::paintEvent(QPaintEvent*)
     p.setRenderHint(QPainter::Antialiasing);
     if (!isEnabled()) p.setOpacity(kDisabledOpacity);
     SoftText::drawLine(p, QRectF(rect()), t("Check for updates"),
-        SoftTypeface::font(BexoSoft::Fonts::text(15, W::semibold, T::body)), SoftColors::color(C::inkSoft, this),
+        SoftTypeface::font(DesignTokens::Fonts::text(15, W::semibold, T::body)), SoftColors::color(C::inkSoft, this),
         Qt::AlignCenter);
 }
 
-InstallUpdatesToggle::InstallUpdatesToggle(std::shared_ptr<BexoUpdater> updater, SoftTint accent, QWidget* parent)
+InstallUpdatesToggle::InstallUpdatesToggle(std::shared_ptr<AppUpdater> updater, SoftTint accent, QWidget* parent)
     : QAbstractButton(parent)
     , updater_(std::move(updater))
 {
@@ -295,7 +295,7 @@ InstallUpdatesToggle::InstallUpdatesToggle(std::shared_ptr<BexoUpdater> updater,
     row->setContentsMargins(4, 0, 4, 0);
     row->setSpacing(8);
     title_ = new SoftLabel(t("Install updates automatically"),
-        { BexoSoft::Fonts::text(15, W::semibold, T::body), C::inkSoft, 2, false, 0.8 }, this);
+        { DesignTokens::Fonts::text(15, W::semibold, T::body), C::inkSoft, 2, false, 0.8 }, this);
     title_->setAttribute(Qt::WA_TransparentForMouseEvents);
     row->addWidget(title_, 1, Qt::AlignVCenter);
     switch_ = new TileSwitch(updater_->controller().automaticallyDownloadsUpdates(), accent, this);
@@ -340,7 +340,7 @@ struct UpdatesDrawer::Watch {
     bool queued = false;
 };
 
-UpdatesDrawer::UpdatesDrawer(std::shared_ptr<BexoUpdater> updater, bool* isOpen, SoftTint accent,
+UpdatesDrawer::UpdatesDrawer(std::shared_ptr<AppUpdater> updater, bool* isOpen, SoftTint accent,
     std::function<void()> onRelayout, QWidget* parent)
     : QWidget(parent)
     , updater_(std::move(updater))
@@ -431,10 +431,10 @@ QWidget* packageUpdatesRow(QWidget* parent)
     auto* row = new QHBoxLayout(card);
     row->setContentsMargins(12, 8, 12, 8);
     row->setSpacing(8);
-    row->addWidget(new SoftLabel(t("Updates"), { BexoSoft::Fonts::text(14, W::semibold, T::body), C::ink, 1 }, card),
+    row->addWidget(new SoftLabel(t("Updates"), { DesignTokens::Fonts::text(14, W::semibold, T::body), C::ink, 1 }, card),
         0, Qt::AlignVCenter);
     const std::string line = UpdatesDrawerContent::packageManagerLine();
-    row->addWidget(new SoftLabel(q(line), { BexoSoft::Fonts::text(12, W::medium, T::body), C::inkSoft, 2 }, card), 1,
+    row->addWidget(new SoftLabel(q(line), { DesignTokens::Fonts::text(12, W::medium, T::body), C::inkSoft, 2 }, card), 1,
         Qt::AlignVCenter);
     card->setAccessibleName(t("Updates") + ", " + q(line));
     return card;

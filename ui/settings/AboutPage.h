@@ -15,7 +15,7 @@
 
 namespace bexo {
 
-class BexoUpdater;
+class AppUpdater;
 class SoftLabel;
 class TileSwitch;
 class TimerModel;
@@ -66,7 +66,7 @@ public:
 class CheckForUpdatesButton : public QAbstractButton {
     Q_OBJECT
 public:
-    CheckForUpdatesButton(std::shared_ptr<BexoUpdater> updater, QWidget* parent = nullptr);
+    CheckForUpdatesButton(std::shared_ptr<AppUpdater> updater, QWidget* parent = nullptr);
     void refresh();
     QSize sizeHint() const override { return { 300, 48 }; }
 
@@ -74,13 +74,13 @@ protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
-    std::shared_ptr<BexoUpdater> updater_;
+    std::shared_ptr<AppUpdater> updater_;
 };
 
 class InstallUpdatesToggle : public QAbstractButton {
     Q_OBJECT
 public:
-    InstallUpdatesToggle(std::shared_ptr<BexoUpdater> updater, SoftTint accent, QWidget* parent = nullptr);
+    InstallUpdatesToggle(std::shared_ptr<AppUpdater> updater, SoftTint accent, QWidget* parent = nullptr);
     void refresh();
     bool available() const;
     TileSwitch* tileSwitch() const { return switch_; }
@@ -89,7 +89,7 @@ protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
-    std::shared_ptr<BexoUpdater> updater_;
+    std::shared_ptr<AppUpdater> updater_;
     SoftLabel* title_ = nullptr;
     TileSwitch* switch_ = nullptr;
 };
@@ -99,7 +99,7 @@ private:
 class UpdatesDrawer : public QWidget {
     Q_OBJECT
 public:
-    UpdatesDrawer(std::shared_ptr<BexoUpdater> updater, bool* isOpen, SoftTint accent, std::function<void()> onRelayout,
+    UpdatesDrawer(std::shared_ptr<AppUpdater> updater, bool* isOpen, SoftTint accent, std::function<void()> onRelayout,
         QWidget* parent = nullptr);
     ~UpdatesDrawer() override;
 
@@ -113,7 +113,7 @@ public:
 private:
     void refresh();
 
-    std::shared_ptr<BexoUpdater> updater_;
+    std::shared_ptr<AppUpdater> updater_;
     bool* isOpen_;
     SoftTint accent_;
     std::function<void()> onRelayout_;
@@ -130,7 +130,7 @@ class AboutBody : public QWidget {
     Q_OBJECT
 public:
     struct Hooks {
-        std::shared_ptr<BexoUpdater> updater; // none: no drawer
+        std::shared_ptr<AppUpdater> updater; // none: no drawer
         bool* drawerOpen = nullptr;
         std::function<void()> relayout;
     };

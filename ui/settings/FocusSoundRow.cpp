@@ -22,11 +22,11 @@ namespace bexo {
 
 namespace {
 
-using C = BexoSoft::Swatches;
+using C = DesignTokens::Swatches;
 
-const BexoSoft::FontRole kButtonFont = BexoSoft::Fonts::text(12, BexoSoft::Weight::semibold, BexoSoft::TextStyle::body);
-const BexoSoft::FontRole kCaptionFont
-    = BexoSoft::Fonts::text(11.5, BexoSoft::Weight::semibold, BexoSoft::TextStyle::body);
+const DesignTokens::FontRole kButtonFont = DesignTokens::Fonts::text(12, DesignTokens::Weight::semibold, DesignTokens::TextStyle::body);
+const DesignTokens::FontRole kCaptionFont
+    = DesignTokens::Fonts::text(11.5, DesignTokens::Weight::semibold, DesignTokens::TextStyle::body);
 constexpr qreal kChevron = 10;
 
 } // namespace
@@ -64,7 +64,7 @@ void FocusMenuButton::paintContent(QPainter& painter, const QRectF& bounds)
     painter.setPen(SoftColors::color(C::ink, this));
     painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, title_);
     SoftIcons::draw(painter, QRectF(text.right() + 6, bounds.center().y() - chevron / 2, chevron, chevron),
-        "chevron.down", kChevron, BexoSoft::Weight::bold, SoftColors::color(C::inkSoft, this));
+        "chevron.down", kChevron, DesignTokens::Weight::bold, SoftColors::color(C::inkSoft, this));
 }
 
 void FocusMenuButton::moveEvent(QMoveEvent* event)
@@ -156,7 +156,7 @@ FocusSoundRow::FocusSoundRow(std::shared_ptr<TimerModel> model, Hooks hooks, QWi
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(8);
     auto* title = new SoftLabel(q(settingsRowText("During Do Not Disturb")),
-        { BexoSoft::Fonts::text(13, BexoSoft::Weight::semibold, BexoSoft::TextStyle::body), C::ink, 2 }, line);
+        { DesignTokens::Fonts::text(13, DesignTokens::Weight::semibold, DesignTokens::TextStyle::body), C::ink, 2 }, line);
     title->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     row->addWidget(title, 1, Qt::AlignVCenter);
     button_ = new FocusMenuButton(q(bexo::title(model->focusSound.get())), line);

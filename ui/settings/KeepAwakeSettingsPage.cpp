@@ -18,7 +18,7 @@ namespace bexo {
 
 namespace {
 
-using C = BexoSoft::Swatches;
+using C = DesignTokens::Swatches;
 
 QString t(std::string_view english)
 {
@@ -75,7 +75,7 @@ QWidget* KeepAwakeSettingsPage::softMinutesRow(
     line->addWidget(new SoftSettingsIcon(icon, C::paperCard, row), 0, Qt::AlignVCenter);
     const QString shown = t(title);
     auto* name = new SoftLabel(
-        shown, { BexoSoft::Fonts::text(13, BexoSoft::Weight::medium, BexoSoft::TextStyle::body), C::ink, 2 });
+        shown, { DesignTokens::Fonts::text(13, DesignTokens::Weight::medium, DesignTokens::TextStyle::body), C::ink, 2 });
     // The field carries the title for assistive technology.
     KitAccessibility::hide(name);
     line->addWidget(name, 1, Qt::AlignVCenter);
@@ -93,7 +93,7 @@ KeepAwakeMinutesRow::KeepAwakeMinutesRow(const QString& title, Binding<int> minu
     line->setSpacing(8);
     const QString shown = QString::fromStdString(settingsText(title.toStdString()));
     auto* name = new SoftLabel(shown,
-        { BexoSoft::Fonts::text(14, BexoSoft::Weight::semibold, BexoSoft::TextStyle::body), C::ink, 2, false, 0.85 });
+        { DesignTokens::Fonts::text(14, DesignTokens::Weight::semibold, DesignTokens::TextStyle::body), C::ink, 2, false, 0.85 });
     KitAccessibility::hide(name);
     line->addWidget(name, 1, Qt::AlignVCenter);
     field_ = new KeepAwakeMinutesField(shown, std::move(minutes), commit, this);

@@ -10,7 +10,7 @@
 
 #include "app/alerts/DoneSound.h"
 #include "app/model/TimerModel.h"
-#include "app/settings/BexoSettings.h"
+#include "app/settings/StoredSettings.h"
 #include "app/settings/NotificationSwitch.h"
 #include "app/settings/SettingsFrame.h"
 #include "app/settings/SettingsTexts.h"
@@ -34,7 +34,7 @@ namespace bexo {
 
 namespace {
 
-using C = BexoSoft::Swatches;
+using C = DesignTokens::Swatches;
 
 QString t(std::string_view english)
 {
@@ -53,7 +53,7 @@ int storedChoice(const Preferences& prefs, std::string_view key, std::initialize
 class QuitButton final : public SoftPillStyleButton {
 public:
     explicit QuitButton(QWidget* parent)
-        : SoftPillStyleButton(SoftButtonLabel::textOnly({}, BexoSoft::Fonts::button(13)), SoftPillLook::outline, parent)
+        : SoftPillStyleButton(SoftButtonLabel::textOnly({}, DesignTokens::Fonts::button(13)), SoftPillLook::outline, parent)
     {
         setFaceHeight(34);
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -65,7 +65,7 @@ protected:
     void paintButton(QPainter& painter) override
     {
         SoftPillStyleButton::paintButton(painter);
-        const QFont font = SoftTypeface::font(BexoSoft::Fonts::button(13));
+        const QFont font = SoftTypeface::font(DesignTokens::Fonts::button(13));
         const QFontMetricsF metrics(font);
         const QString title = t("Quit Bexo");
         const QString hint = QString::fromUtf8(MainSettingsContent::quitHint);
@@ -151,7 +151,7 @@ void MainSettingsPage::addPomodoro()
         const char* caption;
         ModelField<int> TimerModel::*field;
         StepRange range;
-        BexoSoft::Swatch fill;
+        DesignTokens::Swatch fill;
     };
     const Chip list[] = {
         { shownText("Focus minutes"), shownText("Focus"), &TimerModel::workMinutes, { 1, 120 }, C::coralWash },
@@ -179,10 +179,10 @@ void MainSettingsPage::addTimesUp(const MainSettingsRows& rows)
 {
     auto* section = new SoftSettingsSection(t("When time’s up"), std::nullopt, this);
     std::vector<QString> sounds;
-    const BexoDoneSound order[] = { BexoDoneSound::pulse, BexoDoneSound::tug, BexoDoneSound::ring, BexoDoneSound::off };
-    for (const BexoDoneSound sound : order) sounds.push_back(q(DoneSounds::menuTitle(sound)));
+    const FinishSound order[] = { FinishSound::pulse, FinishSound::tug, FinishSound::ring, FinishSound::off };
+    for (const FinishSound sound : order) sounds.push_back(q(DoneSounds::menuTitle(sound)));
     const auto selected = [this, order] {
-        const BexoDoneSound current = DoneSounds::current(model_->defaults());
+        const FinishSound current = DoneSounds::current(model_->defaults());
         for (std::size_t i = 0; i < std::size(order); ++i)
             if (order[i] == current) return std::optional<std::size_t>(i);
         return std::optional<std::size_t>();

@@ -14,7 +14,7 @@
 
 #include "app/popover/SettingsSection.h"
 #include "app/settings/MainSettingsContent.h"
-#include "core/alarms/BexoDoneSound.h"
+#include "core/alarms/FinishSound.h"
 
 namespace bexo {
 
@@ -44,7 +44,7 @@ public:
         std::function<void(SettingsSection)> openSub;
         std::function<void()> openAbout;
         std::function<void()> replayIntro;
-        std::function<void(BexoDoneSound)> selectSound;
+        std::function<void(FinishSound)> selectSound;
         std::function<void()> activateNotifications;
         // None where the desktop's notification settings cannot be opened.
         std::function<void()> openBexoNotificationSettings;

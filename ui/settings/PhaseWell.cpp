@@ -25,11 +25,11 @@ namespace bexo {
 
 namespace {
 
-using C = BexoSoft::Swatches;
+using C = DesignTokens::Swatches;
 
-BexoSoft::FontRole textRole(qreal size, BexoSoft::Weight weight = BexoSoft::Weight::semibold)
+DesignTokens::FontRole textRole(qreal size, DesignTokens::Weight weight = DesignTokens::Weight::semibold)
 {
-    return BexoSoft::Fonts::text(size, weight, BexoSoft::TextStyle::body);
+    return DesignTokens::Fonts::text(size, weight, DesignTokens::TextStyle::body);
 }
 
 // A round step of a well: the sign on a 24-point paper circle.
@@ -171,7 +171,7 @@ PhaseWellView::PhaseWellView(std::string title, Binding<int> value, WellRange ra
         DurationEditorSettings settings;
         settings.initial = std::to_string(value_());
         settings.size = 18;
-        settings.weight = BexoSoft::Weight::black;
+        settings.weight = DesignTokens::Weight::black;
         settings.color = SoftColors::color(C::ink, this);
         settings.kern = 0;
         settings.accessibilityLabel = q(PhaseWells::spokenLabel(title_, count_));
@@ -317,7 +317,7 @@ QVBoxLayout* hairlineAbove(QWidget* owner)
 
 } // namespace
 
-BexoTalksRow::BexoTalksRow(std::shared_ptr<TimerModel> model, SettingsHaptics* haptics, QWidget* parent)
+MascotTalksRow::MascotTalksRow(std::shared_ptr<TimerModel> model, SettingsHaptics* haptics, QWidget* parent)
     : QWidget(parent)
 {
     setObjectName("bexoTalksRow");

@@ -88,10 +88,10 @@ protected:
 };
 
 // "Bexo talks": only while Bexo shows; dimmed to 40 % otherwise.
-class BexoTalksRow final : public QWidget {
+class MascotTalksRow final : public QWidget {
     Q_OBJECT
 public:
-    BexoTalksRow(std::shared_ptr<TimerModel> model, SettingsHaptics* haptics, QWidget* parent = nullptr);
+    MascotTalksRow(std::shared_ptr<TimerModel> model, SettingsHaptics* haptics, QWidget* parent = nullptr);
     TileSwitchRow* button() const { return button_; }
 
 private:

@@ -20,11 +20,11 @@ namespace bexo {
 
 namespace {
 
-using C = BexoSoft::Swatches;
+using C = DesignTokens::Swatches;
 
-BexoSoft::FontRole segmentFont(qreal size)
+DesignTokens::FontRole segmentFont(qreal size)
 {
-    return BexoSoft::Fonts::text(size, BexoSoft::Weight::semibold, BexoSoft::TextStyle::body);
+    return DesignTokens::Fonts::text(size, DesignTokens::Weight::semibold, DesignTokens::TextStyle::body);
 }
 
 } // namespace
@@ -131,13 +131,13 @@ RunningTimerPlaceRow::RunningTimerPlaceRow(std::shared_ptr<TimerModel> model, QW
     column->setContentsMargins(12, 10, 12, 10);
     column->setSpacing(8);
     column->addWidget(new SoftLabel(q(settingsRowText("Show running timers in")),
-        { BexoSoft::Fonts::text(14, BexoSoft::Weight::semibold, BexoSoft::TextStyle::body), C::ink }, this));
+        { DesignTokens::Fonts::text(14, DesignTokens::Weight::semibold, DesignTokens::TextStyle::body), C::ink }, this));
     control_ = new RunningTimerPlaceControl(std::move(model), this);
     column->addWidget(control_);
     column->addWidget(new SoftLabel(q(settingsRowText(
                                                       "To hide the phone’s timer from the panel, turn it off in the "
                                                       "phone’s notification settings.")),
-        { BexoSoft::Fonts::text(11, BexoSoft::Weight::medium, BexoSoft::TextStyle::body), C::inkSoft }, this));
+        { DesignTokens::Fonts::text(11, DesignTokens::Weight::medium, DesignTokens::TextStyle::body), C::inkSoft }, this));
 }
 
 BarControl::BarControl(std::shared_ptr<TimerModel> model, QWidget* parent)

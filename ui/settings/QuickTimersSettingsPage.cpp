@@ -18,7 +18,7 @@ namespace bexo {
 
 namespace {
 
-using C = BexoSoft::Swatches;
+using C = DesignTokens::Swatches;
 
 QString t(std::string_view english)
 {
@@ -39,7 +39,7 @@ public:
         line->addWidget(icon, 0, Qt::AlignVCenter);
         const QString text = t("Reset to 5 · 10 · 15 min");
         auto* label = new SoftLabel(
-            text, { BexoSoft::Fonts::text(13, BexoSoft::Weight::medium, BexoSoft::TextStyle::body), C::ink, 2 }, this);
+            text, { DesignTokens::Fonts::text(13, DesignTokens::Weight::medium, DesignTokens::TextStyle::body), C::ink, 2 }, this);
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
         line->addWidget(label, 1, Qt::AlignVCenter);
         setAccessibleName(text);

@@ -6,7 +6,7 @@
 #include <QVBoxLayout>
 
 #include "app/model/TimerModel.h"
-#include "app/settings/BexoSettings.h"
+#include "app/settings/StoredSettings.h"
 #include "app/settings/ReminderSettings.h"
 #include "app/settings/SettingsFrame.h"
 #include "app/settings/SettingsTexts.h"
@@ -23,16 +23,16 @@ namespace bexo {
 
 namespace {
 
-using C = BexoSoft::Swatches;
-using W = BexoSoft::Weight;
-using T = BexoSoft::TextStyle;
+using C = DesignTokens::Swatches;
+using W = DesignTokens::Weight;
+using T = DesignTokens::TextStyle;
 
 QString t(std::string_view english)
 {
     return QString::fromStdString(settingsText(english));
 }
 
-const BexoSoft::FontRole kChipFont = BexoSoft::Fonts::text(12, W::semibold, T::body);
+const DesignTokens::FontRole kChipFont = DesignTokens::Fonts::text(12, W::semibold, T::body);
 
 // The header: the title and the tile switch; a click flips the reminder.
 class ReminderHeader final : public QAbstractButton {
@@ -43,7 +43,7 @@ public:
         auto* row = new QHBoxLayout(this);
         row->setContentsMargins(0, 0, 0, 0);
         row->setSpacing(8);
-        auto* label = new SoftLabel(title, { BexoSoft::Fonts::text(13, W::semibold, T::body), C::ink, 2 }, this);
+        auto* label = new SoftLabel(title, { DesignTokens::Fonts::text(13, W::semibold, T::body), C::ink, 2 }, this);
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
         row->addWidget(label, 1, Qt::AlignVCenter);
         auto* tile = new TileSwitch(on, accent, this);
@@ -72,7 +72,7 @@ QWidget* reminderChoice(const QString& title, QWidget* control)
     auto* column = new QVBoxLayout(block);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(6);
-    column->addWidget(new SoftLabel(title, { BexoSoft::Fonts::text(12, W::semibold, T::body), C::ink, 2 }, block));
+    column->addWidget(new SoftLabel(title, { DesignTokens::Fonts::text(12, W::semibold, T::body), C::ink, 2 }, block));
     column->addWidget(control);
     return block;
 }
@@ -127,7 +127,7 @@ ReminderRowCard::ReminderRowCard(
     subscriptions_.push_back(model_->reminders().objectWillChange.connect(later));
     subscriptions_.push_back(model_->notifications().objectWillChange.connect(later));
     subscriptions_.push_back(model_->notificationsEnabled.changed().connect([later](const bool&) { later(); }));
-    subscriptions_.push_back(model_->accent.changed().connect([later](const BexoAccent&) { later(); }));
+    subscriptions_.push_back(model_->accent.changed().connect([later](const Accent&) { later(); }));
 }
 
 void ReminderRowCard::paintEvent(QPaintEvent*)
@@ -169,12 +169,12 @@ void ReminderRowCard::build()
     if (water)
         parts_.push_back(
             new SoftLabel(t("A gentle nudge, not a daily goal. If you have fluid limits, follow your doctor’s advice."),
-                { BexoSoft::Fonts::text(12, W::medium, T::body), C::inkSoft }, this));
+                { DesignTokens::Fonts::text(12, W::medium, T::body), C::inkSoft }, this));
     if (on) {
         const int selected = water ? reminders.waterMinutes() : reminders.eyesMinutes();
         const std::vector<int> choices = water
-            ? std::vector<int>(BexoSettings::waterMinuteChoices.begin(), BexoSettings::waterMinuteChoices.end())
-            : std::vector<int>(BexoSettings::eyesMinuteChoices.begin(), BexoSettings::eyesMinuteChoices.end());
+            ? std::vector<int>(StoredSettings::waterMinuteChoices.begin(), StoredSettings::waterMinuteChoices.end())
+            : std::vector<int>(StoredSettings::eyesMinuteChoices.begin(), StoredSettings::eyesMinuteChoices.end());
         std::weak_ptr<TimerModel> weak = model_;
         QWidget* chips = minuteChoices(choices, selected, [weak, water](int minutes) {
             const auto m = weak.lock();
@@ -206,7 +206,7 @@ void ReminderRowCard::build()
         if (const auto warning = ReminderSettings::waterNudgeWarning(*model_)) {
             warning_ = q(*warning);
             parts_.push_back(
-                new SoftLabel(*warning_, { BexoSoft::Fonts::text(12, W::medium, T::body), C::inkSoft }, this));
+                new SoftLabel(*warning_, { DesignTokens::Fonts::text(12, W::medium, T::body), C::inkSoft }, this));
         }
     }
     for (QWidget* part : parts_) column_->addWidget(part);

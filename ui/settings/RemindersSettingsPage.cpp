@@ -5,7 +5,7 @@
 #include <QVariantAnimation>
 
 #include "app/model/TimerModel.h"
-#include "app/settings/BexoSettings.h"
+#include "app/settings/StoredSettings.h"
 #include "app/settings/ReminderSettings.h"
 #include "app/settings/SettingsTexts.h"
 #include "ui/controls/SoftControlRow.h"
@@ -20,7 +20,7 @@ namespace bexo {
 
 namespace {
 
-using C = BexoSoft::Swatches;
+using C = DesignTokens::Swatches;
 
 QString t(std::string_view english)
 {
@@ -92,7 +92,7 @@ SoftSettingsSection* RemindersSettingsPage::buildWater(const WaterLook& look)
     if (look.on) {
         section->addRow(new SoftRowDivider(36));
         std::weak_ptr<TimerModel> weak = model_;
-        waterInterval_ = intervalChoice(BexoSettings::waterMinuteChoices, look.minutes, [weak](int minutes) {
+        waterInterval_ = intervalChoice(StoredSettings::waterMinuteChoices, look.minutes, [weak](int minutes) {
             if (const auto m = weak.lock()) m->reminders().setWaterMinutes(minutes);
         });
         section->addRow(new SoftControlRow("clock", C::paperCard, t("Remind me every"), std::nullopt, waterInterval_));
@@ -120,7 +120,7 @@ SoftSettingsSection* RemindersSettingsPage::buildEyes(const EyesLook& look)
     if (look.on) {
         section->addRow(new SoftRowDivider(36));
         std::weak_ptr<TimerModel> weak = model_;
-        eyesInterval_ = intervalChoice(BexoSettings::eyesMinuteChoices, look.minutes, [weak](int minutes) {
+        eyesInterval_ = intervalChoice(StoredSettings::eyesMinuteChoices, look.minutes, [weak](int minutes) {
             if (const auto m = weak.lock()) m->reminders().setEyesMinutes(minutes);
         });
         section->addRow(new SoftControlRow("clock", C::paperCard, t("Remind me every"), std::nullopt, eyesInterval_));

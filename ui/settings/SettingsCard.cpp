@@ -7,7 +7,7 @@
 
 namespace bexo {
 
-SettingsCard::SettingsCard(QWidget* parent, BexoSoft::Swatch fill, qreal radius)
+SettingsCard::SettingsCard(QWidget* parent, DesignTokens::Swatch fill, qreal radius)
     : QWidget(parent)
     , fill_(fill)
     , radius_(radius)
@@ -21,7 +21,7 @@ void SettingsCard::paintEvent(QPaintEvent*)
     p.fillPath(SoftShape::roundedRect(QRectF(rect()), radius_), SoftColors::color(fill_, this));
 }
 
-SettingsHairline::SettingsHairline(BexoSoft::Swatch swatch, qreal opacity, QWidget* parent)
+SettingsHairline::SettingsHairline(DesignTokens::Swatch swatch, qreal opacity, QWidget* parent)
     : QWidget(parent)
     , swatch_(swatch)
     , opacity_(opacity)
@@ -32,7 +32,7 @@ SettingsHairline::SettingsHairline(BexoSoft::Swatch swatch, qreal opacity, QWidg
 
 SettingsHairline* SettingsHairline::white(qreal opacity, QWidget* parent)
 {
-    return new SettingsHairline(BexoSoft::Swatches::sticker, opacity, parent);
+    return new SettingsHairline(DesignTokens::Swatches::sticker, opacity, parent);
 }
 
 void SettingsHairline::paintEvent(QPaintEvent*)

@@ -5,21 +5,21 @@
 
 #include <QWidget>
 
-#include "core/design/BexoSoft.h"
+#include "core/design/DesignTokens.h"
 
 namespace bexo {
 
 class SettingsCard : public QWidget {
     Q_OBJECT
 public:
-    explicit SettingsCard(QWidget* parent = nullptr, BexoSoft::Swatch fill = BexoSoft::Swatches::paperCard,
+    explicit SettingsCard(QWidget* parent = nullptr, DesignTokens::Swatch fill = DesignTokens::Swatches::paperCard,
         qreal radius = 14);
 
 protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
-    BexoSoft::Swatch fill_;
+    DesignTokens::Swatch fill_;
     qreal radius_;
 };
 
@@ -27,7 +27,7 @@ private:
 class SettingsHairline : public QWidget {
     Q_OBJECT
 public:
-    SettingsHairline(BexoSoft::Swatch swatch, qreal opacity, QWidget* parent = nullptr);
+    SettingsHairline(DesignTokens::Swatch swatch, qreal opacity, QWidget* parent = nullptr);
     // White at an opacity, whatever the appearance.
     static SettingsHairline* white(qreal opacity, QWidget* parent);
 
@@ -35,7 +35,7 @@ protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
-    BexoSoft::Swatch swatch_;
+    DesignTokens::Swatch swatch_;
     qreal opacity_;
 };
 

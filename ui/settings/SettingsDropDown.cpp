@@ -13,9 +13,9 @@ namespace bexo {
 
 namespace {
 
-using C = BexoSoft::Swatches;
+using C = DesignTokens::Swatches;
 
-const BexoSoft::FontRole kValueFont = BexoSoft::Fonts::text(13, BexoSoft::Weight::semibold, BexoSoft::TextStyle::body);
+const DesignTokens::FontRole kValueFont = DesignTokens::Fonts::text(13, DesignTokens::Weight::semibold, DesignTokens::TextStyle::body);
 constexpr qreal kChevron = 10;
 constexpr qreal kCheck = 12;
 
@@ -56,7 +56,7 @@ void SettingsChoiceButton::paintContent(QPainter& painter, const QRectF& bounds)
     painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
         metrics.elidedText(title_, Qt::ElideRight, text.width() + 1));
     SoftIcons::draw(painter, QRectF(text.right() + 6, bounds.center().y() - chevron / 2, chevron, chevron),
-        "chevron.down", kChevron, BexoSoft::Weight::bold, ink);
+        "chevron.down", kChevron, DesignTokens::Weight::bold, ink);
 }
 
 SettingsMenuItem::SettingsMenuItem(const QString& title, bool current, bool focusLook, QWidget* parent)
@@ -92,7 +92,7 @@ void SettingsMenuItem::paintContent(QPainter& painter, const QRectF& bounds)
         QFontMetricsF(font).elidedText(title_, Qt::ElideRight, text.width() + 1));
     if (current_)
         SoftIcons::draw(painter, QRectF(bounds.right() - 12 - check, bounds.center().y() - check / 2, check, check),
-            "checkmark", kCheck, BexoSoft::Weight::bold, ink);
+            "checkmark", kCheck, DesignTokens::Weight::bold, ink);
 }
 
 SettingsMenuPanel::SettingsMenuPanel(const std::vector<SettingsMenuChoice>& choices, QWidget* parent)

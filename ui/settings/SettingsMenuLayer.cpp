@@ -20,7 +20,7 @@ std::vector<SettingsMenuChoice> items(const std::vector<SettingsRowBuilder::Choi
 class FocusMenuPanel final : public SettingsCard {
 public:
     FocusMenuPanel(const std::vector<SettingsRowBuilder::Choice>& choices, QWidget* parent)
-        : SettingsCard(parent, BexoSoft::Swatches::paper, 14)
+        : SettingsCard(parent, DesignTokens::Swatches::paper, 14)
     {
         setObjectName("focusMenu");
         setFixedSize(int(FocusMenuPlacement::kWidth), int(FocusMenuPlacement::kHeight));

@@ -58,7 +58,7 @@ constexpr int kBodyMaxWidth = 360;
 class BackButton final : public SoftButton {
 public:
     explicit BackButton(QWidget* parent)
-        : SoftButton(SoftButtonLabel::symbolOnly("chevron.left", 12, BexoSoft::Weight::bold, QSizeF(30, 30)), parent)
+        : SoftButton(SoftButtonLabel::symbolOnly("chevron.left", 12, DesignTokens::Weight::bold, QSizeF(30, 30)), parent)
     {
         setFixedSize(30, 30);
         setAccessibleName(t("Back"));
@@ -75,7 +75,7 @@ protected:
     void paintButton(QPainter& painter) override
     {
         painter.setRenderHint(QPainter::Antialiasing);
-        const QColor ink = SoftColors::color(BexoSoft::Swatches::ink, this);
+        const QColor ink = SoftColors::color(DesignTokens::Swatches::ink, this);
         painter.setPen(QPen(ink, 1.5));
         painter.setBrush(Qt::NoBrush);
         painter.drawEllipse(QRectF(rect()).adjusted(0.75, 0.75, -0.75, -0.75));
@@ -98,7 +98,7 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
-        const QColor paper = SoftColors::color(BexoSoft::Swatches::paper, this);
+        const QColor paper = SoftColors::color(DesignTokens::Swatches::paper, this);
         QColor clear = paper;
         clear.setAlpha(0);
         QLinearGradient fade(0, 0, 0, height());
@@ -130,8 +130,8 @@ protected:
     {
         QPainter p(this);
         p.setRenderHint(QPainter::TextAntialiasing);
-        p.setPen(SoftColors::color(BexoSoft::Swatches::ink, this));
-        p.setFont(SoftTypeface::font(BexoSoft::Fonts::title));
+        p.setPen(SoftColors::color(DesignTokens::Swatches::ink, this));
+        p.setFont(SoftTypeface::font(DesignTokens::Fonts::title));
         p.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text_);
     }
 
@@ -494,7 +494,7 @@ MainSettingsPage::Hooks SettingsPageView::mainHooks()
     hooks.openSub = [this](SettingsSection section) { openSub(section); };
     hooks.openAbout = [this] { openAbout(); };
     hooks.replayIntro = [this] { replayIntro(); };
-    hooks.selectSound = [this](BexoDoneSound sound) {
+    hooks.selectSound = [this](FinishSound sound) {
         if (hooks_.haptics && hooks_.state)
             MainSettingsActions::selectSound(*model_, sound, *hooks_.haptics, *hooks_.state);
     };
@@ -661,7 +661,7 @@ void SettingsPageView::paintEvent(QPaintEvent*)
     if (!shownWhole()) return;
     // A still picture shows the whole page on the paper tile colour.
     QPainter p(this);
-    p.fillRect(rect(), SoftColors::color(BexoSoft::Swatches::paper, this));
+    p.fillRect(rect(), SoftColors::color(DesignTokens::Swatches::paper, this));
 }
 
 } // namespace bexo

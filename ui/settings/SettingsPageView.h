@@ -24,7 +24,7 @@ class QVBoxLayout;
 
 namespace bexo {
 
-class BexoUpdater;
+class AppUpdater;
 class HotkeyController;
 class MenuEscapeMonitor;
 class SettingsMenuLayer;

@@ -37,7 +37,7 @@ namespace bexo {
 
 namespace {
 
-using C = BexoSoft::Swatches;
+using C = DesignTokens::Swatches;
 using R = SettingsRowID;
 
 QString t(std::string_view english)
@@ -45,10 +45,10 @@ QString t(std::string_view english)
     return q(settingsRowText(english));
 }
 
-const BexoSoft::FontRole kTitleFont = BexoSoft::Fonts::text(14, BexoSoft::Weight::semibold, BexoSoft::TextStyle::body);
-const BexoSoft::FontRole kValueFont = BexoSoft::Fonts::text(13, BexoSoft::Weight::semibold, BexoSoft::TextStyle::body);
-const BexoSoft::FontRole kNoteFont = BexoSoft::Fonts::text(12, BexoSoft::Weight::semibold, BexoSoft::TextStyle::body);
-const BexoSoft::FontRole kFooterFont = BexoSoft::Fonts::text(15, BexoSoft::Weight::semibold, BexoSoft::TextStyle::body);
+const DesignTokens::FontRole kTitleFont = DesignTokens::Fonts::text(14, DesignTokens::Weight::semibold, DesignTokens::TextStyle::body);
+const DesignTokens::FontRole kValueFont = DesignTokens::Fonts::text(13, DesignTokens::Weight::semibold, DesignTokens::TextStyle::body);
+const DesignTokens::FontRole kNoteFont = DesignTokens::Fonts::text(12, DesignTokens::Weight::semibold, DesignTokens::TextStyle::body);
+const DesignTokens::FontRole kFooterFont = DesignTokens::Fonts::text(15, DesignTokens::Weight::semibold, DesignTokens::TextStyle::body);
 
 QWidget* hbox(QWidget* parent, int spacing, QHBoxLayout** layout)
 {
@@ -73,7 +73,7 @@ QWidget* vbox(QWidget* parent, int spacing, QVBoxLayout** layout)
 // A text button without chrome: its label laid out by the caller.
 class PlainTextButton final : public PressScaleButton {
 public:
-    PlainTextButton(const QString& text, BexoSoft::FontRole font, SoftTint color, Qt::Alignment alignment, int maxLines,
+    PlainTextButton(const QString& text, DesignTokens::FontRole font, SoftTint color, Qt::Alignment alignment, int maxLines,
         qreal minimumScale, QWidget* parent, bool pressScale = false)
         : PressScaleButton(SoftButtonLabel {}, parent)
         , pressScale_(pressScale)
@@ -128,7 +128,7 @@ protected:
 // One accent swatch: a 22-point disc; the chosen one ringed in ink and paper.
 class AccentSwatch final : public PressScaleButton {
 public:
-    AccentSwatch(BexoAccent accent, bool selected, QWidget* parent)
+    AccentSwatch(Accent accent, bool selected, QWidget* parent)
         : PressScaleButton(SoftButtonLabel {}, parent)
         , accent_(accent)
         , selected_(selected)
@@ -137,7 +137,7 @@ public:
         setAccessibleName(q(accentTitle(accent)));
         setCursor(Qt::PointingHandCursor);
     }
-    BexoAccent accent() const { return accent_; }
+    Accent accent() const { return accent_; }
     bool selected() const { return selected_; }
 
 protected:
@@ -161,7 +161,7 @@ protected:
     }
 
 private:
-    BexoAccent accent_;
+    Accent accent_;
     bool selected_;
 };
 
@@ -438,8 +438,8 @@ QWidget* SettingsRowBuilder::volumeRow(const SettingsRow& line, QWidget* parent)
 std::vector<SettingsRowBuilder::Choice> SettingsRowBuilder::alarmChoices()
 {
     std::vector<Choice> choices;
-    const BexoDoneSound current = DoneSounds::current(context_.model->defaults());
-    for (const BexoDoneSound sound : SettingsRowContent::alarmChoices)
+    const FinishSound current = DoneSounds::current(context_.model->defaults());
+    for (const FinishSound sound : SettingsRowContent::alarmChoices)
         choices.push_back({ DoneSounds::menuTitle(sound), sound == current, [this, sound] {
                                if (context_.haptics && context_.state)
                                    MainSettingsActions::selectSound(
@@ -558,9 +558,9 @@ QWidget* SettingsRowBuilder::accentRow(const SettingsRow& line, QWidget* parent)
 {
     QHBoxLayout* row = nullptr;
     auto* swatches = hbox(nullptr, 4, &row);
-    const BexoAccent current = context_.model->accent.get();
+    const Accent current = context_.model->accent.get();
     std::weak_ptr<TimerModel> weak = context_.model;
-    for (const BexoAccent accent : SettingsRowContent::accentOrder) {
+    for (const Accent accent : SettingsRowContent::accentOrder) {
         auto* swatch = new AccentSwatch(accent, accent == current, swatches);
         QObject::connect(swatch, &QAbstractButton::clicked, swatch, [weak, accent, rebuild = context_.rebuild] {
             if (const auto m = weak.lock()) m->accent = accent;
@@ -716,7 +716,7 @@ QWidget* SettingsRowBuilder::settingsPomodoroTile(const std::vector<SettingsRowI
     if (has(R::autoStart) || has(R::rounds) || has(R::workLength)) {
         QVBoxLayout* extras = nullptr;
         QWidget* extrasHolder = vbox(tile, 8, &extras);
-        extras->addWidget(new BexoTalksRow(m, context_.haptics, extrasHolder));
+        extras->addWidget(new MascotTalksRow(m, context_.haptics, extrasHolder));
         extras->addWidget(new PomodoroAutoStartRow(m, context_.haptics, extrasHolder));
         column->addWidget(extrasHolder);
     }

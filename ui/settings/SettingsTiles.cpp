@@ -33,7 +33,7 @@ public:
         setText(text);
         setCursor(Qt::PointingHandCursor);
         label_ = new SoftLabel(
-            text, { BexoSoft::Fonts::text(12, BexoSoft::Weight::semibold, BexoSoft::TextStyle::body), accent }, this);
+            text, { DesignTokens::Fonts::text(12, DesignTokens::Weight::semibold, DesignTokens::TextStyle::body), accent }, this);
         label_->setAttribute(Qt::WA_TransparentForMouseEvents);
         auto* row = new QHBoxLayout(this);
         row->setContentsMargins(0, 0, 0, 0);
@@ -52,8 +52,8 @@ private:
 ToggleChromeTile::ToggleChromeTile(const QString& title, QWidget* bottom, QWidget* parent)
     : PressScaleButton(SoftButtonLabel {}, parent)
     , title_(new SoftLabel(title,
-          { BexoSoft::Fonts::text(13, BexoSoft::Weight::semibold, BexoSoft::TextStyle::body),
-              BexoSoft::Swatches::ink, 3 },
+          { DesignTokens::Fonts::text(13, DesignTokens::Weight::semibold, DesignTokens::TextStyle::body),
+              DesignTokens::Swatches::ink, 3 },
           this))
     , bottom_(bottom)
 {
@@ -93,7 +93,7 @@ QPainterPath ToggleChromeTile::hitShape() const
 void ToggleChromeTile::paintContent(QPainter& painter, const QRectF& bounds)
 {
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillPath(SoftShape::roundedRect(bounds, 14), SoftColors::color(BexoSoft::Swatches::paperCard, this));
+    painter.fillPath(SoftShape::roundedRect(bounds, 14), SoftColors::color(DesignTokens::Swatches::paperCard, this));
 }
 
 QWidget* notificationFace(const QString& status, QWidget* control, QWidget* parent)
@@ -103,8 +103,8 @@ QWidget* notificationFace(const QString& status, QWidget* control, QWidget* pare
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(6);
     row->addWidget(new SoftLabel(status,
-        { BexoSoft::Fonts::text(11.5, BexoSoft::Weight::semibold, BexoSoft::TextStyle::body),
-            BexoSoft::Swatches::inkSoft, 1, true },
+        { DesignTokens::Fonts::text(11.5, DesignTokens::Weight::semibold, DesignTokens::TextStyle::body),
+            DesignTokens::Swatches::inkSoft, 1, true },
         face));
     row->addStretch(1);
     row->addSpacing(4);
@@ -177,8 +177,8 @@ NotificationsTile::NotificationsTile(
     if (blocked && !openSettings) {
         // Nothing here can open them: say where they are instead of a link.
         auto* where = new SoftLabel(q(settingsText("Blocked in your desktop’s notification settings.")),
-            { BexoSoft::Fonts::text(11.5, BexoSoft::Weight::semibold, BexoSoft::TextStyle::body),
-                BexoSoft::Swatches::inkSoft, 2 },
+            { DesignTokens::Fonts::text(11.5, DesignTokens::Weight::semibold, DesignTokens::TextStyle::body),
+                DesignTokens::Swatches::inkSoft, 2 },
             this);
         where->setAccessibleName(q(settingsText("Notifications, Off, blocked in your desktop’s settings")));
         column->addWidget(where);
@@ -194,7 +194,7 @@ NotificationsTile::NotificationsTile(
 
 QColor settingsCream(bool dark)
 {
-    return SoftColors::tileSoft(dark ? BexoSoft::Swatches::ink : BexoSoft::Swatches::paper, dark);
+    return SoftColors::tileSoft(dark ? DesignTokens::Swatches::ink : DesignTokens::Swatches::paper, dark);
 }
 
 } // namespace bexo

@@ -27,9 +27,9 @@ namespace bexo {
 
 namespace {
 
-using C = BexoSoft::Swatches;
+using C = DesignTokens::Swatches;
 
-const BexoSoft::FontRole kFieldFont = BexoSoft::Fonts::text(13, BexoSoft::Weight::semibold, BexoSoft::TextStyle::body);
+const DesignTokens::FontRole kFieldFont = DesignTokens::Fonts::text(13, DesignTokens::Weight::semibold, DesignTokens::TextStyle::body);
 
 QColor systemRed(const QWidget* widget)
 {
@@ -69,7 +69,7 @@ public:
         auto* widget = static_cast<QWidget*>(watched);
         QPainter p(widget);
         p.setRenderHint(QPainter::Antialiasing);
-        SoftIcons::draw(p, QRectF(widget->rect()), "exclamationmark.triangle.fill", 12, BexoSoft::Weight::bold,
+        SoftIcons::draw(p, QRectF(widget->rect()), "exclamationmark.triangle.fill", 12, DesignTokens::Weight::bold,
             systemRed(widget));
         return true;
     }
@@ -128,7 +128,7 @@ ShortcutField::ShortcutField(HotkeyAction action, const std::shared_ptr<TimerMod
     row->addWidget(record_, 1);
     clear_ = new FieldPart(
         [](QPainter& p, const QRect& r, const QWidget* w) {
-            SoftIcons::draw(p, QRectF(r), "xmark", 10, BexoSoft::Weight::bold, SoftColors::color(C::inkSoft, w));
+            SoftIcons::draw(p, QRectF(r), "xmark", 10, DesignTokens::Weight::bold, SoftColors::color(C::inkSoft, w));
         },
         this);
     clear_->setFixedSize(16, 16);
@@ -222,7 +222,7 @@ ShortcutRowView::ShortcutRowView(HotkeyAction action, std::shared_ptr<TimerModel
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(8);
     title_ = new SoftLabel(q(ShortcutRows::title(action_, *model_)),
-        { BexoSoft::Fonts::text(13, BexoSoft::Weight::medium, BexoSoft::TextStyle::body), C::ink, 2 }, line);
+        { DesignTokens::Fonts::text(13, DesignTokens::Weight::medium, DesignTokens::TextStyle::body), C::ink, 2 }, line);
     title_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     row->addWidget(title_, 1, Qt::AlignVCenter);
     // The field sits in a slot of its own size so the shake can move it.
@@ -241,14 +241,14 @@ ShortcutRowView::ShortcutRowView(HotkeyAction action, std::shared_ptr<TimerModel
     mark->installEventFilter(new WarningMark(mark));
     warning->addWidget(mark, 0, Qt::AlignVCenter);
     warning->addWidget(new SoftLabel(q(settingsRowText("That shortcut can't be used.")),
-                           { BexoSoft::Fonts::text(12, BexoSoft::Weight::semibold, BexoSoft::TextStyle::body),
+                           { DesignTokens::Fonts::text(12, DesignTokens::Weight::semibold, DesignTokens::TextStyle::body),
                                systemRed(this), 1 },
                            cantUse_),
         1);
     cantUse_->setAccessibleName(q(settingsRowText("That shortcut can't be used.")));
     column->addWidget(cantUse_);
     taken_ = new SoftLabel(q(settingsRowText("That shortcut is taken")),
-        { BexoSoft::Fonts::text(12, BexoSoft::Weight::semibold, BexoSoft::TextStyle::body), systemRed(this), 1 },
+        { DesignTokens::Fonts::text(12, DesignTokens::Weight::semibold, DesignTokens::TextStyle::body), systemRed(this), 1 },
         this);
     column->addWidget(taken_);
     refresh();

@@ -44,7 +44,7 @@ ShortcutsPage::ShortcutsPage(std::shared_ptr<TimerModel> model, HotkeyController
         auto* iconHolder = new QWidget(entry);
         auto* iconBox = new QVBoxLayout(iconHolder);
         iconBox->setContentsMargins(0, 3, 0, 0);
-        iconBox->addWidget(new SoftSettingsIcon(ShortcutRows::symbol(action), BexoSoft::Swatches::paperCard));
+        iconBox->addWidget(new SoftSettingsIcon(ShortcutRows::symbol(action), DesignTokens::Swatches::paperCard));
         iconBox->addStretch(1);
         row->addWidget(iconHolder, 0, Qt::AlignTop);
         auto* view = new ShortcutRowView(action, model, hotkeys, recorder, entry);
@@ -54,8 +54,8 @@ ShortcutsPage::ShortcutsPage(std::shared_ptr<TimerModel> model, HotkeyController
             stack->setSpacing(2);
             stack->addWidget(view);
             auto* command = new SoftLabel(QString::fromStdString(HotkeyRoutes::command(action)),
-                { BexoSoft::Fonts::text(12, BexoSoft::Weight::medium, BexoSoft::TextStyle::body),
-                    BexoSoft::Swatches::inkSoft },
+                { DesignTokens::Fonts::text(12, DesignTokens::Weight::medium, DesignTokens::TextStyle::body),
+                    DesignTokens::Swatches::inkSoft },
                 entry);
             command->setObjectName("shortcutCommand");
             stack->addWidget(command);
@@ -80,13 +80,13 @@ void ShortcutsPage::addGnomeShortcutsButton(QVBoxLayout* column, HotkeyControlle
                                                                     : settingsRowText("Add to GNOME's shortcuts"));
     };
     auto* button = new SoftPillStyleButton(
-        SoftButtonLabel::textOnly(title(), BexoSoft::Fonts::button(13)), SoftPillLook::outline, this);
+        SoftButtonLabel::textOnly(title(), DesignTokens::Fonts::button(13)), SoftPillLook::outline, this);
     button->setObjectName("gnomeShortcutsButton");
     // As wide as the page, as the settings' Quit pill.
     button->setFaceHeight(34);
     button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     auto* failure = new SoftLabel(QString::fromStdString(settingsRowText("GNOME's shortcuts could not be changed.")),
-        { BexoSoft::Fonts::text(12, BexoSoft::Weight::medium, BexoSoft::TextStyle::body), BexoSoft::Swatches::coral },
+        { DesignTokens::Fonts::text(12, DesignTokens::Weight::medium, DesignTokens::TextStyle::body), DesignTokens::Swatches::coral },
         this);
     failure->setObjectName("gnomeShortcutsFailure");
     failure->hide();
@@ -109,7 +109,7 @@ void ShortcutsPage::addGnomeShortcutsButton(QVBoxLayout* column, HotkeyControlle
             done = GnomeCustomShortcuts::add(entries);
         }
         failure->setVisible(!done);
-        button->setLabel(SoftButtonLabel::textOnly(title(), BexoSoft::Fonts::button(13)));
+        button->setLabel(SoftButtonLabel::textOnly(title(), DesignTokens::Fonts::button(13)));
         button->updateGeometry();
     });
 }

@@ -25,7 +25,7 @@ namespace bexo {
 
 namespace {
 
-using C = BexoSoft::Swatches;
+using C = DesignTokens::Swatches;
 
 QString t(std::string_view english)
 {
@@ -140,7 +140,7 @@ SoundSettingsPage::SoundSettingsPage(std::shared_ptr<TimerModel> model, Hooks ho
         });
     row->addWidget(slider_, 1, Qt::AlignVCenter);
     figure_ = new SoftLabel(q(VolumeSlider::figure(volume)),
-        { BexoSoft::Fonts::text(12, BexoSoft::Weight::semibold, BexoSoft::TextStyle::body), C::inkSoft, 1, true, 1,
+        { DesignTokens::Fonts::text(12, DesignTokens::Weight::semibold, DesignTokens::TextStyle::body), C::inkSoft, 1, true, 1,
             Qt::AlignRight });
     figure_->setFixedWidth(40);
     row->addWidget(figure_, 0, Qt::AlignVCenter);

@@ -28,10 +28,10 @@ namespace bexo {
 
 namespace {
 
-using C = BexoSoft::Swatches;
+using C = DesignTokens::Swatches;
 
-const BexoSoft::FontRole kFieldFont = BexoSoft::Fonts::text(13, BexoSoft::Weight::medium, BexoSoft::TextStyle::body);
-const BexoSoft::FontRole kTitleFont = BexoSoft::Fonts::text(13, BexoSoft::Weight::medium, BexoSoft::TextStyle::body);
+const DesignTokens::FontRole kFieldFont = DesignTokens::Fonts::text(13, DesignTokens::Weight::medium, DesignTokens::TextStyle::body);
+const DesignTokens::FontRole kTitleFont = DesignTokens::Fonts::text(13, DesignTokens::Weight::medium, DesignTokens::TextStyle::body);
 constexpr int kFieldHeight = 32;
 
 QString t(std::string_view english)
@@ -134,8 +134,8 @@ SyncSettingsPage::SyncSettingsPage(SyncSetup* setup, QWidget* parent)
     section->addRow(addressRow_);
     section->addRow(passwordRow_);
 
-    problem_ = new SoftLabel(QString(), { BexoSoft::Fonts::text(12, BexoSoft::Weight::medium,
-                                              BexoSoft::TextStyle::body), C::coralInk, 0 });
+    problem_ = new SoftLabel(QString(), { DesignTokens::Fonts::text(12, DesignTokens::Weight::medium,
+                                              DesignTokens::TextStyle::body), C::coralInk, 0 });
     problem_->setObjectName("syncProblem");
     section->addRow(problem_);
 

@@ -13,7 +13,7 @@ namespace {
 
 QFont messageFont()
 {
-    return SoftTypeface::font(BexoSoft::Fonts::text(12, BexoSoft::Weight::semibold, BexoSoft::TextStyle::body));
+    return SoftTypeface::font(DesignTokens::Fonts::text(12, DesignTokens::Weight::semibold, DesignTokens::TextStyle::body));
 }
 
 } // namespace
@@ -50,8 +50,8 @@ QPainterPath WarningRow::hitShape() const
 void WarningRow::paintContent(QPainter& painter, const QRectF& bounds)
 {
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillPath(SoftShape::roundedRect(bounds, 14), SoftColors::color(BexoSoft::Swatches::paperDeep, this));
-    painter.setPen(SoftColors::color(BexoSoft::Swatches::ink, this));
+    painter.fillPath(SoftShape::roundedRect(bounds, 14), SoftColors::color(DesignTokens::Swatches::paperDeep, this));
+    painter.setPen(SoftColors::color(DesignTokens::Swatches::ink, this));
     painter.setFont(messageFont());
     // drawText takes the message as plain text: no markup is read.
     painter.drawText(bounds.adjusted(kPadding, kPadding, -kPadding, -kPadding),

@@ -15,7 +15,7 @@
 #include "app/reminders/ScheduledReminders.h"
 #include "app/devices/notch/NotchScreen.h"
 #include "app/services/AssistiveSettings.h"
-#include "app/services/BexoSyncLink.h"
+#include "app/services/SyncLink.h"
 #include "app/services/JournalCenterFactory.h"
 #include "app/tray/StatusItemController.h"
 #include "app/toast/PanelToastController.h"
@@ -137,7 +137,7 @@ std::function<void(TimerModel&)> provideServices(TimerModel::Dependencies& d)
     return [sounds, preferences = d.defaults, journalSync, systemEvents, clock = d.clock](TimerModel& model) {
         startDesktopDictation(systemEvents.get());
         auto pulse = std::make_shared<PomodoroPulse>(sounds, preferences);
-        model.pomodoroPulse = [pulse](BexoRingSound sound) { pulse->play(sound); };
+        model.pomodoroPulse = [pulse](RingSound sound) { pulse->play(sound); };
 
         // The journal's cloud starts once its location is ready (a WebDAV
         // password comes from the keyring, later).

@@ -20,7 +20,7 @@
 #include "app/shell/SaveTroubleTexts.h"
 #include "core/foundation/Log.h"
 #include "core/devices/livesync/DeskProduction.h"
-#include "core/water/BexoWaterStore.h"
+#include "core/water/WaterStore.h"
 #include "platform/linux/JsonFilePreferences.h"
 #include "platform/linux/PackageManagedUpdater.h"
 #include "platform/linux/QtScheduler.h"
@@ -98,8 +98,8 @@ LinuxAppPlatform::LinuxAppPlatform(std::vector<std::string> arguments)
 LinuxAppPlatform::~LinuxAppPlatform()
 {
     SoftHaptics::install(nullptr, nullptr);
-    BexoWaterStore::setSharedSuite(nullptr);
-    BexoWaterStore::setStandardPreferences(nullptr);
+    WaterStore::setSharedSuite(nullptr);
+    WaterStore::setStandardPreferences(nullptr);
 }
 
 bool LinuxAppPlatform::isTestProcess() const
@@ -125,8 +125,8 @@ std::shared_ptr<Preferences> LinuxAppPlatform::standardPreferences()
     // Linux desktops offer no haptics: the setting is kept, nothing plays.
     static SilentHapticPerformer haptics;
     SoftHaptics::install(standard_.get(), &haptics);
-    BexoWaterStore::setSharedSuite(group_.get());
-    BexoWaterStore::setStandardPreferences(standard_.get());
+    WaterStore::setSharedSuite(group_.get());
+    WaterStore::setStandardPreferences(standard_.get());
     return standard_;
 }
 

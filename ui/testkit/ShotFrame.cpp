@@ -46,7 +46,7 @@ void ShotFrame::paintEvent(QPaintEvent*)
 {
     if (backing_ == Backing::none) return;
     QPainter painter(this);
-    painter.fillRect(rect(), SoftColors::color(BexoSoft::Swatches::paper, this));
+    painter.fillRect(rect(), SoftColors::color(DesignTokens::Swatches::paper, this));
 }
 
 } // namespace bexo

@@ -9,7 +9,7 @@
 #include "app/services/memory/MemoryReminderScheduler.h"
 #include "app/services/memory/MemorySoundPlayer.h"
 #include "app/services/memory/MemoryToastController.h"
-#include "app/settings/BexoSettings.h"
+#include "app/settings/StoredSettings.h"
 #include "core/journal/store/JournalFiles.h"
 #include "core/presets/PresetStore.h"
 #include "platform/memory/ManualScheduler.h"
@@ -23,7 +23,7 @@ ShotModel ShotModel::make(std::string suiteName, bool systemClock, std::optional
     ShotModel shot;
     shot.suiteName = std::move(suiteName);
     shot.suite = std::make_shared<InMemoryPreferences>();
-    BexoSettings::registerDefaults(*shot.suite);
+    StoredSettings::registerDefaults(*shot.suite);
     shot.clock = std::make_shared<TestClock>(kStart);
 
     TimerModel::Dependencies d;
@@ -54,7 +54,7 @@ ShotModel ShotModel::make(std::string suiteName, bool systemClock, std::optional
     };
     d.makeToast = [] { return std::make_unique<MemoryToastController>(); };
     d.makeSyncLink = [](std::shared_ptr<SyncStore> store, const std::string& deviceID, PresetStore&,
-                         std::function<std::shared_ptr<BexoTimer>()>,
+                         std::function<std::shared_ptr<Timer>()>,
                          const Clock&) { return std::make_unique<MemoryKeyValueSyncLink>(std::move(store), deviceID); };
     shot.model = TimerModel::make(std::move(d));
     // A user who has been through the welcome, and so through both

@@ -12,12 +12,12 @@ namespace bexo {
 
 QFont ToastFace::titleFont()
 {
-    return SoftTypeface::font(BexoSoft::Fonts::text(14, BexoSoft::Weight::semibold, BexoSoft::TextStyle::body));
+    return SoftTypeface::font(DesignTokens::Fonts::text(14, DesignTokens::Weight::semibold, DesignTokens::TextStyle::body));
 }
 
 QFont ToastFace::detailFont()
 {
-    return SoftTypeface::font(BexoSoft::Fonts::text(14, BexoSoft::Weight::regular, BexoSoft::TextStyle::body));
+    return SoftTypeface::font(DesignTokens::Fonts::text(14, DesignTokens::Weight::regular, DesignTokens::TextStyle::body));
 }
 
 qreal ToastFace::height(const QString& title, const QString& detail, qreal width)
@@ -33,9 +33,9 @@ void ToastFace::paint(QPainter& painter, const QRectF& rect, const QString& titl
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    const QColor ink = SoftColors::color(BexoSoft::Swatches::ink, appearance);
+    const QColor ink = SoftColors::color(DesignTokens::Swatches::ink, appearance);
     const QPainterPath card = SoftShape::roundedRect(rect, kCorner);
-    painter.fillPath(card, SoftColors::color(BexoSoft::Swatches::paper, appearance));
+    painter.fillPath(card, SoftColors::color(DesignTokens::Swatches::paper, appearance));
     if (increasedContrast) {
         // Inside the card's outline.
         painter.setPen(QPen(ink, 1));

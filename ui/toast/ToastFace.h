@@ -9,7 +9,7 @@
 #include <QRectF>
 #include <QString>
 
-#include "core/design/BexoSoft.h"
+#include "core/design/DesignTokens.h"
 
 class QPainter;
 

@@ -82,8 +82,8 @@ private:
 
 QFont MenuBarRing::clockFont()
 {
-    return SoftTypeface::font(BexoSoft::FontRole {
-        BexoSoft::Face::text, clockPixelSize, BexoSoft::Weight::semibold, BexoSoft::TextStyle::body, true });
+    return SoftTypeface::font(DesignTokens::FontRole {
+        DesignTokens::Face::text, clockPixelSize, DesignTokens::Weight::semibold, DesignTokens::TextStyle::body, true });
 }
 
 qreal MenuBarRing::clockTextWidth(const QString& text)

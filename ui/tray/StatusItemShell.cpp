@@ -26,7 +26,7 @@
 #include "app/services/AppNotificationCenter.h"
 #include "app/tray/StatusItemController.h"
 #include "app/tray/TopBarNote.h"
-#include "core/design/BexoAccent.h"
+#include "core/design/Accent.h"
 #include "core/foundation/Log.h"
 #include "core/text/TextLookup.h"
 #include "platform/linux/QtSoundLibrary.h"

@@ -9,7 +9,7 @@
 #include <QPointer>
 
 #include "app/water/WaterRowContent.h"
-#include "core/design/BexoSoft.h"
+#include "core/design/DesignTokens.h"
 
 class QMenu;
 class QWidget;

@@ -5,7 +5,7 @@
 #include <QPainter>
 
 #include "app/model/TimerModel.h"
-#include "app/text/MacText.h"
+#include "app/text/ViewTexts.h"
 #include "app/water/WaterRowContent.h"
 #include "ui/controls/SoftButton.h"
 #include "ui/controls/SoftLabel.h"
@@ -17,16 +17,16 @@ namespace bexo {
 
 namespace {
 
-using C = BexoSoft::Swatches;
-using W = BexoSoft::Weight;
+using C = DesignTokens::Swatches;
+using W = DesignTokens::Weight;
 
 QString t(std::string_view english)
 {
-    return QString::fromStdString(MacText::t(english));
+    return QString::fromStdString(ViewTexts::t(english));
 }
 
 // A plain field: no frame, no fill, the ink colour.
-void plainField(QLineEdit* field, const BexoSoft::FontRole& font, QWidget* colours)
+void plainField(QLineEdit* field, const DesignTokens::FontRole& font, QWidget* colours)
 {
     field->setFrame(false);
     field->setFont(SoftTypeface::font(font));
@@ -59,7 +59,7 @@ protected:
 
 } // namespace
 
-MacDrinkRow::MacDrinkRow(std::shared_ptr<TimerModel> model, BexoDrink drink, QWidget* parent)
+MacDrinkRow::MacDrinkRow(std::shared_ptr<TimerModel> model, Drink drink, QWidget* parent)
     : QWidget(parent)
     , model_(std::move(model))
     , drink_(std::move(drink))
@@ -71,20 +71,20 @@ MacDrinkRow::MacDrinkRow(std::shared_ptr<TimerModel> model, BexoDrink drink, QWi
         new SoftSymbolView("waterbottle", 13, W::semibold, C::mintDeep, QSize(16, 16), this), 0, Qt::AlignVCenter);
 
     name_ = new QLineEdit(this);
-    plainField(name_, BexoSoft::Fonts::text(13, W::medium, BexoSoft::TextStyle::body), this);
+    plainField(name_, DesignTokens::Fonts::text(13, W::medium, DesignTokens::TextStyle::body), this);
     name_->setPlaceholderText(t("Name"));
     name_->setAccessibleName(t("Name"));
     row->addWidget(name_, 1);
 
     amount_ = new QLineEdit(this);
-    plainField(amount_, BexoSoft::Fonts::text(13, W::semibold, BexoSoft::TextStyle::body), this);
+    plainField(amount_, DesignTokens::Fonts::text(13, W::semibold, DesignTokens::TextStyle::body), this);
     amount_->setPlaceholderText("750");
     amount_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     amount_->setFixedWidth(56);
     row->addWidget(amount_);
 
     unit_ = new SoftLabel(
-        QString(), { BexoSoft::Fonts::text(12, W::regular, BexoSoft::TextStyle::body), C::inkSoft, 1, true });
+        QString(), { DesignTokens::Fonts::text(12, W::regular, DesignTokens::TextStyle::body), C::inkSoft, 1, true });
     row->addWidget(unit_, 0, Qt::AlignVCenter);
 
     delete_ = new DeleteButton(this);
@@ -107,7 +107,7 @@ bool MacDrinkRow::ounces() const
     return showsOunces(model_->water().log.get(), appLocale());
 }
 
-void MacDrinkRow::setDrink(const BexoDrink& drink)
+void MacDrinkRow::setDrink(const Drink& drink)
 {
     drink_ = drink;
 }
@@ -137,8 +137,8 @@ void MacDrinkRow::save()
 {
     if (removed_) return;
     // Compare with the drink as stored now (the view may not have redrawn).
-    const std::vector<BexoDrink> current = model_->water().log->ownDrinks();
-    for (const BexoDrink& stored : current)
+    const std::vector<Drink> current = model_->water().log->ownDrinks();
+    for (const Drink& stored : current)
         if (stored.id == drink_.id) drink_ = stored;
     draft_.name = name_->text().toStdString();
     draft_.amount = amount_->text().toStdString();

@@ -20,12 +20,12 @@ class TimerModel;
 class MacDrinkRow : public QWidget {
     Q_OBJECT
 public:
-    MacDrinkRow(std::shared_ptr<TimerModel> model, BexoDrink drink, QWidget* parent = nullptr);
+    MacDrinkRow(std::shared_ptr<TimerModel> model, Drink drink, QWidget* parent = nullptr);
     ~MacDrinkRow() override;
 
-    const BexoDrink& drink() const { return drink_; }
+    const Drink& drink() const { return drink_; }
     // The stored drink changed (the row keeps what is being typed).
-    void setDrink(const BexoDrink& drink);
+    void setDrink(const Drink& drink);
     // The display unit, as the model's log gives it; a change loads again.
     bool ounces() const;
     void unitMayHaveChanged();
@@ -42,7 +42,7 @@ private:
     void showDraft();
 
     std::shared_ptr<TimerModel> model_;
-    BexoDrink drink_;
+    Drink drink_;
     MacDrinkRowDraft draft_;
     bool loadedOunces_ = false;
     bool removed_ = false;

@@ -7,7 +7,7 @@
 #include <QVBoxLayout>
 
 #include "app/model/TimerModel.h"
-#include "app/text/MacText.h"
+#include "app/text/ViewTexts.h"
 #include "app/water/WaterRowContent.h"
 #include "ui/controls/KitAccessibility.h"
 #include "ui/controls/SoftButton.h"
@@ -27,13 +27,13 @@ namespace bexo {
 
 namespace {
 
-using C = BexoSoft::Swatches;
-using W = BexoSoft::Weight;
-using T = BexoSoft::TextStyle;
+using C = DesignTokens::Swatches;
+using W = DesignTokens::Weight;
+using T = DesignTokens::TextStyle;
 
 QString t(std::string_view english)
 {
-    return QString::fromStdString(MacText::t(english));
+    return QString::fromStdString(ViewTexts::t(english));
 }
 
 // "Add a bottle or cup" with its plus, across the row.
@@ -52,7 +52,7 @@ private:
     static SoftButtonLabel makeLabel()
     {
         SoftButtonLabel label
-            = SoftButtonLabel::textOnly(t("Add a bottle or cup"), BexoSoft::Fonts::text(13, W::semibold, T::body));
+            = SoftButtonLabel::textOnly(t("Add a bottle or cup"), DesignTokens::Fonts::text(13, W::semibold, T::body));
         label.symbol = "plus";
         label.symbolSize = 13;
         return label;
@@ -88,7 +88,7 @@ public:
 private:
     static SoftButtonLabel makeLabel(const QString& title)
     {
-        SoftButtonLabel label = SoftButtonLabel::textOnly(title, BexoSoft::Fonts::text(13, W::semibold, T::body));
+        SoftButtonLabel label = SoftButtonLabel::textOnly(title, DesignTokens::Fonts::text(13, W::semibold, T::body));
         label.symbol = "chevron.down";
         label.symbolSize = 10;
         label.symbolWeight = W::bold;
@@ -151,7 +151,7 @@ MacWaterSettings::MacWaterSettings(std::shared_ptr<TimerModel> model, QWidget* p
     column->addWidget(drinks_);
     fillDrinks();
 
-    subscriptions_.push_back(model_->water().log.changed().connect([this](const BexoWaterLog&) { scheduleRefresh(); }));
+    subscriptions_.push_back(model_->water().log.changed().connect([this](const WaterLog&) { scheduleRefresh(); }));
 }
 
 QWidget* MacWaterSettings::stepRow(
@@ -161,13 +161,13 @@ QWidget* MacWaterSettings::stepRow(
     auto* line = new QHBoxLayout(row);
     line->setContentsMargins(0, 8, 0, 8);
     line->setSpacing(10);
-    auto* name = new SoftLabel(title, { BexoSoft::Fonts::text(13, W::medium, T::body), C::ink, 1, true, 0.85 });
+    auto* name = new SoftLabel(title, { DesignTokens::Fonts::text(13, W::medium, T::body), C::ink, 1, true, 0.85 });
     line->addWidget(name, 0, Qt::AlignVCenter);
     line->addStretch(1);
     minus = new SoftIconButton("minus", QString::fromUtf8("\u2212"), 26, row);
     line->addWidget(minus, 0, Qt::AlignVCenter);
     value = new SoftLabel(
-        QString(), { BexoSoft::Fonts::text(13, W::semibold, T::body), C::ink, 1, true, 0.8, Qt::AlignHCenter });
+        QString(), { DesignTokens::Fonts::text(13, W::semibold, T::body), C::ink, 1, true, 0.8, Qt::AlignHCenter });
     value->setMinimumWidth(70);
     line->addWidget(value, 0, Qt::AlignVCenter);
     plus = new SoftIconButton("plus", "+", 26, row);
@@ -178,7 +178,7 @@ QWidget* MacWaterSettings::stepRow(
 std::vector<MacDrinkRow*> MacWaterSettings::drinkRows() const
 {
     std::vector<MacDrinkRow*> rows;
-    for (const BexoDrink& drink : content_.drinks) {
+    for (const Drink& drink : content_.drinks) {
         const auto found = rows_.find(drink.id);
         if (found != rows_.end()) rows.push_back(found->second);
     }
@@ -203,7 +203,7 @@ void MacWaterSettings::fillDrinks()
     add_ = nullptr;
     picker_ = nullptr;
     std::map<Uuid, MacDrinkRow*> kept;
-    for (const BexoDrink& drink : content_.drinks) {
+    for (const Drink& drink : content_.drinks) {
         MacDrinkRow* row = nullptr;
         if (const auto found = rows_.find(drink.id); found != rows_.end()) {
             row = found->second;

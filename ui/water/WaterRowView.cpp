@@ -21,8 +21,8 @@ namespace bexo {
 
 namespace {
 
-const BexoSoft::FontRole kWordFont = BexoSoft::Fonts::label(12);
-const BexoSoft::FontRole kAmountFont = BexoSoft::Fonts::text(12, BexoSoft::Weight::regular, BexoSoft::TextStyle::body);
+const DesignTokens::FontRole kWordFont = DesignTokens::Fonts::label(12);
+const DesignTokens::FontRole kAmountFont = DesignTokens::Fonts::text(12, DesignTokens::Weight::regular, DesignTokens::TextStyle::body);
 constexpr qreal kIconSize = 12;
 constexpr qreal kBarHeight = 5;
 
@@ -31,7 +31,7 @@ constexpr qreal kBarHeight = 5;
 class MenuChevron final : public SoftButton {
 public:
     explicit MenuChevron(QWidget* parent)
-        : SoftButton(SoftButtonLabel::symbolOnly("chevron.down", 9, BexoSoft::Weight::bold, QSizeF(22, 28)), parent)
+        : SoftButton(SoftButtonLabel::symbolOnly("chevron.down", 9, DesignTokens::Weight::bold, QSizeF(22, 28)), parent)
     {
         setFixedSize(22, 28);
     }
@@ -45,7 +45,7 @@ protected:
     }
     void paintButton(QPainter& painter) override
     {
-        label().draw(painter, QRectF(rect()), SoftColors::color(BexoSoft::Swatches::inkSoft, this));
+        label().draw(painter, QRectF(rect()), SoftColors::color(DesignTokens::Swatches::inkSoft, this));
     }
 };
 
@@ -54,10 +54,10 @@ SoftButtonLabel oneClickLabel(const QString& text)
     SoftButtonLabel label;
     label.symbol = "plus";
     label.symbolSize = 10;
-    label.symbolWeight = BexoSoft::Weight::bold;
+    label.symbolWeight = DesignTokens::Weight::bold;
     label.text = text;
-    label.font = BexoSoft::Fonts::label(11);
-    label.color = BexoSoft::Swatches::ink;
+    label.font = DesignTokens::Fonts::label(11);
+    label.color = DesignTokens::Swatches::ink;
     label.spacing = 4;
     label.horizontalPadding = 10;
     return label;
@@ -84,7 +84,7 @@ WaterRowView::WaterRowView(std::shared_ptr<TimerModel> model, std::string locale
         model_->water().logDrink(std::nullopt);
     });
     connect(menu_, &QAbstractButton::clicked, this, [this] { openDrinkMenu(); });
-    subscriptions_.push_back(model_->water().log.changed().connect([this](const BexoWaterLog&) { refresh(); }));
+    subscriptions_.push_back(model_->water().log.changed().connect([this](const WaterLog&) { refresh(); }));
     // The journal announces before it changes: read it once the change is in.
     subscriptions_.push_back(model_->journal().objectWillChange.connect([this] {
         if (refreshQueued_) return;
@@ -189,23 +189,23 @@ void WaterRowView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillPath(SoftShape::capsule(QRectF(rect())), SoftColors::color(BexoSoft::Swatches::paperCard, this));
-    SoftIcons::draw(painter, iconRect_, "drop.fill", kIconSize, BexoSoft::Weight::semibold,
-        SoftColors::color(BexoSoft::Swatches::mintDeep, this));
+    painter.fillPath(SoftShape::capsule(QRectF(rect())), SoftColors::color(DesignTokens::Swatches::paperCard, this));
+    SoftIcons::draw(painter, iconRect_, "drop.fill", kIconSize, DesignTokens::Weight::semibold,
+        SoftColors::color(DesignTokens::Swatches::mintDeep, this));
     if (!wordRect_.isEmpty()) {
         SoftText::drawLine(painter, wordRect_, q(content_.word), SoftTypeface::font(kWordFont),
-            SoftColors::color(BexoSoft::Swatches::ink, this));
+            SoftColors::color(DesignTokens::Swatches::ink, this));
     }
     if (!barRect_.isEmpty()) {
-        painter.fillPath(SoftShape::capsule(barRect_), SoftColors::color(BexoSoft::Swatches::line, this));
+        painter.fillPath(SoftShape::capsule(barRect_), SoftColors::color(DesignTokens::Swatches::line, this));
         QRectF fill = barRect_;
         fill.setWidth(barRect_.width() * content_.barFill);
         if (fill.width() > 0) {
-            painter.fillPath(SoftShape::capsule(fill), SoftColors::color(BexoSoft::Swatches::mintDeep, this));
+            painter.fillPath(SoftShape::capsule(fill), SoftColors::color(DesignTokens::Swatches::mintDeep, this));
         }
     }
     SoftText::drawLine(painter, amountRect_, q(content_.amount), SoftTypeface::font(kAmountFont),
-        SoftColors::color(BexoSoft::Swatches::inkSoft, this));
+        SoftColors::color(DesignTokens::Swatches::inkSoft, this));
 }
 
 } // namespace bexo

@@ -37,9 +37,9 @@ std::set<Uuid> NotchCardContent::alarmIDs() const
     return ids;
 }
 
-std::map<Uuid, BexoRemark> NotchCardContent::doneRemarks()
+std::map<Uuid, MascotRemark> NotchCardContent::doneRemarks()
 {
-    std::map<Uuid, BexoRemark> remarks;
+    std::map<Uuid, MascotRemark> remarks;
     for (const auto& s : notch_.alarmSlots()) {
         if (!timesUpResolved_.count(s->id)) {
             // Asked once per card: a timer that got no line is not asked again.

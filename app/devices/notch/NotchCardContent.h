@@ -13,8 +13,8 @@
 
 #include "app/devices/notch/NotchGeometry.h"
 #include "core/foundation/Uuid.h"
-#include "core/mascot/BexoSpokenLine.h"
-#include "core/timer/BexoTimer.h"
+#include "core/mascot/MascotLine.h"
+#include "core/timer/Timer.h"
 
 namespace bexo {
 
@@ -28,7 +28,7 @@ public:
 
     // The line for a ringing timer whose phase just ended; none while the
     // mascot is hidden or silent.
-    using LineChooser = std::function<std::optional<BexoRemark>(PomodoroPhase ended)>;
+    using LineChooser = std::function<std::optional<MascotRemark>(PomodoroPhase ended)>;
     // The fitting height at width 360 of the card for that timer (done:
     // of the time's-up stack).
     using Measure = std::function<double(const Uuid& slotID, bool done)>;
@@ -40,7 +40,7 @@ public:
     bool update(const Uuid& slotID, bool done);
     std::string signature(const Uuid& slotID, bool done);
     // One line per ringing timer that has one.
-    std::map<Uuid, BexoRemark> doneRemarks();
+    std::map<Uuid, MascotRemark> doneRemarks();
 
     double openBodyHeight() const { return openBodyHeight_; }
     const std::string& cardSignature() const { return cardSignature_; }
@@ -60,7 +60,7 @@ private:
     Measure measure_;
     std::string cardSignature_;
     double openBodyHeight_ = firstBodyHeight;
-    std::map<Uuid, BexoRemark> timesUpRemarks_;
+    std::map<Uuid, MascotRemark> timesUpRemarks_;
     std::set<Uuid> timesUpResolved_;
 };
 

@@ -6,11 +6,11 @@
 
 namespace bexo {
 
-std::uint32_t NotchCardText::ink(const BexoTimer& timer, bool softCoral)
+std::uint32_t NotchCardText::ink(const Timer& timer, bool softCoral)
 {
     if (timer.pomodoroActive.get()) {
-        if (timer.pomodoroPhase.get() == PomodoroPhase::shortBreak) return BexoSoft::Swatches::mint.light;
-        if (timer.pomodoroPhase.get() == PomodoroPhase::longBreak) return BexoSoft::Swatches::dusk.light;
+        if (timer.pomodoroPhase.get() == PomodoroPhase::shortBreak) return DesignTokens::Swatches::mint.light;
+        if (timer.pomodoroPhase.get() == PomodoroPhase::longBreak) return DesignTokens::Swatches::dusk.light;
     }
     return softCoral ? 0xEE8A74 : 0xFF6B61;
 }
@@ -26,17 +26,17 @@ NotchCardText::Slot NotchCardText::earSlot(const TimerModel& model, const std::s
     return model.focused();
 }
 
-bool NotchCardText::earShowsHead(const BexoTimer& timer, bool showBexo)
+bool NotchCardText::earShowsHead(const Timer& timer, bool showBexo)
 {
     return timer.pomodoroActive.get() && showBexo;
 }
 
-bool NotchCardText::earRings(const BexoTimer& timer, const std::set<Uuid>& alarmIDs)
+bool NotchCardText::earRings(const Timer& timer, const std::set<Uuid>& alarmIDs)
 {
     return timer.alarming.get() && alarmIDs.count(timer.id) != 0;
 }
 
-std::optional<std::string> NotchCardText::displayName(const BexoTimer& timer)
+std::optional<std::string> NotchCardText::displayName(const Timer& timer)
 {
     std::string name = text::trimmed(timer.name.get());
     if (!name.empty()) return name;
@@ -44,12 +44,12 @@ std::optional<std::string> NotchCardText::displayName(const BexoTimer& timer)
     return std::nullopt;
 }
 
-std::string NotchCardText::timeText(const BexoTimer& timer, bool done)
+std::string NotchCardText::timeText(const Timer& timer, bool done)
 {
     return done ? std::string("Done") : DurationFormat::clock(timer.displayedSeconds());
 }
 
-std::vector<NotchCardText::Button> NotchCardText::buttons(const BexoTimer& timer, bool done)
+std::vector<NotchCardText::Button> NotchCardText::buttons(const Timer& timer, bool done)
 {
     std::vector<Button> list;
     if (!done && timer.phase.get() != TimerPhase::finished) {

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "core/design/BexoSoft.h"
+#include "core/design/DesignTokens.h"
 #include "core/foundation/Uuid.h"
-#include "core/timer/BexoTimer.h"
+#include "core/timer/Timer.h"
 
 namespace bexo {
 
@@ -20,26 +20,26 @@ class TimerModel;
 
 struct NotchCardText {
     NotchCardText() = delete;
-    using Slot = std::shared_ptr<BexoTimer>;
+    using Slot = std::shared_ptr<Timer>;
 
     // The timer's colour: the break swatches during Pomodoro breaks, else
     // the coral (the soft one when that is on). A swatch's light value
     // serves on the black shape whatever the desktop's appearance.
-    static std::uint32_t ink(const BexoTimer& timer, bool softCoral);
+    static std::uint32_t ink(const Timer& timer, bool softCoral);
 
     // A ringing presented Pomodoro, else any ringing presented timer, else
     // the live timer, else the focused one.
     static Slot earSlot(const TimerModel& model, const std::set<Uuid>& alarmIDs);
     // The left ear: the mascot's head for a Pomodoro while the mascot shows,
     // else the smile.
-    static bool earShowsHead(const BexoTimer& timer, bool showBexo);
+    static bool earShowsHead(const Timer& timer, bool showBexo);
     // The right ear pulses "0:00" while the timer rings and was presented.
-    static bool earRings(const BexoTimer& timer, const std::set<Uuid>& alarmIDs);
+    static bool earRings(const Timer& timer, const std::set<Uuid>& alarmIDs);
 
     // The name trimmed; a blank Pomodoro's status; else none.
-    static std::optional<std::string> displayName(const BexoTimer& timer);
+    static std::optional<std::string> displayName(const Timer& timer);
     // "Done" for time's up, else the remaining time as a clock.
-    static std::string timeText(const BexoTimer& timer, bool done);
+    static std::string timeText(const Timer& timer, bool done);
 
     struct Button {
         std::string title; // "Pause", "Resume" or "Stop" (English key)
@@ -47,7 +47,7 @@ struct NotchCardText {
         bool primary; // white fill and black glyph; else the faint fill
         bool operator==(const Button&) const = default;
     };
-    static std::vector<Button> buttons(const BexoTimer& timer, bool done);
+    static std::vector<Button> buttons(const Timer& timer, bool done);
 
     // The ringing presented timers in the model's order.
     static std::vector<Slot> doneStackSlots(const TimerModel& model, const std::set<Uuid>& alarmIDs);

@@ -9,7 +9,7 @@ namespace bexo {
 
 namespace {
 
-bool isLive(const BexoTimer& timer)
+bool isLive(const Timer& timer)
 {
     const TimerPhase phase = timer.phase.get();
     return phase == TimerPhase::running || phase == TimerPhase::paused;
@@ -51,23 +51,23 @@ void NotchController::later(double seconds, std::function<void()> work)
 
 // ---- What the notch shows ---------------------------------------------------
 
-std::vector<std::shared_ptr<BexoTimer>> NotchController::alarmSlots() const
+std::vector<std::shared_ptr<Timer>> NotchController::alarmSlots() const
 {
-    std::vector<std::shared_ptr<BexoTimer>> ringing;
+    std::vector<std::shared_ptr<Timer>> ringing;
     for (const auto& s : model_.slots.get())
         if (s->alarming.get() && notchAlarms_.count(s->id)) ringing.push_back(s);
     std::stable_partition(ringing.begin(), ringing.end(), [](const auto& s) { return s->pomodoroActive.get(); });
     return ringing;
 }
 
-std::shared_ptr<BexoTimer> NotchController::liveTimer() const
+std::shared_ptr<Timer> NotchController::liveTimer() const
 {
-    std::shared_ptr<BexoTimer> live = model_.glanceLive();
+    std::shared_ptr<Timer> live = model_.glanceLive();
     if (!live) live = model_.focused();
     return live && isLive(*live) ? live : nullptr;
 }
 
-bool NotchController::hiddenByPhone(const BexoTimer& timer) const
+bool NotchController::hiddenByPhone(const Timer& timer) const
 {
     return model_.cloudSyncLink() && model_.runningTimerPlace.get() == RunningTimerPlace::liveActivity
         && model_.timerIsSynced(timer);

@@ -26,7 +26,7 @@
 #include "core/foundation/Instant.h"
 #include "core/foundation/Signal.h"
 #include "core/foundation/Uuid.h"
-#include "core/timer/BexoTimer.h"
+#include "core/timer/Timer.h"
 #include "platform/Scheduler.h"
 
 namespace bexo {
@@ -68,9 +68,9 @@ public:
     void refresh();
 
     // The ringing timers this controller presented, Pomodoros first.
-    std::vector<std::shared_ptr<BexoTimer>> alarmSlots() const;
+    std::vector<std::shared_ptr<Timer>> alarmSlots() const;
     // The running or paused timer the ears show (none when nothing is live).
-    std::shared_ptr<BexoTimer> liveTimer() const;
+    std::shared_ptr<Timer> liveTimer() const;
 
     TimerModel& model() const { return model_; }
     NotchMotion& motion() { return motion_; }
@@ -95,7 +95,7 @@ public:
 
 private:
     // Cards and refresh (NotchController.cpp).
-    bool hiddenByPhone(const BexoTimer& timer) const;
+    bool hiddenByPhone(const Timer& timer) const;
     bool timesUpContentUp() const;
     void hideBecauseUnavailable();
     void closeCard();

@@ -211,7 +211,7 @@ void NotchController::finishEarHover()
 void NotchController::beginHoverOpen()
 {
     const auto ringing = alarmSlots();
-    std::shared_ptr<BexoTimer> timer;
+    std::shared_ptr<Timer> timer;
     bool done = false;
     if (!ringing.empty()) {
         timer = ringing.front();

@@ -56,7 +56,7 @@ TEST_F(AlarmSoundPlayerTest, StoredNamesAndVolumesReadAsTheSettingsMeanThem)
         { "", "Pulse" },
     };
     for (const auto& c : sounds) {
-        prefs->setText(BexoDoneSounds::storageKey, c.stored);
+        prefs->setText(FinishSounds::storageKey, c.stored);
         player.startAlarm(true);
         ASSERT_NE(current(), nullptr) << c.stored;
         EXPECT_EQ(current()->name, c.plays) << c.stored;
@@ -67,14 +67,14 @@ TEST_F(AlarmSoundPlayerTest, StoredNamesAndVolumesReadAsTheSettingsMeanThem)
         double volume;
     } volumes[] = { { 0.02, 0.1 }, { 3, 1.0 }, { 0.7, 0.7 }, { 0.1, 0.1 }, { "loud", 0.1 } };
     for (const auto& c : volumes) {
-        prefs->set(BexoDoneSounds::volumeKey, c.stored);
+        prefs->set(FinishSounds::volumeKey, c.stored);
         EXPECT_DOUBLE_EQ(player.volume(), c.volume) << c.stored;
         player.startAlarm(true);
         EXPECT_DOUBLE_EQ(current()->volume, c.volume) << c.stored;
     }
     // Writing pulls into range too, and reaches what rings.
     player.setVolume(5);
-    EXPECT_DOUBLE_EQ(prefs->number(BexoDoneSounds::volumeKey), 1.0);
+    EXPECT_DOUBLE_EQ(prefs->number(FinishSounds::volumeKey), 1.0);
     EXPECT_DOUBLE_EQ(current()->volume, 1.0);
 }
 
@@ -194,7 +194,7 @@ TEST_F(AlarmSoundPlayerTest, StopSilencesAndClearsTheMarks)
 
 TEST_F(AlarmSoundPlayerTest, OffRingsNothingAnywhere)
 {
-    DoneSounds::setCurrent(*prefs, BexoDoneSound::off);
+    DoneSounds::setCurrent(*prefs, FinishSound::off);
     player.startAlarm(true);
     player.playAlarmOnce(true, [] { return true; });
     EXPECT_TRUE(library->made.empty());
@@ -203,7 +203,7 @@ TEST_F(AlarmSoundPlayerTest, OffRingsNothingAnywhere)
     EXPECT_EQ(player.startedAt(), std::nullopt);
 
     PomodoroPulse pulse(library, prefs);
-    pulse.play(BexoRingSound::pulseToBreak);
+    pulse.play(RingSound::pulseToBreak);
     EXPECT_TRUE(library->made.empty());
 }
 
@@ -211,7 +211,7 @@ TEST_F(AlarmSoundPlayerTest, AMissingFileFallsBackToTheDesktopSoundOfThatName)
 {
     library->bundledSounds.erase("Tug");
     library->systemSounds["Tug"] = 0.5;
-    DoneSounds::setCurrent(*prefs, BexoDoneSound::tug);
+    DoneSounds::setCurrent(*prefs, FinishSound::tug);
     player.startAlarm(false);
     ASSERT_NE(current(), nullptr);
     EXPECT_FALSE(current()->bundled);
@@ -225,7 +225,7 @@ TEST_F(AlarmSoundPlayerTest, AMissingFileFallsBackToTheDesktopSoundOfThatName)
 TEST_F(AlarmSoundPlayerTest, VolumeReachesAChimeButNotAPulseAlreadyPlaying)
 {
     PomodoroPulse pulse(library, prefs);
-    pulse.play(BexoRingSound::pulseToFocus);
+    pulse.play(RingSound::pulseToFocus);
     const auto pulsing = current();
     EXPECT_FALSE(pulsing->loops);
     player.playAlarmOnce(true, nullptr);
@@ -240,15 +240,15 @@ TEST_F(AlarmSoundPlayerTest, APulseReplacesThePreviousPulseAndLeavesTheAlarmAlon
     PomodoroPulse pulse(library, prefs);
     player.startAlarm(false);
     const auto loop = current();
-    pulse.play(BexoRingSound::pulseToBreak);
+    pulse.play(RingSound::pulseToBreak);
     const auto first = current();
-    pulse.play(BexoRingSound::pulseToFocus);
+    pulse.play(RingSound::pulseToFocus);
     EXPECT_FALSE(first->playing);
     EXPECT_TRUE(current()->playing);
     EXPECT_TRUE(loop->playing);
     EXPECT_TRUE(player.looping());
 
     const auto made = library->made.size();
-    pulse.play(BexoRingSound::alarm);
+    pulse.play(RingSound::alarm);
     EXPECT_EQ(library->made.size(), made);
 }

@@ -85,7 +85,7 @@ TEST_F(DesktopNotificationServiceTest, TitlesAndSoundsOfTheBanner)
     for (const auto& c : titles) EXPECT_EQ(DesktopNotificationService::bannerTitle(c.title), c.shown);
 
     // A quiet finish: the banner plays the chosen sound itself.
-    DoneSounds::setCurrent(*prefs, BexoDoneSound::tug);
+    DoneSounds::setCurrent(*prefs, FinishSound::tug);
     finish("Tea", false);
     EXPECT_EQ(sound->alarmStarts, 0);
     EXPECT_FALSE(sound->bannerMayStartAlarm);
@@ -93,7 +93,7 @@ TEST_F(DesktopNotificationServiceTest, TitlesAndSoundsOfTheBanner)
     EXPECT_FALSE(bus->sent.back().suppressSound);
 
     // Off: a banner without sound.
-    DoneSounds::setCurrent(*prefs, BexoDoneSound::off);
+    DoneSounds::setCurrent(*prefs, FinishSound::off);
     finish("Tea", false);
     EXPECT_EQ(bus->sent.back().soundFile, std::nullopt);
     EXPECT_TRUE(bus->sent.back().suppressSound);
@@ -297,7 +297,7 @@ TEST_F(DesktopNotificationServiceTest, ForegroundPresentationFollowsTheTable)
     present(Json { { "vesk.timerID", kTimer.text() } }); // already ringing
     EXPECT_EQ(sound->alarmStarts, 1);
     sound->stopAlarm();
-    DoneSounds::setCurrent(*prefs, BexoDoneSound::off);
+    DoneSounds::setCurrent(*prefs, FinishSound::off);
     present(Json::object());
     EXPECT_EQ(sound->alarmStarts, 1);
 

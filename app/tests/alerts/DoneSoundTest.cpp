@@ -18,15 +18,15 @@ struct LanguageScope {
 TEST(DoneSoundTest, MenuListsTheSoundsInOrderWithTheirTitlesAndFiles)
 {
     const struct {
-        BexoDoneSound sound;
+        FinishSound sound;
         const char* english;
         const char* spanish;
         std::optional<std::string> base;
     } cases[] = {
-        { BexoDoneSound::off, "Off", "Ninguno", std::nullopt },
-        { BexoDoneSound::pulse, "Pulse", "Pulso", "Pulse" },
-        { BexoDoneSound::tug, "Tug", "Tirón", "Tug" },
-        { BexoDoneSound::ring, "Ring", "Timbre", "Ring" },
+        { FinishSound::off, "Off", "Ninguno", std::nullopt },
+        { FinishSound::pulse, "Pulse", "Pulso", "Pulse" },
+        { FinishSound::tug, "Tug", "Tirón", "Tug" },
+        { FinishSound::ring, "Ring", "Timbre", "Ring" },
     };
     std::size_t index = 0;
     for (const auto& c : cases) {

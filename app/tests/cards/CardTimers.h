@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "core/timer/BexoTimer.h"
+#include "core/timer/Timer.h"
 
 namespace bexo::testing {
 
@@ -18,9 +18,9 @@ struct CardTimer {
     double remaining = 600;
     std::optional<Uuid> waitsFor;
 
-    std::shared_ptr<BexoTimer> make() const
+    std::shared_ptr<Timer> make() const
     {
-        BexoTimer::Restored r;
+        Timer::Restored r;
         r.id = Uuid::random();
         r.name = name;
         r.armed = armed;
@@ -32,7 +32,7 @@ struct CardTimer {
         r.pomodoroRound = round;
         r.alarming = phase == TimerPhase::finished;
         r.waitsFor = waitsFor;
-        return std::make_shared<BexoTimer>(r);
+        return std::make_shared<Timer>(r);
     }
 };
 

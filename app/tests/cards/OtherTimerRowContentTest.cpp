@@ -12,7 +12,7 @@ namespace {
 
 constexpr Instant kNow = Instant::sinceReferenceDate(700653600.0);
 
-OtherTimerRowContent rowOf(const std::shared_ptr<BexoTimer>& timer, const TimerModel::Slots& slots = {})
+OtherTimerRowContent rowOf(const std::shared_ptr<Timer>& timer, const TimerModel::Slots& slots = {})
 {
     return OtherTimerRowContent::of(*timer, slots, 2, kNow, false);
 }

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/cards/SoftLook.h"
-#include "core/design/BexoSoft.h"
+#include "core/design/DesignTokens.h"
 #include "core/text/TextLookup.h"
 
 using namespace bexo;
@@ -32,7 +32,7 @@ TEST(SoftLook, PomodoroLineShowsTheRoundWithinTheSet)
 
 TEST(SoftLook, ProgressFillIsTheWashInLightAndTheAccentDimmedInDark)
 {
-    using S = BexoSoft::Swatches;
+    using S = DesignTokens::Swatches;
     EXPECT_EQ(SoftLook::progressFill(PomodoroPhase::work, false), (SoftLookColor { S::coralWash.light, 1 }));
     EXPECT_EQ(SoftLook::progressFill(PomodoroPhase::shortBreak, false), (SoftLookColor { S::mint.light, 1 }));
     EXPECT_EQ(SoftLook::progressFill(PomodoroPhase::longBreak, true), (SoftLookColor { S::duskInk.dark, 0.32 }));

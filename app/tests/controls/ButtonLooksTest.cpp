@@ -3,7 +3,7 @@
 #include "app/controls/ButtonLooks.h"
 
 using namespace bexo;
-using S = BexoSoft::Swatches;
+using S = DesignTokens::Swatches;
 
 namespace {
 
@@ -11,7 +11,7 @@ struct FillRow {
     bool active;
     bool pressed;
     bool hovered;
-    BexoSoft::Swatch fill;
+    DesignTokens::Swatch fill;
 };
 
 } // namespace

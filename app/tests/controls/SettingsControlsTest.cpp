@@ -4,13 +4,13 @@
 #include "app/controls/SoftHaptics.h"
 #include "app/controls/SwitchLooks.h"
 #include "app/controls/ToggleRowValue.h"
-#include "app/settings/BexoSettings.h"
+#include "app/settings/StoredSettings.h"
 #include "core/text/TextLookup.h"
 #include "platform/memory/InMemoryPreferences.h"
 #include "platform/memory/RecordingHapticPerformer.h"
 
 using namespace bexo;
-using S = BexoSoft::Swatches;
+using S = DesignTokens::Swatches;
 
 TEST(SwitchLooksTest, SoftSwitchKnobTravelsSixteenAndDimsWhenDisabled)
 {

@@ -2,7 +2,7 @@
 
 #include "app/controls/SoftHaptics.h"
 #include "app/controls/StepChipValue.h"
-#include "app/settings/BexoSettings.h"
+#include "app/settings/StoredSettings.h"
 #include "platform/memory/InMemoryPreferences.h"
 #include "platform/memory/RecordingHapticPerformer.h"
 
@@ -88,7 +88,7 @@ TEST(StepChipValueTest, HapticsFollowTheStoredSetting)
     };
     for (const auto& c : cases) {
         HapticsRig rig;
-        if (c.registerDefaults) BexoSettings::registerDefaults(rig.prefs);
+        if (c.registerDefaults) StoredSettings::registerDefaults(rig.prefs);
         if (c.stored) rig.prefs.set(SettingsKeys::pullHaptics, *c.stored);
         int v = 10;
         StepChipValue::set(Binding<int>::over(v), 11, kMinutes);

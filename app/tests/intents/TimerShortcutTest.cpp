@@ -40,7 +40,7 @@ TEST(TimerShortcut, StartWithoutALengthResumesOrStartsTheFocusedTimer)
 {
     {
         ShortcutRig r; // idle, armed with 300 s
-        r.first()->accentOverride = BexoAccent::violet;
+        r.first()->accentOverride = Accent::violet;
         EXPECT_EQ(TimerShortcut::resumeOrStart(*r.model), (IntentAnswer { "Started 5:00.", kDone }));
         EXPECT_EQ(r.first()->phase.get(), TimerPhase::running);
         EXPECT_EQ(r.first()->accentOverride.get(), std::nullopt);
@@ -91,7 +91,7 @@ TEST(TimerShortcut, StartWithALengthUsesAnIdleFocusedTimerOrAddsOne)
 {
     {
         ShortcutRig r;
-        r.first()->accentOverride = BexoAccent::cyan;
+        r.first()->accentOverride = Accent::cyan;
         EXPECT_EQ(TimerShortcut::start(*r.model, 90), (IntentAnswer { "Started 1:30.", kDone }));
         ASSERT_EQ(r.model->slots->size(), 1u);
         EXPECT_EQ(r.first()->armed.get(), 90);

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/model/AppSettings.h"
-#include "app/settings/BexoSettings.h"
+#include "app/settings/StoredSettings.h"
 #include "platform/memory/InMemoryPreferences.h"
 
 using namespace bexo;
@@ -40,7 +40,7 @@ TEST_F(AppSettingsTest, ReadingTakesTheStoredValuesAndFallsBackWithoutAWordOrAWr
     EXPECT_FALSE(settings.showBexo.get());
     EXPECT_TRUE(settings.bexoTalks.get());
     EXPECT_EQ(settings.focusSound.get(), FocusSound::ring);
-    EXPECT_EQ(settings.accent.get(), BexoAccent::coral);
+    EXPECT_EQ(settings.accent.get(), Accent::coral);
     EXPECT_EQ(announced, 0);
     EXPECT_EQ(prefs.storedKeys(), before);
     EXPECT_EQ(prefs.writeCount(K::workMinutes), 1);

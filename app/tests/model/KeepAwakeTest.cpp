@@ -149,7 +149,7 @@ TEST_F(KeepAwakeTest, DuringAPomodoroHoldsOnlyWhileOneRuns)
         rig = ModelTestRig {}; // no stored Pomodoro from above
         build(false);
         model->keepAwake().choose(KeepAwakeMode::duringPomodoro);
-        BexoTimer::Restored r;
+        Timer::Restored r;
         r.id = Uuid::random();
         r.armed = 900;
         r.phase = TimerPhase::finished;

@@ -8,8 +8,8 @@
 
 #include "ModelTestRig.h"
 #include "app/model/MascotLines.h"
-#include "core/copy/BexoCopy.h"
-#include "core/mascot/BexoCue.h"
+#include "core/copy/CoreTexts.h"
+#include "core/mascot/MascotCue.h"
 #include "core/text/TextLookup.h"
 
 using namespace bexo;
@@ -58,7 +58,7 @@ TEST(MascotLinesOfTheModel, HiddenOrSilentGivesNoLineAndLeavesTheBag)
             EXPECT_FALSE(model->mascotLines().forBreakScreen(phase));
             EXPECT_FALSE(model->mascotLines().forNotchTimesUp(phase));
         }
-        EXPECT_EQ(model->mascotLines().bag(), BexoLineBag {}) << shows << talks;
+        EXPECT_EQ(model->mascotLines().bag(), MascotLineBag {}) << shows << talks;
     }
 }
 
@@ -70,20 +70,20 @@ TEST_F(MascotLinesTest, CandidatesAndContextBySurfaceAndPhase)
         PomodoroPhase phase;
         bool skippedFlag; // the part's flag that the last break was skipped
         int workMinutes;
-        BexoSlot slot;
+        MascotMoment slot;
         bool skipped; // what the chooser is asked for
     };
     const Case cases[] = {
-        { "break screen of a break", Surface::breakScreen, PomodoroPhase::shortBreak, true, 25, BexoSlot::takeABreak,
+        { "break screen of a break", Surface::breakScreen, PomodoroPhase::shortBreak, true, 25, MascotMoment::takeABreak,
             false },
-        { "break screen back to work", Surface::breakScreen, PomodoroPhase::work, false, 25, BexoSlot::backToIt,
+        { "break screen back to work", Surface::breakScreen, PomodoroPhase::work, false, 25, MascotMoment::backToIt,
             false },
-        { "back to work after a skipped break", Surface::breakScreen, PomodoroPhase::work, true, 25, BexoSlot::backToIt,
+        { "back to work after a skipped break", Surface::breakScreen, PomodoroPhase::work, true, 25, MascotMoment::backToIt,
             true },
-        { "notch after work", Surface::notch, PomodoroPhase::work, true, 25, BexoSlot::takeABreak, false },
-        { "notch after a long break", Surface::notch, PomodoroPhase::longBreak, true, 50, BexoSlot::backToIt, false },
+        { "notch after work", Surface::notch, PomodoroPhase::work, true, 25, MascotMoment::takeABreak, false },
+        { "notch after a long break", Surface::notch, PomodoroPhase::longBreak, true, 50, MascotMoment::backToIt, false },
         { "break screen, another length", Surface::breakScreen, PomodoroPhase::longBreak, false, 50,
-            BexoSlot::takeABreak, false },
+            MascotMoment::takeABreak, false },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -94,28 +94,28 @@ TEST_F(MascotLinesTest, CandidatesAndContextBySurfaceAndPhase)
                                                               : lines->forNotchTimesUp(c.phase);
         ASSERT_TRUE(remark);
 
-        const auto cues = BexoCue::matching(c.slot, c.workMinutes, c.skipped);
-        const std::string context = BexoCue::context("en", c.slot, c.skipped, c.workMinutes);
+        const auto cues = MascotCue::matching(c.slot, c.workMinutes, c.skipped);
+        const std::string context = MascotCue::context("en", c.slot, c.skipped, c.workMinutes);
         ASSERT_EQ(lines->bag().queues.size(), 1u);
         ASSERT_TRUE(lines->bag().queues.contains(context));
         EXPECT_EQ(lines->bag().queues.at(context).size() + 1, cues.size());
         const auto drawn = std::find_if(
-            cues.begin(), cues.end(), [&](const BexoCue& cue) { return cue.text == lines->bag().lastKey; });
+            cues.begin(), cues.end(), [&](const MascotCue& cue) { return cue.text == lines->bag().lastKey; });
         ASSERT_NE(drawn, cues.end());
-        EXPECT_EQ(*remark, (BexoRemark { drawn->text, std::string(moodImageName(drawn->mood)) }));
+        EXPECT_EQ(*remark, (MascotRemark { drawn->text, std::string(moodImageName(drawn->mood)) }));
     }
 }
 
 TEST_F(MascotLinesTest, ARoundOffersEveryFittingLineOnceAndNeverTheClassicOnesAtAnotherLength)
 {
     workMinutes = 40;
-    const auto cues = BexoCue::matching(BexoSlot::takeABreak, 40, false);
+    const auto cues = MascotCue::matching(MascotMoment::takeABreak, 40, false);
     ASSERT_GE(cues.size(), 2u);
     std::set<std::string> seen;
     for (std::size_t i = 0; i < cues.size(); ++i)
         seen.insert(lines->forBreakScreen(PomodoroPhase::shortBreak)->text);
     EXPECT_EQ(seen.size(), cues.size());
-    for (const auto& cue : BexoCue::all())
+    for (const auto& cue : MascotCue::all())
         if (cue.needsTwentyFive) {
             EXPECT_FALSE(seen.contains(cue.text)) << cue.text;
         }
@@ -144,7 +144,7 @@ TEST_F(MascotLinesTest, TheLineIsInTheAppsLanguage)
     ASSERT_TRUE(remark);
     ASSERT_TRUE(lines->bag().lastKey);
     EXPECT_TRUE(lines->bag().queues.contains("es|takeABreak|false|true"));
-    EXPECT_EQ(remark->text, BexoCopy::line(*lines->bag().lastKey, "es"));
+    EXPECT_EQ(remark->text, CoreTexts::line(*lines->bag().lastKey, "es"));
 }
 
 TEST_F(MascotLinesTest, OnlyTheEndOfABreakBeginsANewRound)

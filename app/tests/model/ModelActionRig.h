@@ -16,9 +16,9 @@ namespace bexo::testing {
 
 // Appends a timer restored in the given state (finished or at-rest
 // Pomodoro slots cannot be reached by the public operations alone).
-inline TimerModel::Slot addRestored(TimerModel& model, const BexoTimer::Restored& stored)
+inline TimerModel::Slot addRestored(TimerModel& model, const Timer::Restored& stored)
 {
-    auto timer = std::make_shared<BexoTimer>(stored);
+    auto timer = std::make_shared<Timer>(stored);
     TimerModel::Slots list = model.slots.get();
     list.push_back(timer);
     model.slots = list;
@@ -31,7 +31,7 @@ inline TimerModel::Slot addSlot(
     TimerModel& model, const Clock& clock, TimerPhase phase, double armed = 600, bool pomodoro = false)
 {
     if (phase == TimerPhase::finished || (pomodoro && phase == TimerPhase::idle)) {
-        BexoTimer::Restored r;
+        Timer::Restored r;
         r.id = Uuid::random();
         r.armed = armed;
         r.phase = phase;

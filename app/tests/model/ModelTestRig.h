@@ -97,7 +97,7 @@ struct ModelTestRig {
             return made;
         };
         d.makeSyncLink = [this](std::shared_ptr<SyncStore> store, const std::string& deviceID, PresetStore&,
-                             std::function<std::shared_ptr<BexoTimer>()>, const Clock&) {
+                             std::function<std::shared_ptr<Timer>()>, const Clock&) {
             auto made = std::make_unique<MemoryKeyValueSyncLink>(std::move(store), deviceID);
             link = made.get();
             ++linksMade;

@@ -64,7 +64,7 @@ struct TracedModel {
     {
         auto d = rig.dependencies(false);
         d.makeSyncLink = [this](std::shared_ptr<SyncStore>, const std::string&, PresetStore&,
-                             std::function<std::shared_ptr<BexoTimer>()>,
+                             std::function<std::shared_ptr<Timer>()>,
                              const Clock&) { return std::make_unique<TraceLink>(&calls); };
         model = TimerModel::make(std::move(d));
         model->enableCloudSync(nullptr, "device", false);
@@ -92,7 +92,7 @@ TEST_F(ActionsTest, ActionsOnAnUnknownIdentifierChangeNothing)
         { "extendBreak", [&] { model->extendBreak(unknown, 300); } },
         { "focus",
             [&] {
-                BexoTimer stranger(unknown, 60);
+                Timer stranger(unknown, 60);
                 model->focus(stranger);
             } },
     };
@@ -433,7 +433,7 @@ TEST_F(ActionsTest, StartPomodoroUsesTheIdleFocusedSlotAndClosesAShowingReflecti
     auto watch
         = rig.appCentre->observe(AppNotificationNames::hideJournalNotch, [&](const AppNotification&) { ++hides; });
     const auto idle = model->slots->front();
-    idle->accentOverride = BexoAccent::lime;
+    idle->accentOverride = Accent::lime;
     model->startPomodoro();
     EXPECT_FALSE(model->journalReflection.get());
     EXPECT_EQ(hides, 1);

@@ -13,9 +13,9 @@
 #include "app/model/TimerCollectionSnapshot.h"
 #include "app/model/TodayCounters.h"
 #include "app/model/TodayRecord.h"
-#include "app/settings/BexoSettings.h"
+#include "app/settings/StoredSettings.h"
 #include "core/devices/livesync/SyncTrace.h"
-#include "core/water/BexoWaterStore.h"
+#include "core/water/WaterStore.h"
 #include "platform/memory/InMemoryPreferences.h"
 
 using namespace bexo;
@@ -105,7 +105,7 @@ TEST(TimerModelConstructionTest, EmptyPreferencesGiveOneIdleFocusedSlotAndTheDef
     EXPECT_EQ(model->breakMinutes.get(), 5);
     EXPECT_EQ(model->longBreakMinutes.get(), 15);
     EXPECT_EQ(model->pomodoroRounds.get(), 4);
-    EXPECT_EQ(model->accent.get(), BexoAccent::coral);
+    EXPECT_EQ(model->accent.get(), Accent::coral);
     EXPECT_EQ(model->focusSound.get(), FocusSound::playOnce);
     EXPECT_EQ(model->menuBarDisplay.get(), MenuBarDisplay::icon);
     EXPECT_EQ(model->runningTimerPlace.get(), RunningTimerPlace::liveActivity); // no notch on Linux
@@ -251,8 +251,8 @@ TEST(TimerModelConstructionTest, ConstructionReadsOnlyTheGivenClock)
             // Yesterday's counters and water, to be rolled over to the clock's day.
             const Instant yesterday = ModelTestRig::kStart - 86400;
             TodayCounters::save(*rig.prefs, TodayRecord::fresh(yesterday, calendar));
-            rig.prefs->setData(BexoWaterStore::storageKey,
-                bytesOf(dumpJson(BexoWaterLog::fresh(calendar.dayKey(yesterday)).toJson())));
+            rig.prefs->setData(WaterStore::storageKey,
+                bytesOf(dumpJson(WaterLog::fresh(calendar.dayKey(yesterday)).toJson())));
             auto d = rig.dependencies(false);
             d.calendar = [zone = std::string(c.zone)] { return Calendar(zone); };
             return TimerModel::make(std::move(d));
@@ -274,7 +274,7 @@ TEST(TimerModelConstructionTest, ConstructionReadsOnlyTheGivenClock)
         EXPECT_EQ(model->water().log->day, c.dayKey);
         // Both rolled-over records were written back for the clock's day.
         auto storedToday = TodayRecord::decoded(rig.prefs->data(TodayRecord::kKey).value_or(Bytes {}));
-        auto storedWater = BexoWaterStore::read(rig.prefs.get());
+        auto storedWater = WaterStore::read(rig.prefs.get());
         ASSERT_TRUE(storedToday && storedWater);
         EXPECT_EQ(storedToday->day, calendar.startOfDay(ModelTestRig::kStart));
         EXPECT_EQ(storedWater->day, c.dayKey);
@@ -303,7 +303,7 @@ TEST(TimerModelConstructionTest, StoredValuesAreReadThroughTheirRules)
     EXPECT_EQ(model->breakMinutes.get(), 5);
     EXPECT_EQ(model->longBreakMinutes.get(), 40);
     EXPECT_EQ(model->pomodoroRounds.get(), 8);
-    EXPECT_EQ(model->accent.get(), BexoAccent::coral);
+    EXPECT_EQ(model->accent.get(), Accent::coral);
     EXPECT_EQ(rig.prefs->text(K::accent), "violet");
     EXPECT_EQ(model->focusSound.get(), FocusSound::silent);
     EXPECT_EQ(model->runningTimerPlace.get(), RunningTimerPlace::notch);
@@ -584,7 +584,7 @@ TEST(TimerModelConstructionTest, RestoredSyncRowsOfADefaultTimerAmongOthers)
         TimerCollectionSnapshot doc;
         doc.slots = c.slots;
         doc.focusedID = c.focus;
-        const BexoStackSync sync = TimerModel::restoredSync(doc);
+        const StackSync sync = TimerModel::restoredSync(doc);
         EXPECT_EQ(sync.timers.size(), c.rows) << c.what;
         EXPECT_EQ(sync.focusedID, c.focusedRow) << c.what;
     }

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "ModelActionRig.h"
-#include "app/settings/BexoSettings.h"
+#include "app/settings/StoredSettings.h"
 #include "platform/memory/MemoryFocusStatus.h"
 
 using namespace bexo;

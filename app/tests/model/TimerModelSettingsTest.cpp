@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "ModelTestRig.h"
-#include "app/settings/BexoSettings.h"
+#include "app/settings/StoredSettings.h"
 #include "platform/memory/InMemoryPreferences.h"
 
 using namespace bexo;
@@ -40,7 +40,7 @@ TEST(TimerModelSettingsTest, AssigningASettingWritesItsKeyAtOnce)
         { [](TimerModel& m) { m.notchTimesUp = true; }, K::notchTimesUp, true },
         { [](TimerModel& m) { m.floatingPill = false; }, K::pillOn, false },
         { [](TimerModel& m) { m.pillOnNotchMac = true; }, K::pillOnNotchMac, true },
-        { [](TimerModel& m) { m.accent = BexoAccent::violet; }, K::accent, "violet" },
+        { [](TimerModel& m) { m.accent = Accent::violet; }, K::accent, "violet" },
         { [](TimerModel& m) { m.menuBarDisplay = MenuBarDisplay::timer; }, K::menuBarDisplay, "timer" },
         { [](TimerModel& m) { m.runningTimerPlace = RunningTimerPlace::notch; }, K::runningTimerPlace, "notch" },
         { [](TimerModel& m) { m.welcomeSeen = true; }, K::welcomeSeen, true },
@@ -90,9 +90,9 @@ TEST(TimerModelSettingsTest, TurningNotificationsOffClearsThemAndOnClearsNothing
 TEST(TimerModelSettingsTest, ChosenAccentIsStoredButNotReadBack)
 {
     ModelTestRig rig;
-    rig.build(false)->accent = BexoAccent::violet;
+    rig.build(false)->accent = Accent::violet;
     auto relaunched = rig.build(false);
-    EXPECT_EQ(relaunched->accent.get(), BexoAccent::coral);
+    EXPECT_EQ(relaunched->accent.get(), Accent::coral);
     EXPECT_EQ(rig.prefs->text(K::accent), "violet");
 }
 
@@ -101,7 +101,7 @@ TEST(TimerModelSettingsTest, WelcomeQuestionsFollowTheSlots)
     ModelTestRig rig;
     auto model = rig.build(false);
     const auto first = model->slots->front();
-    auto queued = std::make_shared<BexoTimer>(Uuid::random(), 120);
+    auto queued = std::make_shared<Timer>(Uuid::random(), 120);
     queued->queue(first->id);
     model->slots = TimerModel::Slots { first, queued };
 
@@ -230,9 +230,9 @@ TEST(TimerModelSettingsTest, IdleFieldUsesTheFocusedIdleTimerOrReservesANewOne)
 
 TEST(TimerModelSettingsTest, MinuteChoicesAndOptionTitles)
 {
-    EXPECT_EQ(std::vector<int>(BexoSettings::waterMinuteChoices.begin(), BexoSettings::waterMinuteChoices.end()),
+    EXPECT_EQ(std::vector<int>(StoredSettings::waterMinuteChoices.begin(), StoredSettings::waterMinuteChoices.end()),
         (std::vector<int> { 30, 45, 60, 90 }));
-    EXPECT_EQ(std::vector<int>(BexoSettings::eyesMinuteChoices.begin(), BexoSettings::eyesMinuteChoices.end()),
+    EXPECT_EQ(std::vector<int>(StoredSettings::eyesMinuteChoices.begin(), StoredSettings::eyesMinuteChoices.end()),
         (std::vector<int> { 15, 20, 30 }));
     EXPECT_EQ(title(MenuBarDisplay::icon), "Icon");
     EXPECT_EQ(title(RunningTimerPlace::notch), "Notch");
@@ -245,7 +245,7 @@ TEST(TimerModelSettingsTest, MigrationRunsWhenTheFlagIsStoredFalse)
     InMemoryPreferences prefs;
     prefs.setInteger(K::workMinutes, 1);
     prefs.setBool(K::fixedOneMinuteDefault, false);
-    BexoSettings::registerDefaults(prefs);
+    StoredSettings::registerDefaults(prefs);
     EXPECT_EQ(prefs.storedValue(K::workMinutes), PreferenceValue(25));
     EXPECT_EQ(prefs.storedValue(K::fixedOneMinuteDefault), PreferenceValue(true));
 }

@@ -66,7 +66,7 @@ TEST_F(SlotsTest, ChangesOfBoundSlotsReachTheViewsAndThoseOfGoneSlotsDoNot)
 
     // A slot replaced by another object with the same identifier (a restore,
     // a synced desk) is bound anew; the old object is let go.
-    auto replacement = std::make_shared<BexoTimer>(kept->id, 120.0);
+    auto replacement = std::make_shared<Timer>(kept->id, 120.0);
     TimerModel::Slots next = model->slots.get();
     std::replace(next.begin(), next.end(), kept, replacement);
     model->slots = std::move(next);

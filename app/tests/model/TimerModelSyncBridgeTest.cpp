@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "app/services/BexoSyncLink.h"
+#include "app/services/SyncLink.h"
 #include "app/tests/model/ModelTestRig.h"
-#include "core/sync/BexoSyncKey.h"
+#include "core/sync/SyncKey.h"
 #include "core/sync/MemorySyncStore.h"
 
 namespace bexo {
@@ -73,7 +73,7 @@ TEST(TimerModelSyncBridge, AnIncomingDeskChangesOnlyTheValuesInRange)
     m.model->longBreakMinutes = 15;
     m.model->pomodoroRounds = 4;
     m.model->pomodoroAutoStart = false;
-    m.rig.link->applyDesk(BexoSyncedDesk({}, std::nullopt, 0, 10, 61, 9, true, "iphone"));
+    m.rig.link->applyDesk(SyncedDesk({}, std::nullopt, 0, 10, 61, 9, true, "iphone"));
     EXPECT_EQ(m.model->workMinutes.get(), 25);
     EXPECT_EQ(m.model->breakMinutes.get(), 10);
     EXPECT_EQ(m.model->longBreakMinutes.get(), 15);

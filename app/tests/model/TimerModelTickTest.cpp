@@ -16,7 +16,7 @@ struct TickFixture {
     std::vector<SyncTrace::Source> notchSources;
     std::vector<Uuid> notchCalls;
     std::vector<std::pair<Uuid, PomodoroPhase>> breakScreens;
-    std::vector<BexoRingSound> pulses;
+    std::vector<RingSound> pulses;
     bool notchAnswers = false;
 
     void build(bool autoTick)
@@ -28,7 +28,7 @@ struct TickFixture {
             return notchAnswers;
         };
         model->onBreakScreen = [this](const Uuid& id, PomodoroPhase phase) { breakScreens.emplace_back(id, phase); };
-        model->pomodoroPulse = [this](BexoRingSound sound) { pulses.push_back(sound); };
+        model->pomodoroPulse = [this](RingSound sound) { pulses.push_back(sound); };
     }
     TickFixture() { build(false); }
 
@@ -321,7 +321,7 @@ TEST_F(TickTest, PomodoroFinishJournalsWorkPhasesAndOffersOnlyTheLastRound)
     rig.scheduler->runDue();
     EXPECT_FALSE(model->journalReflection.get());
     EXPECT_EQ(rig.reminders->breaksStarted, 1);
-    EXPECT_EQ(pulses, std::vector<BexoRingSound> { BexoRingSound::pulseToBreak });
+    EXPECT_EQ(pulses, std::vector<RingSound> { RingSound::pulseToBreak });
     ASSERT_EQ(rig.notifications->done.size(), 1u);
     EXPECT_FALSE(rig.notifications->done[0].postsBanner);
     EXPECT_FALSE(rig.notifications->done[0].startsAlarm);
@@ -330,7 +330,7 @@ TEST_F(TickTest, PomodoroFinishJournalsWorkPhasesAndOffersOnlyTheLastRound)
     tickAfter(5 * 60); // the break ends: no journal call, round 2 begins
     EXPECT_EQ(rig.journal->snapshot().entries.size(), 1u);
     EXPECT_EQ(p->pomodoroRound.get(), 2);
-    EXPECT_EQ(pulses.back(), BexoRingSound::pulseToFocus);
+    EXPECT_EQ(pulses.back(), RingSound::pulseToFocus);
     ASSERT_EQ(rig.journal->pendings().size(), 1u);
 
     tickAfter(25 * 60); // the last work round of the set
@@ -530,8 +530,8 @@ TEST_F(TimerModelTick, AFollowersRunStartsAtThePredecessorsEnd)
 
 TEST_F(TimerModelTick, APomodoroPhaseEndUnderTheSilentPlanPlaysNoPulse)
 {
-    std::vector<BexoRingSound> pulses;
-    model->pomodoroPulse = [&](BexoRingSound sound) { pulses.push_back(sound); };
+    std::vector<RingSound> pulses;
+    model->pomodoroPulse = [&](RingSound sound) { pulses.push_back(sound); };
     model->pomodoroAutoStart = true;
     model->focusReading = focusOn;
     model->focusSound = FocusSound::silent;
@@ -539,7 +539,7 @@ TEST_F(TimerModelTick, APomodoroPhaseEndUnderTheSilentPlanPlaysNoPulse)
     EXPECT_TRUE(pulses.empty());
     model->focusSound = FocusSound::playOnce;
     runOut(model->focused());
-    EXPECT_EQ(pulses, std::vector<BexoRingSound> { BexoRingSound::pulseToFocus });
+    EXPECT_EQ(pulses, std::vector<RingSound> { RingSound::pulseToFocus });
 }
 
 TEST_F(TimerModelTick, BreakScreenWithoutANotchCallback)

@@ -5,7 +5,7 @@
 #include "ModelTestRig.h"
 #include "core/journal/JournalDay.h"
 #include "core/journal/center/JournalCenter.h"
-#include "core/water/BexoWaterStore.h"
+#include "core/water/WaterStore.h"
 
 using namespace bexo;
 using namespace bexo::testing;
@@ -25,7 +25,7 @@ struct WaterTrackerTest : ::testing::Test {
         }
         return std::nullopt;
     }
-    BexoDrink bottle(int ml, std::string name = "Flask") const { return BexoDrink { Uuid::random(), name, ml }; }
+    Drink bottle(int ml, std::string name = "Flask") const { return Drink { Uuid::random(), name, ml }; }
 };
 
 TEST_F(WaterTrackerTest, OneClickLogsAGlassOrTheChosenDrinkAndSharesTheDay)
@@ -34,7 +34,7 @@ TEST_F(WaterTrackerTest, OneClickLogsAGlassOrTheChosenDrinkAndSharesTheDay)
     EXPECT_EQ(model->water().log->glasses, 1);
     EXPECT_EQ(model->water().log->drunk.value_or(0), 250);
 
-    const BexoDrink flask = bottle(500);
+    const Drink flask = bottle(500);
     model->water().setDrinks({ flask });
     model->water().setDefaultDrink(flask.id);
     model->water().logDrink();
@@ -42,7 +42,7 @@ TEST_F(WaterTrackerTest, OneClickLogsAGlassOrTheChosenDrinkAndSharesTheDay)
     EXPECT_EQ(model->water().log->glasses, 3);
 
     // The stored log is the published one.
-    EXPECT_EQ(BexoWaterStore::read(rig.prefs.get())->drunk, model->water().log->drunk);
+    EXPECT_EQ(WaterStore::read(rig.prefs.get())->drunk, model->water().log->drunk);
     ASSERT_TRUE(ownShare());
     EXPECT_EQ(ownShare()->glasses, 3);
     EXPECT_EQ(ownShare()->healthMilliliters, 750);
@@ -79,7 +79,7 @@ TEST_F(WaterTrackerTest, TheGoalSharesAtASecondReadingAndTheOtherSettersShareNot
 
 TEST_F(WaterTrackerTest, RefreshRereadsTheStoreAndStartsANewDay)
 {
-    BexoWaterStore::log(400, rig.clock->now(), Calendar("UTC"), Uuid::random(), rig.prefs.get());
+    WaterStore::log(400, rig.clock->now(), Calendar("UTC"), Uuid::random(), rig.prefs.get());
     model->water().refresh();
     EXPECT_EQ(model->water().log->drunk.value_or(0), 400);
     EXPECT_FALSE(ownShare()); // rereading shares nothing
@@ -93,7 +93,7 @@ TEST_F(WaterTrackerTest, RefreshRereadsTheStoreAndStartsANewDay)
 TEST_F(WaterTrackerTest, TodayCountsOtherDevicesGlassesAtThisGlassSizeButNeverLessThanTheLocalLog)
 {
     // Logged behind the journal's back: the journal knows fewer glasses.
-    BexoWaterStore::log(600, rig.clock->now(), Calendar("UTC"), Uuid::random(), rig.prefs.get());
+    WaterStore::log(600, rig.clock->now(), Calendar("UTC"), Uuid::random(), rig.prefs.get());
     model->water().refresh();
     EXPECT_EQ(model->water().todayMilliliters(), 600);
 

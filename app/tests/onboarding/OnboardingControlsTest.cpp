@@ -92,7 +92,7 @@ TEST(OnboardingControls, TheNotificationRowsThreeForms)
 TEST(OnboardingControls, TheSummaryRows)
 {
     LanguageScope english(TextLanguage::english);
-    BexoWaterLog log = BexoWaterLog::fresh("2023-03-16");
+    WaterLog log = WaterLog::fresh("2023-03-16");
     log.goal = 9;
     const auto rows = OnboardingSummary::rows(45, log, true, false, "en_GB");
     EXPECT_EQ(rows,
@@ -104,7 +104,7 @@ TEST(OnboardingControls, TheSummaryRows)
     EXPECT_EQ(OnboardingSummary::reminders(false, true), "Eyes");
 
     // With drinks of the user's own, the goal in millilitres.
-    log.drinks = std::vector<BexoDrink> { { Uuid::random(), "", 750 } };
+    log.drinks = std::vector<Drink> { { Uuid::random(), "", 750 } };
     log.goalVolume = 2250;
     EXPECT_EQ(OnboardingSummary::waterGoal(log, "en_GB"), "2.25 L");
     log.volumeUnit = "oz";

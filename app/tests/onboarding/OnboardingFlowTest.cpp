@@ -2,7 +2,7 @@
 
 #include "app/model/TimerModel.h"
 #include "app/onboarding/OnboardingFlow.h"
-#include "app/settings/BexoSettings.h"
+#include "app/settings/StoredSettings.h"
 #include "app/tests/model/ModelTestRig.h"
 
 using namespace bexo;

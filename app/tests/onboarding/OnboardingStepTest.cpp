@@ -77,8 +77,8 @@ TEST(OnboardingStep, TheArtCardShowsTheMascotOrTheSymbol)
         // Hello always shows its picture.
         EXPECT_EQ(OnboardingFrame::of(step, false).showsMascot, step == 0) << step;
     }
-    EXPECT_EQ(OnboardingFrame::of(3, true).cardFill, BexoSoft::Swatches::mint);
-    EXPECT_EQ(OnboardingFrame::of(4, true).cardFill, BexoSoft::Swatches::paperDeep);
+    EXPECT_EQ(OnboardingFrame::of(3, true).cardFill, DesignTokens::Swatches::mint);
+    EXPECT_EQ(OnboardingFrame::of(4, true).cardFill, DesignTokens::Swatches::paperDeep);
     // An unknown step shows hello's content, while the footer keeps the number.
     LanguageScope english(TextLanguage::english);
     const OnboardingFrame unknown = OnboardingFrame::of(11, false);

@@ -11,18 +11,18 @@ using bexo::testing::ModelTestRig;
 
 namespace {
 
-BexoWaterLog logWith(int goal, std::optional<std::string> unit = std::nullopt)
+WaterLog logWith(int goal, std::optional<std::string> unit = std::nullopt)
 {
-    BexoWaterLog log = BexoWaterLog::fresh("2023-03-16");
+    WaterLog log = WaterLog::fresh("2023-03-16");
     log.goal = goal;
     log.volumeUnit = std::move(unit);
     return log;
 }
 
-BexoWaterLog withDefaultDrink(BexoWaterLog log, int milliliters, std::optional<int> goalVolume)
+WaterLog withDefaultDrink(WaterLog log, int milliliters, std::optional<int> goalVolume)
 {
-    const BexoDrink drink { Uuid::random(), "Flask", milliliters };
-    log.drinks = std::vector<BexoDrink> { drink };
+    const Drink drink { Uuid::random(), "Flask", milliliters };
+    log.drinks = std::vector<Drink> { drink };
     log.defaultDrink = drink.id;
     log.goalVolume = goalVolume;
     return log;
@@ -34,7 +34,7 @@ TEST(OnboardingWater, SeedsFromTheLog)
 {
     struct Case {
         const char* what;
-        BexoWaterLog log;
+        WaterLog log;
         const char* locale;
         OnboardingWater seeded;
     };
@@ -122,9 +122,9 @@ TEST(OnboardingWater, SavingGlassesOrABottle)
 {
     ModelTestRig rig;
     const auto model = rig.build();
-    const BexoDrink mug { Uuid::random(), "Mug", 300 };
-    const BexoDrink flask { Uuid::random(), "Flask", 750 };
-    const BexoDrink cup { Uuid::random(), "Cup", 200 };
+    const Drink mug { Uuid::random(), "Mug", 300 };
+    const Drink flask { Uuid::random(), "Flask", 750 };
+    const Drink cup { Uuid::random(), "Cup", 200 };
 
     // Glasses: the default drink clears, the drinks stay.
     model->water().setDrinks({ mug, flask });

@@ -2,7 +2,7 @@
 
 #include "app/model/TimerModel.h"
 #include "app/onboarding/WhatsNewContent.h"
-#include "app/settings/BexoSettings.h"
+#include "app/settings/StoredSettings.h"
 #include "app/tests/model/ModelTestRig.h"
 #include "app/tests/onboarding/OnboardingTestSupport.h"
 

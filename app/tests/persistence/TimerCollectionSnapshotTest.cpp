@@ -6,7 +6,7 @@
 
 #include "app/model/TimerCollectionSnapshot.h"
 #include "core/foundation/Clock.h"
-#include "core/sync/BexoStackSyncMerge.h"
+#include "core/sync/StackSyncMerge.h"
 #include "platform/memory/InMemoryPreferences.h"
 
 using namespace bexo;
@@ -31,9 +31,9 @@ TimerSnapshot slot(int n, std::string name = "", double armed = 300, TimerPhase 
     return s;
 }
 
-BexoSyncedTimer tomb(int n, double updated, bool removed = true)
+SyncedTimer tomb(int n, double updated, bool removed = true)
 {
-    return BexoSyncedTimer(id(n), "gone", 60, TimerPhase::idle, std::nullopt, 60, Instant::sinceReferenceDate(1),
+    return SyncedTimer(id(n), "gone", 60, TimerPhase::idle, std::nullopt, 60, Instant::sinceReferenceDate(1),
         Instant::sinceReferenceDate(updated), "iphone", removed, std::nullopt, false, std::nullopt, std::nullopt);
 }
 
@@ -146,12 +146,12 @@ TEST(TimerCollectionSnapshotTest, OneUnreadableSlotOrTombstoneFailsTheWholeDocum
 
 TEST(TimerCollectionSnapshotTest, BuildsFromTimersWithTheirRowsAndTheRemovedRowsAsTombstones)
 {
-    auto first = std::make_shared<BexoTimer>(id(1), 60);
-    auto second = std::make_shared<BexoTimer>(id(2), 90);
-    const std::vector<std::shared_ptr<BexoTimer>> timers { first, second };
-    const BexoSyncedTimer live(id(2), "", 90, TimerPhase::idle, std::nullopt, 90, Instant::sinceReferenceDate(3),
+    auto first = std::make_shared<Timer>(id(1), 60);
+    auto second = std::make_shared<Timer>(id(2), 90);
+    const std::vector<std::shared_ptr<Timer>> timers { first, second };
+    const SyncedTimer live(id(2), "", 90, TimerPhase::idle, std::nullopt, 90, Instant::sinceReferenceDate(3),
         Instant::sinceReferenceDate(4), "mac", false, std::nullopt, false, std::nullopt, std::nullopt);
-    const std::vector<BexoSyncedTimer> stack { tomb(8, 10), live, tomb(7, 11) };
+    const std::vector<SyncedTimer> stack { tomb(8, 10), live, tomb(7, 11) };
 
     auto doc = TimerCollectionSnapshot::of(timers, id(2), stack, Instant::sinceReferenceDate(100));
     ASSERT_EQ(doc.slots.size(), 2u);
@@ -218,7 +218,7 @@ TEST(TimerCollectionSnapshotTest, RestoredSyncRowsFromPlainSlotsThenNewTombstone
     doc.focusedID = id(2);
     doc.tombstones = { tomb(2, 900), tomb(9, 70), tomb(10, 80, /*removed=*/false), tomb(9, 90) };
 
-    const BexoStackSync sync = doc.restoredSync();
+    const StackSync sync = doc.restoredSync();
     EXPECT_EQ(sync.version, 2);
     EXPECT_EQ(sync.origin, "mac");
     ASSERT_EQ(sync.timers.size(), 4u); // three plain slots, then tombstone 9 once
@@ -227,8 +227,8 @@ TEST(TimerCollectionSnapshotTest, RestoredSyncRowsFromPlainSlotsThenNewTombstone
     EXPECT_EQ(q.duration, 660);
     EXPECT_EQ(q.waitsFor, id(2));
     EXPECT_FALSE(q.endDate);
-    EXPECT_EQ(q.createdAt, BexoStackSyncMerge::unstamped());
-    EXPECT_EQ(q.updatedAt, BexoStackSyncMerge::unstamped());
+    EXPECT_EQ(q.createdAt, StackSyncMerge::unstamped());
+    EXPECT_EQ(q.updatedAt, StackSyncMerge::unstamped());
     EXPECT_EQ(q.origin, "mac");
     EXPECT_FALSE(q.removed);
     EXPECT_FALSE(q.runOrigin);
@@ -253,7 +253,7 @@ TEST(TimerCollectionSnapshotTest, RestoredSyncFocusAndStampWithoutRows)
     doc.slots = { slot(1) };
     doc.focusedID = id(5);
     doc.tombstones = { tomb(5, 40) };
-    BexoStackSync sync = doc.restoredSync();
+    StackSync sync = doc.restoredSync();
     ASSERT_EQ(sync.timers.size(), 1u);
     EXPECT_FALSE(sync.focusedID); // only a tombstone names it
     EXPECT_EQ(sync.updatedAt, Instant::sinceReferenceDate(40));
@@ -261,7 +261,7 @@ TEST(TimerCollectionSnapshotTest, RestoredSyncFocusAndStampWithoutRows)
     doc.tombstones.clear();
     sync = doc.restoredSync();
     EXPECT_TRUE(sync.timers.empty());
-    EXPECT_EQ(sync.updatedAt, BexoStackSyncMerge::unstamped());
+    EXPECT_EQ(sync.updatedAt, StackSyncMerge::unstamped());
 }
 
 TEST(TimerCollectionSnapshotTest, AFocusThatNamesNoSlotGivesTheFirstSlot)

@@ -49,7 +49,7 @@ TimerSnapshot running(int n, double armed, Instant endsAt)
 }
 
 void store(
-    ModelTestRig& rig, std::vector<TimerSnapshot> slots, Uuid focus, std::vector<BexoSyncedTimer> tombstones = {})
+    ModelTestRig& rig, std::vector<TimerSnapshot> slots, Uuid focus, std::vector<SyncedTimer> tombstones = {})
 {
     TimerCollectionSnapshot doc;
     doc.slots = std::move(slots);
@@ -65,9 +65,9 @@ TimerCollectionSnapshot storedDocument(ModelTestRig& rig)
     return doc.value_or(TimerCollectionSnapshot {});
 }
 
-BexoSyncedTimer tombstone(int n)
+SyncedTimer tombstone(int n)
 {
-    return BexoSyncedTimer(id(n), "gone", 60, TimerPhase::idle, std::nullopt, 60, Instant::sinceReferenceDate(1),
+    return SyncedTimer(id(n), "gone", 60, TimerPhase::idle, std::nullopt, 60, Instant::sinceReferenceDate(1),
         Instant::sinceReferenceDate(2), "iphone", true, std::nullopt, false, std::nullopt, std::nullopt);
 }
 
@@ -112,7 +112,7 @@ TEST(TimerModelPersistenceTest, TheDocumentRoundTripsThroughASecondModel)
     auto first = rig.build();
     ASSERT_EQ(first->slots->size(), 4u);
     EXPECT_EQ(first->focusedID.get(), id(3));
-    EXPECT_EQ(first->slots.get()[0]->accentOverride.get(), BexoAccent::lime);
+    EXPECT_EQ(first->slots.get()[0]->accentOverride.get(), Accent::lime);
     EXPECT_EQ(first->slots.get()[2]->waitsFor, id(2));
     // The plain slots and the tombstone are known to the stack's sync state,
     // the Pomodoro is not.
@@ -450,7 +450,7 @@ TEST(TimerModelPersistenceTest, AKeyValuePublishFollowsTheSaveAndNeverEchoesAPul
 
     // A push right after a change carries it: silencing a ringing Pomodoro
     // publishes before it asks the store to synchronize.
-    BexoTimer::Restored ringing;
+    Timer::Restored ringing;
     ringing.id = id(7);
     ringing.armed = 1500;
     ringing.phase = TimerPhase::finished;
@@ -459,7 +459,7 @@ TEST(TimerModelPersistenceTest, AKeyValuePublishFollowsTheSaveAndNeverEchoesAPul
     ringing.runID = id(8);
     ringing.phaseEnd = rig.clock->now();
     TimerModel::Slots list = model->slots.get();
-    list.push_back(std::make_shared<BexoTimer>(ringing));
+    list.push_back(std::make_shared<Timer>(ringing));
     model->slots = list;
     model->bindSlots();
     model->silenceDismissedAlarm(id(7));

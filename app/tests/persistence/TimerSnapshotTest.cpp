@@ -4,7 +4,7 @@
 
 #include "app/model/TimerSnapshot.h"
 #include "core/foundation/Clock.h"
-#include "core/sync/BexoSyncedTimer.h"
+#include "core/sync/SyncedTimer.h"
 
 using namespace bexo;
 
@@ -123,9 +123,9 @@ TEST(TimerSnapshotTest, WaitsForIsWrittenOnlyWhileQueued)
 TEST(TimerSnapshotTest, TakesTheTimerAtTheMomentOfWritingAndStampsFromTheSyncedRow)
 {
     auto clock = std::make_shared<TestClock>(Instant::sinceReferenceDate(1000));
-    BexoTimer timer(kA, 600);
+    Timer timer(kA, 600);
     timer.name = "Pasta";
-    timer.accentOverride = BexoAccent::violet;
+    timer.accentOverride = Accent::violet;
     timer.waitsFor = kB; // a remembered predecessor, not queued
     timer.start(*clock);
     timer.tick(*clock);
@@ -140,14 +140,14 @@ TEST(TimerSnapshotTest, TakesTheTimerAtTheMomentOfWritingAndStampsFromTheSyncedR
     EXPECT_FALSE(s.createdAt);
     EXPECT_FALSE(s.origin);
 
-    BexoSyncedTimer row(kA, "Pasta", 600, TimerPhase::running, std::nullopt, 600, Instant::sinceReferenceDate(10),
+    SyncedTimer row(kA, "Pasta", 600, TimerPhase::running, std::nullopt, 600, Instant::sinceReferenceDate(10),
         Instant::sinceReferenceDate(20), "iphone", false, std::nullopt, false, std::nullopt, std::nullopt);
     s = TimerSnapshot::of(timer, &row, later);
     EXPECT_EQ(s.createdAt, Instant::sinceReferenceDate(10));
     EXPECT_EQ(s.updatedAt, Instant::sinceReferenceDate(20));
     EXPECT_EQ(s.origin, "iphone");
 
-    BexoTimer queued(kB, 120);
+    Timer queued(kB, 120);
     queued.queue(kA);
     s = TimerSnapshot::of(queued, nullptr, later);
     EXPECT_EQ(s.phase, TimerPhase::next);
@@ -157,7 +157,7 @@ TEST(TimerSnapshotTest, TakesTheTimerAtTheMomentOfWritingAndStampsFromTheSyncedR
 TEST(TimerSnapshotTest, AnAccentTextThatNamesNoAccentRestoresWithNone)
 {
     TimerSnapshot s = fullSnapshot();
-    EXPECT_EQ(s.restored().accentOverride, BexoAccent::cyan);
+    EXPECT_EQ(s.restored().accentOverride, Accent::cyan);
     for (const char* text : { "magenta", "Lime", "" }) {
         s.accentOverride = text;
         auto read = TimerSnapshot::fromJson(s.toJson());

@@ -25,7 +25,7 @@ public:
     TimerModel::Slot restored(
         TimerPhase phase, bool pomodoro, PomodoroPhase pomodoroPhase = PomodoroPhase::work, bool alarming = false)
     {
-        BexoTimer::Restored r;
+        Timer::Restored r;
         r.id = Uuid::random();
         r.armed = 600;
         r.phase = phase;

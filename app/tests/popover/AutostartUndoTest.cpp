@@ -69,9 +69,9 @@ TEST_F(AutostartUndoTest, UndoTakesTheStartedTimersBackAndCancelsTheClear)
 
 TEST(AutostartUndo, ThePillInkFollowsTheAccent)
 {
-    EXPECT_EQ(AutostartUndo::pillInk(BexoAccent::lime), 0x1C2800u);
-    EXPECT_EQ(AutostartUndo::pillInk(BexoAccent::cyan), 0x002E2Cu);
-    EXPECT_EQ(AutostartUndo::pillInk(BexoAccent::coral), 0x2B2320u);
-    EXPECT_EQ(AutostartUndo::pillInk(BexoAccent::coral, false), 0x3B0F0Au);
-    EXPECT_EQ(AutostartUndo::pillInk(BexoAccent::violet), 0x2A083Du);
+    EXPECT_EQ(AutostartUndo::pillInk(Accent::lime), 0x1C2800u);
+    EXPECT_EQ(AutostartUndo::pillInk(Accent::cyan), 0x002E2Cu);
+    EXPECT_EQ(AutostartUndo::pillInk(Accent::coral), 0x2B2320u);
+    EXPECT_EQ(AutostartUndo::pillInk(Accent::coral, false), 0x3B0F0Au);
+    EXPECT_EQ(AutostartUndo::pillInk(Accent::violet), 0x2A083Du);
 }

@@ -80,14 +80,14 @@ TEST_F(ComposerTest, WhileATimerIsActiveStartMakesANewTimerOfTheQueuedLength)
 TEST_F(ComposerTest, APresetLengthStartsWithThePresetsAccentUntilTheDialMoves)
 {
     const TimerPreset preset = model->presets().presets.get().at(1);
-    model->presets().setAccent(BexoAccent::violet, preset.id);
+    model->presets().setAccent(Accent::violet, preset.id);
     state.queuedSeconds = preset.seconds;
     state.lengthFromPreset = true;
-    EXPECT_EQ(Composer::queuedAccent(state, *model), BexoAccent::violet);
+    EXPECT_EQ(Composer::queuedAccent(state, *model), Accent::violet);
     model->startNew(60); // Start then makes a new timer of the queued length
     auto started = Composer::beginQueuedTimer(state, *model);
     ASSERT_TRUE(started);
-    EXPECT_EQ(started->accentOverride.get(), BexoAccent::violet);
+    EXPECT_EQ(started->accentOverride.get(), Accent::violet);
 
     Composer::setTimerSeconds(state, *model, preset.seconds);
     EXPECT_FALSE(Composer::queuedAccent(state, *model));

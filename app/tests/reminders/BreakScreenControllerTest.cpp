@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/reminders/BreakScreenController.h"
-#include "core/timer/BexoTimer.h"
+#include "core/timer/Timer.h"
 #include "platform/memory/ManualScheduler.h"
 #include "reminders/RecordingBreakScreenPanels.h"
 
@@ -199,7 +199,7 @@ TEST(BreakScreenControllerTest, ShouldDismissTable)
     for (const auto& c : cases) {
         Rig rig;
         if (c.hasScreen) rig.screen->show(Uuid::random(), PomodoroPhase::shortBreak, BreakScreenContent {});
-        BexoTimer timer(Uuid::random(), 60);
+        Timer timer(Uuid::random(), 60);
         timer.pomodoroActive.set(c.pomodoro);
         timer.pomodoroPhase.set(c.pomodoroPhase);
         if (c.phase == running) timer.phase.set(TimerPhase::running);

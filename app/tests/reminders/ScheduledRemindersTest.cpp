@@ -3,7 +3,7 @@
 #include "app/reminders/ScheduledReminders.h"
 #include "app/services/memory/MemoryAnnouncer.h"
 #include "app/services/memory/MemoryNotificationService.h"
-#include "app/settings/BexoSettings.h"
+#include "app/settings/StoredSettings.h"
 #include "platform/memory/InMemoryPreferences.h"
 #include "platform/memory/ManualScheduler.h"
 #include "reminders/RecordingBreakScreenPanels.h"
@@ -54,7 +54,7 @@ struct Rig {
 
     explicit Rig(std::function<void(Preferences&)> seed = {})
     {
-        BexoSettings::registerDefaults(defaults);
+        StoredSettings::registerDefaults(defaults);
         if (seed) seed(defaults);
         ScheduledReminders::Dependencies d;
         d.scheduler = scheduler;

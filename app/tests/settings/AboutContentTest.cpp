@@ -2,7 +2,7 @@
 
 #include "app/AppInfo.h"
 #include "app/settings/AboutContent.h"
-#include "app/updates/BexoUpdater.h"
+#include "app/updates/AppUpdater.h"
 #include "core/text/TextLookup.h"
 #include "platform/memory/MemorySoftwareUpdater.h"
 
@@ -14,9 +14,9 @@ struct UpdaterRig {
     Json information = Json { { "BexoUpdatesEnabled", true } };
     MemorySoftwareUpdater* controller = nullptr;
 
-    std::shared_ptr<BexoUpdater> make()
+    std::shared_ptr<AppUpdater> make()
     {
-        return BexoUpdater::make(
+        return AppUpdater::make(
             [this](bool) {
                 auto made = std::make_unique<MemorySoftwareUpdater>();
                 controller = made.get();

@@ -26,7 +26,7 @@ TEST(MainSettingsActionsTest, SelectSoundStoresRestartsARingingAlarmAndTapsOnlyO
     int changes = 0;
     Subscription watch = a.model->objectWillChange.connect([&] { ++changes; });
     a.state.alarmMenu = true;
-    MainSettingsActions::selectSound(*a.model, BexoDoneSound::ring, a.haptics, a.state);
+    MainSettingsActions::selectSound(*a.model, FinishSound::ring, a.haptics, a.state);
     EXPECT_EQ(a.rig.prefs->text("vesk.doneSound"), "ring");
     EXPECT_EQ(a.taps, 1);
     EXPECT_EQ(changes, 1);
@@ -38,7 +38,7 @@ TEST(MainSettingsActionsTest, SelectSoundStoresRestartsARingingAlarmAndTapsOnlyO
     ASSERT_TRUE(a.model->anyAlarming());
     a.state.stopMenu = true;
     const int starts = a.rig.sound->alarmStarts;
-    MainSettingsActions::selectSound(*a.model, BexoDoneSound::ring, a.haptics, a.state);
+    MainSettingsActions::selectSound(*a.model, FinishSound::ring, a.haptics, a.state);
     EXPECT_EQ(a.taps, 1);
     EXPECT_EQ(a.rig.sound->alarmStarts, starts + 1);
     EXPECT_TRUE(a.rig.sound->lastRestart);

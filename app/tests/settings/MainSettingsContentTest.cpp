@@ -107,7 +107,7 @@ TEST(MainSettingsContentTest, MoreSectionListsItsLinksAndReplayOnlyWhenAllowed)
     EXPECT_EQ(MainSettingsContent::syncValue(""), "Desactivado");
     EXPECT_EQ(MainSettingsContent::syncValue("/home/ana/Sync"), "Carpeta");
     TextTables::setCurrentLanguage(TextLanguage::english);
-    EXPECT_EQ(links[0].tint, BexoSoft::Swatches::mint);
+    EXPECT_EQ(links[0].tint, DesignTokens::Swatches::mint);
 
     input.introReplayBlocked = true;
     input.openShortcut.clear();

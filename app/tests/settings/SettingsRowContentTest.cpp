@@ -13,12 +13,12 @@ TEST(SettingsRowContentTest, TogglesAreSpokenOnOrOffAndCoralFollowsItsSwitch)
     EXPECT_EQ(SettingsRowContent::toggleValue(false), "Off");
     const bool soft = accentSoftCoral();
     setAccentSoftCoral(true);
-    EXPECT_EQ(SettingsRowContent::swatchColor(BexoAccent::coral), 0xEE8A74u);
+    EXPECT_EQ(SettingsRowContent::swatchColor(Accent::coral), 0xEE8A74u);
     setAccentSoftCoral(false);
-    EXPECT_EQ(SettingsRowContent::swatchColor(BexoAccent::coral), 0xFF6B61u);
+    EXPECT_EQ(SettingsRowContent::swatchColor(Accent::coral), 0xFF6B61u);
     setAccentSoftCoral(soft);
-    EXPECT_EQ(SettingsRowContent::swatchColor(BexoAccent::lime), 0xD8FF47u);
-    EXPECT_EQ(SettingsRowContent::swatchColor(BexoAccent::violet), 0xB861FFu);
+    EXPECT_EQ(SettingsRowContent::swatchColor(Accent::lime), 0xD8FF47u);
+    EXPECT_EQ(SettingsRowContent::swatchColor(Accent::violet), 0xB861FFu);
 }
 
 TEST(SettingsRowContentTest, MenusAreExclusiveAndASecondClickCloses)

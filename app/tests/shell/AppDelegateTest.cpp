@@ -4,7 +4,7 @@
 
 #include "app/services/SyncDeviceIdentity.h"
 #include "app/shell/AppDelegate.h"
-#include "core/design/BexoAccent.h"
+#include "core/design/Accent.h"
 #include "core/journal/store/JournalDisk.h"
 #include "core/journal/store/JournalFileStore.h"
 #include "platform/AtomicFile.h"

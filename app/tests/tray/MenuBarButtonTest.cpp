@@ -55,7 +55,7 @@ struct MenuBarButtonTest : ::testing::Test {
 
 TEST_F(MenuBarButtonTest, IdleShowsTheRestingSmileInTheChosenAccent)
 {
-    model->accent = BexoAccent::lime;
+    model->accent = Accent::lime;
     settle();
     ASSERT_FALSE(drawn.empty());
     EXPECT_EQ(image().kind, MenuBarImage::Kind::mark);
@@ -63,7 +63,7 @@ TEST_F(MenuBarButtonTest, IdleShowsTheRestingSmileInTheChosenAccent)
     EXPECT_EQ(image().morph, 0);
     EXPECT_EQ(image().progress, 1);
     EXPECT_FALSE(image().awake);
-    EXPECT_EQ(image().tint, accentMenuBarColor(BexoAccent::lime, true));
+    EXPECT_EQ(image().tint, accentMenuBarColor(Accent::lime, true));
     EXPECT_EQ(drawn.back().toolTip, "Bexo");
     EXPECT_EQ(button->menuBarMark(), "icon|false|idle|300|false|0|lime|true|false");
     EXPECT_FALSE(button->pulseRunning());
@@ -72,8 +72,8 @@ TEST_F(MenuBarButtonTest, IdleShowsTheRestingSmileInTheChosenAccent)
     // On a light bar the bright accents switch to their ink.
     dark = false;
     button->refreshButton();
-    EXPECT_EQ(image().tint, accentMenuBarColor(BexoAccent::lime, false));
-    EXPECT_NE(accentMenuBarColor(BexoAccent::lime, false), accentMenuBarColor(BexoAccent::lime, true));
+    EXPECT_EQ(image().tint, accentMenuBarColor(Accent::lime, false));
+    EXPECT_NE(accentMenuBarColor(Accent::lime, false), accentMenuBarColor(Accent::lime, true));
 }
 
 TEST_F(MenuBarButtonTest, IdenticalRedrawsAreSkippedAndDarknessHeldWhileThePopoverIsOpen)
@@ -98,12 +98,12 @@ TEST_F(MenuBarButtonTest, IdenticalRedrawsAreSkippedAndDarknessHeldWhileThePopov
 
 TEST_F(MenuBarButtonTest, StartingMorphsTheSmileIntoAFullRingThenShowsThePartLeft)
 {
-    model->accent = BexoAccent::violet;
+    model->accent = Accent::violet;
     model->start(focused()->id);
     settle();
     EXPECT_EQ(image().morph, 0);
     EXPECT_EQ(image().progress, 1);
-    EXPECT_EQ(image().tint, accentMenuBarColor(BexoAccent::coral, true)); // running is always coral
+    EXPECT_EQ(image().tint, accentMenuBarColor(Accent::coral, true)); // running is always coral
     EXPECT_TRUE(button->pulseRunning());
     EXPECT_FALSE(button->secondTimerArmed());
 
@@ -323,7 +323,7 @@ TEST_F(MenuBarButtonTest, TheClockShowsTheTickedSecondThePillShows)
 TEST_F(MenuBarButtonTest, TimeLeftKeepsItsClockAtZeroWhileATimerRings)
 {
     model->menuBarDisplay = MenuBarDisplay::timer;
-    model->accent = BexoAccent::lime;
+    model->accent = Accent::lime;
     focused()->arm(20);
     model->start(focused()->id);
     settle();
@@ -353,7 +353,7 @@ TEST_F(MenuBarButtonTest, TimeLeftKeepsItsClockAtZeroWhileATimerRings)
 
 TEST(MenuBarInk, EveryAccentReadsOnEitherBar)
 {
-    for (const BexoAccent accent : { BexoAccent::lime, BexoAccent::cyan, BexoAccent::coral, BexoAccent::violet })
+    for (const Accent accent : { Accent::lime, Accent::cyan, Accent::coral, Accent::violet })
         for (const bool dark : { true, false })
             for (const double minimum : { MenuBarInk::textContrast, MenuBarInk::markContrast }) {
                 const std::uint32_t tint = accentMenuBarColor(accent, dark);
@@ -365,7 +365,7 @@ TEST(MenuBarInk, EveryAccentReadsOnEitherBar)
                 }
             }
     // Coral's digits on the light chip darken, and stay close to coral.
-    const std::uint32_t coral = accentMenuBarColor(BexoAccent::coral, false);
+    const std::uint32_t coral = accentMenuBarColor(Accent::coral, false);
     const std::uint32_t digits = MenuBarInk::readable(coral, MenuBarInk::lightBar, 4.5);
     EXPECT_NE(digits, coral);
     EXPECT_LT(MenuBarInk::contrast(digits, MenuBarInk::lightBar), 4.7);

@@ -11,7 +11,7 @@
 #include "app/rope/RopeOverlayController.h"
 #include "app/services/AppNotificationCenter.h"
 #include "app/tray/StatusItemController.h"
-#include "core/design/BexoAccent.h"
+#include "core/design/Accent.h"
 #include "core/text/TextLookup.h"
 #include "dictation/DictationFakes.h"
 #include "model/ModelActionRig.h"
@@ -145,8 +145,8 @@ TEST_F(StatusItemHandOffsTest, AWorkPhaseEndAnnouncesTheShortBreakAndTheLastRoun
     EXPECT_EQ(lastScreen().line, "Take a break.");
     EXPECT_EQ(lastScreen().still, "bexo-break");
     EXPECT_EQ(lastScreen().nextLabel, BreakScreenCopy::nextLabel(PomodoroPhase::shortBreak, 1, 1, 2));
-    EXPECT_EQ(lastScreen().accent, accentColor(BexoAccent::coral));
-    EXPECT_EQ(lastScreen().ink, accentCardInk(BexoAccent::coral));
+    EXPECT_EQ(lastScreen().accent, accentColor(Accent::coral));
+    EXPECT_EQ(lastScreen().ink, accentCardInk(Accent::coral));
     EXPECT_TRUE(lastScreen().showsBexo);
 
     // Skip on to the last round's work and let it end.

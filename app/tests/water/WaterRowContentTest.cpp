@@ -6,9 +6,9 @@ using namespace bexo;
 
 namespace {
 
-BexoWaterLog logWith(std::optional<std::string> unit = std::nullopt)
+WaterLog logWith(std::optional<std::string> unit = std::nullopt)
 {
-    BexoWaterLog log = BexoWaterLog::fresh("2026-12-31");
+    WaterLog log = WaterLog::fresh("2026-12-31");
     log.volumeUnit = std::move(unit);
     return log;
 }
@@ -49,7 +49,7 @@ TEST(WaterRowContent, VolumesInTheUnitTheLogOrTheLocaleChooses)
 
 TEST(WaterRowContent, TheRowsTextsAndBar)
 {
-    BexoWaterLog log = logWith("ml");
+    WaterLog log = logWith("ml");
     const WaterRowContent under = waterRowContent(log, 1250, "en_US", TextLanguage::english);
     EXPECT_EQ(under.amount, "1.25 L / 2 L");
     EXPECT_DOUBLE_EQ(under.barFill, 0.625);
@@ -74,12 +74,12 @@ TEST(WaterRowContent, TheRowsTextsAndBar)
 
 TEST(WaterRowContent, TheDefaultLabelIsTheChosenDrinkCutPastFourteenCharacters)
 {
-    BexoWaterLog log = logWith("ml");
-    const BexoDrink fourteen { Uuid::random(), "Fourteen chars", 500 };
-    const BexoDrink fifteen { Uuid::random(), "Big steel flask", 500 };
-    const BexoDrink unnamed { Uuid::random(), "", 500 };
-    const BexoDrink accents { Uuid::random(), "Cantimplora añeja", 500 };
-    log.drinks = std::vector<BexoDrink> { fourteen, fifteen, unnamed, accents };
+    WaterLog log = logWith("ml");
+    const Drink fourteen { Uuid::random(), "Fourteen chars", 500 };
+    const Drink fifteen { Uuid::random(), "Big steel flask", 500 };
+    const Drink unnamed { Uuid::random(), "", 500 };
+    const Drink accents { Uuid::random(), "Cantimplora añeja", 500 };
+    log.drinks = std::vector<Drink> { fourteen, fifteen, unnamed, accents };
     struct Case {
         std::optional<Uuid> chosen;
         const char* label;
@@ -108,7 +108,7 @@ TEST(WaterRowContent, TheMenuHoldsTheGlassThenEachDrinkWithItsFractions)
 {
     std::vector<int> logged;
     const auto record = [&](int ml) { logged.push_back(ml); };
-    BexoWaterLog log = logWith("ml");
+    WaterLog log = logWith("ml");
 
     const auto glassOnly = drinkItems(log, "en_US", TextLanguage::english, record);
     ASSERT_EQ(glassOnly.size(), 1u);
@@ -116,7 +116,7 @@ TEST(WaterRowContent, TheMenuHoldsTheGlassThenEachDrinkWithItsFractions)
     EXPECT_EQ(titles(glassOnly[0].parts),
         (std::vector<std::string> { "\u00BC \u00B7 62 ml", "\u00BD \u00B7 125 ml", "\u00BE \u00B7 187 ml" }));
 
-    log.drinks = std::vector<BexoDrink> { { Uuid::random(), "Flask", 750 }, { Uuid::random(), "", 1000 },
+    log.drinks = std::vector<Drink> { { Uuid::random(), "Flask", 750 }, { Uuid::random(), "", 1000 },
         { Uuid::random(), "Mug", 300 } };
     const auto items = drinkItems(log, "en_US", TextLanguage::spanish, record);
     EXPECT_EQ(titles(items),
@@ -136,7 +136,7 @@ TEST(WaterRowContent, TheMenuHoldsTheGlassThenEachDrinkWithItsFractions)
 // "8.5 oz" in both, as the settings show it, not 8 oz in one of them.
 TEST(WaterRowContent, InOuncesTheMenuReadsAsTheRowCounts)
 {
-    const BexoWaterLog log = logWith("oz");
+    const WaterLog log = logWith("oz");
     const auto items = drinkItems(log, "en_US", TextLanguage::english, [](int) {});
     ASSERT_EQ(items.size(), 1u);
     EXPECT_EQ(items[0].title, "Glass \u00B7 8.5 oz");

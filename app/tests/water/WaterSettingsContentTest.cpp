@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "app/water/WaterSettingsContent.h"
-#include "core/water/BexoWaterStore.h"
+#include "core/water/WaterStore.h"
 #include "model/ModelTestRig.h"
 
 using namespace bexo;
@@ -14,9 +14,9 @@ namespace {
 
 const std::string kMetric = "en_GB";
 
-BexoDrink drink(int ml, std::string name = "Flask")
+Drink drink(int ml, std::string name = "Flask")
 {
-    return BexoDrink { Uuid::random(), std::move(name), ml };
+    return Drink { Uuid::random(), std::move(name), ml };
 }
 
 struct WaterSettingsContentTest : ::testing::Test {
@@ -26,14 +26,14 @@ struct WaterSettingsContentTest : ::testing::Test {
     // Types `amount` into the row of the first own drink and leaves it.
     void typeAmount(const std::string& amount, bool ounces)
     {
-        const BexoDrink shown = model->water().log->ownDrinks().front();
+        const Drink shown = model->water().log->ownDrinks().front();
         MacDrinkRowDraft draft;
         draft.load(shown, ounces, kMetric);
         draft.amount = amount;
         if (const auto drinks = draft.save(shown, model->water().log->ownDrinks(), ounces, kMetric))
             model->water().setDrinks(*drinks);
     }
-    int storedAmount() const { return BexoWaterStore::read(rig.prefs.get())->ownDrinks().front().milliliters; }
+    int storedAmount() const { return WaterStore::read(rig.prefs.get())->ownDrinks().front().milliliters; }
 };
 
 } // namespace
@@ -117,7 +117,7 @@ TEST_F(WaterSettingsContentTest, TypedAmountsStoreClampedOrRevert)
 
 TEST_F(WaterSettingsContentTest, AnUnreadableAmountSnapsTheFieldsBackAndAnUntouchedOneNeverDrifts)
 {
-    const BexoDrink flask = drink(750, "Flask");
+    const Drink flask = drink(750, "Flask");
     model->water().setDrinks({ flask });
     MacDrinkRowDraft draft;
     draft.load(flask, false, kMetric);
@@ -142,7 +142,7 @@ TEST_F(WaterSettingsContentTest, AnUnreadableAmountSnapsTheFieldsBackAndAnUntouc
 
 TEST_F(WaterSettingsContentTest, ADrinkDeletedMeanwhileIsNotWrittenBack)
 {
-    const BexoDrink flask = drink(500);
+    const Drink flask = drink(500);
     MacDrinkRowDraft draft;
     draft.load(flask, false, kMetric);
     draft.amount = "600";
@@ -151,7 +151,7 @@ TEST_F(WaterSettingsContentTest, ADrinkDeletedMeanwhileIsNotWrittenBack)
 
 TEST_F(WaterSettingsContentTest, OwnDrinksAddDeleteAndTheReminderChoice)
 {
-    BexoWaterLog log = model->water().log.get();
+    WaterLog log = model->water().log.get();
     log.volumeUnit = "ml";
     WaterSettingsContent content = waterSettingsContent(log, kMetric, TextLanguage::english);
     EXPECT_EQ(content.goalValue, "8 glasses");
@@ -165,7 +165,7 @@ TEST_F(WaterSettingsContentTest, OwnDrinksAddDeleteAndTheReminderChoice)
     EXPECT_EQ(added.back().name, "");
     EXPECT_EQ(drinksWithNewOne(log, true, Uuid::random()).back().milliliters, 710);
 
-    const BexoDrink a = drink(500, ""), b = drink(750, "Flask"), c = drink(330, "Can");
+    const Drink a = drink(500, ""), b = drink(750, "Flask"), c = drink(330, "Can");
     model->water().setDrinks({ a, b, c });
     model->water().setDefaultDrink(b.id);
     content = waterSettingsContent(model->water().log.get(), kMetric, TextLanguage::english);

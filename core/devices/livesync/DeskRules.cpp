@@ -34,7 +34,7 @@ double phaseLength(const LiveDeskTimer& row)
     return static_cast<double>(row.workSeconds);
 }
 
-bool namesTimer(const std::string& rowID, const BexoTimer& timer)
+bool namesTimer(const std::string& rowID, const Timer& timer)
 {
     return rowID == timer.id.text() || (timer.runID && rowID == timer.runID->text());
 }
@@ -54,7 +54,7 @@ bool DeskRow::overwrites(std::string_view remoteState, TimerPhase localPhase)
     return localPhase == TimerPhase::idle || overwritingState(remoteState);
 }
 
-BexoSessionSnapshot DeskRow::snapshot(const LiveDeskTimer& row, const BexoTimer& timer, const Clock& clock)
+SessionSnapshot DeskRow::snapshot(const LiveDeskTimer& row, const Timer& timer, const Clock& clock)
 {
     const TimerPhase phase = phaseOf(row.state);
     const Instant now = clock.now();
@@ -64,7 +64,7 @@ BexoSessionSnapshot DeskRow::snapshot(const LiveDeskTimer& row, const BexoTimer&
         && timer.phaseIndex() == row.phaseIndex && namesTimer(row.id, timer) && std::abs(*end - *local) < rounding)
         end = local;
 
-    BexoSessionSnapshot snapshot;
+    SessionSnapshot snapshot;
     snapshot.phase = phase;
     snapshot.presetSeconds = std::max(phaseLength(row), 1.0);
     const bool pomodoro = row.kind == "pomodoro";
@@ -96,14 +96,14 @@ BexoSessionSnapshot DeskRow::snapshot(const LiveDeskTimer& row, const BexoTimer&
     return snapshot;
 }
 
-void DeskRow::apply(const LiveDeskTimer& row, BexoTimer& timer, const Clock& clock)
+void DeskRow::apply(const LiveDeskTimer& row, Timer& timer, const Clock& clock)
 {
-    const BexoSessionSnapshot session = snapshot(row, timer, clock);
+    const SessionSnapshot session = snapshot(row, timer, clock);
     if (row.kind != "pomodoro" && row.label && !row.label->empty()) timer.name = *row.label;
     timer.applyLiveSession(session, clock);
 }
 
-void MacDesk::adopt(const LiveDeskState& desk, BexoTimer& timer, const Clock& clock)
+void MacDesk::adopt(const LiveDeskState& desk, Timer& timer, const Clock& clock)
 {
     const auto& rows = desk.timers;
     auto row = std::find_if(rows.begin(), rows.end(), [](const LiveDeskTimer& r) {
@@ -114,7 +114,7 @@ void MacDesk::adopt(const LiveDeskState& desk, BexoTimer& timer, const Clock& cl
     if (row != rows.end()) DeskRow::apply(*row, timer, clock);
 }
 
-void DeskList::apply(const LiveDeskState& desk, BexoStack& stack, const Clock& clock, std::set<std::string>& adopted)
+void DeskList::apply(const LiveDeskState& desk, TimerStack& stack, const Clock& clock, std::set<std::string>& adopted)
 {
     const Instant now = clock.now();
     for (const LiveDeskTimer& row : desk.timers) {
@@ -126,7 +126,7 @@ void DeskList::apply(const LiveDeskState& desk, BexoStack& stack, const Clock& c
         if (!stack.timer(*id) && row.state != "stopped" && row.state != "ready" && work <= longestNewTimer) {
             const double length = std::max(work, 1.0);
             const std::string name = text::prefixCharacters(text::trimmed(row.label.value_or("")), longestNewName);
-            BexoStackTimer added(*id, name, length, TimerPhase::running, now + length, length, std::nullopt, false,
+            StackTimer added(*id, name, length, TimerPhase::running, now + length, length, std::nullopt, false,
                 Uuid::random(), std::nullopt);
             added.name = name; // as cut here, not by the stack's own name rule
             stack.timers.push_back(std::move(added));
@@ -135,7 +135,7 @@ void DeskList::apply(const LiveDeskState& desk, BexoStack& stack, const Clock& c
         }
 
         auto timer = std::find_if(
-            stack.timers.begin(), stack.timers.end(), [&](const BexoStackTimer& t) { return t.id == *id; });
+            stack.timers.begin(), stack.timers.end(), [&](const StackTimer& t) { return t.id == *id; });
         if (timer == stack.timers.end()) continue;
         if (!DeskRow::overwrites(row.state, timer->phase)) {
             adopted.insert(row.id);
@@ -163,7 +163,7 @@ void DeskList::apply(const LiveDeskState& desk, BexoStack& stack, const Clock& c
     std::set<std::string> gone;
     for (const std::string& id : adopted)
         if (!onDesk.count(id)) gone.insert(id);
-    std::erase_if(stack.timers, [&](const BexoStackTimer& t) { return gone.count(t.id.text()) > 0; });
+    std::erase_if(stack.timers, [&](const StackTimer& t) { return gone.count(t.id.text()) > 0; });
     for (const std::string& id : gone) adopted.erase(id);
 }
 

@@ -11,9 +11,9 @@
 
 #include "core/foundation/Clock.h"
 #include "core/devices/livesync/LiveDesk.h"
-#include "core/stack/BexoStack.h"
-#include "core/sync/BexoSessionSnapshot.h"
-#include "core/timer/BexoTimer.h"
+#include "core/stack/TimerStack.h"
+#include "core/sync/SessionSnapshot.h"
+#include "core/timer/Timer.h"
 #include "core/timer/TimerPhase.h"
 
 namespace bexo {
@@ -24,9 +24,9 @@ struct DeskRow {
     // A remote end closer than this to the local one keeps the local end.
     static constexpr double rounding = 2;
 
-    static void apply(const LiveDeskTimer& row, BexoTimer& timer, const Clock& clock);
+    static void apply(const LiveDeskTimer& row, Timer& timer, const Clock& clock);
     // The snapshot apply() hands the timer.
-    static BexoSessionSnapshot snapshot(const LiveDeskTimer& row, const BexoTimer& timer, const Clock& clock);
+    static SessionSnapshot snapshot(const LiveDeskTimer& row, const Timer& timer, const Clock& clock);
     static bool overwrites(std::string_view remoteState, TimerPhase localPhase);
     // "running", "paused" and "finished" as such; every other word is idle.
     static TimerPhase phaseOf(std::string_view state);
@@ -37,13 +37,13 @@ struct MacDesk {
 
     // The first live Pomodoro row, else the first Pomodoro row; a desk
     // without one leaves the timer alone.
-    static void adopt(const LiveDeskState& desk, BexoTimer& timer, const Clock& clock);
+    static void adopt(const LiveDeskState& desk, Timer& timer, const Clock& clock);
 };
 
 struct PhoneDesk {
     PhoneDesk() = delete;
 
-    static void adopt(const LiveDeskState& desk, BexoTimer& timer, const Clock& clock)
+    static void adopt(const LiveDeskState& desk, Timer& timer, const Clock& clock)
     {
         MacDesk::adopt(desk, timer, clock);
     }
@@ -57,7 +57,7 @@ struct DeskList {
 
     // `adopted`: the desk row identifiers the stack mirrors, kept by the
     // caller across calls.
-    static void apply(const LiveDeskState& desk, BexoStack& stack, const Clock& clock, std::set<std::string>& adopted);
+    static void apply(const LiveDeskState& desk, TimerStack& stack, const Clock& clock, std::set<std::string>& adopted);
 };
 
 struct DeskAddress {

@@ -58,7 +58,7 @@ std::string LiveCloudMap::waterRecordName(std::string_view day, std::string_view
 }
 
 std::vector<TimerRunPhase> LiveCloudMap::pomodoroPhases(
-    const TimerRunPhase& current, const std::optional<BexoSyncedDesk>& desk, bool active)
+    const TimerRunPhase& current, const std::optional<SyncedDesk>& desk, bool active)
 {
     if (!active || !desk) return { current };
     std::vector<TimerRunPhase> phases {
@@ -71,8 +71,8 @@ std::vector<TimerRunPhase> LiveCloudMap::pomodoroPhases(
     return phases;
 }
 
-std::optional<TimerRun> LiveCloudMap::run(const BexoSessionSnapshot& session,
-    const std::optional<BexoSyncedDesk>& desk, const std::string& deviceID, Instant now)
+std::optional<TimerRun> LiveCloudMap::run(const SessionSnapshot& session,
+    const std::optional<SyncedDesk>& desk, const std::string& deviceID, Instant now)
 {
     if (!session.runID) return std::nullopt;
     const std::string phaseName(toText(session.pomodoroPhase));
@@ -106,14 +106,14 @@ std::optional<TimerRun> LiveCloudMap::run(const BexoSessionSnapshot& session,
     return run;
 }
 
-std::vector<TimerRun> LiveCloudMap::runs(const BexoStackSync& stack, const std::string& deviceID)
+std::vector<TimerRun> LiveCloudMap::runs(const StackSync& stack, const std::string& deviceID)
 {
-    std::vector<const BexoSyncedTimer*> kept;
+    std::vector<const SyncedTimer*> kept;
     for (const auto& timer : stack.timers)
         if (timer.runID && timer.phase != TimerPhase::next) kept.push_back(&timer);
     const TimerRunKind kind = kept.size() > 1 ? TimerRunKind::stack : TimerRunKind::single;
     std::vector<TimerRun> runs;
-    for (const BexoSyncedTimer* timer : kept) {
+    for (const SyncedTimer* timer : kept) {
         TimerRun run;
         run.runID = *timer->runID;
         run.kind = kind;
@@ -132,9 +132,9 @@ std::vector<TimerRun> LiveCloudMap::runs(const BexoStackSync& stack, const std::
     return runs;
 }
 
-BexoSessionSnapshot LiveCloudMap::session(const TimerRun& run)
+SessionSnapshot LiveCloudMap::session(const TimerRun& run)
 {
-    BexoSessionSnapshot session;
+    SessionSnapshot session;
     switch (run.state) {
     case TimerRunState::running:
         session.phase = TimerPhase::running;

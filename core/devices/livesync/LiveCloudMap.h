@@ -17,9 +17,9 @@
 #include "core/devices/livesync/SettingsValue.h"
 #include "core/devices/livesync/TimerRun.h"
 #include "core/devices/livesync/WaterShare.h"
-#include "core/sync/BexoSessionSnapshot.h"
-#include "core/sync/BexoStackSync.h"
-#include "core/sync/BexoSyncedDesk.h"
+#include "core/sync/SessionSnapshot.h"
+#include "core/sync/StackSync.h"
+#include "core/sync/SyncedDesk.h"
 
 namespace bexo {
 
@@ -71,10 +71,10 @@ struct LiveCloudMap {
     static std::string waterRecordName(std::string_view day, std::string_view deviceID);
 
     // None without a run identifier. `now` stands in for a missing update time.
-    static std::optional<TimerRun> run(const BexoSessionSnapshot& session, const std::optional<BexoSyncedDesk>& desk,
+    static std::optional<TimerRun> run(const SessionSnapshot& session, const std::optional<SyncedDesk>& desk,
         const std::string& deviceID, Instant now);
-    static std::vector<TimerRun> runs(const BexoStackSync& stack, const std::string& deviceID);
-    static BexoSessionSnapshot session(const TimerRun& run);
+    static std::vector<TimerRun> runs(const StackSync& stack, const std::string& deviceID);
+    static SessionSnapshot session(const TimerRun& run);
 
     // Equal in everything but the version and update stamps.
     static bool sameContent(const TimerRun& a, const TimerRun& b);
@@ -91,7 +91,7 @@ struct LiveCloudMap {
 
     // The phases of a Pomodoro session without lengths, from the desk.
     static std::vector<TimerRunPhase> pomodoroPhases(
-        const TimerRunPhase& current, const std::optional<BexoSyncedDesk>& desk, bool active);
+        const TimerRunPhase& current, const std::optional<SyncedDesk>& desk, bool active);
 };
 
 // The silent push settings of the private-database subscription.

@@ -6,7 +6,7 @@
 
 namespace bexo {
 
-PhonePulse::PhonePulse(std::string identifier, Instant fire, BexoRingSound sound, bool phoneRings)
+PhonePulse::PhonePulse(std::string identifier, Instant fire, RingSound sound, bool phoneRings)
     : identifier(std::move(identifier))
     , fire(fire)
     , sound(sound)
@@ -45,9 +45,9 @@ std::vector<PhonePulse> PhoneEffects::pulses(const std::vector<ScheduledPhaseEnd
     return pulses;
 }
 
-bool PhoneEffects::schedulesAlarmKit(BexoRingSound sound, bool phoneRings)
+bool PhoneEffects::schedulesAlarmKit(RingSound sound, bool phoneRings)
 {
-    return sound == BexoRingSound::alarm && phoneRings;
+    return sound == RingSound::alarm && phoneRings;
 }
 
 } // namespace bexo

@@ -11,7 +11,7 @@
 #include "core/devices/livesync/MacRead.h"
 #include "core/devices/livesync/MacWriteAdapter.h"
 #include "core/devices/livesync/RunEngine.h"
-#include "core/timer/BexoRingSound.h"
+#include "core/timer/RingSound.h"
 
 namespace bexo {
 
@@ -22,10 +22,10 @@ struct PhonePulse {
 
     std::string identifier;
     Instant fire;
-    BexoRingSound sound = BexoRingSound::pulseToBreak;
+    RingSound sound = RingSound::pulseToBreak;
     bool phoneRings = true;
 
-    PhonePulse(std::string identifier, Instant fire, BexoRingSound sound, bool phoneRings);
+    PhonePulse(std::string identifier, Instant fire, RingSound sound, bool phoneRings);
 
     bool operator==(const PhonePulse&) const = default;
 };
@@ -52,7 +52,7 @@ struct PhoneEffects {
     // One pulse per scheduled end, numbered from 0 on every call.
     static std::vector<PhonePulse> pulses(const std::vector<ScheduledPhaseEnd>& schedule);
     // Only an alarm the phone rings for goes to the system's alarm service.
-    static bool schedulesAlarmKit(BexoRingSound sound, bool phoneRings);
+    static bool schedulesAlarmKit(RingSound sound, bool phoneRings);
 };
 
 } // namespace bexo

@@ -73,9 +73,9 @@ std::vector<RunSound> RunEngine::sounds(const RunPlan& plan, Instant now, const 
         end += phases.seconds(k);
         if (end > now) break; // ends only move later
         if (end != now) continue;
-        BexoRingSound kind = BexoRingSound::alarm;
+        RingSound kind = RingSound::alarm;
         if (plan.kind == TimerRunKind::pomodoro)
-            kind = k % 2 == 1 && k < phases.count() - 1 ? BexoRingSound::pulseToFocus : BexoRingSound::pulseToBreak;
+            kind = k % 2 == 1 && k < phases.count() - 1 ? RingSound::pulseToFocus : RingSound::pulseToBreak;
         due.push_back({ kind, phoneRings, true });
     }
     return due;

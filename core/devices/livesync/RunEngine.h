@@ -14,7 +14,7 @@
 #include "core/devices/livesync/RunEvent.h"
 #include "core/devices/livesync/RunPlan.h"
 #include "core/devices/livesync/TimerRun.h"
-#include "core/timer/BexoRingSound.h"
+#include "core/timer/RingSound.h"
 #include "core/timer/PomodoroSchedule.h"
 
 namespace bexo {
@@ -23,7 +23,7 @@ namespace bexo {
 using RunUserAction = RunEventAction;
 
 struct RunSound {
-    BexoRingSound kind = BexoRingSound::alarm;
+    RingSound kind = RingSound::alarm;
     bool phoneRings = true;
     bool macRings = true;
 

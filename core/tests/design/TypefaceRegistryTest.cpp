@@ -56,7 +56,7 @@ TEST_F(TypefaceRegistryTest, FindsEveryCutOfAFaceButNotOtherFamilies)
     touch("fonts/Inter-Regular.woff2");
     touch("Inter-Bold.ttf"); // root is only used when the folder has none
     std::vector<std::string> names;
-    for (const auto& file : TypefaceRegistry::faceFiles(root_, BexoSoft::Face::text))
+    for (const auto& file : TypefaceRegistry::faceFiles(root_, DesignTokens::Face::text))
         names.push_back(file.filename().string());
     EXPECT_EQ(names, (std::vector<std::string> { "Inter-Regular.otf", "Inter-SemiBold.otf", "Inter.ttf" }));
 }

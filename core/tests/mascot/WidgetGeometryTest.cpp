@@ -18,18 +18,18 @@ TEST(WaterFill, CountOverGoalCappedAtOne)
     EXPECT_EQ(WaterFill::fraction(-2, 8), 0);
 }
 
-TEST(BexoPoseReel, DealsHoursInDecksWithoutRepeatingAcrossADeck)
+TEST(MascotPoseReel, DealsHoursInDecksWithoutRepeatingAcrossADeck)
 {
-    EXPECT_EQ(BexoPoseReel::deck(0, 5), (std::vector<int> { 2, 3, 4, 1, 0 }));
-    EXPECT_EQ(BexoPoseReel::deck(1, 5), (std::vector<int> { 4, 0, 3, 1, 2 }));
-    const std::vector<std::string> poses(BexoPoseReel::companion.begin(), BexoPoseReel::companion.end());
+    EXPECT_EQ(MascotPoseReel::deck(0, 5), (std::vector<int> { 2, 3, 4, 1, 0 }));
+    EXPECT_EQ(MascotPoseReel::deck(1, 5), (std::vector<int> { 4, 0, 3, 1, 2 }));
+    const std::vector<std::string> poses(MascotPoseReel::companion.begin(), MascotPoseReel::companion.end());
     const char* expected[] = { "WaterGlass", "WaterTricks", "WaterThumbs", "WaterBored", "WaterPouty", "WaterThumbs",
         "WaterPouty", "WaterTricks", "WaterBored", "WaterGlass", "WaterPouty", "WaterTricks" };
-    for (int hour = 0; hour < 12; ++hour) EXPECT_EQ(BexoPoseReel::pose(hour, poses), expected[hour]) << hour;
-    EXPECT_EQ(BexoPoseReel::pose(3, {}), "");
-    EXPECT_EQ(BexoPoseReel::index(7, 1), 0);
-    EXPECT_EQ(BexoPoseReel::pose(-5, poses), BexoPoseReel::pose(0, poses)); // before 1970
-    EXPECT_EQ(BexoPoseReel::hourIndex(Instant::fromSecondsSince1970(7199)), 1);
+    for (int hour = 0; hour < 12; ++hour) EXPECT_EQ(MascotPoseReel::pose(hour, poses), expected[hour]) << hour;
+    EXPECT_EQ(MascotPoseReel::pose(3, {}), "");
+    EXPECT_EQ(MascotPoseReel::index(7, 1), 0);
+    EXPECT_EQ(MascotPoseReel::pose(-5, poses), MascotPoseReel::pose(0, poses)); // before 1970
+    EXPECT_EQ(MascotPoseReel::hourIndex(Instant::fromSecondsSince1970(7199)), 1);
 }
 
 TEST(LockSmileMetrics, FitTable)

@@ -31,12 +31,12 @@ std::vector<TimerPreset> threeCustom()
 
 void storeList(InMemoryPreferences& prefs, const std::string& json)
 {
-    prefs.setData(BexoDefaults::presetsKey, bytesOf(json));
+    prefs.setData(PresetDefaults::presetsKey, bytesOf(json));
 }
 
 std::string storedList(const InMemoryPreferences& prefs)
 {
-    auto data = prefs.data(BexoDefaults::presetsKey);
+    auto data = prefs.data(PresetDefaults::presetsKey);
     return data ? textOf(*data) : std::string();
 }
 
@@ -50,7 +50,7 @@ struct Fixture {
 
     void open()
     {
-        store.emplace(prefs, std::string(BexoDefaults::presetsKey));
+        store.emplace(prefs, std::string(PresetDefaults::presetsKey));
         store->onLocalPersist = [this] { ++persists; };
         presetSub = store->presets.changed.connect([this](const auto&) { ++presetChanges; });
         accentSub = store->presetAccents.changed.connect([this](const auto&) { ++accentChanges; });
@@ -145,7 +145,7 @@ TEST(PresetStore, LoadsOnlyAListOfThreeValidPresets)
     }
     {
         Fixture f; // a value of another type under the key
-        f.prefs.setText(BexoDefaults::presetsKey, valid);
+        f.prefs.setText(PresetDefaults::presetsKey, valid);
         f.open();
         EXPECT_EQ(f.store->presets.get(), PresetStore::factory());
     }
@@ -163,24 +163,24 @@ TEST(PresetStore, LoadsOnlyAListOfThreeValidPresets)
 TEST(PresetStore, LoadsReadableAccentsOnly)
 {
     Fixture f;
-    f.prefs.set(BexoDefaults::presetAccentsKey,
+    f.prefs.set(PresetDefaults::presetAccentsKey,
         PreferenceValue { { kFive.text(), "lime" }, { "a11c0000-0000-4000-8000-000000000013", "coral" },
             { "nope", "cyan" }, { kFifteen.text(), "Violet" } });
     f.open();
-    EXPECT_EQ(f.store->accent(kFive), BexoAccent::lime);
-    EXPECT_EQ(f.store->accent(kTen), BexoAccent::coral);
+    EXPECT_EQ(f.store->accent(kFive), Accent::lime);
+    EXPECT_EQ(f.store->accent(kTen), Accent::coral);
     EXPECT_EQ(f.store->accent(kFifteen), std::nullopt);
     EXPECT_EQ(f.store->presetAccents.get().size(), 2u);
 
     Fixture mixed; // one value that is not text drops the whole dictionary
-    mixed.prefs.set(BexoDefaults::presetAccentsKey, PreferenceValue { { kFive.text(), "lime" }, { kTen.text(), 3 } });
+    mixed.prefs.set(PresetDefaults::presetAccentsKey, PreferenceValue { { kFive.text(), "lime" }, { kTen.text(), 3 } });
     mixed.open();
     EXPECT_TRUE(mixed.store->presetAccents.get().empty());
 
     Fixture other; // accents live under their own key whatever the list key
-    other.prefs.set(BexoDefaults::presetAccentsKey, PreferenceValue { { kTen.text(), "cyan" } });
+    other.prefs.set(PresetDefaults::presetAccentsKey, PreferenceValue { { kTen.text(), "cyan" } });
     PresetStore store(other.prefs, "other.presets");
-    EXPECT_EQ(store.accent(kTen), BexoAccent::cyan);
+    EXPECT_EQ(store.accent(kTen), Accent::cyan);
 }
 
 TEST(PresetStore, UpdateRoundsClampsAndRenames)
@@ -203,7 +203,7 @@ TEST(PresetStore, UpdateRoundsClampsAndRenames)
         EXPECT_EQ(f.persists, 1) << c.seconds;
         EXPECT_EQ(f.presetChanges, 2) << c.seconds; // the length, then the name
 
-        PresetStore reopened(f.prefs, std::string(BexoDefaults::presetsKey));
+        PresetStore reopened(f.prefs, std::string(PresetDefaults::presetsKey));
         EXPECT_EQ(reopened.presets.get(), f.store->presets.get()) << c.seconds;
     }
 
@@ -212,7 +212,7 @@ TEST(PresetStore, UpdateRoundsClampsAndRenames)
     unknown.store->update(Uuid::random(), 120);
     EXPECT_EQ(unknown.store->presets.get(), PresetStore::factory());
     EXPECT_EQ(unknown.persists, 0);
-    EXPECT_FALSE(unknown.prefs.hasStoredValue(BexoDefaults::presetsKey));
+    EXPECT_FALSE(unknown.prefs.hasStoredValue(PresetDefaults::presetsKey));
 }
 
 TEST(PresetStore, ResetRestoresBuiltinsAndKeepsAccents)
@@ -220,13 +220,13 @@ TEST(PresetStore, ResetRestoresBuiltinsAndKeepsAccents)
     Fixture f;
     f.open();
     f.store->update(kFive, 90);
-    f.store->setAccent(BexoAccent::violet, kFive);
+    f.store->setAccent(Accent::violet, kFive);
     ASSERT_EQ(f.persists, 2);
 
     f.store->reset();
     EXPECT_EQ(f.persists, 3);
     EXPECT_EQ(f.store->presets.get(), PresetStore::factory());
-    EXPECT_EQ(f.store->accent(kFive), BexoAccent::violet);
+    EXPECT_EQ(f.store->accent(kFive), Accent::violet);
     EXPECT_EQ(storedList(f.prefs), dumpJson(toJsonValue(PresetStore::factory())));
 }
 
@@ -234,15 +234,15 @@ TEST(PresetStore, AccentsAreSetRemovedAndWrittenAsText)
 {
     Fixture f;
     const Uuid gone = *Uuid::fromText("00000000-0000-4000-8000-0000000000AA");
-    f.prefs.set(BexoDefaults::presetAccentsKey, PreferenceValue { { gone.text(), "coral" } });
+    f.prefs.set(PresetDefaults::presetAccentsKey, PreferenceValue { { gone.text(), "coral" } });
     f.open();
 
-    f.store->setAccent(BexoAccent::cyan, kTen);
+    f.store->setAccent(Accent::cyan, kTen);
     EXPECT_EQ(f.persists, 1);
     EXPECT_EQ(f.accentChanges, 1);
-    EXPECT_EQ(f.store->accent(kTen), BexoAccent::cyan);
+    EXPECT_EQ(f.store->accent(kTen), Accent::cyan);
     // An accent of a preset no longer in the list is kept and written back.
-    EXPECT_EQ(*f.prefs.dictionary(BexoDefaults::presetAccentsKey),
+    EXPECT_EQ(*f.prefs.dictionary(PresetDefaults::presetAccentsKey),
         (PreferenceValue { { gone.text(), "coral" }, { kTen.text(), "cyan" } }));
     EXPECT_EQ(
         f.store->syncedAccents(), (PresetStore::AccentTexts { { gone.text(), "coral" }, { kTen.text(), "cyan" } }));
@@ -250,8 +250,8 @@ TEST(PresetStore, AccentsAreSetRemovedAndWrittenAsText)
     f.store->setAccent(std::nullopt, kTen);
     EXPECT_EQ(f.persists, 2);
     EXPECT_EQ(f.store->accent(kTen), std::nullopt);
-    EXPECT_EQ(*f.prefs.dictionary(BexoDefaults::presetAccentsKey), (PreferenceValue { { gone.text(), "coral" } }));
-    EXPECT_FALSE(f.prefs.hasStoredValue(BexoDefaults::presetsKey));
+    EXPECT_EQ(*f.prefs.dictionary(PresetDefaults::presetAccentsKey), (PreferenceValue { { gone.text(), "coral" } }));
+    EXPECT_FALSE(f.prefs.hasStoredValue(PresetDefaults::presetsKey));
 }
 
 TEST(PresetStore, MatchingFindsTheFirstPresetWithinHalfASecond)
@@ -272,7 +272,7 @@ TEST(PresetStore, ReplaceSyncedTakesACopyWithoutEcho)
 {
     Fixture f;
     f.open();
-    f.store->setAccent(BexoAccent::lime, kFive);
+    f.store->setAccent(Accent::lime, kFive);
     ASSERT_EQ(f.persists, 1);
 
     const auto incoming = threeCustom();
@@ -280,10 +280,10 @@ TEST(PresetStore, ReplaceSyncedTakesACopyWithoutEcho)
         { { incoming[0].id.text(), "violet" }, { "no-identifier", "lime" }, { incoming[1].id.text(), "magenta" } });
     EXPECT_EQ(f.persists, 1);
     EXPECT_EQ(f.store->presets.get(), incoming);
-    EXPECT_EQ(f.store->presetAccents.get(), (PresetStore::Accents { { incoming[0].id, BexoAccent::violet } }));
+    EXPECT_EQ(f.store->presetAccents.get(), (PresetStore::Accents { { incoming[0].id, Accent::violet } }));
     EXPECT_EQ(storedList(f.prefs), dumpJson(toJsonValue(incoming)));
     EXPECT_EQ(
-        *f.prefs.dictionary(BexoDefaults::presetAccentsKey), (PreferenceValue { { incoming[0].id.text(), "violet" } }));
+        *f.prefs.dictionary(PresetDefaults::presetAccentsKey), (PreferenceValue { { incoming[0].id.text(), "violet" } }));
 
     // Local changes after a synced copy are handed to sync again.
     f.store->update(incoming[2].id, 60);
@@ -303,12 +303,12 @@ TEST(PresetStore, ReplaceSyncedIgnoresInvalidListsWhole)
     for (const auto& list : { two, tooLong, tooShort, four, std::vector<TimerPreset> {} }) {
         Fixture f;
         f.open();
-        f.store->setAccent(BexoAccent::coral, kTen);
+        f.store->setAccent(Accent::coral, kTen);
         f.store->replaceSynced(list, { { kFive.text(), "violet" } });
         EXPECT_EQ(f.store->presets.get(), PresetStore::factory());
-        EXPECT_EQ(f.store->presetAccents.get(), (PresetStore::Accents { { kTen, BexoAccent::coral } }));
-        EXPECT_FALSE(f.prefs.hasStoredValue(BexoDefaults::presetsKey));
-        EXPECT_EQ(f.prefs.writeCount(BexoDefaults::presetAccentsKey), 1);
+        EXPECT_EQ(f.store->presetAccents.get(), (PresetStore::Accents { { kTen, Accent::coral } }));
+        EXPECT_FALSE(f.prefs.hasStoredValue(PresetDefaults::presetsKey));
+        EXPECT_EQ(f.prefs.writeCount(PresetDefaults::presetAccentsKey), 1);
     }
 }
 
@@ -321,7 +321,7 @@ TEST(PresetStore, EachOperationWritesAndPublishesOnlyItsOwnShare)
     } cases[] = {
         { "update", [](PresetStore& s) { s.update(kTen, 90); }, 1, 0, 2, 0, 1 },
         { "update unknown", [](PresetStore& s) { s.update(Uuid::random(), 90); }, 0, 0, 0, 0, 0 },
-        { "set accent", [](PresetStore& s) { s.setAccent(BexoAccent::lime, kTen); }, 0, 1, 0, 1, 1 },
+        { "set accent", [](PresetStore& s) { s.setAccent(Accent::lime, kTen); }, 0, 1, 0, 1, 1 },
         { "remove accent", [](PresetStore& s) { s.setAccent(std::nullopt, kFive); }, 0, 1, 0, 1, 1 },
         { "reset", [](PresetStore& s) { s.reset(); }, 1, 0, 1, 0, 1 },
         { "replace synced", [](PresetStore& s) { s.replaceSynced(threeCustom(), {}); }, 1, 1, 1, 1, 0 },
@@ -341,8 +341,8 @@ TEST(PresetStore, EachOperationWritesAndPublishesOnlyItsOwnShare)
             storedWhenCalled = storedList(f.prefs);
         };
         c.run(*f.store);
-        EXPECT_EQ(f.prefs.writeCount(BexoDefaults::presetsKey), c.listWrites) << c.name;
-        EXPECT_EQ(f.prefs.writeCount(BexoDefaults::presetAccentsKey), c.accentWrites) << c.name;
+        EXPECT_EQ(f.prefs.writeCount(PresetDefaults::presetsKey), c.listWrites) << c.name;
+        EXPECT_EQ(f.prefs.writeCount(PresetDefaults::presetAccentsKey), c.accentWrites) << c.name;
         EXPECT_EQ(f.presetChanges, c.presetChanges) << c.name;
         EXPECT_EQ(f.accentChanges, c.accentChanges) << c.name;
         EXPECT_EQ(f.persists, c.persists) << c.name;
@@ -355,10 +355,10 @@ TEST(PresetStore, EachOperationWritesAndPublishesOnlyItsOwnShare)
     InMemoryPreferences prefs;
     PresetStore other(prefs, "other.presets");
     other.update(kFive, 120);
-    other.setAccent(BexoAccent::coral, kFive);
+    other.setAccent(Accent::coral, kFive);
     EXPECT_TRUE(prefs.hasStoredValue("other.presets"));
-    EXPECT_FALSE(prefs.hasStoredValue(BexoDefaults::presetsKey));
-    EXPECT_EQ(*prefs.dictionary(BexoDefaults::presetAccentsKey), (PreferenceValue { { kFive.text(), "coral" } }));
+    EXPECT_FALSE(prefs.hasStoredValue(PresetDefaults::presetsKey));
+    EXPECT_EQ(*prefs.dictionary(PresetDefaults::presetAccentsKey), (PreferenceValue { { kFive.text(), "coral" } }));
     EXPECT_EQ(PresetStore(prefs, "other.presets").presets.get()[0].name, "2 min");
 }
 
@@ -373,8 +373,8 @@ TEST(PresetStore, UpdatePublishesLengthThenNameAndStoresTheList)
     ASSERT_EQ(seen.size(), 2u);
     EXPECT_EQ(seen[0], (std::pair<double, std::string> { 90, "5 min" }));
     EXPECT_EQ(seen[1], (std::pair<double, std::string> { 90, "1:30" }));
-    ASSERT_TRUE(prefs.data(BexoDefaults::presetsKey));
-    EXPECT_EQ(textOf(*prefs.data(BexoDefaults::presetsKey)),
+    ASSERT_TRUE(prefs.data(PresetDefaults::presetsKey));
+    EXPECT_EQ(textOf(*prefs.data(PresetDefaults::presetsKey)),
         R"([{"id":"A11C0000-0000-4000-8000-000000000012","name":"1:30","seconds":90,"kind":"builtin"},)"
         R"({"id":"A11C0000-0000-4000-8000-000000000013","name":"10 min","seconds":600,"kind":"builtin"},)"
         R"({"id":"A11C0000-0000-4000-8000-000000000014","name":"15 min","seconds":900,"kind":"builtin"}])");

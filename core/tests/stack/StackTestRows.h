@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/stack/BexoStack.h"
+#include "core/stack/TimerStack.h"
 
 namespace bexo::stacktest {
 
@@ -20,32 +20,32 @@ inline Uuid idOf(std::uint8_t n)
     return Uuid(bytes);
 }
 
-inline BexoStackTimer idleRow(std::uint8_t n, double armed = 300)
+inline StackTimer idleRow(std::uint8_t n, double armed = 300)
 {
-    return BexoStackTimer(idOf(n), "", armed, TimerPhase::idle);
+    return StackTimer(idOf(n), "", armed, TimerPhase::idle);
 }
 
-inline BexoStackTimer runningRow(std::uint8_t n, Instant endsAt, double armed = 600)
+inline StackTimer runningRow(std::uint8_t n, Instant endsAt, double armed = 600)
 {
-    return BexoStackTimer(
+    return StackTimer(
         idOf(n), "", armed, TimerPhase::running, endsAt, endsAt - T, std::nullopt, false, Uuid::random());
 }
 
-inline BexoStackTimer pausedRow(std::uint8_t n, double remaining, double armed = 600)
+inline StackTimer pausedRow(std::uint8_t n, double remaining, double armed = 600)
 {
-    return BexoStackTimer(
+    return StackTimer(
         idOf(n), "", armed, TimerPhase::paused, std::nullopt, remaining, std::nullopt, false, Uuid::random());
 }
 
-inline BexoStackTimer finishedRow(std::uint8_t n, double armed = 600)
+inline StackTimer finishedRow(std::uint8_t n, double armed = 600)
 {
-    return BexoStackTimer(
+    return StackTimer(
         idOf(n), "", armed, TimerPhase::finished, std::nullopt, 0.0, std::nullopt, true, Uuid::random());
 }
 
-inline BexoStackTimer queuedRow(std::uint8_t n, std::optional<Uuid> after, double armed)
+inline StackTimer queuedRow(std::uint8_t n, std::optional<Uuid> after, double armed)
 {
-    return BexoStackTimer(idOf(n), "", armed, TimerPhase::next, std::nullopt, armed, after);
+    return StackTimer(idOf(n), "", armed, TimerPhase::next, std::nullopt, armed, after);
 }
 
 // Rows named by letter, each kind with the run origin a peer would give it:
@@ -63,46 +63,46 @@ inline Uuid id(std::uint8_t n)
 inline const Uuid A = id(1), B = id(2), C = id(3), D = id(4), R = id(5), X = id(6), Y = id(7), Z = id(8),
                   I1 = id(11), I2 = id(12), I3 = id(13), R2 = id(14);
 
-inline BexoStackTimer idle(Uuid rowID, double armed = 300)
+inline StackTimer idle(Uuid rowID, double armed = 300)
 {
-    return BexoStackTimer(rowID, "", armed, TimerPhase::idle);
+    return StackTimer(rowID, "", armed, TimerPhase::idle);
 }
 
-inline BexoStackTimer running(Uuid rowID, Instant ends, double armed = 600, std::string name = "")
+inline StackTimer running(Uuid rowID, Instant ends, double armed = 600, std::string name = "")
 {
-    return BexoStackTimer(
+    return StackTimer(
         rowID, name, armed, TimerPhase::running, ends, ends - T, std::nullopt, false, Uuid::random(), "mac");
 }
 
-inline BexoStackTimer paused(Uuid rowID, double left, double armed = 600)
+inline StackTimer paused(Uuid rowID, double left, double armed = 600)
 {
-    return BexoStackTimer(
+    return StackTimer(
         rowID, "", armed, TimerPhase::paused, std::nullopt, left, std::nullopt, false, Uuid::random(), "iphone");
 }
 
-inline BexoStackTimer finished(Uuid rowID, double armed = 600)
+inline StackTimer finished(Uuid rowID, double armed = 600)
 {
-    return BexoStackTimer(
+    return StackTimer(
         rowID, "", armed, TimerPhase::finished, std::nullopt, 0.0, std::nullopt, true, Uuid::random());
 }
 
-inline BexoStackTimer queued(Uuid rowID, std::optional<Uuid> after, double armed)
+inline StackTimer queued(Uuid rowID, std::optional<Uuid> after, double armed)
 {
-    return BexoStackTimer(rowID, "", armed, TimerPhase::next, std::nullopt, armed, after);
+    return StackTimer(rowID, "", armed, TimerPhase::next, std::nullopt, armed, after);
 }
 
-inline std::vector<Uuid> ids(const BexoStack& stack)
+inline std::vector<Uuid> ids(const TimerStack& stack)
 {
     std::vector<Uuid> out;
     for (const auto& row : stack.timers) out.push_back(row.id);
     return out;
 }
 
-inline const BexoStackTimer& row(const BexoStack& stack, const Uuid& rowID)
+inline const StackTimer& row(const TimerStack& stack, const Uuid& rowID)
 {
     for (const auto& r : stack.timers)
         if (r.id == rowID) return r;
-    static BexoStackTimer none;
+    static StackTimer none;
     ADD_FAILURE() << "no row " << rowID.text();
     return none;
 }

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "SyncTestValues.h"
-#include "core/sync/BexoStackSync.h"
-#include "core/sync/BexoStackSyncState.h"
+#include "core/sync/StackSync.h"
+#include "core/sync/StackSyncState.h"
 
 using namespace bexo;
 using namespace bexo::synctest;
@@ -17,9 +17,9 @@ Instant s1970(double seconds)
     return Instant::fromSecondsSince1970(seconds);
 }
 
-BexoStackSyncRow idleRow(const Uuid& id, std::string name = "Tea")
+StackSyncRow idleRow(const Uuid& id, std::string name = "Tea")
 {
-    BexoStackSyncRow row;
+    StackSyncRow row;
     row.id = id;
     row.name = std::move(name);
     row.duration = 300;
@@ -28,15 +28,15 @@ BexoStackSyncRow idleRow(const Uuid& id, std::string name = "Tea")
     return row;
 }
 
-BexoStackSyncRow pausedRow(const Uuid& id, double remaining)
+StackSyncRow pausedRow(const Uuid& id, double remaining)
 {
-    BexoStackSyncRow row = idleRow(id);
+    StackSyncRow row = idleRow(id);
     row.phase = TimerPhase::paused;
     row.remaining = remaining;
     return row;
 }
 
-const BexoSyncedTimer* find(const BexoStackSync& payload, const Uuid& id)
+const SyncedTimer* find(const StackSync& payload, const Uuid& id)
 {
     for (const auto& row : payload.timers)
         if (row.id == id) return &row;
@@ -44,16 +44,16 @@ const BexoSyncedTimer* find(const BexoStackSync& payload, const Uuid& id)
 }
 
 // A row another device wrote, created and stamped at the given seconds.
-BexoSyncedTimer row(
+SyncedTimer row(
     const Uuid& rowID, double createdAt, double updatedAt, bool removed = false, const std::string& name = "T")
 {
-    return BexoSyncedTimer(rowID, name, 300, TimerPhase::idle, std::nullopt, 300, at(createdAt), at(updatedAt), "mac",
+    return SyncedTimer(rowID, name, 300, TimerPhase::idle, std::nullopt, 300, at(createdAt), at(updatedAt), "mac",
         removed, std::nullopt, false, std::nullopt, std::nullopt);
 }
 
-BexoStackSyncRow liveRow(const Uuid& rowID, const std::string& name = "T", TimerPhase phase = TimerPhase::idle)
+StackSyncRow liveRow(const Uuid& rowID, const std::string& name = "T", TimerPhase phase = TimerPhase::idle)
 {
-    BexoStackSyncRow r;
+    StackSyncRow r;
     r.id = rowID;
     r.name = name;
     r.duration = 300;
@@ -67,7 +67,7 @@ BexoStackSyncRow liveRow(const Uuid& rowID, const std::string& name = "T", Timer
 TEST(StackSyncState, FreshSnapshotStampsAndRepeatsItself)
 {
     const Uuid a = Uuid::random(), b = Uuid::random();
-    BexoStackSyncState state;
+    StackSyncState state;
     EXPECT_FALSE(state.didSnapshot());
     EXPECT_FALSE(state.contains(a));
 
@@ -97,12 +97,12 @@ TEST(StackSyncState, FreshSnapshotStampsAndRepeatsItself)
 TEST(StackSyncState, WhatCountsAsAChange)
 {
     const Uuid a = Uuid::random();
-    BexoStackSyncRow running = idleRow(a);
+    StackSyncRow running = idleRow(a);
     running.phase = TimerPhase::running;
     running.endDate = s1970(500);
     running.remaining = 300;
 
-    BexoStackSyncState state;
+    StackSyncState state;
     auto first = state.snapshot({ running }, std::nullopt, "mac", s1970(100));
     running.remaining = 250; // time left of a running timer does not count
     EXPECT_EQ(state.snapshot({ running }, std::nullopt, "mac", s1970(150)), first);
@@ -111,7 +111,7 @@ TEST(StackSyncState, WhatCountsAsAChange)
     running.endDate = s1970(501);
     EXPECT_EQ(find(state.snapshot({ running }, std::nullopt, "mac", s1970(170)), a)->updatedAt, s1970(170));
 
-    BexoStackSyncState pausedState;
+    StackSyncState pausedState;
     pausedState.snapshot({ pausedRow(a, 30) }, std::nullopt, "mac", s1970(100));
     auto kept = pausedState.snapshot({ pausedRow(a, 30.0004) }, std::nullopt, "mac", s1970(200));
     EXPECT_EQ(find(kept, a)->updatedAt, s1970(100));
@@ -125,12 +125,12 @@ TEST(StackSyncState, RenameKeepsTheLifeOfARowFromAnotherDevice)
 {
     const Uuid a = Uuid::random();
     const Uuid run = Uuid::random();
-    BexoSyncedTimer fromPhone(a, "Tea", 300, TimerPhase::idle, std::nullopt, 300, s1970(10), s1970(20), "iphone", false,
+    SyncedTimer fromPhone(a, "Tea", 300, TimerPhase::idle, std::nullopt, 300, s1970(10), s1970(20), "iphone", false,
         std::nullopt, false, run, "iphone");
-    BexoStackSyncState state;
-    state.adopt(BexoStackSync({ fromPhone }, std::nullopt, s1970(20), "iphone"));
+    StackSyncState state;
+    state.adopt(StackSync({ fromPhone }, std::nullopt, s1970(20), "iphone"));
 
-    BexoStackSyncRow renamed = idleRow(a, "Green tea");
+    StackSyncRow renamed = idleRow(a, "Green tea");
     renamed.runID = run; // no run origin of its own
     auto payload = state.snapshot({ renamed }, std::nullopt, "mac", s1970(50));
     const auto* row = find(payload, a);
@@ -152,12 +152,12 @@ TEST(StackSyncState, RenameKeepsTheLifeOfARowFromAnotherDevice)
 TEST(StackSyncState, RemovedTimersBecomeLastingTombstones)
 {
     const Uuid a = Uuid::random(), b = Uuid::random();
-    BexoStackSyncRow ringing = idleRow(b);
+    StackSyncRow ringing = idleRow(b);
     ringing.phase = TimerPhase::running;
     ringing.endDate = s1970(900);
     ringing.alarming = true;
 
-    BexoStackSyncState state;
+    StackSyncState state;
     state.snapshot({ idleRow(a), ringing }, std::nullopt, "mac", s1970(100));
     auto removed = state.snapshot({ idleRow(a) }, std::nullopt, "mac", s1970(200));
     const auto* tomb = find(removed, b);
@@ -187,39 +187,39 @@ TEST(StackSyncState, RemovedTimersBecomeLastingTombstones)
 
 TEST(StackSyncState, EdgesOfTheSnapshot)
 {
-    BexoStackSyncState empty;
+    StackSyncState empty;
     auto nothing = empty.snapshot({}, std::nullopt, "mac", s1970(42.5));
     EXPECT_TRUE(nothing.timers.empty());
     EXPECT_EQ(nothing.updatedAt, s1970(42.5));
 
     // A repeated identifier is read with its first occurrence.
     const Uuid a = Uuid::random();
-    BexoStackSyncState state;
+    StackSyncState state;
     auto payload = state.snapshot({ idleRow(a, "first"), idleRow(a, "second") }, std::nullopt, "mac", s1970(1));
     ASSERT_EQ(payload.timers.size(), 1u);
     EXPECT_EQ(payload.timers[0].name, "first");
 
     // Adopting a payload an earlier snapshot made, then the same rows: that payload.
-    BexoStackSyncState other;
+    StackSyncState other;
     other.adopt(payload);
     EXPECT_EQ(other.snapshot({ idleRow(a, "first") }, std::nullopt, "mac", s1970(99)), payload);
 
     // Rows stamped here carry endDate only when running, waitsFor only when next.
-    BexoStackSyncRow paused = pausedRow(Uuid::random(), 10);
+    StackSyncRow paused = pausedRow(Uuid::random(), 10);
     paused.endDate = s1970(5);
     paused.waitsFor = a;
-    BexoStackSyncRow queued = idleRow(Uuid::random());
+    StackSyncRow queued = idleRow(Uuid::random());
     queued.phase = TimerPhase::next;
     queued.waitsFor = a;
     queued.endDate = s1970(5);
-    auto stamped = BexoStackSyncState().snapshot({ paused, queued }, std::nullopt, "mac", s1970(1));
+    auto stamped = StackSyncState().snapshot({ paused, queued }, std::nullopt, "mac", s1970(1));
     EXPECT_FALSE(find(stamped, paused.id)->endDate);
     EXPECT_FALSE(find(stamped, paused.id)->waitsFor);
     EXPECT_FALSE(find(stamped, queued.id)->endDate);
     EXPECT_EQ(find(stamped, queued.id)->waitsFor, a);
 
     // A clock set back: the payload keeps the latest row stamp.
-    BexoStackSyncState backwards;
+    StackSyncState backwards;
     backwards.snapshot({ idleRow(a) }, std::nullopt, "mac", s1970(1000));
     auto setBack = backwards.snapshot({ idleRow(a), idleRow(Uuid::random()) }, std::nullopt, "mac", s1970(10));
     EXPECT_EQ(setBack.updatedAt, s1970(1000));
@@ -228,14 +228,14 @@ TEST(StackSyncState, EdgesOfTheSnapshot)
 TEST(StackSyncState, SamenessTable)
 {
     auto priorOf = [](TimerPhase phase) {
-        BexoSyncedTimer prior(kA, "T", 300, phase, std::nullopt, 30, at(10), at(20), "iphone", false, std::nullopt,
+        SyncedTimer prior(kA, "T", 300, phase, std::nullopt, 30, at(10), at(20), "iphone", false, std::nullopt,
             false, kB, std::string("iphone"));
         if (phase == TimerPhase::running) prior.endDate = at(500);
         if (phase == TimerPhase::next) prior.waitsFor = kZero;
         return prior;
     };
     auto current = [](TimerPhase phase) {
-        BexoStackSyncRow r = liveRow(kA, "T", phase);
+        StackSyncRow r = liveRow(kA, "T", phase);
         r.remaining = 30;
         r.runID = kB;
         if (phase == TimerPhase::running) r.endDate = at(500);
@@ -245,31 +245,31 @@ TEST(StackSyncState, SamenessTable)
     struct Case {
         const char* what;
         TimerPhase phase;
-        void (*change)(BexoStackSyncRow&);
+        void (*change)(StackSyncRow&);
         bool kept;
     };
     const Case cases[] = {
-        { "nothing changed", TimerPhase::paused, [](BexoStackSyncRow&) {}, true },
-        { "finished remaining", TimerPhase::finished, [](BexoStackSyncRow& r) { r.remaining = 29; }, false },
-        { "idle remaining ignored", TimerPhase::idle, [](BexoStackSyncRow& r) { r.remaining = 1; }, true },
-        { "next waits for another", TimerPhase::next, [](BexoStackSyncRow& r) { r.waitsFor = kA; }, false },
-        { "next remaining ignored", TimerPhase::next, [](BexoStackSyncRow& r) { r.remaining = 1; }, true },
-        { "renamed", TimerPhase::paused, [](BexoStackSyncRow& r) { r.name = "U"; }, false },
-        { "duration within rounding", TimerPhase::paused, [](BexoStackSyncRow& r) { r.duration = 300.0004; }, true },
-        { "duration changed", TimerPhase::paused, [](BexoStackSyncRow& r) { r.duration = 301; }, false },
-        { "phase changed", TimerPhase::paused, [](BexoStackSyncRow& r) { r.phase = TimerPhase::finished; }, false },
-        { "alarming changed", TimerPhase::paused, [](BexoStackSyncRow& r) { r.alarming = true; }, false },
-        { "run identifier dropped", TimerPhase::paused, [](BexoStackSyncRow& r) { r.runID.reset(); }, false },
-        { "run identifier changed", TimerPhase::paused, [](BexoStackSyncRow& r) { r.runID = kZero; }, false },
-        { "run origin missing here", TimerPhase::paused, [](BexoStackSyncRow&) {}, true },
-        { "run origin differs", TimerPhase::paused, [](BexoStackSyncRow& r) { r.runOrigin = "mac"; }, false },
-        { "run origin equal", TimerPhase::paused, [](BexoStackSyncRow& r) { r.runOrigin = "iphone"; }, true },
+        { "nothing changed", TimerPhase::paused, [](StackSyncRow&) {}, true },
+        { "finished remaining", TimerPhase::finished, [](StackSyncRow& r) { r.remaining = 29; }, false },
+        { "idle remaining ignored", TimerPhase::idle, [](StackSyncRow& r) { r.remaining = 1; }, true },
+        { "next waits for another", TimerPhase::next, [](StackSyncRow& r) { r.waitsFor = kA; }, false },
+        { "next remaining ignored", TimerPhase::next, [](StackSyncRow& r) { r.remaining = 1; }, true },
+        { "renamed", TimerPhase::paused, [](StackSyncRow& r) { r.name = "U"; }, false },
+        { "duration within rounding", TimerPhase::paused, [](StackSyncRow& r) { r.duration = 300.0004; }, true },
+        { "duration changed", TimerPhase::paused, [](StackSyncRow& r) { r.duration = 301; }, false },
+        { "phase changed", TimerPhase::paused, [](StackSyncRow& r) { r.phase = TimerPhase::finished; }, false },
+        { "alarming changed", TimerPhase::paused, [](StackSyncRow& r) { r.alarming = true; }, false },
+        { "run identifier dropped", TimerPhase::paused, [](StackSyncRow& r) { r.runID.reset(); }, false },
+        { "run identifier changed", TimerPhase::paused, [](StackSyncRow& r) { r.runID = kZero; }, false },
+        { "run origin missing here", TimerPhase::paused, [](StackSyncRow&) {}, true },
+        { "run origin differs", TimerPhase::paused, [](StackSyncRow& r) { r.runOrigin = "mac"; }, false },
+        { "run origin equal", TimerPhase::paused, [](StackSyncRow& r) { r.runOrigin = "iphone"; }, true },
     };
     for (const auto& c : cases) {
-        BexoStackSyncState state;
-        const BexoSyncedTimer prior = priorOf(c.phase);
-        state.adopt(BexoStackSync({ prior }, std::nullopt, at(20), "iphone"));
-        BexoStackSyncRow r = current(c.phase);
+        StackSyncState state;
+        const SyncedTimer prior = priorOf(c.phase);
+        state.adopt(StackSync({ prior }, std::nullopt, at(20), "iphone"));
+        StackSyncRow r = current(c.phase);
         c.change(r);
         auto payload = state.snapshot({ r }, std::nullopt, "mac", at(1000));
         ASSERT_EQ(payload.timers.size(), 1u) << c.what;
@@ -285,10 +285,10 @@ TEST(StackSyncState, SamenessTable)
     }
 
     // An idle prior row that still holds an end is stamped anew.
-    BexoStackSyncState state;
-    BexoSyncedTimer idleWithEnd = priorOf(TimerPhase::idle);
+    StackSyncState state;
+    SyncedTimer idleWithEnd = priorOf(TimerPhase::idle);
     idleWithEnd.endDate = at(500);
-    state.adopt(BexoStackSync({ idleWithEnd }, std::nullopt, at(20), "iphone"));
+    state.adopt(StackSync({ idleWithEnd }, std::nullopt, at(20), "iphone"));
     EXPECT_EQ(
         state.snapshot({ current(TimerPhase::idle) }, std::nullopt, "mac", at(1000)).timers[0].updatedAt, at(1000));
 }
@@ -307,8 +307,8 @@ TEST(StackSyncState, NewlyStampedRowFields)
         { TimerPhase::next, false, true },
     };
     for (const auto& c : cases) {
-        BexoStackSyncState state;
-        BexoStackSyncRow r = liveRow(kA, "T", c.phase);
+        StackSyncState state;
+        StackSyncRow r = liveRow(kA, "T", c.phase);
         r.duration = 299.9996;
         r.remaining = 12.3456;
         r.endDate = at(900.0004);
@@ -348,38 +348,38 @@ TEST(StackSyncState, RunOriginOfStampedRow)
         { "no run, no origin", kR, "iphone", std::nullopt, "watch", std::nullopt },
     };
     for (const auto& c : cases) {
-        BexoStackSyncState state;
-        BexoSyncedTimer prior(kA, "Tea", 300, TimerPhase::idle, std::nullopt, 300, at(10), at(20), "iphone", false,
+        StackSyncState state;
+        SyncedTimer prior(kA, "Tea", 300, TimerPhase::idle, std::nullopt, 300, at(10), at(20), "iphone", false,
             std::nullopt, false, c.priorRun, c.priorOrigin);
-        state.adopt(BexoStackSync({ prior }, std::nullopt, at(20), "iphone"));
-        BexoStackSyncRow r = liveRow(kA, "Renamed");
+        state.adopt(StackSync({ prior }, std::nullopt, at(20), "iphone"));
+        StackSyncRow r = liveRow(kA, "Renamed");
         r.runID = c.rowRun;
         r.runOrigin = c.rowOrigin;
         auto out = state.snapshot({ r }, std::nullopt, "mac", at(1000)).timers.at(0);
         EXPECT_EQ(out.runOrigin, c.expected) << c.what;
     }
     // A new life ignores the tombstone's run origin.
-    BexoStackSyncState state;
-    BexoSyncedTimer tomb(kA, "Tea", 300, TimerPhase::idle, std::nullopt, 300, at(10), at(20), "iphone", true,
+    StackSyncState state;
+    SyncedTimer tomb(kA, "Tea", 300, TimerPhase::idle, std::nullopt, 300, at(10), at(20), "iphone", true,
         std::nullopt, false, kR, std::string("iphone"));
-    state.adopt(BexoStackSync({ tomb }, std::nullopt, at(20), "iphone"));
-    BexoStackSyncRow r = liveRow(kA, "Tea");
+    state.adopt(StackSync({ tomb }, std::nullopt, at(20), "iphone"));
+    StackSyncRow r = liveRow(kA, "Tea");
     r.runID = kR;
     EXPECT_EQ(state.snapshot({ r }, std::nullopt, "mac", at(1000)).timers.at(0).runOrigin, "mac");
 }
 
 TEST(StackSyncState, TombstoneKeepsEveryOtherField)
 {
-    BexoStackSyncState state;
-    BexoSyncedTimer ringing(kA, "Tea", 300, TimerPhase::running, at(400), 300, at(10), at(20), "iphone", false,
+    StackSyncState state;
+    SyncedTimer ringing(kA, "Tea", 300, TimerPhase::running, at(400), 300, at(10), at(20), "iphone", false,
         std::nullopt, true, kZero, std::string("iphone"));
-    state.adopt(BexoStackSync({ ringing, row(kB, 5, 20) }, std::nullopt, at(20), "iphone"));
+    state.adopt(StackSync({ ringing, row(kB, 5, 20) }, std::nullopt, at(20), "iphone"));
 
     auto removed = state.snapshot({ liveRow(kB) }, std::nullopt, "mac", at(1000.0004));
     ASSERT_EQ(removed.timers.size(), 2u);
-    BexoSyncedTimer tomb = removed.timers[1];
+    SyncedTimer tomb = removed.timers[1];
     EXPECT_EQ(tomb.id, kA);
-    BexoSyncedTimer want = ringing;
+    SyncedTimer want = ringing;
     want.removed = true;
     want.alarming = false;
     want.updatedAt = at(1000);
@@ -397,10 +397,10 @@ TEST(StackSyncState, TombstoneKeepsEveryOtherField)
 TEST(StackSyncState, RefocusAfterClockSetBackAndAdoptForgets)
 {
     // Rows stamped later than now: a change of focus keeps the latest row stamp.
-    BexoStackSyncState refocus;
-    refocus.adopt(BexoStackSync({ row(kA, 1, 500) }, kA, at(500), "iphone"));
+    StackSyncState refocus;
+    refocus.adopt(StackSync({ row(kA, 1, 500) }, kA, at(500), "iphone"));
     EXPECT_EQ(refocus.snapshot({ liveRow(kA) }, kB, "mac", at(100)).updatedAt, at(500));
 
-    refocus.adopt(BexoStackSync::empty("mac"));
+    refocus.adopt(StackSync::empty("mac"));
     EXPECT_FALSE(refocus.contains(kA));
 }

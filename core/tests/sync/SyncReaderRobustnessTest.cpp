@@ -108,13 +108,13 @@ TEST(SyncReaderRobustness, SeedDocumentsReadWhole)
     };
     for (const auto& [name, expected] : readers)
         EXPECT_EQ(fuzzing::readAndWriteBack(read(name)).accepted, expected) << name;
-    EXPECT_TRUE(BexoStackArchive::decodeSync(read("archive.json")));
-    EXPECT_TRUE(BexoStackArchive::decode(read("bare-stack.json")));
-    EXPECT_TRUE(BexoStackArchive::decode(read("plain-session-record.json")));
-    EXPECT_TRUE(BexoSyncRecord<BexoSessionSnapshot>::decode(read("session-record.json")));
-    EXPECT_TRUE(BexoSyncRecord<BexoSyncedDesk>::decode(read("desk-record.json")));
-    EXPECT_TRUE(BexoSyncRecord<BexoPresetSnapshot>::decode(read("preset-record.json")));
-    EXPECT_TRUE(BexoStackSync::fromJson(*parseJson(read("stack-sync.json")), InstantForm::millis1970));
+    EXPECT_TRUE(StackArchive::decodeSync(read("archive.json")));
+    EXPECT_TRUE(StackArchive::decode(read("bare-stack.json")));
+    EXPECT_TRUE(StackArchive::decode(read("plain-session-record.json")));
+    EXPECT_TRUE(SyncRecord<SessionSnapshot>::decode(read("session-record.json")));
+    EXPECT_TRUE(SyncRecord<SyncedDesk>::decode(read("desk-record.json")));
+    EXPECT_TRUE(SyncRecord<PresetSnapshot>::decode(read("preset-record.json")));
+    EXPECT_TRUE(StackSync::fromJson(*parseJson(read("stack-sync.json")), InstantForm::millis1970));
 }
 
 TEST(SyncReaderRobustness, EveryTruncationOfTheSeeds)

@@ -7,9 +7,9 @@
 #include "SyncTestValues.h"
 
 #include "core/presets/TimerPreset.h"
-#include "core/sync/BexoPresetSnapshot.h"
-#include "core/sync/BexoSessionSnapshot.h"
-#include "core/sync/BexoSyncRecord.h"
+#include "core/sync/PresetSnapshot.h"
+#include "core/sync/SessionSnapshot.h"
+#include "core/sync/SyncRecord.h"
 #include "timer/TimerTestSupport.h"
 
 using namespace bexo;
@@ -23,20 +23,20 @@ Instant s1970(double seconds)
     return Instant::fromSecondsSince1970(seconds);
 }
 
-using SessionRecord = BexoSyncRecord<BexoSessionSnapshot>;
+using SessionRecord = SyncRecord<SessionSnapshot>;
 
-BexoSessionSnapshot plainSession()
+SessionSnapshot plainSession()
 {
-    BexoSessionSnapshot s;
+    SessionSnapshot s;
     s.phase = TimerPhase::running;
     s.presetSeconds = 300;
     s.remaining = 120;
     return s;
 }
 
-BexoTimer::Restored restored(TimerPhase phase)
+Timer::Restored restored(TimerPhase phase)
 {
-    BexoTimer::Restored r;
+    Timer::Restored r;
     r.id = kA;
     r.name = "Tea";
     r.armed = 300;
@@ -57,7 +57,7 @@ TEST(SyncMerge, DecideTable)
 {
     const std::string me = "ME";
     auto record = [](double ms, std::string device, double preset) {
-        BexoSessionSnapshot s = plainSession();
+        SessionSnapshot s = plainSession();
         s.presetSeconds = preset;
         return std::optional<SessionRecord>(SessionRecord(Instant::fromMillisecondsSince1970(ms), device, s));
     };
@@ -77,12 +77,12 @@ TEST(SyncMerge, DecideTable)
         { "one ms later wins", record(5, "ME", 1), record(6, "PHONE", 2), record(6, "PHONE", 2) },
         { "older remote loses", record(5, "ME", 1), record(4, "PHONE", 2), record(5, "ME", 1) },
     };
-    for (const auto& c : cases) EXPECT_EQ(BexoSyncMerge::decide(c.local, c.remote, me), c.expected) << c.what;
+    for (const auto& c : cases) EXPECT_EQ(SyncMerge::decide(c.local, c.remote, me), c.expected) << c.what;
 }
 
 TEST(SyncRecord, EnvelopeDatesAreMillisecondsWithFraction)
 {
-    BexoSessionSnapshot s = plainSession();
+    SessionSnapshot s = plainSession();
     s.endsAt = s1970(1700000000.1235);
     s.updatedAt = s1970(1700000000);
     SessionRecord record(Instant::fromMillisecondsSince1970(1500.5), "DEVICE", s);
@@ -123,12 +123,12 @@ TEST(SyncRecord, EnvelopeNeedsEveryKeyAndAReadableValue)
 
 TEST(PresetSnapshot, RoundTripsAndNeedsBothKeys)
 {
-    BexoPresetSnapshot snapshot;
+    PresetSnapshot snapshot;
     TimerPreset tea { Uuid::random(), "Tea", 180, PresetKind::builtin };
     snapshot.presets = { tea };
     snapshot.accents[tea.id.text()] = "coral";
-    BexoSyncRecord<BexoPresetSnapshot> record(s1970(2), "D", snapshot);
-    auto back = BexoSyncRecord<BexoPresetSnapshot>::decode(record.encode());
+    SyncRecord<PresetSnapshot> record(s1970(2), "D", snapshot);
+    auto back = SyncRecord<PresetSnapshot>::decode(record.encode());
     ASSERT_TRUE(back);
     EXPECT_EQ(*back, record);
 
@@ -136,16 +136,16 @@ TEST(PresetSnapshot, RoundTripsAndNeedsBothKeys)
     for (const char* key : { "presets", "accents" }) {
         Json lacking = json;
         lacking.erase(key);
-        EXPECT_FALSE(BexoPresetSnapshot::fromJson(lacking)) << key;
+        EXPECT_FALSE(PresetSnapshot::fromJson(lacking)) << key;
     }
     Json badAccent = json;
     badAccent["accents"][tea.id.text()] = 3;
-    EXPECT_FALSE(BexoPresetSnapshot::fromJson(badAccent));
+    EXPECT_FALSE(PresetSnapshot::fromJson(badAccent));
 }
 
 TEST(SessionSnapshot, WritesNineKeysWithoutOptionalsAndReadsDefaults)
 {
-    BexoSessionSnapshot s = plainSession();
+    SessionSnapshot s = plainSession();
     Json json = s.toJson(InstantForm::since2001);
     std::vector<std::string> keys;
     for (const auto& [key, value] : json.items()) keys.push_back(key);
@@ -155,7 +155,7 @@ TEST(SessionSnapshot, WritesNineKeysWithoutOptionalsAndReadsDefaults)
 
     Json minimal = *parseJson(
         R"({"phase":"paused","presetSeconds":60,"pomodoroActive":true,"pomodoroPhase":"longBreak","pomodoroRound":3,"remaining":12.5})");
-    auto read = BexoSessionSnapshot::fromJson(minimal, InstantForm::since2001);
+    auto read = SessionSnapshot::fromJson(minimal, InstantForm::since2001);
     ASSERT_TRUE(read);
     EXPECT_FALSE(read->alarming);
     EXPECT_FALSE(read->clearsPomodoro);
@@ -167,16 +167,16 @@ TEST(SessionSnapshot, WritesNineKeysWithoutOptionalsAndReadsDefaults)
         { "phase", "presetSeconds", "pomodoroActive", "pomodoroPhase", "pomodoroRound", "remaining" }) {
         Json lacking = minimal;
         lacking.erase(key);
-        EXPECT_FALSE(BexoSessionSnapshot::fromJson(lacking, InstantForm::since2001)) << key;
+        EXPECT_FALSE(SessionSnapshot::fromJson(lacking, InstantForm::since2001)) << key;
     }
     Json badPhase = minimal;
     badPhase["pomodoroPhase"] = "lunch";
-    EXPECT_FALSE(BexoSessionSnapshot::fromJson(badPhase, InstantForm::since2001));
+    EXPECT_FALSE(SessionSnapshot::fromJson(badPhase, InstantForm::since2001));
 }
 
 TEST(SessionSnapshot, FullSnapshotRoundTripsAndOutsideNumbersAreBounded)
 {
-    BexoSessionSnapshot s = plainSession();
+    SessionSnapshot s = plainSession();
     s.pomodoroActive = true;
     s.endsAt = s1970(2000);
     s.runID = Uuid::random();
@@ -188,12 +188,12 @@ TEST(SessionSnapshot, FullSnapshotRoundTripsAndOutsideNumbersAreBounded)
     s.updatedAt = s1970(1500);
     s.lengths = PomodoroLengths(1500, 300, 900, 4);
     for (InstantForm form : { InstantForm::since2001, InstantForm::millis1970 })
-        EXPECT_EQ(BexoSessionSnapshot::fromJson(s.toJson(form), form), s);
+        EXPECT_EQ(SessionSnapshot::fromJson(s.toJson(form), form), s);
 
     Json json = s.toJson(InstantForm::since2001);
     json["pomodoroRound"] = 9007199254740992LL;
     json["phaseIndex"] = 9007199254740992LL;
-    auto saturated = BexoSessionSnapshot::fromJson(json, InstantForm::since2001);
+    auto saturated = SessionSnapshot::fromJson(json, InstantForm::since2001);
     ASSERT_TRUE(saturated);
     EXPECT_EQ(saturated->pomodoroRound, std::numeric_limits<int>::max());
     EXPECT_EQ(saturated->phaseIndex, 9007199254740992LL);
@@ -206,13 +206,13 @@ TEST(SessionSnapshot, FullSnapshotRoundTripsAndOutsideNumbersAreBounded)
     for (const auto& c : refused) {
         Json bad = s.toJson(InstantForm::since2001);
         bad[c.key] = c.value;
-        EXPECT_FALSE(BexoSessionSnapshot::fromJson(bad, InstantForm::since2001)) << c.key;
+        EXPECT_FALSE(SessionSnapshot::fromJson(bad, InstantForm::since2001)) << c.key;
     }
 }
 
 TEST(SessionSnapshot, StopSessionKeepsTheRunAndClearsThePomodoro)
 {
-    BexoSessionSnapshot s = plainSession();
+    SessionSnapshot s = plainSession();
     s.pomodoroActive = true;
     s.pomodoroPhase = PomodoroPhase::shortBreak;
     s.pomodoroRound = 3;
@@ -222,7 +222,7 @@ TEST(SessionSnapshot, StopSessionKeepsTheRunAndClearsThePomodoro)
     s.phaseIndex = 4;
     s.phaseEnd = s1970(2000);
     s.lengths = PomodoroLengths(1500, 300, 900, 4);
-    auto stopped = BexoSessionSnapshot::stopSession(s, s1970(1800));
+    auto stopped = SessionSnapshot::stopSession(s, s1970(1800));
     EXPECT_EQ(stopped.phase, TimerPhase::idle);
     EXPECT_FALSE(stopped.pomodoroActive);
     EXPECT_FALSE(stopped.endsAt);
@@ -241,8 +241,8 @@ TEST(SessionSnapshot, StopSessionKeepsTheRunAndClearsThePomodoro)
 TEST(SessionSnapshot, FromLiveTimerByPhase)
 {
     TimerRig rig(300);
-    BexoTimer& t = *rig.timer;
-    auto idle = BexoSessionSnapshot::fromTimer(t, rig.clock->now());
+    Timer& t = *rig.timer;
+    auto idle = SessionSnapshot::fromTimer(t, rig.clock->now());
     ASSERT_TRUE(idle);
     EXPECT_EQ(idle->phase, TimerPhase::idle);
     EXPECT_EQ(idle->remaining, 300);
@@ -251,7 +251,7 @@ TEST(SessionSnapshot, FromLiveTimerByPhase)
 
     t.start(*rig.clock);
     rig.advance(100);
-    auto running = BexoSessionSnapshot::fromTimer(t, rig.clock->now());
+    auto running = SessionSnapshot::fromTimer(t, rig.clock->now());
     ASSERT_TRUE(running);
     EXPECT_EQ(running->phase, TimerPhase::running);
     EXPECT_EQ(running->endsAt, t.endsAt());
@@ -261,16 +261,16 @@ TEST(SessionSnapshot, FromLiveTimerByPhase)
     EXPECT_FALSE(running->clearsPomodoro);
 
     // A running timer that keeps no phase end falls back to its wall end.
-    BexoTimer::Restored stored;
+    Timer::Restored stored;
     stored.id = Uuid::random();
     stored.armed = 300;
     stored.phase = TimerPhase::running;
     stored.endsAt = rig.clock->now() + 50;
-    BexoTimer restored(stored);
-    EXPECT_EQ(BexoSessionSnapshot::fromTimer(restored, rig.clock->now())->phaseEnd, stored.endsAt);
+    Timer restored(stored);
+    EXPECT_EQ(SessionSnapshot::fromTimer(restored, rig.clock->now())->phaseEnd, stored.endsAt);
 
     t.pause(*rig.clock);
-    auto paused = BexoSessionSnapshot::fromTimer(t, rig.clock->now() + 40);
+    auto paused = SessionSnapshot::fromTimer(t, rig.clock->now() + 40);
     EXPECT_EQ(paused->remaining, 200);
     EXPECT_FALSE(paused->endsAt);
     EXPECT_FALSE(paused->phaseEnd);
@@ -278,37 +278,37 @@ TEST(SessionSnapshot, FromLiveTimerByPhase)
     t.resume(*rig.clock);
     rig.advance(200);
     t.tick(*rig.clock);
-    auto finished = BexoSessionSnapshot::fromTimer(t, rig.clock->now());
+    auto finished = SessionSnapshot::fromTimer(t, rig.clock->now());
     EXPECT_EQ(finished->phase, TimerPhase::finished);
     EXPECT_EQ(finished->remaining, 0);
     EXPECT_TRUE(finished->alarming);
 
     TimerRig pomodoro(300);
     pomodoro.timer->startPomodoro(25, *pomodoro.clock);
-    auto focus = BexoSessionSnapshot::fromTimer(*pomodoro.timer, pomodoro.clock->now());
+    auto focus = SessionSnapshot::fromTimer(*pomodoro.timer, pomodoro.clock->now());
     EXPECT_TRUE(focus->pomodoroActive);
     EXPECT_EQ(focus->lengths, pomodoro.timer->runLengths());
     EXPECT_EQ(focus->phaseStart, pomodoro.timer->phaseStart());
 
     TimerRig queued(300);
     queued.timer->queue(Uuid::random());
-    EXPECT_FALSE(BexoSessionSnapshot::fromTimer(*queued.timer, queued.clock->now()));
+    EXPECT_FALSE(SessionSnapshot::fromTimer(*queued.timer, queued.clock->now()));
 }
 
 TEST(PresetSnapshot, AccentsWrittenUpperCaseReadInEitherCase)
 {
-    BexoPresetSnapshot value;
+    PresetSnapshot value;
     value.presets.push_back(TimerPreset { kA, "P", 300, PresetKind::builtin });
     value.accents[kA.text()] = "lime";
     Json json = value.toJson();
     EXPECT_EQ(json["accents"].begin().key(), "A0000000-0000-0000-0000-000000000000");
     json["accents"] = Json { { "a0000000-0000-0000-0000-000000000000", "coral" } };
-    EXPECT_TRUE(BexoPresetSnapshot::fromJson(json));
+    EXPECT_TRUE(PresetSnapshot::fromJson(json));
 }
 
 TEST(SessionSnapshot, KeyOrderAndUnknownPhaseText)
 {
-    BexoSessionSnapshot full;
+    SessionSnapshot full;
     full.phase = TimerPhase::running;
     full.presetSeconds = 1500;
     full.pomodoroActive = true;
@@ -335,7 +335,7 @@ TEST(SessionSnapshot, KeyOrderAndUnknownPhaseText)
     for (const char* text : { "Running", "stopped", "" }) {
         Json bad = json;
         bad["phase"] = text;
-        EXPECT_FALSE(BexoSessionSnapshot::fromJson(bad, InstantForm::since2001)) << text;
+        EXPECT_FALSE(SessionSnapshot::fromJson(bad, InstantForm::since2001)) << text;
     }
 }
 
@@ -361,8 +361,8 @@ TEST(SessionSnapshot, FromRestoredTimerByPhase)
         r.endsAt = c.endsAt;
         r.alarming = c.alarming;
         if (c.phase == TimerPhase::idle) r.remaining = 200; // idle reports its armed length
-        BexoTimer timer(r);
-        auto snap = BexoSessionSnapshot::fromTimer(timer, now);
+        Timer timer(r);
+        auto snap = SessionSnapshot::fromTimer(timer, now);
         ASSERT_TRUE(snap) << toText(c.phase);
         EXPECT_EQ(snap->phase, c.phase);
         EXPECT_EQ(snap->endsAt, c.wantEnds) << toText(c.phase);
@@ -383,16 +383,16 @@ TEST(SessionSnapshot, FromRestoredTimerByPhase)
     // A phase end of its own is kept, even while paused.
     auto paused = restored(TimerPhase::paused);
     paused.phaseEnd = at(3000);
-    EXPECT_EQ(BexoSessionSnapshot::fromTimer(BexoTimer(paused), now)->phaseEnd, at(3000));
+    EXPECT_EQ(SessionSnapshot::fromTimer(Timer(paused), now)->phaseEnd, at(3000));
 
     auto queued = restored(TimerPhase::next);
     queued.waitsFor = kZero;
-    EXPECT_FALSE(BexoSessionSnapshot::fromTimer(BexoTimer(queued), now));
+    EXPECT_FALSE(SessionSnapshot::fromTimer(Timer(queued), now));
 }
 
 TEST(SessionSnapshot, StopSessionOfRunningPomodoro)
 {
-    BexoSessionSnapshot s;
+    SessionSnapshot s;
     s.phase = TimerPhase::running;
     s.presetSeconds = 1500;
     s.pomodoroActive = true;
@@ -410,7 +410,7 @@ TEST(SessionSnapshot, StopSessionOfRunningPomodoro)
     s.updatedAt = at(4100);
     s.lengths = PomodoroLengths(1500, 300, 900, 4);
 
-    BexoSessionSnapshot want = s;
+    SessionSnapshot want = s;
     want.phase = TimerPhase::idle;
     want.pomodoroActive = false;
     want.endsAt.reset();
@@ -418,5 +418,5 @@ TEST(SessionSnapshot, StopSessionOfRunningPomodoro)
     want.alarming = false;
     want.clearsPomodoro = true;
     want.updatedAt = at(4200);
-    EXPECT_EQ(BexoSessionSnapshot::stopSession(s, at(4200)), want);
+    EXPECT_EQ(SessionSnapshot::stopSession(s, at(4200)), want);
 }

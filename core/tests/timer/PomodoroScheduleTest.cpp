@@ -29,9 +29,9 @@ TEST(PomodoroSchedule, EightEndsFromTheFirstRound)
     EXPECT_EQ(ends, expected);
     EXPECT_TRUE(ends.back().completesPomodoro());
     EXPECT_TRUE(ends.back().postsBanner());
-    EXPECT_EQ(ends.back().sound(), BexoRingSound::pulseToBreak);
-    EXPECT_EQ(ends[1].sound(), BexoRingSound::pulseToFocus);
-    EXPECT_EQ(ends[0].sound(), BexoRingSound::pulseToBreak);
+    EXPECT_EQ(ends.back().sound(), RingSound::pulseToBreak);
+    EXPECT_EQ(ends[1].sound(), RingSound::pulseToFocus);
+    EXPECT_EQ(ends[0].sound(), RingSound::pulseToBreak);
 }
 
 TEST(PomodoroSchedule, EdgesOfTheWalk)

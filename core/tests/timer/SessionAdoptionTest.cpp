@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/sync/BexoSessionSnapshot.h"
-#include "core/timer/BexoPhaseOrder.h"
+#include "core/sync/SessionSnapshot.h"
+#include "core/timer/PhaseOrder.h"
 #include "timer/TimerTestSupport.h"
 
 using namespace bexo;
@@ -12,9 +12,9 @@ namespace {
 const Instant kNow = at(10, 0);
 const Uuid kRun = *Uuid::fromText("11111111-2222-4333-8444-555555555555");
 
-BexoTimer::Restored localPomodoro(TimerPhase phase)
+Timer::Restored localPomodoro(TimerPhase phase)
 {
-    BexoTimer::Restored s;
+    Timer::Restored s;
     s.id = Uuid::random();
     s.armed = 1500;
     s.phase = phase;
@@ -30,9 +30,9 @@ BexoTimer::Restored localPomodoro(TimerPhase phase)
     return s;
 }
 
-BexoSessionSnapshot remotePomodoro(TimerPhase phase = TimerPhase::running)
+SessionSnapshot remotePomodoro(TimerPhase phase = TimerPhase::running)
 {
-    BexoSessionSnapshot s;
+    SessionSnapshot s;
     s.phase = phase;
     s.presetSeconds = 1500;
     s.pomodoroActive = true;
@@ -44,9 +44,9 @@ BexoSessionSnapshot remotePomodoro(TimerPhase phase = TimerPhase::running)
     return s;
 }
 
-BexoSessionSnapshot remotePlain(TimerPhase phase, double remaining = 120)
+SessionSnapshot remotePlain(TimerPhase phase, double remaining = 120)
 {
-    BexoSessionSnapshot s;
+    SessionSnapshot s;
     s.phase = phase;
     s.presetSeconds = 300;
     s.remaining = remaining;
@@ -56,13 +56,13 @@ BexoSessionSnapshot remotePlain(TimerPhase phase, double remaining = 120)
     return s;
 }
 
-template <class Edit> BexoTimer::Restored with(BexoTimer::Restored s, Edit edit)
+template <class Edit> Timer::Restored with(Timer::Restored s, Edit edit)
 {
     edit(s);
     return s;
 }
 
-template <class Edit> BexoSessionSnapshot with(BexoSessionSnapshot s, Edit edit)
+template <class Edit> SessionSnapshot with(SessionSnapshot s, Edit edit)
 {
     edit(s);
     return s;
@@ -70,28 +70,28 @@ template <class Edit> BexoSessionSnapshot with(BexoSessionSnapshot s, Edit edit)
 
 // A restored timer on a rig's clocks and host.
 struct Slot {
-    explicit Slot(const BexoTimer::Restored& stored)
+    explicit Slot(const Timer::Restored& stored)
         : rig(300, kNow)
-        , timer(std::make_shared<BexoTimer>(stored))
+        , timer(std::make_shared<Timer>(stored))
     {
         timer->owner = rig.host;
         timer->useMonotonicClock(rig.monotonic);
         rig.timer = timer;
     }
     TimerRig rig;
-    std::shared_ptr<BexoTimer> timer;
+    std::shared_ptr<Timer> timer;
 };
 
 } // namespace
 
 TEST(PhaseOrder, DecideTable)
 {
-    using D = BexoPhaseDecision;
+    using D = PhaseDecision;
     const auto running = localPomodoro(TimerPhase::running);
     struct Case {
         const char* what;
-        BexoTimer::Restored local;
-        BexoSessionSnapshot remote;
+        Timer::Restored local;
+        SessionSnapshot remote;
         D expected;
     } cases[] = {
         { "clearing idle stops even a newer local run", with(running, [](auto& l) { l.revision = kNow + 99; }),
@@ -175,8 +175,8 @@ TEST(PhaseOrder, DecideTable)
         { "later end adopts", running, with(remotePomodoro(), [](auto& r) { r.phaseEnd = kNow + 3600; }), D::adopt },
     };
     for (const auto& c : cases) {
-        BexoTimer local(c.local);
-        EXPECT_EQ(BexoPhaseOrder::decide(c.remote, local), c.expected) << c.what;
+        Timer local(c.local);
+        EXPECT_EQ(PhaseOrder::decide(c.remote, local), c.expected) << c.what;
     }
 }
 
@@ -195,7 +195,7 @@ TEST(SessionAdoption, RunningPomodoroIsTakenOverWithBothDeadlines)
         r.phaseEnd = kNow + 400;
         r.endsAt = kNow + 999; // the phase end wins
     });
-    BexoTimer& t = *slot.timer;
+    Timer& t = *slot.timer;
     // Round 0 differs from the local round, so only the unordered path takes it.
     t.applySyncedSession(remote, *slot.rig.clock);
     EXPECT_EQ(t.phase, TimerPhase::idle);
@@ -215,7 +215,7 @@ TEST(SessionAdoption, RunningPomodoroIsTakenOverWithBothDeadlines)
     EXPECT_EQ(t.remaining, 400);
     EXPECT_EQ(t.armed, 1500);
     EXPECT_EQ(t.runLength(), 1500);
-    EXPECT_EQ(BexoTimerInspector::deadline(t)->seconds, slot.rig.monotonic->seconds + 400);
+    EXPECT_EQ(TimerInspector::deadline(t)->seconds, slot.rig.monotonic->seconds + 400);
 
     // An end already passed stays running until the next tick finishes it.
     Slot late(localPomodoro(TimerPhase::idle));
@@ -248,7 +248,7 @@ TEST(SessionAdoption, PomodoroPhasesOtherThanRunning)
             r.phaseEnd = kNow + 5;
             r.alarming = c.phase == TimerPhase::finished;
         });
-        BexoTimer& t = *slot.timer;
+        Timer& t = *slot.timer;
         t.applyLiveSession(remote, *slot.rig.clock);
         const char* label = toText(c.phase).data();
         EXPECT_EQ(t.phase, c.phase) << label;
@@ -256,7 +256,7 @@ TEST(SessionAdoption, PomodoroPhasesOtherThanRunning)
         EXPECT_EQ(t.remaining, c.expectedRemaining) << label;
         EXPECT_EQ(t.pomodoroActive, c.pomodoroAfter) << label;
         EXPECT_FALSE(t.endsAt()) << label;
-        EXPECT_FALSE(BexoTimerInspector::deadline(t)) << label;
+        EXPECT_FALSE(TimerInspector::deadline(t)) << label;
         // Only a finished Pomodoro keeps the phase end, and its alarm.
         EXPECT_EQ(t.phaseEnd().has_value(), c.phase == TimerPhase::finished) << label;
         EXPECT_EQ(t.alarming, c.phase == TimerPhase::finished) << label;
@@ -266,7 +266,7 @@ TEST(SessionAdoption, PomodoroPhasesOtherThanRunning)
     // A queued snapshot takes over the run fields and lengths, but the
     // phase and the times stay.
     Slot queued(with(localPomodoro(TimerPhase::running), [](auto& l) { l.waitsFor = Uuid::random(); }));
-    BexoTimer& t = *queued.timer;
+    Timer& t = *queued.timer;
     t.applyLiveSession(with(remotePomodoro(TimerPhase::next),
                            [](auto& r) {
                                r.presetSeconds = 900;
@@ -310,7 +310,7 @@ TEST(SessionAdoption, PlainSnapshots)
     EXPECT_EQ(fresh.timer->phase, TimerPhase::running);
     EXPECT_EQ(fresh.timer->endsAt(), kNow + 120);
     EXPECT_EQ(fresh.timer->phaseEnd(), kNow + 120);
-    EXPECT_EQ(BexoTimerInspector::deadline(*fresh.timer)->seconds, fresh.rig.monotonic->seconds + 120);
+    EXPECT_EQ(TimerInspector::deadline(*fresh.timer)->seconds, fresh.rig.monotonic->seconds + 120);
     EXPECT_EQ(fresh.timer->revision(), kNow); // a plain adoption leaves the stamp
 
     // Paused, with a time left from outside far beyond any phase.
@@ -339,12 +339,12 @@ TEST(SessionAdoption, FinishedPlainSnapshotRingsAndTellsTheHostOnce)
 {
     Slot slot(with(localPomodoro(TimerPhase::running), [](auto& l) { l.pomodoroActive = false; }));
     auto ringing = with(remotePlain(TimerPhase::finished, 0), [](auto& r) { r.alarming = true; });
-    BexoTimer& t = *slot.timer;
+    Timer& t = *slot.timer;
     t.applySyncedSession(ringing, *slot.rig.clock);
     EXPECT_EQ(t.phase, TimerPhase::finished);
     EXPECT_TRUE(t.alarming);
     EXPECT_EQ(t.remaining, 0);
-    EXPECT_FALSE(t.endsAt() || t.phaseEnd() || BexoTimerInspector::deadline(t));
+    EXPECT_FALSE(t.endsAt() || t.phaseEnd() || TimerInspector::deadline(t));
     ASSERT_EQ(slot.rig.host->calls.size(), 1u);
     EXPECT_EQ(slot.rig.host->calls[0].endedAt, kNow);
     EXPECT_EQ(slot.rig.host->calls[0].phaseAtCall, TimerPhase::finished);
@@ -363,7 +363,7 @@ TEST(SessionAdoption, FinishedPlainSnapshotRingsAndTellsTheHostOnce)
 TEST(SessionAdoption, StopAndIgnoreOnTheOrderedPath)
 {
     Slot slot(localPomodoro(TimerPhase::running));
-    BexoTimer& t = *slot.timer;
+    Timer& t = *slot.timer;
     const Uuid otherRun = Uuid::random();
     auto stop = with(remotePomodoro(TimerPhase::idle), [&](auto& r) {
         r.clearsPomodoro = true;
@@ -383,7 +383,7 @@ TEST(SessionAdoption, StopAndIgnoreOnTheOrderedPath)
     EXPECT_EQ(t.runOrigin, "iphone");
     EXPECT_EQ(t.phaseIndex(), 6);
     EXPECT_EQ(t.revision(), kNow - 50);
-    EXPECT_FALSE(t.endsAt() || BexoTimerInspector::deadline(t));
+    EXPECT_FALSE(t.endsAt() || TimerInspector::deadline(t));
 
     Slot kept(localPomodoro(TimerPhase::running));
     kept.timer->applySyncedSession(with(remotePomodoro(), [](auto& r) { r.phaseIndex = 1; }), *kept.rig.clock);
@@ -410,7 +410,7 @@ TEST(SessionAdoption, CustomLengthOnlyForIdleOrPausedPlainTimers)
         { TimerPhase::running, false, false }, { TimerPhase::finished, false, false },
         { TimerPhase::next, false, false }, { TimerPhase::idle, true, false }, { TimerPhase::paused, true, false } };
     for (const auto& c : cases) {
-        BexoTimer t(with(localPomodoro(c.phase), [&](auto& l) {
+        Timer t(with(localPomodoro(c.phase), [&](auto& l) {
             l.pomodoroActive = c.pomodoro;
             l.alarming = true;
             l.runLength = 1500;
@@ -433,7 +433,7 @@ TEST(SessionAdoption, CustomLengthOnlyForIdleOrPausedPlainTimers)
 TEST(SessionAdoption, RebaseWallEnd)
 {
     TimerRig rig(300, kNow);
-    BexoTimer& t = *rig.timer;
+    Timer& t = *rig.timer;
     t.start(*rig.clock);
     t.rebaseWallEnd(kNow + 100);
     EXPECT_EQ(t.endsAt(), kNow + 300);
@@ -443,7 +443,7 @@ TEST(SessionAdoption, RebaseWallEnd)
     EXPECT_EQ(t.remaining, 0);
 
     // A paused timer is left alone.
-    BexoTimer paused(localPomodoro(TimerPhase::paused));
+    Timer paused(localPomodoro(TimerPhase::paused));
     paused.rebaseWallEnd(kNow);
     EXPECT_FALSE(paused.endsAt());
     EXPECT_EQ(paused.remaining, 1500);
@@ -458,12 +458,12 @@ TEST(SessionAdoption, RestoredDeadlineMovesTheEndAndThePhaseEndTogether)
         l.endsAt = kNow + 3 * 3600;
         l.phaseEnd = kNow + 3 * 3600;
     }));
-    BexoTimer& t = *slot.timer;
+    Timer& t = *slot.timer;
     t.adoptRestoredDeadline(kNow);
     EXPECT_EQ(t.remaining, 1500);
     EXPECT_EQ(t.endsAt(), kNow + 1500);
     EXPECT_EQ(t.phaseEnd(), kNow + 1500);
-    EXPECT_EQ(BexoTimerInspector::deadline(t)->seconds, slot.rig.monotonic->seconds + 1500);
+    EXPECT_EQ(TimerInspector::deadline(t)->seconds, slot.rig.monotonic->seconds + 1500);
     // Finishing reports the moved end, not the stale one hours later.
     slot.rig.advance(1500);
     t.tick(*slot.rig.clock);
@@ -495,7 +495,7 @@ TEST(SessionAdoption, RestoredDeadlineMovesTheEndAndThePhaseEndTogether)
 
     Slot paused(localPomodoro(TimerPhase::paused));
     paused.timer->adoptRestoredDeadline(kNow);
-    EXPECT_FALSE(BexoTimerInspector::deadline(*paused.timer));
+    EXPECT_FALSE(TimerInspector::deadline(*paused.timer));
     EXPECT_EQ(paused.timer->remaining, 1500);
 }
 
@@ -505,20 +505,20 @@ TEST(SessionAdoption, DismissPayloadAndPhaseGate)
         r.alarming = true;
         r.clearsPomodoro = true;
     });
-    auto payload = BexoAlarmDismissSync::payload(ringing, kNow + 7);
+    auto payload = AlarmDismissSync::payload(ringing, kNow + 7);
     EXPECT_FALSE(payload.alarming);
     EXPECT_FALSE(payload.clearsPomodoro);
     EXPECT_EQ(payload.updatedAt, kNow + 7);
     EXPECT_EQ(payload.phase, TimerPhase::finished);
     EXPECT_EQ(payload.runID, kRun);
-    EXPECT_TRUE(BexoAlarmPhaseGate::catchesUp(true));
-    EXPECT_FALSE(BexoAlarmPhaseGate::catchesUp(false));
+    EXPECT_TRUE(AlarmPhaseGate::catchesUp(true));
+    EXPECT_FALSE(AlarmPhaseGate::catchesUp(false));
 }
 
 TEST(SessionAdoption, AdoptedLengthsKeepTheirStoredRounds)
 {
     TimerRig rig;
-    BexoTimer& t = *rig.timer;
+    Timer& t = *rig.timer;
     t.applyLiveSession(runningPomodoro(0, decodedLengths(12, 1500)), *rig.clock);
     EXPECT_EQ(t.runLengths()->rounds, 12);
     EXPECT_EQ(t.roundsPerSet(), 12);
@@ -526,7 +526,7 @@ TEST(SessionAdoption, AdoptedLengthsKeepTheirStoredRounds)
     for (int i = 0; i < 16; ++i) t.skipPhase(*rig.clock); // eight rounds of work and break
     EXPECT_EQ(t.pomodoroRound, 9);
     EXPECT_EQ(t.pomodoroPhase, PomodoroPhase::work);
-    EXPECT_EQ(t.followingPhase(), (BexoFollowingPhase { PomodoroPhase::shortBreak, 1500 }));
+    EXPECT_EQ(t.followingPhase(), (FollowingPhase { PomodoroPhase::shortBreak, 1500 }));
 }
 
 TEST(SessionAdoption, TwoMissingStampsAreEqualAndIgnored)
@@ -536,11 +536,11 @@ TEST(SessionAdoption, TwoMissingStampsAreEqualAndIgnored)
     local.pomodoroActive = true;
     local.endsAt = kNow + 600;
     local.runID = run;
-    BexoTimer timer(local);
-    BexoSessionSnapshot remote = runningPomodoro(0, PomodoroLengths(1500, 300, 900, 4));
+    Timer timer(local);
+    SessionSnapshot remote = runningPomodoro(0, PomodoroLengths(1500, 300, 900, 4));
     remote.runID = run;
     remote.updatedAt.reset();
-    EXPECT_EQ(BexoPhaseOrder::decide(remote, timer), BexoPhaseDecision::ignore);
+    EXPECT_EQ(PhaseOrder::decide(remote, timer), PhaseDecision::ignore);
 }
 
 TEST(SessionAdoption, PlainAdoptionClampsThePreset)
@@ -551,7 +551,7 @@ TEST(SessionAdoption, PlainAdoptionClampsThePreset)
     for (const auto& c : cases) {
         for (TimerPhase phase : { TimerPhase::running, TimerPhase::paused, TimerPhase::finished }) {
             TimerRig rig;
-            BexoSessionSnapshot s;
+            SessionSnapshot s;
             s.phase = phase;
             s.presetSeconds = c.preset;
             s.remaining = 50;
@@ -568,10 +568,10 @@ TEST(SessionAdoption, PlainAdoptionClampsThePreset)
 TEST(SessionAdoption, PlainAdoptionReadsTheWallEndOnly)
 {
     TimerRig rig;
-    BexoTimer& t = *rig.timer;
+    Timer& t = *rig.timer;
     t.start(*rig.clock);
     rig.advance(10);
-    BexoSessionSnapshot s;
+    SessionSnapshot s;
     s.phase = TimerPhase::running;
     s.presetSeconds = 600;
     s.phaseEnd = kNow + 100; // not a plain countdown's end

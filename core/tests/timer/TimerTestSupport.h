@@ -8,15 +8,15 @@
 #include <vector>
 
 #include "core/foundation/Clock.h"
-#include "core/sync/BexoSessionSnapshot.h"
-#include "core/timer/BexoTimer.h"
+#include "core/sync/SessionSnapshot.h"
+#include "core/timer/Timer.h"
 
 namespace bexo {
 
-class BexoTimerInspector {
+class TimerInspector {
 public:
-    static std::optional<MonotonicInstant> deadline(const BexoTimer& timer) { return timer.runDeadline_; }
-    static std::optional<Instant> boundary(const BexoTimer& timer) { return timer.phaseBoundary_; }
+    static std::optional<MonotonicInstant> deadline(const Timer& timer) { return timer.runDeadline_; }
+    static std::optional<Instant> boundary(const Timer& timer) { return timer.phaseBoundary_; }
 };
 
 namespace testing_support {
@@ -36,7 +36,7 @@ struct FinishCall {
     std::optional<Instant> endsAtAtCall;
 };
 
-class RecordingHost final : public BexoTimerHost {
+class RecordingHost final : public TimerHost {
 public:
     explicit RecordingHost(std::shared_ptr<TestClock> clock)
         : testClock(std::move(clock))
@@ -48,7 +48,7 @@ public:
     int longBreakMinutes() const override { return longBreak; }
     int pomodoroRounds() const override { return rounds; }
     const Clock& clock() const override { return *testClock; }
-    void timerDidFinish(BexoTimer& timer, Instant endedAt) override
+    void timerDidFinish(Timer& timer, Instant endedAt) override
     {
         calls.push_back({ timer.id, endedAt, timer.phase, timer.alarming, timer.remaining, timer.endsAt() });
         if (onFinish) onFinish(timer, endedAt);
@@ -60,7 +60,7 @@ public:
     int rounds = 4;
     std::shared_ptr<TestClock> testClock;
     std::vector<FinishCall> calls;
-    std::function<void(BexoTimer&, Instant)> onFinish;
+    std::function<void(Timer&, Instant)> onFinish;
 };
 
 // 2026-03-02 at the given local time in UTC.
@@ -75,7 +75,7 @@ struct TimerRig {
         : clock(std::make_shared<TestClock>(start))
         , monotonic(std::make_shared<ManualMonotonicClock>())
         , host(std::make_shared<RecordingHost>(clock))
-        , timer(std::make_shared<BexoTimer>(Uuid::random(), armed))
+        , timer(std::make_shared<Timer>(Uuid::random(), armed))
     {
         timer->owner = host;
         timer->useMonotonicClock(monotonic);
@@ -91,7 +91,7 @@ struct TimerRig {
     // What the app model does when a Pomodoro phase ends.
     void advanceOnFinish()
     {
-        host->onFinish = [this](BexoTimer& t, Instant) {
+        host->onFinish = [this](Timer& t, Instant) {
             if (t.pomodoroActive) t.advancePomodoro(*clock, "advance");
         };
     }
@@ -99,21 +99,21 @@ struct TimerRig {
     std::shared_ptr<TestClock> clock;
     std::shared_ptr<ManualMonotonicClock> monotonic;
     std::shared_ptr<RecordingHost> host;
-    std::shared_ptr<BexoTimer> timer;
+    std::shared_ptr<Timer> timer;
 };
 
 // A stored timer on a rig's clocks and host.
-inline std::shared_ptr<BexoTimer> onRig(TimerRig& rig, const BexoTimer::Restored& stored)
+inline std::shared_ptr<Timer> onRig(TimerRig& rig, const Timer::Restored& stored)
 {
-    auto t = std::make_shared<BexoTimer>(stored);
+    auto t = std::make_shared<Timer>(stored);
     t->owner = rig.host;
     t->useMonotonicClock(rig.monotonic);
     return t;
 }
 
-inline BexoTimer::Restored stored(TimerPhase phase, double armed = 300)
+inline Timer::Restored stored(TimerPhase phase, double armed = 300)
 {
-    BexoTimer::Restored s;
+    Timer::Restored s;
     s.id = Uuid::random();
     s.armed = armed;
     s.phase = phase;
@@ -121,9 +121,9 @@ inline BexoTimer::Restored stored(TimerPhase phase, double armed = 300)
     return s;
 }
 
-inline double deadlineLeft(const TimerRig& rig, const BexoTimer& t)
+inline double deadlineLeft(const TimerRig& rig, const Timer& t)
 {
-    return BexoTimerInspector::deadline(t)->seconds - rig.monotonic->seconds;
+    return TimerInspector::deadline(t)->seconds - rig.monotonic->seconds;
 }
 
 // Rounds beyond the constructor's 1 to 8, as a decoded record keeps them.
@@ -133,9 +133,9 @@ inline PomodoroLengths decodedLengths(int rounds, double seconds)
         Json { { "work", seconds }, { "shortBreak", seconds }, { "longBreak", seconds }, { "rounds", rounds } });
 }
 
-inline BexoSessionSnapshot runningPomodoro(std::int64_t phaseIndex, const PomodoroLengths& lengths)
+inline SessionSnapshot runningPomodoro(std::int64_t phaseIndex, const PomodoroLengths& lengths)
 {
-    BexoSessionSnapshot s;
+    SessionSnapshot s;
     s.phase = TimerPhase::running;
     s.presetSeconds = lengths.work;
     s.pomodoroActive = true;

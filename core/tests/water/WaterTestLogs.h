@@ -6,9 +6,9 @@
 #include <utility>
 
 #include "core/foundation/Calendar.h"
-#include "core/water/BexoDrink.h"
-#include "core/water/BexoWaterLog.h"
-#include "core/water/BexoWaterStore.h"
+#include "core/water/Drink.h"
+#include "core/water/WaterLog.h"
+#include "core/water/WaterStore.h"
 #include "platform/memory/InMemoryPreferences.h"
 
 namespace bexo::watertest {
@@ -25,21 +25,21 @@ inline const Calendar utc("UTC");
 inline const Calendar berlin("Europe/Berlin");
 inline const Instant today = utc.date(2025, 3, 5, 12);
 
-inline BexoWaterLog todayLog()
+inline WaterLog todayLog()
 {
-    return BexoWaterLog::fresh("2025-03-05");
+    return WaterLog::fresh("2025-03-05");
 }
 
-inline BexoDrink drink(std::uint8_t id, int ml, std::string name = "Mug")
+inline Drink drink(std::uint8_t id, int ml, std::string name = "Mug")
 {
-    return BexoDrink { num(id), std::move(name), ml };
+    return Drink { num(id), std::move(name), ml };
 }
 
 // A store holding `log`.
 struct Stored {
     InMemoryPreferences prefs;
-    explicit Stored(const BexoWaterLog& log) { BexoWaterStore::replace(log, &prefs); }
-    BexoWaterLog read() { return *BexoWaterStore::read(&prefs); }
+    explicit Stored(const WaterLog& log) { WaterStore::replace(log, &prefs); }
+    WaterLog read() { return *WaterStore::read(&prefs); }
 };
 
 } // namespace bexo::watertest

@@ -8,7 +8,7 @@
 #include <QVBoxLayout>
 
 #include "core/text/TextLookup.h"
-#include "ui/cards/BexoSpeechCloud.h"
+#include "ui/cards/MascotSpeechCloud.h"
 #include "ui/cards/LiveCard.h"
 #include "ui/cards/OtherTimerRow.h"
 #include "ui/cards/SentencePreviewRow.h"
@@ -26,7 +26,7 @@ namespace bexo {
 
 namespace {
 
-using S = BexoSoft::Swatches;
+using S = DesignTokens::Swatches;
 constexpr int kWidth = 360;
 
 class Page : public QWidget {
@@ -41,7 +41,7 @@ protected:
     }
 };
 
-struct Timer {
+struct GalleryTimer {
     TimerPhase phase = TimerPhase::idle;
     std::string name;
     bool pomodoro = false;
@@ -54,9 +54,9 @@ struct Timer {
 
 // A timer restored in the given state into the shot's model, so the cards'
 // buttons and lookups find it.
-std::shared_ptr<BexoTimer> add(ShotModel& shot, const Timer& t)
+std::shared_ptr<Timer> add(ShotModel& shot, const GalleryTimer& t)
 {
-    BexoTimer::Restored r;
+    Timer::Restored r;
     r.id = Uuid::random();
     r.name = t.name;
     r.armed = t.armed;
@@ -69,7 +69,7 @@ std::shared_ptr<BexoTimer> add(ShotModel& shot, const Timer& t)
     r.pomodoroRound = t.round;
     r.alarming = false;
     r.waitsFor = t.waitsFor;
-    auto timer = std::make_shared<BexoTimer>(r);
+    auto timer = std::make_shared<Timer>(r);
     auto list = shot.model->slots.get();
     list.push_back(timer);
     shot.model->slots = list;
@@ -94,7 +94,7 @@ public:
     void caption(const char* text)
     {
         column->addWidget(new SoftLabel(text,
-            { .font = BexoSoft::Fonts::label(11),
+            { .font = DesignTokens::Fonts::label(11),
                 .color = S::inkMuted,
                 .singleLine = true,
                 .padding = QMargins(0, 8, 0, 0) },
@@ -103,7 +103,7 @@ public:
 
     std::string name(const std::string& sample) const { return shotName(sample, language_); }
 
-    LiveCard* card(const Timer& t, LiveCardKind kind, LiveCard::Options options = {})
+    LiveCard* card(const GalleryTimer& t, LiveCardKind kind, LiveCard::Options options = {})
     {
         options.kind = kind;
         auto* view = new LiveCard(shot.model, add(shot, t), std::move(options), page.get());
@@ -241,8 +241,8 @@ void clouds(SheetPage& sheet)
     sheet.caption("Speech bubbles");
     const QColor ink = SoftColors::color(S::ink, Appearance::light);
     sheet.column->addWidget(
-        new BexoSpeechCloud(QString::fromStdString(localized("Back to it.")), ink, 2, 260, 0.8, page));
-    sheet.column->addWidget(new BexoSpeechCloud(
+        new MascotSpeechCloud(QString::fromStdString(localized("Back to it.")), ink, 2, 260, 0.8, page));
+    sheet.column->addWidget(new MascotSpeechCloud(
         QString::fromStdString(localized("That was a proper focus block. Breathe.")), ink, 3, 220, 0.8, page));
 }
 

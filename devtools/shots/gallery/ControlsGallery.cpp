@@ -6,7 +6,7 @@
 #include <QVBoxLayout>
 
 #include "app/controls/Binding.h"
-#include "core/design/BexoAccent.h"
+#include "core/design/Accent.h"
 #include "ui/controls/EqualWidthRow.h"
 #include "ui/controls/PressScaleButton.h"
 #include "ui/controls/SoftChipButton.h"
@@ -36,10 +36,10 @@ namespace bexo {
 
 namespace {
 
-using S = BexoSoft::Swatches;
-using F = BexoSoft::Fonts;
-using W = BexoSoft::Weight;
-using T = BexoSoft::TextStyle;
+using S = DesignTokens::Swatches;
+using F = DesignTokens::Fonts;
+using W = DesignTokens::Weight;
+using T = DesignTokens::TextStyle;
 
 constexpr int kWidth = 380;
 
@@ -170,12 +170,12 @@ void addFonts(QVBoxLayout* column, QWidget* page)
 void addSwitches(QVBoxLayout* column, QWidget* page)
 {
     column->addWidget(heading("Tile switch: on, off; contrast; without colour", page));
-    const SoftTint accent = SoftColors::accent(BexoAccent::coral);
+    const SoftTint accent = SoftColors::accent(Accent::coral);
     auto* plainOn = new TileSwitch(true, accent);
     auto* plainOff = new TileSwitch(false, accent);
     auto* contrastOn = new TileSwitch(true, accent);
     auto* contrastOff = new TileSwitch(false, accent);
-    auto* markOn = new TileSwitch(true, SoftColors::accent(BexoAccent::lime));
+    auto* markOn = new TileSwitch(true, SoftColors::accent(Accent::lime));
     auto* markOff = new TileSwitch(false, accent);
     for (auto* w : { contrastOn, contrastOff })
         SoftEnvironment::setFlag(w, SoftEnvironment::Flag::increasedContrast, true);

@@ -18,7 +18,7 @@ namespace bexo {
 
 namespace {
 
-using S = BexoSoft::Swatches;
+using S = DesignTokens::Swatches;
 
 constexpr int kWidth = 340;
 
@@ -52,7 +52,7 @@ DurationEditor* addField(QVBoxLayout* column, QWidget* page, const char* caption
     DurationEditorSettings settings, int height, int sidePadding = 0)
 {
     column->addWidget(new SoftLabel(caption,
-        { .font = BexoSoft::Fonts::label(11),
+        { .font = DesignTokens::Fonts::label(11),
             .color = S::inkMuted,
             .singleLine = true,
             .padding = QMargins(0, 8, 0, 0) },

@@ -7,7 +7,7 @@
 
 #include <QImage>
 
-#include "core/design/BexoSoft.h"
+#include "core/design/DesignTokens.h"
 
 namespace bexo {
 

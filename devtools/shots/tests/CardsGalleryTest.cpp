@@ -5,7 +5,7 @@
 #include <QImage>
 
 #include "QtTestApplication.h"
-#include "core/design/BexoSoft.h"
+#include "core/design/DesignTokens.h"
 #include "devtools/shots/gallery/CardsGallery.h"
 
 using namespace bexo;
@@ -23,6 +23,6 @@ TEST_F(CardsGalleryTest, DrawsEverySheetInBothAppearances)
             ASSERT_FALSE(image.isNull());
             EXPECT_EQ(image.width(), 360);
             EXPECT_EQ(
-                image.pixelColor(2, 2).rgb() & 0xFFFFFF, BexoSoft::Swatches::paper.hex(appearance == Appearance::dark));
+                image.pixelColor(2, 2).rgb() & 0xFFFFFF, DesignTokens::Swatches::paper.hex(appearance == Appearance::dark));
         }
 }

@@ -19,7 +19,7 @@ TEST(ControlsGalleryTest, RendersEveryControlInBothAppearances)
         EXPECT_GT(image.height(), 1000);
         // The page is painted in the appearance's paper colour.
         const QColor corner = image.pixelColor(2, 2);
-        EXPECT_EQ(corner.rgb() & 0xFFFFFF, BexoSoft::Swatches::paper.hex(appearance == Appearance::dark));
+        EXPECT_EQ(corner.rgb() & 0xFFFFFF, DesignTokens::Swatches::paper.hex(appearance == Appearance::dark));
     }
     const char* dir = std::getenv("BEXO_GALLERY_DIR");
     if (!dir || !*dir) return;

@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 
 #include "ui/field/DurationTextField.h"
-#include "devtools/shots/BexoPopoverFitShot.h"
+#include "devtools/shots/PopoverFitShot.h"
 
 using namespace bexo;
 
@@ -32,7 +32,7 @@ std::vector<std::string> probeLines(QWidget& root, const std::string& label)
     std::FILE* err = std::tmpfile();
     {
         ShotOutput output(out, err);
-        BexoPopoverFitShot::probeField(root, label, output);
+        PopoverFitShot::probeField(root, label, output);
     }
     std::fflush(err);
     std::rewind(err);

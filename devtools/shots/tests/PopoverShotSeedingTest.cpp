@@ -21,7 +21,7 @@ ShotModel seeded(std::string_view kind, const std::string& language)
     return shot;
 }
 
-std::shared_ptr<BexoTimer> named(TimerModel& model, const std::string& name)
+std::shared_ptr<Timer> named(TimerModel& model, const std::string& name)
 {
     for (const auto& slot : model.slots.get())
         if (slot->name.get() == name) return slot;

@@ -14,7 +14,7 @@
 #include "app/services/memory/MemoryNotificationService.h"
 #include "app/services/memory/MemoryReminderScheduler.h"
 #include "app/settings/MemorySyncSetup.h"
-#include "app/updates/BexoUpdater.h"
+#include "app/updates/AppUpdater.h"
 #include "core/presets/PresetStore.h"
 #include "core/text/TextLookup.h"
 #include "devtools/shots/ShotLaunch.h"
@@ -59,8 +59,8 @@ std::unique_ptr<QWidget> detailPage(ShotModel& shot, const std::string& kind, co
         reminders.waterInterval = 45;
         centreOf(shot).present(NotificationAuthorization::denied, std::nullopt);
         shot.model->water().setVolumeUnit(std::string("ml"));
-        shot.model->water().setDrinks({ BexoDrink { Uuid::random(), language == "es" ? "Botella" : "Flask", 750 },
-            BexoDrink { Uuid::random(), "", 500 } });
+        shot.model->water().setDrinks({ Drink { Uuid::random(), language == "es" ? "Botella" : "Flask", 750 },
+            Drink { Uuid::random(), "", 500 } });
     }
     if (kind == "reminders-eyes") {
         reminders.eyes = true;
@@ -117,7 +117,7 @@ int main(int argc, char* argv[])
     ShotOutput& output = ShotOutput::standard();
     ensureDirectory(directory, 0755);
     // Linux has no self-updater: the drawer shows both controls off.
-    shotAppUpdater() = BexoUpdater::make(
+    shotAppUpdater() = AppUpdater::make(
         [](bool) { return std::make_unique<PackageManagedUpdater>(); }, [] { return Json::object(); }, nullptr);
     for (const std::string kind :
         { "reminders-off", "reminders-water", "reminders-eyes", "keep-awake", "sync-off", "sync-webdav", "sync-folder",

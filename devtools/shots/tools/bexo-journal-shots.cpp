@@ -20,7 +20,7 @@
 #include "ui/testkit/ShotImage.h"
 #include "ui/testkit/ShotModel.h"
 
-#include "devtools/shots/BexoJournalMacShot.h"
+#include "devtools/shots/JournalPageShot.h"
 #include "devtools/shots/ShotLaunch.h"
 #include "devtools/shots/ShotOutput.h"
 
@@ -38,14 +38,14 @@ int main(int argc, char* argv[])
     ShotOutput& output = ShotOutput::standard();
     if (!acceptsShotPath(directory.string(), output)) return 1;
     const Appearance appearance = dark ? Appearance::dark : Appearance::light;
-    BexoJournalMacShot::writeAll(directory, output, appearance);
+    JournalPageShot::writeAll(directory, output, appearance);
 
-    for (const std::string_view language : BexoJournalMacShot::kLanguages) {
+    for (const std::string_view language : JournalPageShot::kLanguages) {
         SoftColors::forceAppearance(appearance);
         TextTables::setCurrentLanguage(languageFromCode(language));
         const QLocale locale(QString::fromUtf8(language.data(), int(language.size())));
         ShotModel shot = ShotModel::make("bexo.journal.achievements", true);
-        BexoJournalMacShot::seed("achievement", *shot.model);
+        JournalPageShot::seed("achievement", *shot.model);
         MacJournalPage::Options options;
         options.expands = true;
         options.scheme = appearance;
@@ -55,7 +55,7 @@ int main(int argc, char* argv[])
         page->showAchievements();
         ShotFrame frame(std::move(page), 320, appearance, locale);
         frame.settle();
-        const auto png = ShotImage::png(frame, BexoJournalMacShot::kScale, true);
+        const auto png = ShotImage::png(frame, JournalPageShot::kScale, true);
         const std::string file = "page-achievements-" + std::string(language) + ".png";
         if (!png)
             output.failure("SHOT FAILED " + file);

@@ -20,8 +20,8 @@
 
 #include "app/model/TimerModel.h"
 #include "app/devices/notch/NotchController.h"
-#include "core/design/BexoAccent.h"
-#include "core/design/BexoSoft.h"
+#include "core/design/Accent.h"
+#include "core/design/DesignTokens.h"
 #include "platform/AtomicFile.h"
 #include "platform/memory/ManualScheduler.h"
 #include "ui/design/SoftColors.h"
@@ -122,7 +122,7 @@ std::optional<std::string> picture(QWidget& panel, Appearance appearance)
     const QSize strip(560, size.height() + 24);
     QImage image(strip * scale, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(scale);
-    const auto& swatch = BexoSoft::Swatches::paper;
+    const auto& swatch = DesignTokens::Swatches::paper;
     image.fill(QColor(QRgb(0xFF000000u | (appearance == Appearance::dark ? swatch.dark : swatch.light))));
     {
         QPainter p(&image);
@@ -233,7 +233,7 @@ int main(int argc, char* argv[])
         static const StillPicture still { .stillJournal = true };
         QWidget holder;
         StillPicture::attach(&holder, &still);
-        JournalNotchCard card({ entry, SoftColors::accent(BexoAccent::coral), language, false, {}, {}, {} }, &holder);
+        JournalNotchCard card({ entry, SoftColors::accent(Accent::coral), language, false, {}, {}, {} }, &holder);
         card.resize(card.sizeHint());
         card.ensurePolished();
         const std::string kind = std::string("journal") + (dark ? "-dark" : "");

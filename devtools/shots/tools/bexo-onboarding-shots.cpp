@@ -72,7 +72,7 @@ std::unique_ptr<QWidget> view(ShotModel& shot, const Shot& s, const std::string&
     model.reminders().setWaterOn(true);
     centreOf(shot).present(s.status, std::nullopt);
     if (s.bottle) {
-        const BexoDrink flask { Uuid::random(), "", 750 };
+        const Drink flask { Uuid::random(), "", 750 };
         model.water().setDrinks({ flask });
         model.water().setDefaultDrink(flask.id);
         model.water().setGoalMilliliters(2250);

@@ -23,7 +23,7 @@
 
 #include "app/model/TimerModel.h"
 #include "app/pill/SoftPillState.h"
-#include "core/design/BexoAccent.h"
+#include "core/design/Accent.h"
 #include "core/text/TextLookup.h"
 #include "ui/design/SoftColors.h"
 #include "ui/design/SoftTypeface.h"
@@ -183,7 +183,7 @@ int main(int argc, char* argv[])
         { "ringing-pomodoro", false,
             [](PillShot& p, const std::string&) {
                 // A focus block whose time is up, still ringing.
-                BexoTimer::Restored r;
+                Timer::Restored r;
                 r.id = Uuid::random();
                 r.runID = Uuid::random();
                 r.armed = 25 * 60;
@@ -192,7 +192,7 @@ int main(int argc, char* argv[])
                 r.pomodoroActive = true;
                 r.alarming = true;
                 r.phaseEnd = p.shot.clock->now();
-                auto timer = std::make_shared<BexoTimer>(r);
+                auto timer = std::make_shared<Timer>(r);
                 TimerModel::Slots slots = p.model().slots.get();
                 slots.push_back(timer);
                 p.model().slots = slots;

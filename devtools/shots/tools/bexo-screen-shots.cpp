@@ -16,10 +16,10 @@
 #include "app/reminders/BreakScreenCopy.h"
 #include "app/reminders/ReminderScreenCopy.h"
 #include "app/reminders/ReminderTexts.h"
-#include "core/design/BexoAccent.h"
-#include "core/copy/BexoCopy.h"
-#include "core/mascot/BexoArtFile.h"
-#include "core/mascot/BexoCue.h"
+#include "core/design/Accent.h"
+#include "core/copy/CoreTexts.h"
+#include "core/mascot/MascotArtFile.h"
+#include "core/mascot/MascotCue.h"
 #include "core/text/TextLookup.h"
 #include "ui/design/SoftColors.h"
 #include "ui/design/SoftEnvironment.h"
@@ -50,13 +50,13 @@ BreakScreenContent breakContent(PomodoroPhase phase, bool mascot, bool remark)
     if (remark) {
         // One of the mascot's own lines for the moment: a break begins, or
         // focus resumes.
-        const BexoSlot slot = phase == PomodoroPhase::work ? BexoSlot::backToIt : BexoSlot::takeABreak;
-        const std::vector<BexoCue> cues = BexoCue::matching(slot, 25, false);
-        const BexoMood mood = slot == BexoSlot::backToIt ? BexoMood::pouty : BexoMood::cocky;
-        for (const BexoCue& cue : cues)
+        const MascotMoment slot = phase == PomodoroPhase::work ? MascotMoment::backToIt : MascotMoment::takeABreak;
+        const std::vector<MascotCue> cues = MascotCue::matching(slot, 25, false);
+        const MascotMood mood = slot == MascotMoment::backToIt ? MascotMood::pouty : MascotMood::cocky;
+        for (const MascotCue& cue : cues)
             if (cue.mood == mood) {
                 c.moodImage = std::string(moodImageName(cue.mood));
-                c.moodLine = BexoCopy::line(cue.text);
+                c.moodLine = CoreTexts::line(cue.text);
                 break;
             }
     }

@@ -51,14 +51,14 @@ std::unique_ptr<QWidget> settingsPage(ShotModel& shot, const std::string& kind)
         options.loginWarning = [] { return std::optional<std::string>(LoginItemStore::approvalWarning()); };
     if (kind == "no-replay") {
         // A finished timer blocks the intro.
-        BexoTimer::Restored done;
+        Timer::Restored done;
         done.id = Uuid::random();
         done.armed = 300;
         done.phase = TimerPhase::finished;
         done.runLength = 300;
         done.alarming = true;
         done.phaseEnd = shot.clock->now();
-        auto timer = std::make_shared<BexoTimer>(done);
+        auto timer = std::make_shared<Timer>(done);
         TimerModel::Slots slots = shot.model->slots.get();
         slots.push_back(timer);
         shot.model->slots = slots;

@@ -40,13 +40,13 @@
 #include "app/services/memory/MemoryReminderScheduler.h"
 #include "app/services/memory/MemorySoundPlayer.h"
 #include "app/services/memory/MemoryToastController.h"
-#include "app/settings/BexoSettings.h"
-#include "app/updates/BexoUpdater.h"
-#include "core/design/BexoAccent.h"
+#include "app/settings/StoredSettings.h"
+#include "app/updates/AppUpdater.h"
+#include "core/design/Accent.h"
 #include "core/journal/store/JournalFiles.h"
-#include "core/presets/BexoDefaults.h"
+#include "core/presets/PresetDefaults.h"
 #include "core/presets/PresetStore.h"
-#include "core/water/BexoWaterStore.h"
+#include "core/water/WaterStore.h"
 #include "devtools/shots/ShotLaunch.h"
 #include "platform/SerialQueue.h"
 #include "platform/linux/PackageManagedUpdater.h"
@@ -84,7 +84,7 @@ void provideServices(TimerModel::Dependencies& d)
     };
     d.makeToast = [] { return std::make_unique<MemoryToastController>(); };
     d.makeSyncLink = [](std::shared_ptr<SyncStore> store, const std::string& deviceID, PresetStore&,
-                         std::function<std::shared_ptr<BexoTimer>()>,
+                         std::function<std::shared_ptr<Timer>()>,
                          const Clock&) { return std::make_unique<MemoryKeyValueSyncLink>(std::move(store), deviceID); };
 }
 
@@ -103,7 +103,7 @@ int run(const std::vector<std::string>& arguments)
 {
     auto toMain
         = [](std::function<void()> work) { QMetaObject::invokeMethod(qApp, std::move(work), Qt::QueuedConnection); };
-    std::shared_ptr<BexoUpdater> updater = BexoUpdater::make(
+    std::shared_ptr<AppUpdater> updater = AppUpdater::make(
         [](bool) { return std::make_unique<PackageManagedUpdater>(); }, [] { return AppInfo::information(); }, toMain);
     // The settings pages show the updater the app would have.
     shotAppUpdater() = updater;
@@ -111,12 +111,12 @@ int run(const std::vector<std::string>& arguments)
     KeyboardFocusRing focusRing;
     auto standard = std::make_shared<InMemoryPreferences>();
     auto group = std::make_shared<InMemoryPreferences>();
-    BexoWaterStore::setSharedSuite(group.get());
-    BexoWaterStore::setStandardPreferences(standard.get());
-    BexoSettings::registerDefaults(*standard);
+    WaterStore::setSharedSuite(group.get());
+    WaterStore::setStandardPreferences(standard.get());
+    StoredSettings::registerDefaults(*standard);
 
     TimerModel::Dependencies d;
-    d.presets = std::make_shared<PresetStore>(*standard, BexoDefaults::presetsKey);
+    d.presets = std::make_shared<PresetStore>(*standard, PresetDefaults::presetsKey);
     d.clock = std::make_shared<SystemClock>();
     d.autoTick = false;
     d.defaults = std::make_shared<InMemoryPreferences>();
@@ -135,8 +135,8 @@ int run(const std::vector<std::string>& arguments)
     });
     const int status = QApplication::exec();
     shotAppUpdater().reset();
-    BexoWaterStore::setSharedSuite(nullptr);
-    BexoWaterStore::setStandardPreferences(nullptr);
+    WaterStore::setSharedSuite(nullptr);
+    WaterStore::setStandardPreferences(nullptr);
     return status;
 }
 

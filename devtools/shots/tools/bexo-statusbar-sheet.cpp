@@ -8,8 +8,8 @@
 #include <QPainter>
 
 #include "app/rope/OverlaySession.h"
-#include "core/design/BexoAccent.h"
-#include "core/design/BexoSoft.h"
+#include "core/design/Accent.h"
+#include "core/design/DesignTokens.h"
 #include "ui/design/SoftColors.h"
 #include "ui/design/SoftTypeface.h"
 #include "ui/popover/TileShellView.h"
@@ -17,7 +17,7 @@
 #include "ui/tray/MenuBarRing.h"
 
 using namespace bexo;
-namespace S = BexoSoft;
+namespace S = DesignTokens;
 
 namespace {
 
@@ -57,8 +57,8 @@ void drawBar(QPainter& p, int y, bool dark)
     const QColor bar = dark ? QColor(0x26, 0x26, 0x26) : QColor(0xEC, 0xEC, 0xEC);
     const QColor label = dark ? QColor(0xD0, 0xD0, 0xD0) : QColor(0x40, 0x40, 0x40);
     p.fillRect(QRect(0, y, width, kBarHeight + 24), bar);
-    const std::uint32_t idle = accentMenuBarColor(BexoAccent::lime, dark);
-    const std::uint32_t running = accentMenuBarColor(BexoAccent::coral, dark);
+    const std::uint32_t idle = accentMenuBarColor(Accent::lime, dark);
+    const std::uint32_t running = accentMenuBarColor(Accent::coral, dark);
     const Sample samples[] = {
         { "resting smile", mark(0, 0, 1, false, idle) },
         { "full sag", mark(1, 0, 1, false, idle) },
@@ -107,7 +107,7 @@ QImage rope(QSize canvas, RopePoint anchor, RopePoint mouse, double seconds, boo
     session.anchor = anchor;
     session.mouse = anchor;
     session.seconds = seconds;
-    session.accent = accentColor(BexoAccent::coral);
+    session.accent = accentColor(Accent::coral);
     Instant now = Instant::sinceReferenceDate(1000);
     for (int i = 0; i < 30; ++i) {
         // The pointer moves across in the first frames, then holds.

@@ -9,14 +9,14 @@
 #include <QPainter>
 #include <QPainterPath>
 
-#include "core/design/BexoAccent.h"
-#include "core/design/BexoSoft.h"
+#include "core/design/Accent.h"
+#include "core/design/DesignTokens.h"
 #include "core/foundation/EnumText.h"
 #include "ui/design/SoftColors.h"
 #include "ui/design/SoftTypeface.h"
 
 using namespace bexo;
-namespace S = BexoSoft;
+namespace S = DesignTokens;
 
 namespace {
 
@@ -95,7 +95,7 @@ void drawColumn(QPainter& p, int x, Appearance appearance)
     // Accents: fill with its ink, and the menu-bar tint on this bar.
     const double accentWidth = (kColumnWidth - 2 * pad - 3 * S::Space::xs) / 4;
     int i = 0;
-    for (auto accent : allCases<BexoAccent>()) {
+    for (auto accent : allCases<Accent>()) {
         const QRectF chip(x + pad + i * (accentWidth + S::Space::xs), y, accentWidth, 44);
         roundedFill(p, chip, S::Radius::chip, SoftColors::accent(accent));
         p.setPen(SoftColors::accentCardInk(accent));

@@ -42,9 +42,9 @@ constexpr int kPopoverContent = 336;
 QLabel* caption(const QString& text, QWidget* parent)
 {
     auto* label = new QLabel(text, parent);
-    label->setFont(SoftTypeface::font(BexoSoft::Fonts::caption(10)));
+    label->setFont(SoftTypeface::font(DesignTokens::Fonts::caption(10)));
     QPalette colours = label->palette();
-    colours.setColor(QPalette::WindowText, SoftColors::color(BexoSoft::Swatches::inkMuted, parent));
+    colours.setColor(QPalette::WindowText, SoftColors::color(DesignTokens::Swatches::inkMuted, parent));
     label->setPalette(colours);
     return label;
 }
@@ -80,7 +80,7 @@ std::unique_ptr<QWidget> rowsSheet(const std::string& language, std::vector<Shot
             ShotModel shot = ShotModel::make("bexo.water.row." + language);
             shot.model->water().setGoal(8);
             if (s.bottle) {
-                const BexoDrink flask { Uuid::random(), language == "es" ? "Botella de acero" : "Steel water flask",
+                const Drink flask { Uuid::random(), language == "es" ? "Botella de acero" : "Steel water flask",
                     750 };
                 shot.model->water().setDrinks({ flask });
                 shot.model->water().setDefaultDrink(flask.id);
@@ -107,9 +107,9 @@ std::unique_ptr<QWidget> rowsSheet(const std::string& language, std::vector<Shot
 // The menu with the bottle's submenu open beside it, drawn side by side.
 std::optional<std::string> menuPng(const std::string& language, Appearance appearance)
 {
-    BexoWaterLog log = BexoWaterLog::fresh("1970-01-01");
+    WaterLog log = WaterLog::fresh("1970-01-01");
     log.volumeUnit = "ml";
-    log.drinks = std::vector<BexoDrink> { { Uuid::random(), language == "es" ? "Botella" : "Flask", 750 },
+    log.drinks = std::vector<Drink> { { Uuid::random(), language == "es" ? "Botella" : "Flask", 750 },
         { Uuid::random(), "", 1000 }, { Uuid::random(), "Mug", 300 } };
     const auto items = drinkItems(log, localeOf(language, false), TextTables::currentLanguage(), [](int) {});
     std::unique_ptr<QMenu> menu(DrinkMenu::make(items));
@@ -127,7 +127,7 @@ std::optional<std::string> menuPng(const std::string& language, Appearance appea
     SoftColors::setAppearance(&canvas, appearance);
     QImage image(canvas.size() * 2, QImage::Format_ARGB32);
     image.setDevicePixelRatio(2);
-    image.fill(SoftColors::color(BexoSoft::Swatches::paper, appearance));
+    image.fill(SoftColors::color(DesignTokens::Swatches::paper, appearance));
     {
         QPainter painter(&image);
         painter.drawPixmap(12, 12, main);

@@ -9,7 +9,7 @@
 #include <cmath>
 #include <limits>
 
-#include "core/design/BexoOlderDesign.h"
+#include "core/design/SharedDesign.h"
 #include "core/mascot/WidgetGeometry.h"
 #include "ui/design/WidgetShapePaths.h"
 
@@ -29,9 +29,9 @@ QColor colour(std::uint32_t rgb, double opacity = 1)
 
 void drawRow(QPainter& p, int top, bool dark)
 {
-    const BexoShade ink = BexoPhonePalette::ink(dark);
-    const BexoShade track = BexoPhonePalette::ringTrack(dark);
-    p.fillRect(QRect(0, top, p.device()->width(), 2 * (kCell + kLabel)), colour(BexoPhonePalette::screen(dark).rgb));
+    const Shade ink = CompanionPalette::ink(dark);
+    const Shade track = CompanionPalette::ringTrack(dark);
+    p.fillRect(QRect(0, top, p.device()->width(), 2 * (kCell + kLabel)), colour(CompanionPalette::screen(dark).rgb));
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const std::optional<double> fractions[] = { std::nullopt, 0.0, 0.25, 0.5, 1.0, 1.5, nan };
     const char* names[] = { "none", "0", "0.25", "0.5", "1", "1.5", "NaN" };
@@ -53,7 +53,7 @@ void drawRow(QPainter& p, int top, bool dark)
         p.drawPath(painterPath(LockRingShape {}.path(ringRect)));
         p.setPen(QPen(colour(ink.rgb), LockRingMetrics::stroke, Qt::SolidLine, Qt::RoundCap));
         p.drawPath(painterPath(LockRingShape { fractions[i] }.path(ringRect)));
-        p.setPen(colour(BexoPhonePalette::secondary(dark).rgb));
+        p.setPen(colour(CompanionPalette::secondary(dark).rgb));
         p.drawText(QRect(cell.x(), cell.bottom() - 10, kCell, kLabel), Qt::AlignCenter, names[i]);
         p.drawText(QRect(ring.x(), ring.bottom() - 10, kCell, kLabel), Qt::AlignCenter, names[i]);
     }

@@ -12,7 +12,7 @@
 #include <QVBoxLayout>
 #include <QVariantAnimation>
 
-#include "core/design/BexoSoft.h"
+#include "core/design/DesignTokens.h"
 #include "core/journal/JournalText.h"
 #include "core/text/TextLookup.h"
 #include "ui/design/SoftTypeface.h"
@@ -23,9 +23,9 @@ namespace bexo {
 
 namespace {
 
-using BexoSoft::Fonts;
-using BexoSoft::TextStyle;
-using BexoSoft::Weight;
+using DesignTokens::Fonts;
+using DesignTokens::TextStyle;
+using DesignTokens::Weight;
 
 QFont textFont(double size, Weight weight)
 {

@@ -7,7 +7,7 @@
 #include <QPainterPath>
 #include <QTextLayout>
 
-#include "core/design/BexoSoft.h"
+#include "core/design/DesignTokens.h"
 #include "core/text/TextLookup.h"
 #include "ui/design/MonoDigitFont.h"
 #include "ui/design/SoftIcons.h"
@@ -18,9 +18,9 @@ namespace bexo {
 
 namespace {
 
-using BexoSoft::Fonts;
-using BexoSoft::TextStyle;
-using BexoSoft::Weight;
+using DesignTokens::Fonts;
+using DesignTokens::TextStyle;
+using DesignTokens::Weight;
 
 constexpr qreal upperSpacing = 8;
 constexpr qreal sectionSpacing = 12;
@@ -81,7 +81,7 @@ QColor rgb(std::uint32_t hex, qreal alpha = 1)
 NotchCardPainter::Layout NotchCardPainter::layout(const Card& card, qreal top)
 {
     Layout l;
-    const BexoTimer& slot = *card.slot;
+    const Timer& slot = *card.slot;
     const qreal inner = width - 2 * padding;
     qreal y = top + padding;
 
@@ -154,7 +154,7 @@ void NotchCardPainter::paint(QPainter& p, const Card& card, const Layout& l)
         tail.lineTo(tip + QPointF(6, -7));
         tail.closeSubpath();
         p.fillPath(bubble.united(tail), Qt::white);
-        p.setPen(rgb(BexoSoft::Swatches::ink.light));
+        p.setPen(rgb(DesignTokens::Swatches::ink.light));
         p.setFont(cloudFont());
         const QStringList lines = wrap(*l.cloudText, cloudFont(), l.cloud.width() - 24, 2);
         const qreal lineHeight = QFontMetricsF(cloudFont()).lineSpacing();

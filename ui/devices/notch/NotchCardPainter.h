@@ -15,7 +15,7 @@
 #include <QStringList>
 
 #include "app/devices/notch/NotchCardText.h"
-#include "core/mascot/BexoSpokenLine.h"
+#include "core/mascot/MascotLine.h"
 
 class QPainter;
 
@@ -28,9 +28,9 @@ struct NotchCardPainter {
     static constexpr qreal padding = 16;
 
     struct Card {
-        std::shared_ptr<BexoTimer> slot;
+        std::shared_ptr<Timer> slot;
         bool done = false;
-        std::optional<BexoRemark> remark;
+        std::optional<MascotRemark> remark;
         bool showBexo = false;
         bool softCoral = true;
     };

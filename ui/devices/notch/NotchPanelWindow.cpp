@@ -35,7 +35,7 @@ NotchPanelWindow::NotchPanelWindow(
     , player_(std::make_unique<NotchMotionPlayer>(notch.motion()))
     , content_(notch, std::move(chooseLine), [this](const Uuid& slotID, bool done) {
         // The card's height at width 360, from the same layout it paints.
-        const auto remarks = done ? content_.doneRemarks() : std::map<Uuid, BexoRemark> {};
+        const auto remarks = done ? content_.doneRemarks() : std::map<Uuid, MascotRemark> {};
         return double(NotchSurfaceView::bodyHeight(NotchSurfaceView::cardsFor(notch_, slotID, done, remarks)));
     })
 {
@@ -55,7 +55,7 @@ void NotchPanelWindow::updateCard(const Uuid& slotID, bool done)
 {
     if (!content_.update(slotID, done) && rebuilds_ > 0) return;
     ++rebuilds_;
-    surface_->setCard(slotID, done, done ? content_.doneRemarks() : std::map<Uuid, BexoRemark> {});
+    surface_->setCard(slotID, done, done ? content_.doneRemarks() : std::map<Uuid, MascotRemark> {});
 }
 
 void NotchPanelWindow::ensureWindow(const NotchGeometry& g, const Uuid& slotID, bool done)

@@ -8,7 +8,7 @@
 
 #include "app/model/TimerModel.h"
 #include "app/devices/notch/NotchController.h"
-#include "core/design/BexoAccent.h"
+#include "core/design/Accent.h"
 #include "core/duration/DurationFormat.h"
 #include "core/text/TextLookup.h"
 #include "ui/design/MonoDigitFont.h"
@@ -27,7 +27,7 @@ constexpr qreal markSide = 18;
 
 QFont earFont()
 {
-    return SoftTypeface::font(BexoSoft::Fonts::text(13, BexoSoft::Weight::medium, BexoSoft::TextStyle::body));
+    return SoftTypeface::font(DesignTokens::Fonts::text(13, DesignTokens::Weight::medium, DesignTokens::TextStyle::body));
 }
 
 QColor rgb(std::uint32_t hex)
@@ -59,7 +59,7 @@ NotchSurfaceView::NotchSurfaceView(
     KitAccessibility::adopt(this);
 }
 
-void NotchSurfaceView::setCard(std::optional<Uuid> slotID, bool done, std::map<Uuid, BexoRemark> remarks)
+void NotchSurfaceView::setCard(std::optional<Uuid> slotID, bool done, std::map<Uuid, MascotRemark> remarks)
 {
     slotID_ = slotID;
     done_ = done;
@@ -96,7 +96,7 @@ void NotchSurfaceView::rewatch()
     timeWatches_.clear();
     std::set<Uuid> ids;
     for (const auto& s : notch_.alarmSlots()) ids.insert(s->id);
-    std::vector<std::shared_ptr<BexoTimer>> shown;
+    std::vector<std::shared_ptr<Timer>> shown;
     if (auto ear = NotchCardText::earSlot(model_, ids)) shown.push_back(ear);
     if (slotID_)
         if (auto card = model_.slot(*slotID_)) shown.push_back(card);
@@ -118,7 +118,7 @@ std::vector<NotchCardPainter::Card> NotchSurfaceView::cards() const
 }
 
 std::vector<NotchCardPainter::Card> NotchSurfaceView::cardsFor(
-    const NotchController& notch, std::optional<Uuid> slotID, bool done, const std::map<Uuid, BexoRemark>& remarks)
+    const NotchController& notch, std::optional<Uuid> slotID, bool done, const std::map<Uuid, MascotRemark>& remarks)
 {
     const TimerModel& model = notch.model();
     std::vector<NotchCardPainter::Card> list;
@@ -127,7 +127,7 @@ std::vector<NotchCardPainter::Card> NotchSurfaceView::cardsFor(
         std::set<Uuid> ids;
         for (const auto& s : notch.alarmSlots()) ids.insert(s->id);
         for (const auto& s : NotchCardText::doneStackSlots(model, ids)) {
-            std::optional<BexoRemark> remark;
+            std::optional<MascotRemark> remark;
             if (auto found = remarks.find(s->id); found != remarks.end()) remark = found->second;
             list.push_back({ s, true, remark, model.showBexo.get(), soft });
         }

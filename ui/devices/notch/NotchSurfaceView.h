@@ -19,7 +19,7 @@
 
 #include "core/foundation/Signal.h"
 #include "core/foundation/Uuid.h"
-#include "core/mascot/BexoSpokenLine.h"
+#include "core/mascot/MascotLine.h"
 #include "ui/controls/KitAccessibility.h"
 #include "ui/devices/notch/NotchCardPainter.h"
 
@@ -42,7 +42,7 @@ public:
         QWidget* parent = nullptr);
 
     // What the card area shows (the controller's surface record).
-    void setCard(std::optional<Uuid> slotID, bool done, std::map<Uuid, BexoRemark> remarks);
+    void setCard(std::optional<Uuid> slotID, bool done, std::map<Uuid, MascotRemark> remarks);
     // The housing in the view; presses there are dropped.
     void setHole(const QRectF& hole) { hole_ = hole; }
 
@@ -50,7 +50,7 @@ public:
     std::vector<NotchCardPainter::Card> cards() const;
     // The cards of the card area for that timer (done: the time's-up stack).
     static std::vector<NotchCardPainter::Card> cardsFor(
-        const NotchController& notch, std::optional<Uuid> slotID, bool done, const std::map<Uuid, BexoRemark>& remarks);
+        const NotchController& notch, std::optional<Uuid> slotID, bool done, const std::map<Uuid, MascotRemark>& remarks);
     // The height the card area needs at width 360.
     static qreal bodyHeight(const std::vector<NotchCardPainter::Card>& cards);
     // "0:00"'s opacity `t` seconds into its breathing.
@@ -69,7 +69,7 @@ private:
     // A card button as laid out now, in the view's coordinates.
     struct CardButton {
         QRectF rect;
-        std::shared_ptr<BexoTimer> slot;
+        std::shared_ptr<Timer> slot;
         bool done = false;
         std::string title;
     };
@@ -85,7 +85,7 @@ private:
     std::function<bool()> reduceMotion_;
     std::optional<Uuid> slotID_;
     bool done_ = false;
-    std::map<Uuid, BexoRemark> remarks_;
+    std::map<Uuid, MascotRemark> remarks_;
     QRectF hole_;
     Subscription modelWatch_;
     std::vector<Subscription> timeWatches_;

@@ -7,7 +7,7 @@
 
 #include "QtTestApplication.h"
 #include "model/ModelActionRig.h"
-#include "ui/cards/BexoArt.h"
+#include "ui/cards/MascotArtLibrary.h"
 #include "ui/cards/CardButtonView.h"
 #include "ui/cards/LiveCard.h"
 #include "ui/cards/OtherTimerRow.h"
@@ -168,17 +168,17 @@ TEST_F(TimerCardsTest, ArtIsReadOnceWhenPresentAndLookedForAgainWhenMissing)
     std::filesystem::create_directories(folder / "art");
     std::ofstream(folder / "art" / "bexo-work.svg")
         << R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"><rect width="10" height="10"/></svg>)";
-    BexoArt::setResourceDirectory(folder);
-    const int before = BexoArt::filesRead();
-    EXPECT_TRUE(BexoArt::image("bexo-work"));
-    EXPECT_TRUE(BexoArt::image("bexo-work"));
-    EXPECT_EQ(BexoArt::filesRead(), before + 1);
-    EXPECT_FALSE(BexoArt::image("bexo-break"));
+    MascotArtLibrary::setResourceDirectory(folder);
+    const int before = MascotArtLibrary::filesRead();
+    EXPECT_TRUE(MascotArtLibrary::image("bexo-work"));
+    EXPECT_TRUE(MascotArtLibrary::image("bexo-work"));
+    EXPECT_EQ(MascotArtLibrary::filesRead(), before + 1);
+    EXPECT_FALSE(MascotArtLibrary::image("bexo-break"));
     std::ofstream(folder / "bexo-break.svg")
         << R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"><rect width="10" height="10"/></svg>)";
-    EXPECT_TRUE(BexoArt::image("bexo-break"));
-    EXPECT_FALSE(BexoArt::image("../bexo-work"));
-    BexoArt::setResourceDirectory(SoftTypeface::resourceDirectory());
+    EXPECT_TRUE(MascotArtLibrary::image("bexo-break"));
+    EXPECT_FALSE(MascotArtLibrary::image("../bexo-work"));
+    MascotArtLibrary::setResourceDirectory(SoftTypeface::resourceDirectory());
     std::filesystem::remove_all(folder);
 }
 

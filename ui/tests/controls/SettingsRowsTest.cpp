@@ -18,7 +18,7 @@
 #include "ui/controls/SoftToggleRow.h"
 
 using namespace bexo;
-using S = BexoSoft::Swatches;
+using S = DesignTokens::Swatches;
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <QTest>
 
 #include "KitTestSupport.h"
-#include "app/settings/BexoSettings.h"
+#include "app/settings/StoredSettings.h"
 #include "ui/controls/PressScaleButton.h"
 #include "ui/controls/SoftChipButton.h"
 #include "ui/controls/SoftIconButton.h"
@@ -59,12 +59,12 @@ TEST(SoftButtonsTest, OutlinePillShrinksWhilePressedUnlessMotionIsReduced)
     QTest::mouseClick(&outline, Qt::LeftButton, {}, QPoint(60, 17));
     EXPECT_TRUE(scope.haptics.played.empty()); // the flat look never ticks
 
-    PressScaleButton plain(SoftButtonLabel::textOnly("Plain", BexoSoft::Fonts::label(12)));
+    PressScaleButton plain(SoftButtonLabel::textOnly("Plain", DesignTokens::Fonts::label(12)));
     plain.showState(true, false);
     EXPECT_DOUBLE_EQ(plain.currentScale(), 0.97);
     SoftEnvironment::setFlag(&plain, SoftEnvironment::Flag::reduceMotion, true);
     EXPECT_DOUBLE_EQ(plain.currentScale(), 1.0);
-    TileFillButton tile("Go", BexoSoft::Swatches::coral, BexoSoft::Swatches::onAccent, 40);
+    TileFillButton tile("Go", DesignTokens::Swatches::coral, DesignTokens::Swatches::onAccent, 40);
     EXPECT_EQ(tile.sizeHint().height(), 40);
 }
 
@@ -87,11 +87,11 @@ TEST(SoftButtonsTest, IconButtonIsACircleOfItsSizeWithItsLabel)
 TEST(SoftButtonsTest, ChipAndSquareAreTheirFixedHeightsAndClickOnTheirShape)
 {
     test::KitApp app;
-    auto label = SoftButtonLabel::textOnly("Park a thought", BexoSoft::Fonts::label(12));
+    auto label = SoftButtonLabel::textOnly("Park a thought", DesignTokens::Fonts::label(12));
     label.horizontalPadding = 12;
     SoftChipButton chip(label, false);
     EXPECT_EQ(chip.sizeHint().height(), 28);
-    SoftSquareIconButton square(SoftButtonLabel::symbolOnly("questionmark", 12, BexoSoft::Weight::bold), false);
+    SoftSquareIconButton square(SoftButtonLabel::symbolOnly("questionmark", 12, DesignTokens::Weight::bold), false);
     EXPECT_EQ(square.size(), QSize(30, 30));
     square.show();
     QSignalSpy clicks(&square, &QAbstractButton::clicked);

@@ -49,11 +49,11 @@ TEST(SoftDesign, ShippedFacesRegisterAndResolveByName)
     AppScope scope;
     ASSERT_TRUE(SoftTypeface::registerFaces());
     EXPECT_TRUE(SoftTypeface::isAvailable());
-    const QFont hero = SoftTypeface::font(BexoSoft::Fonts::hero(96));
+    const QFont hero = SoftTypeface::font(DesignTokens::Fonts::hero(96));
     EXPECT_EQ(QFontInfo(hero).family(), "Bricolage Grotesque");
     EXPECT_EQ(hero.pixelSize(), 96);
     EXPECT_EQ(hero.weight(), QFont::ExtraBold);
-    const QFont body = SoftTypeface::font(BexoSoft::Fonts::body);
+    const QFont body = SoftTypeface::font(DesignTokens::Fonts::body);
     EXPECT_EQ(QFontInfo(body).family(), "Inter");
     EXPECT_GT(SoftTypeface::digitCellWidth(body), 0);
 }
@@ -64,32 +64,32 @@ TEST(SoftDesign, AdaptiveColoursFollowTheNearestAppearance)
     QWidget window;
     QWidget child(&window);
     SoftColors::forceAppearance(Appearance::light);
-    EXPECT_EQ(SoftColors::color(BexoSoft::Swatches::paper, &child), QColor(0xFB, 0xF4, 0xEA));
+    EXPECT_EQ(SoftColors::color(DesignTokens::Swatches::paper, &child), QColor(0xFB, 0xF4, 0xEA));
     SoftColors::setAppearance(&window, Appearance::dark);
-    EXPECT_EQ(SoftColors::color(BexoSoft::Swatches::paper, &child), QColor(0x1E, 0x19, 0x17));
+    EXPECT_EQ(SoftColors::color(DesignTokens::Swatches::paper, &child), QColor(0x1E, 0x19, 0x17));
     SoftColors::setAppearance(&child, Appearance::light);
-    EXPECT_EQ(SoftColors::color(BexoSoft::Swatches::ink, &child), QColor(0x2B, 0x23, 0x20));
+    EXPECT_EQ(SoftColors::color(DesignTokens::Swatches::ink, &child), QColor(0x2B, 0x23, 0x20));
     SoftColors::setAppearance(&child, std::nullopt);
-    EXPECT_EQ(SoftColors::color(BexoSoft::Swatches::ink, &child), QColor(0xFB, 0xF4, 0xEA));
+    EXPECT_EQ(SoftColors::color(DesignTokens::Swatches::ink, &child), QColor(0xFB, 0xF4, 0xEA));
 
     // The accent handed down, else the adaptive coral.
     EXPECT_EQ(SoftColors::accentFor(&child), QColor(0xE3, 0x82, 0x6D));
     SoftColors::setAppearance(&window, std::nullopt);
     EXPECT_EQ(SoftColors::accentFor(&child), QColor(0xEE, 0x8A, 0x74));
-    SoftColors::setAccentFor(&window, SoftColors::accent(BexoAccent::violet));
+    SoftColors::setAccentFor(&window, SoftColors::accent(Accent::violet));
     EXPECT_EQ(SoftColors::accentFor(&child), QColor(0xB8, 0x61, 0xFF));
     SoftColors::forceAppearance(std::nullopt);
 
-    EXPECT_EQ(SoftColors::tileSoft(BexoSoft::Swatches::ink, true), QColor(0xFB, 0xF4, 0xEA));
-    EXPECT_EQ(SoftMotion::durationMs(BexoSoft::Motion::fade), 250);
-    EXPECT_EQ(SoftMotion::durationMs(BexoSoft::Motion::sheet), 450);
-    EXPECT_EQ(SoftMotion::durationMs(BexoSoft::Motion::sheet, true), 0);
+    EXPECT_EQ(SoftColors::tileSoft(DesignTokens::Swatches::ink, true), QColor(0xFB, 0xF4, 0xEA));
+    EXPECT_EQ(SoftMotion::durationMs(DesignTokens::Motion::fade), 250);
+    EXPECT_EQ(SoftMotion::durationMs(DesignTokens::Motion::sheet), 450);
+    EXPECT_EQ(SoftMotion::durationMs(DesignTokens::Motion::sheet, true), 0);
 }
 
 TEST(SoftColors, EverySwatchInBothAppearances)
 {
     LastingAppScope scope;
-    for (const auto& named : BexoSoft::Swatches::all) {
+    for (const auto& named : DesignTokens::Swatches::all) {
         SCOPED_TRACE(std::string(named.name));
         EXPECT_EQ(SoftColors::color(named.swatch, Appearance::light).rgba(), opaque(named.swatch.light));
         EXPECT_EQ(SoftColors::color(named.swatch, Appearance::dark).rgba(), opaque(named.swatch.dark));
@@ -105,10 +105,10 @@ TEST(SoftColors, ForcedAppearanceReachesEveryWidget)
     SoftColors::forceAppearance(Appearance::dark);
     QWidget lone;
     EXPECT_EQ(SoftColors::appearanceOf(&lone), Appearance::dark);
-    EXPECT_EQ(SoftColors::color(BexoSoft::Swatches::paper, &lone).rgba(), opaque(0x1E1917));
-    EXPECT_EQ(SoftColors::color(BexoSoft::Swatches::paper, nullptr).rgba(), opaque(0x1E1917));
-    EXPECT_EQ(SoftColors::color(BexoSoft::Swatches::onAccent, &lone).rgba(), opaque(0x2B2320));
-    EXPECT_EQ(SoftColors::color(BexoSoft::Swatches::coralPressed, &lone).rgba(), opaque(0xB5523F));
+    EXPECT_EQ(SoftColors::color(DesignTokens::Swatches::paper, &lone).rgba(), opaque(0x1E1917));
+    EXPECT_EQ(SoftColors::color(DesignTokens::Swatches::paper, nullptr).rgba(), opaque(0x1E1917));
+    EXPECT_EQ(SoftColors::color(DesignTokens::Swatches::onAccent, &lone).rgba(), opaque(0x2B2320));
+    EXPECT_EQ(SoftColors::color(DesignTokens::Swatches::coralPressed, &lone).rgba(), opaque(0xB5523F));
     EXPECT_EQ(SoftColors::accentFor(&lone).rgba(), opaque(0xE3826D));
     SoftColors::forceAppearance(saved);
 }
@@ -119,7 +119,7 @@ TEST(SoftColors, AccentWrappers)
     const bool saved = accentSoftCoral();
     for (bool soft : { false, true }) {
         setAccentSoftCoral(soft);
-        for (auto accent : allCases<BexoAccent>()) {
+        for (auto accent : allCases<Accent>()) {
             SCOPED_TRACE(std::string(accentId(accent)) + (soft ? " soft" : " plain"));
             EXPECT_EQ(SoftColors::accent(accent).rgba(), opaque(accentColor(accent)));
             EXPECT_EQ(SoftColors::accentCardInk(accent).rgba(), opaque(accentCardInk(accent)));
@@ -129,16 +129,16 @@ TEST(SoftColors, AccentWrappers)
         }
     }
     setAccentSoftCoral(true);
-    EXPECT_EQ(SoftColors::menuBarColor(BexoAccent::lime, false).rgba(), opaque(0x1C2800));
-    EXPECT_EQ(SoftColors::menuBarColor(BexoAccent::cyan, true).rgba(), opaque(0x33F2EB));
-    EXPECT_EQ(SoftColors::menuBarColor(BexoAccent::coral, false).rgba(), opaque(0xEE8A74));
+    EXPECT_EQ(SoftColors::menuBarColor(Accent::lime, false).rgba(), opaque(0x1C2800));
+    EXPECT_EQ(SoftColors::menuBarColor(Accent::cyan, true).rgba(), opaque(0x33F2EB));
+    EXPECT_EQ(SoftColors::menuBarColor(Accent::coral, false).rgba(), opaque(0xEE8A74));
     setAccentSoftCoral(saved);
 }
 
 TEST(SoftTypeface, WeightsAndRoleFamilies)
 {
     LastingAppScope scope;
-    using W = BexoSoft::Weight;
+    using W = DesignTokens::Weight;
     const std::pair<W, QFont::Weight> weights[] = {
         { W::light, QFont::Light },
         { W::regular, QFont::Normal },
@@ -150,10 +150,10 @@ TEST(SoftTypeface, WeightsAndRoleFamilies)
     };
     for (auto [weight, qt] : weights) EXPECT_EQ(SoftTypeface::weight(weight), qt) << int(weight);
 
-    const QFont title = SoftTypeface::font(BexoSoft::Fonts::title);
+    const QFont title = SoftTypeface::font(DesignTokens::Fonts::title);
     EXPECT_EQ(title.family(), "Bricolage Grotesque");
     EXPECT_EQ(title.weight(), QFont::ExtraBold);
-    const QFont label = SoftTypeface::font(BexoSoft::Fonts::label(12));
+    const QFont label = SoftTypeface::font(DesignTokens::Fonts::label(12));
     EXPECT_EQ(QFontInfo(label).family(), "Inter");
     EXPECT_EQ(label.weight(), QFont::DemiBold);
 }

@@ -44,12 +44,12 @@ TEST(SoftShapeTest, ContinuousCornersEaseInFurtherThanACircularArc)
 TEST(SoftShapeTest, ClockFontsKeepTheDisplayFaceAndEqualDigitCells)
 {
     test::KitApp app;
-    const QFont display = displayMonoFont(40, BexoSoft::Weight::heavy);
+    const QFont display = displayMonoFont(40, DesignTokens::Weight::heavy);
     EXPECT_EQ(QFontInfo(display).family(), "Bricolage Grotesque");
     EXPECT_EQ(display.pixelSize(), 40);
     EXPECT_DOUBLE_EQ(MonoDigits::width("11:11", display), MonoDigits::width("00:00", display));
     EXPECT_DOUBLE_EQ(MonoDigits::width("1", display), MonoDigits::width("8", display));
-    const QFont system = roundedMonoFont(13, BexoSoft::Weight::semibold);
+    const QFont system = roundedMonoFont(13, DesignTokens::Weight::semibold);
     EXPECT_EQ(system.pixelSize(), 13);
     EXPECT_EQ(system.weight(), QFont::DemiBold);
 }
@@ -61,9 +61,9 @@ TEST(SoftShapeTest, IconsAreFoundByNameTintedAndCutOutWhereTheyAreWhite)
         EXPECT_TRUE(SoftIcons::has(name)) << name;
     for (const char* name : { "no.such.symbol", "../fonts/Inter-OFL", "", "Chevron.Right" })
         EXPECT_FALSE(SoftIcons::has(name)) << name;
-    EXPECT_TRUE(SoftIcons::image("no.such.symbol", 12, BexoSoft::Weight::bold, Qt::red).isNull());
+    EXPECT_TRUE(SoftIcons::image("no.such.symbol", 12, DesignTokens::Weight::bold, Qt::red).isNull());
 
-    const QImage dot = SoftIcons::image("questionmark.circle.fill", 20, BexoSoft::Weight::regular, QColor(255, 0, 0));
+    const QImage dot = SoftIcons::image("questionmark.circle.fill", 20, DesignTokens::Weight::regular, QColor(255, 0, 0));
     ASSERT_FALSE(dot.isNull());
     EXPECT_EQ(dot.width(), int(SoftIcons::side(20)));
     // The ring of the circle is the colour; the question mark inside is open.

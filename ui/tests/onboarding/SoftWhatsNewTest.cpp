@@ -8,7 +8,7 @@
 #include <QTest>
 
 #include "core/text/TextLookup.h"
-#include "ui/cards/BexoStillView.h"
+#include "ui/cards/MascotStillView.h"
 #include "ui/onboarding/OnboardingParts.h"
 #include "ui/onboarding/SoftWhatsNew.h"
 #include "ui/popover/ChromeMenuView.h"

@@ -11,7 +11,7 @@
 
 #include "QtTestApplication.h"
 #include "app/pill/SoftPillState.h"
-#include "core/design/BexoSoft.h"
+#include "core/design/DesignTokens.h"
 #include "core/duration/DurationFormat.h"
 #include "core/text/TextLookup.h"
 #include "model/ModelActionRig.h"
@@ -131,8 +131,8 @@ TEST_F(SoftPillViewTest, TheRingingCapsuleIsCoralWithDarkTextInBothAppearances)
     const auto at = layout();
     // Between the texts and the button: the capsule itself.
     const QPoint capsule(int(at.ringingButton->left()) - 3, 20);
-    EXPECT_EQ(pixel(Appearance::light, capsule), SoftColors::fromHex(BexoSoft::Swatches::coral.light));
-    EXPECT_EQ(pixel(Appearance::dark, capsule), SoftColors::fromHex(BexoSoft::Swatches::coral.dark));
+    EXPECT_EQ(pixel(Appearance::light, capsule), SoftColors::fromHex(DesignTokens::Swatches::coral.light));
+    EXPECT_EQ(pixel(Appearance::dark, capsule), SoftColors::fromHex(DesignTokens::Swatches::coral.dark));
     // The button's face is the dark ink in both.
     const QPoint face(int(at.ringingButton->left()) + 4, 20);
     EXPECT_EQ(pixel(Appearance::light, face), SoftColors::fromHex(0x2B2320));

@@ -14,7 +14,7 @@
 #include "app/model/TimerModel.h"
 #include "app/reminders/BreakScreenController.h"
 #include "app/reminders/ScheduledReminders.h"
-#include "app/settings/BexoSettings.h"
+#include "app/settings/StoredSettings.h"
 #include "app/shell/AppDelegate.h"
 #include "platform/linux/QtScheduler.h"
 #include "support/XvfbDisplay.h"

@@ -3,7 +3,7 @@
 #include <QScrollArea>
 #include <QTest>
 
-#include "app/updates/BexoUpdater.h"
+#include "app/updates/AppUpdater.h"
 #include "platform/memory/MemorySoftwareUpdater.h"
 #include "settings/ReminderPageRig.h"
 #include "support/SpokenValue.h"
@@ -25,7 +25,7 @@ struct AboutRig {
     // An app that updates itself; the Linux packages leave this off.
     Json information = Json { { "BexoUpdatesEnabled", true } };
     MemorySoftwareUpdater* controller = nullptr;
-    std::shared_ptr<BexoUpdater> updater = BexoUpdater::make(
+    std::shared_ptr<AppUpdater> updater = AppUpdater::make(
         [this](bool) {
             auto made = std::make_unique<MemorySoftwareUpdater>();
             controller = made.get();

@@ -132,7 +132,7 @@ TEST(MainSettingsPage, PickersAndChipsWriteTheirKeys)
     SettingsRig rig;
     pickerOf(rig.main(), t("Icon"))->pick(1);
     EXPECT_EQ(rig.shot.suite->text("vesk.menuBar.display"), "timer");
-    pickerOf(rig.main(), QString::fromStdString(DoneSounds::menuTitle(BexoDoneSound::pulse)))->pick(2);
+    pickerOf(rig.main(), QString::fromStdString(DoneSounds::menuTitle(FinishSound::pulse)))->pick(2);
     EXPECT_EQ(rig.shot.suite->text("vesk.doneSound"), "ring");
 
     struct Chip {
@@ -162,9 +162,9 @@ TEST(MainSettingsPage, EveryAlarmSoundReadsWholeInItsQuarterOfThePickerInBothLan
         SettingsRig rig;
         rig.view->show();
         SoftSegmented* picker
-            = pickerOf(rig.main(), QString::fromStdString(DoneSounds::menuTitle(BexoDoneSound::pulse)));
+            = pickerOf(rig.main(), QString::fromStdString(DoneSounds::menuTitle(FinishSound::pulse)));
         ASSERT_TRUE(picker);
-        const QFont font = SoftTypeface::font(BexoSoft::Fonts::label(12));
+        const QFont font = SoftTypeface::font(DesignTokens::Fonts::label(12));
         for (std::size_t i = 0; i < picker->count(); ++i)
             EXPECT_LE(SoftText::idealWidth(picker->title(i), font), picker->segmentRect(i).width() - 12)
                 << picker->title(i).toStdString();

@@ -8,7 +8,7 @@
 
 #include "app/reminders/ScheduledReminders.h"
 #include "app/services/memory/MemoryAnnouncer.h"
-#include "app/settings/BexoSettings.h"
+#include "app/settings/StoredSettings.h"
 #include "model/ModelTestRig.h"
 #include "reminders/RecordingBreakScreenPanels.h"
 
@@ -31,7 +31,7 @@ struct ReminderPageRig {
 
     explicit ReminderPageRig(std::function<void(Preferences&)> seed = {})
     {
-        BexoSettings::registerDefaults(*rig.prefs);
+        StoredSettings::registerDefaults(*rig.prefs);
         if (seed) seed(*rig.prefs);
         TimerModel::Dependencies d = rig.dependencies(false);
         d.makeReminders = [this](NotificationService& notifications, Preferences& defaults) {

@@ -341,7 +341,7 @@ TEST(SettingsRowBuilder, CardRowsAndPickersWriteTheirKeys)
     BuilderRig rig;
     QWidget* accent = rig.row(SettingsRowID::accent);
     ASSERT_TRUE(accent);
-    auto* violet = findNamed<QAbstractButton>(accent, QString::fromStdString(accentTitle(BexoAccent::violet)));
+    auto* violet = findNamed<QAbstractButton>(accent, QString::fromStdString(accentTitle(Accent::violet)));
     ASSERT_TRUE(violet);
     violet->click();
     EXPECT_EQ(rig.shot.suite->text("vesk.accent"), std::optional<std::string>("violet"));
@@ -435,13 +435,13 @@ TEST(SettingsRowBuilder, PomodoroTileWellsStepAndTheRowsUnderThem)
     EXPECT_TRUE(rig.shot.suite->boolean("vesk.pomodoro.autoStart", false));
     rig.shot.model->showBexo = false;
     QWidget* quiet = rig.builder->settingsPomodoroTile({ SettingsRowID::rounds }, &rig.host);
-    auto* talks = quiet->findChild<BexoTalksRow*>();
+    auto* talks = quiet->findChild<MascotTalksRow*>();
     ASSERT_TRUE(talks);
     EXPECT_FALSE(talks->button()->isEnabled());
     // Only the two break lengths: the wells, nothing under them.
     QWidget* breaks
         = rig.builder->settingsPomodoroTile({ SettingsRowID::breakLength, SettingsRowID::longLength }, &rig.host);
     EXPECT_EQ(breaks->findChildren<PhaseWellView*>().size(), 4);
-    EXPECT_FALSE(breaks->findChild<BexoTalksRow*>());
+    EXPECT_FALSE(breaks->findChild<MascotTalksRow*>());
     EXPECT_FALSE(breaks->findChild<PomodoroAutoStartRow*>());
 }

@@ -168,7 +168,7 @@ TEST(SyncSettingsPage, ItsNoteNamesWhatTravelsInBothLanguages)
         EXPECT_EQ(page.footerLine()->text().toStdString(), each.note);
         // Each choice reads whole in its third of the picker.
         const SoftSegmented* picker = page.picker();
-        const QFont font = SoftTypeface::font(BexoSoft::Fonts::label(12));
+        const QFont font = SoftTypeface::font(DesignTokens::Fonts::label(12));
         for (std::size_t i = 0; i < 3; ++i)
             EXPECT_LE(SoftText::idealWidth(picker->title(i), font), picker->width() / 3.0 - 12)
                 << picker->title(i).toStdString();

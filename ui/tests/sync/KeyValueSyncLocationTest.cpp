@@ -11,10 +11,10 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/services/BexoSyncLink.h"
+#include "app/services/SyncLink.h"
 #include "core/foundation/Clock.h"
 #include "core/presets/PresetStore.h"
-#include "core/sync/BexoSyncKey.h"
+#include "core/sync/SyncKey.h"
 #include "core/sync/KeyValueSyncStore.h"
 #include "core/sync/LocationKeyValueBackend.h"
 #include "platform/FolderSyncLocation.h"
@@ -74,16 +74,16 @@ struct LinkedDevice : Device {
     SystemClock clock;
     InMemoryPreferences preferences;
     PresetStore presets { preferences };
-    std::unique_ptr<BexoSyncLink> link;
+    std::unique_ptr<SyncLink> link;
     int workMinutes = 25;
 
     LinkedDevice(std::shared_ptr<SyncLocation> location, std::shared_ptr<Scheduler> scheduler, std::string id)
         : Device(std::move(location), scheduler)
     {
-        link = BexoSyncLink::make(
+        link = SyncLink::make(
             store, std::move(id), presets, [] { return nullptr; }, clock, scheduler);
-        link->desk = [this] { return BexoSyncedDesk({}, std::nullopt, workMinutes, 5, 15, 4, false, "mac"); };
-        link->applyDesk = [this](const BexoSyncedDesk& desk) { workMinutes = desk.workMinutes; };
+        link->desk = [this] { return SyncedDesk({}, std::nullopt, workMinutes, 5, 15, 4, false, "mac"); };
+        link->applyDesk = [this](const SyncedDesk& desk) { workMinutes = desk.workMinutes; };
         link->start();
     }
 };
@@ -170,17 +170,17 @@ TEST(KeyValueSyncLocation, OversizedFilesAndOtherNamesReadAsAbsent)
     TempFolder folder;
     const fs::path settings = folder.path / "Settings";
     fs::create_directories(settings);
-    const std::string key(BexoSyncKey::presets);
+    const std::string key(SyncKey::presets);
     std::ofstream(settings / key) << std::string(2 * 1024 * 1024, ' ');
     std::ofstream(settings / (key + ".sync-conflict-20261231-1")) << "{}";
-    std::ofstream(settings / std::string(BexoSyncKey::desk)) << "{\"partial";
+    std::ofstream(settings / std::string(SyncKey::desk)) << "{\"partial";
     Device device(std::make_shared<FolderSyncLocation>(settings), std::make_shared<QtScheduler>());
     ASSERT_TRUE(loop.until([&] { return !device.calls.empty(); }, 20));
     EXPECT_EQ(device.calls, std::vector<bool> { true });
     EXPECT_EQ(device.store->data(key), std::nullopt);
     EXPECT_EQ(device.store->data(key + ".sync-conflict-20261231-1"), std::nullopt);
     // A partial file is there as bytes; the link's decoder refuses it.
-    EXPECT_EQ(device.store->data(std::string(BexoSyncKey::desk)), "{\"partial");
+    EXPECT_EQ(device.store->data(std::string(SyncKey::desk)), "{\"partial");
 }
 
 TEST(KeyValueSyncLocation, AnotherWritersChangeReachesTheHandlersWithoutAPoke)
@@ -191,16 +191,16 @@ TEST(KeyValueSyncLocation, AnotherWritersChangeReachesTheHandlersWithoutAPoke)
     Device device(std::make_shared<FolderSyncLocation>(folder.path / "Settings"), scheduler);
     ASSERT_TRUE(loop.until([&] { return device.calls.size() == 1; }, 20));
     // Our own write is not reported back.
-    device.store->set(std::string("mine"), std::string(BexoSyncKey::desk));
+    device.store->set(std::string("mine"), std::string(SyncKey::desk));
     loop.until([] { return false; }, 1.0);
     EXPECT_EQ(device.calls.size(), 1u);
 
     FolderSyncLocation other(folder.path / "Settings");
-    ASSERT_TRUE(succeeded(other.write(std::string(BexoSyncKey::presets), "theirs", SyncPrecondition::absent())));
+    ASSERT_TRUE(succeeded(other.write(std::string(SyncKey::presets), "theirs", SyncPrecondition::absent())));
     // The watch tells at once; the bound is for a loaded machine.
     EXPECT_TRUE(loop.until([&] { return device.calls.size() == 2; }, 20));
     EXPECT_EQ(device.calls.back(), false);
-    EXPECT_EQ(device.store->data(std::string(BexoSyncKey::presets)), "theirs");
+    EXPECT_EQ(device.store->data(std::string(SyncKey::presets)), "theirs");
 }
 
 TEST(KeyValueSyncLocation, ALocationThatAppearsLaterIsOneFirstFullLoad)
@@ -214,7 +214,7 @@ TEST(KeyValueSyncLocation, ALocationThatAppearsLaterIsOneFirstFullLoad)
     loop.until([] { return false; }, 0.3);
     EXPECT_TRUE(device.calls.empty());
     EXPECT_FALSE(device.backend->hasAccount());
-    device.store->set(std::string("dropped"), std::string(BexoSyncKey::desk));
+    device.store->set(std::string("dropped"), std::string(SyncKey::desk));
 
     fs::remove(root);
     fs::create_directories(root);
@@ -223,7 +223,7 @@ TEST(KeyValueSyncLocation, ALocationThatAppearsLaterIsOneFirstFullLoad)
     device.backend->poke();
     loop.until([] { return false; }, 0.3);
     EXPECT_EQ(device.calls, std::vector<bool> { true });
-    EXPECT_FALSE(fs::exists(root / "Settings" / std::string(BexoSyncKey::desk)));
+    EXPECT_FALSE(fs::exists(root / "Settings" / std::string(SyncKey::desk)));
 }
 
 TEST(KeyValueSyncLocation, AFolderGoneKeepsTheCopyAndOneBackGetsWhatItLacks)
@@ -233,7 +233,7 @@ TEST(KeyValueSyncLocation, AFolderGoneKeepsTheCopyAndOneBackGetsWhatItLacks)
     const fs::path settings = folder.path / "Settings";
     Device device(std::make_shared<FolderSyncLocation>(settings), std::make_shared<QtScheduler>());
     ASSERT_TRUE(loop.until([&] { return device.backend->hasAccount(); }, 20));
-    const std::string key(BexoSyncKey::desk);
+    const std::string key(SyncKey::desk);
     device.store->set(std::string("mine"), key);
     ASSERT_TRUE(loop.until([&] { return fs::exists(settings / key); }, 20));
 

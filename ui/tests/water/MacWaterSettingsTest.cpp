@@ -15,9 +15,9 @@ using bexo::testing::ReminderPageRig;
 
 namespace {
 
-BexoDrink drink(int ml, std::string name)
+Drink drink(int ml, std::string name)
 {
-    return BexoDrink { Uuid::random(), std::move(name), ml };
+    return Drink { Uuid::random(), std::move(name), ml };
 }
 
 } // namespace
@@ -55,8 +55,8 @@ TEST(MacWaterSettings, ThreeDrinksHideTheAddButtonAndTheChosenOneFallsBackToTheG
     EXPECT_EQ(rig.model->water().log->ownDrinks()[0].milliliters, 750);
     ASSERT_TRUE(view.picker());
 
-    const BexoDrink first = rig.model->water().log->ownDrinks()[0];
-    const BexoDrink second = drink(500, "Flask"), third = drink(330, "Can");
+    const Drink first = rig.model->water().log->ownDrinks()[0];
+    const Drink second = drink(500, "Flask"), third = drink(330, "Can");
     rig.model->water().setDrinks({ first, second, third });
     rig.model->water().setDefaultDrink(second.id);
     ReminderPageRig::settle();

@@ -78,9 +78,9 @@ TEST_F(WaterRowViewTest, TheOneClickButtonLogsTheDefaultDrinkAndTheRowFollows)
 
 TEST_F(WaterRowViewTest, TheMenuHoldsASubmenuPerDrinkAndEachEntryLogs)
 {
-    BexoWaterLog log = BexoWaterLog::fresh("1970-01-01");
+    WaterLog log = WaterLog::fresh("1970-01-01");
     log.volumeUnit = "ml";
-    log.drinks = std::vector<BexoDrink> { { Uuid::random(), "Flask", 750 } };
+    log.drinks = std::vector<Drink> { { Uuid::random(), "Flask", 750 } };
     std::vector<int> logged;
     std::unique_ptr<QMenu> menu(
         DrinkMenu::make(drinkItems(log, "en_GB", TextLanguage::english, [&](int ml) { logged.push_back(ml); })));
@@ -106,11 +106,11 @@ TEST_F(WaterRowViewTest, TheMenuHoldsASubmenuPerDrinkAndEachEntryLogs)
 // The menu and its submenus wear the kit's card, not the desktop's plain menu.
 TEST_F(WaterRowViewTest, TheMenuWearsTheKitsLook)
 {
-    BexoWaterLog log = BexoWaterLog::fresh("1970-01-01");
+    WaterLog log = WaterLog::fresh("1970-01-01");
     std::unique_ptr<QMenu> menu(DrinkMenu::make(drinkItems(log, "en_GB", TextLanguage::english, [](int) {})));
     for (QMenu* m : { menu.get(), menu->actions().at(0)->menu() }) {
         ASSERT_TRUE(m);
-        const QString paper = SoftColors::color(BexoSoft::Swatches::paperCard, SoftColors::systemAppearance()).name(QColor::HexArgb);
+        const QString paper = SoftColors::color(DesignTokens::Swatches::paperCard, SoftColors::systemAppearance()).name(QColor::HexArgb);
         EXPECT_TRUE(m->styleSheet().contains(paper)) << m->styleSheet().toStdString();
         EXPECT_TRUE(m->styleSheet().contains("border-radius"));
         // See-through with a compositor, cut to its card without one.

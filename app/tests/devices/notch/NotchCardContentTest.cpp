@@ -53,7 +53,7 @@ namespace {
 struct CardContentTest : ::testing::Test {
     NotchRig n;
     std::vector<PomodoroPhase> asked;
-    std::optional<BexoRemark> line;
+    std::optional<MascotRemark> line;
     double measured = 180;
     int measures = 0;
     NotchCardContent content { *n.notch,
@@ -112,7 +112,7 @@ TEST_F(CardContentTest, EachRingingTimerIsAskedForALineOnceUntilTheCardCloses)
     const auto s = n.finishing();
     // The mascot silent: no line, and the timer is not asked again.
     EXPECT_TRUE(content.doneRemarks().empty());
-    line = BexoRemark { "Nice work.", "bexo-happy" };
+    line = MascotRemark { "Nice work.", "bexo-happy" };
     EXPECT_TRUE(content.doneRemarks().empty());
     EXPECT_EQ(asked.size(), 1u);
     content.forgetRemarks();

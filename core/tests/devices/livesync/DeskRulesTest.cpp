@@ -36,7 +36,7 @@ LiveDeskTimer endingIn(LiveDeskTimer r, double seconds)
 TEST(DeskRow, AFinishedPomodoroRowStillReachesTheTimer)
 {
     TestClock clock(kNow);
-    BexoTimer timer(*Uuid::fromText(kTimerID), 1500);
+    Timer timer(*Uuid::fromText(kTimerID), 1500);
     LiveDeskState desk(3, "D", { row("A", "timer", "running"), endingIn(row(kTimerID, "pomodoro", "finished"), -5) });
     const auto snapshot = DeskRow::snapshot(desk.timers[1], timer, clock);
     EXPECT_EQ(snapshot.phase, TimerPhase::finished);
@@ -49,7 +49,7 @@ TEST(DeskRow, AFinishedPomodoroRowStillReachesTheTimer)
 TEST(DeskRow, TheLocalEndStaysWithinTwoSecondsForTheSameRunAndPhase)
 {
     TestClock clock(kNow);
-    BexoTimer timer(*Uuid::fromText(kTimerID), 1500);
+    Timer timer(*Uuid::fromText(kTimerID), 1500);
     timer.start(clock);
     ASSERT_EQ(timer.endsAt(), kNow + 1500);
     std::string lowerID = kTimerID;
@@ -78,7 +78,7 @@ TEST(DeskRow, TheLocalEndStaysWithinTwoSecondsForTheSameRunAndPhase)
 TEST(DeskRow, SnapshotClampsRoundsRoundPresetAndRemainder)
 {
     TestClock clock(kNow);
-    BexoTimer timer(Uuid::random(), 60);
+    Timer timer(Uuid::random(), 60);
     LiveDeskTimer r = row("not-a-uuid", "pomodoro", "paused");
     r.rounds = 12;
     r.round = 0;
@@ -106,7 +106,7 @@ TEST(DeskRow, SnapshotClampsRoundsRoundPresetAndRemainder)
 TEST(DeskList, AddsUpdatesAndRemovesPlainRows)
 {
     TestClock clock(kNow);
-    BexoStack stack;
+    TimerStack stack;
     std::set<std::string> adopted;
     const std::string a = "AAAAAAAA-0000-0000-0000-000000000001";
     const std::string b = "BBBBBBBB-0000-0000-0000-000000000002";
@@ -143,7 +143,7 @@ TEST(DeskList, ALocallyRunningTimerIsNotChangedByAReadyRow)
 {
     TestClock clock(kNow);
     const Uuid id = *Uuid::fromText(kTimerID);
-    BexoStack stack({ BexoStackTimer(id, "Mine", 300, TimerPhase::running, kNow + 300) }, id);
+    TimerStack stack({ StackTimer(id, "Mine", 300, TimerPhase::running, kNow + 300) }, id);
     std::set<std::string> adopted;
     DeskList::apply(LiveDeskState(1, "D", { row(kTimerID, "timer", "ready") }), stack, clock, adopted);
     EXPECT_EQ(stack.timers[0].phase, TimerPhase::running);
@@ -154,7 +154,7 @@ TEST(DeskList, ALocallyRunningTimerIsNotChangedByAReadyRow)
     EXPECT_EQ(stack.timers[0].armed, 1500);
 
     // A lower-case identifier that leaves removes nothing.
-    BexoStack other({ BexoStackTimer(id, "Mine", 300, TimerPhase::running, kNow + 300) }, id);
+    TimerStack other({ StackTimer(id, "Mine", 300, TimerPhase::running, kNow + 300) }, id);
     std::set<std::string> lower { "abcdef11-2222-3333-4444-555555555555" };
     DeskList::apply(LiveDeskState(3, "D", {}), other, clock, lower);
     EXPECT_EQ(other.timers.size(), 1u);

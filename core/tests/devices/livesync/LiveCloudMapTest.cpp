@@ -10,9 +10,9 @@ using namespace bexo::fixtures;
 
 namespace {
 
-BexoSessionSnapshot session(TimerPhase phase, bool active, bool clears = false)
+SessionSnapshot session(TimerPhase phase, bool active, bool clears = false)
 {
-    BexoSessionSnapshot s;
+    SessionSnapshot s;
     s.phase = phase;
     s.presetSeconds = 1500;
     s.pomodoroActive = active;
@@ -23,9 +23,9 @@ BexoSessionSnapshot session(TimerPhase phase, bool active, bool clears = false)
     return s;
 }
 
-BexoSyncedTimer stackRow(std::string name, TimerPhase phase, bool removed = false)
+SyncedTimer stackRow(std::string name, TimerPhase phase, bool removed = false)
 {
-    BexoSyncedTimer timer;
+    SyncedTimer timer;
     timer.id = Uuid::random();
     timer.name = std::move(name);
     timer.duration = 300;
@@ -55,7 +55,7 @@ TEST(LiveCloudMap, SessionStatesTable)
 {
     struct Case {
         const char* what;
-        BexoSessionSnapshot s;
+        SessionSnapshot s;
         TimerRunKind kind;
         TimerRunState state;
     };
@@ -76,20 +76,20 @@ TEST(LiveCloudMap, SessionStatesTable)
         EXPECT_EQ(run->state, c.state);
         EXPECT_EQ(run->pausedRemaining.has_value(), c.state == TimerRunState::paused);
     }
-    BexoSessionSnapshot noRun = session(TimerPhase::running, true);
+    SessionSnapshot noRun = session(TimerPhase::running, true);
     noRun.runID.reset();
     EXPECT_FALSE(LiveCloudMap::run(noRun, std::nullopt, "MAC", T));
 }
 
 TEST(LiveCloudMap, SessionFieldsEndsAndDeskPhases)
 {
-    BexoSessionSnapshot s = session(TimerPhase::running, true);
+    SessionSnapshot s = session(TimerPhase::running, true);
     s.pomodoroPhase = PomodoroPhase::shortBreak;
     s.presetSeconds = 120;
     s.endsAt = T + 120;
     s.updatedAt.reset();
     s.pomodoroRound = 2;
-    BexoSyncedDesk desk;
+    SyncedDesk desk;
     desk.workMinutes = 25;
     desk.breakMinutes = 5;
     desk.longBreakMinutes = 15;
@@ -110,7 +110,7 @@ TEST(LiveCloudMap, SessionFieldsEndsAndDeskPhases)
     EXPECT_EQ(withLengths.rounds, 4);
     EXPECT_EQ(withLengths.phases[1], TimerRunPhase("shortBreak", 300));
 
-    BexoSessionSnapshot plain = session(TimerPhase::running, false);
+    SessionSnapshot plain = session(TimerPhase::running, false);
     plain.intention = "Tea";
     const auto single = *LiveCloudMap::run(plain, desk, "MAC", T);
     EXPECT_EQ(single.phases, (std::vector<TimerRunPhase> { { "work", 1500 } }));
@@ -119,7 +119,7 @@ TEST(LiveCloudMap, SessionFieldsEndsAndDeskPhases)
 
 TEST(LiveCloudMap, StackRowsToRuns)
 {
-    BexoStackSync one;
+    StackSync one;
     one.timers = { stackRow("", TimerPhase::running) };
     const auto single = LiveCloudMap::runs(one, "MAC");
     ASSERT_EQ(single.size(), 1u);
@@ -127,12 +127,12 @@ TEST(LiveCloudMap, StackRowsToRuns)
     EXPECT_EQ(single[0].label, "Timer");
     EXPECT_EQ(single[0].phaseEnd, T + 300);
 
-    BexoStackSync queued;
+    StackSync queued;
     queued.timers = { stackRow("Next", TimerPhase::next), stackRow("Now", TimerPhase::running) };
     EXPECT_EQ(LiveCloudMap::runs(queued, "MAC").size(), 1u);
     EXPECT_EQ(LiveCloudMap::runs(queued, "MAC")[0].kind, TimerRunKind::single);
 
-    BexoStackSync two;
+    StackSync two;
     two.timers = { stackRow("A", TimerPhase::running), stackRow("B", TimerPhase::paused, true) };
     const auto runs = LiveCloudMap::runs(two, "MAC");
     ASSERT_EQ(runs.size(), 2u);

@@ -42,16 +42,16 @@ TEST(PhoneEffects, PulsesAreNumberedFromZeroWithTheirSounds)
     const std::vector<ScheduledPhaseEnd> three(schedule.begin(), schedule.begin() + 3);
     const auto pulses = PhoneEffects::pulses(three);
     ASSERT_EQ(pulses.size(), 3u);
-    EXPECT_EQ(pulses[0], PhonePulse("bexo.phase.pulse.0", T + 1500, BexoRingSound::pulseToBreak, false));
-    EXPECT_EQ(pulses[1], PhonePulse("bexo.phase.pulse.1", T + 1800, BexoRingSound::pulseToFocus, true));
-    EXPECT_EQ(pulses[2], PhonePulse("bexo.phase.pulse.2", T + 3300, BexoRingSound::pulseToBreak, true));
-    EXPECT_EQ(PhoneEffects::pulses(schedule).back().sound, BexoRingSound::pulseToBreak); // the long break
+    EXPECT_EQ(pulses[0], PhonePulse("bexo.phase.pulse.0", T + 1500, RingSound::pulseToBreak, false));
+    EXPECT_EQ(pulses[1], PhonePulse("bexo.phase.pulse.1", T + 1800, RingSound::pulseToFocus, true));
+    EXPECT_EQ(pulses[2], PhonePulse("bexo.phase.pulse.2", T + 3300, RingSound::pulseToBreak, true));
+    EXPECT_EQ(PhoneEffects::pulses(schedule).back().sound, RingSound::pulseToBreak); // the long break
     EXPECT_TRUE(PhoneEffects::pulses({}).empty());
 }
 
 TEST(PhoneEffects, OnlyAnAlarmThePhoneRingsForGoesToTheAlarmService)
 {
-    EXPECT_TRUE(PhoneEffects::schedulesAlarmKit(BexoRingSound::alarm, true));
-    EXPECT_FALSE(PhoneEffects::schedulesAlarmKit(BexoRingSound::alarm, false));
-    EXPECT_FALSE(PhoneEffects::schedulesAlarmKit(BexoRingSound::pulseToFocus, true));
+    EXPECT_TRUE(PhoneEffects::schedulesAlarmKit(RingSound::alarm, true));
+    EXPECT_FALSE(PhoneEffects::schedulesAlarmKit(RingSound::alarm, false));
+    EXPECT_FALSE(PhoneEffects::schedulesAlarmKit(RingSound::pulseToFocus, true));
 }

@@ -105,15 +105,15 @@ TEST(RunEngine, SoundsRingAtNominalEndsToTheInstant)
         const char* what;
         RunPlan plan;
         double at;
-        std::vector<BexoRingSound> sounds;
+        std::vector<RingSound> sounds;
     };
     const Case cases[] = {
-        { "first work end", pomodoroPlan(), 1500, { BexoRingSound::pulseToBreak } },
-        { "short break end", pomodoroPlan(), 1800, { BexoRingSound::pulseToFocus } },
+        { "first work end", pomodoroPlan(), 1500, { RingSound::pulseToBreak } },
+        { "short break end", pomodoroPlan(), 1800, { RingSound::pulseToFocus } },
         { "a second later", pomodoroPlan(), 1801, {} },
-        { "last work end", pomodoroPlan(), 6900, { BexoRingSound::pulseToBreak } },
-        { "long break end", pomodoroPlan(), 7800, { BexoRingSound::pulseToBreak } },
-        { "single timer end", singlePlan(), 300, { BexoRingSound::alarm } },
+        { "last work end", pomodoroPlan(), 6900, { RingSound::pulseToBreak } },
+        { "long break end", pomodoroPlan(), 7800, { RingSound::pulseToBreak } },
+        { "single timer end", singlePlan(), 300, { RingSound::alarm } },
         { "before any end", singlePlan(), 299, {} },
     };
     for (const auto& c : cases) {

@@ -183,7 +183,7 @@ TEST_F(JournalNotchPanelTest, ShowsThePendingReflectionOnlyWhileTheModelAsksAndK
     EXPECT_EQ(window->size(), panel.card()->sizeHint());
 
     panel.card()->field()->setText("Wrote the intro");
-    model->accent = BexoAccent::cyan;
+    model->accent = Accent::cyan;
     panel.refresh();
     EXPECT_EQ(panel.window(), window); // reused
     EXPECT_EQ(panel.card()->typedText(), "Wrote the intro");
