@@ -99,7 +99,7 @@ public:
     bool isWantsListen = false;
     bool missedCatch = false;
 
-    // Set by the menu-bar controller: brings the popover back.
+    // Set by the tray controller: brings the popover back.
     std::function<void()> reopenIfHidden;
 
     // ---- The field (FieldDictation) ---------------------------------------

@@ -37,7 +37,7 @@ AppSettings::AppSettings(Signal<>& willChange)
     , floatingPill(willChange)
     , pillOnNotchMac(willChange)
     , accent(willChange, Accent::coral)
-    , menuBarDisplay(willChange, MenuBarDisplay::icon)
+    , trayDisplay(willChange, TrayDisplay::icon)
     , runningTimerPlace(willChange, RunningTimerPlace::liveActivity)
     , keepAwakeOption1Minutes(willChange)
     , keepAwakeOption2Minutes(willChange)
@@ -65,7 +65,7 @@ void AppSettings::read(const Preferences& d, bool hasNotchedBuiltIn)
     pillOnNotchMac.load(d.boolean(K::pillOnNotchMac, false));
     // The stored accent is for the views; the model starts with coral.
     accent.load(Accent::coral);
-    menuBarDisplay.load(StoredSettings::menuBarDisplay(d));
+    trayDisplay.load(StoredSettings::trayDisplay(d));
     runningTimerPlace.load(StoredSettings::runningTimerPlace(d, hasNotchedBuiltIn));
     keepAwakeOption1Minutes.load(StoredSettings::keepAwakeOption1Minutes(d));
     keepAwakeOption2Minutes.load(StoredSettings::keepAwakeOption2Minutes(d));
@@ -111,7 +111,7 @@ void AppSettings::storeIn(Preferences& d, std::function<void(bool on)> bannersSw
     storeBool(floatingPill, K::pillOn);
     storeBool(pillOnNotchMac, K::pillOnNotchMac);
     storeText(accent, K::accent);
-    storeText(menuBarDisplay, K::menuBarDisplay);
+    storeText(trayDisplay, K::trayDisplay);
     storeText(runningTimerPlace, K::runningTimerPlace);
 
     // Every keep-awake length is kept within 5 to 720 minutes.

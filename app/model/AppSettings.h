@@ -39,7 +39,7 @@ public:
     ModelField<bool> floatingPill;
     ModelField<bool> pillOnNotchMac;
     ModelField<Accent> accent;
-    ModelField<MenuBarDisplay> menuBarDisplay;
+    ModelField<TrayDisplay> trayDisplay;
     ModelField<RunningTimerPlace> runningTimerPlace;
     // The two timed keep-awake lengths, each kept within 5 to 720 minutes.
     ModelField<int> keepAwakeOption1Minutes;

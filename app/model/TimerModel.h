@@ -163,8 +163,8 @@ public:
     ModelField<bool> journalUsesNotch { objectWillChange };
     ModelField<std::optional<JournalAchievementID>> journalAchievement { objectWillChange };
     // Installed by the status-item controller: is the popover on screen?
-    std::function<bool()> journalChromeVisible;
-    bool journalOpenedChrome = false;
+    std::function<bool()> journalPopoverVisible;
+    bool journalOpenedPopover = false;
     bool journalEngaged = false;
     ScheduledWork journalClose;
 
@@ -273,7 +273,7 @@ public:
     // Pomodoro, else the focused live slot, else the first live one.
     Slot glanceLive() const;
     bool notchOnScreen() const;
-    bool menuBarShowsTime() const;
+    bool trayShowsTime() const;
 
     // A plain timer starts (or a paused Pomodoro continues); a name given
     // is trimmed and may become empty.

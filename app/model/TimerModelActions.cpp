@@ -81,9 +81,9 @@ bool TimerModel::notchOnScreen() const
     return deps_.notchActive && deps_.notchActive();
 }
 
-bool TimerModel::menuBarShowsTime() const
+bool TimerModel::trayShowsTime() const
 {
-    if (menuBarDisplay.get() != MenuBarDisplay::timer) return false;
+    if (trayDisplay.get() != TrayDisplay::timer) return false;
     const Slot top = focused();
     if (!top || !isLive(top->phase.get())) return false;
     if (notchOnScreen()) return false;

@@ -13,7 +13,7 @@ void TimerModel::presentJournalReflection(const JournalEntry& entry)
     journalReflection = entry;
     journalEngaged = false;
     journalUsesNotch = false;
-    journalOpenedChrome = false;
+    journalOpenedPopover = false;
     objectWillChange.emit();
 }
 

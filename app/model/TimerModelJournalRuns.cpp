@@ -100,8 +100,8 @@ void TimerModel::dismissJournalReflection(std::optional<std::string> saving)
     journalReflection = std::nullopt;
     journalUsesNotch = false;
     journalEngaged = false;
-    if (journalOpenedChrome) {
-        journalOpenedChrome = false;
+    if (journalOpenedPopover) {
+        journalOpenedPopover = false;
         appNotifications_->post(AppNotificationNames::closeJournal);
     }
     appNotifications_->post(AppNotificationNames::hideJournalNotch);

@@ -2,7 +2,7 @@
 
 namespace bexo {
 
-AutostartUndo::AutostartUndo(Scheduler& scheduler, ChromeMenuState& state, std::function<void()> closed)
+AutostartUndo::AutostartUndo(Scheduler& scheduler, PopoverState& state, std::function<void()> closed)
     : scheduler_(scheduler)
     , state_(state)
     , closed_(std::move(closed))

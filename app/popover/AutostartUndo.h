@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/model/TimerModel.h"
-#include "app/popover/ChromeMenuState.h"
+#include "app/popover/PopoverState.h"
 #include "platform/Scheduler.h"
 
 namespace bexo {
@@ -21,7 +21,7 @@ public:
     enum class Outcome { nothing, undoShown, dismiss };
 
     // `closed` runs when the window closes by itself.
-    AutostartUndo(Scheduler& scheduler, ChromeMenuState& state, std::function<void()> closed);
+    AutostartUndo(Scheduler& scheduler, PopoverState& state, std::function<void()> closed);
 
     // Timers were started from the field. Nothing unless autostart is on
     // and `ids` holds some; on a notched screen the popover closes instead.
@@ -34,7 +34,7 @@ public:
 
 private:
     Scheduler& scheduler_;
-    ChromeMenuState& state_;
+    PopoverState& state_;
     std::function<void()> closed_;
     ScheduledWork clear_;
 };

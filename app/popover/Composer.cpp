@@ -41,13 +41,13 @@ std::vector<MacControls::Slot> Composer::controlSlots(const TimerModel& model)
     return rows;
 }
 
-double Composer::timerSeconds(const ChromeMenuState& state, const TimerModel& model)
+double Composer::timerSeconds(const PopoverState& state, const TimerModel& model)
 {
     const Slot shown = plainIdle(model);
     return shown ? shown->armed.get() : state.queuedSeconds;
 }
 
-void Composer::setTimerSeconds(ChromeMenuState& state, TimerModel& model, double seconds)
+void Composer::setTimerSeconds(PopoverState& state, TimerModel& model, double seconds)
 {
     state.queuedSeconds = seconds;
     state.lengthFromPreset = false;
@@ -57,7 +57,7 @@ void Composer::setTimerSeconds(ChromeMenuState& state, TimerModel& model, double
     model.setLength(shown->id, seconds);
 }
 
-void Composer::typedLength(ChromeMenuState& state, double seconds)
+void Composer::typedLength(PopoverState& state, double seconds)
 {
     state.queuedSeconds = seconds;
     state.lengthFromPreset = false;
@@ -67,7 +67,7 @@ void Composer::typedLength(ChromeMenuState& state, double seconds)
     state.sentencePreview.reset();
 }
 
-std::optional<Accent> Composer::queuedAccent(const ChromeMenuState& state, const TimerModel& model)
+std::optional<Accent> Composer::queuedAccent(const PopoverState& state, const TimerModel& model)
 {
     if (!state.lengthFromPreset) return std::nullopt;
     const PresetStore& presets = model.presets();
@@ -76,7 +76,7 @@ std::optional<Accent> Composer::queuedAccent(const ChromeMenuState& state, const
     return std::nullopt;
 }
 
-Slot Composer::beginQueuedTimer(ChromeMenuState& state, TimerModel& model)
+Slot Composer::beginQueuedTimer(PopoverState& state, TimerModel& model)
 {
     const std::optional<Accent> accent = queuedAccent(state, model);
     // What was typed before is settled by the start.
@@ -107,7 +107,7 @@ Slot Composer::beginQueuedTimer(ChromeMenuState& state, TimerModel& model)
 }
 
 void Composer::takePreview(
-    ChromeMenuState& state, const TimerModel& model, bool listening, std::optional<SentencePreview> preview)
+    PopoverState& state, const TimerModel& model, bool listening, std::optional<SentencePreview> preview)
 {
     if (model.autostartTimers.get() && listening)
         state.sentencePreview.reset();
@@ -116,33 +116,33 @@ void Composer::takePreview(
 }
 
 std::vector<Uuid> Composer::startSentence(
-    ChromeMenuState& state, TimerModel& model, const std::vector<PlannedTimer>& timers)
+    PopoverState& state, TimerModel& model, const std::vector<PlannedTimer>& timers)
 {
     state.sentenceMiss = false;
     state.sentencePreview.reset();
     return bexo::startSentence(model, timers);
 }
 
-void Composer::noteMiss(ChromeMenuState& state, bool outOfRange)
+void Composer::noteMiss(PopoverState& state, bool outOfRange)
 {
     state.sentenceMiss = true;
     state.sentenceMissOutOfRange = outOfRange;
 }
 
-void Composer::fieldCleared(ChromeMenuState& state)
+void Composer::fieldCleared(PopoverState& state)
 {
     state.sentenceMiss = false;
     state.sentenceMissOutOfRange = false;
 }
 
-std::string Composer::missLine(const ChromeMenuState& state)
+std::string Composer::missLine(const PopoverState& state)
 {
     // The same words as `bexo start 13h` answers.
     if (state.sentenceMissOutOfRange) return TimerShortcut::rangeMessage();
     return homeText("Couldn't read that");
 }
 
-bool Composer::showsPreview(const ChromeMenuState& state)
+bool Composer::showsPreview(const PopoverState& state)
 {
     return state.sentencePreview && (state.sentencePreview->reading || !state.sentencePreview->timers.empty());
 }

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/model/TimerModel.h"
-#include "app/popover/ChromeMenuState.h"
+#include "app/popover/PopoverState.h"
 #include "core/devices/livesync/MacControls.h"
 #include "core/sentence/PlannedTimer.h"
 #include "core/sentence/SentencePreview.h"
@@ -26,38 +26,38 @@ struct Composer {
 
     // The dial's length: the shown idle timer's armed length, else the
     // queued one.
-    static double timerSeconds(const ChromeMenuState& state, const TimerModel& model);
+    static double timerSeconds(const PopoverState& state, const TimerModel& model);
     // The dial moved: the queued length, and the shown idle timer at once.
-    static void setTimerSeconds(ChromeMenuState& state, TimerModel& model, double seconds);
+    static void setTimerSeconds(PopoverState& state, TimerModel& model, double seconds);
     // The card's editor took a typed length; it ends "Couldn't read that"
     // and the preview.
-    static void typedLength(ChromeMenuState& state, double seconds);
+    static void typedLength(PopoverState& state, double seconds);
 
     // The accent of the chip the length came from; none once the length
     // changed any other way.
-    static std::optional<Accent> queuedAccent(const ChromeMenuState& state, const TimerModel& model);
+    static std::optional<Accent> queuedAccent(const PopoverState& state, const TimerModel& model);
     // Start: with nothing running, paused or finished, the idle timer the
     // composer shows starts with its length; otherwise a new timer of the
     // queued length. Returns the timer started (none if it vanished).
-    static TimerModel::Slot beginQueuedTimer(ChromeMenuState& state, TimerModel& model);
+    static TimerModel::Slot beginQueuedTimer(PopoverState& state, TimerModel& model);
 
     // The card's live reading of its sentence; none while dictation
     // listens with autostart on (the timers will start by themselves).
-    static void takePreview(ChromeMenuState& state, const TimerModel& model, bool listening,
+    static void takePreview(PopoverState& state, const TimerModel& model, bool listening,
         std::optional<SentencePreview> preview);
     // A sentence was read: its timers start. Returns their identifiers.
     static std::vector<Uuid> startSentence(
-        ChromeMenuState& state, TimerModel& model, const std::vector<PlannedTimer>& timers);
+        PopoverState& state, TimerModel& model, const std::vector<PlannedTimer>& timers);
     // The preview row shows while the preview reads or holds a timer.
-    static bool showsPreview(const ChromeMenuState& state);
+    static bool showsPreview(const PopoverState& state);
 
     // The field's reading failed; `outOfRange` when it read a length no
     // timer takes.
-    static void noteMiss(ChromeMenuState& state, bool outOfRange);
+    static void noteMiss(PopoverState& state, bool outOfRange);
     // The field was emptied: what it said about the old text goes.
-    static void fieldCleared(ChromeMenuState& state);
+    static void fieldCleared(PopoverState& state);
     // "Couldn't read that", or the limits as the command line says them.
-    static std::string missLine(const ChromeMenuState& state);
+    static std::string missLine(const PopoverState& state);
 };
 
 } // namespace bexo

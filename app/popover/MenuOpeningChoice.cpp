@@ -24,16 +24,16 @@ std::optional<Uuid> preferFocused(const TimerModel& model, const std::function<b
 
 MenuOpeningChoice MenuOpeningChoice::of(const TimerModel& model, bool dictating)
 {
-    if (dictating) return { ChromeMenuPage::timers, std::nullopt };
+    if (dictating) return { PopoverPage::timers, std::nullopt };
     if (auto ringing = preferFocused(model, [](const Timer& t) { return t.alarming.get(); }))
-        return { ChromeMenuPage::timers, ringing };
+        return { PopoverPage::timers, ringing };
     const auto& slots = model.slots.get();
     if (std::any_of(
             slots.begin(), slots.end(), [](const auto& s) { return s->pomodoroActive.get() && s->alarming.get(); }))
-        return { ChromeMenuPage::pomodoro, std::nullopt };
+        return { PopoverPage::pomodoro, std::nullopt };
     if (auto running = preferFocused(model, [](const Timer& t) { return t.phase.get() == TimerPhase::running; }))
-        return { ChromeMenuPage::timers, running };
-    return { ChromeMenuPage::pomodoro, std::nullopt };
+        return { PopoverPage::timers, running };
+    return { PopoverPage::pomodoro, std::nullopt };
 }
 
 } // namespace bexo

@@ -5,7 +5,7 @@
 
 #include <optional>
 
-#include "app/popover/ChromeMenuPage.h"
+#include "app/popover/PopoverPage.h"
 #include "core/foundation/Uuid.h"
 
 namespace bexo {
@@ -13,7 +13,7 @@ namespace bexo {
 class TimerModel;
 
 struct MenuOpeningChoice {
-    ChromeMenuPage page = ChromeMenuPage::pomodoro;
+    PopoverPage page = PopoverPage::pomodoro;
     std::optional<Uuid> focusID;
 
     bool operator==(const MenuOpeningChoice&) const = default;

@@ -12,7 +12,7 @@ bool PresetChips::selected(const TimerPreset& preset, double queuedSeconds)
 }
 
 void PresetChips::select(
-    ChromeMenuState& state, TimerModel& model, const TimerPreset& preset, std::optional<Uuid> shownID)
+    PopoverState& state, TimerModel& model, const TimerPreset& preset, std::optional<Uuid> shownID)
 {
     state.queuedSeconds = preset.seconds;
     state.lengthFromPreset = true;

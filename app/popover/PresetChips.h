@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "app/model/TimerModel.h"
-#include "app/popover/ChromeMenuState.h"
+#include "app/popover/PopoverState.h"
 #include "core/presets/TimerPreset.h"
 
 namespace bexo {
@@ -21,7 +21,7 @@ struct PresetChips {
     // the idle plain timer the composer shows (`shownID`) takes it too, so
     // the card and Start agree; running and focused timers are never
     // touched then.
-    static void select(ChromeMenuState& state, TimerModel& model, const TimerPreset& preset,
+    static void select(PopoverState& state, TimerModel& model, const TimerPreset& preset,
         std::optional<Uuid> shownID = std::nullopt);
 
     // The menu's "Set to current time": the focused timer's displayed

@@ -6,7 +6,7 @@
 namespace bexo {
 
 void MainSettingsActions::selectSound(
-    TimerModel& model, FinishSound picked, SettingsHaptics& haptics, ChromeMenuState& state)
+    TimerModel& model, FinishSound picked, SettingsHaptics& haptics, PopoverState& state)
 {
     const FinishSound previous = DoneSounds::current(model.defaults());
     DoneSounds::setCurrent(model.defaults(), picked);

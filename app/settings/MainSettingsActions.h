@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "app/popover/ChromeMenuState.h"
+#include "app/popover/PopoverState.h"
 #include "app/settings/SettingsFrame.h"
 #include "core/alarms/FinishSound.h"
 
@@ -19,7 +19,7 @@ struct MainSettingsActions {
     // new sound is heard, tells the views, taps only when the sound changed
     // and closes the four overlay menus.
     static void selectSound(
-        TimerModel& model, FinishSound picked, SettingsHaptics& haptics, ChromeMenuState& state);
+        TimerModel& model, FinishSound picked, SettingsHaptics& haptics, PopoverState& state);
 
     // Nothing while a timer is finished or ringing. Otherwise ends a shortcut
     // recording, marks the intro as replaying and answers true: the popover

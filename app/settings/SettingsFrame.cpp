@@ -73,16 +73,16 @@ void ShortcutRecording::end(const std::function<void()>& resumeHotkeys)
     if (resumeHotkeys) resumeHotkeys();
 }
 
-std::optional<ChromeMenuPage> SettingsNavigation::back(ChromeMenuState& state)
+std::optional<PopoverPage> SettingsNavigation::back(PopoverState& state)
 {
     if (state.settingsSub) {
         state.settingsSub.reset();
         return std::nullopt;
     }
-    return ChromeMenuPage::pomodoro;
+    return PopoverPage::pomodoro;
 }
 
-std::optional<ChromeMenuPage> SettingsNavigation::escape(ChromeMenuState& state)
+std::optional<PopoverPage> SettingsNavigation::escape(PopoverState& state)
 {
     if (state.showsAbout) {
         state.showsAbout = false;
@@ -93,7 +93,7 @@ std::optional<ChromeMenuPage> SettingsNavigation::escape(ChromeMenuState& state)
         state.settingsSub.reset();
         return std::nullopt;
     }
-    return ChromeMenuPage::timers;
+    return PopoverPage::timers;
 }
 
 } // namespace bexo

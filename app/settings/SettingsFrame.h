@@ -10,7 +10,7 @@
 
 #include "app/controls/Binding.h"
 #include "app/hotkeys/HotkeyAction.h"
-#include "app/popover/ChromeMenuState.h"
+#include "app/popover/PopoverState.h"
 #include "core/foundation/Instant.h"
 #include "platform/HapticPerformer.h"
 #include "platform/Scheduler.h"
@@ -85,10 +85,10 @@ struct SettingsNavigation {
 
     // The header's Back: a sub-page goes to the main page, the main page to
     // the Pomodoro page. Answers the page to go to, if the page changes.
-    static std::optional<ChromeMenuPage> back(ChromeMenuState& state);
+    static std::optional<PopoverPage> back(PopoverState& state);
     // Escape: About and a sub-page go back to the main page (answers none),
     // the main page leaves for the timers page.
-    static std::optional<ChromeMenuPage> escape(ChromeMenuState& state);
+    static std::optional<PopoverPage> escape(PopoverState& state);
 };
 
 } // namespace bexo

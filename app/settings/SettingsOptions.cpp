@@ -4,9 +4,9 @@
 
 namespace bexo {
 
-std::string title(MenuBarDisplay value)
+std::string title(TrayDisplay value)
 {
-    return value == MenuBarDisplay::icon ? localized("Icon") : localized("Time left");
+    return value == TrayDisplay::icon ? localized("Icon") : localized("Time left");
 }
 
 std::string title(RunningTimerPlace value)

@@ -10,14 +10,14 @@
 
 namespace bexo {
 
-enum class MenuBarDisplay { icon, timer };
+enum class TrayDisplay { icon, timer };
 enum class RunningTimerPlace { notch, liveActivity };
 enum class WaterReminderStyle { nudge, screen };
 
-template <> struct EnumTexts<MenuBarDisplay> {
-    static constexpr std::array<std::pair<MenuBarDisplay, std::string_view>, 2> table { {
-        { MenuBarDisplay::icon, "icon" },
-        { MenuBarDisplay::timer, "timer" },
+template <> struct EnumTexts<TrayDisplay> {
+    static constexpr std::array<std::pair<TrayDisplay, std::string_view>, 2> table { {
+        { TrayDisplay::icon, "icon" },
+        { TrayDisplay::timer, "timer" },
     } };
 };
 
@@ -36,7 +36,7 @@ template <> struct EnumTexts<WaterReminderStyle> {
 };
 
 // Titles in the current language.
-std::string title(MenuBarDisplay value);
+std::string title(TrayDisplay value);
 std::string title(RunningTimerPlace value);
 // The shorter title of the place picker.
 std::string pickerTitle(RunningTimerPlace value);

@@ -14,7 +14,7 @@ std::string SettingsRowContent::toggleValue(bool on)
 
 namespace {
 
-void toggleOne(ChromeMenuState& state, bool ChromeMenuState::*menu)
+void toggleOne(PopoverState& state, bool PopoverState::*menu)
 {
     const bool wasOpen = state.*menu;
     state.closeMenus();
@@ -23,19 +23,19 @@ void toggleOne(ChromeMenuState& state, bool ChromeMenuState::*menu)
 
 } // namespace
 
-void SettingsMenus::toggleAlarmMenu(ChromeMenuState& state)
+void SettingsMenus::toggleAlarmMenu(PopoverState& state)
 {
-    toggleOne(state, &ChromeMenuState::alarmMenu);
+    toggleOne(state, &PopoverState::alarmMenu);
 }
 
-void SettingsMenus::toggleStopMenu(ChromeMenuState& state)
+void SettingsMenus::toggleStopMenu(PopoverState& state)
 {
-    toggleOne(state, &ChromeMenuState::stopMenu);
+    toggleOne(state, &PopoverState::stopMenu);
 }
 
-void SettingsMenus::toggleFocusMenu(ChromeMenuState& state)
+void SettingsMenus::toggleFocusMenu(PopoverState& state)
 {
-    toggleOne(state, &ChromeMenuState::focusMenu);
+    toggleOne(state, &PopoverState::focusMenu);
 }
 
 FocusMenuPlacement::Point FocusMenuPlacement::center(

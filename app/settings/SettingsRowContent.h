@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "app/popover/ChromeMenuState.h"
+#include "app/popover/PopoverState.h"
 #include "core/alarms/FinishSound.h"
 #include "core/design/Accent.h"
 
@@ -33,9 +33,9 @@ struct SettingsRowContent {
 struct SettingsMenus {
     SettingsMenus() = delete;
 
-    static void toggleAlarmMenu(ChromeMenuState& state);
-    static void toggleStopMenu(ChromeMenuState& state);
-    static void toggleFocusMenu(ChromeMenuState& state);
+    static void toggleAlarmMenu(PopoverState& state);
+    static void toggleStopMenu(PopoverState& state);
+    static void toggleFocusMenu(PopoverState& state);
 
     // The in-row copy of a menu shows itself until the menu layer has a
     // measured frame to draw the real one at (wider than 1 point).

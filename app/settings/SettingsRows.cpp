@@ -117,7 +117,7 @@ constexpr std::array kRows {
         false, Keys::keepAwakeOption1Minutes, shownText("Timed option 1"), "", number(&M::keepAwakeOption1Minutes) },
     SettingsRow { R::keepAwakeOption2, "keepAwakeOption2", K::minutesRow, P::keepAwake, S::keepAwake, L::always,
         false, Keys::keepAwakeOption2Minutes, shownText("Timed option 2"), "", number(&M::keepAwakeOption2Minutes) },
-    SettingsRow { R::bar, "bar", K::panel, P::fullWidth, S::look, L::always, true, Keys::menuBarDisplay,
+    SettingsRow { R::bar, "bar", K::panel, P::fullWidth, S::look, L::always, true, Keys::trayDisplay,
         shownText("Panel"), "", {} },
     SettingsRow { R::runningPlace, "runningPlace", K::runningPlace, P::fullWidth, S::look, L::withPhoneTimer, false,
         Keys::runningTimerPlace, shownText("Show running timers in"), "", {} },

@@ -46,7 +46,7 @@ const std::vector<std::pair<std::string_view, PreferenceValue>>& StoredSettings:
         { K::bexoTalks, true },
         { K::notchTimesUp, false },
         { K::pillOn, true },
-        { K::menuBarDisplay, "icon" },
+        { K::trayDisplay, "icon" },
         { K::welcomeSeen, false },
         { K::welcomeV2Seen, false },
         { K::alarmVolume, 0.48 },
@@ -86,9 +86,9 @@ WaterReminderStyle StoredSettings::waterStyle(const Preferences& preferences)
     return preferences.text(K::waterReminderStyle) == "screen" ? WaterReminderStyle::screen : WaterReminderStyle::nudge;
 }
 
-MenuBarDisplay StoredSettings::menuBarDisplay(const Preferences& preferences)
+TrayDisplay StoredSettings::trayDisplay(const Preferences& preferences)
 {
-    return preferences.text(K::menuBarDisplay) == "timer" ? MenuBarDisplay::timer : MenuBarDisplay::icon;
+    return preferences.text(K::trayDisplay) == "timer" ? TrayDisplay::timer : TrayDisplay::icon;
 }
 
 RunningTimerPlace StoredSettings::runningTimerPlace(const Preferences& preferences, bool hasNotch)

@@ -38,7 +38,7 @@ struct SettingsKeys {
     static constexpr std::string_view bexoTalks = "vesk.bexoTalks";
     static constexpr std::string_view notchTimesUp = "vesk.notch.timesUp";
     static constexpr std::string_view pillOn = "vesk.pill.on";
-    static constexpr std::string_view menuBarDisplay = "vesk.menuBar.display";
+    static constexpr std::string_view trayDisplay = "vesk.menuBar.display";
     static constexpr std::string_view welcomeSeen = "vesk.welcomeSeen";
     static constexpr std::string_view welcomeV2Seen = "vesk.welcomeV2Seen";
     static constexpr std::string_view alarmVolume = "vesk.alarmVolume";
@@ -75,7 +75,7 @@ struct StoredSettings {
 
     static int pomodoroRounds(const Preferences& preferences);
     static WaterReminderStyle waterStyle(const Preferences& preferences);
-    static MenuBarDisplay menuBarDisplay(const Preferences& preferences);
+    static TrayDisplay trayDisplay(const Preferences& preferences);
     static RunningTimerPlace runningTimerPlace(const Preferences& preferences, bool hasNotch);
     static FocusSound focusSound(const Preferences& preferences);
     static int keepAwakeOption1Minutes(const Preferences& preferences);

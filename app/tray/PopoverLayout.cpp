@@ -21,12 +21,12 @@ ScreenRect inside(ScreenRect frame, const ScreenRect& area, bool above)
 
 } // namespace
 
-double PopoverLayout::width(const ChromeRootMode& mode)
+double PopoverLayout::width(const PopoverRootMode& mode)
 {
     return mode.isConfirm() ? confirmWidth : menuWidth;
 }
 
-ScreenRect PopoverLayout::frame(double contentHeight, const ChromeRootMode& mode, const ScreenRect& button,
+ScreenRect PopoverLayout::frame(double contentHeight, const PopoverRootMode& mode, const ScreenRect& button,
     const ScreenRect& area, double contentMinimumWidth, double maximum)
 {
     const double h = contentHeight < 2 || std::isnan(contentHeight) ? unmeasuredHeight : contentHeight;

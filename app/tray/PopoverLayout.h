@@ -5,7 +5,7 @@
 
 #include <optional>
 
-#include "app/tray/ChromeRootMode.h"
+#include "app/tray/PopoverRootMode.h"
 #include "app/tray/ScreenGeometry.h"
 
 namespace bexo {
@@ -28,13 +28,13 @@ struct PopoverLayout {
     // Height changes up to this are applied without animation.
     static constexpr double animatedHeightChange = 0.5;
 
-    static double width(const ChromeRootMode& mode);
+    static double width(const PopoverRootMode& mode);
     // `button` is the status item's rectangle; `area` the visible frame of
     // its screen (y up). A content that cannot be narrower than the mode's
     // width (`contentMinimumWidth`) widens the panel, which then keeps the
     // same insets from the edges. `maximum` lets a content that asks for
     // it (the home page's long list) pass the usual cap.
-    static ScreenRect frame(double contentHeight, const ChromeRootMode& mode, const ScreenRect& button,
+    static ScreenRect frame(double contentHeight, const PopoverRootMode& mode, const ScreenRect& button,
         const ScreenRect& area, double contentMinimumWidth = 0, double maximum = maximumHeight);
     // A status item on a panel along the bottom of the screen (at or below
     // the visible area's bottom edge, within the edge inset) has the panel

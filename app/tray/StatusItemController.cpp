@@ -32,7 +32,7 @@ struct StatusItemController::Gesture {
 };
 
 StatusItemController::StatusItemController(
-    TimerModel& model, RopeOverlayController& overlay, Ports ports, MenuBarButton::Surface drawing)
+    TimerModel& model, RopeOverlayController& overlay, Ports ports, TrayIcon::Surface drawing)
     : model_(model)
     , overlay_(overlay)
     , ports_(std::move(ports))
@@ -42,7 +42,7 @@ StatusItemController::StatusItemController(
     // The break screen first, before anything else.
     if (ports_.breakScreenPanels)
         breakScreen_ = std::make_unique<BreakScreenController>(ports_.breakScreenPanels, model_.scheduler());
-    if (ports_.pill) ports_.pill->onOpen = [this] { showChrome(); };
+    if (ports_.pill) ports_.pill->onOpen = [this] { showPopover(); };
     button_.subscribe();
     installHandOffs();
     button_.refreshButton();
@@ -84,7 +84,7 @@ StatusItemController::~StatusItemController()
     if (ports_.hotkeys) ports_.hotkeys->unregisterRefs();
 }
 
-void StatusItemController::showChrome()
+void StatusItemController::showPopover()
 {
     if (!ports_.hasButton()) return;
     overlay_.hide();
@@ -104,7 +104,7 @@ void StatusItemController::handleClick(Click click, std::optional<double> timest
     if (click == Click::left)
         trackPull(timestamp, false);
     else
-        showChrome();
+        showPopover();
 }
 
 void StatusItemController::trayActivated()
@@ -114,7 +114,7 @@ void StatusItemController::trayActivated()
         ports_.hidePopover();
         return;
     }
-    showChrome();
+    showPopover();
 }
 
 void StatusItemController::pressOnItem(double timestamp)
@@ -283,14 +283,14 @@ void StatusItemController::settleBar()
 {
     settleTimer_.cancel();
     const bool reduceMotion = ports_.reduceMotion && ports_.reduceMotion();
-    if (reduceMotion || button_.barSag <= MenuBarButton::flatSag) {
+    if (reduceMotion || button_.barSag <= TrayIcon::flatSag) {
         button_.barSag = 0;
         button_.refreshButton();
         return;
     }
     settleTimer_.every(model_.scheduler(), settleSeconds, [this] {
         button_.barSag = std::max(button_.barSag - settleStep, 0.0);
-        if (button_.barSag <= MenuBarButton::flatSag) {
+        if (button_.barSag <= TrayIcon::flatSag) {
             button_.barSag = 0;
             settleTimer_.cancel();
         }

@@ -4,7 +4,7 @@
 // plus the item's own mouse events), runs the rope pull against the model
 // and the rope overlay, opens the popover, and lets the smile spring back
 // after a pull. It also owns the button's drawing decisions
-// (`MenuBarButton`). The tray icon, the status chip and the popover window
+// (`TrayIcon`). The tray icon, the status chip and the popover window
 // belong to the shell, behind `Ports`. Main queue only.
 
 #include <functional>
@@ -14,7 +14,7 @@
 
 #include "app/model/EndPullResult.h"
 #include "app/reminders/BreakScreenContent.h"
-#include "app/tray/MenuBarButton.h"
+#include "app/tray/TrayIcon.h"
 #include "app/tray/ScreenGeometry.h"
 #include "app/tray/WelcomeWatch.h"
 #include "core/foundation/Signal.h"
@@ -96,7 +96,7 @@ public:
     enum class Click { left, right, controlLeft };
 
     StatusItemController(
-        TimerModel& model, RopeOverlayController& overlay, Ports ports, MenuBarButton::Surface drawing);
+        TimerModel& model, RopeOverlayController& overlay, Ports ports, TrayIcon::Surface drawing);
     ~StatusItemController();
     StatusItemController(const StatusItemController&) = delete;
     StatusItemController& operator=(const StatusItemController&) = delete;
@@ -115,7 +115,7 @@ public:
     // An Escape key press while a press is tracked.
     void escapePressed();
 
-    void showChrome();
+    void showPopover();
     void settleBar();
     void endPullTracking();
 
@@ -152,8 +152,8 @@ public:
 
     // The Pomodoro break screen on every display; none without its panels.
     BreakScreenController* breakScreen() const { return breakScreen_.get(); }
-    MenuBarButton& button() { return button_; }
-    const MenuBarButton& button() const { return button_; }
+    TrayIcon& button() { return button_; }
+    const TrayIcon& button() const { return button_; }
     bool pullGestureOpen() const { return gesture_ != nullptr; }
     bool pulling() const { return button_.pulling; }
     double barSag() const { return button_.barSag; }
@@ -173,12 +173,12 @@ private:
     void toggleMenu();
     void installHandOffs();
     void installBreakScreenCallbacks();
-    static MenuBarButton::Surface withFollowUp(MenuBarButton::Surface drawing, StatusItemController* item);
+    static TrayIcon::Surface withFollowUp(TrayIcon::Surface drawing, StatusItemController* item);
 
     TimerModel& model_;
     RopeOverlayController& overlay_;
     Ports ports_;
-    MenuBarButton button_;
+    TrayIcon button_;
     std::shared_ptr<Gesture> gesture_;
     double pullEventTime_ = -1;
     bool sawLeftButtonDown_ = false;

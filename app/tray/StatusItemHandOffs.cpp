@@ -23,7 +23,7 @@ const Log kLog("shell");
 
 } // namespace
 
-MenuBarButton::Surface StatusItemController::withFollowUp(MenuBarButton::Surface drawing, StatusItemController* item)
+TrayIcon::Surface StatusItemController::withFollowUp(TrayIcon::Surface drawing, StatusItemController* item)
 {
     drawing.followUp = [shell = std::move(drawing.followUp), item] {
         if (shell) shell();
@@ -46,9 +46,9 @@ void StatusItemController::installHandOffs()
     if (ports_.notices) {
         auto& notices = *ports_.notices;
         notices_.push_back(
-            notices.observe(AppNotificationNames::showJournal, [this](const AppNotification&) { showChrome(); }));
+            notices.observe(AppNotificationNames::showJournal, [this](const AppNotification&) { showPopover(); }));
         notices_.push_back(
-            notices.observe(AppNotificationNames::showTimer, [this](const AppNotification&) { showChrome(); }));
+            notices.observe(AppNotificationNames::showTimer, [this](const AppNotification&) { showPopover(); }));
         notices_.push_back(notices.observe(
             AppNotificationNames::closeJournal, [this](const AppNotification&) { ports_.hidePopover(); }));
         // The panel decides itself whether to show or hide.

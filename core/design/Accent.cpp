@@ -78,7 +78,7 @@ std::array<double, 3> accentCardInkComponents(Accent accent)
     return rgbFractions(accentCardInk(accent));
 }
 
-std::uint32_t accentMenuBarColor(Accent accent, bool onDarkBar)
+std::uint32_t accentTrayColor(Accent accent, bool onDarkBar)
 {
     switch (accent) {
     case Accent::lime:

@@ -1,7 +1,7 @@
 #pragma once
 // The accent colour choice, stored as its raw text. Timers and presets keep
 // one and never interpret it. Beside the enumeration: the accent's title,
-// its colours (fill, ink on a fill, live-chip text) and its menu-bar tint.
+// its colours (fill, ink on a fill, live-chip text) and its tray tint.
 // Coral has a soft and a plain value; the app turns the soft one on at launch.
 
 #include <array>
@@ -64,8 +64,8 @@ std::uint32_t accentLiveChipText(Accent accent);
 std::array<double, 3> accentComponents(Accent accent);
 std::array<double, 3> accentCardInkComponents(Accent accent);
 
-// The tint of the menu-bar mark: the fill on a dark bar; on a light bar the
+// The tint of the tray mark: the fill on a dark bar; on a light bar the
 // bright accents (lime, cyan) switch to their card ink.
-std::uint32_t accentMenuBarColor(Accent accent, bool onDarkBar);
+std::uint32_t accentTrayColor(Accent accent, bool onDarkBar);
 
 } // namespace bexo

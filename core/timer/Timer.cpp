@@ -310,7 +310,7 @@ double Timer::displayedSeconds() const
     return armed;
 }
 
-bool Timer::menuBarShowsTime() const
+bool Timer::trayShowsTime() const
 {
     return phase == TimerPhase::running || phase == TimerPhase::paused;
 }

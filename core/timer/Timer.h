@@ -133,7 +133,7 @@ public:
     // Derived values.
     bool isActive() const;
     double displayedSeconds() const;
-    bool menuBarShowsTime() const;
+    bool trayShowsTime() const;
     bool holdsKeepAwake() const;
     int roundsPerSet() const;
     std::optional<Uuid> journalEntryID() const;

@@ -16,7 +16,7 @@
 #include "ui/design/SoftColors.h"
 #include "ui/journal/MacParkThought.h"
 #include "ui/onboarding/MacOnboarding.h"
-#include "ui/popover/ChromeMenuView.h"
+#include "ui/popover/PopoverView.h"
 #include "ui/testkit/ShotImage.h"
 #include "ui/testkit/ShotModel.h"
 
@@ -64,13 +64,13 @@ std::unique_ptr<QWidget> pageView(const ParityShotPage& page, const std::shared_
     }
     // Without a kind the menu opens as the app's does, on its opening
     // choice; the shot's dictation is idle.
-    ChromeMenuView::Options options;
+    PopoverView::Options options;
     options.onDismiss = [] {};
     options.onRelayout = [](double) {};
     options.onSettingsOpen = [](bool) {};
     options.dictating = [] { return false; };
     options.still = std::make_shared<StillPicture>(std::move(picture));
-    auto view = std::make_unique<ChromeMenuView>(model, std::move(options));
+    auto view = std::make_unique<PopoverView>(model, std::move(options));
     view->setPage(MenuOpeningChoice::of(*model, false).page);
     return view;
 }

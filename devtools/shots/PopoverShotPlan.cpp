@@ -27,15 +27,15 @@ PopoverShotSeed seedOf(std::string_view kind)
 
 } // namespace
 
-ChromeMenuPage shotPage(std::string_view kind)
+PopoverPage shotPage(std::string_view kind)
 {
-    if (among(kind, { "journal", "journal-dark" })) return ChromeMenuPage::journal;
+    if (among(kind, { "journal", "journal-dark" })) return PopoverPage::journal;
     if (among(kind,
             { "pomodoro", "pomodoro-idle", "idle-once", "running-compose", "several", "rows", "rows-dark", "awake",
                 "awake-dark", "whatsnew", "keep", "keep-dark" }))
-        return ChromeMenuPage::pomodoro;
-    if (among(kind, { "settings", "settings-dark" }) || kind.starts_with(kSubPrefix)) return ChromeMenuPage::settings;
-    return ChromeMenuPage::timers;
+        return PopoverPage::pomodoro;
+    if (among(kind, { "settings", "settings-dark" }) || kind.starts_with(kSubPrefix)) return PopoverPage::settings;
+    return PopoverPage::timers;
 }
 
 PopoverShotPlan PopoverShotPlan::of(std::string_view kind)

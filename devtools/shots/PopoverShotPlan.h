@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/popover/ChromeMenuPage.h"
+#include "app/popover/PopoverPage.h"
 #include "app/popover/SettingsSection.h"
 #include "ui/design/StillPicture.h"
 
@@ -25,12 +25,12 @@ inline constexpr std::array<std::string_view, 25> kPopoverShotKinds { "idle", "i
 enum class PopoverShotSeed { none, idleOnce, running, ringing, pomodoro, awake, rows, several };
 
 // The page a kind opens on.
-ChromeMenuPage shotPage(std::string_view kind);
+PopoverPage shotPage(std::string_view kind);
 
 struct PopoverShotPlan {
     std::string kind;
     bool dark = false; // the kind ends in "-dark"
-    ChromeMenuPage page = ChromeMenuPage::timers;
+    PopoverPage page = PopoverPage::timers;
     PopoverShotSeed seed = PopoverShotSeed::none;
     // Journal runs of the past week, today's runs and water.
     bool journalSample = false;

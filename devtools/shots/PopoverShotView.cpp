@@ -3,13 +3,13 @@
 #include <QVBoxLayout>
 
 #include "devtools/shots/ShotLaunch.h"
-#include "ui/popover/ChromeMenuView.h"
+#include "ui/popover/PopoverView.h"
 
 namespace bexo {
 
 std::unique_ptr<QWidget> makePopoverShotView(const std::shared_ptr<TimerModel>& model, const PopoverShotPlan& plan)
 {
-    ChromeMenuView::Options options;
+    PopoverView::Options options;
     options.onDismiss = [] {};
     options.onRelayout = [](double) {};
     options.onSettingsOpen = [](bool) {};
@@ -19,7 +19,7 @@ std::unique_ptr<QWidget> makePopoverShotView(const std::shared_ptr<TimerModel>& 
     still->hidesDoneBy = plan.hidesDoneBy;
     if (!still->updater) still->updater = shotAppUpdater();
     options.still = std::move(still);
-    auto view = std::make_unique<ChromeMenuView>(model, std::move(options));
+    auto view = std::make_unique<PopoverView>(model, std::move(options));
     view->setPage(plan.page);
     view->setComposerOpen(plan.composerOpen);
     if (plan.settingsSub) view->setSettingsSub(plan.settingsSub);

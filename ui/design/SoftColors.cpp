@@ -110,9 +110,9 @@ QColor SoftColors::accentLiveChipText(Accent accent)
     return fromHex(bexo::accentLiveChipText(accent));
 }
 
-QColor SoftColors::menuBarColor(Accent accent, bool onDarkBar)
+QColor SoftColors::trayColor(Accent accent, bool onDarkBar)
 {
-    return fromHex(accentMenuBarColor(accent, onDarkBar));
+    return fromHex(accentTrayColor(accent, onDarkBar));
 }
 
 QColor SoftColors::accentFor(const QWidget* widget)

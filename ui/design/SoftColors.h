@@ -42,7 +42,7 @@ struct SoftColors {
     static QColor accent(Accent accent);
     static QColor accentCardInk(Accent accent);
     static QColor accentLiveChipText(Accent accent);
-    static QColor menuBarColor(Accent accent, bool onDarkBar);
+    static QColor trayColor(Accent accent, bool onDarkBar);
 
     // The accent colour a parent view hands down ("bexoAccent" property);
     // the adaptive coral where nobody set one.

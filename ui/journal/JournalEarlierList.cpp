@@ -19,7 +19,7 @@ using DesignTokens::Swatches;
 using DesignTokens::TextStyle;
 using DesignTokens::Weight;
 
-// A row with no chrome: the whole rectangle takes the click; a hairline
+// A row with no frame: the whole rectangle takes the click; a hairline
 // along its bottom edge.
 class DayRow final : public QAbstractButton {
 public:

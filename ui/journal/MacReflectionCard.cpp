@@ -53,7 +53,7 @@ SoftLabel* line(const std::string& text, const DesignTokens::FontRole& font, con
     return new SoftLabel(q(text), look, parent);
 }
 
-// Skip: its word with no chrome.
+// Skip: its word with no frame.
 class TextButton final : public QAbstractButton {
 public:
     TextButton(const QString& text, QWidget* parent)

@@ -24,7 +24,7 @@ QString t(const char* english)
     return QString::fromStdString(ViewTexts::t(english));
 }
 
-// A symbol with no chrome that says what it does.
+// A symbol with no frame that says what it does.
 class PlainSymbol final : public SoftButton {
 public:
     PlainSymbol(const char* symbol, qreal size, DesignTokens::Weight weight, DesignTokens::Swatch ink, const QString& help,

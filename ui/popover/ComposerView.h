@@ -15,7 +15,7 @@
 #include <QWidget>
 
 #include "app/model/TimerModel.h"
-#include "app/popover/ChromeMenuState.h"
+#include "app/popover/PopoverState.h"
 #include "ui/cards/LiveCard.h"
 #include "core/foundation/Signal.h"
 
@@ -39,7 +39,7 @@ class ComposerView final : public QWidget {
     Q_OBJECT
 public:
     struct Hooks {
-        ChromeMenuState* state = nullptr;
+        PopoverState* state = nullptr;
         // The app's dictation; none: no mic, no lines.
         std::shared_ptr<FieldDictationSession> speech;
         // The popover should re-fit (soon, and after the field grew).
@@ -96,7 +96,7 @@ private:
 
     std::shared_ptr<TimerModel> model_;
     Hooks hooks_;
-    ChromeMenuState& state_;
+    PopoverState& state_;
     QVBoxLayout* column_;
     QWidget* cardSlot_;
     LiveCard* card_ = nullptr;

@@ -4,7 +4,7 @@
 
 namespace bexo {
 
-GeometryProbe::GeometryProbe(QWidget* watched, std::string name, QWidget* space, ChromeMeasures& into, Changed changed)
+GeometryProbe::GeometryProbe(QWidget* watched, std::string name, QWidget* space, PopoverMeasures& into, Changed changed)
     : QObject(watched)
     , watched_(watched)
     , name_(std::move(name))
@@ -16,14 +16,14 @@ GeometryProbe::GeometryProbe(QWidget* watched, std::string name, QWidget* space,
 }
 
 GeometryProbe* GeometryProbe::frame(
-    QWidget* watched, std::string name, QWidget* space, ChromeMeasures& into, Changed changed)
+    QWidget* watched, std::string name, QWidget* space, PopoverMeasures& into, Changed changed)
 {
     auto* probe = new GeometryProbe(watched, std::move(name), space, into, std::move(changed));
     probe->report();
     return probe;
 }
 
-GeometryProbe* GeometryProbe::height(QWidget* watched, std::string name, ChromeMeasures& into, Changed changed)
+GeometryProbe* GeometryProbe::height(QWidget* watched, std::string name, PopoverMeasures& into, Changed changed)
 {
     auto* probe = new GeometryProbe(watched, std::move(name), nullptr, into, std::move(changed));
     probe->report();
@@ -35,11 +35,11 @@ void GeometryProbe::report()
     if (space_) {
         const QPoint origin
             = watched_->mapTo(space_->window(), QPoint(0, 0)) - space_->mapTo(space_->window(), QPoint(0, 0));
-        ChromeMeasures::mergeFrames(into_.frames,
+        PopoverMeasures::mergeFrames(into_.frames,
             { { name_,
                 { double(origin.x()), double(origin.y()), double(watched_->width()), double(watched_->height()) } } });
     } else {
-        ChromeMeasures::mergeHeights(into_.heights, { { name_, double(watched_->height()) } });
+        PopoverMeasures::mergeHeights(into_.heights, { { name_, double(watched_->height()) } });
     }
     if (changed_) changed_();
 }

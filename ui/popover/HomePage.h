@@ -16,7 +16,7 @@
 
 #include "app/model/TimerModel.h"
 #include "app/popover/AutostartUndo.h"
-#include "app/popover/ChromeMenuState.h"
+#include "app/popover/PopoverState.h"
 #include "app/popover/HomeStack.h"
 #include "core/foundation/Signal.h"
 
@@ -33,7 +33,7 @@ class HomePage final : public QWidget {
     Q_OBJECT
 public:
     struct Hooks {
-        ChromeMenuState* state = nullptr;
+        PopoverState* state = nullptr;
         // The app's dictation; none: no mic, no speech lines.
         std::shared_ptr<FieldDictationSession> speech;
         // Re-fit the popover; re-fit now and again after the field grew.
@@ -108,7 +108,7 @@ private:
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
     std::shared_ptr<TimerModel> model_;
     Hooks hooks_;
-    ChromeMenuState& state_;
+    PopoverState& state_;
     AutostartUndo undoWindow_;
     QVBoxLayout* column_;
     QWidget* bigSection_;

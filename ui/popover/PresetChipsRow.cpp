@@ -109,7 +109,7 @@ private:
 
 } // namespace
 
-PresetChipsRow::PresetChipsRow(std::shared_ptr<TimerModel> model, ChromeMenuState& state,
+PresetChipsRow::PresetChipsRow(std::shared_ptr<TimerModel> model, PopoverState& state,
     std::function<std::optional<Uuid>()> shownID, QWidget* parent)
     : QWidget(parent)
     , model_(std::move(model))

@@ -12,7 +12,7 @@
 #include <QWidget>
 
 #include "app/model/TimerModel.h"
-#include "app/popover/ChromeMenuState.h"
+#include "app/popover/PopoverState.h"
 #include "core/foundation/Signal.h"
 
 class QHBoxLayout;
@@ -24,7 +24,7 @@ class PresetChipsRow : public QWidget {
 public:
     // `state` is the menu view's; `shownID` names the idle timer the
     // composer shows.
-    PresetChipsRow(std::shared_ptr<TimerModel> model, ChromeMenuState& state,
+    PresetChipsRow(std::shared_ptr<TimerModel> model, PopoverState& state,
         std::function<std::optional<Uuid>()> shownID, QWidget* parent = nullptr);
     ~PresetChipsRow() override;
 
@@ -37,7 +37,7 @@ public:
 
 private:
     std::shared_ptr<TimerModel> model_;
-    ChromeMenuState& state_;
+    PopoverState& state_;
     std::function<std::optional<Uuid>()> shownID_;
     std::function<void()> onSelect_;
     QHBoxLayout* layout_;

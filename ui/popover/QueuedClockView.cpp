@@ -32,7 +32,7 @@ QFont clockFont()
 
 } // namespace
 
-QueuedClockView::QueuedClockView(const ChromeMenuState& state, Hooks hooks, QWidget* parent)
+QueuedClockView::QueuedClockView(const PopoverState& state, Hooks hooks, QWidget* parent)
     : QWidget(parent)
     , state_(state)
     , hooks_(std::move(hooks))

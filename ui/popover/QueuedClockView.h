@@ -11,7 +11,7 @@
 
 #include <QWidget>
 
-#include "app/popover/ChromeMenuState.h"
+#include "app/popover/PopoverState.h"
 #include "core/sentence/PlannedTimer.h"
 #include "core/sentence/SentencePreview.h"
 
@@ -36,7 +36,7 @@ public:
         std::function<bool()> autostart;
     };
 
-    QueuedClockView(const ChromeMenuState& state, Hooks hooks, QWidget* parent = nullptr);
+    QueuedClockView(const PopoverState& state, Hooks hooks, QWidget* parent = nullptr);
     ~QueuedClockView() override;
 
     void openEditor();
@@ -54,7 +54,7 @@ protected:
 private:
     void closeSoon();
 
-    const ChromeMenuState& state_;
+    const PopoverState& state_;
     Hooks hooks_;
     DurationEditor* editor_ = nullptr;
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);

@@ -128,7 +128,7 @@ MainSettingsPage::MainSettingsPage(std::shared_ptr<TimerModel> model, Hooks hook
     addPomodoro();
     addTimesUp(rows);
     addBexo(rows);
-    addMenuBar(rows);
+    addTray(rows);
     addGeneral(rows);
     addMore(input);
     addQuit();
@@ -255,14 +255,14 @@ void MainSettingsPage::addBexo(const MainSettingsRows& rows)
     layout()->addWidget(section);
 }
 
-void MainSettingsPage::addMenuBar(const MainSettingsRows& rows)
+void MainSettingsPage::addTray(const MainSettingsRows& rows)
 {
     auto* section = new SoftSettingsSection(t("Panel"), std::nullopt, this);
     const auto display = [this] {
-        return std::optional<std::size_t>(model_->menuBarDisplay.get() == MenuBarDisplay::icon ? 0 : 1);
+        return std::optional<std::size_t>(model_->trayDisplay.get() == TrayDisplay::icon ? 0 : 1);
     };
     auto* bar = new SoftSegmented({ t("Icon"), t("Time left") }, display(), [this](std::size_t index) {
-        model_->menuBarDisplay = index == 0 ? MenuBarDisplay::icon : MenuBarDisplay::timer;
+        model_->trayDisplay = index == 0 ? TrayDisplay::icon : TrayDisplay::timer;
         refresh();
     });
     refreshers_.push_back([bar, display] { bar->setSelection(display()); });

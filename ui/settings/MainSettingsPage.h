@@ -64,7 +64,7 @@ private:
     void addPomodoro();
     void addTimesUp(const MainSettingsRows& rows);
     void addBexo(const MainSettingsRows& rows);
-    void addMenuBar(const MainSettingsRows& rows);
+    void addTray(const MainSettingsRows& rows);
     void addGeneral(const MainSettingsRows& rows);
     void addMore(const MainSettingsInput& input);
     void addQuit();

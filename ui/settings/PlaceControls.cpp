@@ -147,13 +147,13 @@ BarControl::BarControl(std::shared_ptr<TimerModel> model, QWidget* parent)
     setObjectName("barControl");
     auto* row = new EqualWidthRow(0, this);
     row->setContentsMargins(3, 3, 3, 3);
-    for (const MenuBarDisplay display : { MenuBarDisplay::icon, MenuBarDisplay::timer }) {
+    for (const TrayDisplay display : { TrayDisplay::icon, TrayDisplay::timer }) {
         auto* segment = new CapsuleSegment(
-            q(display == MenuBarDisplay::icon ? settingsRowText("Icon") : settingsRowText("Time left")), false, 13, 12,
+            q(display == TrayDisplay::icon ? settingsRowText("Icon") : settingsRowText("Time left")), false, 13, 12,
             this);
         std::weak_ptr<TimerModel> weak = model_;
         connect(segment, &QAbstractButton::clicked, this, [this, weak, display] {
-            if (const auto m = weak.lock()) m->menuBarDisplay = display;
+            if (const auto m = weak.lock()) m->trayDisplay = display;
             refresh();
         });
         row->addWidget(segment);
@@ -164,9 +164,9 @@ BarControl::BarControl(std::shared_ptr<TimerModel> model, QWidget* parent)
 
 void BarControl::refresh()
 {
-    const MenuBarDisplay current = model_->menuBarDisplay.get();
-    segments_[0]->setSelected(current == MenuBarDisplay::icon);
-    segments_[1]->setSelected(current == MenuBarDisplay::timer);
+    const TrayDisplay current = model_->trayDisplay.get();
+    segments_[0]->setSelected(current == TrayDisplay::icon);
+    segments_[1]->setSelected(current == TrayDisplay::timer);
 }
 
 } // namespace bexo

@@ -62,7 +62,7 @@ void SettingsMenuLayer::refresh(const Input& input, const std::vector<SettingsRo
     const std::vector<SettingsRowBuilder::Choice>& stop, const std::vector<SettingsRowBuilder::Choice>& focus)
 {
     clear();
-    const ChromeMenuState* state = input.state;
+    const PopoverState* state = input.state;
     const SettingsMenuFrames* frames = input.frames;
     if (!state || !frames || !(state->alarmMenu || state->stopMenu || state->focusMenu)) {
         hide();

@@ -9,7 +9,7 @@
 
 #include <QWidget>
 
-#include "app/popover/ChromeMenuState.h"
+#include "app/popover/PopoverState.h"
 #include "ui/settings/SettingsDropDown.h"
 #include "ui/settings/SettingsRowBuilder.h"
 
@@ -19,7 +19,7 @@ class SettingsMenuLayer final : public QWidget {
     Q_OBJECT
 public:
     struct Input {
-        const ChromeMenuState* state = nullptr;
+        const PopoverState* state = nullptr;
         const SettingsMenuFrames* frames = nullptr;
         // The position of the current Focus sound (0 to 2) and the page's height limit.
         int focusIndex = 0;

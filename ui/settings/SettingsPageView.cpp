@@ -274,7 +274,7 @@ void SettingsPageView::replayIntro()
     if (!hooks_.recording) return;
     endRecording();
     if (MainSettingsActions::replayIntro(*model_, *hooks_.recording, hooks_.resumeHotkeys) && hooks_.setPage)
-        hooks_.setPage(ChromeMenuPage::pomodoro);
+        hooks_.setPage(PopoverPage::pomodoro);
 }
 
 SettingsRowBuilder::Context SettingsPageView::rowContext()

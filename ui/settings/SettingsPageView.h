@@ -12,7 +12,7 @@
 
 #include <QWidget>
 
-#include "app/popover/ChromeMenuState.h"
+#include "app/popover/PopoverState.h"
 #include "app/settings/SettingsFieldCommit.h"
 #include "app/settings/SettingsFrame.h"
 #include "core/foundation/Signal.h"
@@ -36,10 +36,10 @@ class SettingsPageView : public QWidget {
 public:
     struct Hooks {
         // The popover's own state; the page reads and writes it.
-        ChromeMenuState* state = nullptr;
+        PopoverState* state = nullptr;
         SettingsHaptics* haptics = nullptr;
         ShortcutRecording* recording = nullptr;
-        std::function<void(ChromeMenuPage)> setPage;
+        std::function<void(PopoverPage)> setPage;
         // The sub-page or the About page changed: the popover re-fits.
         std::function<void()> relayout;
         std::optional<double> visibleHeight;

@@ -70,7 +70,7 @@ QWidget* vbox(QWidget* parent, int spacing, QVBoxLayout** layout)
     return holder;
 }
 
-// A text button without chrome: its label laid out by the caller.
+// A text button without frame: its label laid out by the caller.
 class PlainTextButton final : public PressScaleButton {
 public:
     PlainTextButton(const QString& text, DesignTokens::FontRole font, SoftTint color, Qt::Alignment alignment, int maxLines,
@@ -165,7 +165,7 @@ private:
     bool selected_;
 };
 
-// The card of the accent and menu-bar rows: a title, room, the control.
+// The card of the accent and tray rows: a title, room, the control.
 QWidget* titledCard(const QString& title, QWidget* control, QWidget* parent)
 {
     auto* card = new SettingsCard(parent);

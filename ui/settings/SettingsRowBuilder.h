@@ -19,7 +19,7 @@
 #include <QWidget>
 
 #include "app/controls/Binding.h"
-#include "app/popover/ChromeMenuState.h"
+#include "app/popover/PopoverState.h"
 #include "app/settings/SettingsCatalogue.h"
 #include "app/settings/SettingsRows.h"
 #include "ui/settings/MainSettingsPage.h"
@@ -68,7 +68,7 @@ public:
 
     struct Context {
         std::shared_ptr<TimerModel> model;
-        ChromeMenuState* state = nullptr;
+        PopoverState* state = nullptr;
         SettingsHaptics* haptics = nullptr;
         LoginRowSource login;
         // The desktop's startup applications; none: the warning does nothing.

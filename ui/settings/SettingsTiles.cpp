@@ -49,7 +49,7 @@ private:
 
 } // namespace
 
-ToggleChromeTile::ToggleChromeTile(const QString& title, QWidget* bottom, QWidget* parent)
+TogglePopoverTile::TogglePopoverTile(const QString& title, QWidget* bottom, QWidget* parent)
     : PressScaleButton(SoftButtonLabel {}, parent)
     , title_(new SoftLabel(title,
           { DesignTokens::Fonts::text(13, DesignTokens::Weight::semibold, DesignTokens::TextStyle::body),
@@ -69,28 +69,28 @@ ToggleChromeTile::ToggleChromeTile(const QString& title, QWidget* bottom, QWidge
     column->addWidget(bottom_);
 }
 
-int ToggleChromeTile::heightForWidth(int width) const
+int TogglePopoverTile::heightForWidth(int width) const
 {
     const int inner = title_->heightForWidth(width - 2 * kPadH) + kGap + bottom_->sizeHint().height() + 2 * kPadV;
     return std::max(kMinimumHeight, inner);
 }
 
-QSize ToggleChromeTile::sizeHint() const
+QSize TogglePopoverTile::sizeHint() const
 {
     return { 150, heightForWidth(150) };
 }
 
-QSize ToggleChromeTile::minimumSizeHint() const
+QSize TogglePopoverTile::minimumSizeHint() const
 {
     return { 100, kMinimumHeight };
 }
 
-QPainterPath ToggleChromeTile::hitShape() const
+QPainterPath TogglePopoverTile::hitShape() const
 {
     return SoftShape::roundedRect(QRectF(rect()), 14);
 }
 
-void ToggleChromeTile::paintContent(QPainter& painter, const QRectF& bounds)
+void TogglePopoverTile::paintContent(QPainter& painter, const QRectF& bounds)
 {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.fillPath(SoftShape::roundedRect(bounds, 14), SoftColors::color(DesignTokens::Swatches::paperCard, this));
@@ -130,7 +130,7 @@ QWidget* switchLine(TileSwitch* control)
 
 ToggleTile::ToggleTile(const QString& title, Binding<bool> isOn, SoftTint accent,
     std::function<void(const Binding<bool>&, bool)> commit, QWidget* parent)
-    : ToggleChromeTile(title, switchLine(new TileSwitch(isOn(), accent)), parent)
+    : TogglePopoverTile(title, switchLine(new TileSwitch(isOn(), accent)), parent)
     , isOn_(std::move(isOn))
     , switch_(findChild<TileSwitch*>())
 {
@@ -158,7 +158,7 @@ NotificationsTile::NotificationsTile(
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(6);
     auto* control = new TileSwitch(on, input.accent);
-    tile_ = new ToggleChromeTile(q(settingsText("Notifications")),
+    tile_ = new TogglePopoverTile(q(settingsText("Notifications")),
         notificationFace(q(on ? settingsText("On") : settingsText("Off")), control, nullptr), this);
     tile_->setToolTip(q(settingsText("Get a notification when a timer ends.")));
     tile_->setAccessibleName(q(settingsText("Notifications")));

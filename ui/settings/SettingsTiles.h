@@ -1,5 +1,5 @@
 #pragma once
-// The tiles of the settings pages built from bands: the tile chrome (title
+// The tiles of the settings pages built from bands: the tile frame (title
 // over a bottom line on a card), the generic toggle tile, the Notifications
 // tile with its link while notifications are blocked, and the cream of the
 // volume slider.
@@ -21,10 +21,10 @@ class TileSwitch;
 
 // A pressable tile: the title (up to three lines) over a bottom line, on the
 // paper card, at least 76 points high.
-class ToggleChromeTile : public PressScaleButton {
+class TogglePopoverTile : public PressScaleButton {
     Q_OBJECT
 public:
-    ToggleChromeTile(const QString& title, QWidget* bottom, QWidget* parent = nullptr);
+    TogglePopoverTile(const QString& title, QWidget* bottom, QWidget* parent = nullptr);
 
     static constexpr int kMinimumHeight = 76;
     SoftLabel* titleLabel() const { return title_; }
@@ -48,7 +48,7 @@ QWidget* notificationFace(const QString& status, QWidget* control, QWidget* pare
 
 // A Bool setting as a tile: a click writes the negated value through
 // `commit` (the settings toggle commit); the switch shows the value.
-class ToggleTile : public ToggleChromeTile {
+class ToggleTile : public TogglePopoverTile {
     Q_OBJECT
 public:
     ToggleTile(const QString& title, Binding<bool> isOn, SoftTint accent,
@@ -75,12 +75,12 @@ public:
     NotificationsTile(Input input, std::function<void()> activate, std::function<void()> openSettings,
         QWidget* parent = nullptr);
 
-    ToggleChromeTile* tile() const { return tile_; }
+    TogglePopoverTile* tile() const { return tile_; }
     // The link while blocked, else none.
     QAbstractButton* blockedLink() const { return link_; }
 
 private:
-    ToggleChromeTile* tile_;
+    TogglePopoverTile* tile_;
     QAbstractButton* link_ = nullptr;
 };
 

@@ -59,7 +59,7 @@ public:
     {
         shell_.show();
     }
-    void openPopover() override { shell_.controller().showChrome(); }
+    void openPopover() override { shell_.controller().showPopover(); }
 
 private:
     std::shared_ptr<TimerModel> model_;

@@ -14,7 +14,7 @@
 #include "app/hotkeys/HotkeyController.h"
 #include "app/services/AppNotificationCenter.h"
 #include "ui/hotkeys/X11HotKeys.h"
-#include "ui/popover/ChromeMenuView.h"
+#include "ui/popover/PopoverView.h"
 #include "ui/settings/SettingsPageView.h"
 #include "ui/settings/ShortcutRowView.h"
 #include "ui/settings/ShortcutsPage.h"
@@ -43,10 +43,10 @@ int main(int argc, char* argv[])
         std::fflush(stdout);
     });
 
-    ChromeMenuView::Options options;
+    PopoverView::Options options;
     options.hotkeys = [hotkeys] { return hotkeys; };
     options.visibleScreenHeight = [] { return std::optional<double>(760); };
-    ChromeMenuView view(shot.model, options);
+    PopoverView view(shot.model, options);
     view.openSettings();
     view.setSettingsSub(SettingsSection::shortcuts);
     view.move(40, 20);

@@ -5,7 +5,7 @@
 
 #include <QPainter>
 
-#include "ui/tray/MenuBarRing.h"
+#include "ui/tray/TrayIconRing.h"
 
 namespace bexo {
 
@@ -44,10 +44,10 @@ void SmileMark::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     const qreal side = std::min(width(), height());
-    const qreal scale = side / MenuBarRing::side;
+    const qreal scale = side / TrayIconRing::side;
     painter.translate((width() - side) / 2, (height() - side) / 2);
     painter.scale(scale, scale);
-    MenuBarRing::drawMark(painter, QRectF(0, 0, MenuBarRing::side, MenuBarRing::side), sag_, 0, 1, false, color_);
+    TrayIconRing::drawMark(painter, QRectF(0, 0, TrayIconRing::side, TrayIconRing::side), sag_, 0, 1, false, color_);
 }
 
 } // namespace bexo

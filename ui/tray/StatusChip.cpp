@@ -9,13 +9,13 @@
 #include <QPainterPath>
 #include <QScreen>
 
-#include "app/tray/MenuBarInk.h"
+#include "app/tray/TrayInk.h"
 #include "ui/design/OwnWindowType.h"
 #include "ui/design/RoundedWindowMask.h"
 #include "ui/design/SoftColors.h"
 #include "ui/design/WorkArea.h"
 
-#include "ui/tray/MenuBarRing.h"
+#include "ui/tray/TrayIconRing.h"
 
 namespace bexo {
 
@@ -29,7 +29,7 @@ StatusChip::StatusChip(QWidget* parent)
     setWindowTitle(QStringLiteral("Bexo status"));
     setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_ShowWithoutActivating);
-    setFixedSize(MenuBarRing::side + 2 * padding, height);
+    setFixedSize(TrayIconRing::side + 2 * padding, height);
     new RoundedWindowMask(*this, [](const QSizeF& size) { return outline(size); });
     // A panel that starts, goes or grows moves the chip with the work area.
     if (QScreen* primary = QGuiApplication::primaryScreen())
@@ -49,10 +49,10 @@ QPainterPath StatusChip::outline(const QSizeF& size)
     return path;
 }
 
-void StatusChip::setDrawing(const MenuBarDrawing& drawing)
+void StatusChip::setDrawing(const TrayIconDrawing& drawing)
 {
     if (drawing_ == drawing) return;
-    const QSizeF size = MenuBarRing::size(drawing.image);
+    const QSizeF size = TrayIconRing::size(drawing.image);
     drawing_ = drawing;
     setToolTip(QString::fromStdString(drawing.toolTip));
     setAccessibleName(QString::fromStdString(drawing.toolTip));
@@ -92,13 +92,13 @@ void StatusChip::paintEvent(QPaintEvent*)
     p.setRenderHint(QPainter::Antialiasing);
     // The bar the image sits on, as a chip with rounded lower corners:
     // opaque, so the tint's contrast with it holds over any desktop.
-    const QColor bar = SoftColors::fromHex(MenuBarInk::bar(darkBar_));
+    const QColor bar = SoftColors::fromHex(TrayInk::bar(darkBar_));
     p.setPen(Qt::NoPen);
     p.setBrush(bar);
     p.drawPath(outline(QSizeF(size())));
     if (!drawing_) return;
-    const QSizeF size = MenuBarRing::size(drawing_->image);
-    MenuBarRing::draw(p, QRectF(QPointF(padding, (height - size.height()) / 2), size), drawing_->image);
+    const QSizeF size = TrayIconRing::size(drawing_->image);
+    TrayIconRing::draw(p, QRectF(QPointF(padding, (height - size.height()) / 2), size), drawing_->image);
 }
 
 void StatusChip::mousePressEvent(QMouseEvent* event)

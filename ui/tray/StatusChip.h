@@ -11,7 +11,7 @@
 #include <QSizeF>
 #include <QWidget>
 
-#include "app/tray/MenuBarButton.h"
+#include "app/tray/TrayIcon.h"
 
 namespace bexo {
 
@@ -25,7 +25,7 @@ public:
 
     explicit StatusChip(QWidget* parent = nullptr);
 
-    void setDrawing(const MenuBarDrawing& drawing);
+    void setDrawing(const TrayIconDrawing& drawing);
     void setDarkBar(bool dark);
     // Places the chip at the top edge of the primary screen, towards the right.
     void placeOnPrimaryScreen();
@@ -50,9 +50,9 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    std::optional<MenuBarDrawing> drawing_;
+    std::optional<TrayIconDrawing> drawing_;
     // The image of the last paint asked for.
-    std::optional<MenuBarImage> painted_;
+    std::optional<TrayIconImage> painted_;
     bool darkBar_ = true;
     bool pressed_ = false;
 };

@@ -42,14 +42,14 @@
 #include "ui/devices/notch/JournalNotchPanel.h"
 #include "ui/devices/notch/NotchPanelWindow.h"
 #include "ui/pill/SoftPillWindow.h"
-#include "ui/popover/ChromePanel.h"
-#include "ui/popover/ChromePopoverController.h"
-#include "ui/popover/ChromeRootView.h"
+#include "ui/popover/PopoverWindow.h"
+#include "ui/popover/PopoverController.h"
+#include "ui/popover/PopoverRootView.h"
 #include "ui/rope/RopeOverlayWindow.h"
 #include "ui/screens/DesktopBreakScreenPanels.h"
 #include "ui/tray/DesktopPointer.h"
-#include "ui/tray/MenuBarAppearanceWatch.h"
-#include "ui/tray/MenuBarRing.h"
+#include "ui/tray/PanelAppearanceWatch.h"
+#include "ui/tray/TrayIconRing.h"
 #include "ui/tray/ScreenSpace.h"
 #include "ui/tray/StatusChip.h"
 #include "ui/tray/StatusNotifierItem.h"
@@ -61,7 +61,7 @@ namespace {
 
 constexpr Log kLog("shell");
 // The largest icon a tray copies (64 pixels for the 22-point image).
-constexpr double kTrayPixelsPerPoint = 64.0 / MenuBarButton::imageSide;
+constexpr double kTrayPixelsPerPoint = 64.0 / TrayIcon::imageSide;
 
 const QScreen* screenFor(const std::optional<ScreenRect>& item)
 {
@@ -111,12 +111,12 @@ StatusItemShell::StatusItemShell(TimerModel& model, ChipMode chipMode, QObject* 
     overlay_ = std::make_unique<RopeOverlayController>(session_, model_, std::move(rope));
 
     // The popover panel.
-    chrome_ = std::make_unique<ChromePopoverController>(model_, AppNotificationCenter::shared());
-    chrome_->setRootFactory(makeChromeRoot);
-    chrome_->setRootReuse(reuseChromeRoot);
+    popover_ = std::make_unique<PopoverController>(model_, AppNotificationCenter::shared());
+    popover_->setRootFactory(makePopoverRoot);
+    popover_->setRootReuse(reusePopoverRoot);
     // On GNOME without the AppIndicator extension, the first popover says
     // once what puts Bexo in the top bar.
-    chrome_->topBarNote = [this] {
+    popover_->topBarNote = [this] {
         const char* desktop = std::getenv("XDG_CURRENT_DESKTOP");
         const bool chip = showChip_ && chipMode_ == ChipMode::automatic;
         if (!TopBarNote::take(desktop ? desktop : "", itemHost_, chip, model_.defaults())) return false;
@@ -124,7 +124,7 @@ StatusItemShell::StatusItemShell(TimerModel& model, ChipMode chipMode, QObject* 
         return true;
     };
     // Dictation in progress opens the timers page with no timer focused.
-    chrome_->openingFocusID = [](TimerModel& opening) {
+    popover_->openingFocusID = [](TimerModel& opening) {
         const auto speech = FieldDictationSession::live();
         const bool dictating = speech && (speech->wantsListen() || speech->listening() || speech->starting());
         return MenuOpeningChoice::openingFocusID(opening, dictating);
@@ -154,7 +154,7 @@ StatusItemShell::StatusItemShell(TimerModel& model, ChipMode chipMode, QObject* 
     if (const char* desktop = std::getenv("XDG_CURRENT_DESKTOP"))
         pill.bannersAtTopCentre = DesktopBanners::atTopCentre(desktop);
     pill_ = std::make_unique<SoftPillController>(model_, std::move(pill));
-    chrome_->onFrameChanged = [this](std::optional<QRect> frame) {
+    popover_->onFrameChanged = [this](std::optional<QRect> frame) {
         pill_->keepClearOf(frame ? std::optional<ScreenRect>(ScreenSpace::toRules(QRectF(*frame))) : std::nullopt);
     };
 
@@ -182,10 +182,10 @@ StatusItemShell::StatusItemShell(TimerModel& model, ChipMode chipMode, QObject* 
     const QString openTitle = QString::fromStdString(localized("Open Bexo"));
     const QString settingsTitle = QString::fromStdString(localized("Settings…"));
     const QString quitTitle = QString::fromStdString(localized("Quit Bexo"));
-    const auto openBexo = [this] { controller_->showChrome(); };
+    const auto openBexo = [this] { controller_->showPopover(); };
     const auto openSettings = [this] {
-        controller_->showChrome();
-        chrome_->revealSettings();
+        controller_->showPopover();
+        popover_->revealSettings();
     };
     menu_ = std::make_unique<QMenu>();
     // The kit's menu, in the desktop's appearance of the moment it opens.
@@ -230,11 +230,11 @@ StatusItemShell::StatusItemShell(TimerModel& model, ChipMode chipMode, QObject* 
         else
             chip_->releaseKeyboard();
     };
-    ports.showMenu = [this, anchor] { chrome_->showMenu(anchor); };
-    ports.showConfirm = [this, anchor](double seconds) { chrome_->showConfirm(seconds, anchor); };
-    ports.hidePopover = [this] { chrome_->hide(); };
-    ports.popoverVisible = [this] { return chrome_->isVisible(); };
-    ports.popoverInMenu = [this] { return !chrome_->mode().isConfirm(); };
+    ports.showMenu = [this, anchor] { popover_->showMenu(anchor); };
+    ports.showConfirm = [this, anchor](double seconds) { popover_->showConfirm(seconds, anchor); };
+    ports.hidePopover = [this] { popover_->hide(); };
+    ports.popoverVisible = [this] { return popover_->isVisible(); };
+    ports.popoverInMenu = [this] { return !popover_->mode().isConfirm(); };
     ports.welcomeAnchored = [this] { return itemAnchored(); };
     ports.breakScreenPanels = std::make_shared<DesktopBreakScreenPanels>(
         [this] { return ReminderButtonLook::tint(model_.defaults(), accentSoftCoral()); });
@@ -267,25 +267,25 @@ StatusItemShell::StatusItemShell(TimerModel& model, ChipMode chipMode, QObject* 
 
     ports.pill = pill_.get();
     ports.hotkeys = hotkeys_;
-    ports.revealMenu = [this, anchor] { chrome_->revealMenu(anchor); };
+    ports.revealMenu = [this, anchor] { popover_->revealMenu(anchor); };
     ports.activate = [this] {
-        if (QWidget* panel = chrome_->panel(); panel && panel->isVisible()) panel->activateWindow();
+        if (QWidget* panel = popover_->panel(); panel && panel->isVisible()) panel->activateWindow();
     };
     ports.refreshJournalNotch = [this] { journalNotch_->refresh(); };
     ports.presentTimesUp = [this](const Uuid& id) { return notch_ && notch_->presentTimesUp(id); };
     ports.notices = AppNotificationCenter::shared();
     ports.dictation = [] { return FieldDictationSession::live(); };
 
-    MenuBarButton::Surface drawing;
+    TrayIcon::Surface drawing;
     drawing.barIsDark = [] { return SoftColors::systemAppearance() == Appearance::dark; };
-    drawing.keepsLastDarkness = [this] { return chrome_->isVisible() || chip_->pressed(); };
+    drawing.keepsLastDarkness = [this] { return popover_->isVisible() || chip_->pressed(); };
     drawing.reduceMotion = [] { return SoftEnvironment::reduceMotion(nullptr); };
     drawing.followUp = [this] { session_->accent = accentColor(model_.accent.get()); };
-    drawing.draw = [this](const MenuBarDrawing& d) {
+    drawing.draw = [this](const TrayIconDrawing& d) {
         // Each new icon or tooltip goes out to the tray host: a ring that
         // moved less than a pixel keeps the icon it has.
         if (!trayImage_ || !trayImage_->looksLike(d.image, kTrayPixelsPerPoint)) {
-            const QIcon icon = MenuBarRing::icon(d.image);
+            const QIcon icon = TrayIconRing::icon(d.image);
             if (itemHost_)
                 item_->setIcon(icon);
             else
@@ -299,7 +299,7 @@ StatusItemShell::StatusItemShell(TimerModel& model, ChipMode chipMode, QObject* 
         } else if (tray_->toolTip() != toolTip) {
             tray_->setToolTip(toolTip);
         }
-        chip_->setDarkBar(controller_ ? controller_->button().menuBarDark : true);
+        chip_->setDarkBar(controller_ ? controller_->button().trayDark : true);
         chip_->setDrawing(d);
     };
     controller_ = std::make_unique<StatusItemController>(model_, *overlay_, std::move(ports), std::move(drawing));
@@ -324,7 +324,7 @@ StatusItemShell::StatusItemShell(TimerModel& model, ChipMode chipMode, QObject* 
     connect(qApp, &QGuiApplication::primaryScreenChanged, this, lookAgain);
 
     // A switch between light and dark redraws with the other tint.
-    appearance_ = std::make_unique<MenuBarAppearanceWatch>();
+    appearance_ = std::make_unique<PanelAppearanceWatch>();
     appearance_->onChange = [this] { controller_->button().refreshButton(); };
 }
 
@@ -336,7 +336,7 @@ StatusItemShell::~StatusItemShell()
     controller_.reset();
     // The popover's settings page shares the hot-key controller: it goes
     // first, so the controller ends while its desktop side still stands.
-    chrome_.reset();
+    popover_.reset();
     hotkeys_.reset();
     hotKeys_.reset();
     pill_.reset();
@@ -407,7 +407,7 @@ void StatusItemShell::lookForItemHost()
 
 void StatusItemShell::hostActivated(std::optional<QPoint> place)
 {
-    chrome_->setHostPlace(place ? std::optional<QPoint>(ScreenSpace::fromDesktopPixels(*place)) : std::nullopt);
+    popover_->setHostPlace(place ? std::optional<QPoint>(ScreenSpace::fromDesktopPixels(*place)) : std::nullopt);
     controller_->trayActivated();
 }
 

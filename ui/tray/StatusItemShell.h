@@ -14,7 +14,7 @@
 #include <QObject>
 #include <QRect>
 
-#include "app/tray/MenuBarButton.h"
+#include "app/tray/TrayIcon.h"
 #include "app/tray/StatusItemChoice.h"
 #include "core/foundation/Signal.h"
 
@@ -26,8 +26,8 @@ namespace bexo {
 class HotKeys;
 class HotkeyController;
 
-class ChromePopoverController;
-class MenuBarAppearanceWatch;
+class PopoverController;
+class PanelAppearanceWatch;
 class JournalNotchPanel;
 class NotchController;
 class PullFeedback;
@@ -58,7 +58,7 @@ public:
     StatusItemController& controller() const { return *controller_; }
     NotchController& notch() const { return *notch_; }
     SoftPillController& pill() const { return *pill_; }
-    ChromePopoverController& chrome() const { return *chrome_; }
+    PopoverController& popover() const { return *popover_; }
     RopeOverlayWindow& overlayWindow() const { return *overlayWindow_; }
     StatusChip* chip() const { return chip_.get(); }
     HotkeyController& hotkeys() const { return *hotkeys_; }
@@ -90,7 +90,7 @@ private:
     std::unique_ptr<PullFeedback> tick_;
     std::unique_ptr<RopeOverlayWindow> overlayWindow_;
     std::unique_ptr<RopeOverlayController> overlay_;
-    std::unique_ptr<ChromePopoverController> chrome_;
+    std::unique_ptr<PopoverController> popover_;
     std::unique_ptr<NotchController> notch_;
     std::unique_ptr<SoftPillController> pill_;
     std::unique_ptr<QMenu> menu_;
@@ -102,7 +102,7 @@ private:
     bool itemHost_ = false;
     bool itemRegistered_ = false;
     // The image the tray icon shows now.
-    std::optional<MenuBarImage> trayImage_;
+    std::optional<TrayIconImage> trayImage_;
     std::unique_ptr<TrayHostWatch> trayHostWatch_;
     std::unique_ptr<StatusChip> chip_;
     ChipMode chipMode_;
@@ -115,7 +115,7 @@ private:
     std::unique_ptr<StatusItemController> controller_;
     std::unique_ptr<HotKeys> hotKeys_;
     std::shared_ptr<HotkeyController> hotkeys_;
-    std::unique_ptr<MenuBarAppearanceWatch> appearance_;
+    std::unique_ptr<PanelAppearanceWatch> appearance_;
     std::unique_ptr<JournalNotchPanel> journalNotch_;
 };
 

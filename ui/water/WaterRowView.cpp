@@ -26,7 +26,7 @@ const DesignTokens::FontRole kAmountFont = DesignTokens::Fonts::text(12, DesignT
 constexpr qreal kIconSize = 12;
 constexpr qreal kBarHeight = 5;
 
-// The chevron that opens the drink menu: no chrome, its whole 22 x 28 frame
+// The chevron that opens the drink menu: no frame, its whole 22 x 28 frame
 // takes clicks.
 class MenuChevron final : public SoftButton {
 public:

@@ -532,24 +532,24 @@ TEST_F(ActionsTest, GlanceLivePrefersAPomodoroThenTheFocusedLiveSlot)
     EXPECT_EQ(model->glanceLive(), first);
 }
 
-TEST_F(ActionsTest, MenuBarShowsTimeOnlyForALiveFocusedSlotWithoutTheNotch)
+TEST_F(ActionsTest, TrayShowsTimeOnlyForALiveFocusedSlotWithoutTheNotch)
 {
     const auto s = model->slots->front();
-    model->menuBarDisplay = MenuBarDisplay::timer;
+    model->trayDisplay = TrayDisplay::timer;
     model->notchOnScreenOverride = false;
-    EXPECT_FALSE(model->menuBarShowsTime());
+    EXPECT_FALSE(model->trayShowsTime());
     model->start(s->id);
-    EXPECT_TRUE(model->menuBarShowsTime());
+    EXPECT_TRUE(model->trayShowsTime());
     model->notchOnScreenOverride = true;
-    EXPECT_FALSE(model->menuBarShowsTime());
+    EXPECT_FALSE(model->trayShowsTime());
     model->notchOnScreenOverride = false;
-    model->menuBarDisplay = MenuBarDisplay::icon;
-    EXPECT_FALSE(model->menuBarShowsTime());
+    model->trayDisplay = TrayDisplay::icon;
+    EXPECT_FALSE(model->trayShowsTime());
     // The phone shows a synced timer in its Live Activity instead.
-    model->menuBarDisplay = MenuBarDisplay::timer;
+    model->trayDisplay = TrayDisplay::timer;
     model->enableCloudSync(nullptr, "device", false);
     model->runningTimerPlace = RunningTimerPlace::liveActivity;
-    EXPECT_FALSE(model->menuBarShowsTime());
+    EXPECT_FALSE(model->trayShowsTime());
 }
 
 TEST_F(ActionsTest, EveryActionIsAUserChangeAndLeavesTheTraceEmpty)

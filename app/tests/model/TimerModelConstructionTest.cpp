@@ -107,7 +107,7 @@ TEST(TimerModelConstructionTest, EmptyPreferencesGiveOneIdleFocusedSlotAndTheDef
     EXPECT_EQ(model->pomodoroRounds.get(), 4);
     EXPECT_EQ(model->accent.get(), Accent::coral);
     EXPECT_EQ(model->focusSound.get(), FocusSound::playOnce);
-    EXPECT_EQ(model->menuBarDisplay.get(), MenuBarDisplay::icon);
+    EXPECT_EQ(model->trayDisplay.get(), TrayDisplay::icon);
     EXPECT_EQ(model->runningTimerPlace.get(), RunningTimerPlace::liveActivity); // no notch on Linux
     EXPECT_TRUE(model->floatingPill.get());
     EXPECT_FALSE(model->pillOnNotchMac.get());
@@ -464,17 +464,17 @@ TEST(TimerModelConstructionTest, ShortcutActionIsReadAsAnUnsignedRawValue)
             << c.info.dump();
 }
 
-TEST(TimerModelConstructionTest, StoredLengthsOfZeroAndTheMenuBarChoiceAtConstruction)
+TEST(TimerModelConstructionTest, StoredLengthsOfZeroAndTheTrayChoiceAtConstruction)
 {
     ModelTestRig rig;
     rig.prefs->setInteger(K::workMinutes, 0);
     rig.prefs->setInteger(K::longBreakMinutes, 0);
-    rig.prefs->setText(K::menuBarDisplay, "timer");
+    rig.prefs->setText(K::trayDisplay, "timer");
     rig.prefs->setInteger(K::keepAwakeOption2Minutes, 1000);
     auto model = rig.build(false);
     EXPECT_EQ(model->workMinutes.get(), 25);
     EXPECT_EQ(model->longBreakMinutes.get(), 15);
-    EXPECT_EQ(model->menuBarDisplay.get(), MenuBarDisplay::timer);
+    EXPECT_EQ(model->trayDisplay.get(), TrayDisplay::timer);
     EXPECT_EQ(model->keepAwakeOption2Minutes.get(), 720);
 }
 

@@ -41,7 +41,7 @@ TEST(TimerModelSettingsTest, AssigningASettingWritesItsKeyAtOnce)
         { [](TimerModel& m) { m.floatingPill = false; }, K::pillOn, false },
         { [](TimerModel& m) { m.pillOnNotchMac = true; }, K::pillOnNotchMac, true },
         { [](TimerModel& m) { m.accent = Accent::violet; }, K::accent, "violet" },
-        { [](TimerModel& m) { m.menuBarDisplay = MenuBarDisplay::timer; }, K::menuBarDisplay, "timer" },
+        { [](TimerModel& m) { m.trayDisplay = TrayDisplay::timer; }, K::trayDisplay, "timer" },
         { [](TimerModel& m) { m.runningTimerPlace = RunningTimerPlace::notch; }, K::runningTimerPlace, "notch" },
         { [](TimerModel& m) { m.welcomeSeen = true; }, K::welcomeSeen, true },
         { [](TimerModel& m) { m.welcomeV2Seen = true; }, K::welcomeV2Seen, true },
@@ -234,7 +234,7 @@ TEST(TimerModelSettingsTest, MinuteChoicesAndOptionTitles)
         (std::vector<int> { 30, 45, 60, 90 }));
     EXPECT_EQ(std::vector<int>(StoredSettings::eyesMinuteChoices.begin(), StoredSettings::eyesMinuteChoices.end()),
         (std::vector<int> { 15, 20, 30 }));
-    EXPECT_EQ(title(MenuBarDisplay::icon), "Icon");
+    EXPECT_EQ(title(TrayDisplay::icon), "Icon");
     EXPECT_EQ(title(RunningTimerPlace::notch), "Notch");
     EXPECT_EQ(pickerTitle(RunningTimerPlace::notch), "Notch");
     EXPECT_EQ(title(WaterReminderStyle::screen), "Break screen");

@@ -8,7 +8,7 @@ using namespace bexo::testing;
 
 class AutostartUndoTest : public ModelFixture {
 protected:
-    ChromeMenuState state;
+    PopoverState state;
     int closed = 0;
     std::optional<AutostartUndo> window;
     void SetUp() override

@@ -9,7 +9,7 @@ using namespace bexo::testing;
 
 class ComposerTest : public ModelFixture {
 protected:
-    ChromeMenuState state;
+    PopoverState state;
 };
 
 TEST_F(ComposerTest, TheShownIdleTimerIsTheFocusedPlainOneElseTheFirstIdle)
@@ -67,7 +67,7 @@ TEST_F(ComposerTest, WhileATimerIsActiveStartMakesANewTimerOfTheQueuedLength)
     for (TimerPhase phase : { TimerPhase::running, TimerPhase::paused, TimerPhase::finished }) {
         build(false);
         auto active = plain(phase, 900);
-        ChromeMenuState fresh;
+        PopoverState fresh;
         fresh.queuedSeconds = 240;
         const auto started = Composer::beginQueuedTimer(fresh, *model);
         ASSERT_TRUE(started);

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/popover/ChromeMenuState.h"
+#include "app/popover/PopoverState.h"
 #include "app/popover/HomeStack.h"
 #include "model/ModelActionRig.h"
 
@@ -71,7 +71,7 @@ TEST(HomeStack, TheListIsAsTallAsItsRowsUpToTheLimit)
     // 700 visible, 300 outside: 360; a 150-point frame caps at 160; never below 64.
     for (const Case& c : { Case { 700, 300, 360 }, Case { 150, 0, 160 }, Case { 150, 140, 64 },
              Case { std::nullopt, 100, 500 } }) {
-        ChromeMenuState state;
+        PopoverState state;
         state.listOutside = c.outside;
         EXPECT_DOUBLE_EQ(state.timerListLimit(c.visible), c.expectedLimit);
     }

@@ -24,10 +24,10 @@ struct MenuOpeningChoiceTest : ::testing::Test {
 TEST_F(MenuOpeningChoiceTest, NothingGoingOnOpensThePomodoroPageWithoutAFocus)
 {
     const Uuid before = model->focusedID.get();
-    EXPECT_EQ(choice(), (MenuOpeningChoice { ChromeMenuPage::pomodoro, std::nullopt }));
+    EXPECT_EQ(choice(), (MenuOpeningChoice { PopoverPage::pomodoro, std::nullopt }));
     EXPECT_EQ(model->focusedID.get(), before);
     add(TimerPhase::paused);
-    EXPECT_EQ(choice().page, ChromeMenuPage::pomodoro);
+    EXPECT_EQ(choice().page, PopoverPage::pomodoro);
 }
 
 TEST_F(MenuOpeningChoiceTest, ARingingPlainTimerWinsAndTheFocusedOneAmongThemFirst)
@@ -35,28 +35,28 @@ TEST_F(MenuOpeningChoiceTest, ARingingPlainTimerWinsAndTheFocusedOneAmongThemFir
     const auto first = add(TimerPhase::finished);
     const auto second = add(TimerPhase::finished);
     add(TimerPhase::running);
-    EXPECT_EQ(choice(), (MenuOpeningChoice { ChromeMenuPage::timers, first->id }));
+    EXPECT_EQ(choice(), (MenuOpeningChoice { PopoverPage::timers, first->id }));
     model->focusedID = second->id;
-    EXPECT_EQ(choice(), (MenuOpeningChoice { ChromeMenuPage::timers, second->id }));
+    EXPECT_EQ(choice(), (MenuOpeningChoice { PopoverPage::timers, second->id }));
     // Over a ringing Pomodoro too.
     add(TimerPhase::finished, true);
-    EXPECT_EQ(choice().page, ChromeMenuPage::timers);
+    EXPECT_EQ(choice().page, PopoverPage::timers);
 }
 
 TEST_F(MenuOpeningChoiceTest, ARingingPomodoroWinsOverRunningPlainTimers)
 {
     add(TimerPhase::running);
     add(TimerPhase::finished, true);
-    EXPECT_EQ(choice(), (MenuOpeningChoice { ChromeMenuPage::pomodoro, std::nullopt }));
+    EXPECT_EQ(choice(), (MenuOpeningChoice { PopoverPage::pomodoro, std::nullopt }));
 }
 
 TEST_F(MenuOpeningChoiceTest, RunningPlainTimersOpenTheTimersPageOnTheFocusedOrFirst)
 {
     add(TimerPhase::running, true); // a running Pomodoro is not a plain timer
-    EXPECT_EQ(choice().page, ChromeMenuPage::pomodoro);
+    EXPECT_EQ(choice().page, PopoverPage::pomodoro);
     const auto first = add(TimerPhase::running);
     const auto second = add(TimerPhase::running);
-    EXPECT_EQ(choice(), (MenuOpeningChoice { ChromeMenuPage::timers, first->id }));
+    EXPECT_EQ(choice(), (MenuOpeningChoice { PopoverPage::timers, first->id }));
     model->focusedID = second->id;
     EXPECT_EQ(choice().focusID, second->id);
 }
@@ -65,5 +65,5 @@ TEST_F(MenuOpeningChoiceTest, DictationOpensTheTimersPageWhateverRuns)
 {
     add(TimerPhase::finished);
     add(TimerPhase::finished, true);
-    EXPECT_EQ(choice(true), (MenuOpeningChoice { ChromeMenuPage::timers, std::nullopt }));
+    EXPECT_EQ(choice(true), (MenuOpeningChoice { PopoverPage::timers, std::nullopt }));
 }

@@ -27,7 +27,7 @@ TEST(PresetChips, WithNothingActiveTheFocusedTimerTakesTheLength)
 {
     ModelTestRig rig;
     auto model = rig.build(false);
-    ChromeMenuState state;
+    PopoverState state;
     PresetChips::select(state, *model, preset(600));
     EXPECT_DOUBLE_EQ(state.queuedSeconds, 600);
     EXPECT_TRUE(state.lengthFromPreset);
@@ -45,7 +45,7 @@ TEST(PresetChips, WhileTimersRunTheShownIdleTimerFollowsButNoOtherChanges)
     model->focus(*pomodoro);
     auto shown = addSlot(*model, *rig.clock, TimerPhase::idle, 300);
     auto running = addSlot(*model, *rig.clock, TimerPhase::running, 900);
-    ChromeMenuState state;
+    PopoverState state;
     PresetChips::select(state, *model, preset(600), shown->id);
     EXPECT_DOUBLE_EQ(state.queuedSeconds, 600);
     EXPECT_FALSE(state.localArm);

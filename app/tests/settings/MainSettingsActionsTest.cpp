@@ -15,7 +15,7 @@ struct ActionsRig {
     int taps = 0;
     SettingsHaptics haptics { [this] { return model->pullHaptics.get(); }, rig.scheduler,
         [this](HapticPattern) { ++taps; } };
-    ChromeMenuState state;
+    PopoverState state;
 };
 
 } // namespace

@@ -116,12 +116,12 @@ TEST(SettingsFrameTest, ScrollNotchesEveryTwentyFourPointsAtMostOnceEveryThirtyM
 
 TEST(SettingsFrameTest, BackAndEscapeLeaveThePageAndEndARecording)
 {
-    ChromeMenuState state;
-    state.page = ChromeMenuPage::settings;
+    PopoverState state;
+    state.page = PopoverPage::settings;
     state.settingsSub = SettingsSection::sound;
     EXPECT_EQ(SettingsNavigation::back(state), std::nullopt);
     EXPECT_EQ(state.settingsSub, std::nullopt);
-    EXPECT_EQ(SettingsNavigation::back(state), ChromeMenuPage::pomodoro);
+    EXPECT_EQ(SettingsNavigation::back(state), PopoverPage::pomodoro);
 
     // Escape steps back one level: About or a sub-page to the main page,
     // the main page out to the timers.
@@ -133,7 +133,7 @@ TEST(SettingsFrameTest, BackAndEscapeLeaveThePageAndEndARecording)
     EXPECT_EQ(SettingsNavigation::escape(state), std::nullopt);
     EXPECT_FALSE(state.showsAbout);
     EXPECT_FALSE(state.updatesDrawerOpen);
-    EXPECT_EQ(SettingsNavigation::escape(state), ChromeMenuPage::timers);
+    EXPECT_EQ(SettingsNavigation::escape(state), PopoverPage::timers);
 
     ShortcutRecording recording { HotkeyAction::toggle, true, 4 };
     int resumed = 0;

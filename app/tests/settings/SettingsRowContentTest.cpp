@@ -23,7 +23,7 @@ TEST(SettingsRowContentTest, TogglesAreSpokenOnOrOffAndCoralFollowsItsSwitch)
 
 TEST(SettingsRowContentTest, MenusAreExclusiveAndASecondClickCloses)
 {
-    ChromeMenuState state;
+    PopoverState state;
     state.keepMenu = true;
     SettingsMenus::toggleAlarmMenu(state);
     EXPECT_TRUE(state.alarmMenu);

@@ -128,28 +128,28 @@ TEST(StoredSettingsTest, TextReadersMatchExactly)
     struct Case {
         std::optional<PreferenceValue> stored;
         WaterReminderStyle water;
-        MenuBarDisplay menu;
+        TrayDisplay menu;
         FocusSound focus;
     } cases[] = {
-        { std::nullopt, WaterReminderStyle::nudge, MenuBarDisplay::icon, FocusSound::playOnce },
-        { "screen", WaterReminderStyle::screen, MenuBarDisplay::icon, FocusSound::playOnce },
-        { "timer", WaterReminderStyle::nudge, MenuBarDisplay::timer, FocusSound::playOnce },
-        { "ring", WaterReminderStyle::nudge, MenuBarDisplay::icon, FocusSound::ring },
-        { "Ring", WaterReminderStyle::nudge, MenuBarDisplay::icon, FocusSound::playOnce },
-        { "silent", WaterReminderStyle::nudge, MenuBarDisplay::icon, FocusSound::silent },
-        { "Screen", WaterReminderStyle::nudge, MenuBarDisplay::icon, FocusSound::playOnce },
-        { 3, WaterReminderStyle::nudge, MenuBarDisplay::icon, FocusSound::playOnce },
+        { std::nullopt, WaterReminderStyle::nudge, TrayDisplay::icon, FocusSound::playOnce },
+        { "screen", WaterReminderStyle::screen, TrayDisplay::icon, FocusSound::playOnce },
+        { "timer", WaterReminderStyle::nudge, TrayDisplay::timer, FocusSound::playOnce },
+        { "ring", WaterReminderStyle::nudge, TrayDisplay::icon, FocusSound::ring },
+        { "Ring", WaterReminderStyle::nudge, TrayDisplay::icon, FocusSound::playOnce },
+        { "silent", WaterReminderStyle::nudge, TrayDisplay::icon, FocusSound::silent },
+        { "Screen", WaterReminderStyle::nudge, TrayDisplay::icon, FocusSound::playOnce },
+        { 3, WaterReminderStyle::nudge, TrayDisplay::icon, FocusSound::playOnce },
     };
     for (const auto& c : cases) {
         InMemoryPreferences prefs;
         if (c.stored) {
             prefs.set(K::waterReminderStyle, *c.stored);
-            prefs.set(K::menuBarDisplay, *c.stored);
+            prefs.set(K::trayDisplay, *c.stored);
             prefs.set(K::focusSound, *c.stored);
         }
         const std::string label = c.stored ? c.stored->dump() : "absent";
         EXPECT_EQ(StoredSettings::waterStyle(prefs), c.water) << label;
-        EXPECT_EQ(StoredSettings::menuBarDisplay(prefs), c.menu) << label;
+        EXPECT_EQ(StoredSettings::trayDisplay(prefs), c.menu) << label;
         EXPECT_EQ(StoredSettings::focusSound(prefs), c.focus) << label;
     }
 }
@@ -181,11 +181,11 @@ TEST(StoredSettingsTest, OptionEnumerationsKeepTheirRawTexts)
 {
     EXPECT_EQ(toText(RunningTimerPlace::liveActivity), "liveActivity");
     EXPECT_EQ(toText(WaterReminderStyle::screen), "screen");
-    EXPECT_EQ(toText(MenuBarDisplay::timer), "timer");
+    EXPECT_EQ(toText(TrayDisplay::timer), "timer");
     EXPECT_EQ(fromText<FocusSound>("playOnce"), FocusSound::playOnce);
     EXPECT_EQ(fromText<FocusSound>("PlayOnce"), std::nullopt);
     EXPECT_EQ(title(RunningTimerPlace::liveActivity), "Phone lock screen");
     EXPECT_EQ(pickerTitle(RunningTimerPlace::liveActivity), "Phone");
-    EXPECT_EQ(title(MenuBarDisplay::timer), "Time left");
+    EXPECT_EQ(title(TrayDisplay::timer), "Time left");
     EXPECT_EQ(title(WaterReminderStyle::nudge), "Quiet nudge");
 }

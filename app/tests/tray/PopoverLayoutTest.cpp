@@ -14,9 +14,9 @@ const ScreenRect kItem { 700, 876, 22, 24 };
 
 TEST(PopoverLayout, CentresUnderTheItemSixPointsBelowIt)
 {
-    const ScreenRect f = PopoverLayout::frame(300, ChromeRootMode::menu(), kItem, kArea);
+    const ScreenRect f = PopoverLayout::frame(300, PopoverRootMode::menu(), kItem, kArea);
     EXPECT_EQ(f, (ScreenRect { 711 - 180, 870 - 300, 360, 300 }));
-    const ScreenRect c = PopoverLayout::frame(300, ChromeRootMode::confirm(120), kItem, kArea);
+    const ScreenRect c = PopoverLayout::frame(300, PopoverRootMode::confirm(120), kItem, kArea);
     EXPECT_EQ(c.width, 272);
     EXPECT_EQ(c.x, 711 - 136);
 }
@@ -36,7 +36,7 @@ TEST(PopoverLayout, KeepsEightPointsFromTheEdges)
         { { 1500, 876, 22, 24 }, { 1440, 0, 1920, 1056 }, 1448 },
     };
     for (const Case& c : cases)
-        EXPECT_EQ(PopoverLayout::frame(200, ChromeRootMode::menu(), c.item, c.area).x, c.x) << c.item.x;
+        EXPECT_EQ(PopoverLayout::frame(200, PopoverRootMode::menu(), c.item, c.area).x, c.x) << c.item.x;
 }
 
 TEST(PopoverLayout, AContentWiderThanTheMenuWidensThePanelWithinTheSameInsets)
@@ -50,13 +50,13 @@ TEST(PopoverLayout, AContentWiderThanTheMenuWidensThePanelWithinTheSameInsets)
         { { 700, 876, 22, 24 }, 711 - 278 }, // centred where there is room
     };
     for (const Case& c : cases) {
-        const ScreenRect f = PopoverLayout::frame(300, ChromeRootMode::menu(), c.item, kArea, 556);
+        const ScreenRect f = PopoverLayout::frame(300, PopoverRootMode::menu(), c.item, kArea, 556);
         EXPECT_EQ(f.x, c.x) << c.item.x;
         EXPECT_EQ(f.width, 556) << c.item.x;
         EXPECT_LE(f.maxX(), kArea.maxX() - 8) << c.item.x;
     }
     // A narrower content keeps the mode's width.
-    EXPECT_EQ(PopoverLayout::frame(300, ChromeRootMode::menu(), kItem, kArea, 200).width, 360);
+    EXPECT_EQ(PopoverLayout::frame(300, PopoverRootMode::menu(), kItem, kArea, 200).width, 360);
 }
 
 TEST(PopoverLayout, HeightStaysBetweenTheFloorAndTheCaps)
@@ -79,7 +79,7 @@ TEST(PopoverLayout, HeightStaysBetweenTheFloorAndTheCaps)
         { 500, kArea, { 700, 300, 22, 24 }, 300 - 6 - 8 },
     };
     for (const Case& c : cases) {
-        const ScreenRect f = PopoverLayout::frame(c.content, ChromeRootMode::menu(), c.item, c.area);
+        const ScreenRect f = PopoverLayout::frame(c.content, PopoverRootMode::menu(), c.item, c.area);
         EXPECT_EQ(f.height, c.height) << c.content << " in " << c.area.height;
         // Where the area has room for it, the panel hangs 6 under the item;
         // an area lower than the floor keeps the panel's top at its own.
@@ -88,7 +88,7 @@ TEST(PopoverLayout, HeightStaysBetweenTheFloorAndTheCaps)
     }
     // An item so low that the floor would run past the bottom: the panel
     // rises to 8 from the bottom, over the item, rather than leave the screen.
-    const ScreenRect low = PopoverLayout::frame(500, ChromeRootMode::menu(), { 700, 100, 22, 24 }, kArea);
+    const ScreenRect low = PopoverLayout::frame(500, PopoverRootMode::menu(), { 700, 100, 22, 24 }, kArea);
     EXPECT_EQ(low, (ScreenRect { 531, 8, 360, 160 }));
 }
 
@@ -96,7 +96,7 @@ TEST(PopoverLayout, AContentThatAsksPassesTheUsualCapButNotTheScreensRoom)
 {
     // The home page's long list asks for the screen's room (876 - 40).
     const auto height = [](double content, double maximum) {
-        return PopoverLayout::frame(content, ChromeRootMode::menu(), kItem, kArea, 0, maximum).height;
+        return PopoverLayout::frame(content, PopoverRootMode::menu(), kItem, kArea, 0, maximum).height;
     };
     EXPECT_EQ(height(700, 836), 700);
     EXPECT_EQ(height(900, 836), 836);
@@ -126,7 +126,7 @@ TEST(PopoverLayout, HangsFromTheHostsPlaceOrUnderTheTopEdgeAtTheStatusSide)
     };
     for (const Case& c : cases) {
         const ScreenRect item = PopoverLayout::anchor(c.place, c.area);
-        const ScreenRect f = PopoverLayout::frame(400, ChromeRootMode::menu(), item, c.area);
+        const ScreenRect f = PopoverLayout::frame(400, PopoverRootMode::menu(), item, c.area);
         EXPECT_EQ(f, c.frame) << c.what;
         EXPECT_GE(f.minY(), c.area.minY()) << c.what;
         EXPECT_LE(f.maxY(), c.area.maxY()) << c.what;
@@ -151,7 +151,7 @@ TEST(PopoverLayout, OpensSixPointsAboveAnItemOnABottomPanel)
         { "capped", 900, { 700, 1, 22, 26 }, { 0, 28, 1600, 972 }, { 531, 33, 360, 600 } },
     };
     for (const Case& c : cases)
-        EXPECT_EQ(PopoverLayout::frame(c.content, ChromeRootMode::menu(), c.item, c.area), c.frame) << c.what;
+        EXPECT_EQ(PopoverLayout::frame(c.content, PopoverRootMode::menu(), c.item, c.area), c.frame) << c.what;
 }
 
 TEST(PopoverLayout, AnimatesOnlyVisibleHeightChangesAboveHalfAPoint)

@@ -68,8 +68,8 @@ struct StatusItemControllerTest : ::testing::Test {
         };
         ports.popoverVisible = [this] { return popover != Popover::closed; };
         ports.popoverInMenu = [this] { return popover == Popover::menu; };
-        MenuBarButton::Surface drawing;
-        drawing.draw = [](const MenuBarDrawing&) {};
+        TrayIcon::Surface drawing;
+        drawing.draw = [](const TrayIconDrawing&) {};
         item = std::make_unique<StatusItemController>(*model, *overlay, ports, drawing);
     }
 
@@ -336,7 +336,7 @@ TEST_F(StatusItemControllerTest, PullsRefusedStayPlainDrags)
 TEST_F(StatusItemControllerTest, ARunningPullRedrawsTheSmileAsItSags)
 {
     std::vector<double> sags;
-    MenuBarButton& button = item->button();
+    TrayIcon& button = item->button();
     press(1);
     moveBy(0, -60);
     sags.push_back(button.lastDrawing()->image.sag);
@@ -377,8 +377,8 @@ TEST_F(StatusItemControllerTest, AWelcomeRunOpensTheMenuOnceTheItemIsAnchored)
     ports.popoverVisible = [] { return false; };
     ports.popoverInMenu = [] { return false; };
     ports.welcomeAnchored = [&anchored] { return anchored; };
-    MenuBarButton::Surface drawing;
-    drawing.draw = [](const MenuBarDrawing&) {};
+    TrayIcon::Surface drawing;
+    drawing.draw = [](const TrayIconDrawing&) {};
     StatusItemController welcomeItem(*welcomeModel, welcomeOverlay, ports, drawing);
     fresh.scheduler->advance(0);
     for (int i = 0; i < 10; ++i) fresh.scheduler->advance(0.05);

@@ -107,8 +107,8 @@ struct StatusItemHandOffsTest : ::testing::Test {
         };
         ports.notices = notices;
         ports.dictation = [this] { return dictation; };
-        MenuBarButton::Surface drawing;
-        drawing.draw = [](const MenuBarDrawing&) {};
+        TrayIcon::Surface drawing;
+        drawing.draw = [](const TrayIconDrawing&) {};
         item = std::make_unique<StatusItemController>(*model, *overlay, ports, drawing);
     }
 

@@ -64,8 +64,8 @@ TEST_F(AccentTest, ColoursFollowTheSoftCoralSwitch)
         EXPECT_EQ(accentColor(row.accent), row.fill);
         EXPECT_EQ(accentCardInk(row.accent), row.cardInk);
         EXPECT_EQ(accentLiveChipText(row.accent), row.chip);
-        EXPECT_EQ(accentMenuBarColor(row.accent, true), row.darkBar);
-        EXPECT_EQ(accentMenuBarColor(row.accent, false), row.lightBar);
+        EXPECT_EQ(accentTrayColor(row.accent, true), row.darkBar);
+        EXPECT_EQ(accentTrayColor(row.accent, false), row.lightBar);
         EXPECT_EQ(accentComponents(row.accent), rgbFractions(row.fill));
         EXPECT_EQ(accentCardInkComponents(row.accent), rgbFractions(row.cardInk));
     }

@@ -22,7 +22,7 @@ void expectLayout(const SmileLayout& got, const SmileLayout& want)
 
 } // namespace
 
-TEST(SmileCurve, MenuBarShapesAtRestFullSagAndAsARing)
+TEST(SmileCurve, TrayShapesAtRestFullSagAndAsARing)
 {
     struct Case {
         double sag, morph, progress;

@@ -379,7 +379,7 @@ TEST(Timer, ProgressAndDerivedValuesByPhase)
         EXPECT_DOUBLE_EQ(t.countdownProgress(rig.clock->now()), e.progress) << toText(e.phase);
         EXPECT_EQ(t.displayedSeconds(), e.displayed) << toText(e.phase);
         EXPECT_EQ(t.isActive(), e.active) << toText(e.phase);
-        EXPECT_EQ(t.menuBarShowsTime(), e.showsTime) << toText(e.phase);
+        EXPECT_EQ(t.trayShowsTime(), e.showsTime) << toText(e.phase);
         EXPECT_EQ(t.holdsKeepAwake(), e.keepAwake) << toText(e.phase);
     };
     check({ TimerPhase::idle, 1, 90, false, false, false });

@@ -131,8 +131,8 @@ public:
     // What the sheet's views draw differently in a picture; it outlives the
     // page, as do the menu states and extra models the views borrow.
     std::unique_ptr<StillPicture> picture = std::make_unique<StillPicture>();
-    ChromeMenuState state;
-    ChromeMenuState editing;
+    PopoverState state;
+    PopoverState editing;
     std::vector<std::shared_ptr<TimerModel>> keep;
     std::unique_ptr<Page> page;
     QVBoxLayout* column;

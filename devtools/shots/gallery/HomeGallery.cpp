@@ -9,7 +9,7 @@
 #include "core/text/TextLookup.h"
 #include "ui/design/SoftColors.h"
 #include "ui/design/StillPicture.h"
-#include "ui/popover/ChromeMenuView.h"
+#include "ui/popover/PopoverView.h"
 #include "ui/popover/ComposerView.h"
 #include "ui/popover/HomePage.h"
 #include "ui/testkit/ShotFrame.h"
@@ -66,13 +66,13 @@ std::optional<std::string> render(State state, Appearance appearance, const std:
             model.startNew(seconds);
             model.focused()->name = shotName(name, language);
         }
-    ChromeMenuView::Options options;
+    PopoverView::Options options;
     // The list as the app shows it, in its scroll area.
     if (state != State::list) options.still = std::make_shared<StillPicture>(StillPicture { .page = "home" });
     options.speech = speech;
-    auto view = std::make_unique<ChromeMenuView>(shot.model, options);
-    ChromeMenuView* menu = view.get();
-    menu->setPage(ChromeMenuPage::timers);
+    auto view = std::make_unique<PopoverView>(shot.model, options);
+    PopoverView* menu = view.get();
+    menu->setPage(PopoverPage::timers);
     HomePage* home = menu->homePage();
     if (!home) return std::nullopt;
     switch (state) {
@@ -95,7 +95,7 @@ std::optional<std::string> render(State state, Appearance appearance, const std:
     case State::list:
         break;
     }
-    ShotFrame frame(std::move(view), ChromeMenuView::kWidth, appearance, QLocale(QString::fromStdString(language)));
+    ShotFrame frame(std::move(view), PopoverView::kWidth, appearance, QLocale(QString::fromStdString(language)));
     settleEvents();
     frame.settle();
     settleEvents();

@@ -6,7 +6,7 @@ using namespace bexo;
 
 TEST(PopoverShotPlan, EachKindHasItsPageAppearanceRecipeAndViewState)
 {
-    using P = ChromeMenuPage;
+    using P = PopoverPage;
     using S = PopoverShotSeed;
     struct Case {
         std::string_view kind;

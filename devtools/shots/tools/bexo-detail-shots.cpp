@@ -24,7 +24,7 @@
 #include "platform/linux/PackageManagedUpdater.h"
 #include "ui/design/SoftColors.h"
 #include "ui/design/StillPicture.h"
-#include "ui/popover/ChromeMenuView.h"
+#include "ui/popover/PopoverView.h"
 #include "ui/settings/ReminderRows.h"
 #include "ui/settings/SettingsPageView.h"
 #include "ui/testkit/ShotFrame.h"
@@ -48,7 +48,7 @@ MemoryReminderScheduler& remindersOf(ShotModel& shot)
 // The settings page on the sub-page a kind names, over a prepared model.
 std::unique_ptr<QWidget> detailPage(ShotModel& shot, const std::string& kind, const std::string& language)
 {
-    ChromeMenuView::Options options;
+    PopoverView::Options options;
     options.still
         = std::make_shared<StillPicture>(StillPicture { .page = "settings-" + kind, .updater = shotAppUpdater() });
     options.startOnSettings = true;
@@ -69,8 +69,8 @@ std::unique_ptr<QWidget> detailPage(ShotModel& shot, const std::string& kind, co
     }
     if (kind == "timers-none") shot.model->presets().presets.set({});
     if (kind.starts_with("about")) shot.model->showBexo = kind != "about-plain";
-    auto view = std::make_unique<ChromeMenuView>(shot.model, std::move(options));
-    view->setPage(ChromeMenuPage::settings);
+    auto view = std::make_unique<PopoverView>(shot.model, std::move(options));
+    view->setPage(PopoverPage::settings);
     if (kind.starts_with("reminders")) view->setSettingsSub(SettingsSection::reminders);
     if (kind == "keep-awake") view->setSettingsSub(SettingsSection::keepAwake);
     if (kind.starts_with("sync")) {

@@ -18,7 +18,7 @@
 #include "devtools/shots/ShotToolStart.h"
 #include "ui/design/SoftColors.h"
 #include "ui/design/StillPicture.h"
-#include "ui/popover/ChromeMenuView.h"
+#include "ui/popover/PopoverView.h"
 #include "ui/testkit/ShotFrame.h"
 #include "ui/testkit/ShotImage.h"
 #include "ui/testkit/ShotModel.h"
@@ -46,11 +46,11 @@ int main(int argc, char* argv[])
         dynamic_cast<MemoryNotificationService&>(model.notifications())
             .present(NotificationAuthorization::denied, std::string(NotificationService::kDeniedWarning));
         dynamic_cast<MemoryReminderScheduler&>(model.reminders()).waterHint = true;
-        ChromeMenuView::Options options;
+        PopoverView::Options options;
         options.still = std::make_shared<StillPicture>(StillPicture { .page = "notices" });
-        auto view = std::make_unique<ChromeMenuView>(shot.model, options);
-        view->setPage(ChromeMenuPage::timers);
-        ShotFrame frame(std::move(view), ChromeMenuView::kWidth, appearance, QLocale(QString::fromStdString(language)));
+        auto view = std::make_unique<PopoverView>(shot.model, options);
+        view->setPage(PopoverPage::timers);
+        ShotFrame frame(std::move(view), PopoverView::kWidth, appearance, QLocale(QString::fromStdString(language)));
         frame.settle();
         const std::string kind = dark ? "notices-dark" : "notices";
         const auto png = ShotImage::png(frame, 2, true);

@@ -27,7 +27,7 @@
 #include "ui/design/SoftColors.h"
 #include "ui/design/SoftEnvironment.h"
 #include "ui/design/StillPicture.h"
-#include "ui/popover/ChromeMenuView.h"
+#include "ui/popover/PopoverView.h"
 #include "ui/settings/SettingsPageView.h"
 #include "ui/settings/SettingsRowBuilder.h"
 #include "ui/settings/SettingsRowDelegates.h"
@@ -50,7 +50,7 @@ std::unique_ptr<QWidget> subPage(ShotModel& shot, Keys& keys, const std::string&
     keys.controller
         = std::make_shared<HotkeyController>(shot.model->defaults(), keys.registrar, *AppNotificationCenter::shared());
     keys.controller->registerAll();
-    ChromeMenuView::Options options;
+    PopoverView::Options options;
     options.still = std::make_shared<StillPicture>(StillPicture { .page = "settings-" + kind });
     options.startOnSettings = true;
     options.hotkeys = [controller = keys.controller] { return controller; };
@@ -59,8 +59,8 @@ std::unique_ptr<QWidget> subPage(ShotModel& shot, Keys& keys, const std::string&
         keys.controller->save(HotkeyAction::pomodoro, keys.controller->combo(HotkeyAction::open));
         keys.controller->registerAll();
     }
-    auto view = std::make_unique<ChromeMenuView>(shot.model, std::move(options));
-    view->setPage(ChromeMenuPage::settings);
+    auto view = std::make_unique<PopoverView>(shot.model, std::move(options));
+    view->setPage(PopoverPage::settings);
     if (kind.starts_with("shortcuts")) view->setSettingsSub(SettingsSection::shortcuts);
     if (kind == "sub-general") view->setSettingsSub(SettingsSection::general);
     ShortcutRecorder* recorder = view->settingsPage() ? view->settingsPage()->recorder() : nullptr;
@@ -74,9 +74,9 @@ std::unique_ptr<QWidget> subPage(ShotModel& shot, Keys& keys, const std::string&
 
 // The rows the sub-pages leave out, each as the row builder draws it: the
 // Pomodoro tile of a band built with no skip set, the sound rows with the
-// stop-after menu open, the accent, menu-bar and place rows, the login
+// stop-after menu open, the accent, tray and place rows, the login
 // warning and the footer.
-std::unique_ptr<QWidget> rowsSheet(ShotModel& shot, const std::string& kind, ChromeMenuState& state,
+std::unique_ptr<QWidget> rowsSheet(ShotModel& shot, const std::string& kind, PopoverState& state,
     SettingsHaptics& haptics, std::shared_ptr<SettingsRowState> rowState)
 {
     auto sheet = std::make_unique<QWidget>();
@@ -135,7 +135,7 @@ int main(int argc, char* argv[])
                 kind == "shortcuts-rejected" ? std::optional<bool>(true) : std::nullopt);
             ShotModel shot = ShotModel::make("bexo.settings.rows.shot." + language + "." + kind);
             Keys keys;
-            ChromeMenuState state;
+            PopoverState state;
             SettingsHaptics haptics([] { return false; }, nullptr, nullptr);
             auto rowState = std::make_shared<SettingsRowState>();
             rowState->alarmVolume = 0.48;

@@ -23,7 +23,7 @@
 #include "platform/AtomicFile.h"
 #include "ui/design/SoftColors.h"
 #include "ui/design/StillPicture.h"
-#include "ui/popover/ChromeMenuView.h"
+#include "ui/popover/PopoverView.h"
 #include "ui/settings/SettingsTiles.h"
 #include "ui/settings/WarningRow.h"
 #include "ui/testkit/ShotFrame.h"
@@ -44,7 +44,7 @@ MemoryNotificationService& centreOf(ShotModel& shot)
 // The settings page over a model the kind prepares.
 std::unique_ptr<QWidget> settingsPage(ShotModel& shot, const std::string& kind)
 {
-    ChromeMenuView::Options options;
+    PopoverView::Options options;
     options.still = std::make_shared<StillPicture>(StillPicture { .page = "settings-" + kind });
     options.startOnSettings = true;
     if (kind == "login-warning")
@@ -77,8 +77,8 @@ std::unique_ptr<QWidget> settingsPage(ShotModel& shot, const std::string& kind)
     if (kind == "sound-undecided") focusIs(FocusPermission::notDetermined);
     if (kind == "sound-denied") focusIs(FocusPermission::denied);
     if (kind == "sound-allowed") focusIs(FocusPermission::authorized);
-    auto view = std::make_unique<ChromeMenuView>(shot.model, std::move(options));
-    view->setPage(ChromeMenuPage::settings);
+    auto view = std::make_unique<PopoverView>(shot.model, std::move(options));
+    view->setPage(PopoverPage::settings);
     if (kind.starts_with("sound-")) view->setSettingsSub(SettingsSection::sound);
     return view;
 }

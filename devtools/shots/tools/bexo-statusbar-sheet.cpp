@@ -14,7 +14,7 @@
 #include "ui/design/SoftTypeface.h"
 #include "ui/popover/TileShellView.h"
 #include "ui/rope/RopeOverlayWindow.h"
-#include "ui/tray/MenuBarRing.h"
+#include "ui/tray/TrayIconRing.h"
 
 using namespace bexo;
 namespace S = DesignTokens;
@@ -27,12 +27,12 @@ constexpr int kBarHeight = 24 * kZoom + 40;
 
 struct Sample {
     const char* label;
-    MenuBarImage image;
+    TrayIconImage image;
 };
 
-MenuBarImage mark(double sag, double morph, double progress, bool awake, std::uint32_t tint)
+TrayIconImage mark(double sag, double morph, double progress, bool awake, std::uint32_t tint)
 {
-    MenuBarImage m;
+    TrayIconImage m;
     m.sag = sag;
     m.morph = morph;
     m.progress = progress;
@@ -41,10 +41,10 @@ MenuBarImage mark(double sag, double morph, double progress, bool awake, std::ui
     return m;
 }
 
-MenuBarImage clock(const char* text, bool awake, std::uint32_t tint)
+TrayIconImage clock(const char* text, bool awake, std::uint32_t tint)
 {
-    MenuBarImage m;
-    m.kind = MenuBarImage::Kind::clock;
+    TrayIconImage m;
+    m.kind = TrayIconImage::Kind::clock;
     m.clockText = text;
     m.awake = awake;
     m.tint = tint;
@@ -57,8 +57,8 @@ void drawBar(QPainter& p, int y, bool dark)
     const QColor bar = dark ? QColor(0x26, 0x26, 0x26) : QColor(0xEC, 0xEC, 0xEC);
     const QColor label = dark ? QColor(0xD0, 0xD0, 0xD0) : QColor(0x40, 0x40, 0x40);
     p.fillRect(QRect(0, y, width, kBarHeight + 24), bar);
-    const std::uint32_t idle = accentMenuBarColor(Accent::lime, dark);
-    const std::uint32_t running = accentMenuBarColor(Accent::coral, dark);
+    const std::uint32_t idle = accentTrayColor(Accent::lime, dark);
+    const std::uint32_t running = accentTrayColor(Accent::coral, dark);
     const Sample samples[] = {
         { "resting smile", mark(0, 0, 1, false, idle) },
         { "full sag", mark(1, 0, 1, false, idle) },
@@ -72,8 +72,8 @@ void drawBar(QPainter& p, int y, bool dark)
     int x = 16;
     p.setFont(SoftTypeface::font(S::Fonts::caption(12)));
     for (const Sample& s : samples) {
-        const QSizeF size = MenuBarRing::size(s.image);
-        QImage image = MenuBarRing::render(s.image, kZoom);
+        const QSizeF size = TrayIconRing::size(s.image);
+        QImage image = TrayIconRing::render(s.image, kZoom);
         image.setDevicePixelRatio(1); // shown magnified
         const int top = y + 12 + int((24 - size.height()) / 2 * kZoom);
         p.drawImage(QPointF(x, top), image);
@@ -81,7 +81,7 @@ void drawBar(QPainter& p, int y, bool dark)
         p.setPen(QPen(QColor(128, 128, 128, 90), 1, Qt::DotLine));
         p.drawRect(QRectF(x, top, size.width() * kZoom, size.height() * kZoom));
         // And at its real size.
-        p.drawImage(QPointF(x, y + kBarHeight - 6), MenuBarRing::render(s.image, 1));
+        p.drawImage(QPointF(x, y + kBarHeight - 6), TrayIconRing::render(s.image, 1));
         p.setPen(label);
         p.drawText(QPointF(x + size.width() + 10, y + kBarHeight + 10), QString::fromUtf8(s.label));
         x += std::max(kCell, int(size.width() * kZoom) + 24);

@@ -92,7 +92,7 @@ void drawColumn(QPainter& p, int x, Appearance appearance)
     }
     y += 92 + int(S::Space::md);
 
-    // Accents: fill with its ink, and the menu-bar tint on this bar.
+    // Accents: fill with its ink, and the tray tint on this bar.
     const double accentWidth = (kColumnWidth - 2 * pad - 3 * S::Space::xs) / 4;
     int i = 0;
     for (auto accent : allCases<Accent>()) {
@@ -101,9 +101,9 @@ void drawColumn(QPainter& p, int x, Appearance appearance)
         p.setPen(SoftColors::accentCardInk(accent));
         p.setFont(SoftTypeface::font(S::Fonts::button(14)));
         p.drawText(chip, Qt::AlignCenter, QString::fromStdString(accentTitle(accent)));
-        p.setPen(SoftColors::menuBarColor(accent, dark));
+        p.setPen(SoftColors::trayColor(accent, dark));
         p.setFont(SoftTypeface::font(S::Fonts::caption(11)));
-        p.drawText(QPointF(chip.left() + 4, chip.bottom() + 16), "bar " + hexText(accentMenuBarColor(accent, dark)));
+        p.drawText(QPointF(chip.left() + 4, chip.bottom() + 16), "bar " + hexText(accentTrayColor(accent, dark)));
         ++i;
     }
     y += 44 + 28;

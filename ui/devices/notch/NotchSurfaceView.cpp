@@ -16,7 +16,7 @@
 #include "ui/devices/notch/NotchBlob.h"
 #include "ui/devices/notch/NotchMotionPlayer.h"
 #include "ui/devices/notch/NotchPictures.h"
-#include "ui/tray/MenuBarRing.h"
+#include "ui/tray/TrayIconRing.h"
 
 namespace bexo {
 
@@ -163,8 +163,8 @@ void NotchSurfaceView::paintEars(QPainter& p, qreal notchWidth, qreal notchHeigh
     } else {
         p.save();
         p.translate(mark.topLeft());
-        p.scale(markSide / MenuBarRing::side, markSide / MenuBarRing::side);
-        MenuBarRing::drawMark(p, QRectF(0, 0, MenuBarRing::side, MenuBarRing::side), 0, 0, 1, false, ink);
+        p.scale(markSide / TrayIconRing::side, markSide / TrayIconRing::side);
+        TrayIconRing::drawMark(p, QRectF(0, 0, TrayIconRing::side, TrayIconRing::side), 0, 0, 1, false, ink);
         p.restore();
     }
 

@@ -192,7 +192,7 @@ TEST_F(PomodoroViewsTest, ChipClickSetsTheShownIdleTimerWhileAPomodoroRuns)
     auto pomodoro = addSlot(*model, *rig.clock, TimerPhase::running, 1500, true);
     model->focus(*pomodoro);
     auto shown = addSlot(*model, *rig.clock, TimerPhase::idle, 300);
-    ChromeMenuState state;
+    PopoverState state;
     PresetChipsRow row(model, state, [&] { return std::optional<Uuid>(shown->id); });
     row.resize(320, 36);
     row.show();

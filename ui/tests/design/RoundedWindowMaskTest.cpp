@@ -13,7 +13,7 @@
 #include "support/XvfbDisplay.h"
 #include "ui/design/CompositorWatch.h"
 #include "ui/design/RoundedWindowMask.h"
-#include "ui/popover/ChromePanel.h"
+#include "ui/popover/PopoverWindow.h"
 #include "ui/tray/StatusChip.h"
 #include "ui/toast/ToastWindow.h"
 
@@ -53,7 +53,7 @@ TEST(RoundedWindowMask, WithoutACompositorEveryRoundedWindowIsCutToItsShape)
 {
     bexo::testing::AppScope scope;
     ASSERT_FALSE(CompositorWatch::instance().compositing()) << "nothing composites offscreen";
-    ChromePanel popover;
+    PopoverWindow popover;
     popover.resize(360, 420);
     popover.show();
     EXPECT_TRUE(cutToRoundedCorners(popover));
@@ -88,7 +88,7 @@ TEST(RoundedWindowMask, TheCutFollowsACompositorThatStartsAndStops)
     setenv("QT_QPA_PLATFORM", "xcb", 1);
     int argc = 0;
     QApplication qt(argc, nullptr);
-    ChromePanel popover;
+    PopoverWindow popover;
     popover.resize(360, 420);
     popover.show();
     ASSERT_FALSE(CompositorWatch::instance().compositing());

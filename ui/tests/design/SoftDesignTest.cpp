@@ -125,13 +125,13 @@ TEST(SoftColors, AccentWrappers)
             EXPECT_EQ(SoftColors::accentCardInk(accent).rgba(), opaque(accentCardInk(accent)));
             EXPECT_EQ(SoftColors::accentLiveChipText(accent).rgba(), opaque(accentLiveChipText(accent)));
             for (bool dark : { false, true })
-                EXPECT_EQ(SoftColors::menuBarColor(accent, dark).rgba(), opaque(accentMenuBarColor(accent, dark)));
+                EXPECT_EQ(SoftColors::trayColor(accent, dark).rgba(), opaque(accentTrayColor(accent, dark)));
         }
     }
     setAccentSoftCoral(true);
-    EXPECT_EQ(SoftColors::menuBarColor(Accent::lime, false).rgba(), opaque(0x1C2800));
-    EXPECT_EQ(SoftColors::menuBarColor(Accent::cyan, true).rgba(), opaque(0x33F2EB));
-    EXPECT_EQ(SoftColors::menuBarColor(Accent::coral, false).rgba(), opaque(0xEE8A74));
+    EXPECT_EQ(SoftColors::trayColor(Accent::lime, false).rgba(), opaque(0x1C2800));
+    EXPECT_EQ(SoftColors::trayColor(Accent::cyan, true).rgba(), opaque(0x33F2EB));
+    EXPECT_EQ(SoftColors::trayColor(Accent::coral, false).rgba(), opaque(0xEE8A74));
     setAccentSoftCoral(saved);
 }
 

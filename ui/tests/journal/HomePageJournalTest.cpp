@@ -10,7 +10,7 @@
 #include "core/journal/center/JournalCenter.h"
 #include "ui/journal/MacIntentionField.h"
 #include "ui/journal/MacReflectionCard.h"
-#include "ui/popover/ChromeMenuView.h"
+#include "ui/popover/PopoverView.h"
 #include "ui/testkit/ShotModel.h"
 
 using namespace bexo;
@@ -20,11 +20,11 @@ namespace {
 
 struct HomePageJournalTest : QtApplicationTest {
     ShotModel shot = ShotModel::make("test.home.journal", true);
-    std::unique_ptr<ChromeMenuView> view;
+    std::unique_ptr<PopoverView> view;
 
     void open()
     {
-        view = std::make_unique<ChromeMenuView>(shot.model, ChromeMenuView::Options {});
+        view = std::make_unique<PopoverView>(shot.model, PopoverView::Options {});
         view->setAttribute(Qt::WA_DontShowOnScreen);
         view->show();
         settle();
@@ -47,7 +47,7 @@ struct HomePageJournalTest : QtApplicationTest {
 TEST_F(HomePageJournalTest, TheIdlePomodoroHasTheIntentionFieldAndAPendingReflectionItsCard)
 {
     open();
-    ASSERT_EQ(view->state().page, ChromeMenuPage::pomodoro);
+    ASSERT_EQ(view->state().page, PopoverPage::pomodoro);
     EXPECT_EQ(shown<MacIntentionField>(), 1);
     EXPECT_EQ(shown<MacReflectionCard>(), 0);
 

@@ -15,8 +15,8 @@
 #include "ui/journal/JournalEarlierList.h"
 #include "ui/journal/JournalWeekBars.h"
 #include "ui/journal/MacJournalPage.h"
-#include "ui/popover/ChromeMenuView.h"
-#include "ui/popover/ChromeRootView.h"
+#include "ui/popover/PopoverView.h"
+#include "ui/popover/PopoverRootView.h"
 #include "ui/testkit/ShotModel.h"
 
 using namespace bexo;
@@ -194,23 +194,23 @@ TEST_F(MacJournalPageTest, InThePopoverTheContentFillsThePopoversWidth)
         QWidget window;
         auto* layout = new QVBoxLayout(&window);
         layout->setContentsMargins(0, 0, 0, 0);
-        ChromeRootContext context;
+        PopoverRootContext context;
         context.model = popover.model.get();
         context.onDismiss = context.onStart = context.onCancel = [] {};
         context.onRelayout = [](double) {};
         context.onSettingsOpen = [](bool) {};
-        QWidget* root = makeChromeRoot(context);
+        QWidget* root = makePopoverRoot(context);
         layout->addWidget(root);
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-        auto* view = root->findChild<ChromeMenuView*>();
+        auto* view = root->findChild<PopoverView*>();
         ASSERT_TRUE(view && view->journalChip());
         QTest::mouseClick(view->journalChip(), Qt::LeftButton);
         for (int i = 0; i < 10; ++i) QApplication::processEvents();
         auto* page = window.findChild<MacJournalPage*>();
         ASSERT_TRUE(page && page->scrollArea());
-        EXPECT_EQ(view->width(), ChromeMenuView::kWidth);
-        EXPECT_EQ(page->width(), ChromeMenuView::kWidth - 40);
+        EXPECT_EQ(view->width(), PopoverView::kWidth);
+        EXPECT_EQ(page->width(), PopoverView::kWidth - 40);
         EXPECT_EQ(page->content()->width(), page->width());
         EXPECT_FALSE(page->scrollArea()->verticalScrollBar()->isVisible());
     }

@@ -17,8 +17,8 @@
 #include "ui/design/StillPicture.h"
 #include "ui/onboarding/MacOnboarding.h"
 #include "ui/onboarding/OnboardingParts.h"
-#include "ui/popover/ChromeMenuView.h"
-#include "ui/popover/ChromeRootView.h"
+#include "ui/popover/PopoverView.h"
+#include "ui/popover/PopoverRootView.h"
 #include "ui/testkit/ShotModel.h"
 
 using namespace bexo;
@@ -274,13 +274,13 @@ TEST(MacOnboarding, ThePopoverShowsTheFlowInPlaceOfItsPagesUntilItEnds)
     ShotModel shot = ShotModel::make("test");
     shot.model->welcomeSeen = false;
     shot.model->replayingIntro = true;
-    ChromeMenuView view(shot.model, {});
+    PopoverView view(shot.model, {});
     auto* flow = view.findChild<MacOnboarding*>();
     ASSERT_TRUE(flow);
     EXPECT_FALSE(view.keepChip());
     flow->flow().finish();
     QApplication::processEvents();
-    EXPECT_EQ(view.state().page, ChromeMenuPage::pomodoro);
+    EXPECT_EQ(view.state().page, PopoverPage::pomodoro);
     EXPECT_TRUE(view.keepChip());
     bool anyFlowShown = false;
     for (auto* f : view.findChildren<MacOnboarding*>()) anyFlowShown |= f->isVisibleTo(&view);
@@ -443,7 +443,7 @@ TEST(MacOnboarding, TheWelcomeInAShownPopoverIsBuiltOnceAndWalksAllNineStepsByNe
     // The desktop's service publishes each answer it reads, and the flow
     // reads the status when it shows.
     centreOf(shot).reloadPublishes = true;
-    ChromeMenuView popover(shot.model, {});
+    PopoverView popover(shot.model, {});
     popover.show();
     settle();
     const QPointer<MacOnboarding> built = shownFlow(popover);
@@ -501,11 +501,11 @@ TEST(MacOnboarding, EveryStepFitsThePopoversWidthInBothLanguages)
             QWidget picture;
             const StillPicture still { .welcomeStep = step };
             StillPicture::attach(&picture, &still);
-            ChromeRootView root(ChromeRootMode::menu(), shot.model, {}, false, &picture);
+            PopoverRootView root(PopoverRootMode::menu(), shot.model, {}, false, &picture);
             root.setWindowFlag(Qt::Window, true);
             root.show();
             settle();
-            EXPECT_EQ(root.width(), ChromeMenuView::kWidth) << "step " << step << " language " << int(language);
+            EXPECT_EQ(root.width(), PopoverView::kWidth) << "step " << step << " language " << int(language);
             MacOnboarding* flow = shownFlow(root);
             ASSERT_TRUE(flow);
             // Its footer is inside the panel, not under its edge.

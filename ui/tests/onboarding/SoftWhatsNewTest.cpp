@@ -11,7 +11,7 @@
 #include "ui/cards/MascotStillView.h"
 #include "ui/onboarding/OnboardingParts.h"
 #include "ui/onboarding/SoftWhatsNew.h"
-#include "ui/popover/ChromeMenuView.h"
+#include "ui/popover/PopoverView.h"
 #include "ui/testkit/ShotModel.h"
 #include "QtTestApplication.h"
 
@@ -76,22 +76,22 @@ TEST(SoftWhatsNew, TheHomePageShowsItUntilItIsDismissed)
     ShotModel shot = ShotModel::make("test");
     shot.model->whatsNew021Seen = false;
     ASSERT_TRUE(shot.model->showsWhatsNew());
-    ChromeMenuView view(shot.model, {});
-    ASSERT_EQ(view.state().page, ChromeMenuPage::pomodoro);
+    PopoverView view(shot.model, {});
+    ASSERT_EQ(view.state().page, PopoverPage::pomodoro);
     auto* sheet = view.findChild<SoftWhatsNew*>();
     ASSERT_TRUE(sheet);
     QTest::mouseClick(static_cast<QAbstractButton*>(shown(*sheet, "openSettings")), Qt::LeftButton);
     EXPECT_FALSE(shot.model->showsWhatsNew());
     EXPECT_TRUE(shot.model->whatsNewSoftSeen.get());
     EXPECT_TRUE(shot.model->welcomeV2Seen.get());
-    EXPECT_EQ(view.state().page, ChromeMenuPage::settings);
+    EXPECT_EQ(view.state().page, PopoverPage::settings);
 }
 
 namespace {
 
 // Whether the menu's page on show holds the sheet (a replaced page waits
 // for deletion, hidden).
-bool showsSheet(ChromeMenuView& view)
+bool showsSheet(PopoverView& view)
 {
     for (SoftWhatsNew* sheet : view.findChildren<SoftWhatsNew*>())
         if (sheet->isVisibleTo(&view)) return true;
@@ -107,11 +107,11 @@ TEST(SoftWhatsNew, ThePomodoroPageFollowsWhetherTheSheetShows)
     shot.model->whatsNew021Seen = false;
     shot.model->startPomodoro();
     ASSERT_FALSE(shot.model->showsWhatsNew());
-    ChromeMenuView view(shot.model, {});
+    PopoverView view(shot.model, {});
     view.setAttribute(Qt::WA_DontShowOnScreen);
     view.show();
     QApplication::processEvents();
-    view.setPage(ChromeMenuPage::pomodoro);
+    view.setPage(PopoverPage::pomodoro);
     QApplication::processEvents();
     EXPECT_FALSE(showsSheet(view));
     // The last timer stops: the sheet takes the stack's place (the new page
@@ -134,7 +134,7 @@ TEST(SoftWhatsNew, AReplayedIntroEndsOnTheStackNotOnASheetItMarkedSeen)
     ShotModel shot = ShotModel::make("test");
     shot.model->whatsNew021Seen = false;
     shot.model->replayingIntro = true;
-    ChromeMenuView view(shot.model, {});
+    PopoverView view(shot.model, {});
     view.setAttribute(Qt::WA_DontShowOnScreen);
     view.show();
     QApplication::processEvents();

@@ -17,7 +17,7 @@
 #include "ui/field/DurationTextField.h"
 #include "ui/pomodoro/DurationDial.h"
 #include "ui/pomodoro/SoftPomodoroCard.h"
-#include "ui/popover/ChromeMenuView.h"
+#include "ui/popover/PopoverView.h"
 #include "ui/popover/ComposerView.h"
 #include "ui/popover/HomePage.h"
 #include "ui/popover/PresetChipsRow.h"
@@ -34,14 +34,14 @@ namespace {
 struct Popover {
     AppScope scope;
     ShotModel shot = ShotModel::make("home-page-test");
-    std::unique_ptr<ChromeMenuView> view;
+    std::unique_ptr<PopoverView> view;
 
-    explicit Popover(ChromeMenuView::Options options = {}) { open(std::move(options)); }
-    void open(ChromeMenuView::Options options = {})
+    explicit Popover(PopoverView::Options options = {}) { open(std::move(options)); }
+    void open(PopoverView::Options options = {})
     {
         view.reset();
         options.speech = speech;
-        view = std::make_unique<ChromeMenuView>(shot.model, std::move(options));
+        view = std::make_unique<PopoverView>(shot.model, std::move(options));
         view->show();
         QApplication::setActiveWindow(view.get());
         settle();
@@ -125,7 +125,7 @@ void openComposer(Popover& popover, bool timerRuns)
 TEST(HomePage, NoTimersShowTheIdlePomodoroSetUpAndJustOnceShowsTheComposer)
 {
     Popover popover;
-    popover.view->setPage(ChromeMenuPage::timers);
+    popover.view->setPage(PopoverPage::timers);
     popover.settle();
     HomePage& home = popover.home();
     EXPECT_FALSE(home.bigCard());
@@ -355,10 +355,10 @@ TEST(HomePage, TheSpeechLineFollowsTheDictationFlagsAndDismissClearsItsOwn)
     ShotModel shot = ShotModel::make("home-page-speech");
     auto speech = dictationOver(shot);
     shot.model->idleOnce = true;
-    ChromeMenuView::Options options;
+    PopoverView::Options options;
     options.speech = speech;
-    ChromeMenuView view(shot.model, options);
-    view.setPage(ChromeMenuPage::timers);
+    PopoverView view(shot.model, options);
+    view.setPage(PopoverPage::timers);
     QApplication::processEvents();
     SpeechStatusLineView* line = view.homePage()->composer()->speechLine();
     EXPECT_FALSE(line->line());
@@ -403,7 +403,7 @@ TEST(HomePage, AWarningArrivingWhileTypingKeepsTheField)
 TEST(HomePage, TheListScrollsInsideTheRoomTheRestLeavesIt)
 {
     for (const double screen : { 500.0, 800.0 }) {
-        ChromeMenuView::Options options;
+        PopoverView::Options options;
         options.visibleScreenHeight = [screen] { return std::optional<double>(screen); };
         Popover popover;
         for (int i = 0; i < 8; ++i) popover.shot.model->startNew(60.0 * (i + 1));
@@ -419,7 +419,7 @@ TEST(HomePage, TheListScrollsInsideTheRoomTheRestLeavesIt)
         EXPECT_EQ(list->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
     }
     {
-        ChromeMenuView::Options options;
+        PopoverView::Options options;
         options.visibleScreenHeight = [] { return std::optional<double>(2000.0); };
         Popover popover;
         for (int i = 0; i < 8; ++i) popover.shot.model->startNew(60.0 * (i + 1));
@@ -450,10 +450,10 @@ TEST(HomePage, DictationAboutToListenOpensTheComposersField)
     ShotModel shot = ShotModel::make("home-page-dictation");
     auto speech = dictationOver(shot);
     shot.model->idleOnce = true;
-    ChromeMenuView::Options options;
+    PopoverView::Options options;
     options.speech = speech;
-    ChromeMenuView view(shot.model, options);
-    view.setPage(ChromeMenuPage::timers);
+    PopoverView view(shot.model, options);
+    view.setPage(PopoverPage::timers);
     QApplication::processEvents();
     LiveCard* card = view.homePage()->composer()->card();
     ASSERT_TRUE(card);

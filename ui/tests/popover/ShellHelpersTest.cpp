@@ -64,9 +64,9 @@ TEST(ShellHelpersTest, DisplayChangesBumpTheTokenOnceEachAndTheOutlineFollowsCon
 TEST(ShellHelpersTest, ProbesReportFramesAndHeightsAndTheLaterReportWins)
 {
     test::KitApp app;
-    QWidget chrome;
-    chrome.resize(300, 400);
-    auto* column = new QVBoxLayout(&chrome);
+    QWidget popover;
+    popover.resize(300, 400);
+    auto* column = new QVBoxLayout(&popover);
     column->setContentsMargins(10, 20, 10, 20);
     auto* top = new QWidget;
     top->setFixedHeight(50);
@@ -75,22 +75,22 @@ TEST(ShellHelpersTest, ProbesReportFramesAndHeightsAndTheLaterReportWins)
     column->addWidget(top);
     column->addWidget(dock);
     column->addStretch();
-    ChromeMeasures measures;
+    PopoverMeasures measures;
     int reports = 0;
-    GeometryProbe::frame(dock, "dock", &chrome, measures, [&] { ++reports; });
+    GeometryProbe::frame(dock, "dock", &popover, measures, [&] { ++reports; });
     GeometryProbe::height(top, "stack", measures);
-    chrome.show();
+    popover.show();
     EXPECT_EQ(measures.frames.at("dock").y, dock->y());
     EXPECT_EQ(measures.frames.at("dock").height, 28);
     EXPECT_EQ(measures.heights.at("stack"), 50);
     EXPECT_GT(reports, 0);
 
     // A second view reporting under the same name: the later report wins.
-    auto* other = new QWidget(&chrome);
+    auto* other = new QWidget(&popover);
     other->setGeometry(0, 0, 10, 77);
     GeometryProbe::height(other, "stack", measures);
     EXPECT_EQ(measures.heights.at("stack"), 77);
     top->setFixedHeight(60);
-    chrome.layout()->activate();
+    popover.layout()->activate();
     EXPECT_EQ(measures.heights.at("stack"), 60);
 }

@@ -9,7 +9,7 @@
 #include "support/SpokenValue.h"
 #include "ui/controls/TileSwitch.h"
 #include "ui/design/StillPicture.h"
-#include "ui/popover/ChromeMenuView.h"
+#include "ui/popover/PopoverView.h"
 #include "ui/settings/AboutPage.h"
 #include "ui/settings/SettingsPageView.h"
 #include "ui/testkit/ShotModel.h"
@@ -134,11 +134,11 @@ TEST(AboutPage, InTheSettingsPageItTakesThePagesHeaderAndBackClosesTheDrawer)
 {
     AboutRig rig;
     ShotModel shot = ShotModel::make("about.frame.test");
-    ChromeMenuView::Options options;
+    PopoverView::Options options;
     // The page's updater; no page named, so the popover behaves as the app's.
     options.still = std::make_shared<StillPicture>(StillPicture { .updater = rig.updater });
     options.visibleScreenHeight = [] { return std::optional<double>(900); };
-    ChromeMenuView view(shot.model, options);
+    PopoverView view(shot.model, options);
     view.openSettings();
     SettingsPageView* page = view.settingsPage();
     ASSERT_TRUE(page);

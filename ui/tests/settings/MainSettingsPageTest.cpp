@@ -18,7 +18,7 @@
 #include "ui/controls/SoftToggleRow.h"
 #include "ui/design/SoftText.h"
 #include "ui/design/SoftTypeface.h"
-#include "ui/popover/ChromeMenuView.h"
+#include "ui/popover/PopoverView.h"
 #include "ui/settings/SettingsPageView.h"
 #include "ui/testkit/ShotModel.h"
 
@@ -58,14 +58,14 @@ SoftSegmented* pickerOf(QWidget& root, const QString& first)
 struct SettingsRig {
     AppScope scope;
     ShotModel shot = ShotModel::make("settings.test");
-    std::optional<ChromeMenuView> view;
+    std::optional<PopoverView> view;
     int quits = 0;
     int resumes = 0;
     bool login = false;
 
     SettingsRig()
     {
-        ChromeMenuView::Options options;
+        PopoverView::Options options;
         options.quit = [this] { ++quits; };
         options.resumeHotkeys = [this] { ++resumes; };
         options.loginEnabled = [this] { return login; };
@@ -177,10 +177,10 @@ TEST(MainSettingsPage, ABuiltPageShowsTheStoredValues)
     SettingsRig rig;
     rig.shot.model->workMinutes = 40;
     rig.shot.model->breakScreen = true;
-    rig.shot.model->menuBarDisplay = MenuBarDisplay::timer;
+    rig.shot.model->trayDisplay = TrayDisplay::timer;
     rig.shot.suite->setBool("vesk.waterReminder", true);
     rig.shot.suite->setInteger("vesk.waterReminder.minutes", 45);
-    rig.view->setPage(ChromeMenuPage::pomodoro);
+    rig.view->setPage(PopoverPage::pomodoro);
     rig.view->openSettings();
     EXPECT_EQ(rig.main().findChildren<SoftStepChip*>().front()->value(), 40);
     EXPECT_TRUE(rowTitled<SoftToggleRow>(rig.main(), t("Break screen"))->isOn());
@@ -202,9 +202,9 @@ TEST(SettingsPageView, BackLeavesASubPageThenThePageAndEscapeEndsARecording)
     EXPECT_EQ(rig.page().title(), t("Quick timers"));
     static_cast<QAbstractButton*>(rig.page().backButton())->click();
     EXPECT_EQ(rig.view->state().settingsSub, std::nullopt);
-    EXPECT_EQ(rig.view->state().page, ChromeMenuPage::settings);
+    EXPECT_EQ(rig.view->state().page, PopoverPage::settings);
     static_cast<QAbstractButton*>(rig.page().backButton())->click();
-    EXPECT_EQ(rig.view->state().page, ChromeMenuPage::pomodoro);
+    EXPECT_EQ(rig.view->state().page, PopoverPage::pomodoro);
     // The intro stands in for every page until it ends.
     EXPECT_FALSE(rig.view->settingsPage());
     rig.shot.model->replayingIntro = false;
@@ -215,16 +215,16 @@ TEST(SettingsPageView, BackLeavesASubPageThenThePageAndEscapeEndsARecording)
     // Escape while recording ends the recording only; the next one goes
     // back to the main page, and the one after leaves.
     rig.page().escape();
-    EXPECT_EQ(rig.view->state().page, ChromeMenuPage::settings);
+    EXPECT_EQ(rig.view->state().page, PopoverPage::settings);
     EXPECT_EQ(rig.view->state().settingsSub, SettingsSection::shortcuts);
     EXPECT_EQ(rig.view->recording().recordingHotkey, std::nullopt);
     EXPECT_EQ(rig.resumes, 1);
     rig.page().escape();
-    EXPECT_EQ(rig.view->state().page, ChromeMenuPage::settings);
+    EXPECT_EQ(rig.view->state().page, PopoverPage::settings);
     EXPECT_EQ(rig.view->state().settingsSub, std::nullopt);
     EXPECT_EQ(rig.page().title(), t("Settings"));
     rig.page().escape();
-    EXPECT_EQ(rig.view->state().page, ChromeMenuPage::timers);
+    EXPECT_EQ(rig.view->state().page, PopoverPage::timers);
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
@@ -241,7 +241,7 @@ TEST(SettingsPageView, HeightFollowsTheScreenAndQuitAndReplayDoTheirWork)
     EXPECT_EQ(rig.page().height(), 600);
     rowTitled<SoftLinkRow>(rig.main(), t("Replay intro"))->click();
     EXPECT_TRUE(rig.shot.model->replayingIntro.get());
-    EXPECT_EQ(rig.view->state().page, ChromeMenuPage::pomodoro);
+    EXPECT_EQ(rig.view->state().page, PopoverPage::pomodoro);
     // The intro stands in for every page until it ends.
     EXPECT_FALSE(rig.view->settingsPage());
     rig.shot.model->replayingIntro = false;

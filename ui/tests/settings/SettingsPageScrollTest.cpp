@@ -18,8 +18,8 @@
 #include "app/settings/SettingsTexts.h"
 #include "core/text/TextLookup.h"
 #include "ui/controls/SoftLinkRow.h"
-#include "ui/popover/ChromeMenuView.h"
-#include "ui/popover/ChromeRootView.h"
+#include "ui/popover/PopoverView.h"
+#include "ui/popover/PopoverRootView.h"
 #include "ui/settings/SettingsPageView.h"
 #include "ui/testkit/ShotModel.h"
 
@@ -32,24 +32,24 @@ struct PopoverSettings {
     AppScope scope;
     ShotModel shot = ShotModel::make("settings.scroll.test");
     QWidget window;
-    ChromeMenuView* view = nullptr;
+    PopoverView* view = nullptr;
 
     PopoverSettings()
     {
         TextTables::setCurrentLanguage(TextLanguage::english);
         auto* layout = new QVBoxLayout(&window);
         layout->setContentsMargins(0, 0, 0, 0);
-        ChromeRootContext context;
+        PopoverRootContext context;
         context.model = shot.model.get();
         context.onDismiss = context.onStart = context.onCancel = [] {};
         context.onRelayout = [](double) {};
         context.onSettingsOpen = [](bool) {};
         context.startOnSettings = true;
-        QWidget* root = makeChromeRoot(context);
+        QWidget* root = makePopoverRoot(context);
         layout->addWidget(root);
         window.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
-        view = root->findChild<ChromeMenuView*>();
+        view = root->findChild<PopoverView*>();
         settle();
     }
     void settle()
@@ -80,7 +80,7 @@ TEST(SettingsPageScroll, ThePageScrollsToItsLastRowAndNoFurther)
     QWidget* body = scroll.widget();
     ASSERT_TRUE(body);
     const int width = scroll.viewport()->width();
-    EXPECT_EQ(width, ChromeMenuView::kWidth);
+    EXPECT_EQ(width, PopoverView::kWidth);
     const int needed = std::max(body->heightForWidth(width), scroll.viewport()->height());
     EXPECT_EQ(body->height(), needed);
     EXPECT_EQ(scroll.verticalScrollBar()->maximum(), needed - scroll.viewport()->height());

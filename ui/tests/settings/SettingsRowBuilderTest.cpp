@@ -46,7 +46,7 @@ struct AppScope {
 struct BuilderRig {
     AppScope scope;
     ShotModel shot = ShotModel::make("settings.rows.test");
-    ChromeMenuState state;
+    PopoverState state;
     std::shared_ptr<SettingsRowState> rowState = std::make_shared<SettingsRowState>();
     SettingsMenuFrames& frames = rowState->frames;
     int& autoStop = rowState->alarmAutoStop;

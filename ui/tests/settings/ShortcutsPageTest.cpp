@@ -12,7 +12,7 @@
 #include "app/services/AppNotificationCenter.h"
 #include "core/text/TextLookup.h"
 #include "ui/hotkeys/HotkeyCaptureView.h"
-#include "ui/popover/ChromeMenuView.h"
+#include "ui/popover/PopoverView.h"
 #include "ui/settings/SettingsPageView.h"
 #include "ui/settings/ShortcutRowView.h"
 #include "ui/settings/ShortcutsPage.h"
@@ -41,12 +41,12 @@ struct ShortcutsRig {
     MemoryHotKeys registrar;
     std::shared_ptr<HotkeyController> hotkeys
         = std::make_shared<HotkeyController>(shot.model->defaults(), registrar, *AppNotificationCenter::shared());
-    std::optional<ChromeMenuView> view;
+    std::optional<PopoverView> view;
 
     ShortcutsRig()
     {
         hotkeys->registerAll();
-        ChromeMenuView::Options options;
+        PopoverView::Options options;
         options.hotkeys = [this] { return hotkeys; };
         view.emplace(shot.model, options);
         view->openSettings();
@@ -152,16 +152,16 @@ TEST(ShortcutsPage, EscapeAfterATakenShortcutEndsTheRecordingOnly)
     QTest::keyClick(capture, Qt::Key_Escape);
     EXPECT_FALSE(rig.page().recorder()->recording());
     EXPECT_FALSE(rig.hotkeys->suspended());
-    EXPECT_EQ(rig.view->state().page, ChromeMenuPage::settings);
+    EXPECT_EQ(rig.view->state().page, PopoverPage::settings);
     EXPECT_EQ(rig.view->state().settingsSub, SettingsSection::shortcuts);
     EXPECT_EQ(rig.registrar.registered.at(HotkeyAction::open), (HotkeyCombo { 17, 6144 }));
 
     // The next Escape goes back to Settings, and the one after leaves.
     QTest::keyClick(&*rig.view, Qt::Key_Escape);
-    EXPECT_EQ(rig.view->state().page, ChromeMenuPage::settings);
+    EXPECT_EQ(rig.view->state().page, PopoverPage::settings);
     EXPECT_EQ(rig.view->state().settingsSub, std::nullopt);
     QTest::keyClick(&*rig.view, Qt::Key_Escape);
-    EXPECT_EQ(rig.view->state().page, ChromeMenuPage::timers);
+    EXPECT_EQ(rig.view->state().page, PopoverPage::timers);
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 

@@ -10,9 +10,9 @@
 #include "model/ModelActionRig.h"
 #include "ui/design/CompositorWatch.h"
 #include "ui/design/RoundedWindowMask.h"
-#include "ui/popover/ChromeMenuView.h"
-#include "ui/popover/ChromePanel.h"
-#include "ui/popover/ChromePopoverController.h"
+#include "ui/popover/PopoverView.h"
+#include "ui/popover/PopoverWindow.h"
+#include "ui/popover/PopoverController.h"
 #include "ui/shell/AppIcon.h"
 #include "ui/tray/StatusChip.h"
 #include "ui/tray/StatusItemShell.h"
@@ -81,24 +81,24 @@ TEST_F(StatusItemShellTest, AClickOnTheChipOpensThePopoverUnderIt)
     EXPECT_TRUE(shell.controller().pullGestureOpen());
     mouse(chip, QEvent::MouseButtonRelease, centre, Qt::NoButton);
     EXPECT_FALSE(shell.controller().pullGestureOpen());
-    ASSERT_TRUE(shell.chrome().isVisible());
-    EXPECT_FALSE(shell.chrome().mode().isConfirm());
+    ASSERT_TRUE(shell.popover().isVisible());
+    EXPECT_FALSE(shell.popover().mode().isConfirm());
     // The panel holds the popover's menu.
-    EXPECT_TRUE(shell.chrome().panel()->findChild<ChromeMenuView*>());
+    EXPECT_TRUE(shell.popover().panel()->findChild<PopoverView*>());
 }
 
 TEST_F(StatusItemShellTest, AnAppearanceSwitchRedrawsWithTheOtherTint)
 {
     StatusItemShell shell(*model, StatusItemShell::ChipMode::always);
-    const MenuBarButton& button = shell.controller().button();
-    const bool before = button.menuBarDark;
+    const TrayIcon& button = shell.controller().button();
+    const bool before = button.trayDark;
     QPalette palette = QGuiApplication::palette();
     const QPalette saved = palette;
     palette.setColor(QPalette::Window, before ? QColor(Qt::white) : QColor(Qt::black));
     QGuiApplication::setPalette(palette);
     QCoreApplication::processEvents();
-    EXPECT_NE(button.menuBarDark, before);
-    EXPECT_EQ(button.lastDrawing()->image.tint, accentMenuBarColor(model->accent.get(), button.menuBarDark));
+    EXPECT_NE(button.trayDark, before);
+    EXPECT_EQ(button.lastDrawing()->image.tint, accentTrayColor(model->accent.get(), button.trayDark));
     QGuiApplication::setPalette(saved);
     QCoreApplication::processEvents();
 }
