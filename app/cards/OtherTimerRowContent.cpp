@@ -2,7 +2,7 @@
 
 #include "app/cards/CardTexts.h"
 #include "app/cards/ProgressFillGeometry.h"
-#include "app/cards/SoftLook.h"
+#include "app/cards/TimerLooks.h"
 #include "core/duration/DurationFormat.h"
 #include "core/foundation/UnicodeText.h"
 
@@ -20,7 +20,7 @@ std::string numbered(int listNumber)
 std::string OtherTimerRowContent::rowTitle(const Timer& timer, int listNumber)
 {
     if (std::string name = text::trimmed(timer.name.get()); !name.empty()) return name;
-    if (timer.pomodoroActive.get()) return SoftLook::pomodoroLine(timer);
+    if (timer.pomodoroActive.get()) return TimerLooks::pomodoroLine(timer);
     const TimerPhase phase = timer.phase.get();
     if (phase != TimerPhase::running && phase != TimerPhase::paused) return timer.statusLabel();
     return numbered(listNumber);

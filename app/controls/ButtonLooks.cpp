@@ -40,14 +40,14 @@ double ButtonLooks::pressScale(bool pressed, bool reduceMotion)
     return pressed && !reduceMotion ? 0.97 : 1.0;
 }
 
-DesignTokens::Swatch ButtonLooks::keyFace(SoftPillLook look)
+DesignTokens::Swatch ButtonLooks::keyFace(PillLook look)
 {
-    return look == SoftPillLook::coral ? S::coral : S::ink;
+    return look == PillLook::coral ? S::coral : S::ink;
 }
 
-DesignTokens::Swatch ButtonLooks::keyLabel(SoftPillLook look)
+DesignTokens::Swatch ButtonLooks::keyLabel(PillLook look)
 {
-    return look == SoftPillLook::coral ? S::onAccent : S::paper;
+    return look == PillLook::coral ? S::onAccent : S::paper;
 }
 
 KeyGeometry KeyGeometry::at(double press, double hover)

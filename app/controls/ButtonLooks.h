@@ -9,7 +9,7 @@
 namespace bexo {
 
 // The looks of a pill button, in this order.
-enum class SoftPillLook { ink, coral, outline };
+enum class PillLook { ink, coral, outline };
 
 struct ButtonLooks {
     ButtonLooks() = delete;
@@ -32,10 +32,10 @@ struct ButtonLooks {
     // The gentle shrink of plain and filled tile buttons.
     static double pressScale(bool pressed, bool reduceMotion);
 
-    static bool isKeyLook(SoftPillLook look) { return look != SoftPillLook::outline; }
+    static bool isKeyLook(PillLook look) { return look != PillLook::outline; }
     // The key's face and the label on it (ink and coral looks).
-    static DesignTokens::Swatch keyFace(SoftPillLook look);
-    static DesignTokens::Swatch keyLabel(SoftPillLook look);
+    static DesignTokens::Swatch keyFace(PillLook look);
+    static DesignTokens::Swatch keyLabel(PillLook look);
 };
 
 // The raised key: a face resting on a darker base that sinks while pressed.

@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "app/controls/SoftHaptics.h"
+#include "app/controls/Haptics.h"
 
 namespace bexo {
 
@@ -18,7 +18,7 @@ bool StepChipValue::set(const Binding<int>& value, int proposed, StepRange range
     const auto next = change(value(), proposed, range);
     if (!next) return false;
     value.set(*next);
-    SoftHaptics::perform(HapticPattern::generic);
+    Haptics::perform(HapticPattern::generic);
     return true;
 }
 

@@ -6,9 +6,9 @@ namespace bexo {
 
 using S = DesignTokens::Swatches;
 
-SoftSwitchLook SoftSwitchLook::of(bool on, bool disabled)
+SwitchLook SwitchLook::of(bool on, bool disabled)
 {
-    SoftSwitchLook look;
+    SwitchLook look;
     look.track = on ? S::ink : S::lineStrong;
     look.knobFill = on ? S::paper : S::sticker;
     look.knobX = on ? inset + travel : inset;

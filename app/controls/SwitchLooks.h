@@ -10,7 +10,7 @@
 namespace bexo {
 
 // The settings rows' switch: a 38 by 22 capsule with an 18-point knob.
-struct SoftSwitchLook {
+struct SwitchLook {
     static constexpr double width = 38;
     static constexpr double height = 22;
     static constexpr double knob = 18;
@@ -27,7 +27,7 @@ struct SoftSwitchLook {
     double knobX = inset; // knob's left edge from the track's left edge
     double opacity = 1;
 
-    static SoftSwitchLook of(bool on, bool disabled);
+    static SwitchLook of(bool on, bool disabled);
 };
 
 // The tile switch: a 46 by 28 capsule in the accent colour when on.

@@ -1,6 +1,6 @@
 #include "app/controls/ToggleRowValue.h"
 
-#include "app/controls/SoftHaptics.h"
+#include "app/controls/Haptics.h"
 #include "core/text/TextLookup.h"
 
 namespace bexo {
@@ -8,7 +8,7 @@ namespace bexo {
 void ToggleRowValue::flip(const Binding<bool>& isOn)
 {
     isOn.set(!isOn());
-    SoftHaptics::perform(HapticPattern::levelChange);
+    Haptics::perform(HapticPattern::levelChange);
 }
 
 std::string ToggleRowValue::spoken(bool isOn)

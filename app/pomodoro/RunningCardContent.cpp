@@ -5,7 +5,7 @@
 
 #include "app/cards/CardTexts.h"
 #include "app/cards/ProgressFillGeometry.h"
-#include "app/cards/SoftLook.h"
+#include "app/cards/TimerLooks.h"
 #include "app/text/ViewTexts.h"
 #include "core/duration/DurationFormat.h"
 #include "core/foundation/UnicodeText.h"
@@ -53,7 +53,7 @@ RunningCardContent RunningCardContent::of(
     const PomodoroPhase pomodoroPhase = timer.pomodoroPhase.get();
     card.paintPhase = pomodoro ? pomodoroPhase : PomodoroPhase::work;
     if (pomodoro) {
-        card.phaseLine = SoftLook::pomodoroLine(timer);
+        card.phaseLine = TimerLooks::pomodoroLine(timer);
         card.dashes = RoundDashes::of(timer.roundsPerSet(), timer.pomodoroRound.get(), pomodoroPhase);
     } else {
         card.phaseLine = phase == TimerPhase::paused ? cardText("Paused") : cardText("Timer");

@@ -24,10 +24,10 @@ MainSettingsRows MainSettingsContent::rows(const MainSettingsInput& input)
     return rows;
 }
 
-std::vector<SoftLinkSpec> MainSettingsContent::linkRows(const MainSettingsInput& input)
+std::vector<LinkSpec> MainSettingsContent::linkRows(const MainSettingsInput& input)
 {
     using C = DesignTokens::Swatches;
-    std::vector<SoftLinkSpec> links {
+    std::vector<LinkSpec> links {
         { "drop", C::mint, settingsText("Water & eye reminders"),
             remindersValue(input.waterOn, input.waterMinutes, input.eyesOn, input.eyesMinutes),
             SettingsLink::reminders },

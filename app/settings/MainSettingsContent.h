@@ -15,7 +15,7 @@ namespace bexo {
 // Where a link row of the "More" section leads.
 enum class SettingsLink { reminders, timers, keepAwake, shortcuts, sync, about, replayIntro };
 
-struct SoftLinkSpec {
+struct LinkSpec {
     std::string icon; // symbol name
     DesignTokens::Swatch tint;
     std::string title; // in the current language
@@ -66,7 +66,7 @@ struct MainSettingsContent {
     MainSettingsContent() = delete;
 
     static MainSettingsRows rows(const MainSettingsInput& input);
-    static std::vector<SoftLinkSpec> linkRows(const MainSettingsInput& input);
+    static std::vector<LinkSpec> linkRows(const MainSettingsInput& input);
 
     // "48%": the volume times 100, rounded half away from zero.
     static std::string volumeValue(double volume);

@@ -6,7 +6,7 @@
 #include "app/dictation/FieldDictationSession.h"
 #include "app/hotkeys/HotkeyController.h"
 #include "app/model/TimerModel.h"
-#include "app/pill/SoftPillController.h"
+#include "app/pill/PillController.h"
 #include "app/reminders/BreakScreenController.h"
 #include "app/rope/RopeOverlayController.h"
 

@@ -31,7 +31,7 @@ class BreakScreenPanels;
 class FieldDictationSession;
 class HotkeyController;
 class RopeOverlayController;
-class SoftPillController;
+class PillController;
 class TimerModel;
 
 class StatusItemController {
@@ -76,7 +76,7 @@ public:
         // What the item hands on to the other panels and services; each may
         // be none (tests of the pull).
         // The floating pill, whose time opens the popover.
-        SoftPillController* pill = nullptr;
+        PillController* pill = nullptr;
         // The global hot keys; registered here once their actions are set.
         std::shared_ptr<HotkeyController> hotkeys;
         // Brings the popover back in menu mode, on the page it showed.

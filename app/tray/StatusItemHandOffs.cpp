@@ -8,7 +8,7 @@
 #include "app/dictation/FieldDictationSession.h"
 #include "app/hotkeys/HotkeyController.h"
 #include "app/model/TimerModel.h"
-#include "app/pill/SoftPillController.h"
+#include "app/pill/PillController.h"
 #include "app/reminders/BreakScreenController.h"
 #include "app/reminders/BreakScreenCopy.h"
 #include "app/services/AppNotificationCenter.h"

@@ -19,9 +19,9 @@
 #include "core/sync/MemorySyncStore.h"
 #include "core/text/TextLookup.h"
 #include "platform/AtomicFile.h"
-#include "ui/controls/SoftLabel.h"
+#include "ui/controls/KitLabel.h"
 #include "ui/design/QtString.h"
-#include "ui/design/SoftColors.h"
+#include "ui/design/ThemeColors.h"
 #include "ui/design/StillPicture.h"
 #include "ui/journal/JournalArtView.h"
 #include "ui/journal/JournalHeadline.h"
@@ -58,7 +58,7 @@ public:
         setAttribute(Qt::WA_DontShowOnScreen);
         setAttribute(Qt::WA_TranslucentBackground);
         setLocale(QLocale(q(language)));
-        SoftColors::setAppearance(this, appearance);
+        ThemeColors::setAppearance(this, appearance);
         StillPicture::attach(this, &picture_);
         column_ = new QVBoxLayout(this);
         column_->setContentsMargins(padding, padding, padding, padding);
@@ -87,7 +87,7 @@ protected:
     {
         if (!paper_) return;
         QPainter p(this);
-        p.fillRect(rect(), SoftColors::color(Swatches::paper, this));
+        p.fillRect(rect(), ThemeColors::color(Swatches::paper, this));
     }
 
 private:
@@ -117,11 +117,11 @@ void finished(TimerModel& model, std::optional<std::string> name, double planned
 QWidget* textLine(const std::string& text, const DesignTokens::FontRole& font, const DesignTokens::Swatch& ink,
     Qt::Alignment alignment, QWidget* parent)
 {
-    SoftLabel::Look look;
+    KitLabel::Look look;
     look.font = font;
     look.color = ink;
     look.alignment = alignment;
-    return new SoftLabel(q(text), look, parent);
+    return new KitLabel(q(text), look, parent);
 }
 
 // A temporary folder of its own, removed with everything in it.
@@ -239,7 +239,7 @@ std::unique_ptr<QWidget> JournalPageShot::shotView(const std::shared_ptr<TimerMo
         auto frame = std::make_unique<JournalShotFrame>(0, 0, false, language, appearance);
         JournalNotchCard::Fields fields;
         fields.entry = entries.front();
-        fields.accent = SoftColors::accent(model->accent.get());
+        fields.accent = ThemeColors::accent(model->accent.get());
         fields.language = language;
         fields.holds = false;
         fields.onSkip = [] {};
@@ -257,7 +257,7 @@ void JournalPageShot::write(const std::string& kind, const std::string& language
     ShotOutput& output, Appearance appearance)
 {
     const std::string file = fileName(kind, language);
-    SoftColors::forceAppearance(appearance);
+    ThemeColors::forceAppearance(appearance);
     TextTables::setCurrentLanguage(languageFromCode(language));
     TemporaryFolder folder;
     if (folder.path.empty()) {

@@ -13,7 +13,7 @@
 #include "devtools/shots/ParityShotPages.h"
 #include "devtools/shots/PopoverShotView.h"
 #include "devtools/shots/ShotLaunch.h"
-#include "ui/design/SoftColors.h"
+#include "ui/design/ThemeColors.h"
 #include "ui/journal/MacParkThought.h"
 #include "ui/onboarding/MacOnboarding.h"
 #include "ui/popover/PopoverView.h"
@@ -35,10 +35,10 @@ public:
     {
         setWindowTitle(QStringLiteral("Bexo parity"));
         setLocale(locale);
-        SoftColors::setAppearance(this, Appearance::light);
+        ThemeColors::setAppearance(this, Appearance::light);
         setAutoFillBackground(true);
         QPalette colours = palette();
-        colours.setColor(QPalette::Window, SoftColors::color(DesignTokens::Swatches::paper, Appearance::light));
+        colours.setColor(QPalette::Window, ThemeColors::color(DesignTokens::Swatches::paper, Appearance::light));
         setPalette(colours);
         auto* layout = new QVBoxLayout(this);
         layout->setContentsMargins(0, 0, 0, 0);
@@ -86,7 +86,7 @@ void settle()
 
 void PopoverFitShot::writeParity(const std::string& language, ShotOutput& output)
 {
-    SoftColors::forceAppearance(Appearance::light);
+    ThemeColors::forceAppearance(Appearance::light);
     TextTables::setCurrentLanguage(languageFromCode(language));
     for (const ParityShotPage& page : ParityShotPages::all()) {
         ShotModel shot = ShotModel::make("bexo.popover.parity." + page.name);

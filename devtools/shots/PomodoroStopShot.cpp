@@ -8,7 +8,7 @@
 #include "platform/AtomicFile.h"
 #include "platform/linux/PreferencesDocument.h"
 #include "ui/cards/LiveCard.h"
-#include "ui/design/SoftColors.h"
+#include "ui/design/ThemeColors.h"
 #include "ui/testkit/ShotFrame.h"
 #include "ui/testkit/ShotImage.h"
 
@@ -66,7 +66,7 @@ void PomodoroStopShot::write(TimerModel& model, Accent accent, const std::filesy
     }
     // The card takes its look as it is built.
     const Appearance appearance = dark ? Appearance::dark : Appearance::light;
-    SoftColors::forceAppearance(appearance);
+    ThemeColors::forceAppearance(appearance);
     std::unique_ptr<QWidget> view = makeCard(model, *paused);
     if (!view) {
         output.failure("SHOT FAILED render");

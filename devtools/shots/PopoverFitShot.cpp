@@ -8,7 +8,7 @@
 #include "devtools/shots/PopoverShotView.h"
 #include "devtools/shots/ShotLaunch.h"
 #include "platform/AtomicFile.h"
-#include "ui/design/SoftColors.h"
+#include "ui/design/ThemeColors.h"
 #include "ui/testkit/ShotFrame.h"
 #include "ui/testkit/ShotImage.h"
 #include "ui/testkit/ShotModel.h"
@@ -47,7 +47,7 @@ void PopoverFitShot::write(
 {
     const PopoverShotPlan plan = PopoverShotPlan::of(kind);
     const Appearance appearance = plan.dark ? Appearance::dark : Appearance::light;
-    SoftColors::forceAppearance(appearance);
+    ThemeColors::forceAppearance(appearance);
     // The texts follow the shot's language: "es..." is Spanish, all else English.
     TextTables::setCurrentLanguage(languageFromCode(language));
 

@@ -27,7 +27,7 @@
 #include "core/text/TextLookup.h"
 #include "devtools/shots/PopoverFitShot.h"
 #include "ui/cards/LiveCard.h"
-#include "ui/design/SoftColors.h"
+#include "ui/design/ThemeColors.h"
 #include "ui/field/DurationTextField.h"
 #include "ui/testkit/ShotModel.h"
 
@@ -88,7 +88,7 @@ public:
     {
         setWindowTitle("Bexo");
         setLocale(locale);
-        SoftColors::setAppearance(this, appearance);
+        ThemeColors::setAppearance(this, appearance);
         auto* layout = new QVBoxLayout(this);
         layout->setContentsMargins(0, 0, 0, 0);
         layout->setSpacing(0);
@@ -107,7 +107,7 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(this);
-        painter.fillRect(rect(), SoftColors::color(DesignTokens::Swatches::paper, this));
+        painter.fillRect(rect(), ThemeColors::color(DesignTokens::Swatches::paper, this));
     }
 
 private:
@@ -153,7 +153,7 @@ ProbeSet buildProbe(const std::string& suite, const std::string& kind, const std
     plan.settingsSub.reset();
     plan.hidesDoneBy = false;
     plan.still.cardsEditLength = cardsEditLength;
-    SoftColors::forceAppearance(appearance);
+    ThemeColors::forceAppearance(appearance);
     set.window = std::make_unique<ProbeWindow>(PopoverFitShot::viewMaker()(set.shot.model, plan), height,
         appearance, QLocale(QString::fromStdString(language)));
     return set;

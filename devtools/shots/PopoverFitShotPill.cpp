@@ -7,10 +7,10 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
-#include "app/pill/SoftPillState.h"
+#include "app/pill/PillState.h"
 #include "core/text/TextLookup.h"
-#include "ui/design/SoftColors.h"
-#include "ui/pill/SoftPillView.h"
+#include "ui/design/ThemeColors.h"
+#include "ui/pill/PillView.h"
 #include "devtools/shots/PopoverFitShot.h"
 #include "ui/testkit/ShotImage.h"
 #include "ui/testkit/ShotModel.h"
@@ -72,7 +72,7 @@ void PopoverFitShot::writePill(const std::string& variant, const std::string& la
 {
     const bool dark = variant.ends_with("-dark");
     const Appearance appearance = dark ? Appearance::dark : Appearance::light;
-    SoftColors::forceAppearance(appearance);
+    ThemeColors::forceAppearance(appearance);
     TextTables::setCurrentLanguage(languageFromCode(language));
 
     ShotModel shot = ShotModel::make("bexo.pill.fit." + variant);
@@ -85,15 +85,15 @@ void PopoverFitShot::writePill(const std::string& variant, const std::string& la
     // Time moves once, then the model ticks.
     shot.advance(seedPill(shot, variant, language));
 
-    SoftPillState state;
+    PillState state;
     state.hovering = false;
     state.revealed = false;
     state.onDrag = [](bool) {};
     state.revealed = variant == "hover";
 
-    PillBackdrop backdrop(SoftColors::fromHex(dark ? 0x3A3F4A : 0xD9DEE6), QLocale(QString::fromStdString(language)));
-    SoftColors::setAppearance(&backdrop, appearance);
-    auto* pill = new SoftPillView(
+    PillBackdrop backdrop(ThemeColors::fromHex(dark ? 0x3A3F4A : 0xD9DEE6), QLocale(QString::fromStdString(language)));
+    ThemeColors::setAppearance(&backdrop, appearance);
+    auto* pill = new PillView(
         model, state, [] {}, [] {}, &backdrop);
     backdrop.hold(pill);
     backdrop.show();

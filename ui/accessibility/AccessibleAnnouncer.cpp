@@ -7,7 +7,7 @@
 #include "ui/accessibility/ScreenReaderStatus.h"
 #include "ui/controls/KitAccessibility.h"
 #include "ui/design/DesktopPortal.h"
-#include "ui/design/SoftEnvironment.h"
+#include "ui/design/DrawPreferences.h"
 
 namespace bexo {
 
@@ -33,7 +33,7 @@ void DesktopAssistiveSettings::install()
 {
     AssistiveSettings::reader() = [] {
         AssistiveSettings settings;
-        settings.reduceMotion = SoftEnvironment::reduceMotion(nullptr);
+        settings.reduceMotion = DrawPreferences::reduceMotion(nullptr);
         settings.screenReader = ScreenReaderStatus::shared().enabled();
         return settings;
     };

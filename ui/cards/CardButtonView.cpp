@@ -4,16 +4,16 @@
 
 #include <QPainter>
 
-#include "ui/design/SoftEnvironment.h"
-#include "ui/design/SoftShape.h"
+#include "ui/design/DrawPreferences.h"
+#include "ui/design/Shapes.h"
 
 namespace bexo {
 
 namespace {
 
-SoftButtonLabel labelOf(const CardButton& button)
+ButtonLabel labelOf(const CardButton& button)
 {
-    SoftButtonLabel label;
+    ButtonLabel label;
     label.symbol = button.symbol;
     label.symbolSize = 13;
     label.symbolWeight = DesignTokens::Weight::bold;
@@ -45,16 +45,16 @@ QSize CardButtonView::sizeHint() const
 
 QPainterPath CardButtonView::hitShape() const
 {
-    return SoftShape::capsule(rect());
+    return Shapes::capsule(rect());
 }
 
 void CardButtonView::paintContent(QPainter& painter, const QRectF& bounds)
 {
-    const QPainterPath capsule = SoftShape::capsule(bounds);
+    const QPainterPath capsule = Shapes::capsule(bounds);
     painter.fillPath(capsule, fill_);
-    if (SoftEnvironment::increasedContrast(this)) {
+    if (DrawPreferences::increasedContrast(this)) {
         painter.setPen(QPen(text_, 1));
-        painter.drawPath(SoftShape::capsule(bounds.adjusted(0.5, 0.5, -0.5, -0.5)));
+        painter.drawPath(Shapes::capsule(bounds.adjusted(0.5, 0.5, -0.5, -0.5)));
     }
     label().draw(painter, bounds, text_);
 }

@@ -6,9 +6,9 @@
 #include <QPainter>
 
 #include "ui/design/MonoDigitFont.h"
-#include "ui/design/SoftShape.h"
-#include "ui/design/SoftText.h"
-#include "ui/design/SoftTypeface.h"
+#include "ui/design/Shapes.h"
+#include "ui/design/TextDrawing.h"
+#include "ui/design/Typefaces.h"
 
 namespace bexo {
 
@@ -16,7 +16,7 @@ namespace {
 
 QFont pillFont()
 {
-    return SoftTypeface::font(DesignTokens::Fonts::text(12, DesignTokens::Weight::semibold, DesignTokens::TextStyle::body));
+    return Typefaces::font(DesignTokens::Fonts::text(12, DesignTokens::Weight::semibold, DesignTokens::TextStyle::body));
 }
 
 qreal trackedWidth(const QString& text, const QFont& font, qreal tracking)
@@ -90,7 +90,7 @@ QRectF CardDrawing::clockChangeBand(const QRectF& rect, const QFont& font, const
 
 qreal CardDrawing::pillWidth(const QString& text, qreal available)
 {
-    return std::min(available, 10 + 6 + 6 + SoftText::idealWidth(text, pillFont()) + 10);
+    return std::min(available, 10 + 6 + 6 + TextDrawing::idealWidth(text, pillFont()) + 10);
 }
 
 void CardDrawing::drawPill(
@@ -100,11 +100,11 @@ void CardDrawing::drawPill(
     painter.setRenderHint(QPainter::Antialiasing);
     QColor wash = ink;
     wash.setAlphaF(0.16);
-    painter.fillPath(SoftShape::capsule(rect), wash);
+    painter.fillPath(Shapes::capsule(rect), wash);
     const QRectF dotRect(rect.left() + 10, rect.center().y() - 3, 6, 6);
-    painter.fillPath(SoftShape::circle(dotRect), dot);
+    painter.fillPath(Shapes::circle(dotRect), dot);
     const QRectF textRect(dotRect.right() + 6, rect.top(), rect.right() - 10 - dotRect.right() - 6, rect.height());
-    SoftText::drawLine(painter, textRect, text, pillFont(), ink, Qt::AlignLeft | Qt::AlignVCenter, 0.7);
+    TextDrawing::drawLine(painter, textRect, text, pillFont(), ink, Qt::AlignLeft | Qt::AlignVCenter, 0.7);
     painter.restore();
 }
 

@@ -4,14 +4,14 @@
 #include <QPainterPath>
 
 #include "app/cards/CardTexts.h"
-#include "ui/design/SoftEnvironment.h"
+#include "ui/design/DrawPreferences.h"
 #include "ui/popover/DisplayAccess.h"
 
 namespace bexo {
 
 CardHelpButton::CardHelpButton(QColor ink, QWidget* parent)
-    : SoftButton(
-        SoftButtonLabel::symbolOnly("questionmark.circle.fill", 18, DesignTokens::Weight::regular, QSizeF(36, 36)), parent)
+    : KitButton(
+        ButtonLabel::symbolOnly("questionmark.circle.fill", 18, DesignTokens::Weight::regular, QSizeF(36, 36)), parent)
     , ink_(std::move(ink))
 {
     setFixedSize(36, 36);
@@ -30,7 +30,7 @@ QPainterPath CardHelpButton::hitShape() const
 void CardHelpButton::paintButton(QPainter& painter)
 {
     QColor color = ink_;
-    color.setAlphaF(SoftEnvironment::increasedContrast(this) ? 1.0 : 0.8);
+    color.setAlphaF(DrawPreferences::increasedContrast(this) ? 1.0 : 0.8);
     label().draw(painter, QRectF(rect()), color);
 }
 

@@ -5,11 +5,11 @@
 
 #include <QColor>
 
-#include "ui/controls/SoftButton.h"
+#include "ui/controls/KitButton.h"
 
 namespace bexo {
 
-class CardHelpButton : public SoftButton {
+class CardHelpButton : public KitButton {
     Q_OBJECT
 public:
     CardHelpButton(QColor ink, QWidget* parent = nullptr);

@@ -13,14 +13,14 @@
 #include "ui/cards/CardDrawing.h"
 #include "ui/cards/CardHelpButton.h"
 #include "ui/cards/PomodoroHero.h"
-#include "ui/controls/SoftSquareIconButton.h"
+#include "ui/controls/SquareIconButton.h"
 #include "ui/design/MonoDigitFont.h"
 #include "ui/design/QtString.h"
-#include "ui/design/SoftColors.h"
-#include "ui/design/SoftEnvironment.h"
-#include "ui/design/SoftShape.h"
-#include "ui/design/SoftText.h"
-#include "ui/design/SoftTypeface.h"
+#include "ui/design/ThemeColors.h"
+#include "ui/design/DrawPreferences.h"
+#include "ui/design/Shapes.h"
+#include "ui/design/TextDrawing.h"
+#include "ui/design/Typefaces.h"
 #include "ui/design/StillPicture.h"
 #include "ui/field/DurationEditor.h"
 
@@ -33,17 +33,17 @@ constexpr qreal kSpacing = 12;
 
 QFont nameFont()
 {
-    return SoftTypeface::font(DesignTokens::Fonts::text(14, DesignTokens::Weight::semibold, DesignTokens::TextStyle::body));
+    return Typefaces::font(DesignTokens::Fonts::text(14, DesignTokens::Weight::semibold, DesignTokens::TextStyle::body));
 }
 
 QFont titleFont()
 {
-    return SoftTypeface::font(DesignTokens::Fonts::display(30, DesignTokens::Weight::heavy, DesignTokens::TextStyle::body));
+    return Typefaces::font(DesignTokens::Fonts::display(30, DesignTokens::Weight::heavy, DesignTokens::TextStyle::body));
 }
 
 QFont exampleFont()
 {
-    return SoftTypeface::font(DesignTokens::Fonts::text(13, DesignTokens::Weight::semibold, DesignTokens::TextStyle::body));
+    return Typefaces::font(DesignTokens::Fonts::text(13, DesignTokens::Weight::semibold, DesignTokens::TextStyle::body));
 }
 
 QFont inviteFont()
@@ -115,33 +115,33 @@ LiveCard::~LiveCard() = default;
 
 bool LiveCard::dark() const
 {
-    return SoftColors::appearanceOf(this) == Appearance::dark;
+    return ThemeColors::appearanceOf(this) == Appearance::dark;
 }
 
 QColor LiveCard::cardFill() const
 {
-    return SoftColors::tileSoft(S::paperDeep, dark());
+    return ThemeColors::tileSoft(S::paperDeep, dark());
 }
 
 QColor LiveCard::ink() const
 {
-    return SoftColors::tileSoft(S::ink, dark());
+    return ThemeColors::tileSoft(S::ink, dark());
 }
 
 QColor LiveCard::paperCard() const
 {
-    return SoftColors::tileSoft(S::paperCard, dark());
+    return ThemeColors::tileSoft(S::paperCard, dark());
 }
 
 // The soft coral the app uses since launch, with its ink.
 QColor LiveCard::coral() const
 {
-    return SoftColors::fromHex(0xEE8A74);
+    return ThemeColors::fromHex(0xEE8A74);
 }
 
 QColor LiveCard::coralInk() const
 {
-    return SoftColors::fromHex(0x2B2320);
+    return ThemeColors::fromHex(0x2B2320);
 }
 
 double LiveCard::fraction() const
@@ -214,7 +214,7 @@ void LiveCard::buildButtons()
         QWidget* row = makeButtonRow(buttons_);
         if (!hero_) {
             PomodoroHero::Look look { cardFill(), ink(), coral(), paperCard(), false, options_.showsBexo,
-                SoftEnvironment::reduceMotion(this) };
+                DrawPreferences::reduceMotion(this) };
             hero_ = new PomodoroHero(look, values, row, this);
         } else {
             hero_->setButtons(row);
@@ -229,8 +229,8 @@ void LiveCard::buildButtons()
     const bool idleTimer = options_.kind == LiveCardKind::timer && slot_->phase.get() == TimerPhase::idle;
     if (idleTimer) {
         if (options_.bare) {
-            auto* square = new SoftSquareIconButton(
-                SoftButtonLabel::symbolOnly("questionmark", 12, DesignTokens::Weight::bold), false, this);
+            auto* square = new SquareIconButton(
+                ButtonLabel::symbolOnly("questionmark", 12, DesignTokens::Weight::bold), false, this);
             square->setToolTip(q(cardText("How to schedule timers")));
             square->setAccessibleName(q(cardText("How to schedule timers")));
             help_ = square;
@@ -243,8 +243,8 @@ void LiveCard::buildButtons()
             const auto& s = options_.speech;
             const MicButtonContent content
                 = MicButtonContent::of(options_.bare, s.missedCatch, s.denied, s.listening, s.shortcutGlyphs);
-            auto* mic = new SoftSquareIconButton(
-                SoftButtonLabel::symbolOnly(content.symbol, 13, DesignTokens::Weight::semibold), false, this);
+            auto* mic = new SquareIconButton(
+                ButtonLabel::symbolOnly(content.symbol, 13, DesignTokens::Weight::semibold), false, this);
             mic->setToolTip(q(content.tooltip));
             mic->setAccessibleName(q(content.accessibilityLabel));
             connect(mic, &QAbstractButton::clicked, this, [this] {
@@ -280,7 +280,7 @@ void LiveCard::refresh(bool phaseChanged)
         }
         return;
     }
-    progress_.moveTo(fraction(), phase == TimerPhase::running && !SoftEnvironment::reduceMotion(this));
+    progress_.moveTo(fraction(), phase == TimerPhase::running && !DrawPreferences::reduceMotion(this));
     if (phaseChanged) {
         if (LiveCardContent::buttons(options_.kind, *slot_) != buttons_
             || (phase == TimerPhase::idle) != (help_ != nullptr))
@@ -308,7 +308,7 @@ LiveCard::Frames LiveCard::frames(qreal width) const
     };
     f.header = next(24);
     if (options_.kind == LiveCardKind::done)
-        f.title = next(SoftText::height(q(LiveCardContent::doneTitle()), titleFont(), inner, 2));
+        f.title = next(TextDrawing::height(q(LiveCardContent::doneTitle()), titleFont(), inner, 2));
     const QFont clock = displayMonoFont(LiveCardContent::clockSize(options_.bare), DesignTokens::Weight::heavy);
     f.clock = next(std::ceil(QFontMetricsF(clock).height()));
     if (options_.kind != LiveCardKind::done) f.bar = next(options_.bare ? 0 : 8);
@@ -507,11 +507,11 @@ void LiveCard::drawExamples(QPainter& painter, const QRectF& area, const QColor&
     qreal y = area.top();
     for (const auto& example : examples) {
         const QString shown = q(example.typed);
-        const qreal typedWidth = std::min(SoftText::idealWidth(shown, typed), area.width() * 0.62);
-        SoftText::drawLine(painter, QRectF(area.left(), y, typedWidth, line), shown, typed, ink,
+        const qreal typedWidth = std::min(TextDrawing::idealWidth(shown, typed), area.width() * 0.62);
+        TextDrawing::drawLine(painter, QRectF(area.left(), y, typedWidth, line), shown, typed, ink,
             Qt::AlignLeft | Qt::AlignVCenter, 0.85);
         const qreal gap = 10;
-        SoftText::drawLine(painter, QRectF(area.left() + typedWidth + gap, y, area.width() - typedWidth - gap, line),
+        TextDrawing::drawLine(painter, QRectF(area.left() + typedWidth + gap, y, area.width() - typedWidth - gap, line),
             q(example.gives), gives, soft, Qt::AlignLeft | Qt::AlignVCenter, 0.85);
         y += line;
     }
@@ -523,7 +523,7 @@ void LiveCard::paintEvent(QPaintEvent*)
     const Frames f = frames(width());
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QPainterPath card = SoftShape::roundedRect(QRectF(rect()), options_.cornerRadius);
+    const QPainterPath card = Shapes::roundedRect(QRectF(rect()), options_.cornerRadius);
     painter.setClipPath(card);
     if (!options_.bare) painter.fillPath(card, cardFill());
     const QColor inkColor = ink();
@@ -534,11 +534,11 @@ void LiveCard::paintEvent(QPaintEvent*)
     if (options_.kind == LiveCardKind::timer && phase == TimerPhase::idle) {
         if (hint_.shown && !editor_ && !options_.speech.listening) {
             QColor color = inkColor;
-            color.setAlphaF(SoftEnvironment::increasedContrast(this) ? 1.0 : 0.9);
+            color.setAlphaF(DrawPreferences::increasedContrast(this) ? 1.0 : 0.9);
             // The bare card's help sits at the right: the line starts where the examples do.
             const QRectF invite
                 = f.header.adjusted(options_.bare ? 0 : 22, 0, -(options_.speech.showsMic ? 36 : 16), 0);
-            SoftText::drawLine(painter, invite, q(LiveCardContent::idleInvite(options_.readsSentences)), inviteFont(),
+            TextDrawing::drawLine(painter, invite, q(LiveCardContent::idleInvite(options_.readsSentences)), inviteFont(),
                 color, Qt::AlignLeft | Qt::AlignVCenter, 0.85);
         }
     } else {
@@ -550,11 +550,11 @@ void LiveCard::paintEvent(QPaintEvent*)
         if (!name.isEmpty()) {
             const QRectF nameRect(
                 f.header.left() + pillWidth + 8, f.header.top(), f.header.width() - pillWidth - 8, 24);
-            SoftText::drawLine(painter, nameRect, name, nameFont(), inkColor, Qt::AlignLeft | Qt::AlignVCenter, 0.9);
+            TextDrawing::drawLine(painter, nameRect, name, nameFont(), inkColor, Qt::AlignLeft | Qt::AlignVCenter, 0.9);
         }
     }
     if (options_.kind == LiveCardKind::done)
-        SoftText::drawWrapped(painter, f.title, q(LiveCardContent::doneTitle()), titleFont(), inkColor, 2);
+        TextDrawing::drawWrapped(painter, f.title, q(LiveCardContent::doneTitle()), titleFont(), inkColor, 2);
 
     // While the help shows on an idle timer card, a few things to type
     // stand where the clock is.
@@ -575,7 +575,7 @@ void LiveCard::paintEvent(QPaintEvent*)
             (options_.bare ? Qt::AlignLeft : Qt::AlignHCenter) | Qt::AlignVCenter, tracking);
     }
     if (!f.bar.isEmpty() && f.bar.height() > 0) {
-        const QPainterPath bar = SoftShape::capsule(f.bar);
+        const QPainterPath bar = Shapes::capsule(f.bar);
         painter.fillPath(bar, paperCard());
         const qreal filled = f.bar.width() * progress_.value();
         if (filled > 0) {

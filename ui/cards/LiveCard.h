@@ -28,7 +28,7 @@ namespace bexo {
 class CardButtonView;
 class DurationEditor;
 class PomodoroHero;
-class SoftButton;
+class KitButton;
 
 // What the card knows of dictation into its field; all off where there is
 // no dictation.
@@ -77,7 +77,7 @@ public:
     bool showsScheduleHint() const { return hint_.shown; }
     const std::vector<CardButtonView*>& buttonViews() const { return buttonViews_; }
     PomodoroHero* hero() const { return hero_; }
-    SoftButton* helpButton() const { return help_; }
+    KitButton* helpButton() const { return help_; }
 
     void openEditor();
 
@@ -135,8 +135,8 @@ private:
     std::vector<CardButtonView*> buttonViews_;
     QWidget* buttonRow_ = nullptr;
     PomodoroHero* hero_ = nullptr;
-    SoftButton* help_ = nullptr;
-    SoftButton* mic_ = nullptr;
+    KitButton* help_ = nullptr;
+    KitButton* mic_ = nullptr;
     DurationEditor* editor_ = nullptr;
     // The clock as last painted: ticks within one shown second paint nothing.
     QString drawnClock_;

@@ -7,7 +7,7 @@
 #include <QSvgRenderer>
 
 #include "core/mascot/MascotArtFile.h"
-#include "ui/design/SoftTypeface.h"
+#include "ui/design/Typefaces.h"
 
 namespace bexo {
 
@@ -32,7 +32,7 @@ std::shared_ptr<QSvgRenderer> MascotArtLibrary::image(std::string_view name)
 {
     ArtCache& art = cache();
     if (const auto found = art.images.find(name); found != art.images.end()) return found->second;
-    const auto directory = art.directory ? *art.directory : SoftTypeface::resourceDirectory();
+    const auto directory = art.directory ? *art.directory : Typefaces::resourceDirectory();
     const auto file = MascotArtFile::url(directory, name, "svg");
     if (!file) return nullptr;
     ++art.filesRead;

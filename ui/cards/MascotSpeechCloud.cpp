@@ -8,7 +8,7 @@
 
 #include "app/cards/MascotGeometry.h"
 #include "ui/cards/MascotArtLibrary.h"
-#include "ui/design/SoftTypeface.h"
+#include "ui/design/Typefaces.h"
 #include "ui/popover/FittedText.h"
 
 namespace bexo {

@@ -4,15 +4,15 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "app/cards/SoftLook.h"
-#include "ui/controls/SoftIconButton.h"
+#include "app/cards/TimerLooks.h"
+#include "ui/controls/IconButton.h"
 #include "ui/design/MonoDigitFont.h"
 #include "ui/design/QtString.h"
-#include "ui/design/SoftColors.h"
-#include "ui/design/SoftEnvironment.h"
-#include "ui/design/SoftShape.h"
-#include "ui/design/SoftText.h"
-#include "ui/design/SoftTypeface.h"
+#include "ui/design/ThemeColors.h"
+#include "ui/design/DrawPreferences.h"
+#include "ui/design/Shapes.h"
+#include "ui/design/TextDrawing.h"
+#include "ui/design/Typefaces.h"
 
 namespace bexo {
 
@@ -24,9 +24,9 @@ constexpr qreal kTrailing = 8;
 constexpr qreal kSpacing = 10;
 constexpr qreal kButton = 32;
 
-QColor colorOf(SoftLookColor look)
+QColor colorOf(TimerLookColor look)
 {
-    QColor color = SoftColors::fromHex(look.rgb);
+    QColor color = ThemeColors::fromHex(look.rgb);
     color.setAlphaF(look.opacity);
     return color;
 }
@@ -66,12 +66,12 @@ OtherTimerRow::~OtherTimerRow() = default;
 
 bool OtherTimerRow::dark() const
 {
-    return SoftColors::appearanceOf(this) == Appearance::dark;
+    return ThemeColors::appearanceOf(this) == Appearance::dark;
 }
 
 void OtherTimerRow::refresh(bool structure)
 {
-    const bool reduceMotion = SoftEnvironment::reduceMotion(this);
+    const bool reduceMotion = DrawPreferences::reduceMotion(this);
     OtherTimerRowContent next
         = OtherTimerRowContent::of(*slot_, model_->slots.get(), listNumber_, model_->clock().now(), reduceMotion);
     const bool buttonsChanged = next.pauseOrResume != content_.pauseOrResume || next.last != content_.last || !last_;
@@ -99,11 +99,11 @@ void OtherTimerRow::buildButtons()
     last_ = nullptr;
     const Uuid id = slot_->id;
     if (content_.pauseOrResume) {
-        pause_ = new SoftIconButton(content_.pauseOrResume->symbol, q(content_.pauseOrResume->label), kButton, this);
+        pause_ = new IconButton(content_.pauseOrResume->symbol, q(content_.pauseOrResume->label), kButton, this);
         connect(pause_, &QAbstractButton::clicked, this, [model = model_, id] { model->toggleRun(id); });
         pause_->show();
     }
-    last_ = new SoftIconButton(content_.last.symbol, q(content_.last.label), kButton, this);
+    last_ = new IconButton(content_.last.symbol, q(content_.last.label), kButton, this);
     connect(last_, &QAbstractButton::clicked, this, [model = model_, id] { model->stop(id); });
     last_->show();
     place();
@@ -133,7 +133,7 @@ void OtherTimerRow::place()
 
 qreal OtherTimerRow::lift() const
 {
-    return hovered_ && !content_.queued && !SoftEnvironment::reduceMotion(this) ? 1 : 0;
+    return hovered_ && !content_.queued && !DrawPreferences::reduceMotion(this) ? 1 : 0;
 }
 
 void OtherTimerRow::setHovered(bool hovered)
@@ -175,25 +175,25 @@ void OtherTimerRow::paintEvent(QPaintEvent*)
     const bool isDark = dark();
     // A hovered row is drawn one point higher.
     const QRectF frame = QRectF(rect()).adjusted(0, 0, 0, -1).translated(0, 1 - lift());
-    const QPainterPath card = SoftShape::roundedRect(frame, 14);
+    const QPainterPath card = Shapes::roundedRect(frame, 14);
     switch (content_.background) {
     case OtherTimerRowContent::Background::dashed: {
-        QPen pen(SoftColors::color(S::lineStrong, this), 1.5);
+        QPen pen(ThemeColors::color(S::lineStrong, this), 1.5);
         // Dash lengths are in units of the line width.
         pen.setDashPattern({ 4 / 1.5, 3 / 1.5 });
         pen.setCapStyle(Qt::FlatCap);
         pen.setJoinStyle(Qt::MiterJoin);
         pen.setMiterLimit(10);
         painter.setPen(pen);
-        painter.drawPath(SoftShape::roundedRect(frame.adjusted(0.75, 0.75, -0.75, -0.75), 14 - 0.75));
+        painter.drawPath(Shapes::roundedRect(frame.adjusted(0.75, 0.75, -0.75, -0.75), 14 - 0.75));
         break;
     }
     case OtherTimerRowContent::Background::coral:
-        painter.fillPath(card, SoftColors::color(S::coral, this));
+        painter.fillPath(card, ThemeColors::color(S::coral, this));
         break;
     case OtherTimerRowContent::Background::progress:
         ProgressFill::paint(painter, frame, card, fill_.value(),
-            colorOf(SoftLook::progressFill(content_.fillPhase, isDark)), SoftColors::tileSoft(S::paperCard, isDark),
+            colorOf(TimerLooks::progressFill(content_.fillPhase, isDark)), ThemeColors::tileSoft(S::paperCard, isDark),
             18);
         break;
     }
@@ -203,21 +203,21 @@ void OtherTimerRow::paintEvent(QPaintEvent*)
     const QFont clockFont = displayMonoFont(20, DesignTokens::Weight::bold);
     const QString clock = q(content_.clock);
     const qreal clockWidth = MonoDigits::width(clock, clockFont);
-    const QColor ink = content_.queued ? SoftColors::color(S::ink, this) : SoftColors::tileSoft(S::ink, isDark);
-    const QColor soft = SoftColors::color(S::inkSoft, this);
+    const QColor ink = content_.queued ? ThemeColors::color(S::ink, this) : ThemeColors::tileSoft(S::ink, isDark);
+    const QColor soft = ThemeColors::color(S::inkSoft, this);
     const QRectF clockRect(right - clockWidth, frame.top(), clockWidth, frame.height());
     painter.setPen(content_.softClock ? soft : ink);
     MonoDigits::drawCentered(painter, clockRect, clock, clockFont);
 
-    const QFont titleFont = SoftTypeface::font(DesignTokens::Fonts::label(13));
-    const QFont captionFont = SoftTypeface::font(DesignTokens::Fonts::caption(11));
+    const QFont titleFont = Typefaces::font(DesignTokens::Fonts::label(13));
+    const QFont captionFont = Typefaces::font(DesignTokens::Fonts::caption(11));
     const qreal textWidth = clockRect.left() - kSpacing - kLeading;
     const qreal titleHeight = QFontMetricsF(titleFont).height();
     const qreal captionHeight = content_.caption ? QFontMetricsF(captionFont).height() + 1 : 0;
     const qreal textTop = frame.top() + (frame.height() - titleHeight - captionHeight) / 2;
-    SoftText::drawLine(painter, QRectF(kLeading, textTop, textWidth, titleHeight), q(content_.title), titleFont, ink);
+    TextDrawing::drawLine(painter, QRectF(kLeading, textTop, textWidth, titleHeight), q(content_.title), titleFont, ink);
     if (content_.caption)
-        SoftText::drawLine(painter, QRectF(kLeading, textTop + titleHeight + 1, textWidth, captionHeight - 1),
+        TextDrawing::drawLine(painter, QRectF(kLeading, textTop + titleHeight + 1, textWidth, captionHeight - 1),
             q(*content_.caption), captionFont, soft);
 }
 

@@ -14,7 +14,7 @@
 
 namespace bexo {
 
-class SoftIconButton;
+class IconButton;
 
 class OtherTimerRow : public QWidget {
     Q_OBJECT
@@ -24,8 +24,8 @@ public:
     ~OtherTimerRow() override;
 
     const OtherTimerRowContent& content() const { return content_; }
-    SoftIconButton* pauseButton() const { return pause_; }
-    SoftIconButton* lastButton() const { return last_; }
+    IconButton* pauseButton() const { return pause_; }
+    IconButton* lastButton() const { return last_; }
     bool hovered() const { return hovered_; }
     // For pictures and tests: the pointer over the row.
     void setHovered(bool hovered);
@@ -50,8 +50,8 @@ private:
     std::shared_ptr<Timer> slot_;
     int listNumber_;
     OtherTimerRowContent content_;
-    SoftIconButton* pause_ = nullptr;
-    SoftIconButton* last_ = nullptr;
+    IconButton* pause_ = nullptr;
+    IconButton* last_ = nullptr;
     bool hovered_ = false;
     LinearFraction fill_;
     std::vector<Subscription> subscriptions_;

@@ -11,9 +11,9 @@
 #include "ui/cards/SegmentDotsView.h"
 #include "ui/design/MonoDigitFont.h"
 #include "ui/design/QtString.h"
-#include "ui/design/SoftShape.h"
-#include "ui/design/SoftText.h"
-#include "ui/design/SoftTypeface.h"
+#include "ui/design/Shapes.h"
+#include "ui/design/TextDrawing.h"
+#include "ui/design/Typefaces.h"
 
 namespace bexo {
 
@@ -24,7 +24,7 @@ constexpr qreal kSpacing = 12;
 
 QFont headlineFont()
 {
-    return SoftTypeface::font(DesignTokens::Fonts::display(22, DesignTokens::Weight::heavy, DesignTokens::TextStyle::body));
+    return Typefaces::font(DesignTokens::Fonts::display(22, DesignTokens::Weight::heavy, DesignTokens::TextStyle::body));
 }
 
 QFont timeFont(bool withMascot)
@@ -113,7 +113,7 @@ PomodoroHero::Frames PomodoroHero::frames(qreal width) const
     };
     if (values_.pill || values_.segmentsRound) f.topRow = next(24);
     if (values_.headline) {
-        const qreal h = SoftText::height(q(*values_.headline), headlineFont(), inner, 2);
+        const qreal h = TextDrawing::height(q(*values_.headline), headlineFont(), inner, 2);
         f.headline = next(h);
     }
     const bool mascot = look_.showsBexo;
@@ -170,7 +170,7 @@ void PomodoroHero::paintEvent(QPaintEvent*)
     const Frames f = frames(width());
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QPainterPath card = SoftShape::roundedRect(QRectF(rect()), 20);
+    const QPainterPath card = Shapes::roundedRect(QRectF(rect()), 20);
     painter.setClipPath(card);
     painter.fillPath(card, look_.fill);
 
@@ -188,7 +188,7 @@ void PomodoroHero::paintEvent(QPaintEvent*)
                 *values_.segmentsRound, values_.rounds);
     }
     if (values_.headline)
-        SoftText::drawWrapped(painter, f.headline, q(*values_.headline), headlineFont(), look_.ink, 2);
+        TextDrawing::drawWrapped(painter, f.headline, q(*values_.headline), headlineFont(), look_.ink, 2);
 
     const bool mascot = look_.showsBexo;
     const QString time = q(values_.time);
@@ -196,12 +196,12 @@ void PomodoroHero::paintEvent(QPaintEvent*)
     CardDrawing::drawClock(painter, f.time, time, font, look_.ink,
         mascot ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignHCenter | Qt::AlignVCenter);
 
-    painter.fillPath(SoftShape::capsule(f.track), look_.track);
+    painter.fillPath(Shapes::capsule(f.track), look_.track);
     const qreal filled = f.track.width() * progress_.value();
     if (filled > 0) {
         painter.save();
-        painter.setClipPath(SoftShape::capsule(f.track), Qt::IntersectClip);
-        painter.fillPath(SoftShape::capsule(QRectF(f.track.left(), f.track.top(), filled, 8)), look_.accent);
+        painter.setClipPath(Shapes::capsule(f.track), Qt::IntersectClip);
+        painter.fillPath(Shapes::capsule(QRectF(f.track.left(), f.track.top(), filled, 8)), look_.accent);
         painter.restore();
     }
 }

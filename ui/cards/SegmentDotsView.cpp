@@ -4,7 +4,7 @@
 
 #include "app/cards/SegmentDots.h"
 #include "ui/controls/KitAccessibility.h"
-#include "ui/design/SoftShape.h"
+#include "ui/design/Shapes.h"
 
 namespace bexo {
 
@@ -39,7 +39,7 @@ void SegmentDotsView::paint(QPainter& painter, const QRectF& frame, const QColor
     qreal x = frame.right() - SegmentDots::kWidth;
     for (int i = 1; i <= dots.count; ++i) {
         const QRectF capsule(x, frame.center().y() - SegmentDots::kHeight / 2, dots.capsuleWidth, SegmentDots::kHeight);
-        painter.fillPath(SoftShape::capsule(capsule), i == dots.current ? ink : dim);
+        painter.fillPath(Shapes::capsule(capsule), i == dots.current ? ink : dim);
         x += dots.capsuleWidth + SegmentDots::kSpacing;
     }
     painter.restore();

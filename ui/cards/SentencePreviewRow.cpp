@@ -8,10 +8,10 @@
 #include "app/cards/SentencePreviewContent.h"
 #include "ui/design/MonoDigitFont.h"
 #include "ui/design/QtString.h"
-#include "ui/design/SoftColors.h"
-#include "ui/design/SoftShape.h"
-#include "ui/design/SoftText.h"
-#include "ui/design/SoftTypeface.h"
+#include "ui/design/ThemeColors.h"
+#include "ui/design/Shapes.h"
+#include "ui/design/TextDrawing.h"
+#include "ui/design/Typefaces.h"
 
 namespace bexo {
 
@@ -23,7 +23,7 @@ constexpr qreal kArrow = 12; // the arrow's width with its gap
 
 QFont rowFont()
 {
-    return SoftTypeface::font(DesignTokens::Fonts::text(12, DesignTokens::Weight::semibold, DesignTokens::TextStyle::body));
+    return Typefaces::font(DesignTokens::Fonts::text(12, DesignTokens::Weight::semibold, DesignTokens::TextStyle::body));
 }
 
 } // namespace
@@ -54,7 +54,7 @@ std::vector<double> SentencePreviewRow::idealWidths() const
     for (const PlannedTimer& t : preview_.timers)
         widths.push_back(std::ceil(MonoDigits::width(q(SentencePreviewContent::understood(t)), font) + 20
             + (t.afterPrevious ? kArrow + 4 : 0)));
-    widths.push_back(std::ceil(SoftText::idealWidth(q(SentencePreviewContent::hint(preview_)), font)));
+    widths.push_back(std::ceil(TextDrawing::idealWidth(q(SentencePreviewContent::hint(preview_)), font)));
     return widths;
 }
 
@@ -69,9 +69,9 @@ void SentencePreviewRow::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QFont font = rowFont();
-    const QColor soft = SoftColors::color(S::inkSoft, this);
+    const QColor soft = ThemeColors::color(S::inkSoft, this);
     if (preview_.reading) {
-        SoftText::drawLine(painter, QRectF(0, 0, width(), 28), q(SentencePreviewContent::readingText()), font, soft);
+        TextDrawing::drawLine(painter, QRectF(0, 0, width(), 28), q(SentencePreviewContent::readingText()), font, soft);
         return;
     }
     const auto frames = kLayout.frames(idealWidths(), width());
@@ -80,23 +80,23 @@ void SentencePreviewRow::paintEvent(QPaintEvent*)
         const FlowFrame& f = frames[i];
         qreal x = f.x;
         if (t.afterPrevious) {
-            SoftText::drawLine(painter, QRectF(x, f.y, kArrow, f.height), "→", font, soft);
+            TextDrawing::drawLine(painter, QRectF(x, f.y, kArrow, f.height), "→", font, soft);
             x += kArrow + 4;
         }
         const QRectF capsule(x, f.y, f.right() - x, f.height);
         if (t.afterPrevious) {
             painter.setPen(QPen(soft, 1.5));
-            painter.drawPath(SoftShape::capsule(capsule.adjusted(0.75, 0.75, -0.75, -0.75)));
+            painter.drawPath(Shapes::capsule(capsule.adjusted(0.75, 0.75, -0.75, -0.75)));
             painter.setPen(Qt::NoPen);
         } else {
-            painter.fillPath(SoftShape::capsule(capsule), SoftColors::color(S::paperCard, this));
+            painter.fillPath(Shapes::capsule(capsule), ThemeColors::color(S::paperCard, this));
         }
-        painter.setPen(t.afterPrevious ? soft : SoftColors::color(S::ink, this));
+        painter.setPen(t.afterPrevious ? soft : ThemeColors::color(S::ink, this));
         const QString text = q(SentencePreviewContent::understood(t));
         MonoDigits::drawCentered(painter, capsule, text, font);
     }
     const FlowFrame& hint = frames.back();
-    SoftText::drawLine(painter, QRectF(hint.x, hint.y, hint.width, hint.height),
+    TextDrawing::drawLine(painter, QRectF(hint.x, hint.y, hint.width, hint.height),
         q(SentencePreviewContent::hint(preview_)), font, soft, Qt::AlignRight | Qt::AlignVCenter);
 }
 

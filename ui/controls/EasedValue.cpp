@@ -1,6 +1,6 @@
 #include "ui/controls/EasedValue.h"
 
-#include "ui/design/SoftMotion.h"
+#include "ui/design/Animations.h"
 
 namespace bexo {
 
@@ -23,7 +23,7 @@ void EasedValue::jumpTo(qreal value)
 
 void EasedValue::moveTo(qreal target, const DesignTokens::Animation& motion, bool animate)
 {
-    const int ms = SoftMotion::durationMs(motion);
+    const int ms = Animations::durationMs(motion);
     if (!animate || ms <= 0) {
         jumpTo(target);
         return;
@@ -32,7 +32,7 @@ void EasedValue::moveTo(qreal target, const DesignTokens::Animation& motion, boo
     animation_.setStartValue(value_);
     animation_.setEndValue(target);
     animation_.setDuration(ms);
-    animation_.setEasingCurve(SoftMotion::curve(motion));
+    animation_.setEasingCurve(Animations::curve(motion));
     animation_.start();
 }
 

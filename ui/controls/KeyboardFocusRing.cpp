@@ -7,8 +7,8 @@
 #include <QFocusEvent>
 #include <QPainter>
 
-#include "ui/design/SoftColors.h"
-#include "ui/design/SoftShape.h"
+#include "ui/design/ThemeColors.h"
+#include "ui/design/Shapes.h"
 
 namespace bexo {
 
@@ -39,7 +39,7 @@ protected:
         const QRectF ring = QRectF(rect()).adjusted(inset, inset, -inset, -inset);
         // Capsule controls get a capsule, the rest the kit's rounded corners.
         const qreal radius = std::min(ring.height() / 2, std::min(ring.width() / 2, qreal(12)));
-        p.setPen(QPen(SoftColors::color(DesignTokens::Swatches::ink, this), kWidth));
+        p.setPen(QPen(ThemeColors::color(DesignTokens::Swatches::ink, this), kWidth));
         p.setBrush(Qt::NoBrush);
         p.drawRoundedRect(ring, radius, radius);
     }

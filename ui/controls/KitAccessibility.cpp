@@ -4,11 +4,11 @@
 
 #include "app/controls/StepChipValue.h"
 #include "ui/controls/KitAccessibleParts.h"
-#include "ui/controls/SoftLabel.h"
-#include "ui/controls/SoftRadioRow.h"
-#include "ui/controls/SoftSegmented.h"
-#include "ui/controls/SoftStepChip.h"
-#include "ui/controls/SoftToggleRow.h"
+#include "ui/controls/KitLabel.h"
+#include "ui/controls/RadioRow.h"
+#include "ui/controls/SegmentedControl.h"
+#include "ui/controls/StepChip.h"
+#include "ui/controls/ToggleRow.h"
 
 namespace bexo {
 
@@ -26,12 +26,12 @@ public:
 
 class ToggleRowAccessible : public Leaf {
 public:
-    explicit ToggleRowAccessible(SoftToggleRow* row)
+    explicit ToggleRowAccessible(ToggleRow* row)
         : Leaf(row, QAccessible::CheckBox)
     {
         addControllingSignal(QStringLiteral("clicked(bool)"));
     }
-    SoftToggleRow* row() const { return static_cast<SoftToggleRow*>(widget()); }
+    ToggleRow* row() const { return static_cast<ToggleRow*>(widget()); }
 
     QString text(QAccessible::Text t) const override
     {
@@ -55,12 +55,12 @@ public:
 
 class StepChipAccessible : public Leaf, public QAccessibleValueInterface {
 public:
-    explicit StepChipAccessible(SoftStepChip* chip)
+    explicit StepChipAccessible(StepChip* chip)
         : Leaf(chip, QAccessible::SpinBox)
         , shown_([chip] { return QString::number(chip->value()); })
     {
     }
-    SoftStepChip* chip() const { return static_cast<SoftStepChip*>(widget()); }
+    StepChip* chip() const { return static_cast<StepChip*>(widget()); }
 
     void* interface_cast(QAccessible::InterfaceType type) override
     {
@@ -96,7 +96,7 @@ private:
 
 class RadioRowAccessible : public Leaf {
 public:
-    explicit RadioRowAccessible(SoftRadioRow* row)
+    explicit RadioRowAccessible(RadioRow* row)
         : Leaf(row, QAccessible::RadioButton)
     {
     }
@@ -104,7 +104,7 @@ public:
     {
         QAccessible::State s = Leaf::state();
         s.checkable = true;
-        s.checked = static_cast<SoftRadioRow*>(widget())->selected();
+        s.checked = static_cast<RadioRow*>(widget())->selected();
         return s;
     }
     QStringList actionNames() const override
@@ -113,7 +113,7 @@ public:
     }
     void doAction(const QString& name) override
     {
-        if (name == pressAction() && widget()->isEnabled()) static_cast<SoftRadioRow*>(widget())->click();
+        if (name == pressAction() && widget()->isEnabled()) static_cast<RadioRow*>(widget())->click();
     }
 };
 
@@ -150,7 +150,7 @@ public:
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
 private:
-    SoftSegmented* segmented() const;
+    SegmentedControl* segmented() const;
     SegmentedAccessible* picker_;
     std::size_t index_;
 };
@@ -158,7 +158,7 @@ private:
 // The picker: a group whose children are its segments.
 class SegmentedAccessible final : public QAccessibleWidget, public KitOwned {
 public:
-    explicit SegmentedAccessible(SoftSegmented* picker)
+    explicit SegmentedAccessible(SegmentedControl* picker)
         : QAccessibleWidget(picker, QAccessible::Grouping)
     {
         // The accessibility cache owns the segments from the start, so that
@@ -174,7 +174,7 @@ public:
         // An id the cache has already let go of is ignored.
         for (const auto id : ids_) QAccessible::deleteAccessibleInterface(id);
     }
-    SoftSegmented* picker() const { return static_cast<SoftSegmented*>(widget()); }
+    SegmentedControl* picker() const { return static_cast<SegmentedControl*>(widget()); }
 
     int childCount() const override { return int(segments_.size()); }
     QAccessibleInterface* child(int index) const override
@@ -204,7 +204,7 @@ bool SegmentAccessible::isValid() const
     return picker_->isValid() && index_ < segmented()->count();
 }
 
-SoftSegmented* SegmentAccessible::segmented() const
+SegmentedControl* SegmentAccessible::segmented() const
 {
     return picker_->picker();
 }
@@ -257,23 +257,23 @@ QAccessibleInterface* kitFactory(const QString&, QObject* object)
 {
     if (!object || !object->isWidgetType()) return nullptr;
     auto* widget = static_cast<QWidget*>(object);
-    if (auto* row = qobject_cast<SoftToggleRow*>(object)) return new ToggleRowAccessible(row);
-    if (auto* chip = qobject_cast<SoftStepChip*>(object)) return new StepChipAccessible(chip);
-    if (auto* radio = qobject_cast<SoftRadioRow*>(object)) return new RadioRowAccessible(radio);
-    if (auto* picker = qobject_cast<SoftSegmented*>(object)) return new SegmentedAccessible(picker);
+    if (auto* row = qobject_cast<ToggleRow*>(object)) return new ToggleRowAccessible(row);
+    if (auto* chip = qobject_cast<StepChip*>(object)) return new StepChipAccessible(chip);
+    if (auto* radio = qobject_cast<RadioRow*>(object)) return new RadioRowAccessible(radio);
+    if (auto* picker = qobject_cast<SegmentedControl*>(object)) return new SegmentedAccessible(picker);
     if (auto* adjustable = dynamic_cast<KitAdjustable*>(widget)) return new KitAdjustableAccessible(widget, adjustable);
     if (auto* painter = dynamic_cast<KitPaintedButtons*>(widget))
         return new KitPaintedButtonsAccessible(widget, painter);
-    if (qobject_cast<SoftLabel*>(object) || hasTraits(widget)) return new KitTraitsAccessible(widget);
+    if (qobject_cast<KitLabel*>(object) || hasTraits(widget)) return new KitTraitsAccessible(widget);
     return nullptr;
 }
 
 bool describedByKit(QWidget* widget)
 {
-    return qobject_cast<SoftToggleRow*>(widget) || qobject_cast<SoftStepChip*>(widget)
-        || qobject_cast<SoftRadioRow*>(widget) || qobject_cast<SoftSegmented*>(widget)
+    return qobject_cast<ToggleRow*>(widget) || qobject_cast<StepChip*>(widget)
+        || qobject_cast<RadioRow*>(widget) || qobject_cast<SegmentedControl*>(widget)
         || dynamic_cast<KitAdjustable*>(widget) || dynamic_cast<KitPaintedButtons*>(widget)
-        || qobject_cast<SoftLabel*>(widget) || hasTraits(widget);
+        || qobject_cast<KitLabel*>(widget) || hasTraits(widget);
 }
 
 // Sets a trait; answers whether it changed.

@@ -6,7 +6,7 @@
 #include <QAbstractButton>
 #include <QLabel>
 
-#include "ui/controls/SoftLabel.h"
+#include "ui/controls/KitLabel.h"
 
 namespace bexo {
 
@@ -74,7 +74,7 @@ QAccessible::Role KitTraitsAccessible::role() const
         fallback = QAccessible::CheckBox;
     else if (qobject_cast<const QAbstractButton*>(widget()))
         fallback = QAccessible::Button;
-    else if (qobject_cast<const SoftLabel*>(widget()))
+    else if (qobject_cast<const KitLabel*>(widget()))
         fallback = QAccessible::StaticText;
     return KitAccessibility::roleOf(widget(), fallback);
 }
@@ -84,7 +84,7 @@ QString KitTraitsAccessible::text(QAccessible::Text t) const
     if (t == QAccessible::Value) return KitAccessibility::valueOf(widget());
     QString said = QAccessibleWidget::text(t);
     if (t == QAccessible::Name && said.isEmpty()) {
-        if (const auto* label = qobject_cast<const SoftLabel*>(widget())) said = label->text();
+        if (const auto* label = qobject_cast<const KitLabel*>(widget())) said = label->text();
         if (const auto* label = qobject_cast<const QLabel*>(widget())) said = label->text();
         if (const auto* button = qobject_cast<const QAbstractButton*>(widget())) said = button->text();
     }

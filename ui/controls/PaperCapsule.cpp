@@ -3,8 +3,8 @@
 #include <QPainter>
 
 #include "core/design/DesignTokens.h"
-#include "ui/design/SoftColors.h"
-#include "ui/design/SoftShape.h"
+#include "ui/design/ThemeColors.h"
+#include "ui/design/Shapes.h"
 
 namespace bexo {
 
@@ -12,8 +12,8 @@ void PaperCapsule::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    const bool dark = SoftColors::appearanceOf(this) == Appearance::dark;
-    p.fillPath(SoftShape::capsule(QRectF(rect())), SoftColors::tileSoft(DesignTokens::Swatches::paper, dark));
+    const bool dark = ThemeColors::appearanceOf(this) == Appearance::dark;
+    p.fillPath(Shapes::capsule(QRectF(rect())), ThemeColors::tileSoft(DesignTokens::Swatches::paper, dark));
 }
 
 } // namespace bexo

@@ -14,8 +14,8 @@ void scaleAbout(QPainter& painter, const QRectF& bounds, qreal scale)
     painter.translate(-bounds.center());
 }
 
-PressScaleButton::PressScaleButton(SoftButtonLabel label, QWidget* parent)
-    : SoftButton(std::move(label), parent)
+PressScaleButton::PressScaleButton(ButtonLabel label, QWidget* parent)
+    : KitButton(std::move(label), parent)
 {
 }
 
@@ -34,7 +34,7 @@ void PressScaleButton::paintButton(QPainter& painter)
 void PressScaleButton::paintContent(QPainter& painter, const QRectF& bounds)
 {
     const QColor color
-        = label().color.isSet() ? label().color.resolve(this) : SoftColors::color(DesignTokens::Swatches::ink, this);
+        = label().color.isSet() ? label().color.resolve(this) : ThemeColors::color(DesignTokens::Swatches::ink, this);
     label().draw(painter, bounds, color);
 }
 

@@ -2,14 +2,14 @@
 // A button that draws its label as given and shrinks it to 0.97 while
 // pressed (ease-out 0.12 s; it stays at full size with reduced motion).
 
-#include "ui/controls/SoftButton.h"
+#include "ui/controls/KitButton.h"
 
 namespace bexo {
 
-class PressScaleButton : public SoftButton {
+class PressScaleButton : public KitButton {
     Q_OBJECT
 public:
-    explicit PressScaleButton(SoftButtonLabel label, QWidget* parent = nullptr);
+    explicit PressScaleButton(ButtonLabel label, QWidget* parent = nullptr);
 
     // The scale drawn now.
     qreal currentScale() const;

@@ -4,12 +4,12 @@
 
 #include <QPainter>
 
-#include "ui/design/SoftShape.h"
+#include "ui/design/Shapes.h"
 
 namespace bexo {
 
-TileFillButton::TileFillButton(const QString& title, SoftTint fill, SoftTint text, qreal height, QWidget* parent)
-    : PressScaleButton(SoftButtonLabel::textOnly(
+TileFillButton::TileFillButton(const QString& title, Tint fill, Tint text, qreal height, QWidget* parent)
+    : PressScaleButton(ButtonLabel::textOnly(
                            title, DesignTokens::Fonts::text(14, DesignTokens::Weight::semibold, DesignTokens::TextStyle::body)),
         parent)
     , fill_(fill)
@@ -26,12 +26,12 @@ QSize TileFillButton::sizeHint() const
 
 QPainterPath TileFillButton::hitShape() const
 {
-    return SoftShape::capsule(rect());
+    return Shapes::capsule(rect());
 }
 
 void TileFillButton::paintContent(QPainter& painter, const QRectF& bounds)
 {
-    painter.fillPath(SoftShape::capsule(bounds), fill_.resolve(this));
+    painter.fillPath(Shapes::capsule(bounds), fill_.resolve(this));
     label().draw(painter, bounds, text_.resolve(this));
 }
 

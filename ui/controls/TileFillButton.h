@@ -9,7 +9,7 @@ namespace bexo {
 class TileFillButton : public PressScaleButton {
     Q_OBJECT
 public:
-    TileFillButton(const QString& title, SoftTint fill, SoftTint text, qreal height, QWidget* parent = nullptr);
+    TileFillButton(const QString& title, Tint fill, Tint text, qreal height, QWidget* parent = nullptr);
 
     QSize sizeHint() const override;
 
@@ -18,8 +18,8 @@ protected:
     void paintContent(QPainter& painter, const QRectF& bounds) override;
 
 private:
-    SoftTint fill_;
-    SoftTint text_;
+    Tint fill_;
+    Tint text_;
     qreal height_;
 };
 

@@ -3,16 +3,16 @@
 #include <QPainter>
 
 #include "app/controls/SwitchLooks.h"
-#include "ui/controls/SoftButton.h"
-#include "ui/design/SoftColors.h"
-#include "ui/design/SoftEnvironment.h"
-#include "ui/design/SoftShape.h"
+#include "ui/controls/KitButton.h"
+#include "ui/design/ThemeColors.h"
+#include "ui/design/DrawPreferences.h"
+#include "ui/design/Shapes.h"
 
 namespace bexo {
 
 using L = TileSwitchLook;
 
-TileSwitch::TileSwitch(bool on, SoftTint accent, QWidget* parent)
+TileSwitch::TileSwitch(bool on, Tint accent, QWidget* parent)
     : QWidget(parent)
     , on_(on)
     , accent_(accent)
@@ -27,10 +27,10 @@ void TileSwitch::setOn(bool on)
 {
     if (on == on_) return;
     on_ = on;
-    position_.moveTo(on ? 1 : 0, L::motion, isVisible() && !SoftEnvironment::reduceMotion(this));
+    position_.moveTo(on ? 1 : 0, L::motion, isVisible() && !DrawPreferences::reduceMotion(this));
 }
 
-void TileSwitch::setAccent(SoftTint accent)
+void TileSwitch::setAccent(Tint accent)
 {
     accent_ = accent;
     update();
@@ -52,16 +52,16 @@ void TileSwitch::paintEvent(QPaintEvent*)
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.setOpacity(drawOpacity_);
-    const bool dark = SoftColors::appearanceOf(this) == Appearance::dark;
-    const bool contrast = SoftEnvironment::increasedContrast(this);
-    const QColor ink = SoftColors::fromHex(L::ink(dark));
+    const bool dark = ThemeColors::appearanceOf(this) == Appearance::dark;
+    const bool contrast = DrawPreferences::increasedContrast(this);
+    const QColor ink = ThemeColors::fromHex(L::ink(dark));
     const QRectF track(0, 0, L::width, L::height);
     const qreal t = position_.value();
 
-    p.fillPath(SoftShape::capsule(track),
-        mixColors(SoftColors::fromHex(L::offTrack(dark, contrast)), accent_.resolve(this), t));
+    p.fillPath(Shapes::capsule(track),
+        mixColors(ThemeColors::fromHex(L::offTrack(dark, contrast)), accent_.resolve(this), t));
 
-    if (SoftEnvironment::differentiateWithoutColor(this)) {
+    if (DrawPreferences::differentiateWithoutColor(this)) {
         const qreal mid = L::height / 2;
         if (on_) {
             p.fillRect(QRectF(L::markPadding, mid - L::barHeight / 2, L::barWidth, L::barHeight), ink);
@@ -77,14 +77,14 @@ void TileSwitch::paintEvent(QPaintEvent*)
     const qreal travel = L::width - L::knob - 2 * L::knobPadding;
     const QRectF knob(L::knobPadding + travel * t, L::knobPadding, L::knob, L::knob);
     p.setPen(Qt::NoPen);
-    p.setBrush(mixColors(SoftColors::fromHex(L::knobFill(false)), SoftColors::fromHex(L::knobFill(true)), t));
+    p.setBrush(mixColors(ThemeColors::fromHex(L::knobFill(false)), ThemeColors::fromHex(L::knobFill(true)), t));
     p.drawEllipse(knob);
 
     if (contrast) {
         const qreal half = L::outline / 2;
         p.setPen(QPen(ink, L::outline));
         p.setBrush(Qt::NoBrush);
-        p.drawPath(SoftShape::capsule(track.adjusted(half, half, -half, -half)));
+        p.drawPath(Shapes::capsule(track.adjusted(half, half, -half, -half)));
     }
 }
 

@@ -8,18 +8,18 @@
 
 #include "ui/controls/EasedValue.h"
 
-#include "ui/controls/SoftTint.h"
+#include "ui/controls/Tint.h"
 
 namespace bexo {
 
 class TileSwitch : public QWidget {
     Q_OBJECT
 public:
-    TileSwitch(bool on, SoftTint accent, QWidget* parent = nullptr);
+    TileSwitch(bool on, Tint accent, QWidget* parent = nullptr);
 
     void setOn(bool on);
     bool isOn() const { return on_; }
-    void setAccent(SoftTint accent);
+    void setAccent(Tint accent);
     // Drawn fainter (a disabled row), 1 by default.
     void setDrawOpacity(qreal opacity);
     qreal position() const { return position_.value(); }
@@ -31,7 +31,7 @@ protected:
 
 private:
     bool on_;
-    SoftTint accent_;
+    Tint accent_;
     EasedValue position_;
     qreal drawOpacity_ = 1;
 };

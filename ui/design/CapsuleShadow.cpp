@@ -9,7 +9,7 @@
 #include <QPixmapCache>
 #include <QTransform>
 
-#include "ui/design/SoftShape.h"
+#include "ui/design/Shapes.h"
 
 namespace bexo {
 
@@ -30,7 +30,7 @@ void CapsuleShadow::paintRings(QPainter& painter, const QRectF& shape, const QCo
         const qreal share = 1.0 / rings * (1 - qreal(i - 1) / rings);
         QColor ring = color;
         ring.setAlphaF(float(std::clamp<qreal>(color.alphaF() * share, 0, 1)));
-        painter.fillPath(SoftShape::capsule(shape.adjusted(-grow, -grow, grow, grow)), ring);
+        painter.fillPath(Shapes::capsule(shape.adjusted(-grow, -grow, grow, grow)), ring);
     }
     painter.restore();
 }

@@ -8,8 +8,8 @@
 #include <QString>
 #include <QVariant>
 
-#include "ui/design/SoftColors.h"
-#include "ui/design/SoftEnvironment.h"
+#include "ui/design/ThemeColors.h"
+#include "ui/design/DrawPreferences.h"
 
 namespace bexo {
 
@@ -42,9 +42,9 @@ Derived derive(const DesktopLookSettings& settings)
 
 void publish(const Derived& derived)
 {
-    SoftColors::setDesktopAppearance(derived.appearance);
-    SoftEnvironment::setDesktop(SoftEnvironment::Flag::reduceMotion, derived.reducesMotion);
-    SoftEnvironment::setDesktop(SoftEnvironment::Flag::increasedContrast, derived.increasesContrast);
+    ThemeColors::setDesktopAppearance(derived.appearance);
+    DrawPreferences::setDesktop(DrawPreferences::Flag::reduceMotion, derived.reducesMotion);
+    DrawPreferences::setDesktop(DrawPreferences::Flag::increasedContrast, derived.increasesContrast);
 }
 
 } // namespace

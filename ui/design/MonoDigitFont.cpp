@@ -5,18 +5,18 @@
 #include <QFontMetricsF>
 #include <QPainter>
 
-#include "ui/design/SoftTypeface.h"
+#include "ui/design/Typefaces.h"
 
 namespace bexo {
 
 QFont displayMonoFont(qreal size, DesignTokens::Weight weight)
 {
-    SoftTypeface::registerFaces();
+    Typefaces::registerFaces();
     const auto family
         = QString::fromUtf8(DesignTokens::Typeface::display.data(), qsizetype(DesignTokens::Typeface::display.size()));
     QFont font(family);
     font.setPixelSize(std::max(1, qRound(size)));
-    font.setWeight(SoftTypeface::weight(weight));
+    font.setWeight(Typefaces::weight(weight));
     font.setStyleStrategy(QFont::NoFontMerging);
     if (QFontInfo(font).family() == family) {
         font.setStyleStrategy(QFont::PreferDefault);
@@ -29,14 +29,14 @@ QFont roundedMonoFont(qreal size, DesignTokens::Weight weight)
 {
     QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
     font.setPixelSize(std::max(1, qRound(size)));
-    font.setWeight(SoftTypeface::weight(weight));
+    font.setWeight(Typefaces::weight(weight));
     return font;
 }
 
 qreal MonoDigits::width(const QString& text, const QFont& font)
 {
     const QFontMetricsF metrics(font);
-    const qreal cell = SoftTypeface::digitCellWidth(font);
+    const qreal cell = Typefaces::digitCellWidth(font);
     qreal width = 0;
     for (const QChar ch : text) width += ch.isDigit() ? cell : metrics.horizontalAdvance(ch);
     return width;
@@ -45,7 +45,7 @@ qreal MonoDigits::width(const QString& text, const QFont& font)
 void MonoDigits::draw(QPainter& painter, QPointF origin, const QString& text, const QFont& font)
 {
     const QFontMetricsF metrics(font);
-    const qreal cell = SoftTypeface::digitCellWidth(font);
+    const qreal cell = Typefaces::digitCellWidth(font);
     painter.save();
     painter.setFont(font);
     qreal x = origin.x();

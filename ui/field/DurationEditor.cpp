@@ -8,8 +8,8 @@
 #include "core/duration/DurationFormat.h"
 #include "core/sentence/SentenceHost.h"
 #include "platform/linux/QtScheduler.h"
-#include "ui/design/SoftEnvironment.h"
-#include "ui/design/SoftShape.h"
+#include "ui/design/DrawPreferences.h"
+#include "ui/design/Shapes.h"
 #include "ui/field/DurationTextField.h"
 
 namespace bexo {
@@ -223,7 +223,7 @@ void DurationEditor::reject()
 {
     invalid_ = true;
     QWidget::update();
-    if (SoftEnvironment::reduceMotion(this)) return;
+    if (DrawPreferences::reduceMotion(this)) return;
     for (int d = 0; d < int(DurationShake::offsets.size()); ++d) {
         // Held by this editor: steps of an editor that is gone never run.
         QTimer::singleShot(int(std::lround(DurationShake::at(d) * 1000)), this,
@@ -239,7 +239,7 @@ void DurationEditor::setShake(qreal offset)
 
 void DurationEditor::place()
 {
-    const qreal offset = SoftEnvironment::reduceMotion(this) ? 0 : shake_;
+    const qreal offset = DrawPreferences::reduceMotion(this) ? 0 : shake_;
     box_->setGeometry(QRect(int(std::lround(offset)), 0, width(), height()));
 }
 
@@ -250,12 +250,12 @@ void DurationEditor::resizeEvent(QResizeEvent*)
 
 void DurationEditor::paintEvent(QPaintEvent*)
 {
-    if (!invalid_ || !SoftEnvironment::reduceMotion(this)) return;
+    if (!invalid_ || !DrawPreferences::reduceMotion(this)) return;
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const qreal half = DurationShake::outlineWidth / 2;
     p.strokePath(
-        SoftShape::roundedRect(QRectF(rect()).adjusted(half, half, -half, -half), DurationShake::outlineRadius),
+        Shapes::roundedRect(QRectF(rect()).adjusted(half, half, -half, -half), DurationShake::outlineRadius),
         QPen(Qt::red, DurationShake::outlineWidth));
 }
 

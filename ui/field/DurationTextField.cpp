@@ -18,7 +18,7 @@
 #include "app/field/FieldTextBound.h"
 #include "app/field/SentenceSizing.h"
 #include "ui/design/MonoDigitFont.h"
-#include "ui/design/SoftEnvironment.h"
+#include "ui/design/DrawPreferences.h"
 
 namespace bexo {
 
@@ -291,7 +291,7 @@ void DurationTextField::fade(qreal point)
 {
     const qreal previous = appliedSentencePoint_;
     appliedSentencePoint_ = point;
-    if (!SentenceSizing::fades(previous, point, SoftEnvironment::reduceMotion(this))) return;
+    if (!SentenceSizing::fades(previous, point, DrawPreferences::reduceMotion(this))) return;
     if (!fadeAnimation_) {
         fadeAnimation_ = new QVariantAnimation(this);
         fadeAnimation_->setDuration(100);

@@ -15,11 +15,11 @@
 #include "ui/controls/KitAccessibility.h"
 #include "ui/controls/MenuEscapeMonitor.h"
 #include "ui/controls/PaperCapsule.h"
-#include "ui/controls/SoftLabel.h"
-#include "ui/design/SoftColors.h"
-#include "ui/design/SoftEnvironment.h"
-#include "ui/design/SoftShape.h"
-#include "ui/design/SoftTypeface.h"
+#include "ui/controls/KitLabel.h"
+#include "ui/design/ThemeColors.h"
+#include "ui/design/DrawPreferences.h"
+#include "ui/design/Shapes.h"
+#include "ui/design/Typefaces.h"
 
 namespace bexo {
 
@@ -38,10 +38,10 @@ void styleEdit(QLineEdit* edit, QWidget* colours)
 {
     edit->setFrame(false);
     edit->setAlignment(Qt::AlignCenter);
-    edit->setFont(SoftTypeface::font(kFieldFont));
+    edit->setFont(Typefaces::font(kFieldFont));
     QPalette palette = edit->palette();
     palette.setColor(QPalette::Base, Qt::transparent);
-    palette.setColor(QPalette::Text, SoftColors::color(C::ink, colours));
+    palette.setColor(QPalette::Text, ThemeColors::color(C::ink, colours));
     edit->setPalette(palette);
     edit->setAutoFillBackground(false);
 }
@@ -85,7 +85,7 @@ KeepAwakeMinutesField::KeepAwakeMinutesField(
     edit_->setAccessibleName(QString::fromStdString(settingsText("%@, minutes", { title_.toStdString() })));
     inside->addWidget(edit_);
     row->addWidget(capsule_, 0, Qt::AlignVCenter);
-    auto* unit = new SoftLabel(t("min"), { kFieldFont, C::inkSoft, 1, true });
+    auto* unit = new KitLabel(t("min"), { kFieldFont, C::inkSoft, 1, true });
     KitAccessibility::hide(unit);
     row->addWidget(unit, 0, Qt::AlignVCenter);
 
@@ -161,14 +161,14 @@ protected:
     {
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
-        const bool dark = SoftColors::appearanceOf(this) == Appearance::dark;
+        const bool dark = ThemeColors::appearanceOf(this) == Appearance::dark;
         const QRectF bounds(rect());
-        p.fillPath(SoftShape::capsule(bounds), SoftColors::tileSoft(C::paper, dark));
+        p.fillPath(Shapes::capsule(bounds), ThemeColors::tileSoft(C::paper, dark));
         // A refused length is outlined until it is edited; under reduced
         // motion the outline stands alone, without the shake.
         if (field_->invalid()) {
             const qreal half = PresetSettingsField::kOutline / 2.0;
-            p.strokePath(SoftShape::capsule(bounds.adjusted(half, half, -half, -half)),
+            p.strokePath(Shapes::capsule(bounds.adjusted(half, half, -half, -half)),
                 QPen(QColor(Qt::red), PresetSettingsField::kOutline));
         }
     }
@@ -290,7 +290,7 @@ void PresetSettingsField::reject()
 {
     draft_.invalid = true;
     capsule_->update();
-    if (SoftEnvironment::reduceMotion(this)) return;
+    if (DrawPreferences::reduceMotion(this)) return;
     for (int step = 0; step < int(DurationShake::offsets.size()); ++step) {
         // Held by this field: steps of a field that is gone never run.
         QTimer::singleShot(int(std::lround(DurationShake::at(step) * 1000)), this,
@@ -306,7 +306,7 @@ void PresetSettingsField::setShake(qreal offset)
 
 void PresetSettingsField::place()
 {
-    const qreal offset = SoftEnvironment::reduceMotion(this) ? 0 : shake_;
+    const qreal offset = DrawPreferences::reduceMotion(this) ? 0 : shake_;
     capsule_->setGeometry(QRect(int(std::lround(offset)), 0, width(), height()));
 }
 

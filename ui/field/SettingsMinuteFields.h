@@ -27,7 +27,7 @@ namespace bexo {
 class MenuEscapeMonitor;
 class PresetStore;
 class SettingsFieldCommit;
-class SoftLabel;
+class KitLabel;
 
 // A plain line edit that reports its focus changes.
 class SettingsFieldEdit : public QLineEdit {

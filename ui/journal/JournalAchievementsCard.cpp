@@ -4,11 +4,11 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
-#include "ui/controls/SoftLabel.h"
-#include "ui/controls/SoftSymbolView.h"
+#include "ui/controls/KitLabel.h"
+#include "ui/controls/SymbolView.h"
 #include "ui/design/QtString.h"
-#include "ui/design/SoftColors.h"
-#include "ui/design/SoftShape.h"
+#include "ui/design/ThemeColors.h"
+#include "ui/design/Shapes.h"
 #include "ui/journal/JournalArtView.h"
 
 namespace bexo {
@@ -39,21 +39,21 @@ JournalAchievementsCard::JournalAchievementsCard(std::vector<AchievementRowConte
         auto* art = macArt(content.art, row);
         art->setFixedSize(28, 28);
         line->addWidget(art);
-        SoftLabel::Look title;
+        KitLabel::Look title;
         title.font = Fonts::text(13, Weight::semibold, TextStyle::body);
-        title.color = SoftColors::tileSoft(Swatches::ink, dark);
+        title.color = ThemeColors::tileSoft(Swatches::ink, dark);
         title.singleLine = true;
-        line->addWidget(new SoftLabel(q(content.title), title, row), 1);
+        line->addWidget(new KitLabel(q(content.title), title, row), 1);
         if (content.earned) {
             line->addWidget(
-                new SoftSymbolView("checkmark", 12, Weight::bold, SoftColors::tileSoft(Swatches::ink, dark), {}, row));
+                new SymbolView("checkmark", 12, Weight::bold, ThemeColors::tileSoft(Swatches::ink, dark), {}, row));
         } else {
-            SoftLabel::Look progress;
+            KitLabel::Look progress;
             progress.font = Fonts::text(12, Weight::semibold, TextStyle::body);
-            progress.color = SoftColors::tileSoft(Swatches::inkSoft, dark);
+            progress.color = ThemeColors::tileSoft(Swatches::inkSoft, dark);
             progress.singleLine = true;
             progress.alignment = Qt::AlignRight;
-            auto* figure = new SoftLabel(q(content.progress), progress, row);
+            auto* figure = new KitLabel(q(content.progress), progress, row);
             figure->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
             line->addWidget(figure);
         }
@@ -65,7 +65,7 @@ void JournalAchievementsCard::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    p.fillPath(SoftShape::roundedRect(QRectF(rect()), 16), SoftColors::tileSoft(Swatches::paperCard, dark_));
+    p.fillPath(Shapes::roundedRect(QRectF(rect()), 16), ThemeColors::tileSoft(Swatches::paperCard, dark_));
 }
 
 } // namespace bexo

@@ -5,9 +5,9 @@
 
 #include "core/mascot/MascotArtFile.h"
 #include "ui/cards/MascotArtLibrary.h"
-#include "ui/design/SoftColors.h"
-#include "ui/design/SoftIcons.h"
-#include "ui/design/SoftTypeface.h"
+#include "ui/design/ThemeColors.h"
+#include "ui/design/Icons.h"
+#include "ui/design/Typefaces.h"
 
 namespace bexo {
 
@@ -29,10 +29,10 @@ JournalArtView::JournalArtView(const std::string& name, QWidget* parent)
     : QWidget(parent)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    if (const auto png = MascotArtFile::url(SoftTypeface::resourceDirectory(), name, "png"))
+    if (const auto png = MascotArtFile::url(Typefaces::resourceDirectory(), name, "png"))
         image_ = QImage(QString::fromStdString(png->string()));
     if (image_.isNull()) svg_ = MascotArtLibrary::image(name);
-    const int side = int(SoftIcons::side(kSymbolPoints) + 0.5);
+    const int side = int(Icons::side(kSymbolPoints) + 0.5);
     setMinimumSize(hasPicture() ? QSize(1, 1) : QSize(side, side));
 }
 
@@ -47,10 +47,10 @@ void JournalArtView::paintEvent(QPaintEvent*)
     } else if (svg_) {
         svg_->render(&p, fitted(svg_->defaultSize(), frame));
     } else {
-        const qreal side = SoftIcons::side(kSymbolPoints);
+        const qreal side = Icons::side(kSymbolPoints);
         const QRectF symbol(frame.center() - QPointF(side / 2, side / 2), QSizeF(side, side));
-        SoftIcons::draw(p, symbol, "face.smiling", kSymbolPoints, DesignTokens::Weight::regular,
-            SoftColors::color(DesignTokens::Swatches::ink, this));
+        Icons::draw(p, symbol, "face.smiling", kSymbolPoints, DesignTokens::Weight::regular,
+            ThemeColors::color(DesignTokens::Swatches::ink, this));
     }
 }
 

@@ -4,10 +4,10 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
-#include "ui/controls/SoftLabel.h"
+#include "ui/controls/KitLabel.h"
 #include "ui/design/QtString.h"
-#include "ui/design/SoftColors.h"
-#include "ui/design/SoftShape.h"
+#include "ui/design/ThemeColors.h"
+#include "ui/design/Shapes.h"
 
 namespace bexo {
 
@@ -28,7 +28,7 @@ protected:
     {
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
-        p.fillPath(SoftShape::roundedRect(QRectF(rect()), 16), SoftColors::color(Swatches::paperDeep, this));
+        p.fillPath(Shapes::roundedRect(QRectF(rect()), 16), ThemeColors::color(Swatches::paperDeep, this));
     }
 };
 
@@ -49,23 +49,23 @@ protected:
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
         const QRectF whole(rect());
-        p.fillPath(SoftShape::capsule(whole), SoftColors::color(Swatches::line, this));
+        p.fillPath(Shapes::capsule(whole), ThemeColors::color(Swatches::line, this));
         if (fill_ <= 0) return;
         const QRectF share(whole.left(), whole.top(), whole.width() * fill_, whole.height());
-        p.fillPath(SoftShape::capsule(share), SoftColors::color(Swatches::mintDeep, this));
+        p.fillPath(Shapes::capsule(share), ThemeColors::color(Swatches::mintDeep, this));
     }
 
 private:
     double fill_;
 };
 
-SoftLabel* label(const std::string& text, const DesignTokens::FontRole& font, const DesignTokens::Swatch& ink, QWidget* parent)
+KitLabel* label(const std::string& text, const DesignTokens::FontRole& font, const DesignTokens::Swatch& ink, QWidget* parent)
 {
-    SoftLabel::Look look;
+    KitLabel::Look look;
     look.font = font;
     look.color = ink;
     look.singleLine = true;
-    return new SoftLabel(q(text), look, parent);
+    return new KitLabel(q(text), look, parent);
 }
 
 } // namespace
@@ -102,7 +102,7 @@ JournalDayTotals::JournalDayTotals(DayTotalsContent content, QWidget* parent)
     gaugeRow->setContentsMargins(0, 0, 0, 0);
     gaugeRow->setSpacing(8);
     gaugeRow->addWidget(new WaterBar(content_.waterFill, gauge), 1, Qt::AlignVCenter);
-    SoftLabel* count
+    KitLabel* count
         = label(content_.water, Fonts::text(12, Weight::semibold, TextStyle::body), Swatches::inkSoft, gauge);
     count->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     gaugeRow->addWidget(count, 0, Qt::AlignVCenter);

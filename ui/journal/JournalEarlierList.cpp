@@ -5,10 +5,10 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
-#include "ui/controls/SoftLabel.h"
-#include "ui/controls/SoftSymbolView.h"
+#include "ui/controls/KitLabel.h"
+#include "ui/controls/SymbolView.h"
 #include "ui/design/QtString.h"
-#include "ui/design/SoftColors.h"
+#include "ui/design/ThemeColors.h"
 
 namespace bexo {
 
@@ -34,7 +34,7 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
-        p.fillRect(QRectF(0, height() - 1, width(), 1), SoftColors::color(Swatches::line, this));
+        p.fillRect(QRectF(0, height() - 1, width(), 1), ThemeColors::color(Swatches::line, this));
     }
 };
 
@@ -49,32 +49,32 @@ JournalEarlierList::JournalEarlierList(const std::string& heading, const std::ve
     column->setSpacing(0);
     if (days.empty()) return;
 
-    SoftLabel::Look headingLook;
+    KitLabel::Look headingLook;
     headingLook.font = Fonts::text(11, Weight::semibold, TextStyle::body);
-    headingLook.color = SoftColors::tileSoft(Swatches::inkSoft, dark);
+    headingLook.color = ThemeColors::tileSoft(Swatches::inkSoft, dark);
     headingLook.singleLine = true;
     headingLook.padding = QMargins(0, 6, 0, 0);
-    column->addWidget(new SoftLabel(q(heading), headingLook, this));
+    column->addWidget(new KitLabel(q(heading), headingLook, this));
 
     for (const Day& day : days) {
         auto* row = new DayRow(this);
         row->setAccessibleName(q(day.title + ", " + day.figure));
         auto* line = new QHBoxLayout(row);
         line->setContentsMargins(0, 0, 0, 1);
-        SoftLabel::Look title;
+        KitLabel::Look title;
         title.font = Fonts::text(14, Weight::semibold, TextStyle::body);
         title.color = Swatches::ink;
         title.singleLine = true;
-        line->addWidget(new SoftLabel(q(day.title), title, row), 1);
-        SoftLabel::Look figure;
+        line->addWidget(new KitLabel(q(day.title), title, row), 1);
+        KitLabel::Look figure;
         figure.font = Fonts::listNumber(22);
         figure.color = Swatches::ink;
         figure.singleLine = true;
         figure.alignment = Qt::AlignRight;
-        auto* figureLabel = new SoftLabel(q(day.figure), figure, row);
+        auto* figureLabel = new KitLabel(q(day.figure), figure, row);
         figureLabel->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
         line->addWidget(figureLabel);
-        line->addWidget(new SoftSymbolView("chevron.right", 10, Weight::bold, Swatches::inkSoft, {}, row));
+        line->addWidget(new SymbolView("chevron.right", 10, Weight::bold, Swatches::inkSoft, {}, row));
         const std::string key = day.key;
         connect(row, &QAbstractButton::clicked, this, [open, key] {
             if (open) open(key);

@@ -5,8 +5,8 @@
 #include <QFontMetricsF>
 #include <QPainter>
 
-#include "ui/design/SoftText.h"
-#include "ui/design/SoftTypeface.h"
+#include "ui/design/TextDrawing.h"
+#include "ui/design/Typefaces.h"
 
 namespace bexo {
 
@@ -15,7 +15,7 @@ constexpr qreal kMinimumScale = 0.6;
 }
 
 JournalHeadline::JournalHeadline(
-    const QString& text, const DesignTokens::FontRole& role, qreal tracking, SoftTint color, QWidget* parent)
+    const QString& text, const DesignTokens::FontRole& role, qreal tracking, Tint color, QWidget* parent)
     : QWidget(parent)
     , text_(text)
     , role_(role)
@@ -29,7 +29,7 @@ JournalHeadline::JournalHeadline(
 
 QFont JournalHeadline::font() const
 {
-    QFont font = SoftTypeface::font(role_);
+    QFont font = Typefaces::font(role_);
     font.setLetterSpacing(QFont::AbsoluteSpacing, tracking_);
     return font;
 }
@@ -50,7 +50,7 @@ void JournalHeadline::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::TextAntialiasing);
-    SoftText::drawLine(
+    TextDrawing::drawLine(
         p, QRectF(rect()), text_, font(), color_.resolve(this), Qt::AlignLeft | Qt::AlignVCenter, kMinimumScale);
 }
 

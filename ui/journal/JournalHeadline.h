@@ -6,7 +6,7 @@
 #include <QWidget>
 
 #include "core/design/DesignTokens.h"
-#include "ui/controls/SoftTint.h"
+#include "ui/controls/Tint.h"
 
 namespace bexo {
 
@@ -14,7 +14,7 @@ class JournalHeadline final : public QWidget {
     Q_OBJECT
 public:
     JournalHeadline(
-        const QString& text, const DesignTokens::FontRole& role, qreal tracking, SoftTint color, QWidget* parent = nullptr);
+        const QString& text, const DesignTokens::FontRole& role, qreal tracking, Tint color, QWidget* parent = nullptr);
 
     QString text() const { return text_; }
     QFont font() const;
@@ -28,7 +28,7 @@ private:
     QString text_;
     DesignTokens::FontRole role_;
     qreal tracking_;
-    SoftTint color_;
+    Tint color_;
 };
 
 } // namespace bexo

@@ -6,10 +6,10 @@
 #include <QPainter>
 
 #include "app/journal/JournalPageContent.h"
-#include "ui/design/SoftColors.h"
-#include "ui/design/SoftShape.h"
-#include "ui/design/SoftText.h"
-#include "ui/design/SoftTypeface.h"
+#include "ui/design/ThemeColors.h"
+#include "ui/design/Shapes.h"
+#include "ui/design/TextDrawing.h"
+#include "ui/design/Typefaces.h"
 
 namespace bexo {
 
@@ -26,7 +26,7 @@ constexpr std::size_t kTodayPosition = 6;
 
 QFont letterFont(std::size_t position)
 {
-    return SoftTypeface::font(
+    return Typefaces::font(
         Fonts::text(11, position == kTodayPosition ? Weight::bold : Weight::medium, TextStyle::caption));
 }
 
@@ -59,24 +59,24 @@ void JournalWeekBars::paintEvent(QPaintEvent*)
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const qreal column = (width() - kSpacing * qreal(count - 1)) / qreal(count);
-    const QColor track = SoftColors::color(Swatches::paperCard, this);
-    const QColor bar = SoftColors::color(Swatches::coral, this);
-    const QColor ink = SoftColors::color(Swatches::inkSoft, this);
+    const QColor track = ThemeColors::color(Swatches::paperCard, this);
+    const QColor bar = ThemeColors::color(Swatches::coral, this);
+    const QColor ink = ThemeColors::color(Swatches::inkSoft, this);
     for (std::size_t i = 0; i < count; ++i) {
         const qreal x = i * (column + kSpacing);
         const QRectF trackRect(x, 0, column, kWeekBarHeight);
-        const QPainterPath clip = SoftShape::roundedRect(trackRect, kCorner);
+        const QPainterPath clip = Shapes::roundedRect(trackRect, kCorner);
         p.fillPath(clip, track);
         if (heights_[i] > 0) {
             p.save();
             p.setClipPath(clip);
             const qreal h = std::min(heights_[i], kWeekBarHeight);
-            p.fillPath(SoftShape::roundedRect(QRectF(x, kWeekBarHeight - h, column, h), kCorner), bar);
+            p.fillPath(Shapes::roundedRect(QRectF(x, kWeekBarHeight - h, column, h), kCorner), bar);
             p.restore();
         }
         if (i < letters_.size()) {
             const QRectF letter(x, kWeekBarHeight + kLetterGap, column, letterHeight());
-            SoftText::drawLine(p, letter, QString::fromStdString(letters_[i]), letterFont(i), ink, Qt::AlignCenter, 1);
+            TextDrawing::drawLine(p, letter, QString::fromStdString(letters_[i]), letterFont(i), ink, Qt::AlignCenter, 1);
         }
     }
 }

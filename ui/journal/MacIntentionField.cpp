@@ -9,11 +9,11 @@
 #include "app/journal/JournalPageContent.h"
 #include "app/model/TimerModel.h"
 #include "core/text/TextLookup.h"
-#include "ui/controls/SoftLabel.h"
+#include "ui/controls/KitLabel.h"
 #include "ui/design/QtString.h"
-#include "ui/design/SoftColors.h"
-#include "ui/design/SoftShape.h"
-#include "ui/design/SoftTypeface.h"
+#include "ui/design/ThemeColors.h"
+#include "ui/design/Shapes.h"
+#include "ui/design/Typefaces.h"
 #include "ui/design/StillPicture.h"
 
 namespace bexo {
@@ -38,13 +38,13 @@ using DesignTokens::Weight;
 
 constexpr int kInset = 12;
 
-SoftLabel* line(const DesignTokens::FontRole& font, const DesignTokens::Swatch& ink, QWidget* parent)
+KitLabel* line(const DesignTokens::FontRole& font, const DesignTokens::Swatch& ink, QWidget* parent)
 {
-    SoftLabel::Look look;
+    KitLabel::Look look;
     look.font = font;
     look.color = ink;
     look.singleLine = true;
-    return new SoftLabel(QString(), look, parent);
+    return new KitLabel(QString(), look, parent);
 }
 
 } // namespace
@@ -71,7 +71,7 @@ MacIntentionField::MacIntentionField(std::shared_ptr<TimerModel> model, QWidget*
 
     field_ = new QLineEdit(this);
     field_->setFrame(false);
-    field_->setFont(SoftTypeface::font(font));
+    field_->setFont(Typefaces::font(font));
     field_->setAttribute(Qt::WA_MacShowFocusRect, false);
     field_->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; border: none; padding: 0; }"));
     row->addWidget(field_, 1);
@@ -135,8 +135,8 @@ void MacIntentionField::refresh()
 
     const bool live = look_ == IntentionField::Look::live;
     QPalette colours = field_->palette();
-    colours.setColor(QPalette::Text, SoftColors::color(Swatches::ink, this));
-    colours.setColor(QPalette::PlaceholderText, SoftColors::color(Swatches::inkMuted, this));
+    colours.setColor(QPalette::Text, ThemeColors::color(Swatches::ink, this));
+    colours.setColor(QPalette::PlaceholderText, ThemeColors::color(Swatches::inkMuted, this));
     field_->setPalette(colours);
     field_->setVisible(live);
     field_->setPlaceholderText(q(IntentionField::placeholder(language)));
@@ -203,7 +203,7 @@ void MacIntentionField::paintEvent(QPaintEvent*)
     if (look_ == IntentionField::Look::nothing) return;
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    p.fillPath(SoftShape::capsule(QRectF(rect())), SoftColors::color(Swatches::paperCard, this));
+    p.fillPath(Shapes::capsule(QRectF(rect())), ThemeColors::color(Swatches::paperCard, this));
 }
 
 } // namespace bexo

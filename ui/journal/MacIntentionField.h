@@ -17,7 +17,7 @@ class QLineEdit;
 
 namespace bexo {
 
-class SoftLabel;
+class KitLabel;
 class TimerModel;
 
 class MacIntentionField final : public QWidget {
@@ -31,7 +31,7 @@ public:
     // The live field; none in the other looks.
     QLineEdit* field() const { return look_ == IntentionField::Look::live ? field_ : nullptr; }
     // The "Optional" hint over the live field.
-    SoftLabel* hint() const { return hint_; }
+    KitLabel* hint() const { return hint_; }
     QString shownText() const;
     QSize sizeHint() const override { return QSize(240, kHeight); }
     QSize minimumSizeHint() const override { return QSize(80, kHeight); }
@@ -52,11 +52,11 @@ private:
 
     std::shared_ptr<TimerModel> model_;
     IntentionField::Look look_ = IntentionField::Look::live;
-    SoftLabel* pill_;
-    SoftLabel* stillText_;
-    SoftLabel* stillHint_;
+    KitLabel* pill_;
+    KitLabel* stillText_;
+    KitLabel* stillHint_;
     QLineEdit* field_;
-    SoftLabel* hint_;
+    KitLabel* hint_;
     Subscription modelChanges_;
     std::vector<Subscription> timerChanges_;
     bool queued_ = false;

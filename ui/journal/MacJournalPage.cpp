@@ -17,13 +17,13 @@
 #include "core/journal/JournalText.h"
 #include "core/journal/center/JournalCenter.h"
 #include "ui/controls/KitAccessibility.h"
-#include "ui/controls/SoftLabel.h"
+#include "ui/controls/KitLabel.h"
 #include "ui/design/QtString.h"
-#include "ui/design/SoftColors.h"
-#include "ui/design/SoftIcons.h"
-#include "ui/design/SoftShape.h"
-#include "ui/design/SoftText.h"
-#include "ui/design/SoftTypeface.h"
+#include "ui/design/ThemeColors.h"
+#include "ui/design/Icons.h"
+#include "ui/design/Shapes.h"
+#include "ui/design/TextDrawing.h"
+#include "ui/design/Typefaces.h"
 #include "ui/journal/JournalAchievementsCard.h"
 #include "ui/journal/JournalArtView.h"
 #include "ui/journal/JournalDayTotals.h"
@@ -56,16 +56,16 @@ public:
     }
 
 protected:
-    bool hitButton(const QPoint& pos) const override { return SoftShape::circle(QRectF(rect())).contains(pos); }
+    bool hitButton(const QPoint& pos) const override { return Shapes::circle(QRectF(rect())).contains(pos); }
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
-        const QColor ink = SoftColors::color(Swatches::ink, this);
+        const QColor ink = ThemeColors::color(Swatches::ink, this);
         p.setPen(QPen(ink, 1.5));
         p.setBrush(Qt::NoBrush);
         p.drawEllipse(QRectF(rect()).adjusted(0.75, 0.75, -0.75, -0.75));
-        SoftIcons::draw(p, QRectF(rect()), "chevron.left", 12, Weight::bold, ink);
+        Icons::draw(p, QRectF(rect()), "chevron.left", 12, Weight::bold, ink);
     }
 };
 
@@ -80,20 +80,20 @@ public:
         setAccessibleName(text);
         setCursor(Qt::PointingHandCursor);
         setFocusPolicy(Qt::TabFocus);
-        const qreal textWidth = SoftText::idealWidth(text, font());
+        const qreal textWidth = TextDrawing::idealWidth(text, font());
         setFixedSize(int(std::ceil(textWidth)) + 16, 28);
     }
 
-    QFont font() const { return SoftTypeface::font(Fonts::text(11, Weight::semibold, TextStyle::body)); }
+    QFont font() const { return Typefaces::font(Fonts::text(11, Weight::semibold, TextStyle::body)); }
 
 protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
-        p.fillPath(SoftShape::capsule(QRectF(rect())), SoftColors::tileSoft(Swatches::paperCard, dark_));
-        SoftText::drawLine(p, QRectF(rect()).adjusted(8, 0, -8, 0), text(), font(),
-            SoftColors::tileSoft(Swatches::ink, dark_), Qt::AlignCenter);
+        p.fillPath(Shapes::capsule(QRectF(rect())), ThemeColors::tileSoft(Swatches::paperCard, dark_));
+        TextDrawing::drawLine(p, QRectF(rect()).adjusted(8, 0, -8, 0), text(), font(),
+            ThemeColors::tileSoft(Swatches::ink, dark_), Qt::AlignCenter);
     }
 
 private:
@@ -139,14 +139,14 @@ private:
     }
 };
 
-SoftLabel* wrapped(const std::string& text, const DesignTokens::FontRole& font, const SoftTint& color,
+KitLabel* wrapped(const std::string& text, const DesignTokens::FontRole& font, const Tint& color,
     Qt::Alignment alignment, QWidget* parent)
 {
-    SoftLabel::Look look;
+    KitLabel::Look look;
     look.font = font;
     look.color = color;
     look.alignment = alignment;
-    return new SoftLabel(q(text), look, parent);
+    return new KitLabel(q(text), look, parent);
 }
 
 QVBoxLayout* columnOf(QWidget* widget, int spacing)
@@ -183,7 +183,7 @@ MacJournalPage::MacJournalPage(std::shared_ptr<TimerModel> model, Options option
 bool MacJournalPage::dark() const
 {
     if (options_.scheme) return *options_.scheme == Appearance::dark;
-    return SoftColors::appearanceOf(this) == Appearance::dark;
+    return ThemeColors::appearanceOf(this) == Appearance::dark;
 }
 
 QString MacJournalPage::title() const
@@ -299,22 +299,22 @@ QWidget* MacJournalPage::buildToday(QWidget* parent)
         addWeekBars(column, today);
         column->addWidget(
             wrapped(journalCopy("Nothing yet today.", language_), Fonts::text(14, Weight::semibold, TextStyle::body),
-                SoftColors::tileSoft(Swatches::ink, dark_), Qt::AlignLeft, today));
+                ThemeColors::tileSoft(Swatches::ink, dark_), Qt::AlignLeft, today));
         column->addWidget(wrapped(journalCopy("Finish a Pomodoro or a timer and it shows up here.", language_),
-            Fonts::text(12, Weight::semibold, TextStyle::body), SoftColors::tileSoft(Swatches::inkSoft, dark_),
+            Fonts::text(12, Weight::semibold, TextStyle::body), ThemeColors::tileSoft(Swatches::inkSoft, dark_),
             Qt::AlignLeft, today));
         addEarlier(column, earlier, today);
         break;
     case TodayChoice::full: {
         auto* focused = new QWidget(today);
         QVBoxLayout* block = columnOf(focused, 4);
-        SoftLabel::Look label;
+        KitLabel::Look label;
         label.font = Fonts::label(12);
         label.color = Swatches::inkSoft;
         label.singleLine = true;
         const std::string heading = journalCopy("Focused today", language_);
         const std::string figure = JournalText::focusLabel(JournalMath::focusSeconds(todays));
-        block->addWidget(new SoftLabel(q(heading), label, focused));
+        block->addWidget(new KitLabel(q(heading), label, focused));
         block->addWidget(new JournalHeadline(
             q(figure), Fonts::display(56, Weight::heavy, TextStyle::largeTitle), -1.5, Swatches::ink, focused));
         focused->setAccessibleName(q(heading + " " + figure));
@@ -339,9 +339,9 @@ QWidget* MacJournalPage::buildEmptyState(QWidget* parent)
     column->addWidget(art);
     column->addWidget(
         wrapped(journalCopy("Nothing yet. I'm bored.", language_), Fonts::text(15, Weight::semibold, TextStyle::body),
-            SoftColors::tileSoft(Swatches::ink, dark_), Qt::AlignHCenter, empty));
+            ThemeColors::tileSoft(Swatches::ink, dark_), Qt::AlignHCenter, empty));
     column->addWidget(wrapped(journalCopy("Finish a timer or a Pomodoro and it shows up here.", language_),
-        Fonts::text(12, Weight::semibold, TextStyle::body), SoftColors::tileSoft(Swatches::inkSoft, dark_),
+        Fonts::text(12, Weight::semibold, TextStyle::body), ThemeColors::tileSoft(Swatches::inkSoft, dark_),
         Qt::AlignHCenter, empty));
     return empty;
 }

@@ -7,10 +7,10 @@
 #include <QVBoxLayout>
 
 #include "app/text/ViewTexts.h"
-#include "ui/controls/SoftLabel.h"
-#include "ui/controls/SoftSymbolView.h"
+#include "ui/controls/KitLabel.h"
+#include "ui/controls/SymbolView.h"
 #include "ui/design/QtString.h"
-#include "ui/design/SoftColors.h"
+#include "ui/design/ThemeColors.h"
 
 namespace bexo {
 
@@ -34,33 +34,33 @@ MacJournalRow::MacJournalRow(const JournalEntry& entry, const std::string& langu
 
     auto* lines = new QVBoxLayout;
     lines->setSpacing(1);
-    SoftLabel::Look title;
+    KitLabel::Look title;
     title.font = Fonts::text(13, Weight::semibold, TextStyle::body);
-    title.color = SoftColors::tileSoft(Swatches::ink, dark);
+    title.color = ThemeColors::tileSoft(Swatches::ink, dark);
     title.singleLine = true;
-    lines->addWidget(new SoftLabel(q(content_.title), title, this));
+    lines->addWidget(new KitLabel(q(content_.title), title, this));
     if (content_.subtitle) {
-        SoftLabel::Look subtitle;
+        KitLabel::Look subtitle;
         subtitle.font = Fonts::text(11, Weight::semibold, TextStyle::body);
-        subtitle.color = SoftColors::tileSoft(Swatches::inkSoft, dark);
+        subtitle.color = ThemeColors::tileSoft(Swatches::inkSoft, dark);
         subtitle.singleLine = true;
-        lines->addWidget(new SoftLabel(q(*content_.subtitle), subtitle, this));
+        lines->addWidget(new KitLabel(q(*content_.subtitle), subtitle, this));
     }
     row->addLayout(lines, 1);
     row->addSpacing(4);
 
     if (content_.phone) {
-        auto* phone = new SoftSymbolView("iphone", 10, Weight::semibold, SoftColors::tileSoft(Swatches::inkSoft, dark));
+        auto* phone = new SymbolView("iphone", 10, Weight::semibold, ThemeColors::tileSoft(Swatches::inkSoft, dark));
         phone->setParent(this);
         phone->setAccessibleName(QString::fromStdString(popoverText("From your phone")));
         row->addWidget(phone);
     }
-    SoftLabel::Look duration;
+    KitLabel::Look duration;
     duration.font = Fonts::listNumber(18);
     duration.color = Swatches::ink;
     duration.singleLine = true;
     duration.alignment = Qt::AlignRight;
-    auto* figure = new SoftLabel(q(content_.duration), duration, this);
+    auto* figure = new KitLabel(q(content_.duration), duration, this);
     figure->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     row->addWidget(figure);
 }
@@ -68,7 +68,7 @@ MacJournalRow::MacJournalRow(const JournalEntry& entry, const std::string& langu
 void MacJournalRow::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    p.fillRect(QRectF(0, height() - 1, width(), 1), SoftColors::color(Swatches::line, this));
+    p.fillRect(QRectF(0, height() - 1, width(), 1), ThemeColors::color(Swatches::line, this));
 }
 
 } // namespace bexo

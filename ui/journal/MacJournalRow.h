@@ -13,7 +13,7 @@
 
 namespace bexo {
 
-class SoftLabel;
+class KitLabel;
 
 class MacJournalRow final : public QWidget {
     Q_OBJECT

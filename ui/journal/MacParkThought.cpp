@@ -8,16 +8,16 @@
 #include <QPropertyAnimation>
 #include <QTimer>
 
-#include "app/controls/SoftHaptics.h"
+#include "app/controls/Haptics.h"
 #include "app/text/ViewTexts.h"
-#include "ui/controls/SoftChipButton.h"
-#include "ui/controls/SoftPillStyleButton.h"
-#include "ui/controls/SoftSymbolView.h"
-#include "ui/design/SoftColors.h"
-#include "ui/design/SoftEnvironment.h"
-#include "ui/design/SoftShape.h"
-#include "ui/design/SoftText.h"
-#include "ui/design/SoftTypeface.h"
+#include "ui/controls/ChipButton.h"
+#include "ui/controls/PillStyleButton.h"
+#include "ui/controls/SymbolView.h"
+#include "ui/design/ThemeColors.h"
+#include "ui/design/DrawPreferences.h"
+#include "ui/design/Shapes.h"
+#include "ui/design/TextDrawing.h"
+#include "ui/design/Typefaces.h"
 #include "ui/design/StillPicture.h"
 
 namespace bexo {
@@ -40,10 +40,10 @@ protected:
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
         const QRectF outer(rect());
-        painter.fillPath(SoftShape::capsule(outer), SoftColors::color(DesignTokens::Swatches::paperCard, this));
-        QPen pen(SoftColors::color(DesignTokens::Swatches::lineStrong, this), 1);
+        painter.fillPath(Shapes::capsule(outer), ThemeColors::color(DesignTokens::Swatches::paperCard, this));
+        QPen pen(ThemeColors::color(DesignTokens::Swatches::lineStrong, this), 1);
         painter.setPen(pen);
-        painter.drawPath(SoftShape::capsule(outer.adjusted(0.5, 0.5, -0.5, -0.5)));
+        painter.drawPath(Shapes::capsule(outer.adjusted(0.5, 0.5, -0.5, -0.5)));
     }
 };
 
@@ -58,15 +58,15 @@ protected:
     {
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
-        const SoftButtonLabel l = label();
+        const ButtonLabel l = label();
         l.draw(painter, QRectF(0, 0, l.idealSize().width(), height()),
-            SoftColors::color(DesignTokens::Swatches::inkSoft, this));
+            ThemeColors::color(DesignTokens::Swatches::inkSoft, this));
     }
 
 private:
-    static SoftButtonLabel label()
+    static ButtonLabel label()
     {
-        SoftButtonLabel l;
+        ButtonLabel l;
         l.symbol = "checkmark";
         l.symbolSize = 12;
         l.text = t("Parked. It\u2019ll wait in the Journal.");
@@ -75,9 +75,9 @@ private:
     }
 };
 
-SoftButtonLabel chipLabel()
+ButtonLabel chipLabel()
 {
-    SoftButtonLabel l;
+    ButtonLabel l;
     l.symbol = "lightbulb";
     l.symbolSize = 12;
     l.text = t("Park a thought");
@@ -93,7 +93,7 @@ MacParkThought::MacParkThought(std::shared_ptr<TimerModel> model, TimerModel::Sl
     : QWidget(parent)
     , model_(std::move(model))
     , slot_(std::move(slot))
-    , chip_(new SoftChipButton(chipLabel(), false, this))
+    , chip_(new ChipButton(chipLabel(), false, this))
     , fieldRow_(new FieldCapsule(this))
     , field_(new QLineEdit(fieldRow_))
     , confirmation_(new Confirmation(this))
@@ -110,21 +110,21 @@ MacParkThought::MacParkThought(std::shared_ptr<TimerModel> model, TimerModel::Sl
     auto* row = new QHBoxLayout(fieldRow_);
     row->setContentsMargins(12, 0, 6, 0);
     row->setSpacing(8);
-    row->addWidget(new SoftSymbolView(
+    row->addWidget(new SymbolView(
         "lightbulb", 12, DesignTokens::Weight::semibold, DesignTokens::Swatches::inkSoft, QSize(14, 14), fieldRow_));
     field_->setFrame(false);
     field_->setPlaceholderText(t("One line. It waits in the Journal."));
-    field_->setFont(SoftTypeface::font(DesignTokens::Fonts::text(13, DesignTokens::Weight::medium, DesignTokens::TextStyle::body)));
+    field_->setFont(Typefaces::font(DesignTokens::Fonts::text(13, DesignTokens::Weight::medium, DesignTokens::TextStyle::body)));
     QPalette colours = field_->palette();
     colours.setColor(QPalette::Base, Qt::transparent);
-    colours.setColor(QPalette::Text, SoftColors::color(DesignTokens::Swatches::ink, this));
-    colours.setColor(QPalette::PlaceholderText, SoftColors::color(DesignTokens::Swatches::inkMuted, this));
+    colours.setColor(QPalette::Text, ThemeColors::color(DesignTokens::Swatches::ink, this));
+    colours.setColor(QPalette::PlaceholderText, ThemeColors::color(DesignTokens::Swatches::inkMuted, this));
     field_->setPalette(colours);
     field_->installEventFilter(this);
     row->addWidget(field_, 1);
-    SoftButtonLabel parkLabel = SoftButtonLabel::textOnly(t("Park it"), DesignTokens::Fonts::button(12));
+    ButtonLabel parkLabel = ButtonLabel::textOnly(t("Park it"), DesignTokens::Fonts::button(12));
     parkLabel.horizontalPadding = 14;
-    parkButton_ = new SoftPillStyleButton(parkLabel, SoftPillLook::ink, fieldRow_);
+    parkButton_ = new PillStyleButton(parkLabel, PillLook::ink, fieldRow_);
     parkButton_->setFaceHeight(26);
     row->addWidget(parkButton_);
 
@@ -157,7 +157,7 @@ void MacParkThought::park()
     const std::string text = state_.parkable();
     if (text.empty()) return;
     model_->park(text, slot_);
-    SoftHaptics::perform(HapticPattern::levelChange);
+    Haptics::perform(HapticPattern::levelChange);
     state_.didPark();
     field_->clear();
     apply();
@@ -168,7 +168,7 @@ void MacParkThought::park()
 
 void MacParkThought::endConfirmation()
 {
-    if (SoftEnvironment::reduceMotion(this)) {
+    if (DrawPreferences::reduceMotion(this)) {
         state_.confirmationEnded();
         apply();
         return;

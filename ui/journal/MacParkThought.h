@@ -17,8 +17,8 @@ class QGraphicsOpacityEffect;
 
 namespace bexo {
 
-class SoftChipButton;
-class SoftPillStyleButton;
+class ChipButton;
+class PillStyleButton;
 
 class MacParkThought final : public QWidget {
     Q_OBJECT
@@ -27,8 +27,8 @@ public:
 
     ParkThoughtState::Look look() const { return state_.look(); }
     QLineEdit* field() const { return field_; }
-    SoftPillStyleButton* parkButton() const { return parkButton_; }
-    SoftChipButton* chip() const { return chip_; }
+    PillStyleButton* parkButton() const { return parkButton_; }
+    ChipButton* chip() const { return chip_; }
 
     void openField();
     // Return and "Park it": a blank text parks nothing.
@@ -46,10 +46,10 @@ private:
     std::shared_ptr<TimerModel> model_;
     TimerModel::Slot slot_;
     ParkThoughtState state_;
-    SoftChipButton* chip_;
+    ChipButton* chip_;
     QWidget* fieldRow_;
     QLineEdit* field_;
-    SoftPillStyleButton* parkButton_;
+    PillStyleButton* parkButton_;
     QWidget* confirmation_;
     QGraphicsOpacityEffect* fade_ = nullptr;
 };

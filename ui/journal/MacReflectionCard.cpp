@@ -14,14 +14,14 @@
 #include "app/journal/JournalPageContent.h"
 #include "app/model/TimerModel.h"
 #include "core/text/TextLookup.h"
-#include "ui/controls/SoftLabel.h"
+#include "ui/controls/KitLabel.h"
 #include "ui/design/QtString.h"
-#include "ui/design/SoftColors.h"
-#include "ui/design/SoftEnvironment.h"
-#include "ui/design/SoftIcons.h"
-#include "ui/design/SoftShape.h"
-#include "ui/design/SoftText.h"
-#include "ui/design/SoftTypeface.h"
+#include "ui/design/ThemeColors.h"
+#include "ui/design/DrawPreferences.h"
+#include "ui/design/Icons.h"
+#include "ui/design/Shapes.h"
+#include "ui/design/TextDrawing.h"
+#include "ui/design/Typefaces.h"
 #include "ui/design/StillPicture.h"
 
 namespace bexo {
@@ -44,13 +44,13 @@ using DesignTokens::Swatches;
 using DesignTokens::TextStyle;
 using DesignTokens::Weight;
 
-SoftLabel* line(const std::string& text, const DesignTokens::FontRole& font, const DesignTokens::Swatch& ink, QWidget* parent)
+KitLabel* line(const std::string& text, const DesignTokens::FontRole& font, const DesignTokens::Swatch& ink, QWidget* parent)
 {
-    SoftLabel::Look look;
+    KitLabel::Look look;
     look.font = font;
     look.color = ink;
     look.singleLine = true;
-    return new SoftLabel(q(text), look, parent);
+    return new KitLabel(q(text), look, parent);
 }
 
 // Skip: its word with no frame.
@@ -62,16 +62,16 @@ public:
         setText(text);
         setAccessibleName(text);
         setCursor(Qt::PointingHandCursor);
-        setFixedSize(int(std::ceil(SoftText::idealWidth(text, font()))) + 2, 20);
+        setFixedSize(int(std::ceil(TextDrawing::idealWidth(text, font()))) + 2, 20);
     }
-    QFont font() const { return SoftTypeface::font(Fonts::text(13, Weight::semibold, TextStyle::body)); }
+    QFont font() const { return Typefaces::font(Fonts::text(13, Weight::semibold, TextStyle::body)); }
 
 protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
-        SoftText::drawLine(
-            p, QRectF(rect()), text(), font(), SoftColors::color(Swatches::inkSoft, this), Qt::AlignCenter);
+        TextDrawing::drawLine(
+            p, QRectF(rect()), text(), font(), ThemeColors::color(Swatches::inkSoft, this), Qt::AlignCenter);
     }
 };
 
@@ -93,8 +93,8 @@ protected:
     {
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
-        p.fillPath(SoftShape::capsule(QRectF(rect())), QColor(255, 255, 255, 41));
-        SoftIcons::draw(p, QRectF(rect()), "checkmark", 13, Weight::bold, Qt::white);
+        p.fillPath(Shapes::capsule(QRectF(rect())), QColor(255, 255, 255, 41));
+        Icons::draw(p, QRectF(rect()), "checkmark", 13, Weight::bold, Qt::white);
     }
 };
 
@@ -108,7 +108,7 @@ protected:
     {
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
-        p.fillPath(SoftShape::capsule(QRectF(rect())), SoftColors::color(Swatches::line, this));
+        p.fillPath(Shapes::capsule(QRectF(rect())), ThemeColors::color(Swatches::line, this));
     }
 };
 
@@ -173,12 +173,12 @@ void MacReflectionCard::build()
     } else {
         field_ = new QLineEdit(capsule);
         field_->setFrame(false);
-        field_->setFont(SoftTypeface::font(fieldFont));
+        field_->setFont(Typefaces::font(fieldFont));
         field_->setPlaceholderText(q(texts.placeholder));
         field_->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; border: none; padding: 0; }"));
         QPalette colours = field_->palette();
-        colours.setColor(QPalette::Text, SoftColors::color(Swatches::ink, this));
-        colours.setColor(QPalette::PlaceholderText, SoftColors::color(Swatches::inkSoft, this));
+        colours.setColor(QPalette::Text, ThemeColors::color(Swatches::ink, this));
+        colours.setColor(QPalette::PlaceholderText, ThemeColors::color(Swatches::inkSoft, this));
         field_->setPalette(colours);
         field_->installEventFilter(this);
         connect(field_, &QLineEdit::textChanged, this, [this](const QString& text) {
@@ -214,7 +214,7 @@ void MacReflectionCard::setFraction(double fraction)
 
 bool MacReflectionCard::drawsBar() const
 {
-    return ReflectionCard::showsBar(SoftEnvironment::reduceMotion(this), holdsOpen_(), model_->journalEngaged);
+    return ReflectionCard::showsBar(DrawPreferences::reduceMotion(this), holdsOpen_(), model_->journalEngaged);
 }
 
 bool MacReflectionCard::counting() const
@@ -238,7 +238,7 @@ void MacReflectionCard::showEvent(QShowEvent* event)
     // picture shows it standing still.
     if (started_ || stillJournal(this)) return;
     started_ = true;
-    if (ReflectionCard::runsCountdown(SoftEnvironment::reduceMotion(this), holdsOpen_()) && !model_->journalEngaged)
+    if (ReflectionCard::runsCountdown(DrawPreferences::reduceMotion(this), holdsOpen_()) && !model_->journalEngaged)
         countdown_->start();
 }
 
@@ -265,13 +265,13 @@ void MacReflectionCard::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    p.fillPath(SoftShape::roundedRect(QRectF(rect()), 22), SoftColors::color(Swatches::paperCard, this));
+    p.fillPath(Shapes::roundedRect(QRectF(rect()), 22), ThemeColors::color(Swatches::paperCard, this));
     if (!drawsBar()) return;
     const qreal full = width() - 32;
     const QRectF bar(16, height() - 6 - 3, full * std::max(fraction_, 0.001), 3);
     // An emptied bar leaves no speck behind.
     if (bar.width() < 0.5) return;
-    p.fillPath(SoftShape::capsule(bar), SoftColors::accent(model_->accent.get()));
+    p.fillPath(Shapes::capsule(bar), ThemeColors::accent(model_->accent.get()));
 }
 
 } // namespace bexo

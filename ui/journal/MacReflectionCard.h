@@ -20,7 +20,7 @@ class QVariantAnimation;
 
 namespace bexo {
 
-class SoftLabel;
+class KitLabel;
 class TimerModel;
 
 class MacReflectionCard final : public QWidget {

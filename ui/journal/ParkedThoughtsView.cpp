@@ -10,10 +10,10 @@
 #include "app/text/ViewTexts.h"
 #include "core/foundation/Clock.h"
 #include "core/journal/center/JournalCenter.h"
-#include "ui/controls/SoftButton.h"
-#include "ui/design/SoftColors.h"
-#include "ui/design/SoftShape.h"
-#include "ui/design/SoftTypeface.h"
+#include "ui/controls/KitButton.h"
+#include "ui/design/ThemeColors.h"
+#include "ui/design/Shapes.h"
+#include "ui/design/Typefaces.h"
 
 namespace bexo {
 
@@ -25,11 +25,11 @@ QString t(const char* english)
 }
 
 // A symbol with no frame that says what it does.
-class PlainSymbol final : public SoftButton {
+class PlainSymbol final : public KitButton {
 public:
     PlainSymbol(const char* symbol, qreal size, DesignTokens::Weight weight, DesignTokens::Swatch ink, const QString& help,
         QWidget* parent)
-        : SoftButton(SoftButtonLabel::symbolOnly(symbol, size, weight, QSizeF(18, 18)), parent)
+        : KitButton(ButtonLabel::symbolOnly(symbol, size, weight, QSizeF(18, 18)), parent)
         , ink_(ink)
     {
         setFixedSize(18, 18);
@@ -38,7 +38,7 @@ public:
     }
 
 protected:
-    void paintButton(QPainter& painter) override { label().draw(painter, QRectF(rect()), SoftColors::color(ink_, this)); }
+    void paintButton(QPainter& painter) override { label().draw(painter, QRectF(rect()), ThemeColors::color(ink_, this)); }
 
 private:
     DesignTokens::Swatch ink_;
@@ -55,7 +55,7 @@ protected:
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.fillPath(
-            SoftShape::roundedRect(QRectF(rect()), 12), SoftColors::color(DesignTokens::Swatches::paperCard, this));
+            Shapes::roundedRect(QRectF(rect()), 12), ThemeColors::color(DesignTokens::Swatches::paperCard, this));
     }
 };
 
@@ -64,9 +64,9 @@ QLabel* plainLabel(const std::string& text, const DesignTokens::FontRole& font, 
 {
     auto* label = new QLabel(QString::fromStdString(text), parent);
     label->setTextFormat(Qt::PlainText);
-    label->setFont(SoftTypeface::font(font));
+    label->setFont(Typefaces::font(font));
     QPalette colours = label->palette();
-    colours.setColor(QPalette::WindowText, SoftColors::color(ink, parent));
+    colours.setColor(QPalette::WindowText, ThemeColors::color(ink, parent));
     label->setPalette(colours);
     return label;
 }

@@ -9,14 +9,14 @@
 #include "app/model/TimerModel.h"
 #include "app/onboarding/WelcomeTexts.h"
 #include "app/onboarding/OnboardingMotion.h"
-#include "ui/controls/SoftIconButton.h"
-#include "ui/controls/SoftPillButton.h"
+#include "ui/controls/IconButton.h"
+#include "ui/controls/PillButton.h"
 #include "ui/design/QtString.h"
-#include "ui/design/SoftEnvironment.h"
+#include "ui/design/DrawPreferences.h"
 #include "ui/design/StillPicture.h"
 #include "ui/onboarding/OnboardingParts.h"
 #include "ui/onboarding/OnboardingStepAreas.h"
-#include "ui/pomodoro/SoftPomodoroIdle.h"
+#include "ui/pomodoro/PomodoroIdle.h"
 
 namespace bexo {
 
@@ -133,7 +133,7 @@ void MacOnboarding::rebuildNow()
     // (unless motion is reduced); on the same water step the vessel switch
     // and the counter do.
     const bool stepChanged = builtStep_ && *builtStep_ != step;
-    const OnboardingMotion::Animation ease = OnboardingMotion::stepChange(SoftEnvironment::reduceMotion(this));
+    const OnboardingMotion::Animation ease = OnboardingMotion::stepChange(DrawPreferences::reduceMotion(this));
     const bool eases = moves() && ease.animates();
     const OnboardingMotion::StepChange change = stepChanged && eases && builtFrame_
         ? OnboardingMotion::between(*builtStep_, *builtFrame_, step, frame)
@@ -191,13 +191,13 @@ void MacOnboarding::rebuildNow()
         auto* buttons = new QHBoxLayout;
         buttons->setSpacing(8);
         if (frame.showsBack) {
-            auto* backButton = new SoftIconButton("chevron.left", q(WelcomeTexts::t("Back")), 40, content_);
+            auto* backButton = new IconButton("chevron.left", q(WelcomeTexts::t("Back")), 40, content_);
             backButton->setObjectName("back");
             connect(backButton, &QAbstractButton::clicked, this, [this] { flow_->back(); });
             buttons->addWidget(backButton);
             back = backButton;
         }
-        auto* nextButton = new SoftPillButton(q(*frame.nextTitle), SoftPillButton::Style::ink, 40, content_);
+        auto* nextButton = new PillButton(q(*frame.nextTitle), PillButton::Style::ink, 40, content_);
         nextButton->setObjectName("next");
         connect(nextButton, &QAbstractButton::clicked, this, [this] { flow_->advance(); });
         buttons->addWidget(nextButton, 1);

@@ -11,18 +11,18 @@
 #include "app/onboarding/OnboardingMotion.h"
 #include "ui/cards/MascotArtLibrary.h"
 #include "ui/controls/KitAccessibility.h"
-#include "ui/design/SoftColors.h"
-#include "ui/design/SoftIcons.h"
-#include "ui/design/SoftShape.h"
-#include "ui/design/SoftText.h"
-#include "ui/design/SoftTypeface.h"
+#include "ui/design/ThemeColors.h"
+#include "ui/design/Icons.h"
+#include "ui/design/Shapes.h"
+#include "ui/design/TextDrawing.h"
+#include "ui/design/Typefaces.h"
 
 namespace bexo {
 
 namespace S = DesignTokens;
 
 TrackedText::TrackedText(
-    const QString& text, DesignTokens::FontRole font, qreal tracking, SoftTint color, int maxLines, QWidget* parent)
+    const QString& text, DesignTokens::FontRole font, qreal tracking, Tint color, int maxLines, QWidget* parent)
     : QWidget(parent)
     // A line feed in the text is a line break (the text layout breaks only
     // at a line separator).
@@ -41,7 +41,7 @@ TrackedText::TrackedText(
 
 QFont TrackedText::font() const
 {
-    QFont font = SoftTypeface::font(role_);
+    QFont font = Typefaces::font(role_);
     font.setLetterSpacing(QFont::AbsoluteSpacing, tracking_);
     return font;
 }
@@ -65,7 +65,7 @@ QFont TrackedText::fontAt(qreal width) const
         f.setPixelSize(std::max(1, qRound(size * scale)));
         f.setLetterSpacing(QFont::AbsoluteSpacing, tracking_ * scale);
         // Every line fits when none more is laid than the limit allows.
-        if (SoftText::lineCount(text_, f, width) <= maxLines_) return f;
+        if (TextDrawing::lineCount(text_, f, width) <= maxLines_) return f;
     }
     return f;
 }
@@ -73,13 +73,13 @@ QFont TrackedText::fontAt(qreal width) const
 int TrackedText::heightForWidth(int width) const
 {
     const qreal w = std::max(1, width);
-    return int(std::ceil(SoftText::height(text_, fontAt(w), w, maxLines_)));
+    return int(std::ceil(TextDrawing::height(text_, fontAt(w), w, maxLines_)));
 }
 
 QSize TrackedText::sizeHint() const
 {
     const int ideal
-        = int(std::ceil(SoftText::idealWidth(QString(text_).replace(QChar::LineSeparator, QChar('\n')), font())));
+        = int(std::ceil(TextDrawing::idealWidth(QString(text_).replace(QChar::LineSeparator, QChar('\n')), font())));
     return { ideal, heightForWidth(ideal) };
 }
 
@@ -87,7 +87,7 @@ void TrackedText::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    SoftText::drawWrapped(painter, rect(), text_, fontAt(width()), color_.resolve(this), maxLines_);
+    TextDrawing::drawWrapped(painter, rect(), text_, fontAt(width()), color_.resolve(this), maxLines_);
 }
 
 QVariantAnimation* runOnboardingMotion(
@@ -187,9 +187,9 @@ void OnboardingArtCard::paintEvent(QPaintEvent*)
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     const QRectF bounds(rect());
-    const QColor fill = SoftColors::color(look_.fill, this);
-    painter.fillPath(SoftShape::roundedRect(bounds, 18),
-        previous_ ? blend(SoftColors::color(previous_->fill, this), fill, progress_) : fill);
+    const QColor fill = ThemeColors::color(look_.fill, this);
+    painter.fillPath(Shapes::roundedRect(bounds, 18),
+        previous_ ? blend(ThemeColors::color(previous_->fill, this), fill, progress_) : fill);
     if (previous_ && crossFade_) {
         // The old art fades out as the new one fades in.
         drawArt(painter, bounds, *previous_, 1 - progress_);
@@ -205,7 +205,7 @@ void OnboardingArtCard::drawArt(QPainter& painter, const QRectF& bounds, const L
     painter.save();
     painter.setOpacity(std::min<qreal>(1, opacity));
     if (!look.showsMascot) {
-        SoftIcons::draw(painter, bounds, look.symbol, 34, S::Weight::semibold, SoftColors::color(S::Swatches::ink, this));
+        Icons::draw(painter, bounds, look.symbol, 34, S::Weight::semibold, ThemeColors::color(S::Swatches::ink, this));
         painter.restore();
         return;
     }
@@ -263,18 +263,18 @@ void OnboardingProgress::paintEvent(QPaintEvent*)
     qreal total = gap * (count_ - 1);
     for (int i = 0; i < count_; ++i) total += mix(6, 16, wideness(i));
     qreal x = (width() - total) / 2;
-    const QColor ink = SoftColors::color(S::Swatches::ink, this);
-    const QColor line = SoftColors::color(S::Swatches::lineStrong, this);
+    const QColor ink = ThemeColors::color(S::Swatches::ink, this);
+    const QColor line = ThemeColors::color(S::Swatches::lineStrong, this);
     for (int i = 0; i < count_; ++i) {
         const qreal amount = wideness(i);
         const qreal w = mix(6, 16, amount);
-        painter.fillPath(SoftShape::capsule(QRectF(x, 0, w, 6)), blend(line, ink, amount));
+        painter.fillPath(Shapes::capsule(QRectF(x, 0, w, 6)), blend(line, ink, amount));
         x += w + gap;
     }
 }
 
 ChoiceButton::ChoiceButton(bool chosen, qreal radius, int minimumHeight, Painter paint, QWidget* parent)
-    : PressScaleButton(SoftButtonLabel {}, parent)
+    : PressScaleButton(ButtonLabel {}, parent)
     , radius_(radius)
     , minimumHeight_(minimumHeight)
     , paint_(std::move(paint))
@@ -314,22 +314,22 @@ bool ChoiceButton::animating() const
 
 QPainterPath ChoiceButton::hitShape() const
 {
-    return SoftShape::roundedRect(QRectF(rect()), radius_);
+    return Shapes::roundedRect(QRectF(rect()), radius_);
 }
 
 void ChoiceButton::paintContent(QPainter& painter, const QRectF& bounds)
 {
     painter.setRenderHint(QPainter::Antialiasing);
     const qreal on = chosenLook_;
-    painter.fillPath(SoftShape::roundedRect(bounds, radius_),
-        blend(SoftColors::color(S::Swatches::paperCard, this), SoftColors::color(S::Swatches::ink, this), on));
+    painter.fillPath(Shapes::roundedRect(bounds, radius_),
+        blend(ThemeColors::color(S::Swatches::paperCard, this), ThemeColors::color(S::Swatches::ink, this), on));
     if (paint_)
         paint_(painter, bounds,
-            blend(SoftColors::color(S::Swatches::ink, this), SoftColors::color(S::Swatches::paper, this), on));
+            blend(ThemeColors::color(S::Swatches::ink, this), ThemeColors::color(S::Swatches::paper, this), on));
 }
 
 RollingCount::RollingCount(int value, QWidget* parent)
-    : SoftLabel(QString::number(value),
+    : KitLabel(QString::number(value),
         [] {
             Look look;
             look.font = S::Fonts::display(30, S::Weight::heavy, S::TextStyle::title);
@@ -372,12 +372,12 @@ bool RollingCount::animating() const
 void RollingCount::paintEvent(QPaintEvent* event)
 {
     if (previous_ == value_) {
-        SoftLabel::paintEvent(event);
+        KitLabel::paintEvent(event);
         return;
     }
     QPainter painter(this);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    const QFont font = SoftTypeface::font(look().font);
+    const QFont font = Typefaces::font(look().font);
     const QColor color = look().color.resolve(this);
     const QFontMetricsF metrics(font);
     painter.setFont(font);
@@ -417,7 +417,7 @@ void RollingCount::paintEvent(QPaintEvent* event)
 PlainTextButton::PlainTextButton(const QString& title, DesignTokens::FontRole font, DesignTokens::Swatch color, QWidget* parent)
     : PressScaleButton(
         [&] {
-            SoftButtonLabel label = SoftButtonLabel::textOnly(title, font);
+            ButtonLabel label = ButtonLabel::textOnly(title, font);
             label.color = color;
             return label;
         }(),
@@ -428,7 +428,7 @@ PlainTextButton::PlainTextButton(const QString& title, DesignTokens::FontRole fo
 
 SkipPill::SkipPill(const QString& title, QWidget* parent)
     : PressScaleButton(
-        SoftButtonLabel::textOnly(title, S::Fonts::text(12, S::Weight::semibold, S::TextStyle::body)), parent)
+        ButtonLabel::textOnly(title, S::Fonts::text(12, S::Weight::semibold, S::TextStyle::body)), parent)
 {
     setAccessibleName(title);
     setFixedSize(sizeHint());
@@ -441,14 +441,14 @@ QSize SkipPill::sizeHint() const
 
 QPainterPath SkipPill::hitShape() const
 {
-    return SoftShape::capsule(QRectF(rect()));
+    return Shapes::capsule(QRectF(rect()));
 }
 
 void SkipPill::paintContent(QPainter& painter, const QRectF& bounds)
 {
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillPath(SoftShape::capsule(bounds), SoftColors::color(S::Swatches::paperCard, this));
-    label().draw(painter, bounds, SoftColors::color(S::Swatches::inkSoft, this));
+    painter.fillPath(Shapes::capsule(bounds), ThemeColors::color(S::Swatches::paperCard, this));
+    label().draw(painter, bounds, ThemeColors::color(S::Swatches::inkSoft, this));
 }
 
 } // namespace bexo

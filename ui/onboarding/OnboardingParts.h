@@ -16,8 +16,8 @@
 
 #include "core/design/DesignTokens.h"
 #include "ui/controls/PressScaleButton.h"
-#include "ui/controls/SoftLabel.h"
-#include "ui/controls/SoftTint.h"
+#include "ui/controls/KitLabel.h"
+#include "ui/controls/Tint.h"
 
 namespace bexo {
 
@@ -26,7 +26,7 @@ namespace bexo {
 class TrackedText final : public QWidget {
     Q_OBJECT
 public:
-    TrackedText(const QString& text, DesignTokens::FontRole font, qreal tracking, SoftTint color, int maxLines = 0,
+    TrackedText(const QString& text, DesignTokens::FontRole font, qreal tracking, Tint color, int maxLines = 0,
         QWidget* parent = nullptr);
     const QString& text() const { return text_; }
     // With a line limit: the text shrinks, down to this share of its size,
@@ -47,7 +47,7 @@ private:
     QString text_;
     DesignTokens::FontRole role_;
     qreal tracking_;
-    SoftTint color_;
+    Tint color_;
     int maxLines_;
     qreal minimumScale_ = 1;
 };
@@ -147,7 +147,7 @@ private:
 // The water counter's number: plain digits that roll to a new value on a
 // spring, the digits that changed sliding out as the new ones slide in
 // (upwards for a larger number).
-class RollingCount final : public SoftLabel {
+class RollingCount final : public KitLabel {
     Q_OBJECT
 public:
     RollingCount(int value, QWidget* parent = nullptr);

@@ -5,27 +5,27 @@
 #include <QVBoxLayout>
 
 #include "app/controls/Binding.h"
-#include "app/controls/SoftHaptics.h"
+#include "app/controls/Haptics.h"
 #include "app/model/TimerModel.h"
 #include "app/onboarding/WelcomeTexts.h"
 #include "app/onboarding/OnboardingControls.h"
 #include "app/onboarding/OnboardingFlow.h"
 #include "app/text/ViewTexts.h"
 #include "core/text/TextLookup.h"
-#include "ui/controls/SoftLabel.h"
-#include "ui/controls/SoftPillStyleButton.h"
-#include "ui/controls/SoftRowDivider.h"
-#include "ui/controls/SoftSettingLabel.h"
-#include "ui/controls/SoftSettingsIcon.h"
-#include "ui/controls/SoftSettingsSection.h"
-#include "ui/controls/SoftSymbolView.h"
-#include "ui/controls/SoftToggleRow.h"
+#include "ui/controls/KitLabel.h"
+#include "ui/controls/PillStyleButton.h"
+#include "ui/controls/RowDivider.h"
+#include "ui/controls/SettingLabel.h"
+#include "ui/controls/SettingsIcon.h"
+#include "ui/controls/SectionBox.h"
+#include "ui/controls/SymbolView.h"
+#include "ui/controls/ToggleRow.h"
 #include "ui/design/QtString.h"
-#include "ui/design/SoftColors.h"
-#include "ui/design/SoftIcons.h"
-#include "ui/design/SoftShape.h"
-#include "ui/design/SoftText.h"
-#include "ui/design/SoftTypeface.h"
+#include "ui/design/ThemeColors.h"
+#include "ui/design/Icons.h"
+#include "ui/design/Shapes.h"
+#include "ui/design/TextDrawing.h"
+#include "ui/design/Typefaces.h"
 #include "ui/onboarding/OnboardingParts.h"
 #include "ui/onboarding/OnboardingWaterArea.h"
 #include "ui/pomodoro/CycleBar.h"
@@ -54,12 +54,12 @@ QVBoxLayout* column(QWidget* widget, int spacing)
     return layout;
 }
 
-SoftLabel* caption(const QString& text, QWidget* parent)
+KitLabel* caption(const QString& text, QWidget* parent)
 {
-    SoftLabel::Look look;
+    KitLabel::Look look;
     look.font = F::caption(12);
     look.color = C::inkSoft;
-    return new SoftLabel(text, look, parent);
+    return new KitLabel(text, look, parent);
 }
 
 // A filled shape with its content: the capsules and cards of the demos.
@@ -80,7 +80,7 @@ protected:
         painter.setRenderHint(QPainter::Antialiasing);
         const QRectF bounds(rect());
         const qreal radius = radius_ < 0 ? bounds.height() / 2 : radius_;
-        painter.fillPath(SoftShape::roundedRect(bounds, radius), SoftColors::color(fill_, this));
+        painter.fillPath(Shapes::roundedRect(bounds, radius), ThemeColors::color(fill_, this));
     }
 
 private:
@@ -100,21 +100,21 @@ QWidget* rhythm(const OnboardingAreaContext& c, QWidget* parent)
         auto* button = new ChoiceButton(
             minutes == chosen, 14, 56,
             [number](QPainter& painter, const QRectF& bounds, const QColor& color) {
-                const QFont big = SoftTypeface::font(F::display(22, W::heavy, T::title));
-                const QFont small = SoftTypeface::font(F::caption(12));
+                const QFont big = Typefaces::font(F::display(22, W::heavy, T::title));
+                const QFont small = Typefaces::font(F::caption(12));
                 const qreal bigH = QFontMetricsF(big).height();
                 const qreal smallH = QFontMetricsF(small).height();
                 const qreal top = bounds.center().y() - (bigH + smallH) / 2;
-                SoftText::drawLine(painter, QRectF(bounds.left(), top, bounds.width(), bigH), number, big, color,
+                TextDrawing::drawLine(painter, QRectF(bounds.left(), top, bounds.width(), bigH), number, big, color,
                     Qt::AlignHCenter | Qt::AlignVCenter);
-                SoftText::drawLine(painter, QRectF(bounds.left(), top + bigH, bounds.width(), smallH), "min", small,
+                TextDrawing::drawLine(painter, QRectF(bounds.left(), top + bigH, bounds.width(), smallH), "min", small,
                     color, Qt::AlignHCenter | Qt::AlignVCenter);
             },
             area);
         button->setAccessibleName(number + " min");
         QObject::connect(button, &QAbstractButton::clicked, button, [flow = c.flow, minutes] {
             flow->chooseFocus(minutes);
-            SoftHaptics::perform(HapticPattern::alignment);
+            Haptics::perform(HapticPattern::alignment);
         });
         choices->addWidget(button, 1);
     }
@@ -139,21 +139,21 @@ QWidget* park(QWidget* parent)
     auto* inPill = new QHBoxLayout(pill);
     inPill->setContentsMargins(12, 0, 12, 0);
     inPill->setSpacing(4);
-    inPill->addWidget(new SoftSymbolView("lightbulb", 12, W::semibold, C::ink, QSize(14, 14), pill));
-    SoftLabel::Look pillLook;
+    inPill->addWidget(new SymbolView("lightbulb", 12, W::semibold, C::ink, QSize(14, 14), pill));
+    KitLabel::Look pillLook;
     pillLook.font = F::label(12);
     pillLook.color = C::ink;
     pillLook.singleLine = true;
-    inPill->addWidget(new SoftLabel(q(ViewTexts::t("Park a thought")), pillLook, pill));
+    inPill->addWidget(new KitLabel(q(ViewTexts::t("Park a thought")), pillLook, pill));
     row->addWidget(pill, 0, Qt::AlignVCenter);
     row->addWidget(
-        new SoftSymbolView("arrow.right", 11, W::bold, C::inkMuted, QSize(14, 14), area), 0, Qt::AlignVCenter);
-    SoftLabel::Look sample;
+        new SymbolView("arrow.right", 11, W::bold, C::inkMuted, QSize(14, 14), area), 0, Qt::AlignVCenter);
+    KitLabel::Look sample;
     sample.font = F::text(12, W::medium, T::body);
     sample.color = C::ink;
     sample.singleLine = true;
     sample.minimumScale = 0.8;
-    row->addWidget(new SoftLabel(onb("\u201CEmail Teo about Friday\u201D"), sample, area), 1, Qt::AlignVCenter);
+    row->addWidget(new KitLabel(onb("\u201CEmail Teo about Friday\u201D"), sample, area), 1, Qt::AlignVCenter);
     layout->addLayout(row);
     layout->addWidget(caption(onb("It\u2019s under the timer while you focus. Return parks it, the timer keeps "
                                   "going, and it waits in the Journal."),
@@ -164,8 +164,8 @@ QWidget* park(QWidget* parent)
 
 QWidget* breaks(const OnboardingAreaContext& c, QWidget* parent)
 {
-    auto* section = new SoftSettingsSection(std::nullopt, std::nullopt, parent);
-    section->addRow(new SoftToggleRow(std::string("rectangle.inset.filled"), C::mint, onb("Break screen"),
+    auto* section = new SectionBox(std::nullopt, std::nullopt, parent);
+    section->addRow(new ToggleRow(std::string("rectangle.inset.filled"), C::mint, onb("Break screen"),
         onb("Covers the screen on breaks. Esc gets you out."), fieldBinding(c.model, &TimerModel::breakScreen), false,
         section));
     return section;
@@ -181,12 +181,12 @@ QWidget* sayIt(QWidget* parent)
         auto* row = new QHBoxLayout(card);
         row->setContentsMargins(12, 0, 12, 0);
         row->setSpacing(8);
-        row->addWidget(new SoftSymbolView("text.cursor", 11, W::semibold, C::coralInk, QSize(14, 14), card));
-        SoftLabel::Look look;
+        row->addWidget(new SymbolView("text.cursor", 11, W::semibold, C::coralInk, QSize(14, 14), card));
+        KitLabel::Look look;
         look.font = F::text(13, W::semibold, T::body);
         look.color = C::ink;
         look.singleLine = true;
-        row->addWidget(new SoftLabel(q(sentence), look, card), 1);
+        row->addWidget(new KitLabel(q(sentence), look, card), 1);
         layout->addWidget(card);
     }
     layout->addWidget(caption(onb("\u201Cand\u201D or \u201Cwhile\u201D runs them together, \u201Cthen\u201D waits. Or "
@@ -197,7 +197,7 @@ QWidget* sayIt(QWidget* parent)
 
 QWidget* nudges(const OnboardingAreaContext& c, QWidget* parent)
 {
-    auto* section = new SoftSettingsSection(std::nullopt, std::nullopt, parent);
+    auto* section = new SectionBox(std::nullopt, std::nullopt, parent);
     std::weak_ptr<TimerModel> weak = c.model;
     const Binding<bool> water { [weak] {
                                    const auto m = weak.lock();
@@ -213,25 +213,25 @@ QWidget* nudges(const OnboardingAreaContext& c, QWidget* parent)
         [weak](bool on) {
             if (const auto m = weak.lock()) m->reminders().setEyesOn(on);
         } };
-    section->addRow(new SoftToggleRow(std::string("drop"), C::mint,
+    section->addRow(new ToggleRow(std::string("drop"), C::mint,
         q(WelcomeTexts::t(inContext("welcome", "Water reminder"))), std::nullopt, water, false, section));
-    section->addRow(new SoftRowDivider(36, section));
-    section->addRow(new SoftToggleRow(
+    section->addRow(new RowDivider(36, section));
+    section->addRow(new ToggleRow(
         std::string("eye"), C::dusk, onb("Rest your eyes"), onb("Look far away for 20 seconds"), eyes, false, section));
     return section;
 }
 
 // The Allow button: "Allow" on a coral pill, 32 high.
-class AllowButton final : public SoftPillStyleButton {
+class AllowButton final : public PillStyleButton {
 public:
     AllowButton(const QString& title, QWidget* parent)
-        : SoftPillStyleButton(
+        : PillStyleButton(
             [&] {
-                SoftButtonLabel label = SoftButtonLabel::textOnly(title, F::button(13));
+                ButtonLabel label = ButtonLabel::textOnly(title, F::button(13));
                 label.horizontalPadding = 16;
                 return label;
             }(),
-            SoftPillLook::coral, parent)
+            PillLook::coral, parent)
     {
         setFaceHeight(32);
         setAccessibleName(title);
@@ -249,13 +249,13 @@ QWidget* notificationRow(const OnboardingAreaContext& c, QWidget* parent)
     const int vertical = form.kind == NotificationRowForm::Kind::on ? 9 : 6;
     layout->setContentsMargins(0, vertical, 0, vertical);
     layout->setSpacing(10);
-    layout->addWidget(new SoftSettingsIcon(form.icon, C::paperCard, row), 0, Qt::AlignVCenter);
+    layout->addWidget(new SettingsIcon(form.icon, C::paperCard, row), 0, Qt::AlignVCenter);
     const std::optional<QString> detail = form.detail ? std::optional<QString>(q(*form.detail)) : std::nullopt;
-    layout->addWidget(new SoftSettingLabel(q(form.title), detail, row), 1, Qt::AlignVCenter);
+    layout->addWidget(new SettingLabel(q(form.title), detail, row), 1, Qt::AlignVCenter);
     switch (form.kind) {
     case NotificationRowForm::Kind::on:
         layout->addWidget(
-            new SoftSymbolView("checkmark", 13, W::bold, C::ink, QSize(16, 16), row), 0, Qt::AlignVCenter);
+            new SymbolView("checkmark", 13, W::bold, C::ink, QSize(16, 16), row), 0, Qt::AlignVCenter);
         break;
     case NotificationRowForm::Kind::off: {
         if (!form.button) break;
@@ -283,11 +283,11 @@ QWidget* notificationRow(const OnboardingAreaContext& c, QWidget* parent)
 
 QWidget* makePermissionsArea(const OnboardingAreaContext& c, QWidget* parent)
 {
-    auto* section = new SoftSettingsSection(std::nullopt, std::nullopt, parent);
+    auto* section = new SectionBox(std::nullopt, std::nullopt, parent);
     section->addRow(notificationRow(c, section));
-    section->addRow(new SoftRowDivider(36, section));
+    section->addRow(new RowDivider(36, section));
     const LoginRowSource login = c.login;
-    auto* loginRow = new SoftToggleRow(std::string("power"), C::paperCard, onb("Open Bexo at login"),
+    auto* loginRow = new ToggleRow(std::string("power"), C::paperCard, onb("Open Bexo at login"),
         onb("So I\u2019m in the panel each time you log in."),
         Binding<bool> { [login] { return login.isEnabled && login.isEnabled(); },
             [login](bool on) {
@@ -297,15 +297,15 @@ QWidget* makePermissionsArea(const OnboardingAreaContext& c, QWidget* parent)
     loginRow->setObjectName("loginRow");
     section->addRow(loginRow);
     if (const auto warning = login.warning ? login.warning() : std::nullopt) {
-        SoftLabel::Look look;
+        KitLabel::Look look;
         look.font = F::caption(12);
         look.color = C::coralInk;
-        auto* text = new SoftLabel(q(*warning), look, section);
+        auto* text = new KitLabel(q(*warning), look, section);
         text->setObjectName("loginWarning");
         section->addRow(text);
     }
-    section->addRow(new SoftRowDivider(36, section));
-    section->addRow(new SoftToggleRow(std::string("face.smiling"), C::paperCard, onb("Show Bexo"),
+    section->addRow(new RowDivider(36, section));
+    section->addRow(new ToggleRow(std::string("face.smiling"), C::paperCard, onb("Show Bexo"),
         onb("On breaks, at Time\u2019s up and when you hit a streak."), fieldBinding(c.model, &TimerModel::showBexo),
         false, section));
     return section;
@@ -313,27 +313,27 @@ QWidget* makePermissionsArea(const OnboardingAreaContext& c, QWidget* parent)
 
 QWidget* makeSummaryArea(const OnboardingAreaContext& c, QWidget* parent)
 {
-    auto* section = new SoftSettingsSection(std::nullopt, std::nullopt, parent);
+    auto* section = new SectionBox(std::nullopt, std::nullopt, parent);
     const auto rows = OnboardingSummary::rows(c.model->workMinutes.get(), c.model->water().log.get(),
         c.model->reminders().waterOn(), c.model->reminders().eyesOn(), c.locale);
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        if (i > 0) section->addRow(new SoftRowDivider(36, section));
+        if (i > 0) section->addRow(new RowDivider(36, section));
         auto* row = new QWidget(section);
         row->setObjectName(q("summary-" + rows[i].symbol));
         auto* layout = new QHBoxLayout(row);
         layout->setContentsMargins(0, 9, 0, 9);
         layout->setSpacing(10);
-        layout->addWidget(new SoftSettingsIcon(rows[i].symbol, C::paperCard, row));
-        SoftLabel::Look title;
+        layout->addWidget(new SettingsIcon(rows[i].symbol, C::paperCard, row));
+        KitLabel::Look title;
         title.font = F::text(13, W::medium, T::body);
         title.color = C::ink;
         title.singleLine = true;
-        layout->addWidget(new SoftLabel(q(rows[i].title), title, row));
+        layout->addWidget(new KitLabel(q(rows[i].title), title, row));
         layout->addStretch(1);
         layout->addSpacing(8);
-        SoftLabel::Look value = title;
+        KitLabel::Look value = title;
         value.font = F::text(13, W::semibold, T::body);
-        auto* valueLabel = new SoftLabel(q(rows[i].value), value, row);
+        auto* valueLabel = new KitLabel(q(rows[i].value), value, row);
         valueLabel->setObjectName("value");
         layout->addWidget(valueLabel);
         row->setAccessibleName(q(rows[i].title + ", " + rows[i].value));

@@ -4,20 +4,20 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
-#include "app/controls/SoftHaptics.h"
+#include "app/controls/Haptics.h"
 #include "app/model/TimerModel.h"
 #include "app/onboarding/WelcomeTexts.h"
 #include "app/onboarding/OnboardingFlow.h"
 #include "app/onboarding/OnboardingMotion.h"
-#include "ui/controls/SoftChipButton.h"
-#include "ui/controls/SoftIconButton.h"
-#include "ui/controls/SoftLabel.h"
+#include "ui/controls/ChipButton.h"
+#include "ui/controls/IconButton.h"
+#include "ui/controls/KitLabel.h"
 #include "ui/design/QtString.h"
-#include "ui/design/SoftColors.h"
-#include "ui/design/SoftIcons.h"
-#include "ui/design/SoftShape.h"
-#include "ui/design/SoftText.h"
-#include "ui/design/SoftTypeface.h"
+#include "ui/design/ThemeColors.h"
+#include "ui/design/Icons.h"
+#include "ui/design/Shapes.h"
+#include "ui/design/TextDrawing.h"
+#include "ui/design/Typefaces.h"
 #include "ui/onboarding/OnboardingParts.h"
 #include "ui/onboarding/OnboardingStepAreas.h"
 
@@ -37,19 +37,19 @@ ChoiceButton* vessel(const std::string& symbol, const QString& title, const QStr
         chosen, 14, 48,
         [symbol, title, size](QPainter& painter, const QRectF& bounds, const QColor& color) {
             const QRectF inner = bounds.adjusted(12, 0, -12, 0);
-            const qreal side = SoftIcons::side(16);
-            SoftIcons::draw(painter, QRectF(inner.left(), bounds.center().y() - side / 2, side, side), symbol, 16,
+            const qreal side = Icons::side(16);
+            Icons::draw(painter, QRectF(inner.left(), bounds.center().y() - side / 2, side, side), symbol, 16,
                 W::semibold, color);
-            const QFont titleFont = SoftTypeface::font(F::text(13, W::semibold, T::body));
-            const QFont captionFont = SoftTypeface::font(F::caption(12));
+            const QFont titleFont = Typefaces::font(F::text(13, W::semibold, T::body));
+            const QFont captionFont = Typefaces::font(F::caption(12));
             const qreal titleH = QFontMetricsF(titleFont).height();
             const qreal captionH = QFontMetricsF(captionFont).height();
             const qreal x = inner.left() + side + 8;
             const qreal top = bounds.center().y() - (titleH + captionH) / 2;
-            SoftText::drawLine(painter, QRectF(x, top, inner.right() - x, titleH), title, titleFont, color);
+            TextDrawing::drawLine(painter, QRectF(x, top, inner.right() - x, titleH), title, titleFont, color);
             QColor soft = color;
             soft.setAlphaF(0.75);
-            SoftText::drawLine(painter, QRectF(x, top + titleH, inner.right() - x, captionH), size, captionFont, soft);
+            TextDrawing::drawLine(painter, QRectF(x, top + titleH, inner.right() - x, captionH), size, captionFont, soft);
         },
         parent);
     card->setAccessibleName(title + ", " + size);
@@ -57,12 +57,12 @@ ChoiceButton* vessel(const std::string& symbol, const QString& title, const QStr
 }
 
 // A bottle-size chip: paper on ink when chosen, ink on the card colour.
-class SizeChip final : public SoftButton {
+class SizeChip final : public KitButton {
 public:
     SizeChip(const QString& text, bool chosen, QWidget* parent)
-        : SoftButton(
+        : KitButton(
             [&] {
-                SoftButtonLabel label = SoftButtonLabel::textOnly(text, F::label(12));
+                ButtonLabel label = ButtonLabel::textOnly(text, F::label(12));
                 label.horizontalPadding = 10;
                 return label;
             }(),
@@ -76,13 +76,13 @@ public:
     QSize sizeHint() const override { return { int(std::ceil(label().idealSize().width())), 28 }; }
 
 protected:
-    QPainterPath hitShape() const override { return SoftShape::capsule(QRectF(rect())); }
+    QPainterPath hitShape() const override { return Shapes::capsule(QRectF(rect())); }
     void paintButton(QPainter& painter) override
     {
         painter.setRenderHint(QPainter::Antialiasing);
         const bool on = isChecked();
-        painter.fillPath(SoftShape::capsule(QRectF(rect())), SoftColors::color(on ? C::ink : C::paperCard, this));
-        label().draw(painter, QRectF(rect()), SoftColors::color(on ? C::paper : C::ink, this));
+        painter.fillPath(Shapes::capsule(QRectF(rect())), ThemeColors::color(on ? C::ink : C::paperCard, this));
+        label().draw(painter, QRectF(rect()), ThemeColors::color(on ? C::paper : C::ink, this));
     }
 };
 
@@ -96,7 +96,7 @@ protected:
     {
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
-        painter.fillPath(SoftShape::roundedRect(QRectF(rect()), 16), SoftColors::color(C::paperDeep, this));
+        painter.fillPath(Shapes::roundedRect(QRectF(rect()), 16), ThemeColors::color(C::paperDeep, this));
     }
 };
 
@@ -123,11 +123,11 @@ QWidget* makeOnboardingWaterArea(const OnboardingAreaContext& c, QWidget* parent
     bottle->setObjectName("bottle");
     QObject::connect(glasses, &QAbstractButton::clicked, glasses, [flow] {
         flow->setFromBottle(false);
-        SoftHaptics::perform(HapticPattern::alignment);
+        Haptics::perform(HapticPattern::alignment);
     });
     QObject::connect(bottle, &QAbstractButton::clicked, bottle, [flow] {
         flow->setFromBottle(true);
-        SoftHaptics::perform(HapticPattern::alignment);
+        Haptics::perform(HapticPattern::alignment);
     });
     vessels->addWidget(glasses, 1);
     vessels->addWidget(bottle, 1);
@@ -176,7 +176,7 @@ QWidget* makeOnboardingWaterArea(const OnboardingAreaContext& c, QWidget* parent
     auto* row = new QHBoxLayout(counter);
     row->setContentsMargins(10, 10, 10, 10);
     row->setSpacing(10);
-    auto* minus = new SoftIconButton("minus", QString::fromUtf8("\u2212"), 30, counter);
+    auto* minus = new IconButton("minus", QString::fromUtf8("\u2212"), 30, counter);
     minus->setObjectName("minus");
     QObject::connect(minus, &QAbstractButton::clicked, minus, [flow] { flow->minusWater(); });
     row->addWidget(minus, 0, Qt::AlignVCenter);
@@ -187,15 +187,15 @@ QWidget* makeOnboardingWaterArea(const OnboardingAreaContext& c, QWidget* parent
     // The number springs over from the one shown before.
     if (change.countRolls != 0) count->rollFrom(c.previousWater->count());
     middle->addWidget(count);
-    SoftLabel::Look words;
+    KitLabel::Look words;
     words.font = F::caption(12);
     words.color = C::inkSoft;
     words.alignment = Qt::AlignHCenter;
-    auto* total = new SoftLabel(q(water.caption(log, c.locale)), words, counter);
+    auto* total = new KitLabel(q(water.caption(log, c.locale)), words, counter);
     total->setObjectName("total");
     middle->addWidget(total);
     row->addLayout(middle, 1);
-    auto* plus = new SoftIconButton("plus", "+", 30, counter);
+    auto* plus = new IconButton("plus", "+", 30, counter);
     plus->setObjectName("plus");
     QObject::connect(plus, &QAbstractButton::clicked, plus, [flow] { flow->plusWater(); });
     row->addWidget(plus, 0, Qt::AlignVCenter);

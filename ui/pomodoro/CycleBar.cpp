@@ -3,8 +3,8 @@
 #include <QPainter>
 
 #include "ui/controls/KitAccessibility.h"
-#include "ui/design/SoftColors.h"
-#include "ui/design/SoftShape.h"
+#include "ui/design/ThemeColors.h"
+#include "ui/design/Shapes.h"
 
 namespace bexo {
 
@@ -32,8 +32,8 @@ void CycleBar::paintEvent(QPaintEvent*)
     const auto widths = cycle_.barWidths(width());
     qreal x = 0;
     for (std::size_t i = 0; i < widths.size(); ++i) {
-        painter.fillPath(SoftShape::capsule(QRectF(x, 0, widths[i], kHeight)),
-            SoftColors::color(DesignTokens::paint(cycle_.phases[i].kind).accent, this));
+        painter.fillPath(Shapes::capsule(QRectF(x, 0, widths[i], kHeight)),
+            ThemeColors::color(DesignTokens::paint(cycle_.phases[i].kind).accent, this));
         x += widths[i] + 3;
     }
 }

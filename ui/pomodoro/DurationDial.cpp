@@ -6,14 +6,14 @@
 #include <QPainter>
 
 #include "app/cards/CardTexts.h"
-#include "app/controls/SoftHaptics.h"
+#include "app/controls/Haptics.h"
 #include "app/pomodoro/DurationDialSteps.h"
 #include "core/duration/DurationFormat.h"
-#include "ui/controls/SoftScrollSteps.h"
-#include "ui/design/SoftColors.h"
-#include "ui/design/SoftShape.h"
-#include "ui/design/SoftText.h"
-#include "ui/design/SoftTypeface.h"
+#include "ui/controls/ScrollSteps.h"
+#include "ui/design/ThemeColors.h"
+#include "ui/design/Shapes.h"
+#include "ui/design/TextDrawing.h"
+#include "ui/design/Typefaces.h"
 
 namespace bexo {
 
@@ -29,7 +29,7 @@ DurationDial::DurationDial(double seconds, double spacing, std::function<void(do
     , seconds_(seconds)
     , spacing_(spacing)
     , write_(std::move(write))
-    , scroll_(new SoftScrollSteps([this](int steps) { moveTo(currentStep() + steps); }, this))
+    , scroll_(new ScrollSteps([this](int steps) { moveTo(currentStep() + steps); }, this))
 {
     setFixedHeight(46);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -73,7 +73,7 @@ void DurationDial::moveTo(int index)
     if (!move) return;
     setSeconds(move->seconds);
     if (write_) write_(move->seconds);
-    SoftHaptics::perform(move->labelled ? HapticPattern::levelChange : HapticPattern::generic);
+    Haptics::perform(move->labelled ? HapticPattern::levelChange : HapticPattern::generic);
 }
 
 void DurationDial::resizeEvent(QResizeEvent*)
@@ -130,7 +130,7 @@ void DurationDial::paintEvent(QPaintEvent*)
         const int current = currentStep();
         const int reach = D::tickReach(w, spacing_);
         const QFont labelFont
-            = SoftTypeface::font(DesignTokens::Fonts::text(11, DesignTokens::Weight::medium, DesignTokens::TextStyle::caption));
+            = Typefaces::font(DesignTokens::Fonts::text(11, DesignTokens::Weight::medium, DesignTokens::TextStyle::caption));
         for (int k = -reach; k <= reach; ++k) {
             const int index = current + k;
             if (index < 0 || index >= D::kCount) continue;
@@ -138,16 +138,16 @@ void DurationDial::paintEvent(QPaintEvent*)
             const auto label = D::label(step);
             const qreal x = w / 2 + spacing_ * k;
             const qreal height = label ? 24 : 12;
-            p.fillPath(SoftShape::capsule(QRectF(x - 0.75, 0, 1.5, height)),
-                SoftColors::color(label ? S::lineStrong : S::line, this));
+            p.fillPath(Shapes::capsule(QRectF(x - 0.75, 0, 1.5, height)),
+                ThemeColors::color(label ? S::lineStrong : S::line, this));
             if (label) {
                 const QString text = QString::fromStdString(*label);
-                const qreal tw = SoftText::idealWidth(text, labelFont);
-                SoftText::drawLine(p, QRectF(x - tw / 2 - 1, 30, tw + 2, 16), text, labelFont,
-                    SoftColors::color(S::inkMuted, this), Qt::AlignCenter);
+                const qreal tw = TextDrawing::idealWidth(text, labelFont);
+                TextDrawing::drawLine(p, QRectF(x - tw / 2 - 1, 30, tw + 2, 16), text, labelFont,
+                    ThemeColors::color(S::inkMuted, this), Qt::AlignCenter);
             }
         }
-        p.fillPath(SoftShape::capsule(QRectF(w / 2 - 1.5, -4, 3, 32)), SoftColors::color(S::coral, this));
+        p.fillPath(Shapes::capsule(QRectF(w / 2 - 1.5, -4, 3, 32)), ThemeColors::color(S::coral, this));
         // Ticks fade out at both ends.
         QLinearGradient mask(0, 0, w, 0);
         mask.setColorAt(0, Qt::transparent);

@@ -14,7 +14,7 @@
 
 namespace bexo {
 
-class SoftScrollSteps;
+class ScrollSteps;
 
 class DurationDial : public QWidget, public KitAdjustable {
     Q_OBJECT
@@ -54,7 +54,7 @@ private:
     std::function<void(double)> write_;
     std::optional<int> dragStart_;
     std::optional<QPointF> pressAt_;
-    SoftScrollSteps* scroll_;
+    ScrollSteps* scroll_;
 };
 
 } // namespace bexo

@@ -19,11 +19,11 @@
 #include "core/duration/DurationFormat.h"
 #include "ui/cards/LiveCard.h"
 #include "ui/cards/SentencePreviewRow.h"
-#include "ui/controls/SoftLabel.h"
+#include "ui/controls/KitLabel.h"
 #include "ui/design/QtString.h"
-#include "ui/design/SoftColors.h"
+#include "ui/design/ThemeColors.h"
 #include "ui/pomodoro/DurationDial.h"
-#include "ui/pomodoro/SoftPomodoroIdle.h"
+#include "ui/pomodoro/PomodoroIdle.h"
 #include "ui/popover/PresetChipsRow.h"
 #include "ui/popover/QueuedClockView.h"
 #include "ui/popover/SpeechStatusLineView.h"
@@ -115,7 +115,7 @@ ComposerView::ComposerView(std::shared_ptr<TimerModel> model, Hooks hooks, QWidg
         this);
     column_->addWidget(speechLine_);
 
-    miss_ = new SoftLabel(q(homeText("Couldn't read that")),
+    miss_ = new KitLabel(q(homeText("Couldn't read that")),
         { .font = DesignTokens::Fonts::text(12, DesignTokens::Weight::semibold, DesignTokens::TextStyle::body),
             .color = S::inkSoft,
             .singleLine = true,

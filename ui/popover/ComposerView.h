@@ -29,7 +29,7 @@ class FieldDictationSession;
 class PresetChipsRow;
 class QueuedClockView;
 class SentencePreviewRow;
-class SoftLabel;
+class KitLabel;
 class SpeechStatusLineView;
 
 // Ends the text editing in progress in the app's windows, which commits it.
@@ -105,7 +105,7 @@ private:
     // What the card was built with of the dictation's state.
     CardSpeech cardSpeech_;
     SpeechStatusLineView* speechLine_;
-    SoftLabel* miss_;
+    KitLabel* miss_;
     SentencePreviewRow* preview_;
     DurationDial* dial_;
     PresetChipsRow* chips_;

@@ -15,9 +15,9 @@
 #include "ui/controls/TileFillButton.h"
 #include "ui/design/MonoDigitFont.h"
 #include "ui/design/QtString.h"
-#include "ui/design/SoftColors.h"
-#include "ui/design/SoftShape.h"
-#include "ui/design/SoftTypeface.h"
+#include "ui/design/ThemeColors.h"
+#include "ui/design/Shapes.h"
+#include "ui/design/Typefaces.h"
 #include "ui/tray/SmileMark.h"
 
 namespace bexo {
@@ -38,7 +38,7 @@ protected:
     {
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
-        p.fillPath(SoftShape::roundedRect(QRectF(rect()), 14), SoftColors::color(DesignTokens::Swatches::paperCard, this));
+        p.fillPath(Shapes::roundedRect(QRectF(rect()), 14), ThemeColors::color(DesignTokens::Swatches::paperCard, this));
     }
 };
 
@@ -56,7 +56,7 @@ ConfirmNameField::ConfirmNameField(QWidget* parent)
 
 void ConfirmNameField::followAppearance()
 {
-    const Appearance now = SoftColors::appearanceOf(this);
+    const Appearance now = ThemeColors::appearanceOf(this);
     if (colouredFor_ == now) return;
     colouredFor_ = now;
     const bool dark = now == Appearance::dark;
@@ -83,7 +83,7 @@ ConfirmReleaseView::ConfirmReleaseView(double seconds, std::shared_ptr<TimerMode
     , name_(new ConfirmNameField)
 {
     setFixedWidth(kWidth);
-    SoftColors::setAccentFor(this, SoftColors::accent(model_->accent.get()));
+    ThemeColors::setAccentFor(this, ThemeColors::accent(model_->accent.get()));
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(12, 12, 12, 12);
@@ -91,12 +91,12 @@ ConfirmReleaseView::ConfirmReleaseView(double seconds, std::shared_ptr<TimerMode
 
     auto* header = new QHBoxLayout;
     header->setSpacing(10);
-    header->addWidget(new SmileMark(28, SoftColors::accentFor(this), 0, this));
+    header->addWidget(new SmileMark(28, ThemeColors::accentFor(this), 0, this));
     auto* length = new QLabel(q(ConfirmRelease::lengthText(seconds)), this);
     length->setFont(
-        SoftTypeface::font(DesignTokens::Fonts::display(28, DesignTokens::Weight::heavy, DesignTokens::TextStyle::body)));
+        Typefaces::font(DesignTokens::Fonts::display(28, DesignTokens::Weight::heavy, DesignTokens::TextStyle::body)));
     QPalette ink = length->palette();
-    ink.setColor(QPalette::WindowText, SoftColors::color(DesignTokens::Swatches::ink, this));
+    ink.setColor(QPalette::WindowText, ThemeColors::color(DesignTokens::Swatches::ink, this));
     length->setPalette(ink);
     header->addWidget(length);
     header->addStretch(1);
@@ -115,7 +115,7 @@ ConfirmReleaseView::ConfirmReleaseView(double seconds, std::shared_ptr<TimerMode
     buttons->setSpacing(8);
     const Accent accent = model_->accent.get();
     auto* startButton = new TileFillButton(
-        q(popoverText("Start")), SoftColors::accent(accent), SoftColors::accentCardInk(accent), 40, this);
+        q(popoverText("Start")), ThemeColors::accent(accent), ThemeColors::accentCardInk(accent), 40, this);
     auto* cancelButton = new TileFillButton(
         q(popoverText("Cancel")), DesignTokens::Swatches::paperCard, DesignTokens::Swatches::ink, 40, this);
     buttons->addWidget(startButton);

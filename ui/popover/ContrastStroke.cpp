@@ -3,14 +3,14 @@
 #include <QPainter>
 #include <QWidget>
 
-#include "ui/design/SoftEnvironment.h"
+#include "ui/design/DrawPreferences.h"
 #include "ui/popover/DisplayAccess.h"
 
 namespace bexo {
 
 bool ContrastStroke::shown(const QWidget* widget)
 {
-    return SoftEnvironment::increasedContrast(widget);
+    return DrawPreferences::increasedContrast(widget);
 }
 
 void ContrastStroke::paint(QPainter& painter, const QPainterPath& shape, const QColor& color, const QWidget* widget)

@@ -12,16 +12,16 @@
 
 #include "app/popover/HomeTexts.h"
 #include "ui/cards/OtherTimerRow.h"
-#include "ui/cards/SoftTimesUpCard.h"
+#include "ui/cards/TimesUpCard.h"
 #include "ui/controls/KitAccessibility.h"
-#include "ui/controls/SoftLabel.h"
+#include "ui/controls/KitLabel.h"
 #include "ui/design/QtString.h"
-#include "ui/design/SoftColors.h"
-#include "ui/design/SoftShape.h"
-#include "ui/design/SoftTypeface.h"
+#include "ui/design/ThemeColors.h"
+#include "ui/design/Shapes.h"
+#include "ui/design/Typefaces.h"
 #include "ui/design/StillPicture.h"
-#include "ui/pomodoro/SoftPomodoroCard.h"
-#include "ui/pomodoro/SoftPomodoroIdle.h"
+#include "ui/pomodoro/PomodoroCard.h"
+#include "ui/pomodoro/PomodoroIdle.h"
 #include "ui/popover/ComposerView.h"
 #include "ui/popover/ScrollIndicator.h"
 #include "ui/water/WaterRowView.h"
@@ -62,7 +62,7 @@ public:
         setText(q(homeText("Undo")));
         setAccessibleName(q(homeText("Undo")));
         setCursor(Qt::PointingHandCursor);
-        setFont(SoftTypeface::font(DesignTokens::Fonts::text(12, DesignTokens::Weight::semibold, DesignTokens::TextStyle::body)));
+        setFont(Typefaces::font(DesignTokens::Fonts::text(12, DesignTokens::Weight::semibold, DesignTokens::TextStyle::body)));
         resize(sizeHint());
     }
     QSize sizeHint() const override { return QSize(QFontMetrics(font()).horizontalAdvance(text()) + 20, 22); }
@@ -74,9 +74,9 @@ protected:
         painter.setRenderHint(QPainter::Antialiasing);
         QColor white(255, 255, 255);
         white.setAlphaF(isDown() ? 0.8 : 0.92);
-        painter.fillPath(SoftShape::capsule(QRectF(rect())), white);
+        painter.fillPath(Shapes::capsule(QRectF(rect())), white);
         painter.setFont(font());
-        painter.setPen(SoftColors::fromHex(AutostartUndo::pillInk(accent_)));
+        painter.setPen(ThemeColors::fromHex(AutostartUndo::pillInk(accent_)));
         painter.drawText(rect(), Qt::AlignCenter, text());
     }
 
@@ -98,7 +98,7 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(this);
-        painter.fillRect(QRectF(0, 4, width(), 1), SoftColors::color(S::line, this));
+        painter.fillRect(QRectF(0, 4, width(), 1), ThemeColors::color(S::line, this));
     }
 };
 
@@ -235,9 +235,9 @@ void HomePage::rebuildBig(const TimerModel::Slot& big)
         return;
     }
     if (HomeStack::bigCard(big) == HomeStack::BigCard::timesUp)
-        bigCard_ = new SoftTimesUpCard(model_, big, bigSection_);
+        bigCard_ = new TimesUpCard(model_, big, bigSection_);
     else
-        bigCard_ = new SoftPomodoroCard(model_, big, bigSection_);
+        bigCard_ = new PomodoroCard(model_, big, bigSection_);
     bigSection_->layout()->addWidget(bigCard_);
     bigCard_->installEventFilter(this);
     bigSection_->show();
@@ -303,9 +303,9 @@ void HomePage::rebuildComposer()
     }
     if (key.area == HomeStack::ComposerArea::openComposer) layout->addWidget(new Divider(composerSection_));
     // The mode switch stands over the composer while no Pomodoro is on the page.
-    if (!key.pomodoroOnPage) layout->addWidget(new SoftModeSwitch(model_, composerSection_));
+    if (!key.pomodoroOnPage) layout->addWidget(new ModeSwitch(model_, composerSection_));
     if (key.setUp) {
-        auto* idle = new SoftPomodoroIdle(model_, makeIntentionField(composerSection_),
+        auto* idle = new PomodoroIdle(model_, makeIntentionField(composerSection_),
             hooks_.openPomodoroLengths ? hooks_.openPomodoroLengths : hooks_.openSettings, composerSection_);
         layout->addWidget(idle);
         startPomodoro_ = makeSoftStartButton(
@@ -345,7 +345,7 @@ void HomePage::rebuildOthers(const TimerModel::Slots& others)
         return;
     }
     auto* layout = othersSection_->layout();
-    auto* heading = new SoftLabel(q(homeText("Other timers")),
+    auto* heading = new KitLabel(q(homeText("Other timers")),
         { .font = DesignTokens::Fonts::label(12),
             .color = S::inkSoft,
             .singleLine = true,

@@ -10,10 +10,10 @@
 
 #include "app/popover/PopoverTexts.h"
 #include "ui/controls/KitAccessibility.h"
-#include "ui/controls/SoftRadioRow.h"
-#include "ui/design/SoftColors.h"
-#include "ui/design/SoftShape.h"
-#include "ui/design/SoftTypeface.h"
+#include "ui/controls/RadioRow.h"
+#include "ui/design/ThemeColors.h"
+#include "ui/design/Shapes.h"
+#include "ui/design/Typefaces.h"
 #include "ui/popover/ScrollIndicator.h"
 
 namespace bexo {
@@ -44,15 +44,15 @@ void KeepAwakeMenuView::setRows(const std::vector<KeepChoiceRow>& rows)
         delete item;
     }
     auto* heading = new QLabel(QString::fromStdString(popoverText("Keep awake")));
-    heading->setFont(SoftTypeface::font(DesignTokens::Fonts::label(11)));
+    heading->setFont(Typefaces::font(DesignTokens::Fonts::label(11)));
     QPalette palette = heading->palette();
-    palette.setColor(QPalette::WindowText, SoftColors::color(DesignTokens::Swatches::inkSoft, this));
+    palette.setColor(QPalette::WindowText, ThemeColors::color(DesignTokens::Swatches::inkSoft, this));
     heading->setPalette(palette);
     heading->setContentsMargins(0, 0, 0, 4);
     KitAccessibility::markHeading(heading);
     rowsLayout_->addWidget(heading);
     for (const KeepChoiceRow& row : rows)
-        rowsLayout_->addWidget(new SoftRadioRow(
+        rowsLayout_->addWidget(new RadioRow(
             QString::fromStdString(row.title), row.selected, row.disabled, [this, row] { choose_(row); }, rowsBlock_));
     rowsLayout_->activate();
 }
@@ -83,12 +83,12 @@ void KeepAwakeMenuView::paintEvent(QPaintEvent*)
         halo.addRoundedRect(card.adjusted(-i, -i + 4, i, i + 4), 16 + i, 16 + i);
         p.fillPath(halo, QColor(0, 0, 0, static_cast<int>(0.12 * 255 / 6 * (12 - i) / 12.0) + 2));
     }
-    const QPainterPath shape = SoftShape::roundedRect(card, 16);
-    p.fillPath(shape, SoftColors::color(DesignTokens::Swatches::paperDeep, this));
+    const QPainterPath shape = Shapes::roundedRect(card, 16);
+    p.fillPath(shape, ThemeColors::color(DesignTokens::Swatches::paperDeep, this));
     // The border lies inside the card's edge.
-    p.setPen(QPen(SoftColors::color(DesignTokens::Swatches::line, this), 1));
+    p.setPen(QPen(ThemeColors::color(DesignTokens::Swatches::line, this), 1));
     p.setBrush(Qt::NoBrush);
-    p.drawPath(SoftShape::roundedRect(card.adjusted(0.5, 0.5, -0.5, -0.5), 15.5));
+    p.drawPath(Shapes::roundedRect(card.adjusted(0.5, 0.5, -0.5, -0.5), 15.5));
 }
 
 } // namespace bexo

@@ -7,12 +7,12 @@
 #include <QPainter>
 
 #include "app/controls/ButtonLooks.h"
-#include "ui/controls/SoftChipButton.h"
+#include "ui/controls/ChipButton.h"
 #include "ui/design/QtString.h"
-#include "ui/design/SoftColors.h"
-#include "ui/design/SoftShape.h"
-#include "ui/design/SoftText.h"
-#include "ui/design/SoftTypeface.h"
+#include "ui/design/ThemeColors.h"
+#include "ui/design/Shapes.h"
+#include "ui/design/TextDrawing.h"
+#include "ui/design/Typefaces.h"
 
 namespace bexo {
 
@@ -22,9 +22,9 @@ constexpr qreal kPadding = 10;
 constexpr qreal kSpacing = 6;
 
 // A symbol and a label in the footer's chip font, 10 points in from each side.
-SoftButtonLabel chipLabel(const std::string& symbol, const QString& text, const DesignTokens::Swatch& ink)
+ButtonLabel chipLabel(const std::string& symbol, const QString& text, const DesignTokens::Swatch& ink)
 {
-    SoftButtonLabel label;
+    ButtonLabel label;
     label.symbol = symbol;
     label.symbolSize = 11;
     label.symbolWeight = DesignTokens::Weight::semibold;
@@ -43,16 +43,16 @@ const DesignTokens::FontRole kDetailFont = DesignTokens::Fonts::text(11, DesignT
 
 // The journal chip: "Journal" and, once today's focus reaches a minute,
 // that focus in the lighter text face and soft ink after it.
-class JournalChip final : public SoftChipButton {
+class JournalChip final : public ChipButton {
 public:
     explicit JournalChip(QWidget* parent)
-        : SoftChipButton(chipLabel("book.closed", {}, DesignTokens::Swatches::ink), false, parent)
+        : ChipButton(chipLabel("book.closed", {}, DesignTokens::Swatches::ink), false, parent)
     {
     }
 
     void setContent(const QString& text, const QString& detail)
     {
-        SoftButtonLabel label = this->label();
+        ButtonLabel label = this->label();
         label.text = text;
         label.horizontalPadding = 0;
         setLabel(label);
@@ -74,32 +74,32 @@ protected:
     void paintButton(QPainter& painter) override
     {
         const auto fill = [&](bool pressed, bool hovered) {
-            return SoftColors::color(ButtonLooks::chipFill(false, pressed, hovered), this);
+            return ThemeColors::color(ButtonLooks::chipFill(false, pressed, hovered), this);
         };
-        painter.fillPath(SoftShape::capsule(rect()),
+        painter.fillPath(Shapes::capsule(rect()),
             blendStates(fill(false, false), fill(false, true), fill(true, false), fill(true, true), pressAmount(),
                 hoverAmount()));
         const qreal labelWidth = label().idealSize().width();
         const QRectF labelRect(kPadding, 0, labelWidth, height());
-        label().draw(painter, labelRect, SoftColors::color(DesignTokens::Swatches::ink, this));
+        label().draw(painter, labelRect, ThemeColors::color(DesignTokens::Swatches::ink, this));
         if (detail_.isEmpty()) return;
         const QRectF detailRect(labelRect.right() + kSpacing, 0, detailWidth() + 1, height());
-        SoftText::drawLine(painter, detailRect, detail_, SoftTypeface::font(kDetailFont),
-            SoftColors::color(DesignTokens::Swatches::inkSoft, this), Qt::AlignLeft | Qt::AlignVCenter, 1);
+        TextDrawing::drawLine(painter, detailRect, detail_, Typefaces::font(kDetailFont),
+            ThemeColors::color(DesignTokens::Swatches::inkSoft, this), Qt::AlignLeft | Qt::AlignVCenter, 1);
     }
 
 private:
-    qreal detailWidth() const { return QFontMetricsF(SoftTypeface::font(kDetailFont)).horizontalAdvance(detail_); }
+    qreal detailWidth() const { return QFontMetricsF(Typefaces::font(kDetailFont)).horizontalAdvance(detail_); }
 
     QString detail_;
 };
 
 PopoverFooter::PopoverFooter(Actions actions, QWidget* parent)
     : QWidget(parent)
-    , keep_(new SoftChipButton(chipLabel("moon.zzz", {}, DesignTokens::Swatches::inkSoft), false, this))
+    , keep_(new ChipButton(chipLabel("moon.zzz", {}, DesignTokens::Swatches::inkSoft), false, this))
     , journal_(new JournalChip(this))
-    , settings_(new SoftChipButton(
-          SoftButtonLabel::symbolOnly("gearshape", 12, DesignTokens::Weight::semibold, QSizeF(28, ButtonLooks::chipHeight)),
+    , settings_(new ChipButton(
+          ButtonLabel::symbolOnly("gearshape", 12, DesignTokens::Weight::semibold, QSizeF(28, ButtonLooks::chipHeight)),
           false, this))
 {
     keep_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
@@ -155,7 +155,7 @@ QWidget* PopoverFooter::settingsButton() const
 void PopoverFooter::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    p.fillRect(QRect(0, 0, width(), 1), SoftColors::color(DesignTokens::Swatches::line, this));
+    p.fillRect(QRect(0, 0, width(), 1), ThemeColors::color(DesignTokens::Swatches::line, this));
 }
 
 } // namespace bexo

@@ -11,7 +11,7 @@
 
 namespace bexo {
 
-class SoftChipButton;
+class ChipButton;
 class JournalChip;
 
 class PopoverFooter final : public QWidget {
@@ -33,9 +33,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    SoftChipButton* keep_;
+    ChipButton* keep_;
     JournalChip* journal_;
-    SoftChipButton* settings_;
+    ChipButton* settings_;
 };
 
 } // namespace bexo

@@ -3,9 +3,9 @@
 #include <QPainter>
 #include <QPainterPath>
 
-#include "ui/design/SoftColors.h"
-#include "ui/design/SoftShape.h"
-#include "ui/design/SoftTypeface.h"
+#include "ui/design/ThemeColors.h"
+#include "ui/design/Shapes.h"
+#include "ui/design/Typefaces.h"
 
 namespace bexo {
 
@@ -33,16 +33,16 @@ void PopoverPageShell::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(SoftColors::color(DesignTokens::Swatches::ink, this));
-    p.setFont(SoftTypeface::font(DesignTokens::Fonts::title));
+    p.setPen(ThemeColors::color(DesignTokens::Swatches::ink, this));
+    p.setFont(Typefaces::font(DesignTokens::Fonts::title));
     p.drawText(QRectF(0, 0, width(), kTitleHeight), Qt::AlignLeft | Qt::AlignVCenter, title_);
     if (!subtitle_.isEmpty()) {
-        p.setPen(SoftColors::color(DesignTokens::Swatches::inkSoft, this));
-        p.setFont(SoftTypeface::font(DesignTokens::Fonts::label(12)));
+        p.setPen(ThemeColors::color(DesignTokens::Swatches::inkSoft, this));
+        p.setFont(Typefaces::font(DesignTokens::Fonts::label(12)));
         p.drawText(QRectF(0, 0, width(), kTitleHeight), Qt::AlignRight | Qt::AlignVCenter, subtitle_);
     }
-    p.fillPath(SoftShape::roundedRect(QRectF(0, kTitleHeight + kGap, width(), cardHeight_), 14),
-        SoftColors::color(DesignTokens::Swatches::paperCard, this));
+    p.fillPath(Shapes::roundedRect(QRectF(0, kTitleHeight + kGap, width(), cardHeight_), 14),
+        ThemeColors::color(DesignTokens::Swatches::paperCard, this));
 }
 
 } // namespace bexo

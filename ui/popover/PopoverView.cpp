@@ -14,7 +14,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "app/controls/SoftHaptics.h"
+#include "app/controls/Haptics.h"
 #include "app/dictation/FieldDictationSession.h"
 #include "app/hotkeys/HotkeyController.h"
 #include "app/hotkeys/ShortcutRecorder.h"
@@ -27,14 +27,14 @@
 #include "app/water/WaterRowContent.h"
 #include "ui/controls/KitAccessibility.h"
 #include "ui/controls/MenuEscapeMonitor.h"
-#include "ui/controls/SoftButton.h"
+#include "ui/controls/KitButton.h"
 #include "ui/design/QtString.h"
-#include "ui/design/SoftColors.h"
-#include "ui/design/SoftEnvironment.h"
+#include "ui/design/ThemeColors.h"
+#include "ui/design/DrawPreferences.h"
 #include "ui/design/StillPicture.h"
 #include "ui/journal/MacJournalPage.h"
 #include "ui/onboarding/MacOnboarding.h"
-#include "ui/onboarding/SoftWhatsNew.h"
+#include "ui/onboarding/WhatsNew.h"
 #include "ui/popover/PopoverController.h"
 #include "ui/popover/PopoverTransitions.h"
 #include "ui/popover/HomePage.h"
@@ -75,10 +75,10 @@ private:
 
 // A coral-ink text link with its symbol, 32 points high, clickable across
 // its whole frame.
-class ModeLink final : public SoftButton {
+class ModeLink final : public KitButton {
 public:
     ModeLink(const QString& title, const std::string& symbol, std::function<void()> action, QWidget* parent)
-        : SoftButton(linkLabel(title, symbol), parent)
+        : KitButton(linkLabel(title, symbol), parent)
     {
         setFixedHeight(32);
         setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
@@ -97,13 +97,13 @@ protected:
     {
         const QSizeF ideal = label().idealSize();
         label().draw(
-            painter, QRectF(0, 0, ideal.width(), height()), SoftColors::color(DesignTokens::Swatches::coralInk, this));
+            painter, QRectF(0, 0, ideal.width(), height()), ThemeColors::color(DesignTokens::Swatches::coralInk, this));
     }
 
 private:
-    static SoftButtonLabel linkLabel(const QString& title, const std::string& symbol)
+    static ButtonLabel linkLabel(const QString& title, const std::string& symbol)
     {
-        SoftButtonLabel label;
+        ButtonLabel label;
         label.text = title;
         label.symbol = symbol;
         label.symbolSize = 13;
@@ -139,7 +139,7 @@ PopoverView::PopoverView(std::shared_ptr<TimerModel> model, Options options, QWi
     // Before any view is built inside, so each finds it.
     if (options_.still) StillPicture::attach(this, options_.still.get());
     setFixedWidth(kWidth);
-    SoftColors::setAccentFor(this, SoftColors::accent(model_->accent.get()));
+    ThemeColors::setAccentFor(this, ThemeColors::accent(model_->accent.get()));
     stack_->setContentsMargins(20, 18, 20, 18);
     stack_->setSpacing(8);
     stack_->setSizeConstraint(QLayout::SetMinAndMaxSize);
@@ -149,7 +149,7 @@ PopoverView::PopoverView(std::shared_ptr<TimerModel> model, Options options, QWi
         escape_ = new MenuEscapeMonitor(
             false, [this] { closeMenus(); }, this);
     if (!options_.levelChangeHaptic)
-        options_.levelChangeHaptic = [] { SoftHaptics::perform(HapticPattern::levelChange); };
+        options_.levelChangeHaptic = [] { Haptics::perform(HapticPattern::levelChange); };
     {
         std::weak_ptr<TimerModel> weak = model_;
         settingsHaptics_ = std::make_unique<SettingsHaptics>(
@@ -158,7 +158,7 @@ PopoverView::PopoverView(std::shared_ptr<TimerModel> model, Options options, QWi
                 return live && live->pullHaptics.get();
             },
             std::shared_ptr<Scheduler>(model_, &model_->scheduler()),
-            [](HapticPattern pattern) { SoftHaptics::perform(pattern); });
+            [](HapticPattern pattern) { Haptics::perform(pattern); });
     }
 
     DictationAnnouncements::Hooks hooks;
@@ -320,7 +320,7 @@ bool PopoverView::stillPage() const
 bool PopoverView::animates() const
 {
     // A still picture draws the state it was given, at once.
-    return !stillPage() && isVisible() && !SoftEnvironment::reduceMotion(this);
+    return !stillPage() && isVisible() && !DrawPreferences::reduceMotion(this);
 }
 
 QPixmap PopoverView::snapshot()
@@ -723,7 +723,7 @@ QWidget* PopoverView::makeWhatsNew(QWidget* parent)
         PopoverTransitions::crossFade(*this, before, PopoverTransitions::kChangeMs, QEasingCurve::OutCubic);
         scheduleRelayout();
     };
-    return new SoftWhatsNew(
+    return new WhatsNew(
         model_,
         [this, done] {
             done(false);

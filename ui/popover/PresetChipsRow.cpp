@@ -13,10 +13,10 @@
 #include "core/presets/PresetStore.h"
 #include "ui/controls/KitAccessibility.h"
 #include "ui/controls/PressScaleButton.h"
-#include "ui/controls/SoftLabel.h"
+#include "ui/controls/KitLabel.h"
 #include "ui/design/QtString.h"
-#include "ui/design/SoftColors.h"
-#include "ui/design/SoftShape.h"
+#include "ui/design/ThemeColors.h"
+#include "ui/design/Shapes.h"
 #include "ui/field/DurationEditor.h"
 
 namespace bexo {
@@ -43,18 +43,18 @@ public:
     }
 
 protected:
-    static SoftButtonLabel chipLabel(const TimerPreset& preset)
+    static ButtonLabel chipLabel(const TimerPreset& preset)
     {
-        SoftButtonLabel l = SoftButtonLabel::textOnly(
+        ButtonLabel l = ButtonLabel::textOnly(
             q(preset.name), DesignTokens::Fonts::text(13, DesignTokens::Weight::semibold, DesignTokens::TextStyle::body));
         l.minimumScale = 0.8;
         return l;
     }
-    QPainterPath hitShape() const override { return SoftShape::capsule(QRectF(rect())); }
+    QPainterPath hitShape() const override { return Shapes::capsule(QRectF(rect())); }
     void paintContent(QPainter& painter, const QRectF& bounds) override
     {
-        painter.fillPath(SoftShape::capsule(bounds), SoftColors::color(selected_ ? S::ink : S::paperCard, this));
-        label().draw(painter, bounds, SoftColors::color(selected_ ? S::paper : S::ink, this));
+        painter.fillPath(Shapes::capsule(bounds), ThemeColors::color(selected_ ? S::ink : S::paperCard, this));
+        label().draw(painter, bounds, ThemeColors::color(selected_ ? S::paper : S::ink, this));
     }
     void contextMenuEvent(QContextMenuEvent* event) override
     {
@@ -85,7 +85,7 @@ public:
         settings.initial = DurationFormat::clock(preset.seconds);
         settings.size = 13;
         settings.weight = DesignTokens::Weight::heavy;
-        settings.color = SoftColors::color(selected ? S::paper : S::ink, parent);
+        settings.color = ThemeColors::color(selected ? S::paper : S::ink, parent);
         settings.accessibilityLabel = q(cardText("Preset length, editable"));
         settings.onCommit = [done](double seconds, bool) { done(seconds); };
         settings.onCancel = [done] { done(std::nullopt); };
@@ -100,7 +100,7 @@ protected:
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.fillPath(
-            SoftShape::capsule(QRectF(rect())), SoftColors::color(selected_ ? S::ink : S::paperCard, this));
+            Shapes::capsule(QRectF(rect())), ThemeColors::color(selected_ ? S::ink : S::paperCard, this));
     }
 
 private:
@@ -136,7 +136,7 @@ void PresetChipsRow::rebuild()
         delete item;
     }
     chips_.clear();
-    layout_->addWidget(new SoftLabel(q(cardText("Quick")),
+    layout_->addWidget(new KitLabel(q(cardText("Quick")),
         { .font = DesignTokens::Fonts::caption(12),
             .color = S::inkSoft,
             .singleLine = true,

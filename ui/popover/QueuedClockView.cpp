@@ -15,7 +15,7 @@
 #include "ui/controls/KitAccessibility.h"
 #include "ui/design/MonoDigitFont.h"
 #include "ui/design/QtString.h"
-#include "ui/design/SoftColors.h"
+#include "ui/design/ThemeColors.h"
 #include "ui/field/DurationEditor.h"
 
 namespace bexo {
@@ -60,7 +60,7 @@ void QueuedClockView::paintEvent(QPaintEvent*)
     const QString text = q(DurationFormat::clock(state_.queuedSeconds));
     KitAccessibility::setValue(this, text);
     const QFont font = CardDrawing::fittedClock(text, clockFont(), width(), 0.6, kTracking);
-    CardDrawing::drawClock(painter, QRectF(rect()), text, font, SoftColors::color(DesignTokens::Swatches::ink, this),
+    CardDrawing::drawClock(painter, QRectF(rect()), text, font, ThemeColors::color(DesignTokens::Swatches::ink, this),
         Qt::AlignLeft | Qt::AlignVCenter, kTracking);
 }
 
@@ -94,7 +94,7 @@ void QueuedClockView::openEditor()
     settings.size = kSize;
     settings.kern = LiveCardContent::clockTracking(true);
     settings.weight = DesignTokens::Weight::black;
-    settings.color = SoftColors::color(DesignTokens::Swatches::ink, this);
+    settings.color = ThemeColors::color(DesignTokens::Swatches::ink, this);
     settings.startsOnReturn = true;
     settings.sentences = true;
     settings.accessibilityLabel = q(cardText("Timer length, editable"));

@@ -6,9 +6,9 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
-#include "ui/controls/SoftLabel.h"
-#include "ui/design/SoftColors.h"
-#include "ui/design/SoftTypeface.h"
+#include "ui/controls/KitLabel.h"
+#include "ui/design/ThemeColors.h"
+#include "ui/design/Typefaces.h"
 
 namespace bexo {
 
@@ -51,7 +51,7 @@ protected:
         QPainter painter(this);
         painter.setRenderHint(QPainter::TextAntialiasing);
         painter.setFont(font());
-        QColor ink = SoftColors::color(S::inkSoft, this);
+        QColor ink = ThemeColors::color(S::inkSoft, this);
         if (isDown()) ink.setAlphaF(0.6);
         painter.setPen(ink);
         painter.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter, text());
@@ -60,7 +60,7 @@ protected:
 private:
     void applyFont()
     {
-        QFont f = SoftTypeface::font(kLineFont);
+        QFont f = Typefaces::font(kLineFont);
         f.setUnderline(true);
         if (f != font()) {
             setFont(f);
@@ -109,7 +109,7 @@ void SpeechStatusLineView::rebuild()
     }
     const SpeechStatusLine line = *line_;
     body_ = new QWidget(this);
-    SoftLabel::Look look { .font = kLineFont, .color = S::inkSoft };
+    KitLabel::Look look { .font = kLineFont, .color = S::inkSoft };
     if (line.kind == SpeechStatusLine::Kind::access) {
         look.maxLines = 2;
         look.minimumScale = 0.7;
@@ -117,7 +117,7 @@ void SpeechStatusLineView::rebuild()
         look.singleLine = true;
         look.minimumScale = 0.7;
     }
-    auto* message = new SoftLabel(QString::fromStdString(line.text), look, body_);
+    auto* message = new KitLabel(QString::fromStdString(line.text), look, body_);
     message->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     auto makeButton = [&](SpeechStatusLine::Button which, QWidget* parent) {
         auto* button = new UnderlinedButton(QString::fromStdString(SpeechStatusLine::title(which)), parent);

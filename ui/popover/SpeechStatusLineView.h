@@ -15,7 +15,7 @@ class QAbstractButton;
 
 namespace bexo {
 
-class SoftLabel;
+class KitLabel;
 
 class SpeechStatusLineView final : public QWidget {
     Q_OBJECT

@@ -5,7 +5,7 @@
 #include <QPainterPath>
 
 #include "core/design/DesignTokens.h"
-#include "ui/design/SoftColors.h"
+#include "ui/design/ThemeColors.h"
 
 namespace bexo {
 
@@ -22,8 +22,8 @@ void TileShellView::paintEvent(QPaintEvent*)
     const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     QPainterPath path;
     path.addRoundedRect(r, cornerRadius, cornerRadius);
-    p.fillPath(path, SoftColors::color(DesignTokens::Swatches::paper, this));
-    p.setPen(QPen(SoftColors::color(DesignTokens::Swatches::line, this), 1));
+    p.fillPath(path, ThemeColors::color(DesignTokens::Swatches::paper, this));
+    p.setPen(QPen(ThemeColors::color(DesignTokens::Swatches::line, this), 1));
     p.drawPath(path);
 }
 

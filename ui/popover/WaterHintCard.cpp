@@ -7,10 +7,10 @@
 
 #include "app/popover/PopoverTexts.h"
 #include "ui/cards/MascotArtLibrary.h"
-#include "ui/design/SoftColors.h"
-#include "ui/design/SoftShape.h"
-#include "ui/design/SoftText.h"
-#include "ui/design/SoftTypeface.h"
+#include "ui/design/ThemeColors.h"
+#include "ui/design/Shapes.h"
+#include "ui/design/TextDrawing.h"
+#include "ui/design/Typefaces.h"
 
 namespace bexo {
 
@@ -37,7 +37,7 @@ WaterHintCard::WaterHintCard(QWidget* parent)
 
 QFont WaterHintCard::textFont() const
 {
-    return SoftTypeface::font(DesignTokens::Fonts::text(12, DesignTokens::Weight::medium, DesignTokens::TextStyle::body));
+    return Typefaces::font(DesignTokens::Fonts::text(12, DesignTokens::Weight::medium, DesignTokens::TextStyle::body));
 }
 
 qreal WaterHintCard::textLeft() const
@@ -49,7 +49,7 @@ int WaterHintCard::heightForWidth(int width) const
 {
     const qreal textWidth = std::max<qreal>(1, width - textLeft() - kPadding);
     const qreal content
-        = std::max<qreal>(art_.empty() ? 0 : kArtHeight, SoftText::height(text_, textFont(), textWidth));
+        = std::max<qreal>(art_.empty() ? 0 : kArtHeight, TextDrawing::height(text_, textFont(), textWidth));
     return int(std::ceil(content)) + 2 * kPadding;
 }
 
@@ -64,7 +64,7 @@ void WaterHintCard::paintEvent(QPaintEvent*)
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     const QRectF bounds(rect());
-    painter.fillPath(SoftShape::roundedRect(bounds, 14), SoftColors::color(DesignTokens::Swatches::paperCard, this));
+    painter.fillPath(Shapes::roundedRect(bounds, 14), ThemeColors::color(DesignTokens::Swatches::paperCard, this));
     if (const auto art = art_.empty() ? nullptr : MascotArtLibrary::image(art_)) {
         // Scaled to fit its frame, centred in it.
         const QSizeF natural
@@ -79,9 +79,9 @@ void WaterHintCard::paintEvent(QPaintEvent*)
     }
     const qreal left = textLeft();
     const qreal textWidth = std::max<qreal>(1, width() - left - kPadding);
-    const qreal textHeight = SoftText::height(text_, textFont(), textWidth);
-    SoftText::drawWrapped(painter, QRectF(left, (height() - textHeight) / 2, textWidth, textHeight), text_, textFont(),
-        SoftColors::color(DesignTokens::Swatches::inkSoft, this));
+    const qreal textHeight = TextDrawing::height(text_, textFont(), textWidth);
+    TextDrawing::drawWrapped(painter, QRectF(left, (height() - textHeight) / 2, textWidth, textHeight), text_, textFont(),
+        ThemeColors::color(DesignTokens::Swatches::inkSoft, this));
 }
 
 } // namespace bexo

@@ -12,8 +12,8 @@
 #include "core/duration/DurationFormat.h"
 #include "core/foundation/Clock.h"
 #include "ui/design/OwnWindowType.h"
-#include "ui/design/SoftColors.h"
-#include "ui/design/SoftTypeface.h"
+#include "ui/design/ThemeColors.h"
+#include "ui/design/Typefaces.h"
 
 namespace bexo {
 
@@ -39,7 +39,7 @@ QPainterPath ropePath(const std::vector<RopePoint>& particles)
 
 QFont labelFont()
 {
-    return SoftTypeface::font(DesignTokens::Fonts::display(16, DesignTokens::Weight::heavy, DesignTokens::TextStyle::headline));
+    return Typefaces::font(DesignTokens::Fonts::display(16, DesignTokens::Weight::heavy, DesignTokens::TextStyle::headline));
 }
 
 QRectF labelBox(const OverlaySession& session, QSizeF canvas, const QString& label)
@@ -138,7 +138,7 @@ void RopeOverlayWindow::drawRope(QPainter& p, const OverlaySession& session, QSi
 
     const QPointF knob = qt(engine.particles.back());
     p.setPen(QPen(kInk, 1.5));
-    p.setBrush(SoftColors::fromHex(session.accent));
+    p.setBrush(ThemeColors::fromHex(session.accent));
     p.drawEllipse(QRectF(knob.x() - 10, knob.y() - 10, 20, 20));
     QColor highlight = kPaper;
     highlight.setAlphaF(0.7f);

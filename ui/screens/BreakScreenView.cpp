@@ -8,11 +8,11 @@
 #include <QRegularExpression>
 
 #include "app/reminders/ReminderTexts.h"
-#include "ui/controls/SoftButton.h"
-#include "ui/design/SoftColors.h"
-#include "ui/design/SoftShape.h"
-#include "ui/design/SoftText.h"
-#include "ui/design/SoftTypeface.h"
+#include "ui/controls/KitButton.h"
+#include "ui/design/ThemeColors.h"
+#include "ui/design/Shapes.h"
+#include "ui/design/TextDrawing.h"
+#include "ui/design/Typefaces.h"
 #include "ui/screens/MascotArt.h"
 #include "ui/screens/SpeechCloud.h"
 
@@ -30,11 +30,11 @@ constexpr double kButtonPadding = 28;
 constexpr double kRowGap = 14;
 
 // Ink capsule, paper text: "Continue  ↵".
-class ContinueButton final : public SoftButton {
+class ContinueButton final : public KitButton {
 public:
     explicit ContinueButton(QWidget* parent)
-        : SoftButton(
-            SoftButtonLabel::textOnly(QString::fromStdString(reminderText("Continue")) + QStringLiteral("  \u21B5"),
+        : KitButton(
+            ButtonLabel::textOnly(QString::fromStdString(reminderText("Continue")) + QStringLiteral("  \u21B5"),
                 DesignTokens::Fonts::button(17)),
             parent)
     {
@@ -47,20 +47,20 @@ public:
     }
 
 protected:
-    QPainterPath hitShape() const override { return SoftShape::capsule(QRectF(rect())); }
+    QPainterPath hitShape() const override { return Shapes::capsule(QRectF(rect())); }
     void paintButton(QPainter& painter) override
     {
-        const QColor ink = SoftColors::color(Swatches::ink, this);
-        painter.fillPath(SoftShape::capsule(QRectF(rect())), mixColors(ink, Qt::black, 0.15 * pressAmount()));
-        label().draw(painter, QRectF(rect()), SoftColors::color(Swatches::paper, this));
+        const QColor ink = ThemeColors::color(Swatches::ink, this);
+        painter.fillPath(Shapes::capsule(QRectF(rect())), mixColors(ink, Qt::black, 0.15 * pressAmount()));
+        label().draw(painter, QRectF(rect()), ThemeColors::color(Swatches::paper, this));
     }
 };
 
 // Ink outline, ink text: "+5 min", beside Continue on a break.
-class MoreTimeButton final : public SoftButton {
+class MoreTimeButton final : public KitButton {
 public:
     MoreTimeButton(const QString& title, QWidget* parent)
-        : SoftButton(SoftButtonLabel::textOnly(title, DesignTokens::Fonts::button(17)), parent)
+        : KitButton(ButtonLabel::textOnly(title, DesignTokens::Fonts::button(17)), parent)
     {
         setAccessibleName(title);
         setFocusPolicy(Qt::NoFocus);
@@ -71,15 +71,15 @@ public:
     }
 
 protected:
-    QPainterPath hitShape() const override { return SoftShape::capsule(QRectF(rect())); }
+    QPainterPath hitShape() const override { return Shapes::capsule(QRectF(rect())); }
     void paintButton(QPainter& painter) override
     {
-        const QColor ink = SoftColors::color(Swatches::ink, this);
+        const QColor ink = ThemeColors::color(Swatches::ink, this);
         QColor press = ink;
         press.setAlphaF(0.10 * pressAmount());
         const QRectF r = QRectF(rect()).adjusted(1, 1, -1, -1);
-        painter.fillPath(SoftShape::capsule(r), press);
-        painter.strokePath(SoftShape::capsule(r), QPen(ink, 2));
+        painter.fillPath(Shapes::capsule(r), press);
+        painter.strokePath(Shapes::capsule(r), QPen(ink, 2));
         label().draw(painter, QRectF(rect()), ink);
     }
 };
@@ -109,19 +109,19 @@ BreakScreenView::BreakScreenView(BreakScreenContent content, std::function<void(
 
 QFont BreakScreenView::labelFont() const
 {
-    return SoftTypeface::font(DesignTokens::Fonts::text(18, Weight::semibold, TextStyle::title3));
+    return Typefaces::font(DesignTokens::Fonts::text(18, Weight::semibold, TextStyle::title3));
 }
 
 QFont BreakScreenView::headlineFont() const
 {
-    QFont font = SoftTypeface::font(DesignTokens::Fonts::display(130, Weight::heavy, TextStyle::largeTitle));
+    QFont font = Typefaces::font(DesignTokens::Fonts::display(130, Weight::heavy, TextStyle::largeTitle));
     font.setLetterSpacing(QFont::AbsoluteSpacing, -3);
     return font;
 }
 
 QFont BreakScreenView::hintFont() const
 {
-    return SoftTypeface::font(DesignTokens::Fonts::text(15, Weight::medium, TextStyle::body));
+    return Typefaces::font(DesignTokens::Fonts::text(15, Weight::medium, TextStyle::body));
 }
 
 BreakScreenView::Layout BreakScreenView::layout() const
@@ -134,9 +134,9 @@ BreakScreenView::Layout BreakScreenView::layout() const
     const QString label = QString::fromStdString(content_.nextLabel);
     const QString line = QString::fromStdString(content_.line);
     const QString hint = QString::fromStdString(reminderText("or press Esc"));
-    const double labelHeight = SoftText::height(label, labelFont(), columnWidth, 1);
-    out.headlineLines = SoftText::lineCount(line, headlineFont(), columnWidth, kHeadlineLines);
-    const double headlineHeight = SoftText::height(line, headlineFont(), columnWidth, kHeadlineLines);
+    const double labelHeight = TextDrawing::height(label, labelFont(), columnWidth, 1);
+    out.headlineLines = TextDrawing::lineCount(line, headlineFont(), columnWidth, kHeadlineLines);
+    const double headlineHeight = TextDrawing::height(line, headlineFont(), columnWidth, kHeadlineLines);
     const QSize button = continueButton_->sizeHint();
     const double rowHeight = 12 + kButtonHeight;
     const double columnHeight = labelHeight + rowSpacing + headlineHeight + rowSpacing + rowHeight;
@@ -152,14 +152,14 @@ BreakScreenView::Layout BreakScreenView::layout() const
         out.moreTime = QRectF(after + kRowGap, y, moreTimeButton_->sizeHint().width(), kButtonHeight);
         after = out.moreTime.right();
     }
-    const double hintWidth = std::ceil(SoftText::idealWidth(hint, hintFont()));
+    const double hintWidth = std::ceil(TextDrawing::idealWidth(hint, hintFont()));
     const double hintHeight = QFontMetricsF(hintFont()).height();
     out.hint = QRectF(after + kRowGap, y + (kButtonHeight - hintHeight) / 2, hintWidth, hintHeight);
     if (!content_.timeLeft.empty()) {
         // Beside the label, as wide as the longest time it may show.
-        const double labelWidth = std::ceil(SoftText::idealWidth(label, labelFont()));
+        const double labelWidth = std::ceil(TextDrawing::idealWidth(label, labelFont()));
         const QString widest = QString::fromStdString(content_.timeLeft).replace(QRegularExpression("[0-9]"), "0");
-        const double leftWidth = std::ceil(SoftText::idealWidth(widest + "00", labelFont()));
+        const double leftWidth = std::ceil(TextDrawing::idealWidth(widest + "00", labelFont()));
         out.timeLeft = QRectF(out.label.left() + labelWidth + 24, out.label.top(), leftWidth, labelHeight);
     }
     if (content_.showsBexo)
@@ -192,7 +192,7 @@ QRect BreakScreenView::risingArea() const
     QRectF area = mascot.united(mascot.translated(0, ScreenRise::distance));
     if (content_.moodLine) {
         const QSizeF cloud
-            = SpeechCloud { QString::fromStdString(*content_.moodLine), SoftColors::fromHex(content_.ink) }.size();
+            = SpeechCloud { QString::fromStdString(*content_.moodLine), ThemeColors::fromHex(content_.ink) }.size();
         const QRectF at(QPointF(mascot.right() - cloud.width() + 48, mascot.top() - 20), cloud);
         area |= at.united(at.translated(0, ScreenRise::distance));
     }
@@ -225,28 +225,28 @@ void BreakScreenView::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    painter.fillRect(rect(), SoftColors::color(DesignTokens::paint(content_.phase).wash, this));
+    painter.fillRect(rect(), ThemeColors::color(DesignTokens::paint(content_.phase).wash, this));
     const Layout at = layout();
-    const QColor ink = SoftColors::color(Swatches::ink, this);
-    SoftText::drawWrapped(painter, at.label, QString::fromStdString(content_.nextLabel), labelFont(), ink, 1);
+    const QColor ink = ThemeColors::color(Swatches::ink, this);
+    TextDrawing::drawWrapped(painter, at.label, QString::fromStdString(content_.nextLabel), labelFont(), ink, 1);
     if (!at.timeLeft.isEmpty())
-        SoftText::drawLine(painter, at.timeLeft, QString::fromStdString(content_.timeLeft), labelFont(),
-            SoftColors::color(Swatches::inkSoft, this), Qt::AlignLeft | Qt::AlignVCenter);
-    SoftText::drawWrapped(
+        TextDrawing::drawLine(painter, at.timeLeft, QString::fromStdString(content_.timeLeft), labelFont(),
+            ThemeColors::color(Swatches::inkSoft, this), Qt::AlignLeft | Qt::AlignVCenter);
+    TextDrawing::drawWrapped(
         painter, at.headline, QString::fromStdString(content_.line), headlineFont(), ink, kHeadlineLines);
-    SoftText::drawLine(painter, at.hint, QString::fromStdString(reminderText("or press Esc")), hintFont(),
-        SoftColors::color(Swatches::inkSoft, this));
+    TextDrawing::drawLine(painter, at.hint, QString::fromStdString(reminderText("or press Esc")), hintFont(),
+        ThemeColors::color(Swatches::inkSoft, this));
 
     if (!content_.showsBexo) return;
     const QRectF mascot = at.mascot.translated(0, drawnOffset_);
     MascotArt::paint(painter, mascot, content_.moodImage ? *content_.moodImage : content_.still);
     if (content_.moodLine) {
-        SpeechCloud cloud { QString::fromStdString(*content_.moodLine), SoftColors::fromHex(content_.ink) };
+        SpeechCloud cloud { QString::fromStdString(*content_.moodLine), ThemeColors::fromHex(content_.ink) };
         const QSizeF size = cloud.size();
         // At the mascot's top right, 48 points out and 20 up.
         painter.save();
         painter.translate(mascot.right() - size.width() + 48, mascot.top() - 20);
-        cloud.paint(painter, SoftColors::appearanceOf(this) == Appearance::dark);
+        cloud.paint(painter, ThemeColors::appearanceOf(this) == Appearance::dark);
         painter.restore();
     }
 }

@@ -14,7 +14,7 @@
 
 namespace bexo {
 
-class SoftButton;
+class KitButton;
 
 class BreakScreenView : public QWidget {
     Q_OBJECT
@@ -35,9 +35,9 @@ public:
         int headlineLines = 0;
     };
     Layout layout() const;
-    SoftButton* continueButton() const { return continueButton_; }
+    KitButton* continueButton() const { return continueButton_; }
     // "+5 min"; none when a focus round starts.
-    SoftButton* moreTimeButton() const { return moreTimeButton_; }
+    KitButton* moreTimeButton() const { return moreTimeButton_; }
     // What "+5 min" does.
     std::function<void()> onMoreTime;
     // The new time left, drawn in its own place only.
@@ -61,8 +61,8 @@ private:
 
     BreakScreenContent content_;
     std::function<void()> onDismiss_;
-    SoftButton* continueButton_ = nullptr;
-    SoftButton* moreTimeButton_ = nullptr;
+    KitButton* continueButton_ = nullptr;
+    KitButton* moreTimeButton_ = nullptr;
     ScreenRise rise_;
     // The mascot's offset as drawn, in whole points below its place.
     int drawnOffset_ = int(ScreenRise::distance);

@@ -8,7 +8,7 @@
 #include <QWindow>
 
 #include "ui/design/CompositorWatch.h"
-#include "ui/design/SoftEnvironment.h"
+#include "ui/design/DrawPreferences.h"
 #include "ui/screens/BreakScreenView.h"
 #include "ui/screens/EscapeKeyGrab.h"
 #include "ui/screens/ReminderScreenView.h"
@@ -89,7 +89,7 @@ void DesktopBreakScreenPanels::showPanels(const std::function<QWidget*(QWidget* 
     closeAll();
     QList<QScreen*> screens = QGuiApplication::screens();
     if (screens.isEmpty() && QGuiApplication::primaryScreen()) screens.append(QGuiApplication::primaryScreen());
-    const bool reduceMotion = SoftEnvironment::reduceMotion(nullptr);
+    const bool reduceMotion = DrawPreferences::reduceMotion(nullptr);
     const bool translucent = compositing();
     for (QScreen* screen : screens) {
         auto* window = new PanelWindow(*this, translucent);

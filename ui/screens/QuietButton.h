@@ -7,11 +7,11 @@
 #include <optional>
 
 #include "app/reminders/ReminderScreenButton.h"
-#include "ui/controls/SoftButton.h"
+#include "ui/controls/KitButton.h"
 
 namespace bexo {
 
-class QuietButton final : public SoftButton {
+class QuietButton final : public KitButton {
     Q_OBJECT
 public:
     QuietButton(ReminderScreenButton button, std::optional<ReminderControlCopy> copy, std::uint32_t tint,

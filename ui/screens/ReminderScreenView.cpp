@@ -6,8 +6,8 @@
 
 #include "app/reminders/ReminderTexts.h"
 #include "ui/controls/KitAccessibility.h"
-#include "ui/design/SoftText.h"
-#include "ui/design/SoftTypeface.h"
+#include "ui/design/TextDrawing.h"
+#include "ui/design/Typefaces.h"
 #include "ui/screens/MascotArt.h"
 #include "ui/screens/QuietButton.h"
 
@@ -80,17 +80,17 @@ QString ReminderScreenView::readout() const
 
 QFont ReminderScreenView::sentenceFont() const
 {
-    return SoftTypeface::font(DesignTokens::Fonts::text(32, Weight::medium, TextStyle::body));
+    return Typefaces::font(DesignTokens::Fonts::text(32, Weight::medium, TextStyle::body));
 }
 
 QFont ReminderScreenView::readoutFont() const
 {
-    return SoftTypeface::font(DesignTokens::Fonts::text(15, Weight::medium, TextStyle::body));
+    return Typefaces::font(DesignTokens::Fonts::text(15, Weight::medium, TextStyle::body));
 }
 
 QFont ReminderScreenView::hintFont() const
 {
-    return SoftTypeface::font(DesignTokens::Fonts::text(13, Weight::medium, TextStyle::body));
+    return Typefaces::font(DesignTokens::Fonts::text(13, Weight::medium, TextStyle::body));
 }
 
 ReminderScreenView::Layout ReminderScreenView::layout() const
@@ -99,7 +99,7 @@ ReminderScreenView::Layout ReminderScreenView::layout() const
     const QRectF inner = QRectF(rect()).adjusted(kPadding, kPadding, -kPadding, -kPadding);
     const QString sentence = QString::fromStdString(reminderText(content_.sentence));
     const double sentenceWidth = std::min(sentenceMaxWidth, inner.width());
-    const double sentenceHeight = SoftText::height(sentence, sentenceFont(), sentenceWidth);
+    const double sentenceHeight = TextDrawing::height(sentence, sentenceFont(), sentenceWidth);
     const bool hasReadout = countdown_.remaining.get().has_value();
     const double readoutHeight = hasReadout ? QFontMetricsF(readoutFont()).height() : 0;
     double rowWidth = 0, rowHeight = 0;
@@ -153,11 +153,11 @@ void ReminderScreenView::paintEvent(QPaintEvent*)
     // An art name without a drawing falls back to the break still.
     const std::string still = MascotArt::knows(content_.still) ? content_.still : "bexo-break";
     MascotArt::paint(painter, at.still.translated(0, rise_.offset()), still);
-    SoftText::drawWrapped(painter, at.sentence, QString::fromStdString(reminderText(content_.sentence)), sentenceFont(),
+    TextDrawing::drawWrapped(painter, at.sentence, QString::fromStdString(reminderText(content_.sentence)), sentenceFont(),
         white(0.92), 0, Qt::AlignHCenter);
     if (const QString text = readout(); !text.isEmpty())
-        SoftText::drawLine(painter, at.readout, text, readoutFont(), white(0.7), Qt::AlignCenter);
-    SoftText::drawLine(painter, at.hint, QString::fromStdString(reminderText("or press Esc")), hintFont(), white(0.7),
+        TextDrawing::drawLine(painter, at.readout, text, readoutFont(), white(0.7), Qt::AlignCenter);
+    TextDrawing::drawLine(painter, at.hint, QString::fromStdString(reminderText("or press Esc")), hintFont(), white(0.7),
         Qt::AlignCenter);
 }
 

@@ -6,10 +6,10 @@
 #include <QPainterPath>
 
 #include "core/design/DesignTokens.h"
-#include "ui/design/SoftColors.h"
-#include "ui/design/SoftShape.h"
-#include "ui/design/SoftText.h"
-#include "ui/design/SoftTypeface.h"
+#include "ui/design/ThemeColors.h"
+#include "ui/design/Shapes.h"
+#include "ui/design/TextDrawing.h"
+#include "ui/design/Typefaces.h"
 
 namespace bexo {
 
@@ -21,12 +21,12 @@ constexpr double kTail = 12;
 
 QFont cloudFont()
 {
-    return SoftTypeface::font(DesignTokens::Fonts::text(15, DesignTokens::Weight::semibold, DesignTokens::TextStyle::callout));
+    return Typefaces::font(DesignTokens::Fonts::text(15, DesignTokens::Weight::semibold, DesignTokens::TextStyle::callout));
 }
 
 double textWidth(const SpeechCloud& cloud)
 {
-    return std::min(cloud.cap - 2 * kPadX, std::ceil(SoftText::idealWidth(cloud.text, cloudFont())));
+    return std::min(cloud.cap - 2 * kPadX, std::ceil(TextDrawing::idealWidth(cloud.text, cloudFont())));
 }
 
 } // namespace
@@ -34,7 +34,7 @@ double textWidth(const SpeechCloud& cloud)
 QSizeF SpeechCloud::size() const
 {
     const double w = textWidth(*this);
-    const double h = SoftText::height(text, cloudFont(), w, maxLines);
+    const double h = TextDrawing::height(text, cloudFont(), w, maxLines);
     return { w + 2 * kPadX, h + 2 * kPadY + kTail };
 }
 
@@ -42,7 +42,7 @@ void SpeechCloud::paint(QPainter& painter, bool dark) const
 {
     const QSizeF full = size();
     const QRectF bubble(0, 0, full.width(), full.height() - kTail);
-    QPainterPath path = SoftShape::roundedRect(bubble, 18);
+    QPainterPath path = Shapes::roundedRect(bubble, 18);
     QPainterPath tail;
     tail.moveTo(bubble.left() + 20, bubble.bottom() - 2);
     tail.lineTo(bubble.left() + 10, bubble.bottom() + kTail);
@@ -52,10 +52,10 @@ void SpeechCloud::paint(QPainter& painter, bool dark) const
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(
-        QPen(SoftColors::color(DesignTokens::Swatches::lineStrong, dark ? Appearance::dark : Appearance::light), 1));
-    painter.setBrush(SoftColors::color(DesignTokens::Swatches::paper, Appearance::light));
+        QPen(ThemeColors::color(DesignTokens::Swatches::lineStrong, dark ? Appearance::dark : Appearance::light), 1));
+    painter.setBrush(ThemeColors::color(DesignTokens::Swatches::paper, Appearance::light));
     painter.drawPath(path);
-    SoftText::drawWrapped(painter, bubble.adjusted(kPadX, kPadY, -kPadX, -kPadY), text, cloudFont(), ink, maxLines);
+    TextDrawing::drawWrapped(painter, bubble.adjusted(kPadX, kPadY, -kPadX, -kPadY), text, cloudFont(), ink, maxLines);
     painter.restore();
 }
 

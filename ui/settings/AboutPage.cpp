@@ -16,16 +16,16 @@
 #include "core/design/Accent.h"
 #include "ui/cards/MascotArtLibrary.h"
 #include "ui/controls/KitAccessibility.h"
-#include "ui/controls/SoftButton.h"
-#include "ui/controls/SoftLabel.h"
+#include "ui/controls/KitButton.h"
+#include "ui/controls/KitLabel.h"
 #include "ui/controls/TileSwitch.h"
 #include "ui/design/QtString.h"
-#include "ui/design/SoftColors.h"
-#include "ui/design/SoftEnvironment.h"
-#include "ui/design/SoftIcons.h"
-#include "ui/design/SoftShape.h"
-#include "ui/design/SoftText.h"
-#include "ui/design/SoftTypeface.h"
+#include "ui/design/ThemeColors.h"
+#include "ui/design/DrawPreferences.h"
+#include "ui/design/Icons.h"
+#include "ui/design/Shapes.h"
+#include "ui/design/TextDrawing.h"
+#include "ui/design/Typefaces.h"
 #include "ui/devices/notch/NotchPictures.h"
 
 namespace bexo {
@@ -45,12 +45,12 @@ QString t(std::string_view english)
 
 bool darkOf(const QWidget* widget)
 {
-    return SoftColors::appearanceOf(widget) == Appearance::dark;
+    return ThemeColors::appearanceOf(widget) == Appearance::dark;
 }
 
 QColor cardPaper(const QWidget* widget)
 {
-    return SoftColors::tileSoft(C::paperCard, darkOf(widget));
+    return ThemeColors::tileSoft(C::paperCard, darkOf(widget));
 }
 
 // Draws a picture scaled to fit `frame`, placed by `alignment` inside it.
@@ -88,13 +88,13 @@ protected:
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
         const QRectF bounds(rect());
-        p.fillPath(SoftShape::roundedRect(bounds, kRadius), cardPaper(this));
-        const QFont titleFont = SoftTypeface::font(DesignTokens::Fonts::text(14, W::semibold, T::body));
+        p.fillPath(Shapes::roundedRect(bounds, kRadius), cardPaper(this));
+        const QFont titleFont = Typefaces::font(DesignTokens::Fonts::text(14, W::semibold, T::body));
         const QString title = t("Updates");
-        const qreal titleWidth = SoftText::idealWidth(title, titleFont);
+        const qreal titleWidth = TextDrawing::idealWidth(title, titleFont);
         QRectF room = bounds.adjusted(12, 0, -12, 0);
-        SoftText::drawLine(
-            p, QRectF(room.left(), 0, titleWidth + 1, height()), title, titleFont, SoftColors::color(C::ink, this));
+        TextDrawing::drawLine(
+            p, QRectF(room.left(), 0, titleWidth + 1, height()), title, titleFont, ThemeColors::color(C::ink, this));
         // The chevron turns over while the drawer is open.
         const qreal chevron = 14;
         const QRectF chevronRect(room.right() - chevron, (height() - chevron) / 2, chevron, chevron);
@@ -104,13 +104,13 @@ protected:
             p.rotate(180);
             p.translate(-chevronRect.center());
         }
-        SoftIcons::draw(p, chevronRect, "chevron.down", 11, W::semibold, SoftColors::color(C::inkSoft, this));
+        Icons::draw(p, chevronRect, "chevron.down", 11, W::semibold, ThemeColors::color(C::inkSoft, this));
         p.restore();
         if (!drawer_->isOpen()) {
-            const QFont summaryFont = SoftTypeface::font(DesignTokens::Fonts::text(12, W::medium, T::body));
+            const QFont summaryFont = Typefaces::font(DesignTokens::Fonts::text(12, W::medium, T::body));
             const qreal left = room.left() + titleWidth + 8;
             const QRectF summary(left, 0, std::max<qreal>(0, chevronRect.left() - 8 - left), height());
-            SoftText::drawLine(p, summary, drawer_->summary(), summaryFont, SoftColors::color(C::inkSoft, this),
+            TextDrawing::drawLine(p, summary, drawer_->summary(), summaryFont, ThemeColors::color(C::inkSoft, this),
                 Qt::AlignRight | Qt::AlignVCenter, 0.85);
         }
     }
@@ -129,7 +129,7 @@ std::string aboutVersion()
 // ---- About entry ---------------------------------------------------------
 
 AboutEntry::AboutEntry(std::string version, QWidget* parent)
-    : PressScaleButton(SoftButtonLabel {}, parent)
+    : PressScaleButton(ButtonLabel {}, parent)
     , version_(q(version))
 {
     setMinimumHeight(48);
@@ -140,13 +140,13 @@ AboutEntry::AboutEntry(std::string version, QWidget* parent)
 
 QPainterPath AboutEntry::hitShape() const
 {
-    return SoftShape::roundedRect(QRectF(rect()), kRadius);
+    return Shapes::roundedRect(QRectF(rect()), kRadius);
 }
 
 void AboutEntry::paintContent(QPainter& painter, const QRectF& bounds)
 {
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillPath(SoftShape::roundedRect(bounds, kRadius), cardPaper(this));
+    painter.fillPath(Shapes::roundedRect(bounds, kRadius), cardPaper(this));
     const QRectF inner = bounds.adjusted(12, 10, -12, -10);
     // The head the notch and the pill wear, scaled to fit 28 by 28.
     const QImage head = NotchPictures::image("BexoNotchHead");
@@ -161,17 +161,17 @@ void AboutEntry::paintContent(QPainter& painter, const QRectF& bounds)
     const qreal textLeft = inner.left() + 28 + 10;
     const qreal chevron = 14;
     const QRectF chevronRect(inner.right() - chevron, bounds.center().y() - chevron / 2, chevron, chevron);
-    SoftIcons::draw(painter, chevronRect, "chevron.right", 12, W::bold, SoftColors::color(C::inkSoft, this));
+    Icons::draw(painter, chevronRect, "chevron.right", 12, W::bold, ThemeColors::color(C::inkSoft, this));
     const qreal textWidth = std::max<qreal>(0, chevronRect.left() - 8 - textLeft);
-    const QFont name = SoftTypeface::font(DesignTokens::Fonts::text(15, W::semibold, T::body));
-    const QFont line = SoftTypeface::font(DesignTokens::Fonts::text(12, W::semibold, T::body));
+    const QFont name = Typefaces::font(DesignTokens::Fonts::text(15, W::semibold, T::body));
+    const QFont line = Typefaces::font(DesignTokens::Fonts::text(12, W::semibold, T::body));
     const qreal nameHeight = QFontMetricsF(name).height();
     const qreal lineHeight = QFontMetricsF(line).height();
     const qreal top = bounds.center().y() - (nameHeight + 1 + lineHeight) / 2;
-    SoftText::drawLine(
-        painter, QRectF(textLeft, top, textWidth, nameHeight), "Bexo", name, SoftColors::color(C::ink, this));
-    SoftText::drawLine(painter, QRectF(textLeft, top + nameHeight + 1, textWidth, lineHeight),
-        q(AboutContent::versionLine(version_.toStdString())), line, SoftColors::color(C::inkSoft, this));
+    TextDrawing::drawLine(
+        painter, QRectF(textLeft, top, textWidth, nameHeight), "Bexo", name, ThemeColors::color(C::ink, this));
+    TextDrawing::drawLine(painter, QRectF(textLeft, top + nameHeight + 1, textWidth, lineHeight),
+        q(AboutContent::versionLine(version_.toStdString())), line, ThemeColors::color(C::inkSoft, this));
 }
 
 // ---- cards ---------------------------------------------------------------
@@ -197,9 +197,9 @@ void AboutBexoTile::paintEvent(QPaintEvent*)
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     const QRectF bounds(rect());
-    p.fillPath(SoftShape::roundedRect(bounds, kRadius), cardPaper(this));
+    p.fillPath(Shapes::roundedRect(bounds, kRadius), cardPaper(this));
     p.save();
-    p.setClipPath(SoftShape::roundedRect(bounds, kRadius));
+    p.setClipPath(Shapes::roundedRect(bounds, kRadius));
     // The mascot, 148 wide, standing on the bottom left.
     drawArt(p, "bexoMoodNonchalant", QRectF(6, 0, 148, height() - 4), Qt::AlignLeft | Qt::AlignBottom);
     // The cloud at the top right, its text kept clear of the tail.
@@ -207,13 +207,13 @@ void AboutBexoTile::paintEvent(QPaintEvent*)
     drawArt(p, "bexoCloudOval", cloud, Qt::AlignCenter);
     const QRectF text
         = cloud.adjusted(cloud.width() * 0.20, cloud.height() * 0.08, -cloud.width() * 0.14, -cloud.height() * 0.34);
-    const QFont font = SoftTypeface::font(DesignTokens::Fonts::text(12, W::semibold, T::body));
+    const QFont font = Typefaces::font(DesignTokens::Fonts::text(12, W::semibold, T::body));
     // The cloud is white in both appearances: the ink stays dark on it.
-    const QColor ink = SoftColors::color(C::ink, Appearance::light);
+    const QColor ink = ThemeColors::color(C::ink, Appearance::light);
     const qreal line = QFontMetricsF(font).height();
     const qreal top = text.center().y() - (2 * line + 1) / 2;
-    SoftText::drawLine(p, QRectF(text.left(), top, text.width(), line), "Bexo", font, ink, Qt::AlignCenter, 0.8);
-    SoftText::drawLine(p, QRectF(text.left(), top + line + 1, text.width(), line),
+    TextDrawing::drawLine(p, QRectF(text.left(), top, text.width(), line), "Bexo", font, ink, Qt::AlignCenter, 0.8);
+    TextDrawing::drawLine(p, QRectF(text.left(), top + line + 1, text.width(), line),
         q(AboutContent::versionLine(version_.toStdString())), font, ink, Qt::AlignCenter, 0.7);
     p.restore();
 }
@@ -229,7 +229,7 @@ protected:
     {
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
-        p.fillPath(SoftShape::roundedRect(QRectF(rect()), kRadius), cardPaper(this));
+        p.fillPath(Shapes::roundedRect(QRectF(rect()), kRadius), cardPaper(this));
     }
 };
 
@@ -245,8 +245,8 @@ AboutPlainTile::AboutPlainTile(std::string version, QWidget* parent)
     column->setContentsMargins(14, 14, 14, 14);
     column->setSpacing(2);
     column->addWidget(
-        new SoftLabel("Bexo", { DesignTokens::Fonts::text(17, W::semibold, T::body), C::ink, 1, true }, card));
-    column->addWidget(new SoftLabel(q(AboutContent::versionLine(version)),
+        new KitLabel("Bexo", { DesignTokens::Fonts::text(17, W::semibold, T::body), C::ink, 1, true }, card));
+    column->addWidget(new KitLabel(q(AboutContent::versionLine(version)),
         { DesignTokens::Fonts::text(13, W::semibold, T::body), C::inkSoft, 1, true }, card));
     outer->addWidget(card);
     setAccessibleName(q(AboutContent::cloudSpoken(version)));
@@ -280,12 +280,12 @@ void CheckForUpdatesButton::paintEvent(QPaintEvent*)
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     if (!isEnabled()) p.setOpacity(kDisabledOpacity);
-    SoftText::drawLine(p, QRectF(rect()), t("Check for updates"),
-        SoftTypeface::font(DesignTokens::Fonts::text(15, W::semibold, T::body)), SoftColors::color(C::inkSoft, this),
+    TextDrawing::drawLine(p, QRectF(rect()), t("Check for updates"),
+        Typefaces::font(DesignTokens::Fonts::text(15, W::semibold, T::body)), ThemeColors::color(C::inkSoft, this),
         Qt::AlignCenter);
 }
 
-InstallUpdatesToggle::InstallUpdatesToggle(std::shared_ptr<AppUpdater> updater, SoftTint accent, QWidget* parent)
+InstallUpdatesToggle::InstallUpdatesToggle(std::shared_ptr<AppUpdater> updater, Tint accent, QWidget* parent)
     : QAbstractButton(parent)
     , updater_(std::move(updater))
 {
@@ -294,7 +294,7 @@ InstallUpdatesToggle::InstallUpdatesToggle(std::shared_ptr<AppUpdater> updater, 
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(4, 0, 4, 0);
     row->setSpacing(8);
-    title_ = new SoftLabel(t("Install updates automatically"),
+    title_ = new KitLabel(t("Install updates automatically"),
         { DesignTokens::Fonts::text(15, W::semibold, T::body), C::inkSoft, 2, false, 0.8 }, this);
     title_->setAttribute(Qt::WA_TransparentForMouseEvents);
     row->addWidget(title_, 1, Qt::AlignVCenter);
@@ -340,7 +340,7 @@ struct UpdatesDrawer::Watch {
     bool queued = false;
 };
 
-UpdatesDrawer::UpdatesDrawer(std::shared_ptr<AppUpdater> updater, bool* isOpen, SoftTint accent,
+UpdatesDrawer::UpdatesDrawer(std::shared_ptr<AppUpdater> updater, bool* isOpen, Tint accent,
     std::function<void()> onRelayout, QWidget* parent)
     : QWidget(parent)
     , updater_(std::move(updater))
@@ -387,7 +387,7 @@ void UpdatesDrawer::toggle()
     if (!isOpen_) return;
     *isOpen_ = !*isOpen_;
     refresh();
-    if (*isOpen_ && isVisible() && !SoftEnvironment::reduceMotion(this)) {
+    if (*isOpen_ && isVisible() && !DrawPreferences::reduceMotion(this)) {
         // The controls unfold over 0.2 s (ease-in-out); at once with reduced motion.
         const int to = body_->sizeHint().height();
         auto* motion = new QVariantAnimation(body_);
@@ -431,10 +431,10 @@ QWidget* packageUpdatesRow(QWidget* parent)
     auto* row = new QHBoxLayout(card);
     row->setContentsMargins(12, 8, 12, 8);
     row->setSpacing(8);
-    row->addWidget(new SoftLabel(t("Updates"), { DesignTokens::Fonts::text(14, W::semibold, T::body), C::ink, 1 }, card),
+    row->addWidget(new KitLabel(t("Updates"), { DesignTokens::Fonts::text(14, W::semibold, T::body), C::ink, 1 }, card),
         0, Qt::AlignVCenter);
     const std::string line = UpdatesDrawerContent::packageManagerLine();
-    row->addWidget(new SoftLabel(q(line), { DesignTokens::Fonts::text(12, W::medium, T::body), C::inkSoft, 2 }, card), 1,
+    row->addWidget(new KitLabel(q(line), { DesignTokens::Fonts::text(12, W::medium, T::body), C::inkSoft, 2 }, card), 1,
         Qt::AlignVCenter);
     card->setAccessibleName(t("Updates") + ", " + q(line));
     return card;
@@ -455,7 +455,7 @@ AboutBody::AboutBody(std::shared_ptr<TimerModel> model, Hooks hooks, QWidget* pa
         column->addWidget(packageUpdatesRow(this));
     } else if (hooks.updater) {
         drawer_ = new UpdatesDrawer(
-            hooks.updater, hooks.drawerOpen, SoftColors::accent(model->accent.get()), hooks.relayout, this);
+            hooks.updater, hooks.drawerOpen, ThemeColors::accent(model->accent.get()), hooks.relayout, this);
         column->addSpacing(4);
         column->addWidget(drawer_);
     } else {

@@ -11,12 +11,12 @@
 #include <QWidget>
 
 #include "ui/controls/PressScaleButton.h"
-#include "ui/controls/SoftTint.h"
+#include "ui/controls/Tint.h"
 
 namespace bexo {
 
 class AppUpdater;
-class SoftLabel;
+class KitLabel;
 class TileSwitch;
 class TimerModel;
 
@@ -80,7 +80,7 @@ private:
 class InstallUpdatesToggle : public QAbstractButton {
     Q_OBJECT
 public:
-    InstallUpdatesToggle(std::shared_ptr<AppUpdater> updater, SoftTint accent, QWidget* parent = nullptr);
+    InstallUpdatesToggle(std::shared_ptr<AppUpdater> updater, Tint accent, QWidget* parent = nullptr);
     void refresh();
     bool available() const;
     TileSwitch* tileSwitch() const { return switch_; }
@@ -90,7 +90,7 @@ protected:
 
 private:
     std::shared_ptr<AppUpdater> updater_;
-    SoftLabel* title_ = nullptr;
+    KitLabel* title_ = nullptr;
     TileSwitch* switch_ = nullptr;
 };
 
@@ -99,7 +99,7 @@ private:
 class UpdatesDrawer : public QWidget {
     Q_OBJECT
 public:
-    UpdatesDrawer(std::shared_ptr<AppUpdater> updater, bool* isOpen, SoftTint accent, std::function<void()> onRelayout,
+    UpdatesDrawer(std::shared_ptr<AppUpdater> updater, bool* isOpen, Tint accent, std::function<void()> onRelayout,
         QWidget* parent = nullptr);
     ~UpdatesDrawer() override;
 
@@ -115,7 +115,7 @@ private:
 
     std::shared_ptr<AppUpdater> updater_;
     bool* isOpen_;
-    SoftTint accent_;
+    Tint accent_;
     std::function<void()> onRelayout_;
     QAbstractButton* header_ = nullptr;
     QWidget* body_ = nullptr;

@@ -11,12 +11,12 @@
 #include "app/settings/SettingsRowTexts.h"
 #include "app/settings/SoundSettings.h"
 #include "ui/controls/KitAccessibility.h"
-#include "ui/controls/SoftLabel.h"
+#include "ui/controls/KitLabel.h"
 #include "ui/design/QtString.h"
-#include "ui/design/SoftColors.h"
-#include "ui/design/SoftIcons.h"
-#include "ui/design/SoftShape.h"
-#include "ui/design/SoftTypeface.h"
+#include "ui/design/ThemeColors.h"
+#include "ui/design/Icons.h"
+#include "ui/design/Shapes.h"
+#include "ui/design/Typefaces.h"
 
 namespace bexo {
 
@@ -32,7 +32,7 @@ constexpr qreal kChevron = 10;
 } // namespace
 
 FocusMenuButton::FocusMenuButton(const QString& title, QWidget* parent)
-    : PressScaleButton(SoftButtonLabel {}, parent)
+    : PressScaleButton(ButtonLabel {}, parent)
     , title_(title)
 {
     setFixedHeight(32);
@@ -44,27 +44,27 @@ FocusMenuButton::FocusMenuButton(const QString& title, QWidget* parent)
 
 QSize FocusMenuButton::sizeHint() const
 {
-    const QFontMetricsF metrics(SoftTypeface::font(kButtonFont));
-    return { int(std::ceil(12 + metrics.horizontalAdvance(title_) + 6 + SoftIcons::side(kChevron) + 12)), 32 };
+    const QFontMetricsF metrics(Typefaces::font(kButtonFont));
+    return { int(std::ceil(12 + metrics.horizontalAdvance(title_) + 6 + Icons::side(kChevron) + 12)), 32 };
 }
 
 QPainterPath FocusMenuButton::hitShape() const
 {
-    return SoftShape::capsule(QRectF(rect()));
+    return Shapes::capsule(QRectF(rect()));
 }
 
 void FocusMenuButton::paintContent(QPainter& painter, const QRectF& bounds)
 {
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillPath(SoftShape::capsule(bounds), SoftColors::color(C::line, this));
-    const QFont font = SoftTypeface::font(kButtonFont);
-    const qreal chevron = SoftIcons::side(kChevron);
+    painter.fillPath(Shapes::capsule(bounds), ThemeColors::color(C::line, this));
+    const QFont font = Typefaces::font(kButtonFont);
+    const qreal chevron = Icons::side(kChevron);
     const QRectF text(bounds.left() + 12, bounds.top(), bounds.width() - 24 - 6 - chevron, bounds.height());
     painter.setFont(font);
-    painter.setPen(SoftColors::color(C::ink, this));
+    painter.setPen(ThemeColors::color(C::ink, this));
     painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, title_);
-    SoftIcons::draw(painter, QRectF(text.right() + 6, bounds.center().y() - chevron / 2, chevron, chevron),
-        "chevron.down", kChevron, DesignTokens::Weight::bold, SoftColors::color(C::inkSoft, this));
+    Icons::draw(painter, QRectF(text.right() + 6, bounds.center().y() - chevron / 2, chevron, chevron),
+        "chevron.down", kChevron, DesignTokens::Weight::bold, ThemeColors::color(C::inkSoft, this));
 }
 
 void FocusMenuButton::moveEvent(QMoveEvent* event)
@@ -113,7 +113,7 @@ void FocusCaptionView::show(FocusPermission permission)
     auto* row = new QHBoxLayout(line_);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
-    row->addWidget(new SoftLabel(q(caption->caption), { kCaptionFont, C::inkSoft, 2 }, line_));
+    row->addWidget(new KitLabel(q(caption->caption), { kCaptionFont, C::inkSoft, 2 }, line_));
     if (caption->link.empty()) {
         layout()->addWidget(line_);
         return;
@@ -122,8 +122,8 @@ void FocusCaptionView::show(FocusPermission permission)
     link->setFlat(true);
     link->setCursor(Qt::PointingHandCursor);
     link->setStyleSheet(QString("QPushButton { border: none; padding: 0; color: %1; font-weight: 600; }")
-                            .arg(SoftColors::accent(model_->accent.get()).name()));
-    link->setFont(SoftTypeface::font(kCaptionFont));
+                            .arg(ThemeColors::accent(model_->accent.get()).name()));
+    link->setFont(Typefaces::font(kCaptionFont));
     connect(link, &QPushButton::clicked, this, [this, asks = caption->asks] {
         if (!asks) {
             if (openSettings_) openSettings_();
@@ -155,7 +155,7 @@ FocusSoundRow::FocusSoundRow(std::shared_ptr<TimerModel> model, Hooks hooks, QWi
     auto* row = new QHBoxLayout(line);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(8);
-    auto* title = new SoftLabel(q(settingsRowText("During Do Not Disturb")),
+    auto* title = new KitLabel(q(settingsRowText("During Do Not Disturb")),
         { DesignTokens::Fonts::text(13, DesignTokens::Weight::semibold, DesignTokens::TextStyle::body), C::ink, 2 }, line);
     title->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     row->addWidget(title, 1, Qt::AlignVCenter);

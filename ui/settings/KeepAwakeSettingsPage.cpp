@@ -8,10 +8,10 @@
 #include "app/settings/SettingsTexts.h"
 #include "core/text/TextLookup.h"
 #include "ui/controls/KitAccessibility.h"
-#include "ui/controls/SoftLabel.h"
-#include "ui/controls/SoftRowDivider.h"
-#include "ui/controls/SoftSettingsIcon.h"
-#include "ui/controls/SoftSettingsSection.h"
+#include "ui/controls/KitLabel.h"
+#include "ui/controls/RowDivider.h"
+#include "ui/controls/SettingsIcon.h"
+#include "ui/controls/SectionBox.h"
 #include "ui/field/SettingsMinuteFields.h"
 
 namespace bexo {
@@ -54,9 +54,9 @@ KeepAwakeSettingsPage::KeepAwakeSettingsPage(
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     auto* section
-        = new SoftSettingsSection(std::nullopt, t("The two timed choices in the keep-awake menu, in minutes."), this);
+        = new SectionBox(std::nullopt, t("The two timed choices in the keep-awake menu, in minutes."), this);
     section->addRow(softMinutesRow("moon.zzz", shownText("First timed choice"), 1, first_));
-    section->addRow(new SoftRowDivider(36));
+    section->addRow(new RowDivider(36));
     section->addRow(softMinutesRow("moon.zzz.fill", shownText("Second timed choice"), 2, second_));
     column->addWidget(section);
     subscriptions_.push_back(
@@ -72,9 +72,9 @@ QWidget* KeepAwakeSettingsPage::softMinutesRow(
     auto* line = new QHBoxLayout(row);
     line->setContentsMargins(0, 8, 0, 8);
     line->setSpacing(10);
-    line->addWidget(new SoftSettingsIcon(icon, C::paperCard, row), 0, Qt::AlignVCenter);
+    line->addWidget(new SettingsIcon(icon, C::paperCard, row), 0, Qt::AlignVCenter);
     const QString shown = t(title);
-    auto* name = new SoftLabel(
+    auto* name = new KitLabel(
         shown, { DesignTokens::Fonts::text(13, DesignTokens::Weight::medium, DesignTokens::TextStyle::body), C::ink, 2 });
     // The field carries the title for assistive technology.
     KitAccessibility::hide(name);
@@ -92,7 +92,7 @@ KeepAwakeMinutesRow::KeepAwakeMinutesRow(const QString& title, Binding<int> minu
     line->setContentsMargins(0, 0, 0, 0);
     line->setSpacing(8);
     const QString shown = QString::fromStdString(settingsText(title.toStdString()));
-    auto* name = new SoftLabel(shown,
+    auto* name = new KitLabel(shown,
         { DesignTokens::Fonts::text(14, DesignTokens::Weight::semibold, DesignTokens::TextStyle::body), C::ink, 2, false, 0.85 });
     KitAccessibility::hide(name);
     line->addWidget(name, 1, Qt::AlignVCenter);

@@ -16,17 +16,17 @@
 #include "app/settings/SettingsTexts.h"
 #include "app/settings/SyncSetup.h"
 #include "core/text/TextLookup.h"
-#include "ui/controls/SoftControlRow.h"
-#include "ui/controls/SoftLinkRow.h"
-#include "ui/controls/SoftPillStyleButton.h"
-#include "ui/controls/SoftRowDivider.h"
-#include "ui/controls/SoftSegmented.h"
-#include "ui/controls/SoftSettingsSection.h"
-#include "ui/controls/SoftStepChip.h"
-#include "ui/controls/SoftToggleRow.h"
+#include "ui/controls/ControlRow.h"
+#include "ui/controls/LinkRow.h"
+#include "ui/controls/PillStyleButton.h"
+#include "ui/controls/RowDivider.h"
+#include "ui/controls/SegmentedControl.h"
+#include "ui/controls/SectionBox.h"
+#include "ui/controls/StepChip.h"
+#include "ui/controls/ToggleRow.h"
 #include "ui/design/QtString.h"
-#include "ui/design/SoftColors.h"
-#include "ui/design/SoftTypeface.h"
+#include "ui/design/ThemeColors.h"
+#include "ui/design/Typefaces.h"
 #include "ui/settings/ModelBindings.h"
 #include "ui/settings/WarningRow.h"
 
@@ -50,10 +50,10 @@ int storedChoice(const Preferences& prefs, std::string_view key, std::initialize
 }
 
 // The outlined Quit pill: "Quit Bexo" with its key hint beside it.
-class QuitButton final : public SoftPillStyleButton {
+class QuitButton final : public PillStyleButton {
 public:
     explicit QuitButton(QWidget* parent)
-        : SoftPillStyleButton(SoftButtonLabel::textOnly({}, DesignTokens::Fonts::button(13)), SoftPillLook::outline, parent)
+        : PillStyleButton(ButtonLabel::textOnly({}, DesignTokens::Fonts::button(13)), PillLook::outline, parent)
     {
         setFaceHeight(34);
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -64,8 +64,8 @@ public:
 protected:
     void paintButton(QPainter& painter) override
     {
-        SoftPillStyleButton::paintButton(painter);
-        const QFont font = SoftTypeface::font(DesignTokens::Fonts::button(13));
+        PillStyleButton::paintButton(painter);
+        const QFont font = Typefaces::font(DesignTokens::Fonts::button(13));
         const QFontMetricsF metrics(font);
         const QString title = t("Quit Bexo");
         const QString hint = QString::fromUtf8(MainSettingsContent::quitHint);
@@ -74,11 +74,11 @@ protected:
         const QRectF face = faceRect();
         qreal x = face.center().x() - total / 2;
         painter.setFont(font);
-        painter.setPen(SoftColors::color(C::ink, this));
+        painter.setPen(ThemeColors::color(C::ink, this));
         painter.drawText(QRectF(x, face.top(), metrics.horizontalAdvance(title) + 1, face.height()),
             Qt::AlignLeft | Qt::AlignVCenter, title);
         x += metrics.horizontalAdvance(title) + gap;
-        painter.setPen(SoftColors::color(C::inkSoft, this));
+        painter.setPen(ThemeColors::color(C::inkSoft, this));
         painter.drawText(QRectF(x, face.top(), metrics.horizontalAdvance(hint) + 1, face.height()),
             Qt::AlignLeft | Qt::AlignVCenter, hint);
     }
@@ -141,7 +141,7 @@ void MainSettingsPage::refresh()
 
 void MainSettingsPage::addPomodoro()
 {
-    auto* section = new SoftSettingsSection(t("Pomodoro"), std::nullopt, this);
+    auto* section = new SectionBox(t("Pomodoro"), std::nullopt, this);
     auto* chips = new QWidget(section);
     auto* row = new QHBoxLayout(chips);
     row->setContentsMargins(0, 10, 0, 2);
@@ -161,13 +161,13 @@ void MainSettingsPage::addPomodoro()
     };
     for (const Chip& each : list) {
         auto* chip
-            = new SoftStepChip(t(each.title), t(each.caption), intBinding(model_, each.field), each.range, each.fill);
+            = new StepChip(t(each.title), t(each.caption), intBinding(model_, each.field), each.range, each.fill);
         row->addWidget(chip, 1, Qt::AlignTop);
         refreshers_.push_back([chip] { chip->update(); });
     }
     section->addRow(chips);
-    section->addRow(new SoftRowDivider(0));
-    auto* autoStart = new SoftToggleRow(std::string("arrow.triangle.2.circlepath"), C::coralWash,
+    section->addRow(new RowDivider(0));
+    auto* autoStart = new ToggleRow(std::string("arrow.triangle.2.circlepath"), C::coralWash,
         t("Keep going on its own"), t("Breaks and focus rounds start by themselves."),
         fieldBinding(model_, &TimerModel::pomodoroAutoStart), false);
     refreshers_.push_back([autoStart] { autoStart->refresh(); });
@@ -177,7 +177,7 @@ void MainSettingsPage::addPomodoro()
 
 void MainSettingsPage::addTimesUp(const MainSettingsRows& rows)
 {
-    auto* section = new SoftSettingsSection(t("When time’s up"), std::nullopt, this);
+    auto* section = new SectionBox(t("When time’s up"), std::nullopt, this);
     std::vector<QString> sounds;
     const FinishSound order[] = { FinishSound::pulse, FinishSound::tug, FinishSound::ring, FinishSound::off };
     for (const FinishSound sound : order) sounds.push_back(q(DoneSounds::menuTitle(sound)));
@@ -187,18 +187,18 @@ void MainSettingsPage::addTimesUp(const MainSettingsRows& rows)
             if (order[i] == current) return std::optional<std::size_t>(i);
         return std::optional<std::size_t>();
     };
-    auto* picker = new SoftSegmented(sounds, selected(), [this, order](std::size_t index) {
+    auto* picker = new SegmentedControl(sounds, selected(), [this, order](std::size_t index) {
         if (hooks_.selectSound) hooks_.selectSound(order[index]);
         refresh();
     });
     refreshers_.push_back([picker, selected] { picker->setSelection(selected()); });
-    section->addRow(new SoftControlRow("bell", C::coralWash, t("Alarm sound"), std::nullopt, picker));
-    section->addRow(new SoftRowDivider(kDividerInset));
-    section->addRow(new SoftLinkRow("speaker.wave.2", C::paperCard, t("Volume & Do Not Disturb"),
+    section->addRow(new ControlRow("bell", C::coralWash, t("Alarm sound"), std::nullopt, picker));
+    section->addRow(new RowDivider(kDividerInset));
+    section->addRow(new LinkRow("speaker.wave.2", C::paperCard, t("Volume & Do Not Disturb"),
         q(MainSettingsContent::volumeValue(hooks_.alarmVolume)), [this] {
             if (hooks_.openSub) hooks_.openSub(SettingsSection::sound);
         }));
-    section->addRow(new SoftRowDivider(kDividerInset));
+    section->addRow(new RowDivider(kDividerInset));
 
     std::weak_ptr<TimerModel> weak = model_;
     Binding<bool> notifications { [weak] {
@@ -216,20 +216,20 @@ void MainSettingsPage::addTimesUp(const MainSettingsRows& rows)
                 hooks_.activateNotifications();
             }
         } };
-    auto* notificationsRow = new SoftToggleRow(std::string("app.badge"), C::paperCard, t("Notifications"),
+    auto* notificationsRow = new ToggleRow(std::string("app.badge"), C::paperCard, t("Notifications"),
         q(MainSettingsContent::notificationsDetail(
             model_->notifications().status(), static_cast<bool>(hooks_.openBexoNotificationSettings))),
         notifications, false);
     refreshers_.push_back([notificationsRow] { notificationsRow->refresh(); });
     section->addRow(notificationsRow);
-    section->addRow(new SoftRowDivider(kDividerInset));
-    auto* breakScreen = new SoftToggleRow(std::string("rectangle.inset.filled"), C::mint, t("Break screen"),
+    section->addRow(new RowDivider(kDividerInset));
+    auto* breakScreen = new ToggleRow(std::string("rectangle.inset.filled"), C::mint, t("Break screen"),
         t("Fills the screen when a break starts."), fieldBinding(model_, &TimerModel::breakScreen), false);
     refreshers_.push_back([breakScreen] { breakScreen->refresh(); });
     section->addRow(breakScreen);
     if (rows.timesUpInNotch) {
-        section->addRow(new SoftRowDivider(kDividerInset));
-        auto* notch = new SoftToggleRow(std::string("macbook"), C::paperCard, t("Time’s up in the notch"),
+        section->addRow(new RowDivider(kDividerInset));
+        auto* notch = new ToggleRow(std::string("macbook"), C::paperCard, t("Time’s up in the notch"),
             t("The notch opens for a few seconds instead of the break screen."),
             fieldBinding(model_, &TimerModel::notchTimesUp), false);
         refreshers_.push_back([notch] { notch->refresh(); });
@@ -240,14 +240,14 @@ void MainSettingsPage::addTimesUp(const MainSettingsRows& rows)
 
 void MainSettingsPage::addBexo(const MainSettingsRows& rows)
 {
-    auto* section = new SoftSettingsSection(t("Bexo"), std::nullopt, this);
-    auto* show = new SoftToggleRow(std::string("face.smiling"), C::dusk, t("Show Bexo"),
+    auto* section = new SectionBox(t("Bexo"), std::nullopt, this);
+    auto* show = new ToggleRow(std::string("face.smiling"), C::dusk, t("Show Bexo"),
         t("Bexo joins you on break and time’s up screens."), fieldBinding(model_, &TimerModel::showBexo), false);
     refreshers_.push_back([show] { show->refresh(); });
     section->addRow(show);
     if (rows.bexoTalks) {
-        section->addRow(new SoftRowDivider(kDividerInset));
-        auto* talks = new SoftToggleRow(std::string("text.bubble"), C::dusk, t("Bexo talks"),
+        section->addRow(new RowDivider(kDividerInset));
+        auto* talks = new ToggleRow(std::string("text.bubble"), C::dusk, t("Bexo talks"),
             t("A short line from Bexo at each break."), fieldBinding(model_, &TimerModel::bexoTalks), false);
         refreshers_.push_back([talks] { talks->refresh(); });
         section->addRow(talks);
@@ -257,50 +257,50 @@ void MainSettingsPage::addBexo(const MainSettingsRows& rows)
 
 void MainSettingsPage::addTray(const MainSettingsRows& rows)
 {
-    auto* section = new SoftSettingsSection(t("Panel"), std::nullopt, this);
+    auto* section = new SectionBox(t("Panel"), std::nullopt, this);
     const auto display = [this] {
         return std::optional<std::size_t>(model_->trayDisplay.get() == TrayDisplay::icon ? 0 : 1);
     };
-    auto* bar = new SoftSegmented({ t("Icon"), t("Time left") }, display(), [this](std::size_t index) {
+    auto* bar = new SegmentedControl({ t("Icon"), t("Time left") }, display(), [this](std::size_t index) {
         model_->trayDisplay = index == 0 ? TrayDisplay::icon : TrayDisplay::timer;
         refresh();
     });
     refreshers_.push_back([bar, display] { bar->setSelection(display()); });
-    section->addRow(new SoftControlRow("menubar.rectangle", C::paperCard, t("Show in the panel"), std::nullopt, bar));
-    section->addRow(new SoftRowDivider(kDividerInset));
+    section->addRow(new ControlRow("menubar.rectangle", C::paperCard, t("Show in the panel"), std::nullopt, bar));
+    section->addRow(new RowDivider(kDividerInset));
     if (rows.runningTimerShowsIn) {
         const auto place = [this] { return std::optional<std::size_t>(model_->pillOnNotchMac.get() ? 1 : 0); };
-        auto* picker = new SoftSegmented({ t("Notch"), t("Floating pill") }, place(), [this](std::size_t index) {
+        auto* picker = new SegmentedControl({ t("Notch"), t("Floating pill") }, place(), [this](std::size_t index) {
             model_->pillOnNotchMac = index == 1;
             refresh();
         });
         refreshers_.push_back([picker, place] { picker->setSelection(place()); });
-        section->addRow(new SoftControlRow("capsule", C::paperCard, t("Running timer shows in"),
+        section->addRow(new ControlRow("capsule", C::paperCard, t("Running timer shows in"),
             t("The notch, or a small pill you can drag anywhere."), picker));
     }
     if (rows.floatingTimer) {
-        auto* pill = new SoftToggleRow(std::string("capsule"), C::paperCard, t("Floating timer"),
+        auto* pill = new ToggleRow(std::string("capsule"), C::paperCard, t("Floating timer"),
             t("A small pill above your windows. Drag it anywhere."), fieldBinding(model_, &TimerModel::floatingPill),
             false);
         refreshers_.push_back([pill] { pill->refresh(); });
         section->addRow(pill);
     }
-    section->addRow(new SoftRowDivider(kDividerInset));
-    auto* rope = new SoftToggleRow(std::string("arrow.down.to.line"), C::paperCard, t("Rope"),
+    section->addRow(new RowDivider(kDividerInset));
+    auto* rope = new ToggleRow(std::string("arrow.down.to.line"), C::paperCard, t("Rope"),
         t("Pull the panel icon down to set a timer."), fieldBinding(model_, &TimerModel::ropeEnabled), false);
     refreshers_.push_back([rope] { rope->refresh(); });
     section->addRow(rope);
     if (rows.askBeforeStarting) {
-        section->addRow(new SoftRowDivider(kDividerInset));
-        auto* ask = new SoftToggleRow(std::string("hand.raised"), C::paperCard, t("Ask before starting"),
+        section->addRow(new RowDivider(kDividerInset));
+        auto* ask = new ToggleRow(std::string("hand.raised"), C::paperCard, t("Ask before starting"),
             t("After a pull, confirm the time before it starts."), fieldBinding(model_, &TimerModel::confirmOnRelease),
             false);
         refreshers_.push_back([ask] { ask->refresh(); });
         section->addRow(ask);
     }
     if (rows.ropeSound) {
-        section->addRow(new SoftRowDivider(kDividerInset));
-        auto* sound = new SoftToggleRow(std::string("metronome"), C::paperCard, t("Rope sound"),
+        section->addRow(new RowDivider(kDividerInset));
+        auto* sound = new ToggleRow(std::string("metronome"), C::paperCard, t("Rope sound"),
             t("A soft tick as you pull. The alarm is set above."), fieldBinding(model_, &TimerModel::pullSound),
             false);
         refreshers_.push_back([sound] { sound->refresh(); });
@@ -311,17 +311,17 @@ void MainSettingsPage::addTray(const MainSettingsRows& rows)
 
 void MainSettingsPage::addGeneral(const MainSettingsRows& rows)
 {
-    auto* section = new SoftSettingsSection(t("General"), std::nullopt, this);
+    auto* section = new SectionBox(t("General"), std::nullopt, this);
     if (rows.haptics) {
-        auto* haptics = new SoftToggleRow(std::string("hand.tap"), C::paperCard, t("Haptics"),
+        auto* haptics = new ToggleRow(std::string("hand.tap"), C::paperCard, t("Haptics"),
             t("Small taps you feel as you turn dials and pull the rope."),
             fieldBinding(model_, &TimerModel::pullHaptics), false);
         refreshers_.push_back([haptics] { haptics->refresh(); });
         section->addRow(haptics);
-        section->addRow(new SoftRowDivider(kDividerInset));
+        section->addRow(new RowDivider(kDividerInset));
     }
     const LoginRowSource login = hooks_.login;
-    auto* atLogin = new SoftToggleRow(std::string("power"), C::paperCard, t("Open at login"),
+    auto* atLogin = new ToggleRow(std::string("power"), C::paperCard, t("Open at login"),
         t("Bexo is in the panel when your computer starts."),
         Binding<bool> { [login] { return login.isEnabled && login.isEnabled(); },
             [login](bool value) {
@@ -330,25 +330,25 @@ void MainSettingsPage::addGeneral(const MainSettingsRows& rows)
         false);
     refreshers_.push_back([atLogin] { atLogin->refresh(); });
     section->addRow(atLogin);
-    section->addRow(new SoftRowDivider(kDividerInset));
-    auto* typed = new SoftToggleRow(std::string("text.cursor"), C::paperCard, t("Start typed timers right away"),
+    section->addRow(new RowDivider(kDividerInset));
+    auto* typed = new ToggleRow(std::string("text.cursor"), C::paperCard, t("Start typed timers right away"),
         t("Typing or saying a time starts it without pressing Start."),
         fieldBinding(model_, &TimerModel::autostartTimers), false);
     refreshers_.push_back([typed] { typed->refresh(); });
     section->addRow(typed);
     if (rows.showRunningTimersIn) {
-        section->addRow(new SoftRowDivider(kDividerInset));
+        section->addRow(new RowDivider(kDividerInset));
         const auto place = [this] {
             return std::optional<std::size_t>(model_->runningTimerPlace.get() == RunningTimerPlace::notch ? 0 : 1);
         };
-        auto* picker = new SoftSegmented({ q(pickerTitle(RunningTimerPlace::notch)),
+        auto* picker = new SegmentedControl({ q(pickerTitle(RunningTimerPlace::notch)),
                                              q(pickerTitle(RunningTimerPlace::liveActivity)) },
             place(), [this](std::size_t index) {
                 model_->runningTimerPlace = index == 0 ? RunningTimerPlace::notch : RunningTimerPlace::liveActivity;
                 refresh();
             });
         refreshers_.push_back([picker, place] { picker->setSelection(place()); });
-        section->addRow(new SoftControlRow("iphone", C::paperCard, t("Show running timers in"),
+        section->addRow(new ControlRow("iphone", C::paperCard, t("Show running timers in"),
             t("Synced timers show in one place: the notch, or your phone’s lock screen."), picker));
     }
     layout()->addWidget(section);
@@ -356,13 +356,13 @@ void MainSettingsPage::addGeneral(const MainSettingsRows& rows)
 
 void MainSettingsPage::addMore(const MainSettingsInput& input)
 {
-    auto* section = new SoftSettingsSection(t("More"), std::nullopt, this);
+    auto* section = new SectionBox(t("More"), std::nullopt, this);
     bool first = true;
-    for (const SoftLinkSpec& link : MainSettingsContent::linkRows(input)) {
-        if (!first) section->addRow(new SoftRowDivider(kDividerInset));
+    for (const LinkSpec& link : MainSettingsContent::linkRows(input)) {
+        if (!first) section->addRow(new RowDivider(kDividerInset));
         first = false;
         const std::optional<QString> value = link.value ? std::optional<QString>(q(*link.value)) : std::nullopt;
-        section->addRow(new SoftLinkRow(link.icon, link.tint, q(link.title), value, [this, action = link.action] {
+        section->addRow(new LinkRow(link.icon, link.tint, q(link.title), value, [this, action = link.action] {
             switch (action) {
             case SettingsLink::reminders:
                 if (hooks_.openSub) hooks_.openSub(SettingsSection::reminders);

@@ -10,13 +10,13 @@
 #include "app/settings/SettingsRowContent.h"
 #include "app/settings/SettingsRowTexts.h"
 #include "ui/controls/KitAccessibility.h"
-#include "ui/controls/SoftLabel.h"
+#include "ui/controls/KitLabel.h"
 #include "ui/controls/TileSwitch.h"
 #include "ui/design/MonoDigitFont.h"
 #include "ui/design/QtString.h"
-#include "ui/design/SoftColors.h"
-#include "ui/design/SoftShape.h"
-#include "ui/design/SoftTypeface.h"
+#include "ui/design/ThemeColors.h"
+#include "ui/design/Shapes.h"
+#include "ui/design/Typefaces.h"
 #include "ui/field/DurationEditor.h"
 #include "ui/field/DurationTextField.h"
 #include "ui/settings/SettingsCard.h"
@@ -36,19 +36,19 @@ DesignTokens::FontRole textRole(qreal size, DesignTokens::Weight weight = Design
 class WellStep final : public PressScaleButton {
 public:
     WellStep(const QString& symbol, QWidget* parent)
-        : PressScaleButton(SoftButtonLabel::textOnly(symbol, textRole(11)), parent)
+        : PressScaleButton(ButtonLabel::textOnly(symbol, textRole(11)), parent)
     {
         setFixedSize(24, 24);
         setCursor(Qt::PointingHandCursor);
     }
 
 protected:
-    QPainterPath hitShape() const override { return SoftShape::circle(QRectF(rect())); }
+    QPainterPath hitShape() const override { return Shapes::circle(QRectF(rect())); }
     void paintContent(QPainter& painter, const QRectF& bounds) override
     {
         painter.setRenderHint(QPainter::Antialiasing);
-        painter.fillPath(SoftShape::circle(bounds), SoftColors::color(C::paper, this));
-        label().draw(painter, bounds, SoftColors::color(C::ink, this));
+        painter.fillPath(Shapes::circle(bounds), ThemeColors::color(C::paper, this));
+        label().draw(painter, bounds, ThemeColors::color(C::ink, this));
     }
 };
 
@@ -102,21 +102,21 @@ protected:
         p.setRenderHint(QPainter::TextAntialiasing);
         const QRect number = numberRect();
         if (!hidden_) {
-            QFont font = SoftTypeface::font(textRole(18));
+            QFont font = Typefaces::font(textRole(18));
             const QString digits = QString::number(value_);
             // One line, shrinking to 70 % before it is cut.
             const qreal natural = MonoDigits::width(digits, font);
             if (natural > width() && natural > 0)
                 font.setPointSizeF(font.pointSizeF() * std::max(0.7, width() / natural));
-            p.setPen(SoftColors::color(C::ink, this));
+            p.setPen(ThemeColors::color(C::ink, this));
             MonoDigits::drawCentered(p, QRectF(number), digits, font);
         }
-        QFont unitFont = SoftTypeface::font(textRole(10));
+        QFont unitFont = Typefaces::font(textRole(10));
         const qreal unitWidth = QFontMetricsF(unitFont).horizontalAdvance(unit_);
         if (unitWidth > width() && unitWidth > 0)
             unitFont.setPointSizeF(unitFont.pointSizeF() * std::max(0.8, width() / unitWidth));
         p.setFont(unitFont);
-        p.setPen(SoftColors::color(C::inkSoft, this));
+        p.setPen(ThemeColors::color(C::inkSoft, this));
         p.drawText(QRectF(0, number.bottom() + 1, width(), kUnitHeight), Qt::AlignCenter | Qt::TextSingleLine,
             QFontMetricsF(unitFont).elidedText(unit_, Qt::ElideRight, width()));
     }
@@ -143,7 +143,7 @@ PhaseWellView::PhaseWellView(std::string title, Binding<int> value, WellRange ra
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(4, 6, 4, 6);
     column->setSpacing(2);
-    column->addWidget(new SoftLabel(q(settingsRowText(title_)), { textRole(11), C::inkSoft, 2, false, 0.8, Qt::AlignHCenter },
+    column->addWidget(new KitLabel(q(settingsRowText(title_)), { textRole(11), C::inkSoft, 2, false, 0.8, Qt::AlignHCenter },
         this));
     auto* line = new QWidget(this);
     auto* row = new QHBoxLayout(line);
@@ -172,7 +172,7 @@ PhaseWellView::PhaseWellView(std::string title, Binding<int> value, WellRange ra
         settings.initial = std::to_string(value_());
         settings.size = 18;
         settings.weight = DesignTokens::Weight::black;
-        settings.color = SoftColors::color(C::ink, this);
+        settings.color = ThemeColors::color(C::ink, this);
         settings.kern = 0;
         settings.accessibilityLabel = q(PhaseWells::spokenLabel(title_, count_));
         const WellRange limits = range_;
@@ -231,7 +231,7 @@ void PhaseWellView::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    p.fillPath(SoftShape::roundedRect(QRectF(rect()), 12), SoftColors::color(C::paper, this));
+    p.fillPath(Shapes::roundedRect(QRectF(rect()), 12), ThemeColors::color(C::paper, this));
 }
 
 TileSwitchRow::TileSwitchRow(const QString& title, const QString& detail, Binding<bool> isOn,
@@ -249,14 +249,14 @@ TileSwitchRow::TileSwitchRow(const QString& title, const QString& detail, Bindin
     auto* row = new QHBoxLayout(line);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(8);
-    labels_.push_back(new SoftLabel(title, { textRole(13), C::ink, 1, true, 0.8 }, line));
+    labels_.push_back(new KitLabel(title, { textRole(13), C::ink, 1, true, 0.8 }, line));
     row->addWidget(labels_.back(), 1, Qt::AlignVCenter);
     row->addSpacing(8);
     switch_ = new TileSwitch(isOn_(), accent, line);
     row->addWidget(switch_, 0, Qt::AlignVCenter);
     column->addWidget(line);
     if (!detail.isEmpty()) {
-        auto* note = new SoftLabel(detail, { textRole(11.5), C::inkSoft, 1, true }, this);
+        auto* note = new KitLabel(detail, { textRole(11.5), C::inkSoft, 1, true }, this);
         labels_.push_back(note);
         note->setAttribute(Qt::WA_TransparentForMouseEvents);
         column->addWidget(note);
@@ -277,9 +277,9 @@ void TileSwitchRow::setDimmed(bool dimmed)
     const qreal opacity = dimmed ? 0.4 : 1;
     switch_->setDrawOpacity(opacity);
     for (std::size_t i = 0; i < labels_.size(); ++i) {
-        QColor colour = SoftColors::color(i == 0 ? C::ink : C::inkSoft, this);
+        QColor colour = ThemeColors::color(i == 0 ? C::ink : C::inkSoft, this);
         colour.setAlphaF(float(opacity));
-        labels_[i]->setColor(dimmed ? SoftTint(colour) : SoftTint(i == 0 ? C::ink : C::inkSoft));
+        labels_[i]->setColor(dimmed ? Tint(colour) : Tint(i == 0 ? C::ink : C::inkSoft));
     }
 }
 
@@ -331,7 +331,7 @@ MascotTalksRow::MascotTalksRow(std::shared_ptr<TimerModel> model, SettingsHaptic
                                if (m && m->showBexo.get()) set(value);
                            } };
     button_ = new TileSwitchRow(q(settingsRowText("Bexo talks")), {}, guarded, haptics,
-        SoftColors::accent(model->accent.get()), this);
+        ThemeColors::accent(model->accent.get()), this);
     button_->setDimmed(!shows);
     column->addWidget(button_);
 }
@@ -343,7 +343,7 @@ PomodoroAutoStartRow::PomodoroAutoStartRow(std::shared_ptr<TimerModel> model, Se
     QVBoxLayout* column = hairlineAbove(this);
     button_ = new TileSwitchRow(q(settingsRowText("Start the next round on its own")),
         q(settingsRowText("When one round ends, the next one starts.")),
-        modelBool(model, &TimerModel::pomodoroAutoStart), haptics, SoftColors::accent(model->accent.get()), this);
+        modelBool(model, &TimerModel::pomodoroAutoStart), haptics, ThemeColors::accent(model->accent.get()), this);
     column->addWidget(button_);
 }
 

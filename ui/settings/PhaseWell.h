@@ -84,7 +84,7 @@ protected:
 
     Binding<bool> isOn_;
     TileSwitch* switch_;
-    std::vector<class SoftLabel*> labels_;
+    std::vector<class KitLabel*> labels_;
 };
 
 // "Bexo talks": only while Bexo shows; dimmed to 40 % otherwise.

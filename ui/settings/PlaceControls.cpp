@@ -10,11 +10,11 @@
 #include "app/settings/SettingsRowTexts.h"
 #include "ui/controls/EqualWidthRow.h"
 #include "ui/controls/KitAccessibility.h"
-#include "ui/controls/SoftLabel.h"
+#include "ui/controls/KitLabel.h"
 #include "ui/design/QtString.h"
-#include "ui/design/SoftColors.h"
-#include "ui/design/SoftShape.h"
-#include "ui/design/SoftTypeface.h"
+#include "ui/design/ThemeColors.h"
+#include "ui/design/Shapes.h"
+#include "ui/design/Typefaces.h"
 
 namespace bexo {
 
@@ -30,7 +30,7 @@ DesignTokens::FontRole segmentFont(qreal size)
 } // namespace
 
 CapsuleSegment::CapsuleSegment(const QString& title, bool selected, qreal fontSize, qreal padding, QWidget* parent)
-    : PressScaleButton(SoftButtonLabel {}, parent)
+    : PressScaleButton(ButtonLabel {}, parent)
     , title_(title)
     , selected_(selected)
     , fontSize_(fontSize)
@@ -49,7 +49,7 @@ void CapsuleSegment::setSelected(bool selected)
 
 QSize CapsuleSegment::sizeHint() const
 {
-    const QFontMetricsF metrics(SoftTypeface::font(segmentFont(fontSize_)));
+    const QFontMetricsF metrics(Typefaces::font(segmentFont(fontSize_)));
     return { int(std::ceil(metrics.horizontalAdvance(title_) + 2 * padding_)), 32 };
 }
 
@@ -60,17 +60,17 @@ QSize CapsuleSegment::minimumSizeHint() const
 
 QPainterPath CapsuleSegment::hitShape() const
 {
-    return SoftShape::capsule(QRectF(rect()));
+    return Shapes::capsule(QRectF(rect()));
 }
 
 void CapsuleSegment::paintContent(QPainter& painter, const QRectF& bounds)
 {
     painter.setRenderHint(QPainter::Antialiasing);
-    if (selected_) painter.fillPath(SoftShape::capsule(bounds), SoftColors::color(C::ink, this));
-    const QFont font = SoftTypeface::font(segmentFont(fontSize_));
+    if (selected_) painter.fillPath(Shapes::capsule(bounds), ThemeColors::color(C::ink, this));
+    const QFont font = Typefaces::font(segmentFont(fontSize_));
     const QRectF text = bounds.adjusted(padding_, 0, -padding_, 0);
     painter.setFont(font);
-    painter.setPen(SoftColors::color(selected_ ? C::paper : C::ink, this));
+    painter.setPen(ThemeColors::color(selected_ ? C::paper : C::ink, this));
     painter.drawText(text, Qt::AlignCenter | Qt::TextSingleLine,
         QFontMetricsF(font).elidedText(title_, Qt::ElideRight, text.width() + 1));
 }
@@ -84,7 +84,7 @@ void CapsuleTrack::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    p.fillPath(SoftShape::capsule(QRectF(rect())), SoftColors::color(C::paper, this));
+    p.fillPath(Shapes::capsule(QRectF(rect())), ThemeColors::color(C::paper, this));
 }
 
 RunningTimerPlaceControl::RunningTimerPlaceControl(std::shared_ptr<TimerModel> model, QWidget* parent)
@@ -130,11 +130,11 @@ RunningTimerPlaceRow::RunningTimerPlaceRow(std::shared_ptr<TimerModel> model, QW
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(12, 10, 12, 10);
     column->setSpacing(8);
-    column->addWidget(new SoftLabel(q(settingsRowText("Show running timers in")),
+    column->addWidget(new KitLabel(q(settingsRowText("Show running timers in")),
         { DesignTokens::Fonts::text(14, DesignTokens::Weight::semibold, DesignTokens::TextStyle::body), C::ink }, this));
     control_ = new RunningTimerPlaceControl(std::move(model), this);
     column->addWidget(control_);
-    column->addWidget(new SoftLabel(q(settingsRowText(
+    column->addWidget(new KitLabel(q(settingsRowText(
                                                       "To hide the phone’s timer from the panel, turn it off in the "
                                                       "phone’s notification settings.")),
         { DesignTokens::Fonts::text(11, DesignTokens::Weight::medium, DesignTokens::TextStyle::body), C::inkSoft }, this));

@@ -8,10 +8,10 @@
 #include "app/settings/SettingsFrame.h"
 #include "app/settings/SettingsTexts.h"
 #include "core/presets/PresetStore.h"
-#include "ui/controls/SoftLabel.h"
-#include "ui/controls/SoftRowDivider.h"
-#include "ui/controls/SoftSettingsIcon.h"
-#include "ui/controls/SoftSettingsSection.h"
+#include "ui/controls/KitLabel.h"
+#include "ui/controls/RowDivider.h"
+#include "ui/controls/SettingsIcon.h"
+#include "ui/controls/SectionBox.h"
 #include "ui/field/SettingsMinuteFields.h"
 
 namespace bexo {
@@ -34,11 +34,11 @@ public:
         auto* line = new QHBoxLayout(this);
         line->setContentsMargins(0, 9, 0, 9);
         line->setSpacing(10);
-        auto* icon = new SoftSettingsIcon("arrow.counterclockwise", C::paperCard, this);
+        auto* icon = new SettingsIcon("arrow.counterclockwise", C::paperCard, this);
         icon->setAttribute(Qt::WA_TransparentForMouseEvents);
         line->addWidget(icon, 0, Qt::AlignVCenter);
         const QString text = t("Reset to 5 · 10 · 15 min");
-        auto* label = new SoftLabel(
+        auto* label = new KitLabel(
             text, { DesignTokens::Fonts::text(13, DesignTokens::Weight::medium, DesignTokens::TextStyle::body), C::ink, 2 }, this);
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
         line->addWidget(label, 1, Qt::AlignVCenter);
@@ -104,7 +104,7 @@ QuickTimersSettingsPage::QuickTimersSettingsPage(
 {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    auto* section = new SoftSettingsSection(
+    auto* section = new SectionBox(
         std::nullopt, t("The Quick chips under the dial. Click a length to change it."), this);
     auto* padded = new QWidget;
     auto* around = new QVBoxLayout(padded);
@@ -112,7 +112,7 @@ QuickTimersSettingsPage::QuickTimersSettingsPage(
     fieldRow_ = new PresetFieldsRow(model_, haptics_, commit, padded);
     around->addWidget(fieldRow_);
     section->addRow(padded);
-    section->addRow(new SoftRowDivider(0));
+    section->addRow(new RowDivider(0));
     auto* reset = new ResetRow(nullptr);
     connect(reset, &QAbstractButton::clicked, this, [this] { this->reset(); });
     reset_ = reset;

@@ -11,13 +11,13 @@
 #include "app/settings/SettingsFrame.h"
 #include "app/settings/SettingsTexts.h"
 #include "ui/controls/KitAccessibility.h"
-#include "ui/controls/SoftLabel.h"
+#include "ui/controls/KitLabel.h"
 #include "ui/controls/TileSwitch.h"
 #include "ui/design/QtString.h"
-#include "ui/design/SoftColors.h"
-#include "ui/design/SoftShape.h"
-#include "ui/design/SoftText.h"
-#include "ui/design/SoftTypeface.h"
+#include "ui/design/ThemeColors.h"
+#include "ui/design/Shapes.h"
+#include "ui/design/TextDrawing.h"
+#include "ui/design/Typefaces.h"
 
 namespace bexo {
 
@@ -37,13 +37,13 @@ const DesignTokens::FontRole kChipFont = DesignTokens::Fonts::text(12, W::semibo
 // The header: the title and the tile switch; a click flips the reminder.
 class ReminderHeader final : public QAbstractButton {
 public:
-    ReminderHeader(const QString& title, bool on, SoftTint accent, QWidget* parent)
+    ReminderHeader(const QString& title, bool on, Tint accent, QWidget* parent)
         : QAbstractButton(parent)
     {
         auto* row = new QHBoxLayout(this);
         row->setContentsMargins(0, 0, 0, 0);
         row->setSpacing(8);
-        auto* label = new SoftLabel(title, { DesignTokens::Fonts::text(13, W::semibold, T::body), C::ink, 2 }, this);
+        auto* label = new KitLabel(title, { DesignTokens::Fonts::text(13, W::semibold, T::body), C::ink, 2 }, this);
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
         row->addWidget(label, 1, Qt::AlignVCenter);
         auto* tile = new TileSwitch(on, accent, this);
@@ -72,7 +72,7 @@ QWidget* reminderChoice(const QString& title, QWidget* control)
     auto* column = new QVBoxLayout(block);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(6);
-    column->addWidget(new SoftLabel(title, { DesignTokens::Fonts::text(12, W::semibold, T::body), C::ink, 2 }, block));
+    column->addWidget(new KitLabel(title, { DesignTokens::Fonts::text(12, W::semibold, T::body), C::ink, 2 }, block));
     column->addWidget(control);
     return block;
 }
@@ -100,14 +100,14 @@ void ReminderChip::paintEvent(QPaintEvent*)
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const bool selected = isChecked();
-    if (selected) p.fillPath(SoftShape::capsule(QRectF(rect())), SoftColors::color(C::ink, this));
-    SoftText::drawLine(p, QRectF(rect()).adjusted(padding_, 0, -padding_, 0), text(), SoftTypeface::font(kChipFont),
-        SoftColors::color(selected ? C::paper : C::ink, this), Qt::AlignCenter, 0.8);
+    if (selected) p.fillPath(Shapes::capsule(QRectF(rect())), ThemeColors::color(C::ink, this));
+    TextDrawing::drawLine(p, QRectF(rect()).adjusted(padding_, 0, -padding_, 0), text(), Typefaces::font(kChipFont),
+        ThemeColors::color(selected ? C::paper : C::ink, this), Qt::AlignCenter, 0.8);
 }
 
 QSize ReminderChip::sizeHint() const
 {
-    const qreal width = SoftText::idealWidth(text(), SoftTypeface::font(kChipFont)) + 2 * padding_;
+    const qreal width = TextDrawing::idealWidth(text(), Typefaces::font(kChipFont)) + 2 * padding_;
     return { std::max(minimumWidth_, int(std::ceil(width)) + 2), 28 };
 }
 
@@ -134,8 +134,8 @@ void ReminderRowCard::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    const bool dark = SoftColors::appearanceOf(this) == Appearance::dark;
-    p.fillPath(SoftShape::roundedRect(QRectF(rect()), 14), SoftColors::tileSoft(C::paperCard, dark));
+    const bool dark = ThemeColors::appearanceOf(this) == Appearance::dark;
+    p.fillPath(Shapes::roundedRect(QRectF(rect()), 14), ThemeColors::tileSoft(C::paperCard, dark));
 }
 
 void ReminderRowCard::build()
@@ -157,7 +157,7 @@ void ReminderRowCard::build()
         = water ? ReminderSettings::waterOnBinding(*model_) : ReminderSettings::eyesOnBinding(*model_);
 
     auto* header = new ReminderHeader(
-        (water ? t("Water reminder") : t("Rest your eyes")), on, SoftColors::accent(model_->accent.get()), this);
+        (water ? t("Water reminder") : t("Rest your eyes")), on, ThemeColors::accent(model_->accent.get()), this);
     connect(header, &QAbstractButton::clicked, this, [this, binding] {
         if (haptics_)
             haptics_->commitToggle(binding, !binding());
@@ -168,7 +168,7 @@ void ReminderRowCard::build()
     parts_.push_back(header);
     if (water)
         parts_.push_back(
-            new SoftLabel(t("A gentle nudge, not a daily goal. If you have fluid limits, follow your doctor’s advice."),
+            new KitLabel(t("A gentle nudge, not a daily goal. If you have fluid limits, follow your doctor’s advice."),
                 { DesignTokens::Fonts::text(12, W::medium, T::body), C::inkSoft }, this));
     if (on) {
         const int selected = water ? reminders.waterMinutes() : reminders.eyesMinutes();
@@ -206,7 +206,7 @@ void ReminderRowCard::build()
         if (const auto warning = ReminderSettings::waterNudgeWarning(*model_)) {
             warning_ = q(*warning);
             parts_.push_back(
-                new SoftLabel(*warning_, { DesignTokens::Fonts::text(12, W::medium, T::body), C::inkSoft }, this));
+                new KitLabel(*warning_, { DesignTokens::Fonts::text(12, W::medium, T::body), C::inkSoft }, this));
         }
     }
     for (QWidget* part : parts_) column_->addWidget(part);

@@ -21,7 +21,7 @@ class QVBoxLayout;
 namespace bexo {
 
 class SettingsHaptics;
-class SoftLabel;
+class KitLabel;
 class TimerModel;
 
 // One chip of the older rows: ink capsule with paper text when selected,

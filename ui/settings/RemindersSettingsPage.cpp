@@ -8,12 +8,12 @@
 #include "app/settings/StoredSettings.h"
 #include "app/settings/ReminderSettings.h"
 #include "app/settings/SettingsTexts.h"
-#include "ui/controls/SoftControlRow.h"
-#include "ui/controls/SoftRowDivider.h"
-#include "ui/controls/SoftSegmented.h"
-#include "ui/controls/SoftSettingsSection.h"
-#include "ui/controls/SoftToggleRow.h"
-#include "ui/design/SoftEnvironment.h"
+#include "ui/controls/ControlRow.h"
+#include "ui/controls/RowDivider.h"
+#include "ui/controls/SegmentedControl.h"
+#include "ui/controls/SectionBox.h"
+#include "ui/controls/ToggleRow.h"
+#include "ui/design/DrawPreferences.h"
 #include "ui/water/MacWaterSettings.h"
 
 namespace bexo {
@@ -28,7 +28,7 @@ QString t(std::string_view english)
 }
 
 template <std::size_t N>
-SoftSegmented* intervalChoice(const std::array<int, N>& choices, int selected, std::function<void(int)> assign)
+SegmentedControl* intervalChoice(const std::array<int, N>& choices, int selected, std::function<void(int)> assign)
 {
     std::vector<QString> titles;
     std::optional<std::size_t> index;
@@ -36,7 +36,7 @@ SoftSegmented* intervalChoice(const std::array<int, N>& choices, int selected, s
         titles.push_back(QString::fromStdString(ReminderSettings::intervalTitle(choices[i])));
         if (choices[i] == selected) index = i;
     }
-    return new SoftSegmented(std::move(titles), index, [choices, assign = std::move(assign)](std::size_t i) {
+    return new SegmentedControl(std::move(titles), index, [choices, assign = std::move(assign)](std::size_t i) {
         if (i < N) assign(choices[i]);
     });
 }
@@ -79,10 +79,10 @@ RemindersSettingsPage::EyesLook RemindersSettingsPage::eyesLook() const
     return { r.eyesOn(), r.eyesMinutes() };
 }
 
-SoftSettingsSection* RemindersSettingsPage::buildWater(const WaterLook& look)
+SectionBox* RemindersSettingsPage::buildWater(const WaterLook& look)
 {
-    auto* section = new SoftSettingsSection(t("Water"), std::nullopt, this);
-    waterToggle_ = new SoftToggleRow("drop", C::mint, t("Water reminder"),
+    auto* section = new SectionBox(t("Water"), std::nullopt, this);
+    waterToggle_ = new ToggleRow("drop", C::mint, t("Water reminder"),
         t("A gentle nudge, not a daily goal. If you have fluid limits, follow your doctor’s advice."),
         ReminderSettings::waterOnBinding(*model_), false);
     section->addRow(waterToggle_);
@@ -90,40 +90,40 @@ SoftSettingsSection* RemindersSettingsPage::buildWater(const WaterLook& look)
     waterStyle_ = nullptr;
     warningShown_.reset();
     if (look.on) {
-        section->addRow(new SoftRowDivider(36));
+        section->addRow(new RowDivider(36));
         std::weak_ptr<TimerModel> weak = model_;
         waterInterval_ = intervalChoice(StoredSettings::waterMinuteChoices, look.minutes, [weak](int minutes) {
             if (const auto m = weak.lock()) m->reminders().setWaterMinutes(minutes);
         });
-        section->addRow(new SoftControlRow("clock", C::paperCard, t("Remind me every"), std::nullopt, waterInterval_));
-        section->addRow(new SoftRowDivider(36));
+        section->addRow(new ControlRow("clock", C::paperCard, t("Remind me every"), std::nullopt, waterInterval_));
+        section->addRow(new RowDivider(36));
         const WaterReminderStyle styles[] = { WaterReminderStyle::nudge, WaterReminderStyle::screen };
         std::vector<QString> titles;
         for (const WaterReminderStyle s : styles) titles.push_back(QString::fromStdString(title(s)));
-        waterStyle_ = new SoftSegmented(
+        waterStyle_ = new SegmentedControl(
             std::move(titles), look.style == WaterReminderStyle::nudge ? 0 : 1, [weak, styles](std::size_t i) {
                 if (const auto m = weak.lock(); m && i < std::size(styles)) m->reminders().setWaterStyle(styles[i]);
             });
         if (look.warning) warningShown_ = QString::fromStdString(*look.warning);
-        section->addRow(new SoftControlRow("bell.badge", C::paperCard, t("Show as"), warningShown_, waterStyle_));
+        section->addRow(new ControlRow("bell.badge", C::paperCard, t("Show as"), warningShown_, waterStyle_));
     }
     return section;
 }
 
-SoftSettingsSection* RemindersSettingsPage::buildEyes(const EyesLook& look)
+SectionBox* RemindersSettingsPage::buildEyes(const EyesLook& look)
 {
-    auto* section = new SoftSettingsSection(t("Eyes"), std::nullopt, this);
-    eyesToggle_ = new SoftToggleRow("eye", C::dusk, t("Rest your eyes"),
+    auto* section = new SectionBox(t("Eyes"), std::nullopt, this);
+    eyesToggle_ = new ToggleRow("eye", C::dusk, t("Rest your eyes"),
         t("A reminder to look away from the screen for a moment."), ReminderSettings::eyesOnBinding(*model_), false);
     section->addRow(eyesToggle_);
     eyesInterval_ = nullptr;
     if (look.on) {
-        section->addRow(new SoftRowDivider(36));
+        section->addRow(new RowDivider(36));
         std::weak_ptr<TimerModel> weak = model_;
         eyesInterval_ = intervalChoice(StoredSettings::eyesMinuteChoices, look.minutes, [weak](int minutes) {
             if (const auto m = weak.lock()) m->reminders().setEyesMinutes(minutes);
         });
-        section->addRow(new SoftControlRow("clock", C::paperCard, t("Remind me every"), std::nullopt, eyesInterval_));
+        section->addRow(new ControlRow("clock", C::paperCard, t("Remind me every"), std::nullopt, eyesInterval_));
     }
     return section;
 }
@@ -147,7 +147,7 @@ void RemindersSettingsPage::refresh()
     if (water != waterShown_) {
         const bool switched = water.on != waterShown_.on;
         waterShown_ = water;
-        SoftSettingsSection* old = water_;
+        SectionBox* old = water_;
         water_ = buildWater(water);
         replace(old, water_, switched);
     }
@@ -155,13 +155,13 @@ void RemindersSettingsPage::refresh()
     if (eyes != eyesShown_) {
         const bool switched = eyes.on != eyesShown_.on;
         eyesShown_ = eyes;
-        SoftSettingsSection* old = eyes_;
+        SectionBox* old = eyes_;
         eyes_ = buildEyes(eyes);
         replace(old, eyes_, switched);
     }
 }
 
-void RemindersSettingsPage::replace(SoftSettingsSection* old, SoftSettingsSection* fresh, bool animate)
+void RemindersSettingsPage::replace(SectionBox* old, SectionBox* fresh, bool animate)
 {
     const int from = old->height();
     const int index = column_->indexOf(old);
@@ -169,7 +169,7 @@ void RemindersSettingsPage::replace(SoftSettingsSection* old, SoftSettingsSectio
     column_->removeWidget(old);
     old->hide();
     old->deleteLater();
-    if (!animate || !isVisible() || SoftEnvironment::reduceMotion(this)) return;
+    if (!animate || !isVisible() || DrawPreferences::reduceMotion(this)) return;
     // Ease out from the old height to the new one, then let the layout rule.
     const int to = fresh->heightForWidth(width()) > 0 ? fresh->heightForWidth(width()) : fresh->sizeHint().height();
     auto* motion = new QVariantAnimation(fresh);

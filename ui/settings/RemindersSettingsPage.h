@@ -21,9 +21,9 @@ class QVBoxLayout;
 namespace bexo {
 
 class MacWaterSettings;
-class SoftSegmented;
-class SoftSettingsSection;
-class SoftToggleRow;
+class SegmentedControl;
+class SectionBox;
+class ToggleRow;
 class TimerModel;
 
 class RemindersSettingsPage : public QWidget {
@@ -31,15 +31,15 @@ class RemindersSettingsPage : public QWidget {
 public:
     explicit RemindersSettingsPage(std::shared_ptr<TimerModel> model, QWidget* parent = nullptr);
 
-    SoftSettingsSection* waterSection() const { return water_; }
-    SoftSettingsSection* eyesSection() const { return eyes_; }
+    SectionBox* waterSection() const { return water_; }
+    SectionBox* eyesSection() const { return eyes_; }
     MacWaterSettings* waterSettings() const { return waterSettings_; }
-    SoftToggleRow* waterToggle() const { return waterToggle_; }
-    SoftToggleRow* eyesToggle() const { return eyesToggle_; }
+    ToggleRow* waterToggle() const { return waterToggle_; }
+    ToggleRow* eyesToggle() const { return eyesToggle_; }
     // Present only while the reminder is on.
-    SoftSegmented* waterInterval() const { return waterInterval_; }
-    SoftSegmented* waterStyle() const { return waterStyle_; }
-    SoftSegmented* eyesInterval() const { return eyesInterval_; }
+    SegmentedControl* waterInterval() const { return waterInterval_; }
+    SegmentedControl* waterStyle() const { return waterStyle_; }
+    SegmentedControl* eyesInterval() const { return eyesInterval_; }
     // The caution under "Show as", as shown.
     std::optional<QString> warningShown() const { return warningShown_; }
 
@@ -61,23 +61,23 @@ private:
     };
     WaterLook waterLook() const;
     EyesLook eyesLook() const;
-    SoftSettingsSection* buildWater(const WaterLook& look);
-    SoftSettingsSection* buildEyes(const EyesLook& look);
+    SectionBox* buildWater(const WaterLook& look);
+    SectionBox* buildEyes(const EyesLook& look);
     // Puts `fresh` where `old` stood; grows or shrinks it into place when a
     // switch changed, unless motion is reduced.
-    void replace(SoftSettingsSection* old, SoftSettingsSection* fresh, bool animate);
+    void replace(SectionBox* old, SectionBox* fresh, bool animate);
     void scheduleRefresh();
 
     std::shared_ptr<TimerModel> model_;
     QVBoxLayout* column_ = nullptr;
-    SoftSettingsSection* water_ = nullptr;
-    SoftSettingsSection* eyes_ = nullptr;
+    SectionBox* water_ = nullptr;
+    SectionBox* eyes_ = nullptr;
     MacWaterSettings* waterSettings_ = nullptr;
-    SoftToggleRow* waterToggle_ = nullptr;
-    SoftToggleRow* eyesToggle_ = nullptr;
-    SoftSegmented* waterInterval_ = nullptr;
-    SoftSegmented* waterStyle_ = nullptr;
-    SoftSegmented* eyesInterval_ = nullptr;
+    ToggleRow* waterToggle_ = nullptr;
+    ToggleRow* eyesToggle_ = nullptr;
+    SegmentedControl* waterInterval_ = nullptr;
+    SegmentedControl* waterStyle_ = nullptr;
+    SegmentedControl* eyesInterval_ = nullptr;
     std::optional<QString> warningShown_;
     WaterLook waterShown_;
     EyesLook eyesShown_;

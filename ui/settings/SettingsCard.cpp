@@ -2,8 +2,8 @@
 
 #include <QPainter>
 
-#include "ui/design/SoftColors.h"
-#include "ui/design/SoftShape.h"
+#include "ui/design/ThemeColors.h"
+#include "ui/design/Shapes.h"
 
 namespace bexo {
 
@@ -18,7 +18,7 @@ void SettingsCard::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    p.fillPath(SoftShape::roundedRect(QRectF(rect()), radius_), SoftColors::color(fill_, this));
+    p.fillPath(Shapes::roundedRect(QRectF(rect()), radius_), ThemeColors::color(fill_, this));
 }
 
 SettingsHairline::SettingsHairline(DesignTokens::Swatch swatch, qreal opacity, QWidget* parent)
@@ -38,7 +38,7 @@ SettingsHairline* SettingsHairline::white(qreal opacity, QWidget* parent)
 void SettingsHairline::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    QColor colour = SoftColors::color(swatch_, this);
+    QColor colour = ThemeColors::color(swatch_, this);
     colour.setAlphaF(float(opacity_));
     p.fillRect(rect(), colour);
 }

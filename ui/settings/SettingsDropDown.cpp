@@ -4,10 +4,10 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
-#include "ui/design/SoftColors.h"
-#include "ui/design/SoftIcons.h"
-#include "ui/design/SoftShape.h"
-#include "ui/design/SoftTypeface.h"
+#include "ui/design/ThemeColors.h"
+#include "ui/design/Icons.h"
+#include "ui/design/Shapes.h"
+#include "ui/design/Typefaces.h"
 
 namespace bexo {
 
@@ -22,7 +22,7 @@ constexpr qreal kCheck = 12;
 } // namespace
 
 SettingsChoiceButton::SettingsChoiceButton(const QString& title, QWidget* parent)
-    : PressScaleButton(SoftButtonLabel {}, parent)
+    : PressScaleButton(ButtonLabel {}, parent)
     , title_(title)
 {
     setFixedHeight(32);
@@ -33,34 +33,34 @@ SettingsChoiceButton::SettingsChoiceButton(const QString& title, QWidget* parent
 
 QSize SettingsChoiceButton::sizeHint() const
 {
-    const QFontMetricsF metrics(SoftTypeface::font(kValueFont));
-    return { int(std::ceil(12 + metrics.horizontalAdvance(title_) + 6 + SoftIcons::side(kChevron) + 12)), 32 };
+    const QFontMetricsF metrics(Typefaces::font(kValueFont));
+    return { int(std::ceil(12 + metrics.horizontalAdvance(title_) + 6 + Icons::side(kChevron) + 12)), 32 };
 }
 
 QPainterPath SettingsChoiceButton::hitShape() const
 {
-    return SoftShape::capsule(QRectF(rect()));
+    return Shapes::capsule(QRectF(rect()));
 }
 
 void SettingsChoiceButton::paintContent(QPainter& painter, const QRectF& bounds)
 {
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillPath(SoftShape::capsule(bounds), SoftColors::color(C::paper, this));
-    const QFont font = SoftTypeface::font(kValueFont);
+    painter.fillPath(Shapes::capsule(bounds), ThemeColors::color(C::paper, this));
+    const QFont font = Typefaces::font(kValueFont);
     const QFontMetricsF metrics(font);
-    const QColor ink = SoftColors::color(C::ink, this);
-    const qreal chevron = SoftIcons::side(kChevron);
+    const QColor ink = ThemeColors::color(C::ink, this);
+    const qreal chevron = Icons::side(kChevron);
     const QRectF text(bounds.left() + 12, bounds.top(), bounds.width() - 24 - 6 - chevron, bounds.height());
     painter.setFont(font);
     painter.setPen(ink);
     painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
         metrics.elidedText(title_, Qt::ElideRight, text.width() + 1));
-    SoftIcons::draw(painter, QRectF(text.right() + 6, bounds.center().y() - chevron / 2, chevron, chevron),
+    Icons::draw(painter, QRectF(text.right() + 6, bounds.center().y() - chevron / 2, chevron, chevron),
         "chevron.down", kChevron, DesignTokens::Weight::bold, ink);
 }
 
 SettingsMenuItem::SettingsMenuItem(const QString& title, bool current, bool focusLook, QWidget* parent)
-    : PressScaleButton(SoftButtonLabel {}, parent)
+    : PressScaleButton(ButtonLabel {}, parent)
     , title_(title)
     , current_(current)
     , focusLook_(focusLook)
@@ -73,17 +73,17 @@ SettingsMenuItem::SettingsMenuItem(const QString& title, bool current, bool focu
 
 QSize SettingsMenuItem::sizeHint() const
 {
-    const QFontMetricsF metrics(SoftTypeface::font(kValueFont));
+    const QFontMetricsF metrics(Typefaces::font(kValueFont));
     const qreal gap = focusLook_ ? 6 : 8;
-    return { int(std::ceil(12 + metrics.horizontalAdvance(title_) + gap + SoftIcons::side(kCheck) + 12)), 32 };
+    return { int(std::ceil(12 + metrics.horizontalAdvance(title_) + gap + Icons::side(kCheck) + 12)), 32 };
 }
 
 void SettingsMenuItem::paintContent(QPainter& painter, const QRectF& bounds)
 {
     painter.setRenderHint(QPainter::Antialiasing);
-    const QColor ink = SoftColors::color(C::ink, this);
-    const QFont font = SoftTypeface::font(kValueFont);
-    const qreal check = SoftIcons::side(kCheck);
+    const QColor ink = ThemeColors::color(C::ink, this);
+    const QFont font = Typefaces::font(kValueFont);
+    const qreal check = Icons::side(kCheck);
     const qreal gap = focusLook_ ? 6 : 8;
     const QRectF text(bounds.left() + 12, bounds.top(), bounds.width() - 24 - gap - check, bounds.height());
     painter.setFont(font);
@@ -91,7 +91,7 @@ void SettingsMenuItem::paintContent(QPainter& painter, const QRectF& bounds)
     painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
         QFontMetricsF(font).elidedText(title_, Qt::ElideRight, text.width() + 1));
     if (current_)
-        SoftIcons::draw(painter, QRectF(bounds.right() - 12 - check, bounds.center().y() - check / 2, check, check),
+        Icons::draw(painter, QRectF(bounds.right() - 12 - check, bounds.center().y() - check / 2, check, check),
             "checkmark", kCheck, DesignTokens::Weight::bold, ink);
 }
 

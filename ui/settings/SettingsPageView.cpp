@@ -21,12 +21,12 @@
 #include "app/settings/SettingsTexts.h"
 #include "ui/controls/MenuEscapeMonitor.h"
 #include "ui/controls/SettingsBounceProbe.h"
-#include "ui/controls/SoftButton.h"
-#include "ui/controls/SoftSettingsSection.h"
-#include "ui/design/SoftColors.h"
-#include "ui/design/SoftEnvironment.h"
-#include "ui/design/SoftShape.h"
-#include "ui/design/SoftTypeface.h"
+#include "ui/controls/KitButton.h"
+#include "ui/controls/SectionBox.h"
+#include "ui/design/ThemeColors.h"
+#include "ui/design/DrawPreferences.h"
+#include "ui/design/Shapes.h"
+#include "ui/design/Typefaces.h"
 #include "ui/design/StillPicture.h"
 #include "app/shell/AppDelegate.h"
 #include "ui/settings/AboutPage.h"
@@ -55,10 +55,10 @@ constexpr int kFade = 8;
 constexpr int kBodyMaxWidth = 360;
 
 // The header's Back: a chevron in a 30-point ink circle.
-class BackButton final : public SoftButton {
+class BackButton final : public KitButton {
 public:
     explicit BackButton(QWidget* parent)
-        : SoftButton(SoftButtonLabel::symbolOnly("chevron.left", 12, DesignTokens::Weight::bold, QSizeF(30, 30)), parent)
+        : KitButton(ButtonLabel::symbolOnly("chevron.left", 12, DesignTokens::Weight::bold, QSizeF(30, 30)), parent)
     {
         setFixedSize(30, 30);
         setAccessibleName(t("Back"));
@@ -75,7 +75,7 @@ protected:
     void paintButton(QPainter& painter) override
     {
         painter.setRenderHint(QPainter::Antialiasing);
-        const QColor ink = SoftColors::color(DesignTokens::Swatches::ink, this);
+        const QColor ink = ThemeColors::color(DesignTokens::Swatches::ink, this);
         painter.setPen(QPen(ink, 1.5));
         painter.setBrush(Qt::NoBrush);
         painter.drawEllipse(QRectF(rect()).adjusted(0.75, 0.75, -0.75, -0.75));
@@ -98,7 +98,7 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
-        const QColor paper = SoftColors::color(DesignTokens::Swatches::paper, this);
+        const QColor paper = ThemeColors::color(DesignTokens::Swatches::paper, this);
         QColor clear = paper;
         clear.setAlpha(0);
         QLinearGradient fade(0, 0, 0, height());
@@ -130,8 +130,8 @@ protected:
     {
         QPainter p(this);
         p.setRenderHint(QPainter::TextAntialiasing);
-        p.setPen(SoftColors::color(DesignTokens::Swatches::ink, this));
-        p.setFont(SoftTypeface::font(DesignTokens::Fonts::title));
+        p.setPen(ThemeColors::color(DesignTokens::Swatches::ink, this));
+        p.setFont(Typefaces::font(DesignTokens::Fonts::title));
         p.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text_);
     }
 
@@ -152,7 +152,7 @@ SettingsPageView::SettingsPageView(std::shared_ptr<TimerModel> model, Hooks hook
     if (hooks_.hotkeys && hooks_.recorder) {
         // The popover owns the recorder; the page shows it while it lives.
         recorder_ = hooks_.recorder;
-        recorder_->reduceMotion = [this] { return SoftEnvironment::reduceMotion(this); };
+        recorder_->reduceMotion = [this] { return DrawPreferences::reduceMotion(this); };
         recorder_->onChange = [this] { recorderChanged(); };
         recorder_->onSettled = [this] {
             if (hooks_.haptics) hooks_.haptics->settingsHaptic(HapticPattern::levelChange, 0);
@@ -541,7 +541,7 @@ QWidget* SettingsPageView::subPage(SettingsSection section, QWidget* parent)
     if (section == SettingsSection::timers)
         return new QuickTimersSettingsPage(model_, hooks_.haptics, &fieldCommit_, parent);
     // A page without its owner (the Shortcuts page without hot keys).
-    auto* frame = new SoftSettingsSection(std::nullopt, std::nullopt, parent);
+    auto* frame = new SectionBox(std::nullopt, std::nullopt, parent);
     auto* room = new QWidget(frame);
     room->setFixedHeight(120);
     frame->addRow(room);
@@ -661,7 +661,7 @@ void SettingsPageView::paintEvent(QPaintEvent*)
     if (!shownWhole()) return;
     // A still picture shows the whole page on the paper tile colour.
     QPainter p(this);
-    p.fillRect(rect(), SoftColors::color(DesignTokens::Swatches::paper, this));
+    p.fillRect(rect(), ThemeColors::color(DesignTokens::Swatches::paper, this));
 }
 
 } // namespace bexo

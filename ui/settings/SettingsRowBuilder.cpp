@@ -18,11 +18,11 @@
 #include "core/text/TextLookup.h"
 #include "ui/controls/KitAccessibility.h"
 #include "ui/controls/PressScaleButton.h"
-#include "ui/controls/SoftLabel.h"
+#include "ui/controls/KitLabel.h"
 #include "ui/design/QtString.h"
-#include "ui/design/SoftColors.h"
-#include "ui/design/SoftShape.h"
-#include "ui/design/SoftTypeface.h"
+#include "ui/design/ThemeColors.h"
+#include "ui/design/Shapes.h"
+#include "ui/design/Typefaces.h"
 #include "ui/settings/FocusSoundRow.h"
 #include "ui/settings/ModelBindings.h"
 #include "ui/settings/PhaseWell.h"
@@ -73,21 +73,21 @@ QWidget* vbox(QWidget* parent, int spacing, QVBoxLayout** layout)
 // A text button without frame: its label laid out by the caller.
 class PlainTextButton final : public PressScaleButton {
 public:
-    PlainTextButton(const QString& text, DesignTokens::FontRole font, SoftTint color, Qt::Alignment alignment, int maxLines,
+    PlainTextButton(const QString& text, DesignTokens::FontRole font, Tint color, Qt::Alignment alignment, int maxLines,
         qreal minimumScale, QWidget* parent, bool pressScale = false)
-        : PressScaleButton(SoftButtonLabel {}, parent)
+        : PressScaleButton(ButtonLabel {}, parent)
         , pressScale_(pressScale)
     {
         setAccessibleName(text);
         setCursor(Qt::PointingHandCursor);
-        label_ = new SoftLabel(text, { font, color, maxLines, false, minimumScale, alignment }, this);
+        label_ = new KitLabel(text, { font, color, maxLines, false, minimumScale, alignment }, this);
         label_->setAttribute(Qt::WA_TransparentForMouseEvents);
         auto* row = new QHBoxLayout(this);
         row->setContentsMargins(0, 0, 0, 0);
         row->addWidget(label_);
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     }
-    SoftLabel* label() const { return label_; }
+    KitLabel* label() const { return label_; }
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override { return std::max(minimumHeight(), label_->heightForWidth(width)); }
     QSize sizeHint() const override { return { 200, heightForWidth(200) }; }
@@ -100,7 +100,7 @@ protected:
     }
 
 private:
-    SoftLabel* label_;
+    KitLabel* label_;
     bool pressScale_;
 };
 
@@ -108,7 +108,7 @@ private:
 class QuitCapsule final : public PressScaleButton {
 public:
     explicit QuitCapsule(QWidget* parent)
-        : PressScaleButton(SoftButtonLabel::textOnly(t("Quit Bexo"), kFooterFont), parent)
+        : PressScaleButton(ButtonLabel::textOnly(t("Quit Bexo"), kFooterFont), parent)
     {
         setFixedHeight(48);
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -116,12 +116,12 @@ public:
     }
 
 protected:
-    QPainterPath hitShape() const override { return SoftShape::capsule(QRectF(rect())); }
+    QPainterPath hitShape() const override { return Shapes::capsule(QRectF(rect())); }
     void paintContent(QPainter& painter, const QRectF& bounds) override
     {
         painter.setRenderHint(QPainter::Antialiasing);
-        painter.fillPath(SoftShape::capsule(bounds), SoftColors::color(C::paperCard, this));
-        label().draw(painter, bounds, SoftColors::color(C::inkSoft, this));
+        painter.fillPath(Shapes::capsule(bounds), ThemeColors::color(C::paperCard, this));
+        label().draw(painter, bounds, ThemeColors::color(C::inkSoft, this));
     }
 };
 
@@ -129,7 +129,7 @@ protected:
 class AccentSwatch final : public PressScaleButton {
 public:
     AccentSwatch(Accent accent, bool selected, QWidget* parent)
-        : PressScaleButton(SoftButtonLabel {}, parent)
+        : PressScaleButton(ButtonLabel {}, parent)
         , accent_(accent)
         , selected_(selected)
     {
@@ -141,7 +141,7 @@ public:
     bool selected() const { return selected_; }
 
 protected:
-    QPainterPath hitShape() const override { return SoftShape::circle(QRectF(rect())); }
+    QPainterPath hitShape() const override { return Shapes::circle(QRectF(rect())); }
     void paintContent(QPainter& painter, const QRectF& bounds) override
     {
         painter.setRenderHint(QPainter::Antialiasing);
@@ -150,13 +150,13 @@ protected:
             return QRectF(centre.x() - diameter / 2, centre.y() - diameter / 2, diameter, diameter);
         };
         painter.setPen(Qt::NoPen);
-        painter.setBrush(SoftColors::fromHex(SettingsRowContent::swatchColor(accent_)));
+        painter.setBrush(ThemeColors::fromHex(SettingsRowContent::swatchColor(accent_)));
         painter.drawEllipse(disc(22));
         if (!selected_) return;
         painter.setBrush(Qt::NoBrush);
-        painter.setPen(QPen(SoftColors::color(C::ink, this), 1.5));
+        painter.setPen(QPen(ThemeColors::color(C::ink, this), 1.5));
         painter.drawEllipse(disc(30 - 1.5));
-        painter.setPen(QPen(SoftColors::color(C::paper, this), 2));
+        painter.setPen(QPen(ThemeColors::color(C::paper, this), 2));
         painter.drawEllipse(disc(26 - 2));
     }
 
@@ -172,11 +172,11 @@ QWidget* titledCard(const QString& title, QWidget* control, QWidget* parent)
     auto* row = new QHBoxLayout(card);
     row->setContentsMargins(12, 10, 12, 10);
     row->setSpacing(8);
-    auto* label = new SoftLabel(title, { kTitleFont, C::ink, 2 }, card);
+    auto* label = new KitLabel(title, { kTitleFont, C::ink, 2 }, card);
     label->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     // A short title keeps its one line, a long one up to 135 points (a good
     // share of the card) and its longest word; the control gives way first.
-    const QFontMetricsF metrics(SoftTypeface::font(kTitleFont));
+    const QFontMetricsF metrics(Typefaces::font(kTitleFont));
     qreal longest = 0;
     for (const QString& word : title.split(' ', Qt::SkipEmptyParts))
         longest = std::max(longest, metrics.horizontalAdvance(word));
@@ -305,7 +305,7 @@ QWidget* SettingsRowBuilder::toggleRow(const SettingsRow& row, QWidget* parent)
               } };
     SettingsHaptics* haptics = context_.haptics;
     auto* tile = new ToggleTile(
-        t(row.title), binding, SoftColors::accent(context_.model->accent.get()),
+        t(row.title), binding, ThemeColors::accent(context_.model->accent.get()),
         [haptics](const Binding<bool>& toggled, bool value) {
             if (haptics)
                 haptics->commitToggle(toggled, value);
@@ -325,7 +325,7 @@ QWidget* SettingsRowBuilder::notificationsRow(QWidget* parent)
     NotificationsTile::Input input;
     input.status = context_.model->notifications().status();
     input.enabled = context_.model->notificationsEnabled.get();
-    input.accent = SoftColors::accent(context_.model->accent.get());
+    input.accent = ThemeColors::accent(context_.model->accent.get());
     return new NotificationsTile(input, context_.activateNotifications, context_.openNotificationSettings, parent);
 }
 
@@ -372,7 +372,7 @@ QWidget* SettingsRowBuilder::loginWarningRow(QWidget* parent)
     if (!shown) return nullptr;
     const std::string warning = *shown;
     auto* button = new PlainTextButton(
-        q(warning), kNoteFont, SoftColors::accent(context_.model->accent.get()), Qt::AlignLeft, 0, 1, parent);
+        q(warning), kNoteFont, ThemeColors::accent(context_.model->accent.get()), Qt::AlignLeft, 0, 1, parent);
     button->setMinimumHeight(28);
     button->setObjectName("loginWarning");
     QObject::connect(button, &QAbstractButton::clicked, button, [open = context_.openLoginSettings] {
@@ -402,7 +402,7 @@ QWidget* SettingsRowBuilder::volumeRow(const SettingsRow& line, QWidget* parent)
         : context_.model->sound() ? context_.model->sound()->volume()
                                   : 0.48;
     auto* figure
-        = new SoftLabel(q(VolumeSlider::figure(volume)), { kValueFont, C::ink, 1, true, 1, Qt::AlignRight }, holder);
+        = new KitLabel(q(VolumeSlider::figure(volume)), { kValueFont, C::ink, 1, true, 1, Qt::AlignRight }, holder);
     figure->setFixedWidth(44);
     auto steps = std::make_shared<VolumeSteps>(volume);
     const auto spoken = [holder, title = line.title](double v) {
@@ -412,7 +412,7 @@ QWidget* SettingsRowBuilder::volumeRow(const SettingsRow& line, QWidget* parent)
     SettingsHaptics* haptics = context_.haptics;
     std::weak_ptr<TimerModel> weak = context_.model;
     auto* slider = new AlarmVolumeSlider(
-        volume, SoftColors::accent(context_.model->accent.get()),
+        volume, ThemeColors::accent(context_.model->accent.get()),
         [state, figure, steps, haptics, spoken](double v) {
             if (state) state->alarmVolume = v;
             figure->setText(q(VolumeSlider::figure(v)));
@@ -532,14 +532,14 @@ QWidget* SettingsRowBuilder::menuRow(const SettingsRow& row, QWidget* parent)
 
     QHBoxLayout* line = nullptr;
     QWidget* lineHolder = hbox(holder, 8, &line);
-    auto* title = new SoftLabel(t(row.title), { kTitleFont, C::ink, stop ? 2 : 1, !stop, stop ? 0.85 : 1 }, lineHolder);
+    auto* title = new KitLabel(t(row.title), { kTitleFont, C::ink, stop ? 2 : 1, !stop, stop ? 0.85 : 1 }, lineHolder);
     title->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     line->addWidget(title, 1, Qt::AlignVCenter);
     if (!stop) line->addSpacing(8);
     button->setParent(lineHolder);
     line->addWidget(button, 0, Qt::AlignVCenter);
     column->addWidget(lineHolder);
-    if (stop) column->addWidget(new SoftLabel(t(row.help), { kNoteFont, C::inkSoft }, holder));
+    if (stop) column->addWidget(new KitLabel(t(row.help), { kNoteFont, C::inkSoft }, holder));
 
     const bool open = context_.state && (stop ? context_.state->stopMenu : context_.state->alarmMenu);
     if (open) {
@@ -592,7 +592,7 @@ QWidget* SettingsRowBuilder::footer(QWidget* parent)
     replay->setEnabled(!blocked);
     if (blocked) {
         // Drawn at 40 % while some timer is finished or ringing.
-        QColor faint = SoftColors::color(C::inkSoft, replay);
+        QColor faint = ThemeColors::color(C::inkSoft, replay);
         faint.setAlphaF(0.4f);
         replay->label()->setColor(faint);
     }

@@ -10,11 +10,11 @@
 #include "app/settings/NotificationSwitch.h"
 #include "app/settings/SettingsTexts.h"
 #include "ui/controls/KitAccessibility.h"
-#include "ui/controls/SoftLabel.h"
+#include "ui/controls/KitLabel.h"
 #include "ui/controls/TileSwitch.h"
 #include "ui/design/QtString.h"
-#include "ui/design/SoftColors.h"
-#include "ui/design/SoftShape.h"
+#include "ui/design/ThemeColors.h"
+#include "ui/design/Shapes.h"
 
 namespace bexo {
 
@@ -27,12 +27,12 @@ constexpr int kGap = 8;
 // A plain text button in the accent colour (the "Blocked" link).
 class AccentLink final : public QAbstractButton {
 public:
-    AccentLink(const QString& text, SoftTint accent, QWidget* parent)
+    AccentLink(const QString& text, Tint accent, QWidget* parent)
         : QAbstractButton(parent)
     {
         setText(text);
         setCursor(Qt::PointingHandCursor);
-        label_ = new SoftLabel(
+        label_ = new KitLabel(
             text, { DesignTokens::Fonts::text(12, DesignTokens::Weight::semibold, DesignTokens::TextStyle::body), accent }, this);
         label_->setAttribute(Qt::WA_TransparentForMouseEvents);
         auto* row = new QHBoxLayout(this);
@@ -44,14 +44,14 @@ protected:
     void paintEvent(QPaintEvent*) override { }
 
 private:
-    SoftLabel* label_;
+    KitLabel* label_;
 };
 
 } // namespace
 
 TogglePopoverTile::TogglePopoverTile(const QString& title, QWidget* bottom, QWidget* parent)
-    : PressScaleButton(SoftButtonLabel {}, parent)
-    , title_(new SoftLabel(title,
+    : PressScaleButton(ButtonLabel {}, parent)
+    , title_(new KitLabel(title,
           { DesignTokens::Fonts::text(13, DesignTokens::Weight::semibold, DesignTokens::TextStyle::body),
               DesignTokens::Swatches::ink, 3 },
           this))
@@ -87,13 +87,13 @@ QSize TogglePopoverTile::minimumSizeHint() const
 
 QPainterPath TogglePopoverTile::hitShape() const
 {
-    return SoftShape::roundedRect(QRectF(rect()), 14);
+    return Shapes::roundedRect(QRectF(rect()), 14);
 }
 
 void TogglePopoverTile::paintContent(QPainter& painter, const QRectF& bounds)
 {
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillPath(SoftShape::roundedRect(bounds, 14), SoftColors::color(DesignTokens::Swatches::paperCard, this));
+    painter.fillPath(Shapes::roundedRect(bounds, 14), ThemeColors::color(DesignTokens::Swatches::paperCard, this));
 }
 
 QWidget* notificationFace(const QString& status, QWidget* control, QWidget* parent)
@@ -102,7 +102,7 @@ QWidget* notificationFace(const QString& status, QWidget* control, QWidget* pare
     auto* row = new QHBoxLayout(face);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(6);
-    row->addWidget(new SoftLabel(status,
+    row->addWidget(new KitLabel(status,
         { DesignTokens::Fonts::text(11.5, DesignTokens::Weight::semibold, DesignTokens::TextStyle::body),
             DesignTokens::Swatches::inkSoft, 1, true },
         face));
@@ -128,7 +128,7 @@ QWidget* switchLine(TileSwitch* control)
 
 } // namespace
 
-ToggleTile::ToggleTile(const QString& title, Binding<bool> isOn, SoftTint accent,
+ToggleTile::ToggleTile(const QString& title, Binding<bool> isOn, Tint accent,
     std::function<void(const Binding<bool>&, bool)> commit, QWidget* parent)
     : TogglePopoverTile(title, switchLine(new TileSwitch(isOn(), accent)), parent)
     , isOn_(std::move(isOn))
@@ -176,7 +176,7 @@ NotificationsTile::NotificationsTile(
     column->addWidget(tile_);
     if (blocked && !openSettings) {
         // Nothing here can open them: say where they are instead of a link.
-        auto* where = new SoftLabel(q(settingsText("Blocked in your desktop’s notification settings.")),
+        auto* where = new KitLabel(q(settingsText("Blocked in your desktop’s notification settings.")),
             { DesignTokens::Fonts::text(11.5, DesignTokens::Weight::semibold, DesignTokens::TextStyle::body),
                 DesignTokens::Swatches::inkSoft, 2 },
             this);
@@ -194,7 +194,7 @@ NotificationsTile::NotificationsTile(
 
 QColor settingsCream(bool dark)
 {
-    return SoftColors::tileSoft(dark ? DesignTokens::Swatches::ink : DesignTokens::Swatches::paper, dark);
+    return ThemeColors::tileSoft(dark ? DesignTokens::Swatches::ink : DesignTokens::Swatches::paper, dark);
 }
 
 } // namespace bexo

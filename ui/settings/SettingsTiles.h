@@ -12,11 +12,11 @@
 #include "app/controls/Binding.h"
 #include "app/services/NotificationService.h"
 #include "ui/controls/PressScaleButton.h"
-#include "ui/controls/SoftTint.h"
+#include "ui/controls/Tint.h"
 
 namespace bexo {
 
-class SoftLabel;
+class KitLabel;
 class TileSwitch;
 
 // A pressable tile: the title (up to three lines) over a bottom line, on the
@@ -27,7 +27,7 @@ public:
     TogglePopoverTile(const QString& title, QWidget* bottom, QWidget* parent = nullptr);
 
     static constexpr int kMinimumHeight = 76;
-    SoftLabel* titleLabel() const { return title_; }
+    KitLabel* titleLabel() const { return title_; }
 
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override;
@@ -39,7 +39,7 @@ protected:
     QPainterPath hitShape() const override;
 
 private:
-    SoftLabel* title_;
+    KitLabel* title_;
     QWidget* bottom_;
 };
 
@@ -51,7 +51,7 @@ QWidget* notificationFace(const QString& status, QWidget* control, QWidget* pare
 class ToggleTile : public TogglePopoverTile {
     Q_OBJECT
 public:
-    ToggleTile(const QString& title, Binding<bool> isOn, SoftTint accent,
+    ToggleTile(const QString& title, Binding<bool> isOn, Tint accent,
         std::function<void(const Binding<bool>&, bool)> commit, QWidget* parent = nullptr);
     void refresh();
     TileSwitch* tileSwitch() const { return switch_; }
@@ -70,7 +70,7 @@ public:
     struct Input {
         NotificationAuthorization status = NotificationAuthorization::notDetermined;
         bool enabled = true;
-        SoftTint accent;
+        Tint accent;
     };
     NotificationsTile(Input input, std::function<void()> activate, std::function<void()> openSettings,
         QWidget* parent = nullptr);

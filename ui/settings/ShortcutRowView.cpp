@@ -14,13 +14,13 @@
 #include "app/settings/ShortcutRows.h"
 #include "ui/controls/KitAccessibility.h"
 #include "ui/controls/ShortcutFieldClick.h"
-#include "ui/controls/SoftLabel.h"
+#include "ui/controls/KitLabel.h"
 #include "ui/design/QtString.h"
-#include "ui/design/SoftColors.h"
-#include "ui/design/SoftEnvironment.h"
-#include "ui/design/SoftIcons.h"
-#include "ui/design/SoftShape.h"
-#include "ui/design/SoftTypeface.h"
+#include "ui/design/ThemeColors.h"
+#include "ui/design/DrawPreferences.h"
+#include "ui/design/Icons.h"
+#include "ui/design/Shapes.h"
+#include "ui/design/Typefaces.h"
 #include "ui/hotkeys/HotkeyCaptureView.h"
 
 namespace bexo {
@@ -33,7 +33,7 @@ const DesignTokens::FontRole kFieldFont = DesignTokens::Fonts::text(13, DesignTo
 
 QColor systemRed(const QWidget* widget)
 {
-    return SoftColors::appearanceOf(widget) == Appearance::dark ? QColor(0xFF, 0x45, 0x3A) : QColor(0xFF, 0x3B, 0x30);
+    return ThemeColors::appearanceOf(widget) == Appearance::dark ? QColor(0xFF, 0x45, 0x3A) : QColor(0xFF, 0x3B, 0x30);
 }
 
 // A button drawn by its field: the label or the clear mark.
@@ -69,7 +69,7 @@ public:
         auto* widget = static_cast<QWidget*>(watched);
         QPainter p(widget);
         p.setRenderHint(QPainter::Antialiasing);
-        SoftIcons::draw(p, QRectF(widget->rect()), "exclamationmark.triangle.fill", 12, DesignTokens::Weight::bold,
+        Icons::draw(p, QRectF(widget->rect()), "exclamationmark.triangle.fill", 12, DesignTokens::Weight::bold,
             systemRed(widget));
         return true;
     }
@@ -115,9 +115,9 @@ ShortcutField::ShortcutField(HotkeyAction action, const std::shared_ptr<TimerMod
         [this](QPainter& p, const QRect& r, const QWidget* w) {
             const bool recording = recorder_.recording() == action_;
             const auto combo = hotkeys_.combo(action_);
-            const QFont font = SoftTypeface::font(kFieldFont);
+            const QFont font = Typefaces::font(kFieldFont);
             p.setFont(font);
-            p.setPen(SoftColors::color(recording || combo ? C::ink : C::inkSoft, w));
+            p.setPen(ThemeColors::color(recording || combo ? C::ink : C::inkSoft, w));
             p.drawText(r, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
                 QFontMetricsF(font).elidedText(label(), Qt::ElideRight, r.width()));
         },
@@ -128,7 +128,7 @@ ShortcutField::ShortcutField(HotkeyAction action, const std::shared_ptr<TimerMod
     row->addWidget(record_, 1);
     clear_ = new FieldPart(
         [](QPainter& p, const QRect& r, const QWidget* w) {
-            SoftIcons::draw(p, QRectF(r), "xmark", 10, DesignTokens::Weight::bold, SoftColors::color(C::inkSoft, w));
+            Icons::draw(p, QRectF(r), "xmark", 10, DesignTokens::Weight::bold, ThemeColors::color(C::inkSoft, w));
         },
         this);
     clear_->setFixedSize(16, 16);
@@ -150,7 +150,7 @@ QString ShortcutField::label() const
 
 QSize ShortcutField::sizeHint() const
 {
-    const QFontMetricsF metrics(SoftTypeface::font(kFieldFont));
+    const QFontMetricsF metrics(Typefaces::font(kFieldFont));
     const int text = int(std::ceil(metrics.horizontalAdvance(q(ShortcutRecorder::fieldLabel(std::nullopt, false)))));
     return { std::max(132, 10 + text + 4 + 16 + 10), 32 };
 }
@@ -179,12 +179,12 @@ void ShortcutField::paintEvent(QPaintEvent*)
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF bounds(rect());
-    p.fillPath(SoftShape::roundedRect(bounds, 10), SoftColors::color(C::paper, this));
+    p.fillPath(Shapes::roundedRect(bounds, 10), ThemeColors::color(C::paper, this));
     const bool recording = recorder_.recording() == action_;
     const bool invalid = recording && recorder_.invalid();
-    const bool contrast = SoftEnvironment::increasedContrast(this);
+    const bool contrast = DrawPreferences::increasedContrast(this);
     const ShortcutRecorder::Stroke stroke
-        = ShortcutRecorder::fieldStroke(recording, invalid, SoftEnvironment::reduceMotion(this), contrast);
+        = ShortcutRecorder::fieldStroke(recording, invalid, DrawPreferences::reduceMotion(this), contrast);
     const qreal width = recording || invalid ? 1.5 : contrast ? 1 : 0;
     if (width <= 0 || stroke == ShortcutRecorder::Stroke::none) return;
     QColor colour;
@@ -193,15 +193,15 @@ void ShortcutField::paintEvent(QPaintEvent*)
         colour = systemRed(this);
         break;
     case ShortcutRecorder::Stroke::accent:
-        colour = SoftColors::accent(model_->accent.get());
+        colour = ThemeColors::accent(model_->accent.get());
         break;
     case ShortcutRecorder::Stroke::ink:
-        colour = SoftColors::color(C::ink, this);
+        colour = ThemeColors::color(C::ink, this);
         break;
     case ShortcutRecorder::Stroke::none:
         return;
     }
-    p.strokePath(SoftShape::roundedRect(bounds.adjusted(width / 2, width / 2, -width / 2, -width / 2), 10),
+    p.strokePath(Shapes::roundedRect(bounds.adjusted(width / 2, width / 2, -width / 2, -width / 2), 10),
         QPen(colour, width));
 }
 
@@ -221,7 +221,7 @@ ShortcutRowView::ShortcutRowView(HotkeyAction action, std::shared_ptr<TimerModel
     auto* row = new QHBoxLayout(line);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(8);
-    title_ = new SoftLabel(q(ShortcutRows::title(action_, *model_)),
+    title_ = new KitLabel(q(ShortcutRows::title(action_, *model_)),
         { DesignTokens::Fonts::text(13, DesignTokens::Weight::medium, DesignTokens::TextStyle::body), C::ink, 2 }, line);
     title_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     row->addWidget(title_, 1, Qt::AlignVCenter);
@@ -237,17 +237,17 @@ ShortcutRowView::ShortcutRowView(HotkeyAction action, std::shared_ptr<TimerModel
     warning->setContentsMargins(0, 0, 0, 0);
     warning->setSpacing(6);
     auto* mark = new QWidget(cantUse_);
-    mark->setFixedSize(int(SoftIcons::side(12)), int(SoftIcons::side(12)));
+    mark->setFixedSize(int(Icons::side(12)), int(Icons::side(12)));
     mark->installEventFilter(new WarningMark(mark));
     warning->addWidget(mark, 0, Qt::AlignVCenter);
-    warning->addWidget(new SoftLabel(q(settingsRowText("That shortcut can't be used.")),
+    warning->addWidget(new KitLabel(q(settingsRowText("That shortcut can't be used.")),
                            { DesignTokens::Fonts::text(12, DesignTokens::Weight::semibold, DesignTokens::TextStyle::body),
                                systemRed(this), 1 },
                            cantUse_),
         1);
     cantUse_->setAccessibleName(q(settingsRowText("That shortcut can't be used.")));
     column->addWidget(cantUse_);
-    taken_ = new SoftLabel(q(settingsRowText("That shortcut is taken")),
+    taken_ = new KitLabel(q(settingsRowText("That shortcut is taken")),
         { DesignTokens::Fonts::text(12, DesignTokens::Weight::semibold, DesignTokens::TextStyle::body), systemRed(this), 1 },
         this);
     column->addWidget(taken_);
@@ -268,7 +268,7 @@ void ShortcutRowView::refresh()
 {
     title_->setText(q(ShortcutRows::title(action_, *model_)));
     const bool recording = recorder_.recording() == action_;
-    cantUse_->setVisible(recording && recorder_.invalid() && SoftEnvironment::differentiateWithoutColor(this));
+    cantUse_->setVisible(recording && recorder_.invalid() && DrawPreferences::differentiateWithoutColor(this));
     taken_->setVisible(showsTaken());
     field_->refresh();
     placeField();
@@ -277,7 +277,7 @@ void ShortcutRowView::refresh()
 void ShortcutRowView::placeField()
 {
     const bool recording = recorder_.recording() == action_;
-    const double shake = recording && !SoftEnvironment::reduceMotion(this) ? recorder_.shake() : 0;
+    const double shake = recording && !DrawPreferences::reduceMotion(this) ? recorder_.shake() : 0;
     // The slot keeps room for the shake either side.
     field_->setGeometry(int(std::lround(shake)), 0, fieldSlot_->width(), fieldSlot_->height());
 }

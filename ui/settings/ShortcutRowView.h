@@ -18,7 +18,7 @@ namespace bexo {
 class HotkeyCaptureView;
 class HotkeyController;
 class ShortcutRecorder;
-class SoftLabel;
+class KitLabel;
 class TimerModel;
 
 class ShortcutField final : public QWidget {
@@ -71,11 +71,11 @@ private:
     std::shared_ptr<TimerModel> model_;
     HotkeyController& hotkeys_;
     ShortcutRecorder& recorder_;
-    SoftLabel* title_;
+    KitLabel* title_;
     QWidget* cantUse_;
     QWidget* fieldSlot_;
     ShortcutField* field_;
-    SoftLabel* taken_;
+    KitLabel* taken_;
 };
 
 } // namespace bexo

@@ -8,11 +8,11 @@
 #include "app/hotkeys/ShortcutRecorder.h"
 #include "app/settings/SettingsRowTexts.h"
 #include "app/settings/ShortcutRows.h"
-#include "ui/controls/SoftLabel.h"
-#include "ui/controls/SoftPillStyleButton.h"
-#include "ui/controls/SoftRowDivider.h"
-#include "ui/controls/SoftSettingsIcon.h"
-#include "ui/controls/SoftSettingsSection.h"
+#include "ui/controls/KitLabel.h"
+#include "ui/controls/PillStyleButton.h"
+#include "ui/controls/RowDivider.h"
+#include "ui/controls/SettingsIcon.h"
+#include "ui/controls/SectionBox.h"
 #include "ui/hotkeys/GnomeCustomShortcuts.h"
 #include "ui/settings/ShortcutRowView.h"
 
@@ -32,10 +32,10 @@ ShortcutsPage::ShortcutsPage(std::shared_ptr<TimerModel> model, HotkeyController
         ? settingsRowText("This desktop doesn't let apps take keys pressed in other apps. Add each row's command as "
                           "a shortcut in your desktop's keyboard settings.")
         : settingsRowText("They work from any app. Click one, then press the new keys.");
-    auto* section = new SoftSettingsSection(std::nullopt, QString::fromStdString(footer), this);
+    auto* section = new SectionBox(std::nullopt, QString::fromStdString(footer), this);
     bool first = true;
     for (const HotkeyAction action : ShortcutRecorder::rows) {
-        if (!first) section->addRow(new SoftRowDivider(36));
+        if (!first) section->addRow(new RowDivider(36));
         first = false;
         auto* entry = new QWidget;
         auto* row = new QHBoxLayout(entry);
@@ -44,7 +44,7 @@ ShortcutsPage::ShortcutsPage(std::shared_ptr<TimerModel> model, HotkeyController
         auto* iconHolder = new QWidget(entry);
         auto* iconBox = new QVBoxLayout(iconHolder);
         iconBox->setContentsMargins(0, 3, 0, 0);
-        iconBox->addWidget(new SoftSettingsIcon(ShortcutRows::symbol(action), DesignTokens::Swatches::paperCard));
+        iconBox->addWidget(new SettingsIcon(ShortcutRows::symbol(action), DesignTokens::Swatches::paperCard));
         iconBox->addStretch(1);
         row->addWidget(iconHolder, 0, Qt::AlignTop);
         auto* view = new ShortcutRowView(action, model, hotkeys, recorder, entry);
@@ -53,7 +53,7 @@ ShortcutsPage::ShortcutsPage(std::shared_ptr<TimerModel> model, HotkeyController
             stack->setContentsMargins(0, 0, 0, 0);
             stack->setSpacing(2);
             stack->addWidget(view);
-            auto* command = new SoftLabel(QString::fromStdString(HotkeyRoutes::command(action)),
+            auto* command = new KitLabel(QString::fromStdString(HotkeyRoutes::command(action)),
                 { DesignTokens::Fonts::text(12, DesignTokens::Weight::medium, DesignTokens::TextStyle::body),
                     DesignTokens::Swatches::inkSoft },
                 entry);
@@ -79,13 +79,13 @@ void ShortcutsPage::addGnomeShortcutsButton(QVBoxLayout* column, HotkeyControlle
         return QString::fromStdString(GnomeCustomShortcuts::added() ? settingsRowText("Remove from GNOME's shortcuts")
                                                                     : settingsRowText("Add to GNOME's shortcuts"));
     };
-    auto* button = new SoftPillStyleButton(
-        SoftButtonLabel::textOnly(title(), DesignTokens::Fonts::button(13)), SoftPillLook::outline, this);
+    auto* button = new PillStyleButton(
+        ButtonLabel::textOnly(title(), DesignTokens::Fonts::button(13)), PillLook::outline, this);
     button->setObjectName("gnomeShortcutsButton");
     // As wide as the page, as the settings' Quit pill.
     button->setFaceHeight(34);
     button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    auto* failure = new SoftLabel(QString::fromStdString(settingsRowText("GNOME's shortcuts could not be changed.")),
+    auto* failure = new KitLabel(QString::fromStdString(settingsRowText("GNOME's shortcuts could not be changed.")),
         { DesignTokens::Fonts::text(12, DesignTokens::Weight::medium, DesignTokens::TextStyle::body), DesignTokens::Swatches::coral },
         this);
     failure->setObjectName("gnomeShortcutsFailure");
@@ -109,7 +109,7 @@ void ShortcutsPage::addGnomeShortcutsButton(QVBoxLayout* column, HotkeyControlle
             done = GnomeCustomShortcuts::add(entries);
         }
         failure->setVisible(!done);
-        button->setLabel(SoftButtonLabel::textOnly(title(), DesignTokens::Fonts::button(13)));
+        button->setLabel(ButtonLabel::textOnly(title(), DesignTokens::Fonts::button(13)));
         button->updateGeometry();
     });
 }

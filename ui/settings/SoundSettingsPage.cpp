@@ -9,15 +9,15 @@
 #include "app/settings/SettingsFrame.h"
 #include "app/settings/SettingsTexts.h"
 #include "ui/controls/KitAccessibility.h"
-#include "ui/controls/SoftControlRow.h"
-#include "ui/controls/SoftLabel.h"
-#include "ui/controls/SoftRowDivider.h"
-#include "ui/controls/SoftSegmented.h"
-#include "ui/controls/SoftSettingsSection.h"
+#include "ui/controls/ControlRow.h"
+#include "ui/controls/KitLabel.h"
+#include "ui/controls/RowDivider.h"
+#include "ui/controls/SegmentedControl.h"
+#include "ui/controls/SectionBox.h"
 #include "ui/design/QtString.h"
-#include "ui/design/SoftColors.h"
-#include "ui/design/SoftEnvironment.h"
-#include "ui/design/SoftShape.h"
+#include "ui/design/ThemeColors.h"
+#include "ui/design/DrawPreferences.h"
+#include "ui/design/Shapes.h"
 #include "ui/settings/FocusSoundRow.h"
 #include "ui/settings/SettingsTiles.h"
 
@@ -34,7 +34,7 @@ QString t(std::string_view english)
 
 } // namespace
 
-AlarmVolumeSlider::AlarmVolumeSlider(double volume, SoftTint accent, std::function<void(double)> onChange,
+AlarmVolumeSlider::AlarmVolumeSlider(double volume, Tint accent, std::function<void(double)> onChange,
     std::function<void(double)> onEnd, QWidget* parent)
     : QWidget(parent)
     , volume_(volume)
@@ -57,17 +57,17 @@ void AlarmVolumeSlider::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    const bool dark = SoftColors::appearanceOf(this) == Appearance::dark;
+    const bool dark = ThemeColors::appearanceOf(this) == Appearance::dark;
     const double w = width();
     const double h = VolumeSlider::kHeight;
     const double trackTop = (h - VolumeSlider::kTrackHeight) / 2;
     const QRectF track(0, trackTop, w, VolumeSlider::kTrackHeight);
-    p.fillPath(SoftShape::capsule(track), SoftColors::tileSoft(C::line, dark));
+    p.fillPath(Shapes::capsule(track), ThemeColors::tileSoft(C::line, dark));
     // With increased contrast the track and the knob get an ink border inside.
-    const bool contrast = SoftEnvironment::increasedContrast(this);
-    const QPen border(SoftColors::tileSoft(C::ink, dark), 1);
-    if (contrast) p.strokePath(SoftShape::capsule(track.adjusted(0.5, 0.5, -0.5, -0.5)), border);
-    p.fillPath(SoftShape::capsule(QRectF(0, trackTop, VolumeSlider::fillWidth(w, volume_), VolumeSlider::kTrackHeight)),
+    const bool contrast = DrawPreferences::increasedContrast(this);
+    const QPen border(ThemeColors::tileSoft(C::ink, dark), 1);
+    if (contrast) p.strokePath(Shapes::capsule(track.adjusted(0.5, 0.5, -0.5, -0.5)), border);
+    p.fillPath(Shapes::capsule(QRectF(0, trackTop, VolumeSlider::fillWidth(w, volume_), VolumeSlider::kTrackHeight)),
         accent_.resolve(this));
     const double x = VolumeSlider::knobOffset(w, volume_);
     QPainterPath knob;
@@ -80,7 +80,7 @@ void AlarmVolumeSlider::paintEvent(QPaintEvent*)
         return;
     }
     // A hairline keeps the cream knob apart from a light track.
-    p.strokePath(knob, QPen(SoftColors::tileSoft(C::line, dark).darker(115), 0.75));
+    p.strokePath(knob, QPen(ThemeColors::tileSoft(C::line, dark).darker(115), 0.75));
 }
 
 void AlarmVolumeSlider::track(double x)
@@ -115,10 +115,10 @@ SoundSettingsPage::SoundSettingsPage(std::shared_ptr<TimerModel> model, Hooks ho
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(12);
-    const SoftTint accent = SoftColors::accent(model_->accent.get());
+    const Tint accent = ThemeColors::accent(model_->accent.get());
     const double volume = model_->sound() ? model_->sound()->volume() : 0.48;
 
-    auto* alarm = new SoftSettingsSection(t("Alarm"), std::nullopt, this);
+    auto* alarm = new SectionBox(t("Alarm"), std::nullopt, this);
     auto* volumeRow = new QWidget;
     auto* row = new QHBoxLayout(volumeRow);
     row->setContentsMargins(0, 0, 0, 0);
@@ -139,17 +139,17 @@ SoundSettingsPage::SoundSettingsPage(std::shared_ptr<TimerModel> model, Hooks ho
             volumeRowSpoken(stored);
         });
     row->addWidget(slider_, 1, Qt::AlignVCenter);
-    figure_ = new SoftLabel(q(VolumeSlider::figure(volume)),
+    figure_ = new KitLabel(q(VolumeSlider::figure(volume)),
         { DesignTokens::Fonts::text(12, DesignTokens::Weight::semibold, DesignTokens::TextStyle::body), C::inkSoft, 1, true, 1,
             Qt::AlignRight });
     figure_->setFixedWidth(40);
     row->addWidget(figure_, 0, Qt::AlignVCenter);
-    auto* volumeControl = new SoftControlRow("speaker.wave.2", C::coralWash, t("Volume"), std::nullopt, volumeRow);
+    auto* volumeControl = new ControlRow("speaker.wave.2", C::coralWash, t("Volume"), std::nullopt, volumeRow);
     volumeControl->setAccessibleName(t("Alarm volume"));
     KitAccessibility::setValue(volumeControl, q(VolumeSlider::spoken(volume)));
     volumeRow_ = volumeControl;
     alarm->addRow(volumeControl);
-    alarm->addRow(new SoftRowDivider(36));
+    alarm->addRow(new RowDivider(36));
 
     std::vector<QString> stops;
     std::optional<std::size_t> stopSelected;
@@ -157,17 +157,17 @@ SoundSettingsPage::SoundSettingsPage(std::shared_ptr<TimerModel> model, Hooks ho
         stops.push_back(q(SoundSettings::stopChoiceTitle(SoundSettings::pageStopChoices[i])));
         if (SoundSettings::pageStopChoices[i] == autoStop_) stopSelected = i;
     }
-    stop_ = new SoftSegmented(stops, stopSelected, [this](std::size_t index) {
+    stop_ = new SegmentedControl(stops, stopSelected, [this](std::size_t index) {
         if (!hooks_.haptics) return;
         autoStop_ = SoundSettings::chooseStopAfter(SoundSettings::pageStopChoices[index], autoStop_, false,
             model_->defaults(), model_->sound(), *hooks_.haptics);
         stop_->setSelection(index);
     });
-    alarm->addRow(new SoftControlRow("bell.slash", C::paperCard, t("Stop ringing after"),
+    alarm->addRow(new ControlRow("bell.slash", C::paperCard, t("Stop ringing after"),
         t("Time’s up stays on screen until you close it."), stop_));
     column->addWidget(alarm);
 
-    auto* focus = new SoftSettingsSection(t("During Do Not Disturb"), std::nullopt, this);
+    auto* focus = new SectionBox(t("During Do Not Disturb"), std::nullopt, this);
     auto* focusControl = new QWidget;
     auto* stack = new QVBoxLayout(focusControl);
     stack->setContentsMargins(0, 0, 0, 0);
@@ -179,7 +179,7 @@ SoundSettingsPage::SoundSettingsPage(std::shared_ptr<TimerModel> model, Hooks ho
         sounds.push_back(q(title(order[i])));
         if (order[i] == model_->focusSound.get()) focusSelected = i;
     }
-    focus_ = new SoftSegmented(sounds, focusSelected, [this, order](std::size_t index) {
+    focus_ = new SegmentedControl(sounds, focusSelected, [this, order](std::size_t index) {
         if (!hooks_.haptics) return;
         std::weak_ptr<TimerModel> weak = model_;
         SoundSettings::chooseFocusSound(
@@ -193,7 +193,7 @@ SoundSettingsPage::SoundSettingsPage(std::shared_ptr<TimerModel> model, Hooks ho
     stack->addWidget(focus_);
     stack->addWidget(
         new FocusCaptionView(model_, hooks_.focus, hooks_.requestFocus, hooks_.openFocusSettings, focusControl));
-    focus->addRow(new SoftControlRow("moon", C::dusk, t("When a timer ends"),
+    focus->addRow(new ControlRow("moon", C::dusk, t("When a timer ends"),
         t("What the alarm does while Do Not Disturb is on."), focusControl));
     column->addWidget(focus);
 }

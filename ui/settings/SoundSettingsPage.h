@@ -10,13 +10,13 @@
 
 #include "app/focus/FocusGate.h"
 #include "app/settings/SoundSettings.h"
-#include "ui/controls/SoftTint.h"
+#include "ui/controls/Tint.h"
 
 namespace bexo {
 
 class SettingsHaptics;
-class SoftLabel;
-class SoftSegmented;
+class KitLabel;
+class SegmentedControl;
 class TimerModel;
 
 // The 16-point volume slider: a track, the accent fill to the knob's middle
@@ -25,7 +25,7 @@ class TimerModel;
 class AlarmVolumeSlider : public QWidget {
     Q_OBJECT
 public:
-    AlarmVolumeSlider(double volume, SoftTint accent, std::function<void(double)> onChange,
+    AlarmVolumeSlider(double volume, Tint accent, std::function<void(double)> onChange,
         std::function<void(double)> onEnd, QWidget* parent = nullptr);
 
     double volume() const { return volume_; }
@@ -42,7 +42,7 @@ private:
     void track(double x);
 
     double volume_;
-    SoftTint accent_;
+    Tint accent_;
     std::function<void(double)> onChange_;
     std::function<void(double)> onEnd_;
 };
@@ -61,8 +61,8 @@ public:
     SoundSettingsPage(std::shared_ptr<TimerModel> model, Hooks hooks, QWidget* parent = nullptr);
 
     AlarmVolumeSlider* slider() const { return slider_; }
-    SoftSegmented* stopChoice() const { return stop_; }
-    SoftSegmented* focusChoice() const { return focus_; }
+    SegmentedControl* stopChoice() const { return stop_; }
+    SegmentedControl* focusChoice() const { return focus_; }
     int alarmAutoStop() const { return autoStop_; }
 
 private:
@@ -71,9 +71,9 @@ private:
     std::shared_ptr<TimerModel> model_;
     Hooks hooks_;
     AlarmVolumeSlider* slider_ = nullptr;
-    SoftLabel* figure_ = nullptr;
-    SoftSegmented* stop_ = nullptr;
-    SoftSegmented* focus_ = nullptr;
+    KitLabel* figure_ = nullptr;
+    SegmentedControl* stop_ = nullptr;
+    SegmentedControl* focus_ = nullptr;
     QWidget* volumeRow_ = nullptr;
     VolumeSteps steps_;
     int autoStop_ = 0;

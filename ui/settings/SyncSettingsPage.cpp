@@ -14,15 +14,15 @@
 #include "core/text/TextLookup.h"
 #include "ui/controls/KitAccessibility.h"
 #include "ui/controls/PaperCapsule.h"
-#include "ui/controls/SoftControlRow.h"
-#include "ui/controls/SoftLabel.h"
-#include "ui/controls/SoftPillButton.h"
-#include "ui/controls/SoftRowDivider.h"
-#include "ui/controls/SoftSegmented.h"
-#include "ui/controls/SoftSettingsSection.h"
-#include "ui/design/SoftColors.h"
-#include "ui/design/SoftShape.h"
-#include "ui/design/SoftTypeface.h"
+#include "ui/controls/ControlRow.h"
+#include "ui/controls/KitLabel.h"
+#include "ui/controls/PillButton.h"
+#include "ui/controls/RowDivider.h"
+#include "ui/controls/SegmentedControl.h"
+#include "ui/controls/SectionBox.h"
+#include "ui/design/ThemeColors.h"
+#include "ui/design/Shapes.h"
+#include "ui/design/Typefaces.h"
 
 namespace bexo {
 
@@ -46,7 +46,7 @@ QWidget* fieldRow(const QString& title, QLineEdit*& edit, QWidget* extra = nullp
     auto* column = new QVBoxLayout(row);
     column->setContentsMargins(0, 8, 0, 8);
     column->setSpacing(6);
-    auto* name = new SoftLabel(title, { kTitleFont, C::ink, 1 });
+    auto* name = new KitLabel(title, { kTitleFont, C::ink, 1 });
     KitAccessibility::hide(name);
     column->addWidget(name);
     auto* line = new QHBoxLayout;
@@ -57,12 +57,12 @@ QWidget* fieldRow(const QString& title, QLineEdit*& edit, QWidget* extra = nullp
     inside->setContentsMargins(12, 0, 12, 0);
     edit = new QLineEdit(capsule);
     edit->setFrame(false);
-    edit->setFont(SoftTypeface::font(kFieldFont));
+    edit->setFont(Typefaces::font(kFieldFont));
     edit->setAccessibleName(title);
     QPalette palette = edit->palette();
     palette.setColor(QPalette::Base, Qt::transparent);
-    palette.setColor(QPalette::Text, SoftColors::color(C::ink, row));
-    palette.setColor(QPalette::PlaceholderText, SoftColors::color(C::inkSoft, row));
+    palette.setColor(QPalette::Text, ThemeColors::color(C::ink, row));
+    palette.setColor(QPalette::PlaceholderText, ThemeColors::color(C::inkSoft, row));
     edit->setPalette(palette);
     edit->setAutoFillBackground(false);
     // A pasted path or address has a bound, as every outside text.
@@ -101,20 +101,20 @@ SyncSettingsPage::SyncSettingsPage(SyncSetup* setup, QWidget* parent)
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(12);
-    auto* section = new SoftSettingsSection(std::nullopt,
+    auto* section = new SectionBox(std::nullopt,
         t("Quick timers, Pomodoro settings and the journal meet your other computers in a folder that a sync tool "
           "shares, or in a WebDAV folder (Nextcloud, ownCloud). The password stays in your keyring."),
         this);
     footer_ = section->footerLabel();
     // A segment is a third of the picker: its "Off" is the short one.
     const QString off = QString::fromStdString(localized(inContext("sync", "Off")));
-    picker_ = new SoftSegmented({ off, t("Folder"), t("WebDAV") }, indexOf(choice_), [this](std::size_t index) {
+    picker_ = new SegmentedControl({ off, t("Folder"), t("WebDAV") }, indexOf(choice_), [this](std::size_t index) {
         choose(index == 0 ? SyncChoice::off : index == 1 ? SyncChoice::folder : SyncChoice::webDav);
     });
-    section->addRow(new SoftControlRow("arrow.triangle.2.circlepath", C::paperCard, t("Sync through"), std::nullopt,
+    section->addRow(new ControlRow("arrow.triangle.2.circlepath", C::paperCard, t("Sync through"), std::nullopt,
         picker_));
 
-    auto* chooseButton = new SoftPillButton(t("Choose…"), SoftPillButton::Style::outline, 30);
+    auto* chooseButton = new PillButton(t("Choose…"), PillButton::Style::outline, 30);
     chooseButton->setObjectName("chooseFolder");
     chooseButton->setFixedWidth(96);
     connect(chooseButton, &QAbstractButton::clicked, this, [this] { chooseFolder(); });
@@ -134,7 +134,7 @@ SyncSettingsPage::SyncSettingsPage(SyncSetup* setup, QWidget* parent)
     section->addRow(addressRow_);
     section->addRow(passwordRow_);
 
-    problem_ = new SoftLabel(QString(), { DesignTokens::Fonts::text(12, DesignTokens::Weight::medium,
+    problem_ = new KitLabel(QString(), { DesignTokens::Fonts::text(12, DesignTokens::Weight::medium,
                                               DesignTokens::TextStyle::body), C::coralInk, 0 });
     problem_->setObjectName("syncProblem");
     section->addRow(problem_);
@@ -143,22 +143,22 @@ SyncSettingsPage::SyncSettingsPage(SyncSetup* setup, QWidget* parent)
     auto* line = new QHBoxLayout(buttons_);
     line->setContentsMargins(0, 8, 0, 8);
     line->setSpacing(8);
-    auto* saveButton = new SoftPillButton(t("Save"), SoftPillButton::Style::ink, 32);
+    auto* saveButton = new PillButton(t("Save"), PillButton::Style::ink, 32);
     saveButton->setObjectName("saveSync");
     connect(saveButton, &QAbstractButton::clicked, this, [this] { save(); });
     line->addWidget(saveButton, 1);
     section->addRow(buttons_);
     column->addWidget(section);
 
-    auto* statusSection = new SoftSettingsSection(std::nullopt, std::nullopt, this);
+    auto* statusSection = new SectionBox(std::nullopt, std::nullopt, this);
     auto* statusRow = new QWidget;
     auto* statusLine = new QHBoxLayout(statusRow);
     statusLine->setContentsMargins(0, 8, 0, 8);
     statusLine->setSpacing(10);
-    status_ = new SoftLabel(QString(), { kFieldFont, C::inkSoft, 0 });
+    status_ = new KitLabel(QString(), { kFieldFont, C::inkSoft, 0 });
     status_->setObjectName("syncStatus");
     statusLine->addWidget(status_, 1, Qt::AlignVCenter);
-    auto* now = new SoftPillButton(t("Sync now"), SoftPillButton::Style::outline, 30);
+    auto* now = new PillButton(t("Sync now"), PillButton::Style::outline, 30);
     syncNow_ = now;
     now->setObjectName("syncNow");
     now->setFixedWidth(120);

@@ -17,8 +17,8 @@ class QTimer;
 
 namespace bexo {
 
-class SoftLabel;
-class SoftSegmented;
+class KitLabel;
+class SegmentedControl;
 class SyncSetup;
 
 class SyncSettingsPage : public QWidget {
@@ -31,11 +31,11 @@ public:
     QLineEdit* folderField() const { return folder_; }
     QLineEdit* addressField() const { return address_; }
     QLineEdit* passwordField() const { return password_; }
-    SoftLabel* statusLine() const { return status_; }
-    SoftLabel* problemLine() const { return problem_; }
+    KitLabel* statusLine() const { return status_; }
+    KitLabel* problemLine() const { return problem_; }
     // The note under the choice that says what travels.
-    SoftLabel* footerLine() const { return footer_; }
-    SoftSegmented* picker() const { return picker_; }
+    KitLabel* footerLine() const { return footer_; }
+    SegmentedControl* picker() const { return picker_; }
     SyncChoice choice() const { return choice_; }
 
     // Stands in for the desktop's folder chooser when set (tests): takes the
@@ -59,7 +59,7 @@ private:
     std::unique_ptr<SyncSetup> ownSetup_;
     SyncSetup* setup_ = nullptr;
     SyncChoice choice_ = SyncChoice::off;
-    SoftSegmented* picker_ = nullptr;
+    SegmentedControl* picker_ = nullptr;
     QWidget* folderRow_ = nullptr;
     QWidget* addressRow_ = nullptr;
     QWidget* passwordRow_ = nullptr;
@@ -67,9 +67,9 @@ private:
     QLineEdit* folder_ = nullptr;
     QLineEdit* address_ = nullptr;
     QLineEdit* password_ = nullptr;
-    SoftLabel* problem_ = nullptr;
-    SoftLabel* status_ = nullptr;
-    SoftLabel* footer_ = nullptr;
+    KitLabel* problem_ = nullptr;
+    KitLabel* status_ = nullptr;
+    KitLabel* footer_ = nullptr;
     QWidget* syncNow_ = nullptr;
     QTimer* ago_ = nullptr; // "2 minutes ago" moves on while the page shows
     Subscription subscription_;

@@ -3,9 +3,9 @@
 #include <QFontMetricsF>
 #include <QPainter>
 
-#include "ui/design/SoftColors.h"
-#include "ui/design/SoftShape.h"
-#include "ui/design/SoftTypeface.h"
+#include "ui/design/ThemeColors.h"
+#include "ui/design/Shapes.h"
+#include "ui/design/Typefaces.h"
 
 namespace bexo {
 
@@ -13,13 +13,13 @@ namespace {
 
 QFont messageFont()
 {
-    return SoftTypeface::font(DesignTokens::Fonts::text(12, DesignTokens::Weight::semibold, DesignTokens::TextStyle::body));
+    return Typefaces::font(DesignTokens::Fonts::text(12, DesignTokens::Weight::semibold, DesignTokens::TextStyle::body));
 }
 
 } // namespace
 
 WarningRow::WarningRow(const QString& message, std::function<void()> openSettings, QWidget* parent)
-    : PressScaleButton(SoftButtonLabel {}, parent)
+    : PressScaleButton(ButtonLabel {}, parent)
     , message_(message)
 {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
@@ -44,14 +44,14 @@ QSize WarningRow::sizeHint() const
 
 QPainterPath WarningRow::hitShape() const
 {
-    return SoftShape::roundedRect(QRectF(rect()), 14);
+    return Shapes::roundedRect(QRectF(rect()), 14);
 }
 
 void WarningRow::paintContent(QPainter& painter, const QRectF& bounds)
 {
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillPath(SoftShape::roundedRect(bounds, 14), SoftColors::color(DesignTokens::Swatches::paperDeep, this));
-    painter.setPen(SoftColors::color(DesignTokens::Swatches::ink, this));
+    painter.fillPath(Shapes::roundedRect(bounds, 14), ThemeColors::color(DesignTokens::Swatches::paperDeep, this));
+    painter.setPen(ThemeColors::color(DesignTokens::Swatches::ink, this));
     painter.setFont(messageFont());
     // drawText takes the message as plain text: no markup is read.
     painter.drawText(bounds.adjusted(kPadding, kPadding, -kPadding, -kPadding),

@@ -29,7 +29,7 @@
 #include "platform/linux/DesktopSleepPreventer.h"
 #include "ui/accessibility/AccessibleAnnouncer.h"
 #include "ui/design/DesktopPortal.h"
-#include "ui/design/SoftTypeface.h"
+#include "ui/design/Typefaces.h"
 #include "ui/screens/DesktopBreakScreenPanels.h"
 #include "ui/devices/notch/DesktopScreenInfoSource.h"
 #include "ui/shell/DesktopDictation.h"
@@ -80,12 +80,12 @@ std::function<void(TimerModel&)> provideServices(TimerModel::Dependencies& d)
     auto systemEvents = std::make_shared<LinuxSystemEvents>();
     d.systemEvents = systemEvents;
     // The real player and notifier.
-    auto sounds = std::make_shared<QtSoundLibrary>(SoftTypeface::resourceDirectory());
+    auto sounds = std::make_shared<QtSoundLibrary>(Typefaces::resourceDirectory());
     auto player = std::make_shared<AlarmSoundPlayer>(sounds, d.defaults, d.scheduler, d.clock);
     d.sound = player;
     // Banners carry the app's icon by its theme name; a run from the build
     // tree, whose icon no theme holds, sends the picture's file as well.
-    const std::filesystem::path bannerImage = SoftTypeface::resourceDirectory() / "icons" / "NotificationIcon.png";
+    const std::filesystem::path bannerImage = Typefaces::resourceDirectory() / "icons" / "NotificationIcon.png";
     auto bannerBus = std::make_shared<DBusNotificationBus>(
         AppInfo::name, AppInfo::identifier, AppInfo::identifier, bannerImage.string());
     d.notifications = std::make_shared<DesktopNotificationService>(

@@ -14,7 +14,7 @@
 #include <string_view>
 
 #include "app/AppInfo.h"
-#include "app/controls/SoftHaptics.h"
+#include "app/controls/Haptics.h"
 #include "app/model/TimerModel.h"
 #include "app/shell/CloudAccess.h"
 #include "app/shell/SaveTroubleTexts.h"
@@ -26,7 +26,7 @@
 #include "platform/linux/QtScheduler.h"
 #include "platform/linux/SilentHapticPerformer.h"
 #include "platform/linux/XdgAutostartLoginItem.h"
-#include "ui/design/SoftTypeface.h"
+#include "ui/design/Typefaces.h"
 #include "ui/shell/AppIcon.h"
 #include "ui/shell/AppStartup.h"
 
@@ -97,7 +97,7 @@ LinuxAppPlatform::LinuxAppPlatform(std::vector<std::string> arguments)
 
 LinuxAppPlatform::~LinuxAppPlatform()
 {
-    SoftHaptics::install(nullptr, nullptr);
+    Haptics::install(nullptr, nullptr);
     WaterStore::setSharedSuite(nullptr);
     WaterStore::setStandardPreferences(nullptr);
 }
@@ -124,7 +124,7 @@ std::shared_ptr<Preferences> LinuxAppPlatform::standardPreferences()
     group_ = std::move(group);
     // Linux desktops offer no haptics: the setting is kept, nothing plays.
     static SilentHapticPerformer haptics;
-    SoftHaptics::install(standard_.get(), &haptics);
+    Haptics::install(standard_.get(), &haptics);
     WaterStore::setSharedSuite(group_.get());
     WaterStore::setStandardPreferences(standard_.get());
     return standard_;
@@ -230,7 +230,7 @@ std::shared_ptr<SyncStore> LinuxAppPlatform::makeKeyValueSyncStore()
 
 void LinuxAppPlatform::applyColorAppIcon()
 {
-    if (!colorIcon_) colorIcon_ = colorAppIcon(SoftTypeface::resourceDirectory());
+    if (!colorIcon_) colorIcon_ = colorAppIcon(Typefaces::resourceDirectory());
     if (*colorIcon_) QApplication::setWindowIcon(**colorIcon_);
 }
 

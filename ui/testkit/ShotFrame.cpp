@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
-#include "ui/design/SoftColors.h"
+#include "ui/design/ThemeColors.h"
 
 namespace bexo {
 
@@ -20,7 +20,7 @@ ShotFrame::ShotFrame(
         setAttribute(Qt::WA_TranslucentBackground);
     }
     setLocale(locale);
-    SoftColors::setAppearance(this, appearance);
+    ThemeColors::setAppearance(this, appearance);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -46,7 +46,7 @@ void ShotFrame::paintEvent(QPaintEvent*)
 {
     if (backing_ == Backing::none) return;
     QPainter painter(this);
-    painter.fillRect(rect(), SoftColors::color(DesignTokens::Swatches::paper, this));
+    painter.fillRect(rect(), ThemeColors::color(DesignTokens::Swatches::paper, this));
 }
 
 } // namespace bexo

@@ -9,9 +9,9 @@
 #include "ui/design/CompositorWatch.h"
 #include "ui/design/OwnWindowType.h"
 #include "ui/design/RoundedWindowMask.h"
-#include "ui/design/SoftShape.h"
-#include "ui/design/SoftColors.h"
-#include "ui/design/SoftEnvironment.h"
+#include "ui/design/Shapes.h"
+#include "ui/design/ThemeColors.h"
+#include "ui/design/DrawPreferences.h"
 #include "ui/toast/ToastFace.h"
 
 namespace bexo {
@@ -44,7 +44,7 @@ ToastWindow::ToastWindow(ToastModel& model)
     motion_.setEasingCurve(QEasingCurve::OutCubic);
     QObject::connect(&motion_, &QVariantAnimation::valueChanged, this,
         [this](const QVariant& value) { setShownProgress(value.toReal()); });
-    mask_ = new RoundedWindowMask(*this, [this](const QSizeF&) { return SoftShape::roundedRect(faceRect(), ToastFace::kCorner); });
+    mask_ = new RoundedWindowMask(*this, [this](const QSizeF&) { return Shapes::roundedRect(faceRect(), ToastFace::kCorner); });
     changed_ = model_.changed.connect([this](bool animated) { follow(animated); });
 }
 
@@ -126,8 +126,8 @@ void ToastWindow::paintEvent(QPaintEvent*)
     if (progress_ <= 0 && !opaque) return;
     QPainter painter(this);
     painter.setOpacity(opaque ? 1 : progress_);
-    ToastFace::paint(painter, faceRect(), qs(model_.title), qs(model_.detail), SoftColors::appearanceOf(this),
-        SoftEnvironment::increasedContrast(this));
+    ToastFace::paint(painter, faceRect(), qs(model_.title), qs(model_.detail), ThemeColors::appearanceOf(this),
+        DrawPreferences::increasedContrast(this));
 }
 
 } // namespace bexo

@@ -12,7 +12,7 @@
 #include "app/tray/TrayInk.h"
 #include "ui/design/OwnWindowType.h"
 #include "ui/design/RoundedWindowMask.h"
-#include "ui/design/SoftColors.h"
+#include "ui/design/ThemeColors.h"
 #include "ui/design/WorkArea.h"
 
 #include "ui/tray/TrayIconRing.h"
@@ -92,7 +92,7 @@ void StatusChip::paintEvent(QPaintEvent*)
     p.setRenderHint(QPainter::Antialiasing);
     // The bar the image sits on, as a chip with rounded lower corners:
     // opaque, so the tint's contrast with it holds over any desktop.
-    const QColor bar = SoftColors::fromHex(TrayInk::bar(darkBar_));
+    const QColor bar = ThemeColors::fromHex(TrayInk::bar(darkBar_));
     p.setPen(Qt::NoPen);
     p.setBrush(bar);
     p.drawPath(outline(QSizeF(size())));

@@ -18,7 +18,7 @@
 #include "app/model/TimerModel.h"
 #include "app/devices/notch/NotchController.h"
 #include "app/devices/notch/NotchScreen.h"
-#include "app/pill/SoftPillController.h"
+#include "app/pill/PillController.h"
 #include "app/popover/MenuOpeningChoice.h"
 #include "app/reminders/ReminderButtonLook.h"
 #include "app/rope/PullFeedback.h"
@@ -30,10 +30,10 @@
 #include "core/foundation/Log.h"
 #include "core/text/TextLookup.h"
 #include "platform/linux/QtSoundLibrary.h"
-#include "ui/controls/SoftMenuStyle.h"
-#include "ui/design/SoftColors.h"
-#include "ui/design/SoftEnvironment.h"
-#include "ui/design/SoftTypeface.h"
+#include "ui/controls/MenuStyle.h"
+#include "ui/design/ThemeColors.h"
+#include "ui/design/DrawPreferences.h"
+#include "ui/design/Typefaces.h"
 #include "ui/design/X11SelectionWatch.h"
 #include "ui/hotkeys/PortalHotKeys.h"
 #include "ui/hotkeys/X11HotKeys.h"
@@ -41,7 +41,7 @@
 #include "ui/devices/notch/DesktopScreenInfoSource.h"
 #include "ui/devices/notch/JournalNotchPanel.h"
 #include "ui/devices/notch/NotchPanelWindow.h"
-#include "ui/pill/SoftPillWindow.h"
+#include "ui/pill/PillWindow.h"
 #include "ui/popover/PopoverWindow.h"
 #include "ui/popover/PopoverController.h"
 #include "ui/popover/PopoverRootView.h"
@@ -89,7 +89,7 @@ StatusItemShell::StatusItemShell(TimerModel& model, ChipMode chipMode, QObject* 
     : QObject(parent)
     , model_(model)
     , session_(std::make_shared<OverlaySession>())
-    , tick_(std::make_unique<PullFeedback>(std::make_shared<QtSoundLibrary>(SoftTypeface::resourceDirectory())))
+    , tick_(std::make_unique<PullFeedback>(std::make_shared<QtSoundLibrary>(Typefaces::resourceDirectory())))
     , chipMode_(chipMode)
 {
     // The rope overlay.
@@ -101,7 +101,7 @@ StatusItemShell::StatusItemShell(TimerModel& model, ChipMode chipMode, QObject* 
         return ScreenSpace::toRules(QRectF(screen->availableGeometry()));
     };
     rope.pointer = [] { return DesktopPointer::location(); };
-    rope.reduceMotion = [] { return SoftEnvironment::reduceMotion(nullptr); };
+    rope.reduceMotion = [] { return DrawPreferences::reduceMotion(nullptr); };
     rope.orderFront
         = [this](const ScreenRect& frame) { overlayWindow_->orderFront(ScreenSpace::toQt(frame).toRect()); };
     rope.orderOut = [this] { overlayWindow_->orderOut(); };
@@ -137,7 +137,7 @@ StatusItemShell::StatusItemShell(TimerModel& model, ChipMode chipMode, QObject* 
     notch.makePanel = [this](NotchController& controller) {
         return std::make_unique<NotchPanelWindow>(
             controller, [this](PomodoroPhase ended) { return model_.mascotLines().forNotchTimesUp(ended); },
-            [] { return SoftEnvironment::reduceMotion(nullptr); });
+            [] { return DrawPreferences::reduceMotion(nullptr); });
     };
     notch.pointer = std::make_shared<DesktopPointerService>();
     notch.monitors = std::make_shared<DesktopPointerMonitors>();
@@ -145,15 +145,15 @@ StatusItemShell::StatusItemShell(TimerModel& model, ChipMode chipMode, QObject* 
 
     // The floating pill stands in for the notch; its window is made when it
     // first shows.
-    SoftPillController::Services pill;
+    PillController::Services pill;
     pill.screens = std::make_shared<DesktopScreenInfoSource>();
-    pill.makePanel = [](SoftPillController& controller) { return std::make_unique<SoftPillWindow>(controller); };
+    pill.makePanel = [](PillController& controller) { return std::make_unique<PillWindow>(controller); };
     pill.pointer = std::make_shared<DesktopPointerService>();
     pill.primaryButtonDown = [] { return DesktopPointer::leftButtonHeld(); };
-    pill.reduceMotion = [] { return SoftEnvironment::reduceMotion(nullptr); };
+    pill.reduceMotion = [] { return DrawPreferences::reduceMotion(nullptr); };
     if (const char* desktop = std::getenv("XDG_CURRENT_DESKTOP"))
         pill.bannersAtTopCentre = DesktopBanners::atTopCentre(desktop);
-    pill_ = std::make_unique<SoftPillController>(model_, std::move(pill));
+    pill_ = std::make_unique<PillController>(model_, std::move(pill));
     popover_->onFrameChanged = [this](std::optional<QRect> frame) {
         pill_->keepClearOf(frame ? std::optional<ScreenRect>(ScreenSpace::toRules(QRectF(*frame))) : std::nullopt);
     };
@@ -189,9 +189,9 @@ StatusItemShell::StatusItemShell(TimerModel& model, ChipMode chipMode, QObject* 
     };
     menu_ = std::make_unique<QMenu>();
     // The kit's menu, in the desktop's appearance of the moment it opens.
-    SoftMenuStyle::apply(*menu_, SoftColors::systemAppearance());
+    MenuStyle::apply(*menu_, ThemeColors::systemAppearance());
     connect(menu_.get(), &QMenu::aboutToShow, this,
-        [this] { SoftMenuStyle::apply(*menu_, SoftColors::systemAppearance()); });
+        [this] { MenuStyle::apply(*menu_, ThemeColors::systemAppearance()); });
     connect(menu_->addAction(openTitle), &QAction::triggered, this, openBexo);
     connect(menu_->addAction(settingsTitle), &QAction::triggered, this, openSettings);
     connect(menu_->addAction(quitTitle), &QAction::triggered, qApp, &QApplication::quit);
@@ -221,7 +221,7 @@ StatusItemShell::StatusItemShell(TimerModel& model, ChipMode chipMode, QObject* 
     };
     ports.pointer = [] { return DesktopPointer::location(); };
     ports.leftButtonHeld = [] { return DesktopPointer::leftButtonHeld(); };
-    ports.reduceMotion = [] { return SoftEnvironment::reduceMotion(nullptr); };
+    ports.reduceMotion = [] { return DrawPreferences::reduceMotion(nullptr); };
     ports.trackKeyboard = [this](bool tracking) {
         if (!showChip_) return;
         // Escape reaches the chip while the press lasts.
@@ -277,9 +277,9 @@ StatusItemShell::StatusItemShell(TimerModel& model, ChipMode chipMode, QObject* 
     ports.dictation = [] { return FieldDictationSession::live(); };
 
     TrayIcon::Surface drawing;
-    drawing.barIsDark = [] { return SoftColors::systemAppearance() == Appearance::dark; };
+    drawing.barIsDark = [] { return ThemeColors::systemAppearance() == Appearance::dark; };
     drawing.keepsLastDarkness = [this] { return popover_->isVisible() || chip_->pressed(); };
-    drawing.reduceMotion = [] { return SoftEnvironment::reduceMotion(nullptr); };
+    drawing.reduceMotion = [] { return DrawPreferences::reduceMotion(nullptr); };
     drawing.followUp = [this] { session_->accent = accentColor(model_.accent.get()); };
     drawing.draw = [this](const TrayIconDrawing& d) {
         // Each new icon or tooltip goes out to the tray host: a ring that

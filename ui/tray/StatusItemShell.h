@@ -33,7 +33,7 @@ class NotchController;
 class PullFeedback;
 class RopeOverlayController;
 class RopeOverlayWindow;
-class SoftPillController;
+class PillController;
 class StatusChip;
 class StatusItemController;
 class StatusNotifierItem;
@@ -57,7 +57,7 @@ public:
 
     StatusItemController& controller() const { return *controller_; }
     NotchController& notch() const { return *notch_; }
-    SoftPillController& pill() const { return *pill_; }
+    PillController& pill() const { return *pill_; }
     PopoverController& popover() const { return *popover_; }
     RopeOverlayWindow& overlayWindow() const { return *overlayWindow_; }
     StatusChip* chip() const { return chip_.get(); }
@@ -92,7 +92,7 @@ private:
     std::unique_ptr<RopeOverlayController> overlay_;
     std::unique_ptr<PopoverController> popover_;
     std::unique_ptr<NotchController> notch_;
-    std::unique_ptr<SoftPillController> pill_;
+    std::unique_ptr<PillController> pill_;
     std::unique_ptr<QMenu> menu_;
     std::unique_ptr<QSystemTrayIcon> tray_;
     // Where a StatusNotifierItem host runs, the app's own item stands in

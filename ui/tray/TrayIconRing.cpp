@@ -10,8 +10,8 @@
 #include <QPainterPath>
 
 #include "core/design/SmileCurve.h"
-#include "ui/design/SoftColors.h"
-#include "ui/design/SoftTypeface.h"
+#include "ui/design/ThemeColors.h"
+#include "ui/design/Typefaces.h"
 
 namespace bexo {
 
@@ -82,7 +82,7 @@ private:
 
 QFont TrayIconRing::clockFont()
 {
-    return SoftTypeface::font(DesignTokens::FontRole {
+    return Typefaces::font(DesignTokens::FontRole {
         DesignTokens::Face::text, clockPixelSize, DesignTokens::Weight::semibold, DesignTokens::TextStyle::body, true });
 }
 
@@ -90,7 +90,7 @@ qreal TrayIconRing::clockTextWidth(const QString& text)
 {
     const QFont font = clockFont();
     const QFontMetricsF metrics(font);
-    const qreal cell = SoftTypeface::digitCellWidth(font);
+    const qreal cell = Typefaces::digitCellWidth(font);
     qreal width = 0;
     for (const QChar c : text) width += c.isDigit() ? cell : metrics.horizontalAdvance(c);
     return width;
@@ -162,7 +162,7 @@ void TrayIconRing::drawClock(QPainter& p, const QRectF& rect, const QString& tex
 {
     const QFont font = clockFont();
     const QFontMetricsF metrics(font);
-    const qreal cell = SoftTypeface::digitCellWidth(font);
+    const qreal cell = Typefaces::digitCellWidth(font);
     const qreal h = metrics.height();
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
@@ -187,7 +187,7 @@ void TrayIconRing::drawClock(QPainter& p, const QRectF& rect, const QString& tex
 
 void TrayIconRing::draw(QPainter& painter, const QRectF& rect, const TrayIconImage& image)
 {
-    const QColor color = SoftColors::fromHex(image.tint);
+    const QColor color = ThemeColors::fromHex(image.tint);
     if (image.kind == TrayIconImage::Kind::clock)
         drawClock(painter, rect, QString::fromStdString(image.clockText), image.awake, color);
     else

@@ -5,20 +5,20 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "ui/controls/SoftMenuStyle.h"
-#include "ui/design/SoftColors.h"
+#include "ui/controls/MenuStyle.h"
+#include "ui/design/ThemeColors.h"
 
 namespace bexo {
 
 void DrinkMenu::style(QMenu& menu, Appearance appearance)
 {
-    SoftMenuStyle::apply(menu, appearance);
+    MenuStyle::apply(menu, appearance);
 }
 
 QMenu* DrinkMenu::make(const std::vector<MacDrinkMenuItem>& items, QWidget* parent)
 {
     auto* menu = new QMenu(parent);
-    style(*menu, parent ? SoftColors::appearanceOf(parent) : SoftColors::systemAppearance());
+    style(*menu, parent ? ThemeColors::appearanceOf(parent) : ThemeColors::systemAppearance());
     for (const MacDrinkMenuItem& item : items) {
         const QString title = QString::fromStdString(item.title);
         if (!item.parts.empty()) {
@@ -49,7 +49,7 @@ void DrinkMenu::show(std::vector<MacDrinkMenuItem> items, QPointer<QWidget> anch
     QTimer::singleShot(0, [items = std::move(items), anchor] {
         if (!anchorShown(anchor)) return;
         QMenu* menu = make(items);
-        style(*menu, SoftColors::appearanceOf(anchor));
+        style(*menu, ThemeColors::appearanceOf(anchor));
         menu->setAttribute(Qt::WA_DeleteOnClose);
         menu->popup(anchor->mapToGlobal(QPoint(0, anchor->height() + kDrop)));
     });

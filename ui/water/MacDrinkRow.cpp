@@ -7,11 +7,11 @@
 #include "app/model/TimerModel.h"
 #include "app/text/ViewTexts.h"
 #include "app/water/WaterRowContent.h"
-#include "ui/controls/SoftButton.h"
-#include "ui/controls/SoftLabel.h"
-#include "ui/controls/SoftSymbolView.h"
-#include "ui/design/SoftColors.h"
-#include "ui/design/SoftTypeface.h"
+#include "ui/controls/KitButton.h"
+#include "ui/controls/KitLabel.h"
+#include "ui/controls/SymbolView.h"
+#include "ui/design/ThemeColors.h"
+#include "ui/design/Typefaces.h"
 
 namespace bexo {
 
@@ -29,19 +29,19 @@ QString t(std::string_view english)
 void plainField(QLineEdit* field, const DesignTokens::FontRole& font, QWidget* colours)
 {
     field->setFrame(false);
-    field->setFont(SoftTypeface::font(font));
+    field->setFont(Typefaces::font(font));
     QPalette palette = field->palette();
     palette.setColor(QPalette::Base, Qt::transparent);
-    palette.setColor(QPalette::Text, SoftColors::color(C::ink, colours));
-    palette.setColor(QPalette::PlaceholderText, SoftColors::color(C::inkMuted, colours));
+    palette.setColor(QPalette::Text, ThemeColors::color(C::ink, colours));
+    palette.setColor(QPalette::PlaceholderText, ThemeColors::color(C::inkMuted, colours));
     field->setPalette(palette);
 }
 
 // The bin: a plain symbol button.
-class DeleteButton final : public SoftButton {
+class DeleteButton final : public KitButton {
 public:
     explicit DeleteButton(QWidget* parent)
-        : SoftButton(SoftButtonLabel::symbolOnly("trash", 11, W::semibold, QSizeF(22, 22)), parent)
+        : KitButton(ButtonLabel::symbolOnly("trash", 11, W::semibold, QSizeF(22, 22)), parent)
     {
         setFixedSize(22, 22);
         setCursor(Qt::PointingHandCursor);
@@ -53,7 +53,7 @@ protected:
     void paintButton(QPainter& painter) override
     {
         painter.setRenderHint(QPainter::Antialiasing);
-        label().draw(painter, QRectF(rect()), SoftColors::color(C::inkMuted, this));
+        label().draw(painter, QRectF(rect()), ThemeColors::color(C::inkMuted, this));
     }
 };
 
@@ -68,7 +68,7 @@ MacDrinkRow::MacDrinkRow(std::shared_ptr<TimerModel> model, Drink drink, QWidget
     row->setContentsMargins(0, 8, 0, 8);
     row->setSpacing(8);
     row->addWidget(
-        new SoftSymbolView("waterbottle", 13, W::semibold, C::mintDeep, QSize(16, 16), this), 0, Qt::AlignVCenter);
+        new SymbolView("waterbottle", 13, W::semibold, C::mintDeep, QSize(16, 16), this), 0, Qt::AlignVCenter);
 
     name_ = new QLineEdit(this);
     plainField(name_, DesignTokens::Fonts::text(13, W::medium, DesignTokens::TextStyle::body), this);
@@ -83,7 +83,7 @@ MacDrinkRow::MacDrinkRow(std::shared_ptr<TimerModel> model, Drink drink, QWidget
     amount_->setFixedWidth(56);
     row->addWidget(amount_);
 
-    unit_ = new SoftLabel(
+    unit_ = new KitLabel(
         QString(), { DesignTokens::Fonts::text(12, W::regular, DesignTokens::TextStyle::body), C::inkSoft, 1, true });
     row->addWidget(unit_, 0, Qt::AlignVCenter);
 

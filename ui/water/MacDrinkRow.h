@@ -14,7 +14,7 @@ class QLineEdit;
 
 namespace bexo {
 
-class SoftLabel;
+class KitLabel;
 class TimerModel;
 
 class MacDrinkRow : public QWidget {
@@ -48,7 +48,7 @@ private:
     bool removed_ = false;
     QLineEdit* name_ = nullptr;
     QLineEdit* amount_ = nullptr;
-    SoftLabel* unit_ = nullptr;
+    KitLabel* unit_ = nullptr;
     QWidget* delete_ = nullptr;
 };
 

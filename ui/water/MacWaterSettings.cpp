@@ -10,17 +10,17 @@
 #include "app/text/ViewTexts.h"
 #include "app/water/WaterRowContent.h"
 #include "ui/controls/KitAccessibility.h"
-#include "ui/controls/SoftButton.h"
-#include "ui/controls/SoftControlRow.h"
-#include "ui/controls/SoftIconButton.h"
-#include "ui/controls/SoftLabel.h"
-#include "ui/controls/SoftRowDivider.h"
-#include "ui/controls/SoftSegmented.h"
-#include "ui/controls/SoftSettingsSection.h"
+#include "ui/controls/KitButton.h"
+#include "ui/controls/ControlRow.h"
+#include "ui/controls/IconButton.h"
+#include "ui/controls/KitLabel.h"
+#include "ui/controls/RowDivider.h"
+#include "ui/controls/SegmentedControl.h"
+#include "ui/controls/SectionBox.h"
 #include "ui/design/QtString.h"
-#include "ui/design/SoftColors.h"
-#include "ui/design/SoftIcons.h"
-#include "ui/design/SoftTypeface.h"
+#include "ui/design/ThemeColors.h"
+#include "ui/design/Icons.h"
+#include "ui/design/Typefaces.h"
 #include "ui/water/MacDrinkRow.h"
 
 namespace bexo {
@@ -37,10 +37,10 @@ QString t(std::string_view english)
 }
 
 // "Add a bottle or cup" with its plus, across the row.
-class AddButton final : public SoftButton {
+class AddButton final : public KitButton {
 public:
     explicit AddButton(QWidget* parent)
-        : SoftButton(makeLabel(), parent)
+        : KitButton(makeLabel(), parent)
     {
         setMinimumHeight(36);
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -49,10 +49,10 @@ public:
     }
 
 private:
-    static SoftButtonLabel makeLabel()
+    static ButtonLabel makeLabel()
     {
-        SoftButtonLabel label
-            = SoftButtonLabel::textOnly(t("Add a bottle or cup"), DesignTokens::Fonts::text(13, W::semibold, T::body));
+        ButtonLabel label
+            = ButtonLabel::textOnly(t("Add a bottle or cup"), DesignTokens::Fonts::text(13, W::semibold, T::body));
         label.symbol = "plus";
         label.symbolSize = 13;
         return label;
@@ -63,16 +63,16 @@ protected:
     {
         painter.setRenderHint(QPainter::Antialiasing);
         const QSizeF size = label().idealSize();
-        label().draw(painter, QRectF(0, 0, size.width(), height()), SoftColors::color(C::ink, this));
+        label().draw(painter, QRectF(0, 0, size.width(), height()), ThemeColors::color(C::ink, this));
     }
 };
 
 // The "Reminder logs" picker: the chosen entry and a chevron; a click lists
 // the glass and every own drink.
-class DrinkPicker final : public SoftButton {
+class DrinkPicker final : public KitButton {
 public:
     DrinkPicker(QString title, QWidget* parent)
-        : SoftButton(makeLabel(title), parent)
+        : KitButton(makeLabel(title), parent)
     {
         setFixedHeight(28);
         setCursor(Qt::PointingHandCursor);
@@ -86,9 +86,9 @@ public:
     }
 
 private:
-    static SoftButtonLabel makeLabel(const QString& title)
+    static ButtonLabel makeLabel(const QString& title)
     {
-        SoftButtonLabel label = SoftButtonLabel::textOnly(title, DesignTokens::Fonts::text(13, W::semibold, T::body));
+        ButtonLabel label = ButtonLabel::textOnly(title, DesignTokens::Fonts::text(13, W::semibold, T::body));
         label.symbol = "chevron.down";
         label.symbolSize = 10;
         label.symbolWeight = W::bold;
@@ -104,7 +104,7 @@ protected:
         painter.setRenderHint(QPainter::Antialiasing);
         // At the leading edge, as a menu button sits under its title.
         const qreal width = std::min<qreal>(label().idealSize().width(), this->width());
-        label().draw(painter, QRectF(0, 0, width, height()), SoftColors::color(C::ink, this));
+        label().draw(painter, QRectF(0, 0, width, height()), ThemeColors::color(C::ink, this));
     }
 };
 
@@ -119,7 +119,7 @@ MacWaterSettings::MacWaterSettings(std::shared_ptr<TimerModel> model, QWidget* p
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(12);
 
-    auto* first = new SoftSettingsSection(std::nullopt, std::nullopt, this);
+    auto* first = new SectionBox(std::nullopt, std::nullopt, this);
     std::weak_ptr<TimerModel> weak = model_;
     first->addRow(stepRow(t("Daily goal"), goalValue_, goalMinus_, goalPlus_));
     connect(goalMinus_, &QAbstractButton::clicked, this, [weak] {
@@ -128,7 +128,7 @@ MacWaterSettings::MacWaterSettings(std::shared_ptr<TimerModel> model, QWidget* p
     connect(goalPlus_, &QAbstractButton::clicked, this, [weak] {
         if (const auto m = weak.lock()) m->water().setGoal(WaterSettingsSteps::goalPlus(m->water().log->goal));
     });
-    first->addRow(new SoftRowDivider(36));
+    first->addRow(new RowDivider(36));
     first->addRow(stepRow(t("Glass size"), glassValue_, glassMinus_, glassPlus_));
     connect(glassMinus_, &QAbstractButton::clicked, this, [weak] {
         if (const auto m = weak.lock())
@@ -138,16 +138,16 @@ MacWaterSettings::MacWaterSettings(std::shared_ptr<TimerModel> model, QWidget* p
         if (const auto m = weak.lock())
             m->water().setGlassMilliliters(WaterSettingsSteps::glassPlus(m->water().log->glassMilliliters));
     });
-    first->addRow(new SoftRowDivider(36));
-    units_ = new SoftSegmented(
+    first->addRow(new RowDivider(36));
+    units_ = new SegmentedControl(
         { QStringLiteral("ml · L"), QStringLiteral("oz") }, content_.ounces ? 1 : 0, [weak](std::size_t index) {
             // Once picked, the unit no longer follows the system.
             if (const auto m = weak.lock()) m->water().setVolumeUnit(std::string(index == 1 ? "oz" : "ml"));
         });
-    first->addRow(new SoftControlRow("ruler", C::paperCard, t("Units"), std::nullopt, units_));
+    first->addRow(new ControlRow("ruler", C::paperCard, t("Units"), std::nullopt, units_));
     column->addWidget(first);
 
-    drinks_ = new SoftSettingsSection(t("Your drinks"), std::nullopt, this);
+    drinks_ = new SectionBox(t("Your drinks"), std::nullopt, this);
     column->addWidget(drinks_);
     fillDrinks();
 
@@ -155,22 +155,22 @@ MacWaterSettings::MacWaterSettings(std::shared_ptr<TimerModel> model, QWidget* p
 }
 
 QWidget* MacWaterSettings::stepRow(
-    const QString& title, SoftLabel*& value, SoftIconButton*& minus, SoftIconButton*& plus)
+    const QString& title, KitLabel*& value, IconButton*& minus, IconButton*& plus)
 {
     auto* row = new QWidget;
     auto* line = new QHBoxLayout(row);
     line->setContentsMargins(0, 8, 0, 8);
     line->setSpacing(10);
-    auto* name = new SoftLabel(title, { DesignTokens::Fonts::text(13, W::medium, T::body), C::ink, 1, true, 0.85 });
+    auto* name = new KitLabel(title, { DesignTokens::Fonts::text(13, W::medium, T::body), C::ink, 1, true, 0.85 });
     line->addWidget(name, 0, Qt::AlignVCenter);
     line->addStretch(1);
-    minus = new SoftIconButton("minus", QString::fromUtf8("\u2212"), 26, row);
+    minus = new IconButton("minus", QString::fromUtf8("\u2212"), 26, row);
     line->addWidget(minus, 0, Qt::AlignVCenter);
-    value = new SoftLabel(
+    value = new KitLabel(
         QString(), { DesignTokens::Fonts::text(13, W::semibold, T::body), C::ink, 1, true, 0.8, Qt::AlignHCenter });
     value->setMinimumWidth(70);
     line->addWidget(value, 0, Qt::AlignVCenter);
-    plus = new SoftIconButton("plus", "+", 26, row);
+    plus = new IconButton("plus", "+", 26, row);
     line->addWidget(plus, 0, Qt::AlignVCenter);
     return row;
 }
@@ -215,7 +215,7 @@ void MacWaterSettings::fillDrinks()
         }
         kept[drink.id] = row;
         drinks_->addRow(row);
-        auto* divider = new SoftRowDivider(36);
+        auto* divider = new RowDivider(36);
         extras_.push_back(divider);
         drinks_->addRow(divider);
     }
@@ -237,7 +237,7 @@ void MacWaterSettings::fillDrinks()
         drinks_->addRow(add);
     }
     if (content_.showsPicker) {
-        auto* divider = new SoftRowDivider(36);
+        auto* divider = new RowDivider(36);
         extras_.push_back(divider);
         drinks_->addRow(divider);
         QString chosen = q(content_.choices.front().title);
@@ -255,7 +255,7 @@ void MacWaterSettings::fillDrinks()
             menu.exec(picker->mapToGlobal(QPoint(0, picker->height())));
         });
         picker_ = picker;
-        auto* row = new SoftControlRow("drop", C::mint, t("Reminder logs"), std::nullopt, picker);
+        auto* row = new ControlRow("drop", C::mint, t("Reminder logs"), std::nullopt, picker);
         extras_.push_back(row);
         drinks_->addRow(row);
     }

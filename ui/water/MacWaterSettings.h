@@ -18,10 +18,10 @@ class QVBoxLayout;
 namespace bexo {
 
 class MacDrinkRow;
-class SoftIconButton;
-class SoftLabel;
-class SoftSegmented;
-class SoftSettingsSection;
+class IconButton;
+class KitLabel;
+class SegmentedControl;
+class SectionBox;
 class TimerModel;
 
 class MacWaterSettings : public QWidget {
@@ -34,13 +34,13 @@ public:
 
     // For tests and pictures.
     const WaterSettingsContent& content() const { return content_; }
-    SoftLabel* goalValue() const { return goalValue_; }
-    SoftLabel* glassValue() const { return glassValue_; }
-    SoftIconButton* goalMinus() const { return goalMinus_; }
-    SoftIconButton* goalPlus() const { return goalPlus_; }
-    SoftIconButton* glassMinus() const { return glassMinus_; }
-    SoftIconButton* glassPlus() const { return glassPlus_; }
-    SoftSegmented* units() const { return units_; }
+    KitLabel* goalValue() const { return goalValue_; }
+    KitLabel* glassValue() const { return glassValue_; }
+    IconButton* goalMinus() const { return goalMinus_; }
+    IconButton* goalPlus() const { return goalPlus_; }
+    IconButton* glassMinus() const { return glassMinus_; }
+    IconButton* glassPlus() const { return glassPlus_; }
+    SegmentedControl* units() const { return units_; }
     QWidget* addButton() const { return add_; }
     QWidget* picker() const { return picker_; }
     std::vector<MacDrinkRow*> drinkRows() const;
@@ -48,20 +48,20 @@ public:
     void choose(std::size_t index);
 
 private:
-    QWidget* stepRow(const QString& title, SoftLabel*& value, SoftIconButton*& minus, SoftIconButton*& plus);
+    QWidget* stepRow(const QString& title, KitLabel*& value, IconButton*& minus, IconButton*& plus);
     void fillDrinks();
     void scheduleRefresh();
 
     std::shared_ptr<TimerModel> model_;
     WaterSettingsContent content_;
-    SoftSettingsSection* drinks_ = nullptr;
-    SoftLabel* goalValue_ = nullptr;
-    SoftLabel* glassValue_ = nullptr;
-    SoftIconButton* goalMinus_ = nullptr;
-    SoftIconButton* goalPlus_ = nullptr;
-    SoftIconButton* glassMinus_ = nullptr;
-    SoftIconButton* glassPlus_ = nullptr;
-    SoftSegmented* units_ = nullptr;
+    SectionBox* drinks_ = nullptr;
+    KitLabel* goalValue_ = nullptr;
+    KitLabel* glassValue_ = nullptr;
+    IconButton* goalMinus_ = nullptr;
+    IconButton* goalPlus_ = nullptr;
+    IconButton* glassMinus_ = nullptr;
+    IconButton* glassPlus_ = nullptr;
+    SegmentedControl* units_ = nullptr;
     QWidget* add_ = nullptr;
     QWidget* picker_ = nullptr;
     // The rows by drink, kept while their drink is there so typing survives

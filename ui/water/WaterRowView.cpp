@@ -6,15 +6,15 @@
 #include <QPointer>
 #include <QTimer>
 
-#include "app/controls/SoftHaptics.h"
+#include "app/controls/Haptics.h"
 #include "core/journal/center/JournalCenter.h"
-#include "ui/controls/SoftChipButton.h"
+#include "ui/controls/ChipButton.h"
 #include "ui/design/QtString.h"
-#include "ui/design/SoftColors.h"
-#include "ui/design/SoftIcons.h"
-#include "ui/design/SoftShape.h"
-#include "ui/design/SoftText.h"
-#include "ui/design/SoftTypeface.h"
+#include "ui/design/ThemeColors.h"
+#include "ui/design/Icons.h"
+#include "ui/design/Shapes.h"
+#include "ui/design/TextDrawing.h"
+#include "ui/design/Typefaces.h"
 #include "ui/water/DrinkMenu.h"
 
 namespace bexo {
@@ -28,10 +28,10 @@ constexpr qreal kBarHeight = 5;
 
 // The chevron that opens the drink menu: no frame, its whole 22 x 28 frame
 // takes clicks.
-class MenuChevron final : public SoftButton {
+class MenuChevron final : public KitButton {
 public:
     explicit MenuChevron(QWidget* parent)
-        : SoftButton(SoftButtonLabel::symbolOnly("chevron.down", 9, DesignTokens::Weight::bold, QSizeF(22, 28)), parent)
+        : KitButton(ButtonLabel::symbolOnly("chevron.down", 9, DesignTokens::Weight::bold, QSizeF(22, 28)), parent)
     {
         setFixedSize(22, 28);
     }
@@ -45,13 +45,13 @@ protected:
     }
     void paintButton(QPainter& painter) override
     {
-        label().draw(painter, QRectF(rect()), SoftColors::color(DesignTokens::Swatches::inkSoft, this));
+        label().draw(painter, QRectF(rect()), ThemeColors::color(DesignTokens::Swatches::inkSoft, this));
     }
 };
 
-SoftButtonLabel oneClickLabel(const QString& text)
+ButtonLabel oneClickLabel(const QString& text)
 {
-    SoftButtonLabel label;
+    ButtonLabel label;
     label.symbol = "plus";
     label.symbolSize = 10;
     label.symbolWeight = DesignTokens::Weight::bold;
@@ -65,7 +65,7 @@ SoftButtonLabel oneClickLabel(const QString& text)
 
 void levelChange()
 {
-    SoftHaptics::perform(HapticPattern::levelChange);
+    Haptics::perform(HapticPattern::levelChange);
 }
 
 } // namespace
@@ -74,7 +74,7 @@ WaterRowView::WaterRowView(std::shared_ptr<TimerModel> model, std::string locale
     : QWidget(parent)
     , model_(std::move(model))
     , locale_(std::move(locale))
-    , oneClick_(new SoftChipButton(oneClickLabel({}), true, this))
+    , oneClick_(new ChipButton(oneClickLabel({}), true, this))
     , menu_(new MenuChevron(this))
 {
     setFixedHeight(kHeight);
@@ -127,9 +127,9 @@ void WaterRowView::openDrinkMenu()
 WaterRowWidths WaterRowView::measure() const
 {
     WaterRowWidths w;
-    w.icon = static_cast<int>(std::ceil(SoftIcons::side(kIconSize)));
-    w.word = static_cast<int>(std::ceil(SoftText::idealWidth(q(content_.word), SoftTypeface::font(kWordFont))));
-    w.amount = static_cast<int>(std::ceil(SoftText::idealWidth(q(content_.amount), SoftTypeface::font(kAmountFont))));
+    w.icon = static_cast<int>(std::ceil(Icons::side(kIconSize)));
+    w.word = static_cast<int>(std::ceil(TextDrawing::idealWidth(q(content_.word), Typefaces::font(kWordFont))));
+    w.amount = static_cast<int>(std::ceil(TextDrawing::idealWidth(q(content_.amount), Typefaces::font(kAmountFont))));
     w.oneClick = oneClick_->sizeHint().width();
     w.menu = menu_->width();
     return w;
@@ -189,23 +189,23 @@ void WaterRowView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillPath(SoftShape::capsule(QRectF(rect())), SoftColors::color(DesignTokens::Swatches::paperCard, this));
-    SoftIcons::draw(painter, iconRect_, "drop.fill", kIconSize, DesignTokens::Weight::semibold,
-        SoftColors::color(DesignTokens::Swatches::mintDeep, this));
+    painter.fillPath(Shapes::capsule(QRectF(rect())), ThemeColors::color(DesignTokens::Swatches::paperCard, this));
+    Icons::draw(painter, iconRect_, "drop.fill", kIconSize, DesignTokens::Weight::semibold,
+        ThemeColors::color(DesignTokens::Swatches::mintDeep, this));
     if (!wordRect_.isEmpty()) {
-        SoftText::drawLine(painter, wordRect_, q(content_.word), SoftTypeface::font(kWordFont),
-            SoftColors::color(DesignTokens::Swatches::ink, this));
+        TextDrawing::drawLine(painter, wordRect_, q(content_.word), Typefaces::font(kWordFont),
+            ThemeColors::color(DesignTokens::Swatches::ink, this));
     }
     if (!barRect_.isEmpty()) {
-        painter.fillPath(SoftShape::capsule(barRect_), SoftColors::color(DesignTokens::Swatches::line, this));
+        painter.fillPath(Shapes::capsule(barRect_), ThemeColors::color(DesignTokens::Swatches::line, this));
         QRectF fill = barRect_;
         fill.setWidth(barRect_.width() * content_.barFill);
         if (fill.width() > 0) {
-            painter.fillPath(SoftShape::capsule(fill), SoftColors::color(DesignTokens::Swatches::mintDeep, this));
+            painter.fillPath(Shapes::capsule(fill), ThemeColors::color(DesignTokens::Swatches::mintDeep, this));
         }
     }
-    SoftText::drawLine(painter, amountRect_, q(content_.amount), SoftTypeface::font(kAmountFont),
-        SoftColors::color(DesignTokens::Swatches::inkSoft, this));
+    TextDrawing::drawLine(painter, amountRect_, q(content_.amount), Typefaces::font(kAmountFont),
+        ThemeColors::color(DesignTokens::Swatches::inkSoft, this));
 }
 
 } // namespace bexo

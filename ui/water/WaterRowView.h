@@ -14,8 +14,8 @@
 
 namespace bexo {
 
-class SoftButton;
-class SoftChipButton;
+class KitButton;
+class ChipButton;
 
 class WaterRowView final : public QWidget {
     Q_OBJECT
@@ -27,8 +27,8 @@ public:
 
     WaterRowLayout currentLayout() const { return layout_; }
     const WaterRowContent& content() const { return content_; }
-    SoftChipButton* oneClickButton() const { return oneClick_; }
-    SoftButton* menuButton() const { return menu_; }
+    ChipButton* oneClickButton() const { return oneClick_; }
+    KitButton* menuButton() const { return menu_; }
     // Where the parts are drawn now (empty when left out).
     QRectF iconRect() const { return iconRect_; }
     QRectF wordRect() const { return wordRect_; }
@@ -58,8 +58,8 @@ private:
     std::string locale_;
     WaterRowContent content_;
     WaterRowLayout layout_ = WaterRowLayout::wordAndBar;
-    SoftChipButton* oneClick_;
-    SoftButton* menu_;
+    ChipButton* oneClick_;
+    KitButton* menu_;
     QRectF iconRect_, wordRect_, barRect_, amountRect_;
     std::vector<Subscription> subscriptions_;
     bool refreshQueued_ = false;

@@ -65,11 +65,11 @@ TEST(ButtonLooksTest, FlatLookFillsAndShrinksUnlessMotionIsReduced)
 
 TEST(ButtonLooksTest, KeyLookSinksAndTightensItsShadowWhilePressed)
 {
-    EXPECT_EQ(ButtonLooks::keyFace(SoftPillLook::coral), S::coral);
-    EXPECT_EQ(ButtonLooks::keyLabel(SoftPillLook::coral), S::onAccent);
-    EXPECT_EQ(ButtonLooks::keyFace(SoftPillLook::ink), S::ink);
-    EXPECT_EQ(ButtonLooks::keyLabel(SoftPillLook::ink), S::paper);
-    EXPECT_FALSE(ButtonLooks::isKeyLook(SoftPillLook::outline));
+    EXPECT_EQ(ButtonLooks::keyFace(PillLook::coral), S::coral);
+    EXPECT_EQ(ButtonLooks::keyLabel(PillLook::coral), S::onAccent);
+    EXPECT_EQ(ButtonLooks::keyFace(PillLook::ink), S::ink);
+    EXPECT_EQ(ButtonLooks::keyLabel(PillLook::ink), S::paper);
+    EXPECT_FALSE(ButtonLooks::isKeyLook(PillLook::outline));
 
     const auto up = KeyGeometry::at(0, 0);
     const auto down = KeyGeometry::at(1, 1);

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/controls/BounceTravel.h"
-#include "app/controls/SoftHaptics.h"
+#include "app/controls/Haptics.h"
 #include "app/controls/SwitchLooks.h"
 #include "app/controls/ToggleRowValue.h"
 #include "app/settings/StoredSettings.h"
@@ -12,10 +12,10 @@
 using namespace bexo;
 using S = DesignTokens::Swatches;
 
-TEST(SwitchLooksTest, SoftSwitchKnobTravelsSixteenAndDimsWhenDisabled)
+TEST(SwitchLooksTest, KitSwitchKnobTravelsSixteenAndDimsWhenDisabled)
 {
-    const auto on = SoftSwitchLook::of(true, false);
-    const auto off = SoftSwitchLook::of(false, true);
+    const auto on = SwitchLook::of(true, false);
+    const auto off = SwitchLook::of(false, true);
     EXPECT_EQ(on.track, S::ink);
     EXPECT_EQ(on.knobFill, S::paper);
     EXPECT_EQ(off.track, S::lineStrong);
@@ -40,7 +40,7 @@ TEST(ToggleRowValueTest, FlipsThenTicksAndSpeaksOnOrOff)
 {
     InMemoryPreferences prefs;
     RecordingHapticPerformer haptics;
-    SoftHaptics::install(&prefs, &haptics);
+    Haptics::install(&prefs, &haptics);
     bool isOn = false;
     bool seenBeforeTick = false;
     const Binding<bool> binding { [&] { return isOn; },
@@ -57,7 +57,7 @@ TEST(ToggleRowValueTest, FlipsThenTicksAndSpeaksOnOrOff)
     ToggleRowValue::flip(binding);
     EXPECT_FALSE(isOn);
     EXPECT_EQ(haptics.played.size(), 1u);
-    SoftHaptics::install(nullptr, nullptr);
+    Haptics::install(nullptr, nullptr);
 
     const auto language = TextTables::currentLanguage();
     TextTables::setCurrentLanguage(TextLanguage::english);

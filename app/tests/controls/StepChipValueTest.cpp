@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/controls/SoftHaptics.h"
+#include "app/controls/Haptics.h"
 #include "app/controls/StepChipValue.h"
 #include "app/settings/StoredSettings.h"
 #include "platform/memory/InMemoryPreferences.h"
@@ -13,8 +13,8 @@ namespace {
 struct HapticsRig {
     InMemoryPreferences prefs;
     RecordingHapticPerformer haptics;
-    HapticsRig() { SoftHaptics::install(&prefs, &haptics); }
-    ~HapticsRig() { SoftHaptics::install(nullptr, nullptr); }
+    HapticsRig() { Haptics::install(&prefs, &haptics); }
+    ~HapticsRig() { Haptics::install(nullptr, nullptr); }
     std::size_t ticks() const { return haptics.played.size(); }
 };
 

@@ -12,13 +12,13 @@
 #include "ui/cards/LiveCard.h"
 #include "ui/cards/OtherTimerRow.h"
 #include "ui/cards/SentencePreviewRow.h"
-#include "ui/cards/SoftTimesUpCard.h"
-#include "ui/controls/SoftLabel.h"
-#include "ui/design/SoftColors.h"
+#include "ui/cards/TimesUpCard.h"
+#include "ui/controls/KitLabel.h"
+#include "ui/design/ThemeColors.h"
 #include "ui/design/StillPicture.h"
 #include "ui/pomodoro/DurationDial.h"
-#include "ui/pomodoro/SoftPomodoroCard.h"
-#include "ui/pomodoro/SoftPomodoroIdle.h"
+#include "ui/pomodoro/PomodoroCard.h"
+#include "ui/pomodoro/PomodoroIdle.h"
 #include "ui/popover/PresetChipsRow.h"
 #include "ui/testkit/ShotModel.h"
 
@@ -37,7 +37,7 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
-        p.fillRect(rect(), SoftColors::color(S::paper, this));
+        p.fillRect(rect(), ThemeColors::color(S::paper, this));
     }
 };
 
@@ -84,7 +84,7 @@ public:
         , column(new QVBoxLayout(page.get()))
         , language_(language)
     {
-        SoftColors::setAppearance(page.get(), appearance);
+        ThemeColors::setAppearance(page.get(), appearance);
         StillPicture::attach(page.get(), picture.get());
         column->setContentsMargins(20, 12, 20, 20);
         column->setSpacing(8);
@@ -93,7 +93,7 @@ public:
 
     void caption(const char* text)
     {
-        column->addWidget(new SoftLabel(text,
+        column->addWidget(new KitLabel(text,
             { .font = DesignTokens::Fonts::label(11),
                 .color = S::inkMuted,
                 .singleLine = true,
@@ -172,9 +172,9 @@ void doneCards(SheetPage& sheet)
 void timesUpCards(SheetPage& sheet)
 {
     sheet.caption("Time's up: plain, then a focus block");
-    sheet.column->addWidget(new SoftTimesUpCard(sheet.shot.model,
+    sheet.column->addWidget(new TimesUpCard(sheet.shot.model,
         add(sheet.shot, { .phase = TimerPhase::finished, .name = "  " + sheet.name("Tea") + " " }), sheet.page.get()));
-    sheet.column->addWidget(new SoftTimesUpCard(
+    sheet.column->addWidget(new TimesUpCard(
         sheet.shot.model, add(sheet.shot, { .phase = TimerPhase::finished, .pomodoro = true }), sheet.page.get()));
 }
 
@@ -239,7 +239,7 @@ void clouds(SheetPage& sheet)
 {
     auto* page = sheet.page.get();
     sheet.caption("Speech bubbles");
-    const QColor ink = SoftColors::color(S::ink, Appearance::light);
+    const QColor ink = ThemeColors::color(S::ink, Appearance::light);
     sheet.column->addWidget(
         new MascotSpeechCloud(QString::fromStdString(localized("Back to it.")), ink, 2, 260, 0.8, page));
     sheet.column->addWidget(new MascotSpeechCloud(
@@ -251,7 +251,7 @@ void runningCards(SheetPage& sheet)
     auto& shot = sheet.shot;
     auto* page = sheet.page.get();
     sheet.caption("Running card: a plain timer, then a focus block");
-    sheet.column->addWidget(new SoftPomodoroCard(shot.model,
+    sheet.column->addWidget(new PomodoroCard(shot.model,
         add(shot, { .phase = TimerPhase::running, .name = sheet.name("Tea"), .armed = 300, .remaining = 200 }), page));
     auto focus = add(shot,
         { .phase = TimerPhase::running,
@@ -261,9 +261,9 @@ void runningCards(SheetPage& sheet)
             .armed = 1500,
             .remaining = 900 });
     focus->journalIntention = "Draft the intro";
-    sheet.column->addWidget(new SoftPomodoroCard(shot.model, focus, page));
+    sheet.column->addWidget(new PomodoroCard(shot.model, focus, page));
     sheet.caption("A short break, paused");
-    sheet.column->addWidget(new SoftPomodoroCard(shot.model,
+    sheet.column->addWidget(new PomodoroCard(shot.model,
         add(shot,
             { .phase = TimerPhase::paused,
                 .pomodoro = true,
@@ -280,8 +280,8 @@ void idleViews(SheetPage& sheet)
     auto* page = sheet.page.get();
     sheet.picture->hidesDoneBy = true;
     sheet.caption("Mode switch, Pomodoro set-up and start");
-    sheet.column->addWidget(new SoftModeSwitch(shot.model, page));
-    sheet.column->addWidget(new SoftPomodoroIdle(
+    sheet.column->addWidget(new ModeSwitch(shot.model, page));
+    sheet.column->addWidget(new PomodoroIdle(
         shot.model, nullptr, [] {}, page));
     sheet.column->addWidget(makeSoftStartButton(
         QString::fromStdString(localized("Start Pomodoro")), [] {}, page));
@@ -289,7 +289,7 @@ void idleViews(SheetPage& sheet)
     auto once = ShotModel::make("cards-once");
     once.model->idleOnce = true;
     sheet.keep.push_back(once.model);
-    sheet.column->addWidget(new SoftModeSwitch(once.model, page));
+    sheet.column->addWidget(new ModeSwitch(once.model, page));
     sheet.caption("Duration dial at 5:00 and at 1:30:00");
     sheet.column->addWidget(new DurationDial(
         300, 10, [](double) {}, page));

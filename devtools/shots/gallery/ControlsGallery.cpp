@@ -9,27 +9,27 @@
 #include "core/design/Accent.h"
 #include "ui/controls/EqualWidthRow.h"
 #include "ui/controls/PressScaleButton.h"
-#include "ui/controls/SoftChipButton.h"
-#include "ui/controls/SoftControlRow.h"
-#include "ui/controls/SoftIconButton.h"
-#include "ui/controls/SoftLabel.h"
-#include "ui/controls/SoftLinkRow.h"
-#include "ui/controls/SoftPillButton.h"
-#include "ui/controls/SoftRadioRow.h"
-#include "ui/controls/SoftRowDivider.h"
-#include "ui/controls/SoftScrollSteps.h"
-#include "ui/controls/SoftSegmented.h"
-#include "ui/controls/SoftSettingsSection.h"
-#include "ui/controls/SoftSquareIconButton.h"
-#include "ui/controls/SoftStepChip.h"
-#include "ui/controls/SoftSwitch.h"
-#include "ui/controls/SoftToggleRow.h"
+#include "ui/controls/ChipButton.h"
+#include "ui/controls/ControlRow.h"
+#include "ui/controls/IconButton.h"
+#include "ui/controls/KitLabel.h"
+#include "ui/controls/LinkRow.h"
+#include "ui/controls/PillButton.h"
+#include "ui/controls/RadioRow.h"
+#include "ui/controls/RowDivider.h"
+#include "ui/controls/ScrollSteps.h"
+#include "ui/controls/SegmentedControl.h"
+#include "ui/controls/SectionBox.h"
+#include "ui/controls/SquareIconButton.h"
+#include "ui/controls/StepChip.h"
+#include "ui/controls/KitSwitch.h"
+#include "ui/controls/ToggleRow.h"
 #include "ui/controls/TileFillButton.h"
 #include "ui/controls/TileSwitch.h"
 #include "ui/design/MonoDigitFont.h"
-#include "ui/design/SoftColors.h"
-#include "ui/design/SoftEnvironment.h"
-#include "ui/design/SoftIcons.h"
+#include "ui/design/ThemeColors.h"
+#include "ui/design/DrawPreferences.h"
+#include "ui/design/Icons.h"
 #include "ui/design/StillPicture.h"
 
 namespace bexo {
@@ -55,7 +55,7 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
-        p.fillRect(rect(), SoftColors::color(S::paper, this));
+        p.fillRect(rect(), ThemeColors::color(S::paper, this));
     }
 };
 
@@ -74,7 +74,7 @@ protected:
     {
         QPainter p(this);
         p.setRenderHint(QPainter::TextAntialiasing);
-        p.setPen(SoftColors::color(S::ink, this));
+        p.setPen(ThemeColors::color(S::ink, this));
         MonoDigits::draw(p, QPointF(0, QFontMetricsF(font_).ascent() + 2), text_, font_);
     }
 
@@ -114,14 +114,14 @@ protected:
         const qreal cell = qreal(width()) / columns();
         for (std::size_t i = 0; i < names().size(); ++i) {
             const QRectF r((i % columns()) * cell, (i / columns()) * 44, cell, 44);
-            SoftIcons::draw(p, r, names()[i], 16, i % 2 ? W::semibold : W::regular, SoftColors::color(S::ink, this));
+            Icons::draw(p, r, names()[i], 16, i % 2 ? W::semibold : W::regular, ThemeColors::color(S::ink, this));
         }
     }
 };
 
-SoftLabel* heading(const QString& text, QWidget* parent)
+KitLabel* heading(const QString& text, QWidget* parent)
 {
-    return new SoftLabel(text,
+    return new KitLabel(text,
         { .font = F::label(11), .color = S::inkMuted, .singleLine = true, .padding = QMargins(0, 8, 0, 0) }, parent);
 }
 
@@ -146,18 +146,18 @@ template <class B> B* inState(B* button, bool pressed, bool hovered)
     return button;
 }
 
-SoftButtonLabel chipLabel(const QString& text, std::string symbol = {})
+ButtonLabel chipLabel(const QString& text, std::string symbol = {})
 {
-    SoftButtonLabel label = SoftButtonLabel::textOnly(text, F::label(12));
+    ButtonLabel label = ButtonLabel::textOnly(text, F::label(12));
     label.symbol = std::move(symbol);
     label.symbolSize = 11;
     label.horizontalPadding = 12;
     return label;
 }
 
-SoftButtonLabel squareLabel(std::string symbol)
+ButtonLabel squareLabel(std::string symbol)
 {
-    return SoftButtonLabel::symbolOnly(std::move(symbol), 12, W::bold, QSizeF(30, 30));
+    return ButtonLabel::symbolOnly(std::move(symbol), 12, W::bold, QSizeF(30, 30));
 }
 
 void addFonts(QVBoxLayout* column, QWidget* page)
@@ -170,22 +170,22 @@ void addFonts(QVBoxLayout* column, QWidget* page)
 void addSwitches(QVBoxLayout* column, QWidget* page)
 {
     column->addWidget(heading("Tile switch: on, off; contrast; without colour", page));
-    const SoftTint accent = SoftColors::accent(Accent::coral);
+    const Tint accent = ThemeColors::accent(Accent::coral);
     auto* plainOn = new TileSwitch(true, accent);
     auto* plainOff = new TileSwitch(false, accent);
     auto* contrastOn = new TileSwitch(true, accent);
     auto* contrastOff = new TileSwitch(false, accent);
-    auto* markOn = new TileSwitch(true, SoftColors::accent(Accent::lime));
+    auto* markOn = new TileSwitch(true, ThemeColors::accent(Accent::lime));
     auto* markOff = new TileSwitch(false, accent);
     for (auto* w : { contrastOn, contrastOff })
-        SoftEnvironment::setFlag(w, SoftEnvironment::Flag::increasedContrast, true);
+        DrawPreferences::setFlag(w, DrawPreferences::Flag::increasedContrast, true);
     for (auto* w : { markOn, markOff })
-        SoftEnvironment::setFlag(w, SoftEnvironment::Flag::differentiateWithoutColor, true);
+        DrawPreferences::setFlag(w, DrawPreferences::Flag::differentiateWithoutColor, true);
     column->addWidget(line({ plainOn, plainOff, contrastOn, contrastOff, markOn, markOff }, page));
 
     column->addWidget(heading("Row switch: on, off, disabled on, disabled off", page));
-    column->addWidget(line({ new SoftSwitch(true, false), new SoftSwitch(false, false), new SoftSwitch(true, true),
-                               new SoftSwitch(false, true) },
+    column->addWidget(line({ new KitSwitch(true, false), new KitSwitch(false, false), new KitSwitch(true, true),
+                               new KitSwitch(false, true) },
         page));
 }
 
@@ -195,51 +195,51 @@ void addButtons(QVBoxLayout* column, QWidget* page)
     auto* equal = new QWidget(page);
     auto* row = new EqualWidthRow(8, equal);
     for (const char* t : { "5 min", "10 min", "A long one" }) {
-        auto* chip = new SoftChipButton(chipLabel(t), false, equal);
+        auto* chip = new ChipButton(chipLabel(t), false, equal);
         chip->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         row->addWidget(chip);
     }
     column->addWidget(equal);
 
     column->addWidget(heading("Pill keys: ink, coral at rest, hovered, pressed", page));
-    for (auto look : { SoftPillLook::ink, SoftPillLook::coral, SoftPillLook::outline }) {
-        auto* rest = new SoftPillButton("Start", look, 34);
-        auto* hover = inState(new SoftPillButton("Start", look, 34), false, true);
-        auto* down = inState(new SoftPillButton("Start", look, 34), true, true);
+    for (auto look : { PillLook::ink, PillLook::coral, PillLook::outline }) {
+        auto* rest = new PillButton("Start", look, 34);
+        auto* hover = inState(new PillButton("Start", look, 34), false, true);
+        auto* down = inState(new PillButton("Start", look, 34), true, true);
         for (auto* b : { rest, hover, down }) b->setFixedWidth(108);
         column->addWidget(line({ rest, hover, down }, page, 8));
     }
-    auto* longTitle = new SoftPillButton("Start the whole Pomodoro run now", SoftPillLook::coral, 34);
+    auto* longTitle = new PillButton("Start the whole Pomodoro run now", PillLook::coral, 34);
     longTitle->setFixedWidth(150);
-    auto* longOutline = new SoftPillButton("Start the whole Pomodoro run now", SoftPillLook::outline, 34);
+    auto* longOutline = new PillButton("Start the whole Pomodoro run now", PillLook::outline, 34);
     longOutline->setFixedWidth(150);
     column->addWidget(line({ longTitle, longOutline }, page, 8));
 
     column->addWidget(heading("Chips: inactive, active at rest, hovered, pressed", page));
     for (bool active : { false, true })
-        column->addWidget(line({ new SoftChipButton(chipLabel("Park a thought", "lightbulb"), active),
-                                   inState(new SoftChipButton(chipLabel("Hovered"), active), false, true),
-                                   inState(new SoftChipButton(chipLabel("Pressed"), active), true, true) },
+        column->addWidget(line({ new ChipButton(chipLabel("Park a thought", "lightbulb"), active),
+                                   inState(new ChipButton(chipLabel("Hovered"), active), false, true),
+                                   inState(new ChipButton(chipLabel("Pressed"), active), true, true) },
             page, 8));
 
     column->addWidget(heading("Square icons: rest, hovered, pressed; active, pressed", page));
-    column->addWidget(line({ new SoftSquareIconButton(squareLabel("questionmark"), false),
-                               inState(new SoftSquareIconButton(squareLabel("questionmark"), false), false, true),
-                               inState(new SoftSquareIconButton(squareLabel("questionmark"), false), true, true),
-                               new SoftSquareIconButton(squareLabel("checkmark"), true),
-                               inState(new SoftSquareIconButton(squareLabel("checkmark"), true), true, true) },
+    column->addWidget(line({ new SquareIconButton(squareLabel("questionmark"), false),
+                               inState(new SquareIconButton(squareLabel("questionmark"), false), false, true),
+                               inState(new SquareIconButton(squareLabel("questionmark"), false), true, true),
+                               new SquareIconButton(squareLabel("checkmark"), true),
+                               inState(new SquareIconButton(squareLabel("checkmark"), true), true, true) },
         page, 8));
     column->addWidget(heading("Round icons: rest, hovered, pressed; size 30", page));
-    column->addWidget(line({ new SoftIconButton("stop.fill", "Stop", 40),
-                               inState(new SoftIconButton("forward.end.fill", "Skip", 40), false, true),
-                               inState(new SoftIconButton("arrow.counterclockwise", "Start over", 40), true, true),
-                               new SoftIconButton("xmark", "Remove", 30) },
+    column->addWidget(line({ new IconButton("stop.fill", "Stop", 40),
+                               inState(new IconButton("forward.end.fill", "Skip", 40), false, true),
+                               inState(new IconButton("arrow.counterclockwise", "Start over", 40), true, true),
+                               new IconButton("xmark", "Remove", 30) },
         page, 8));
 
     column->addWidget(heading("Filled tile and press-scale buttons: rest, pressed", page));
     auto* tile = new TileFillButton("Start focus", S::coral, S::onAccent, 40);
     auto* tileDown = inState(new TileFillButton("Start focus", S::coral, S::onAccent, 40), true, false);
-    auto plainLabel = SoftButtonLabel::textOnly("Plain", F::text(13, W::semibold, T::body));
+    auto plainLabel = ButtonLabel::textOnly("Plain", F::text(13, W::semibold, T::body));
     plainLabel.symbol = "chevron.down";
     plainLabel.symbolSize = 10;
     plainLabel.symbolWeight = W::bold;
@@ -255,47 +255,47 @@ void addSettings(QVBoxLayout* column, QWidget* page)
 {
     column->addWidget(heading("Section with title and footer", page));
     auto* section
-        = new SoftSettingsSection(QString("Pomodoro"), QString("Breaks and focus rounds follow each other."), page);
-    section->addRow(new SoftToggleRow(std::string("arrow.triangle.2.circlepath"), S::coralWash, "Keep going on its own",
+        = new SectionBox(QString("Pomodoro"), QString("Breaks and focus rounds follow each other."), page);
+    section->addRow(new ToggleRow(std::string("arrow.triangle.2.circlepath"), S::coralWash, "Keep going on its own",
         QString("Breaks and focus rounds start by themselves."), Binding<bool>::over(flags[0]), false));
-    section->addRow(new SoftRowDivider(36));
-    auto* hovered = new SoftToggleRow(std::string("face.smiling"), S::dusk, "Show Bexo (hovered)", std::nullopt,
+    section->addRow(new RowDivider(36));
+    auto* hovered = new ToggleRow(std::string("face.smiling"), S::dusk, "Show Bexo (hovered)", std::nullopt,
         Binding<bool>::over(flags[1]), false);
     hovered->showHover(true);
     section->addRow(hovered);
-    section->addRow(new SoftRowDivider(36));
-    section->addRow(new SoftToggleRow(std::string("bell"), S::paperCard, "Disabled row",
+    section->addRow(new RowDivider(36));
+    section->addRow(new ToggleRow(std::string("bell"), S::paperCard, "Disabled row",
         QString("The switch dims; the label does not."), Binding<bool>::over(flags[2]), true));
-    section->addRow(new SoftRowDivider(0));
-    section->addRow(new SoftToggleRow(
+    section->addRow(new RowDivider(0));
+    section->addRow(new ToggleRow(
         std::nullopt, S::paperCard, "Row without an icon", QString(""), Binding<bool>::over(flags[3]), false));
-    section->addRow(new SoftRowDivider(36));
-    section->addRow(new SoftLinkRow("speaker.wave.2", S::coralWash, "Sound", QString("Bright bell"), [] {}));
-    section->addRow(new SoftRowDivider(36));
-    auto* linkHover = new SoftLinkRow("keyboard", S::paperCard, "Shortcuts (hovered, no value)", QString(), [] {});
+    section->addRow(new RowDivider(36));
+    section->addRow(new LinkRow("speaker.wave.2", S::coralWash, "Sound", QString("Bright bell"), [] {}));
+    section->addRow(new RowDivider(36));
+    auto* linkHover = new LinkRow("keyboard", S::paperCard, "Shortcuts (hovered, no value)", QString(), [] {});
     linkHover->showHover(true);
     section->addRow(linkHover);
-    section->addRow(new SoftRowDivider(36));
-    section->addRow(new SoftControlRow("clock", S::paperCard, "Remind me every", std::nullopt,
-        new SoftSegmented({ "30 min", "45 min", "60 min", "90 min" }, 2, [](std::size_t) {})));
+    section->addRow(new RowDivider(36));
+    section->addRow(new ControlRow("clock", S::paperCard, "Remind me every", std::nullopt,
+        new SegmentedControl({ "30 min", "45 min", "60 min", "90 min" }, 2, [](std::size_t) {})));
     column->addWidget(section);
 
     column->addWidget(heading("Section without title or footer; radio rows", page));
-    auto* bare = new SoftSettingsSection(std::nullopt, std::nullopt, page);
-    bare->addRow(new SoftRadioRow("Selected choice", true, false, [] {}));
-    bare->addRow(new SoftRadioRow("Another choice", false, false, [] {}));
-    bare->addRow(new SoftRadioRow("A disabled choice with a title long enough to shrink", false, true, [] {}));
+    auto* bare = new SectionBox(std::nullopt, std::nullopt, page);
+    bare->addRow(new RadioRow("Selected choice", true, false, [] {}));
+    bare->addRow(new RadioRow("Another choice", false, false, [] {}));
+    bare->addRow(new RadioRow("A disabled choice with a title long enough to shrink", false, true, [] {}));
     column->addWidget(bare);
 
     column->addWidget(heading("Step chips: at rest, hovered; segmented with no selection", page));
-    auto* chip = new SoftStepChip("Focus", "Focus min", Binding<int>::over(minutes[0]), { 5, 90 }, S::coralWash);
-    auto* chipHover = new SoftStepChip("Rounds", "Rounds", Binding<int>::over(minutes[1]), { 1, 60 }, S::mint);
+    auto* chip = new StepChip("Focus", "Focus min", Binding<int>::over(minutes[0]), { 5, 90 }, S::coralWash);
+    auto* chipHover = new StepChip("Rounds", "Rounds", Binding<int>::over(minutes[1]), { 1, 60 }, S::mint);
     chipHover->showHover(true);
-    auto* chipLow = new SoftStepChip(
+    auto* chipLow = new StepChip(
         "Break", "A caption far too long for its chip", Binding<int>::over(minutes[2]), { 5, 60 }, S::dusk);
     for (auto* c : { chip, chipHover, chipLow }) c->setFixedWidth(110);
     column->addWidget(line({ chip, chipHover, chipLow }, page, 10));
-    column->addWidget(new SoftSegmented(
+    column->addWidget(new SegmentedControl(
         { "ml · L", "oz" }, std::nullopt, [](std::size_t) {}, page));
 }
 
@@ -309,7 +309,7 @@ QWidget* ControlsGallery::build(Appearance appearance, QWidget* parent)
     // A picture: the steppers watch no wheel.
     static const StillPicture picture;
     StillPicture::attach(page, &picture);
-    SoftColors::setAppearance(page, appearance);
+    ThemeColors::setAppearance(page, appearance);
     auto* column = new QVBoxLayout(page);
     column->setContentsMargins(20, 12, 20, 20);
     column->setSpacing(8);

@@ -7,10 +7,10 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
-#include "ui/controls/SoftLabel.h"
-#include "ui/design/SoftColors.h"
-#include "ui/design/SoftEnvironment.h"
-#include "ui/design/SoftShape.h"
+#include "ui/controls/KitLabel.h"
+#include "ui/design/ThemeColors.h"
+#include "ui/design/DrawPreferences.h"
+#include "ui/design/Shapes.h"
 #include "ui/field/DurationEditor.h"
 #include "ui/field/DurationTextField.h"
 
@@ -30,7 +30,7 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
-        p.fillRect(rect(), SoftColors::color(S::paper, this));
+        p.fillRect(rect(), ThemeColors::color(S::paper, this));
     }
 };
 
@@ -44,14 +44,14 @@ protected:
     {
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
-        p.fillPath(SoftShape::roundedRect(rect(), 18), SoftColors::color(S::paperCard, this));
+        p.fillPath(Shapes::roundedRect(rect(), 18), ThemeColors::color(S::paperCard, this));
     }
 };
 
 DurationEditor* addField(QVBoxLayout* column, QWidget* page, const char* caption, const std::string& text,
     DurationEditorSettings settings, int height, int sidePadding = 0)
 {
-    column->addWidget(new SoftLabel(caption,
+    column->addWidget(new KitLabel(caption,
         { .font = DesignTokens::Fonts::label(11),
             .color = S::inkMuted,
             .singleLine = true,
@@ -62,7 +62,7 @@ DurationEditor* addField(QVBoxLayout* column, QWidget* page, const char* caption
     auto* inside = new QVBoxLayout(card);
     inside->setContentsMargins(sidePadding, 0, sidePadding, 0);
     settings.initial = text;
-    settings.color = SoftColors::color(S::ink, page);
+    settings.color = ThemeColors::color(S::ink, page);
     auto* editor = new DurationEditor(std::move(settings), card);
     inside->addWidget(editor);
     column->addWidget(card);
@@ -74,7 +74,7 @@ DurationEditor* addField(QVBoxLayout* column, QWidget* page, const char* caption
 QImage FieldGallery::render(Appearance appearance, qreal devicePixelRatio)
 {
     auto page = std::make_unique<Page>();
-    SoftColors::setAppearance(page.get(), appearance);
+    ThemeColors::setAppearance(page.get(), appearance);
     auto* column = new QVBoxLayout(page.get());
     column->setContentsMargins(20, 12, 20, 20);
     column->setSpacing(6);
@@ -93,7 +93,7 @@ QImage FieldGallery::render(Appearance appearance, qreal devicePixelRatio)
         "tea 3 and pasta 11 then rice 12 and eggs 6 then soup 20", sentence, 64);
     // A refused length as reduced motion shows it: outlined, not shaken.
     auto* refused = addField(column, page.get(), "Refused, with reduced motion", "abc", length, 64);
-    SoftEnvironment::setFlag(refused, SoftEnvironment::Flag::reduceMotion, true);
+    DrawPreferences::setFlag(refused, DrawPreferences::Flag::reduceMotion, true);
     refused->reject();
     page->setFixedWidth(kWidth);
     page->setAttribute(Qt::WA_DontShowOnScreen);

@@ -7,7 +7,7 @@
 
 #include "app/dictation/FieldDictationSession.h"
 #include "core/text/TextLookup.h"
-#include "ui/design/SoftColors.h"
+#include "ui/design/ThemeColors.h"
 #include "ui/design/StillPicture.h"
 #include "ui/popover/PopoverView.h"
 #include "ui/popover/ComposerView.h"
@@ -36,7 +36,7 @@ void settleEvents()
 
 std::optional<std::string> render(State state, Appearance appearance, const std::string& language)
 {
-    SoftColors::forceAppearance(appearance);
+    ThemeColors::forceAppearance(appearance);
     TextTables::setCurrentLanguage(languageFromCode(language));
     ShotModel shot = ShotModel::make("bexo.home.gallery");
     auto& model = *shot.model;
@@ -120,7 +120,7 @@ bool HomeGallery::writeAll(const std::filesystem::path& folder, const std::strin
             ok = png && file.open(QIODevice::WriteOnly)
                 && file.write(png->data(), qint64(png->size())) == qint64(png->size()) && ok;
         }
-    SoftColors::forceAppearance(std::nullopt);
+    ThemeColors::forceAppearance(std::nullopt);
     return ok;
 }
 

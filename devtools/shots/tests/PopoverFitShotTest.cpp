@@ -15,7 +15,7 @@
 #include "devtools/shots/PopoverFitShot.h"
 #include "devtools/shots/PopoverShotView.h"
 #include "platform/AtomicFile.h"
-#include "ui/design/SoftColors.h"
+#include "ui/design/ThemeColors.h"
 
 using namespace bexo;
 namespace fs = std::filesystem;
@@ -187,7 +187,7 @@ TEST(PopoverFitShot, DarkKindsSetTheAppearanceAndKeepKindsHideDoneBy)
     AppScope scope;
     std::vector<std::pair<std::optional<Appearance>, bool>> seen;
     PopoverFitShot::viewMaker() = [&](const std::shared_ptr<TimerModel>&, const PopoverShotPlan& plan) {
-        seen.emplace_back(SoftColors::forcedAppearance(), plan.hidesDoneBy);
+        seen.emplace_back(ThemeColors::forcedAppearance(), plan.hidesDoneBy);
         auto label = std::make_unique<QLabel>("x");
         label->setFixedHeight(10);
         return std::unique_ptr<QWidget>(std::move(label));
@@ -201,7 +201,7 @@ TEST(PopoverFitShot, DarkKindsSetTheAppearanceAndKeepKindsHideDoneBy)
     const std::vector<std::pair<std::optional<A>, bool>> expected { { A::dark, false }, { A::light, true },
         { A::light, false } };
     EXPECT_EQ(seen, expected);
-    EXPECT_EQ(SoftColors::forcedAppearance(), A::light); // left as the last shot set it
+    EXPECT_EQ(ThemeColors::forcedAppearance(), A::light); // left as the last shot set it
     // The dark shot is drawn on the dark paper.
     const QImage dark(QString::fromStdString((folder / "mac-rows-dark-en.png").string()));
     EXPECT_EQ(dark.pixelColor(0, 0), QColor(0x1E, 0x19, 0x17));

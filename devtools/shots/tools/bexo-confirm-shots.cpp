@@ -10,7 +10,7 @@
 #include <QLocale>
 
 #include "core/text/TextLookup.h"
-#include "ui/design/SoftColors.h"
+#include "ui/design/ThemeColors.h"
 #include "ui/popover/ConfirmReleaseView.h"
 #include "ui/testkit/ShotFrame.h"
 #include "ui/testkit/ShotImage.h"
@@ -31,7 +31,7 @@ int main(int argc, char* argv[])
     ShotOutput& output = ShotOutput::standard();
     for (const bool dark : { false, true }) {
         const Appearance appearance = dark ? Appearance::dark : Appearance::light;
-        SoftColors::forceAppearance(appearance);
+        ThemeColors::forceAppearance(appearance);
         ShotModel shot = ShotModel::make("bexo.popover.confirm." + language);
         auto view = std::make_unique<ConfirmReleaseView>(
             45, shot.model, [] {}, [] {});

@@ -22,7 +22,7 @@
 #include "devtools/shots/ShotToolStart.h"
 #include "platform/AtomicFile.h"
 #include "platform/linux/PackageManagedUpdater.h"
-#include "ui/design/SoftColors.h"
+#include "ui/design/ThemeColors.h"
 #include "ui/design/StillPicture.h"
 #include "ui/popover/PopoverView.h"
 #include "ui/settings/ReminderRows.h"
@@ -124,7 +124,7 @@ int main(int argc, char* argv[])
             "timers", "timers-none", "about-bexo", "about-plain", "about-drawer", "reminder-rows" })
         for (const bool dark : { false, true }) {
             const Appearance appearance = dark ? Appearance::dark : Appearance::light;
-            SoftColors::forceAppearance(appearance);
+            ThemeColors::forceAppearance(appearance);
             ShotModel shot = ShotModel::make("bexo.detail.shot." + language + "." + kind);
             auto view = kind == "reminder-rows" ? reminderRows(shot) : detailPage(shot, kind, language);
             ShotFrame frame(std::move(view), 360, appearance, QLocale(QString::fromStdString(language)));

@@ -14,7 +14,7 @@
 
 #include "core/foundation/Clock.h"
 #include "core/text/TextLookup.h"
-#include "ui/design/SoftColors.h"
+#include "ui/design/ThemeColors.h"
 #include "ui/journal/MacJournalPage.h"
 #include "ui/testkit/ShotFrame.h"
 #include "ui/testkit/ShotImage.h"
@@ -41,7 +41,7 @@ int main(int argc, char* argv[])
     JournalPageShot::writeAll(directory, output, appearance);
 
     for (const std::string_view language : JournalPageShot::kLanguages) {
-        SoftColors::forceAppearance(appearance);
+        ThemeColors::forceAppearance(appearance);
         TextTables::setCurrentLanguage(languageFromCode(language));
         const QLocale locale(QString::fromUtf8(language.data(), int(language.size())));
         ShotModel shot = ShotModel::make("bexo.journal.achievements", true);

@@ -24,8 +24,8 @@
 #include "core/design/DesignTokens.h"
 #include "platform/AtomicFile.h"
 #include "platform/memory/ManualScheduler.h"
-#include "ui/design/SoftColors.h"
-#include "ui/design/SoftTypeface.h"
+#include "ui/design/ThemeColors.h"
+#include "ui/design/Typefaces.h"
 #include "ui/design/StillPicture.h"
 #include "ui/devices/notch/JournalNotchCard.h"
 #include "ui/devices/notch/NotchMotionPlayer.h"
@@ -148,7 +148,7 @@ int main(int argc, char* argv[])
     ShotOutput& output = ShotOutput::standard();
     // A missing folder would turn every picture into a frame on standard output.
     ensureDirectory(directory, 0755);
-    SoftTypeface::registerFaces();
+    Typefaces::registerFaces();
     setAccentSoftCoral(true);
 
     struct State {
@@ -205,7 +205,7 @@ int main(int argc, char* argv[])
     };
     for (const bool dark : { false, true }) {
         const Appearance appearance = dark ? Appearance::dark : Appearance::light;
-        SoftColors::forceAppearance(appearance);
+        ThemeColors::forceAppearance(appearance);
         for (const auto& state : states) {
             NotchShot n(state.name + "." + language);
             state.arrange(n);
@@ -225,7 +225,7 @@ int main(int argc, char* argv[])
     }
     for (const bool dark : { false, true }) {
         const Appearance appearance = dark ? Appearance::dark : Appearance::light;
-        SoftColors::forceAppearance(appearance);
+        ThemeColors::forceAppearance(appearance);
         JournalEntry entry;
         entry.name = shotName("Essay", language);
         entry.plannedSeconds = 25 * 60;
@@ -233,7 +233,7 @@ int main(int argc, char* argv[])
         static const StillPicture still { .stillJournal = true };
         QWidget holder;
         StillPicture::attach(&holder, &still);
-        JournalNotchCard card({ entry, SoftColors::accent(Accent::coral), language, false, {}, {}, {} }, &holder);
+        JournalNotchCard card({ entry, ThemeColors::accent(Accent::coral), language, false, {}, {}, {} }, &holder);
         card.resize(card.sizeHint());
         card.ensurePolished();
         const std::string kind = std::string("journal") + (dark ? "-dark" : "");

@@ -16,7 +16,7 @@
 #include "devtools/shots/ShotLaunch.h"
 #include "devtools/shots/ShotOutput.h"
 #include "devtools/shots/ShotToolStart.h"
-#include "ui/design/SoftColors.h"
+#include "ui/design/ThemeColors.h"
 #include "ui/design/StillPicture.h"
 #include "ui/popover/PopoverView.h"
 #include "ui/testkit/ShotFrame.h"
@@ -35,7 +35,7 @@ int main(int argc, char* argv[])
     ShotOutput& output = ShotOutput::standard();
     for (const bool dark : { false, true }) {
         const Appearance appearance = dark ? Appearance::dark : Appearance::light;
-        SoftColors::forceAppearance(appearance);
+        ThemeColors::forceAppearance(appearance);
         ShotModel shot = ShotModel::make("bexo.popover.notices." + language);
         TimerModel& model = *shot.model;
         model.welcomeSeen = true;

@@ -17,10 +17,10 @@
 #include "devtools/shots/ShotOutput.h"
 #include "devtools/shots/ShotToolStart.h"
 #include "platform/AtomicFile.h"
-#include "ui/design/SoftColors.h"
+#include "ui/design/ThemeColors.h"
 #include "ui/design/StillPicture.h"
 #include "ui/onboarding/MacOnboarding.h"
-#include "ui/onboarding/SoftWhatsNew.h"
+#include "ui/onboarding/WhatsNew.h"
 #include "ui/testkit/ShotFrame.h"
 #include "ui/testkit/ShotImage.h"
 #include "ui/testkit/ShotModel.h"
@@ -64,7 +64,7 @@ std::unique_ptr<QWidget> view(ShotModel& shot, const Shot& s, const std::string&
         auto page = std::make_unique<QWidget>();
         auto* margins = new QVBoxLayout(page.get());
         margins->setContentsMargins(20, 18, 20, 18);
-        margins->addWidget(new SoftWhatsNew(
+        margins->addWidget(new WhatsNew(
             shot.model, [] {}, [] {}));
         return page;
     }
@@ -118,7 +118,7 @@ int main(int argc, char* argv[])
     for (const Shot& s : shots)
         for (const bool dark : { false, true }) {
             const Appearance appearance = dark ? Appearance::dark : Appearance::light;
-            SoftColors::forceAppearance(appearance);
+            ThemeColors::forceAppearance(appearance);
             ShotModel shot = ShotModel::make("bexo.onboarding.shot." + language + "." + s.name);
             ShotFrame frame(view(shot, s, language), 360, appearance, QLocale(QString::fromStdString(language)));
             frame.settle();

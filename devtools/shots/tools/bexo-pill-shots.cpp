@@ -22,12 +22,12 @@
 #include <QPainter>
 
 #include "app/model/TimerModel.h"
-#include "app/pill/SoftPillState.h"
+#include "app/pill/PillState.h"
 #include "core/design/Accent.h"
 #include "core/text/TextLookup.h"
-#include "ui/design/SoftColors.h"
-#include "ui/design/SoftTypeface.h"
-#include "ui/pill/SoftPillView.h"
+#include "ui/design/ThemeColors.h"
+#include "ui/design/Typefaces.h"
+#include "ui/pill/PillView.h"
 #include "devtools/shots/ShotLaunch.h"
 #include "ui/testkit/ShotModel.h"
 #include "devtools/shots/ShotOutput.h"
@@ -47,7 +47,7 @@ QColor backdrop(bool dark)
 
 struct PillShot {
     ShotModel shot;
-    SoftPillState state;
+    PillState state;
 
     explicit PillShot(const std::string& name)
         : shot(ShotModel::make("bexo.pill.shots." + name))
@@ -82,10 +82,10 @@ struct State {
 std::optional<QImage> picture(PillShot& pill, bool dark)
 {
     QWidget host;
-    SoftColors::setAppearance(&host, dark ? Appearance::dark : Appearance::light);
+    ThemeColors::setAppearance(&host, dark ? Appearance::dark : Appearance::light);
     host.setFixedSize(frame);
     host.setAttribute(Qt::WA_TranslucentBackground);
-    auto* view = new SoftPillView(
+    auto* view = new PillView(
         pill.model(), pill.state, [] {}, [] {}, &host);
     view->move((frame.width() - view->width()) / 2, (frame.height() - view->height()) / 2);
     host.ensurePolished();
@@ -123,7 +123,7 @@ int main(int argc, char* argv[])
     ShotOutput& output = ShotOutput::standard();
     std::error_code made;
     std::filesystem::create_directories(directory, made);
-    SoftTypeface::registerFaces();
+    Typefaces::registerFaces();
     setAccentSoftCoral(true);
 
     const std::vector<State> states {
@@ -207,7 +207,7 @@ int main(int argc, char* argv[])
     };
 
     for (const bool dark : { false, true }) {
-        SoftColors::forceAppearance(dark ? Appearance::dark : Appearance::light);
+        ThemeColors::forceAppearance(dark ? Appearance::dark : Appearance::light);
         std::vector<QImage> column;
         for (const auto& state : states) {
             for (const bool head : { true, false }) {

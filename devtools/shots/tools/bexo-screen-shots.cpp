@@ -21,9 +21,9 @@
 #include "core/mascot/MascotArtFile.h"
 #include "core/mascot/MascotCue.h"
 #include "core/text/TextLookup.h"
-#include "ui/design/SoftColors.h"
-#include "ui/design/SoftEnvironment.h"
-#include "ui/design/SoftTypeface.h"
+#include "ui/design/ThemeColors.h"
+#include "ui/design/DrawPreferences.h"
+#include "ui/design/Typefaces.h"
 #include "ui/screens/BreakScreenView.h"
 #include "ui/screens/DesktopBreakScreenPanels.h"
 #include "ui/screens/ReminderScreenView.h"
@@ -87,7 +87,7 @@ ReminderScreenContent eyesContent()
 
 bool save(QWidget& view, Appearance appearance, const std::filesystem::path& file)
 {
-    SoftColors::setAppearance(&view, appearance);
+    ThemeColors::setAppearance(&view, appearance);
     view.resize(kScreen);
     view.ensurePolished();
     QResizeEvent resize(kScreen, kScreen);
@@ -100,9 +100,9 @@ bool save(QWidget& view, Appearance appearance, const std::filesystem::path& fil
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    SoftTypeface::registerFaces();
+    Typefaces::registerFaces();
     setAccentSoftCoral(true);
-    SoftEnvironment::force(SoftEnvironment::Flag::reduceMotion, true);
+    DrawPreferences::force(DrawPreferences::Flag::reduceMotion, true);
     const std::filesystem::path folder = argc > 1 ? argv[1] : "build/shots/screens";
 
     struct Shot {
@@ -145,7 +145,7 @@ int main(int argc, char** argv)
         for (const auto& shot : shots) {
             for (const auto appearance : { Appearance::light, Appearance::dark }) {
                 auto view = shot.make();
-                if (shot.contrast) SoftEnvironment::setFlag(view.get(), SoftEnvironment::Flag::increasedContrast, true);
+                if (shot.contrast) DrawPreferences::setFlag(view.get(), DrawPreferences::Flag::increasedContrast, true);
                 const char* look = appearance == Appearance::dark ? "dark" : "light";
                 const auto file = dir / (shot.name + "-" + look + ".png");
                 if (!save(*view, appearance, file)) {

@@ -24,8 +24,8 @@
 #include "devtools/shots/ShotOutput.h"
 #include "devtools/shots/ShotToolStart.h"
 #include "platform/AtomicFile.h"
-#include "ui/design/SoftColors.h"
-#include "ui/design/SoftEnvironment.h"
+#include "ui/design/ThemeColors.h"
+#include "ui/design/DrawPreferences.h"
 #include "ui/design/StillPicture.h"
 #include "ui/popover/PopoverView.h"
 #include "ui/settings/SettingsPageView.h"
@@ -129,9 +129,9 @@ int main(int argc, char* argv[])
              "sub-general", "pomodoro-tile", "rows" })
         for (const bool dark : { false, true }) {
             const Appearance appearance = dark ? Appearance::dark : Appearance::light;
-            SoftColors::forceAppearance(appearance);
+            ThemeColors::forceAppearance(appearance);
             // The refused key shows its red outline, which reduced motion keeps still.
-            SoftEnvironment::force(SoftEnvironment::Flag::reduceMotion,
+            DrawPreferences::force(DrawPreferences::Flag::reduceMotion,
                 kind == "shortcuts-rejected" ? std::optional<bool>(true) : std::nullopt);
             ShotModel shot = ShotModel::make("bexo.settings.rows.shot." + language + "." + kind);
             Keys keys;

@@ -21,7 +21,7 @@
 #include "devtools/shots/ShotOutput.h"
 #include "devtools/shots/ShotToolStart.h"
 #include "platform/AtomicFile.h"
-#include "ui/design/SoftColors.h"
+#include "ui/design/ThemeColors.h"
 #include "ui/design/StillPicture.h"
 #include "ui/popover/PopoverView.h"
 #include "ui/settings/SettingsTiles.h"
@@ -92,7 +92,7 @@ std::unique_ptr<QWidget> tilesSheet(ShotModel& shot)
     column->setContentsMargins(18, 18, 18, 18);
     column->setSpacing(12);
     column->addWidget(new WarningRow(QString::fromStdString(popoverText(kDenied)), nullptr));
-    const SoftTint accent = SoftColors::accent(shot.model->accent.get());
+    const Tint accent = ThemeColors::accent(shot.model->accent.get());
     auto* row = new QWidget;
     auto* pair = new QHBoxLayout(row);
     pair->setContentsMargins(0, 0, 0, 0);
@@ -132,7 +132,7 @@ int main(int argc, char* argv[])
              "sound-denied", "sound-allowed" })
         for (const bool dark : { false, true }) {
             const Appearance appearance = dark ? Appearance::dark : Appearance::light;
-            SoftColors::forceAppearance(appearance);
+            ThemeColors::forceAppearance(appearance);
             ShotModel shot = ShotModel::make("bexo.settings.shot." + language + "." + kind);
             auto view = kind == "tiles" ? tilesSheet(shot) : settingsPage(shot, kind);
             ShotFrame frame(std::move(view), 360, appearance, QLocale(QString::fromStdString(language)));

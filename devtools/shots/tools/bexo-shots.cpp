@@ -55,7 +55,7 @@
 #include "platform/memory/MemoryDisplaySleepPreventer.h"
 #include "platform/memory/MemorySystemEvents.h"
 #include "ui/controls/KeyboardFocusRing.h"
-#include "ui/design/SoftTypeface.h"
+#include "ui/design/Typefaces.h"
 #include "ui/shell/AppIcon.h"
 
 using namespace bexo;
@@ -124,7 +124,7 @@ int run(const std::vector<std::string>& arguments)
     std::shared_ptr<TimerModel> model = TimerModel::make(std::move(d));
 
     setAccentSoftCoral(true);
-    const std::optional<QIcon> icon = colorAppIcon(SoftTypeface::resourceDirectory());
+    const std::optional<QIcon> icon = colorAppIcon(Typefaces::resourceDirectory());
     if (icon) QApplication::setWindowIcon(*icon);
     QApplication::setQuitOnLastWindowClosed(false);
 

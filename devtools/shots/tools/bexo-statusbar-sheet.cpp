@@ -10,8 +10,8 @@
 #include "app/rope/OverlaySession.h"
 #include "core/design/Accent.h"
 #include "core/design/DesignTokens.h"
-#include "ui/design/SoftColors.h"
-#include "ui/design/SoftTypeface.h"
+#include "ui/design/ThemeColors.h"
+#include "ui/design/Typefaces.h"
 #include "ui/popover/TileShellView.h"
 #include "ui/rope/RopeOverlayWindow.h"
 #include "ui/tray/TrayIconRing.h"
@@ -70,7 +70,7 @@ void drawBar(QPainter& p, int y, bool dark)
         { "clock awake", clock("1:05:09", true, running) },
     };
     int x = 16;
-    p.setFont(SoftTypeface::font(S::Fonts::caption(12)));
+    p.setFont(Typefaces::font(S::Fonts::caption(12)));
     for (const Sample& s : samples) {
         const QSizeF size = TrayIconRing::size(s.image);
         QImage image = TrayIconRing::render(s.image, kZoom);
@@ -91,7 +91,7 @@ void drawBar(QPainter& p, int y, bool dark)
 QImage tile(int width, int height, Appearance appearance)
 {
     TileShellView view;
-    SoftColors::setAppearance(&view, appearance);
+    ThemeColors::setAppearance(&view, appearance);
     view.resize(width, height);
     QImage image(view.size() * 2, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(2);
@@ -129,7 +129,7 @@ QImage rope(QSize canvas, RopePoint anchor, RopePoint mouse, double seconds, boo
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    SoftTypeface::registerFaces();
+    Typefaces::registerFaces();
     setAccentSoftCoral(true);
     const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("statusbar-sheet.png");
 
@@ -151,7 +151,7 @@ int main(int argc, char* argv[])
         y += 180;
     }
     p.setPen(Qt::white);
-    p.setFont(SoftTypeface::font(S::Fonts::caption(12)));
+    p.setFont(Typefaces::font(S::Fonts::caption(12)));
     p.drawText(QPointF(x + 700, popoverTop + 20), "empty popover: menu 360 and confirm 272, light and dark");
 
     // The rope on a light and a dark desktop; the last one's label is

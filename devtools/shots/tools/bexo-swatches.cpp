@@ -12,8 +12,8 @@
 #include "core/design/Accent.h"
 #include "core/design/DesignTokens.h"
 #include "core/foundation/EnumText.h"
-#include "ui/design/SoftColors.h"
-#include "ui/design/SoftTypeface.h"
+#include "ui/design/ThemeColors.h"
+#include "ui/design/Typefaces.h"
 
 using namespace bexo;
 namespace S = DesignTokens;
@@ -47,18 +47,18 @@ void roundedFill(QPainter& p, const QRectF& r, double radius, const QColor& fill
 // One appearance: swatches, phase paints, accents and type.
 void drawColumn(QPainter& p, int x, Appearance appearance)
 {
-    const auto c = [&](const S::Swatch& s) { return SoftColors::color(s, appearance); };
+    const auto c = [&](const S::Swatch& s) { return ThemeColors::color(s, appearance); };
     const bool dark = appearance == Appearance::dark;
     const int pad = int(S::Space::popoverHorizontal);
     int y = int(S::Space::popoverVertical);
     p.fillRect(QRect(x, 0, kColumnWidth, p.device()->height()), c(S::Swatches::paper));
 
-    p.setFont(SoftTypeface::font(S::Fonts::title));
+    p.setFont(Typefaces::font(S::Fonts::title));
     p.setPen(c(S::Swatches::ink));
     p.drawText(QPointF(x + pad, y + 24), dark ? "Dark" : "Light");
     y += 44;
 
-    p.setFont(SoftTypeface::font(S::Fonts::label(12)));
+    p.setFont(Typefaces::font(S::Fonts::label(12)));
     for (const auto& named : S::Swatches::all) {
         const QRectF chip(x + pad, y + 3, 56, kRowHeight - 6);
         roundedFill(p, chip, 6, c(named.swatch), c(S::Swatches::line));
@@ -79,7 +79,7 @@ void drawColumn(QPainter& p, int x, Appearance appearance)
         const QRectF card(x + pad + i * (cardWidth + S::Space::xs), y, cardWidth, 92);
         roundedFill(p, card, S::Radius::card, c(paint.wash));
         p.setPen(c(paint.text));
-        p.setFont(SoftTypeface::font(S::Fonts::phaseWord(20)));
+        p.setFont(Typefaces::font(S::Fonts::phaseWord(20)));
         p.drawText(card.adjusted(14, 10, -8, 0), Qt::AlignLeft | Qt::AlignTop, phases[i].second);
         const QRectF track(card.left() + 14, card.top() + 50, card.width() - 28, S::Size::progressBar);
         roundedFill(p, track, 2, c(paint.track));
@@ -97,12 +97,12 @@ void drawColumn(QPainter& p, int x, Appearance appearance)
     int i = 0;
     for (auto accent : allCases<Accent>()) {
         const QRectF chip(x + pad + i * (accentWidth + S::Space::xs), y, accentWidth, 44);
-        roundedFill(p, chip, S::Radius::chip, SoftColors::accent(accent));
-        p.setPen(SoftColors::accentCardInk(accent));
-        p.setFont(SoftTypeface::font(S::Fonts::button(14)));
+        roundedFill(p, chip, S::Radius::chip, ThemeColors::accent(accent));
+        p.setPen(ThemeColors::accentCardInk(accent));
+        p.setFont(Typefaces::font(S::Fonts::button(14)));
         p.drawText(chip, Qt::AlignCenter, QString::fromStdString(accentTitle(accent)));
-        p.setPen(SoftColors::trayColor(accent, dark));
-        p.setFont(SoftTypeface::font(S::Fonts::caption(11)));
+        p.setPen(ThemeColors::trayColor(accent, dark));
+        p.setFont(Typefaces::font(S::Fonts::caption(11)));
         p.drawText(QPointF(chip.left() + 4, chip.bottom() + 16), "bar " + hexText(accentTrayColor(accent, dark)));
         ++i;
     }
@@ -110,7 +110,7 @@ void drawColumn(QPainter& p, int x, Appearance appearance)
 
     // Type: the display face for numbers and titles, the text face for text.
     p.setPen(c(S::Swatches::ink));
-    const QFont hero = SoftTypeface::font(S::Fonts::hero(84));
+    const QFont hero = Typefaces::font(S::Fonts::hero(84));
     p.setFont(hero);
     p.drawText(QPointF(x + pad, y + 72), "25:00");
     y += 92;
@@ -123,7 +123,7 @@ void drawColumn(QPainter& p, int x, Appearance appearance)
         { S::Fonts::caption(11), "Caption 11 regular, inkSoft" },
     };
     for (const auto& [role, text] : samples) {
-        p.setFont(SoftTypeface::font(role));
+        p.setFont(Typefaces::font(role));
         p.setPen(c(role.size <= 12 ? S::Swatches::inkSoft : S::Swatches::ink));
         p.drawText(QPointF(x + pad, y + role.size + 4), text);
         y += int(role.size) + 14;
@@ -137,7 +137,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     setAccentSoftCoral(true);
     const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString("bexo-swatches.png");
-    const bool registered = SoftTypeface::registerFaces();
+    const bool registered = Typefaces::registerFaces();
 
     QImage image(2 * kColumnWidth, 1230, QImage::Format_ARGB32);
     image.fill(Qt::white);
@@ -147,11 +147,11 @@ int main(int argc, char** argv)
         p.setRenderHint(QPainter::TextAntialiasing);
         drawColumn(p, 0, Appearance::light);
         drawColumn(p, kColumnWidth, Appearance::dark);
-        p.setFont(SoftTypeface::font(S::Fonts::caption(11)));
-        p.setPen(SoftColors::fromHex(S::Swatches::inkMuted.light));
+        p.setFont(Typefaces::font(S::Fonts::caption(11)));
+        p.setPen(ThemeColors::fromHex(S::Swatches::inkMuted.light));
         p.drawText(QPointF(20, image.height() - 12),
             QString("faces registered: %1, available: %2")
-                .arg(registered ? "yes" : "no", SoftTypeface::isAvailable() ? "yes" : "no"));
+                .arg(registered ? "yes" : "no", Typefaces::isAvailable() ? "yes" : "no"));
     }
     if (!image.save(out)) {
         std::fprintf(stderr, "could not write %s\n", qPrintable(out));

@@ -14,8 +14,8 @@
 #include "app/services/ToastController.h"
 #include "app/toast/PanelToastController.h"
 #include "core/text/TextLookup.h"
-#include "ui/design/SoftColors.h"
-#include "ui/design/SoftEnvironment.h"
+#include "ui/design/ThemeColors.h"
+#include "ui/design/DrawPreferences.h"
 #include "ui/toast/ToastWindow.h"
 
 namespace {
@@ -34,8 +34,8 @@ QImage renderToast(const KeepAwakeWords::Copy& copy, Appearance appearance, bool
     model.title = copy.title;
     model.detail = copy.detail;
     ToastWindow window(model);
-    SoftColors::setAppearance(&window, appearance);
-    SoftEnvironment::setFlag(&window, SoftEnvironment::Flag::increasedContrast, contrast);
+    ThemeColors::setAppearance(&window, appearance);
+    DrawPreferences::setFlag(&window, DrawPreferences::Flag::increasedContrast, contrast);
     const ToastRect frame = PanelToastController::placement(
         { 0, 0, ToastController::kWidth, 400 }, window.measuredHeight(model, ToastController::kWidth));
     window.resize(int(frame.width), int(frame.height));

@@ -21,8 +21,8 @@
 #include "devtools/shots/ShotLaunch.h"
 #include "devtools/shots/ShotOutput.h"
 #include "devtools/shots/ShotToolStart.h"
-#include "ui/design/SoftColors.h"
-#include "ui/design/SoftTypeface.h"
+#include "ui/design/ThemeColors.h"
+#include "ui/design/Typefaces.h"
 #include "ui/design/StillPicture.h"
 #include "ui/journal/MacParkThought.h"
 #include "ui/journal/ParkedThoughtsView.h"
@@ -42,9 +42,9 @@ constexpr int kPopoverContent = 336;
 QLabel* caption(const QString& text, QWidget* parent)
 {
     auto* label = new QLabel(text, parent);
-    label->setFont(SoftTypeface::font(DesignTokens::Fonts::caption(10)));
+    label->setFont(Typefaces::font(DesignTokens::Fonts::caption(10)));
     QPalette colours = label->palette();
-    colours.setColor(QPalette::WindowText, SoftColors::color(DesignTokens::Swatches::inkMuted, parent));
+    colours.setColor(QPalette::WindowText, ThemeColors::color(DesignTokens::Swatches::inkMuted, parent));
     label->setPalette(colours);
     return label;
 }
@@ -124,10 +124,10 @@ std::optional<std::string> menuPng(const std::string& language, Appearance appea
     const int gap = 2;
     QWidget canvas;
     canvas.setFixedSize(main.width() + gap + side.width() + 24, std::max(main.height(), side.height() + 24) + 24);
-    SoftColors::setAppearance(&canvas, appearance);
+    ThemeColors::setAppearance(&canvas, appearance);
     QImage image(canvas.size() * 2, QImage::Format_ARGB32);
     image.setDevicePixelRatio(2);
-    image.fill(SoftColors::color(DesignTokens::Swatches::paper, appearance));
+    image.fill(ThemeColors::color(DesignTokens::Swatches::paper, appearance));
     {
         QPainter painter(&image);
         painter.drawPixmap(12, 12, main);
@@ -182,7 +182,7 @@ int main(int argc, char* argv[])
     const QLocale locale(QString::fromStdString(language));
     for (const bool dark : { false, true }) {
         const Appearance appearance = dark ? Appearance::dark : Appearance::light;
-        SoftColors::forceAppearance(appearance);
+        ThemeColors::forceAppearance(appearance);
         const std::string suffix = "-" + language + (dark ? "-dark" : "") + ".png";
         std::vector<ShotModel> keep;
         const auto write = [&](std::unique_ptr<QWidget> content, int width, const std::string& name) {

@@ -15,7 +15,7 @@
 #include "core/design/DesignTokens.h"
 #include "core/journal/JournalText.h"
 #include "core/text/TextLookup.h"
-#include "ui/design/SoftTypeface.h"
+#include "ui/design/Typefaces.h"
 #include "ui/design/StillPicture.h"
 #include "ui/devices/notch/NotchBlob.h"
 
@@ -29,7 +29,7 @@ using DesignTokens::Weight;
 
 QFont textFont(double size, Weight weight)
 {
-    return SoftTypeface::font(Fonts::text(size, weight, TextStyle::body));
+    return Typefaces::font(Fonts::text(size, weight, TextStyle::body));
 }
 
 QString white(double opacity)

@@ -7,7 +7,7 @@
 
 #include "app/model/TimerModel.h"
 #include "core/text/TextLookup.h"
-#include "ui/design/SoftColors.h"
+#include "ui/design/ThemeColors.h"
 #include "ui/devices/notch/JournalNotchCard.h"
 
 namespace bexo {
@@ -40,7 +40,7 @@ void JournalNotchPanel::refresh()
     std::weak_ptr<int> alive = lifetime_;
     JournalNotchCard::Fields fields;
     fields.entry = *pending;
-    fields.accent = SoftColors::accent(model_.accent.get());
+    fields.accent = ThemeColors::accent(model_.accent.get());
     fields.language = std::string(languageCode(TextTables::currentLanguage()));
     fields.onSkip = [this, alive] {
         if (alive.lock()) model_.dismissJournalReflection(std::nullopt);

@@ -10,8 +10,8 @@
 #include "core/design/DesignTokens.h"
 #include "core/text/TextLookup.h"
 #include "ui/design/MonoDigitFont.h"
-#include "ui/design/SoftIcons.h"
-#include "ui/design/SoftTypeface.h"
+#include "ui/design/Icons.h"
+#include "ui/design/Typefaces.h"
 #include "ui/devices/notch/NotchPictures.h"
 
 namespace bexo {
@@ -33,17 +33,17 @@ constexpr qreal pictureHeight = 120;
 
 QFont nameFont()
 {
-    return SoftTypeface::font(Fonts::text(15, Weight::semibold, TextStyle::body));
+    return Typefaces::font(Fonts::text(15, Weight::semibold, TextStyle::body));
 }
 
 QFont cloudFont()
 {
-    return SoftTypeface::font(Fonts::text(12, Weight::semibold, TextStyle::body));
+    return Typefaces::font(Fonts::text(12, Weight::semibold, TextStyle::body));
 }
 
 QFont timeFont(bool done)
 {
-    return done ? SoftTypeface::font(Fonts::display(44, Weight::heavy, TextStyle::body))
+    return done ? Typefaces::font(Fonts::display(44, Weight::heavy, TextStyle::body))
                 : displayMonoFont(56, Weight::heavy);
 }
 
@@ -201,7 +201,7 @@ void NotchCardPainter::paint(QPainter& p, const Card& card, const Layout& l)
         QPainterPath capsule;
         capsule.addRoundedRect(r, r.height() / 2, r.height() / 2);
         p.fillPath(capsule, b.primary ? QColor(Qt::white) : QColor(255, 255, 255, int(0.16 * 255)));
-        SoftIcons::draw(p, r, b.symbol, 13, Weight::heavy, b.primary ? QColor(Qt::black) : QColor(Qt::white));
+        Icons::draw(p, r, b.symbol, 13, Weight::heavy, b.primary ? QColor(Qt::black) : QColor(Qt::white));
     }
     p.restore();
 }

@@ -7,7 +7,7 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
-#include "ui/design/SoftTypeface.h"
+#include "ui/design/Typefaces.h"
 
 namespace bexo {
 
@@ -37,7 +37,7 @@ QImage NotchPictures::image(const std::string& name)
 {
     static std::map<std::string, QImage> cache;
     if (auto found = cache.find(name); found != cache.end()) return found->second;
-    const std::filesystem::path root = SoftTypeface::resourceDirectory();
+    const std::filesystem::path root = Typefaces::resourceDirectory();
     for (const auto& folder : { root / "Bexo", root, root / "art" }) {
         for (const char* extension : { ".webp", ".png", ".svg" }) {
             const auto file = folder / (name + extension);

@@ -12,7 +12,7 @@
 #include "core/duration/DurationFormat.h"
 #include "core/text/TextLookup.h"
 #include "ui/design/MonoDigitFont.h"
-#include "ui/design/SoftTypeface.h"
+#include "ui/design/Typefaces.h"
 #include "ui/devices/notch/NotchBlob.h"
 #include "ui/devices/notch/NotchMotionPlayer.h"
 #include "ui/devices/notch/NotchPictures.h"
@@ -27,7 +27,7 @@ constexpr qreal markSide = 18;
 
 QFont earFont()
 {
-    return SoftTypeface::font(DesignTokens::Fonts::text(13, DesignTokens::Weight::medium, DesignTokens::TextStyle::body));
+    return Typefaces::font(DesignTokens::Fonts::text(13, DesignTokens::Weight::medium, DesignTokens::TextStyle::body));
 }
 
 QColor rgb(std::uint32_t hex)

@@ -14,12 +14,12 @@
 #include "model/ModelActionRig.h"
 #include "support/PaintedRegions.h"
 #include "ui/cards/SentencePreviewRow.h"
-#include "ui/controls/SoftChipButton.h"
+#include "ui/controls/ChipButton.h"
 #include "ui/design/StillPicture.h"
 #include "ui/journal/MacParkThought.h"
 #include "ui/pomodoro/DurationDial.h"
-#include "ui/pomodoro/SoftPomodoroCard.h"
-#include "ui/pomodoro/SoftPomodoroIdle.h"
+#include "ui/pomodoro/PomodoroCard.h"
+#include "ui/pomodoro/PomodoroIdle.h"
 #include "ui/popover/PresetChipsRow.h"
 
 using namespace bexo;
@@ -59,7 +59,7 @@ TEST_F(PomodoroViewsTest, DialDragsFromWhereItBeganAndWritesOnlyChanges)
 TEST_F(PomodoroViewsTest, RunningCardControlsCallTheModelAndFollowThePhase)
 {
     auto slot = addSlot(*model, *rig.clock, TimerPhase::running, 1500, true);
-    SoftPomodoroCard card(model, slot);
+    PomodoroCard card(model, slot);
     card.resize(320, card.heightForWidth(320));
     card.show();
     ASSERT_EQ(card.controls().size(), 4u); // pause, skip, restart, stop
@@ -75,7 +75,7 @@ TEST_F(PomodoroViewsTest, RunningCardControlsCallTheModelAndFollowThePhase)
 TEST_F(PomodoroViewsTest, TheRunningCardsButtonsStayPutWithAndWithoutAName)
 {
     auto slot = addSlot(*model, *rig.clock, TimerPhase::running, 600);
-    SoftPomodoroCard card(model, slot);
+    PomodoroCard card(model, slot);
     card.resize(320, card.heightForWidth(320));
     card.show();
     ASSERT_FALSE(card.controls().empty());
@@ -95,7 +95,7 @@ TEST_F(PomodoroViewsTest, TheRunningCardsButtonsStayPutWithAndWithoutAName)
 TEST_F(PomodoroViewsTest, ANewSecondRepaintsTheDigitsThatChangedAndLeavesNoOldInk)
 {
     auto slot = addSlot(*model, *rig.clock, TimerPhase::running, 1500, true);
-    SoftPomodoroCard card(model, slot);
+    PomodoroCard card(model, slot);
     card.resize(320, card.heightForWidth(320));
     PaintedRegions painted;
     card.installEventFilter(&painted);
@@ -151,11 +151,11 @@ TEST_F(PomodoroViewsTest, ANewSecondRepaintsTheDigitsThatChangedAndLeavesNoOldIn
 TEST_F(PomodoroViewsTest, RunningCardHostsTheParkRowOnlyDuringAFocusBlock)
 {
     auto plain = addSlot(*model, *rig.clock, TimerPhase::running, 600);
-    SoftPomodoroCard plainCard(model, plain);
+    PomodoroCard plainCard(model, plain);
     EXPECT_EQ(plainCard.parkThought(), nullptr);
 
     auto slot = addSlot(*model, *rig.clock, TimerPhase::running, 1500, true);
-    SoftPomodoroCard card(model, slot);
+    PomodoroCard card(model, slot);
     card.resize(320, card.heightForWidth(320));
     card.show();
     MacParkThought* park = card.parkThought();
@@ -229,7 +229,7 @@ TEST_F(PomodoroViewsTest, PreviewRowGrowsALineWhenTheHintNoLongerFits)
 
 TEST_F(PomodoroViewsTest, AStillPictureMayHideTheDoneByTimeAndKeepsItsRoom)
 {
-    SoftPomodoroIdle idle(model, nullptr, [] {});
+    PomodoroIdle idle(model, nullptr, [] {});
     idle.resize(320, idle.height());
     const int height = idle.height();
     const QImage shown = idle.grab().toImage();
@@ -244,7 +244,7 @@ TEST_F(PomodoroViewsTest, AStillPictureMayHideTheDoneByTimeAndKeepsItsRoom)
 TEST_F(PomodoroViewsTest, ModeSwitchWritesTheFlagOnlyOnAChange)
 {
     model->idleOnce = false;
-    SoftModeSwitch modes(model);
+    ModeSwitch modes(model);
     modes.resize(320, 36);
     modes.show();
     int changes = 0;
@@ -268,7 +268,7 @@ TEST_F(PomodoroViewsTest, ModeSwitchWritesTheFlagOnlyOnAChange)
 TEST_F(PomodoroViewsTest, RunningCardReadsItsPaintedTextsAndItsDashesAsOneLabel)
 {
     auto slot = addSlot(*model, *rig.clock, TimerPhase::running, 1500, true);
-    SoftPomodoroCard card(model, slot);
+    PomodoroCard card(model, slot);
     card.resize(320, card.heightForWidth(320));
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&card);
     std::vector<QString> texts;

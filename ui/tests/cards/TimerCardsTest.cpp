@@ -12,9 +12,9 @@
 #include "ui/cards/LiveCard.h"
 #include "ui/cards/OtherTimerRow.h"
 #include "ui/cards/PomodoroHero.h"
-#include "ui/cards/SoftTimesUpCard.h"
-#include "ui/controls/SoftIconButton.h"
-#include "ui/design/SoftTypeface.h"
+#include "ui/cards/TimesUpCard.h"
+#include "ui/controls/IconButton.h"
+#include "ui/design/Typefaces.h"
 
 using namespace bexo;
 using namespace bexo::testing;
@@ -118,7 +118,7 @@ TEST_F(TimerCardsTest, TimesUpCardReturnDismissesAndFiveMoreRestarts)
     auto done = addSlot(*model, *rig.clock, TimerPhase::finished, 60);
     done->name = "tea";
     {
-        SoftTimesUpCard card(model, done);
+        TimesUpCard card(model, done);
         card.resize(320, card.heightForWidth(320));
         card.show();
         ASSERT_TRUE(card.fiveMoreButton());
@@ -126,14 +126,14 @@ TEST_F(TimerCardsTest, TimesUpCardReturnDismissesAndFiveMoreRestarts)
     }
     EXPECT_FALSE(model->slot(done->id));
     auto again = addSlot(*model, *rig.clock, TimerPhase::finished, 60);
-    SoftTimesUpCard card(model, again);
+    TimesUpCard card(model, again);
     card.resize(320, card.heightForWidth(320));
     card.show();
     card.activateWindow();
     QTest::keyClick(&card, Qt::Key_Return);
     EXPECT_FALSE(model->slot(again->id));
     auto pomodoro = addSlot(*model, *rig.clock, TimerPhase::finished, 1500, true);
-    EXPECT_FALSE(SoftTimesUpCard(model, pomodoro).fiveMoreButton());
+    EXPECT_FALSE(TimesUpCard(model, pomodoro).fiveMoreButton());
 }
 
 TEST_F(TimerCardsTest, RowTapBringsTheTimerToTheTopButAQueuedRowTakesNone)
@@ -178,7 +178,7 @@ TEST_F(TimerCardsTest, ArtIsReadOnceWhenPresentAndLookedForAgainWhenMissing)
         << R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"><rect width="10" height="10"/></svg>)";
     EXPECT_TRUE(MascotArtLibrary::image("bexo-break"));
     EXPECT_FALSE(MascotArtLibrary::image("../bexo-work"));
-    MascotArtLibrary::setResourceDirectory(SoftTypeface::resourceDirectory());
+    MascotArtLibrary::setResourceDirectory(Typefaces::resourceDirectory());
     std::filesystem::remove_all(folder);
 }
 

@@ -7,7 +7,7 @@
 
 #include "KitTestSupport.h"
 #include "ui/controls/KeyboardFocusRing.h"
-#include "ui/controls/SoftPillButton.h"
+#include "ui/controls/PillButton.h"
 
 using namespace bexo;
 
@@ -16,8 +16,8 @@ TEST(KeyboardFocusRing, TabRingsTheFocusedControlAndAClickTakesTheRingAway)
     test::KitApp app;
     QWidget window;
     auto* row = new QHBoxLayout(&window);
-    auto* first = new SoftPillButton("Start", SoftPillButton::Style::coral, 44, &window);
-    auto* second = new SoftPillButton("Later", SoftPillButton::Style::outline, 34, &window);
+    auto* first = new PillButton("Start", PillButton::Style::coral, 44, &window);
+    auto* second = new PillButton("Later", PillButton::Style::outline, 34, &window);
     row->addWidget(first);
     row->addWidget(second);
     KeyboardFocusRing ring;

@@ -15,7 +15,7 @@
 #include "QtTestApplication.h"
 #include "core/text/TextLookup.h"
 #include "ui/controls/KitAccessibility.h"
-#include "ui/controls/SoftLabel.h"
+#include "ui/controls/KitLabel.h"
 #include "ui/pomodoro/DurationDial.h"
 
 using namespace bexo;
@@ -116,7 +116,7 @@ TEST_F(KitAccessibilityTest, TraitsGiveDrawnWidgetsTheirRoleValueAndState)
     EXPECT_EQ(choice->actionInterface()->actionNames().value(0), QAccessibleActionInterface::pressAction());
 
     // Texts: a drawn label reads its text, a heading is one.
-    SoftLabel label("Rings at the end", {});
+    KitLabel label("Rings at the end", {});
     QAccessibleInterface* text = read(&label);
     EXPECT_EQ(text->role(), QAccessible::StaticText);
     EXPECT_EQ(text->text(QAccessible::Name), "Rings at the end");
@@ -128,7 +128,7 @@ TEST_F(KitAccessibilityTest, TraitsGiveDrawnWidgetsTheirRoleValueAndState)
     EXPECT_EQ(read(&heading)->text(QAccessible::Name), "Other timers");
 
     // A decoration is left out.
-    SoftLabel unit("min", {});
+    KitLabel unit("min", {});
     KitAccessibility::hide(&unit);
     EXPECT_TRUE(read(&unit)->state().invisible);
 }
@@ -149,6 +149,6 @@ TEST_F(KitAccessibilityTest, AWidgetDescribedBeforeItWasCompleteIsDescribedAfres
 
     DurationDial dial(300, 10, {}, &page);
     EXPECT_EQ(read(&dial)->role(), QAccessible::SpinBox);
-    SoftLabel label("Tea", {}, &page);
+    KitLabel label("Tea", {}, &page);
     EXPECT_EQ(read(&label)->text(QAccessible::Name), "Tea");
 }

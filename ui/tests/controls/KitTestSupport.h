@@ -6,7 +6,7 @@
 
 #include <QApplication>
 
-#include "app/controls/SoftHaptics.h"
+#include "app/controls/Haptics.h"
 #include "platform/memory/InMemoryPreferences.h"
 #include "platform/memory/RecordingHapticPerformer.h"
 
@@ -26,8 +26,8 @@ struct KitApp {
 struct HapticsScope {
     InMemoryPreferences prefs;
     RecordingHapticPerformer haptics;
-    HapticsScope() { SoftHaptics::install(&prefs, &haptics); }
-    ~HapticsScope() { SoftHaptics::install(nullptr, nullptr); }
+    HapticsScope() { Haptics::install(&prefs, &haptics); }
+    ~HapticsScope() { Haptics::install(nullptr, nullptr); }
 };
 
 } // namespace bexo::test

@@ -6,16 +6,16 @@
 #include <QWheelEvent>
 
 #include "KitTestSupport.h"
-#include "ui/controls/SoftControlRow.h"
-#include "ui/controls/SoftLabel.h"
-#include "ui/controls/SoftLinkRow.h"
-#include "ui/controls/SoftRadioRow.h"
-#include "ui/controls/SoftSegmented.h"
-#include "ui/controls/SoftSettingLabel.h"
-#include "ui/controls/SoftSettingsSection.h"
-#include "ui/controls/SoftStepChip.h"
-#include "ui/controls/SoftSwitch.h"
-#include "ui/controls/SoftToggleRow.h"
+#include "ui/controls/ControlRow.h"
+#include "ui/controls/KitLabel.h"
+#include "ui/controls/LinkRow.h"
+#include "ui/controls/RadioRow.h"
+#include "ui/controls/SegmentedControl.h"
+#include "ui/controls/SettingLabel.h"
+#include "ui/controls/SectionBox.h"
+#include "ui/controls/StepChip.h"
+#include "ui/controls/KitSwitch.h"
+#include "ui/controls/ToggleRow.h"
 
 using namespace bexo;
 using S = DesignTokens::Swatches;
@@ -34,11 +34,11 @@ TEST(SettingsRowsTest, ToggleRowFlipsOnAClickAnywhereAndADisabledOneOnlyHovers)
     test::KitApp app;
     test::HapticsScope scope;
     bool on = false;
-    SoftToggleRow row(
+    ToggleRow row(
         std::string("drop"), S::mint, "Water reminder", QString("A gentle nudge."), Binding<bool>::over(on), false);
     row.resize(340, row.heightForWidth(340));
     row.show();
-    QTest::mouseClick(&row, Qt::LeftButton, {}, QPoint(SoftHoverRow::overhang + 40, 3)); // empty space
+    QTest::mouseClick(&row, Qt::LeftButton, {}, QPoint(HoverRow::overhang + 40, 3)); // empty space
     EXPECT_TRUE(on);
     EXPECT_TRUE(row.switchView()->isOn());
     ASSERT_EQ(scope.haptics.played.size(), 1u);
@@ -51,7 +51,7 @@ TEST(SettingsRowsTest, ToggleRowFlipsOnAClickAnywhereAndADisabledOneOnlyHovers)
     EXPECT_TRUE(on);
 
     bool locked = true;
-    SoftToggleRow disabled(std::nullopt, S::paperCard, "Locked", std::nullopt, Binding<bool>::over(locked), true);
+    ToggleRow disabled(std::nullopt, S::paperCard, "Locked", std::nullopt, Binding<bool>::over(locked), true);
     disabled.resize(340, disabled.heightForWidth(340));
     disabled.show();
     QTest::mouseClick(&disabled, Qt::LeftButton, {}, middle(disabled));
@@ -62,7 +62,7 @@ TEST(SettingsRowsTest, ToggleRowFlipsOnAClickAnywhereAndADisabledOneOnlyHovers)
     EXPECT_EQ(disabled.spokenValue(), "On");
     // Without an icon the label starts at the row's leading edge.
     EXPECT_EQ(disabled.icon(), nullptr);
-    EXPECT_EQ(disabled.label()->x(), SoftHoverRow::overhang);
+    EXPECT_EQ(disabled.label()->x(), HoverRow::overhang);
     EXPECT_EQ(disabled.label()->detailLabel(), nullptr);
 }
 
@@ -70,8 +70,8 @@ TEST(SettingsRowsTest, LinkRowShowsItsValueOnlyWhenItHasOneAndRunsItsAction)
 {
     test::KitApp app;
     int opened = 0;
-    SoftLinkRow withValue("speaker.wave.2", S::coralWash, "Sound", QString("Bright bell"), [&] { ++opened; });
-    SoftLinkRow empty("keyboard", S::paperCard, "Shortcuts", QString(""), [] {});
+    LinkRow withValue("speaker.wave.2", S::coralWash, "Sound", QString("Bright bell"), [&] { ++opened; });
+    LinkRow empty("keyboard", S::paperCard, "Shortcuts", QString(""), [] {});
     ASSERT_NE(withValue.valueLabel(), nullptr);
     EXPECT_EQ(withValue.valueLabel()->text(), "Bright bell");
     EXPECT_EQ(empty.valueLabel(), nullptr);
@@ -84,28 +84,28 @@ TEST(SettingsRowsTest, LinkRowShowsItsValueOnlyWhenItHasOneAndRunsItsAction)
 TEST(SettingsRowsTest, SectionDrawsOnlyWhatItIsGiven)
 {
     test::KitApp app;
-    SoftSettingsSection bare(std::nullopt, std::nullopt);
+    SectionBox bare(std::nullopt, std::nullopt);
     EXPECT_EQ(bare.titleLabel(), nullptr);
     EXPECT_EQ(bare.footerLabel(), nullptr);
-    SoftSettingsSection empty(QString(""), QString(""));
+    SectionBox empty(QString(""), QString(""));
     ASSERT_NE(empty.titleLabel(), nullptr);
     ASSERT_NE(empty.footerLabel(), nullptr);
 
     // A row that hovers reaches past the card's padding by its overhang;
     // others span the padded width.
-    SoftSettingsSection section(QString("General"), std::nullopt);
+    SectionBox section(QString("General"), std::nullopt);
     bool flag = false;
-    auto* toggle = new SoftToggleRow(std::nullopt, S::paperCard, "One", std::nullopt, Binding<bool>::over(flag), false);
-    auto* control = new SoftControlRow(
-        "clock", S::paperCard, "Every", std::nullopt, new SoftSegmented({ "15", "30" }, 0, [](std::size_t) {}));
+    auto* toggle = new ToggleRow(std::nullopt, S::paperCard, "One", std::nullopt, Binding<bool>::over(flag), false);
+    auto* control = new ControlRow(
+        "clock", S::paperCard, "Every", std::nullopt, new SegmentedControl({ "15", "30" }, 0, [](std::size_t) {}));
     section.addRow(toggle);
     section.addRow(control);
     section.resize(360, section.heightForWidth(360));
     section.show();
-    EXPECT_EQ(control->x(), SoftSettingsSection::cardHorizontalPadding);
-    EXPECT_EQ(control->width(), 360 - 2 * SoftSettingsSection::cardHorizontalPadding);
-    EXPECT_EQ(toggle->x(), SoftSettingsSection::cardHorizontalPadding - SoftHoverRow::overhang);
-    EXPECT_EQ(toggle->width(), control->width() + 2 * SoftHoverRow::overhang);
+    EXPECT_EQ(control->x(), SectionBox::cardHorizontalPadding);
+    EXPECT_EQ(control->width(), 360 - 2 * SectionBox::cardHorizontalPadding);
+    EXPECT_EQ(toggle->x(), SectionBox::cardHorizontalPadding - HoverRow::overhang);
+    EXPECT_EQ(toggle->width(), control->width() + 2 * HoverRow::overhang);
     // The control row's control takes the row's width.
     EXPECT_EQ(control->control()->width(), control->width());
 }
@@ -115,7 +115,7 @@ TEST(SettingsRowsTest, StepChipClampsItsButtonsAndScrollStepsAndTicksOnlyOnChang
     test::KitApp app;
     test::HapticsScope scope;
     int minutes = 60;
-    SoftStepChip chip("Focus", "Focus min", Binding<int>::over(minutes), { 5, 60 }, S::coralWash);
+    StepChip chip("Focus", "Focus min", Binding<int>::over(minutes), { 5, 60 }, S::coralWash);
     chip.resize(120, chip.sizeHint().height());
     chip.show();
     EXPECT_EQ(chip.height(), 44 + 18);
@@ -142,7 +142,7 @@ TEST(SettingsRowsTest, StepChipClampsItsButtonsAndScrollStepsAndTicksOnlyOnChang
 
     // A bound value from outside the range: the first step writes the bound.
     int low = 0;
-    SoftStepChip lowChip("Break", "Break", Binding<int>::over(low), { 5, 60 }, S::mint);
+    StepChip lowChip("Break", "Break", Binding<int>::over(low), { 5, 60 }, S::mint);
     lowChip.set(-1);
     EXPECT_EQ(low, 5);
 }
@@ -151,8 +151,8 @@ TEST(SettingsRowsTest, SegmentedReportsEveryPickAndRadioRowRunsItsAction)
 {
     test::KitApp app;
     std::vector<std::size_t> picks;
-    SoftSegmented picker({ "30 min", "45 min", "60 min" }, std::nullopt, [&](std::size_t i) { picks.push_back(i); });
-    picker.resize(300, SoftSegmented::totalHeight);
+    SegmentedControl picker({ "30 min", "45 min", "60 min" }, std::nullopt, [&](std::size_t i) { picks.push_back(i); });
+    picker.resize(300, SegmentedControl::totalHeight);
     picker.show();
     EXPECT_EQ(picker.height(), 32);
     for (std::size_t i : { 0u, 2u, 2u })
@@ -163,8 +163,8 @@ TEST(SettingsRowsTest, SegmentedReportsEveryPickAndRadioRowRunsItsAction)
     EXPECT_DOUBLE_EQ(picker.segmentRect(0).height(), 26);
 
     int chosen = 0;
-    SoftRadioRow radio("Bright bell", false, false, [&] { ++chosen; });
-    SoftRadioRow off("Soft bell", false, true, [&] { ++chosen; });
+    RadioRow radio("Bright bell", false, false, [&] { ++chosen; });
+    RadioRow off("Soft bell", false, true, [&] { ++chosen; });
     radio.resize(200, 28);
     off.resize(200, 28);
     radio.show();
@@ -180,7 +180,7 @@ TEST(SettingsRowsTest, AssistiveTechnologyHearsOneElementPerRowAndChip)
     test::KitApp app;
     test::HapticsScope scope;
     bool on = true;
-    SoftToggleRow row(
+    ToggleRow row(
         std::string("bell"), S::paperCard, "Sound", QString("Rings at the end"), Binding<bool>::over(on), false);
     QAccessibleInterface* toggle = QAccessible::queryAccessibleInterface(&row);
     ASSERT_NE(toggle, nullptr);
@@ -196,14 +196,14 @@ TEST(SettingsRowsTest, AssistiveTechnologyHearsOneElementPerRowAndChip)
 
     // A disabled row still reads its value and offers no action.
     bool locked = true;
-    SoftToggleRow disabled(std::nullopt, S::paperCard, "Locked", std::nullopt, Binding<bool>::over(locked), true);
+    ToggleRow disabled(std::nullopt, S::paperCard, "Locked", std::nullopt, Binding<bool>::over(locked), true);
     QAccessibleInterface* still = QAccessible::queryAccessibleInterface(&disabled);
     EXPECT_EQ(still->text(QAccessible::Value), "On");
     EXPECT_TRUE(still->actionInterface()->actionNames().isEmpty());
 
     // The chip is adjustable by one; at its bound an increment is silent.
     int minutes = 59;
-    SoftStepChip chip("Focus", "Focus min", Binding<int>::over(minutes), { 5, 60 }, S::coralWash);
+    StepChip chip("Focus", "Focus min", Binding<int>::over(minutes), { 5, 60 }, S::coralWash);
     QAccessibleInterface* well = QAccessible::queryAccessibleInterface(&chip);
     EXPECT_EQ(well->role(), QAccessible::SpinBox);
     EXPECT_EQ(well->text(QAccessible::Name), "Focus");
@@ -214,13 +214,13 @@ TEST(SettingsRowsTest, AssistiveTechnologyHearsOneElementPerRowAndChip)
     EXPECT_EQ(well->text(QAccessible::Value), "60");
     EXPECT_EQ(scope.haptics.played.size(), ticks + 1);
 
-    SoftRadioRow radio("Bright bell", true, false, [] {});
+    RadioRow radio("Bright bell", true, false, [] {});
     EXPECT_TRUE(QAccessible::queryAccessibleInterface(&radio)->state().checked);
 
     // Each segment is a radio button of its own; pressing one picks it.
     std::vector<std::size_t> picks;
-    auto* picker = new SoftSegmented({ "ml", "oz" }, 1, [&](std::size_t i) { picks.push_back(i); });
-    picker->resize(200, SoftSegmented::totalHeight);
+    auto* picker = new SegmentedControl({ "ml", "oz" }, 1, [&](std::size_t i) { picks.push_back(i); });
+    picker->resize(200, SegmentedControl::totalHeight);
     QAccessibleInterface* group = QAccessible::queryAccessibleInterface(picker);
     ASSERT_EQ(group->childCount(), 2);
     QAccessibleInterface* oz = group->child(1);

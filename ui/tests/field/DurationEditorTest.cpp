@@ -10,7 +10,7 @@
 #include "app/field/FieldTextBound.h"
 #include "app/field/SentenceSizing.h"
 #include "core/sentence/SentenceHost.h"
-#include "ui/design/SoftEnvironment.h"
+#include "ui/design/DrawPreferences.h"
 #include "ui/field/DurationEditor.h"
 #include "ui/field/DurationTextField.h"
 
@@ -104,11 +104,11 @@ TEST(DurationEditorTest, EscapeCancelsOnceAndLeavingAfterwardsCommitsNothing)
 TEST(DurationEditorTest, LeavingUnreadableTextShakesOrOutlinesAndCancels)
 {
     struct Unforce {
-        ~Unforce() { SoftEnvironment::force(SoftEnvironment::Flag::reduceMotion, std::nullopt); }
+        ~Unforce() { DrawPreferences::force(DrawPreferences::Flag::reduceMotion, std::nullopt); }
     } unforce;
     for (bool reduceMotion : { false, true }) {
         SCOPED_TRACE(reduceMotion);
-        SoftEnvironment::force(SoftEnvironment::Flag::reduceMotion, reduceMotion);
+        DrawPreferences::force(DrawPreferences::Flag::reduceMotion, reduceMotion);
         Rig rig;
         rig.type("abc");
         rig.moves.clear();

@@ -7,7 +7,7 @@
 
 #include "QtTestApplication.h"
 #include "core/text/TextLookup.h"
-#include "ui/controls/SoftLabel.h"
+#include "ui/controls/KitLabel.h"
 #include "ui/design/StillPicture.h"
 #include "ui/journal/MacIntentionField.h"
 #include "ui/testkit/ShotModel.h"

@@ -6,8 +6,8 @@
 
 #include "QtTestApplication.h"
 #include "core/journal/center/JournalCenter.h"
-#include "ui/controls/SoftChipButton.h"
-#include "ui/controls/SoftPillStyleButton.h"
+#include "ui/controls/ChipButton.h"
+#include "ui/controls/PillStyleButton.h"
 #include "ui/journal/MacParkThought.h"
 #include "ui/journal/ParkedThoughtsView.h"
 #include "ui/testkit/ShotModel.h"

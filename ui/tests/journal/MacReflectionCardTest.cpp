@@ -8,7 +8,7 @@
 #include "QtTestApplication.h"
 #include "core/journal/JournalPending.h"
 #include "core/journal/center/JournalCenter.h"
-#include "ui/design/SoftEnvironment.h"
+#include "ui/design/DrawPreferences.h"
 #include "ui/journal/MacReflectionCard.h"
 #include "ui/testkit/ShotModel.h"
 
@@ -33,7 +33,7 @@ struct MacReflectionCardTest : QtApplicationTest {
         entry = *shot.model->journal().finish(id, now, shot.model->calendar(), false);
         shot.model->presentJournalReflection(entry);
     }
-    void TearDown() override { SoftEnvironment::force(SoftEnvironment::Flag::reduceMotion, std::nullopt); }
+    void TearDown() override { DrawPreferences::force(DrawPreferences::Flag::reduceMotion, std::nullopt); }
 
     MacReflectionCard* card()
     {
@@ -104,11 +104,11 @@ TEST_F(MacReflectionCardTest, FocusingTheFieldEngagesHidesTheBarAndShowsTheCheck
 
 TEST_F(MacReflectionCardTest, NoBarUnderReducedMotionOrWhileTheCardHoldsOpen)
 {
-    SoftEnvironment::force(SoftEnvironment::Flag::reduceMotion, true);
+    DrawPreferences::force(DrawPreferences::Flag::reduceMotion, true);
     MacReflectionCard* reduced = card();
     EXPECT_FALSE(reduced->drawsBar());
     EXPECT_FALSE(reduced->counting());
-    SoftEnvironment::force(SoftEnvironment::Flag::reduceMotion, false);
+    DrawPreferences::force(DrawPreferences::Flag::reduceMotion, false);
 
     holdsOpen = true;
     MacReflectionCard* held = card();

@@ -12,8 +12,8 @@
 #include "QtTestApplication.h"
 #include "app/services/memory/MemoryNotificationService.h"
 #include "core/text/TextLookup.h"
-#include "ui/controls/SoftLabel.h"
-#include "ui/design/SoftEnvironment.h"
+#include "ui/controls/KitLabel.h"
+#include "ui/design/DrawPreferences.h"
 #include "ui/design/StillPicture.h"
 #include "ui/onboarding/MacOnboarding.h"
 #include "ui/onboarding/OnboardingParts.h"
@@ -176,7 +176,7 @@ TEST(MacOnboarding, TheRhythmChoiceWritesOnlyTheWorkLength)
     ASSERT_EQ(after.size(), 4u);
     EXPECT_TRUE(after[2]->chosen());
     bool captionShown = false;
-    for (auto* label : view->findChildren<SoftLabel*>())
+    for (auto* label : view->findChildren<KitLabel*>())
         captionShown |= label->text() == "45 min focus, 5 min break, 4 rounds, then a long break.";
     EXPECT_TRUE(captionShown);
 }
@@ -200,7 +200,7 @@ TEST(MacOnboarding, ThePermissionsRowFollowsTheStatusUnlessTheShotAsks)
     auto nowhere = flowOn(shot, 7);
     EXPECT_FALSE(visible(*nowhere, "openSettings"));
     bool saysWhere = false;
-    for (auto* label : nowhere->findChildren<SoftLabel*>())
+    for (auto* label : nowhere->findChildren<KitLabel*>())
         saysWhere |= label->text() == "Blocked in your desktop’s notification settings.";
     EXPECT_TRUE(saysWhere);
 
@@ -222,7 +222,7 @@ TEST(MacOnboarding, TheLoginWarningShowsUnderItsSwitch)
     hooks.login.setEnabled = [](bool) {};
     hooks.login.warning = [] { return std::optional<std::string>("Couldn\u2019t update your startup applications."); };
     MacOnboarding view(shot.model, std::move(hooks));
-    auto* warning = view.findChild<SoftLabel*>("loginWarning");
+    auto* warning = view.findChild<KitLabel*>("loginWarning");
     ASSERT_TRUE(warning);
     EXPECT_EQ(warning->text(), QString::fromUtf8("Couldn\u2019t update your startup applications."));
 }
@@ -234,15 +234,15 @@ TEST(MacOnboarding, TheWaterCounterAndTheBottleSizes)
     auto view = flowOn(shot, 5);
     QApplication::processEvents();
     ASSERT_TRUE(visible(*view, "count"));
-    EXPECT_EQ(visible<SoftLabel>(*view, "count")->text(), "8");
+    EXPECT_EQ(visible<KitLabel>(*view, "count")->text(), "8");
     EXPECT_FALSE(visible(*view, "size-750"));
     QTest::mouseClick(visible<QAbstractButton>(*view, "plus"), Qt::LeftButton);
     QApplication::processEvents();
-    EXPECT_EQ(visible<SoftLabel>(*view, "count")->text(), "9");
+    EXPECT_EQ(visible<KitLabel>(*view, "count")->text(), "9");
     QTest::mouseClick(visible<QAbstractButton>(*view, "bottle"), Qt::LeftButton);
     QApplication::processEvents();
-    EXPECT_EQ(visible<SoftLabel>(*view, "count")->text(), "3");
-    EXPECT_EQ(visible<SoftLabel>(*view, "total")->text(), QString::fromUtf8("bottles \u00B7 2.25 L a day"));
+    EXPECT_EQ(visible<KitLabel>(*view, "count")->text(), "3");
+    EXPECT_EQ(visible<KitLabel>(*view, "total")->text(), QString::fromUtf8("bottles \u00B7 2.25 L a day"));
     ASSERT_TRUE(visible(*view, "size-1000"));
     QTest::mouseClick(visible<QAbstractButton>(*view, "size-1000"), Qt::LeftButton);
     QApplication::processEvents();
@@ -315,8 +315,8 @@ std::unique_ptr<MacOnboarding> liveFlowOn(ShotModel& shot, int step, int* relayo
 }
 
 struct ReduceMotion {
-    explicit ReduceMotion(bool on) { SoftEnvironment::force(SoftEnvironment::Flag::reduceMotion, on); }
-    ~ReduceMotion() { SoftEnvironment::force(SoftEnvironment::Flag::reduceMotion, std::nullopt); }
+    explicit ReduceMotion(bool on) { DrawPreferences::force(DrawPreferences::Flag::reduceMotion, on); }
+    ~ReduceMotion() { DrawPreferences::force(DrawPreferences::Flag::reduceMotion, std::nullopt); }
 };
 
 } // namespace

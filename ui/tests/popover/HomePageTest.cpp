@@ -12,11 +12,11 @@
 #include "app/services/memory/MemoryNotificationService.h"
 #include "ui/cards/LiveCard.h"
 #include "ui/cards/SentencePreviewRow.h"
-#include "ui/cards/SoftTimesUpCard.h"
+#include "ui/cards/TimesUpCard.h"
 #include "ui/field/DurationEditor.h"
 #include "ui/field/DurationTextField.h"
 #include "ui/pomodoro/DurationDial.h"
-#include "ui/pomodoro/SoftPomodoroCard.h"
+#include "ui/pomodoro/PomodoroCard.h"
 #include "ui/popover/PopoverView.h"
 #include "ui/popover/ComposerView.h"
 #include "ui/popover/HomePage.h"
@@ -161,7 +161,7 @@ TEST(HomePage, TypingALengthAndStartRunsItStoresItAndListsIt)
     ASSERT_TRUE(stored);
     EXPECT_EQ(stored->phase, TimerPhase::running);
     EXPECT_DOUBLE_EQ(stored->armed, 1500);
-    auto* card = qobject_cast<SoftPomodoroCard*>(popover.home().bigCard());
+    auto* card = qobject_cast<PomodoroCard*>(popover.home().bigCard());
     ASSERT_TRUE(card);
     EXPECT_EQ(card->content().clock, "25:00");
     // Ending the edit did not start a second timer beside it.
@@ -290,7 +290,7 @@ TEST(HomePage, TheBigCardFollowsTheTimersAndTheOthersAreListed)
     const Uuid second = model.focusedID.get();
     popover.open();
     // The focused one leads; the other is listed as number 2.
-    auto* card = qobject_cast<SoftPomodoroCard*>(popover.home().bigCard());
+    auto* card = qobject_cast<PomodoroCard*>(popover.home().bigCard());
     ASSERT_TRUE(card);
     EXPECT_EQ(popover.home().otherRows().size(), 1u);
     ASSERT_TRUE(popover.home().list());
@@ -299,7 +299,7 @@ TEST(HomePage, TheBigCardFollowsTheTimersAndTheOthersAreListed)
     popover.shot.advance(241);
     popover.settle();
     EXPECT_EQ(model.slot(second)->phase.get(), TimerPhase::finished);
-    EXPECT_TRUE(qobject_cast<SoftTimesUpCard*>(popover.home().bigCard()));
+    EXPECT_TRUE(qobject_cast<TimesUpCard*>(popover.home().bigCard()));
     EXPECT_EQ(popover.home().otherRows().size(), 1u);
 }
 

@@ -6,8 +6,8 @@
 
 #include "QtTestApplication.h"
 #include "model/ModelActionRig.h"
-#include "ui/controls/SoftButton.h"
-#include "ui/design/SoftColors.h"
+#include "ui/controls/KitButton.h"
+#include "ui/design/ThemeColors.h"
 #include "ui/popover/PopoverView.h"
 #include "ui/popover/PopoverWindow.h"
 #include "ui/popover/PopoverController.h"
@@ -53,9 +53,9 @@ struct PopoverRootViewTest : QtApplicationTest {
         model->endPull(true);
         return id;
     }
-    SoftButton* button(const QString& text)
+    KitButton* button(const QString& text)
     {
-        for (auto* b : root->confirm()->findChildren<SoftButton*>())
+        for (auto* b : root->confirm()->findChildren<KitButton*>())
             if (b->label().text == text) return b;
         return nullptr;
     }
@@ -146,12 +146,12 @@ TEST_F(PopoverRootViewTest, TheNameFieldTakesTheColoursOfTheSchemeItIsDrawnIn)
 {
     ConfirmReleaseView view(300, model, {}, {});
     ConfirmNameField* name = view.nameField();
-    SoftColors::setAppearance(&view, Appearance::light);
+    ThemeColors::setAppearance(&view, Appearance::light);
     name->grab();
     EXPECT_EQ(name->palette().color(QPalette::Text), QColor(0x24, 0x18, 0x2F));
     EXPECT_EQ(name->palette().color(QPalette::PlaceholderText), QColor(0x6E, 0x60, 0x78));
     // Switched to dark while the step shows: the next drawing follows.
-    SoftColors::setAppearance(&view, Appearance::dark);
+    ThemeColors::setAppearance(&view, Appearance::dark);
     name->grab();
     EXPECT_EQ(name->palette().color(QPalette::Text), QColor(0xFB, 0xF3, 0xEA));
     EXPECT_EQ(name->palette().color(QPalette::PlaceholderText), QColor(0xA6, 0x98, 0xB3));

@@ -10,7 +10,7 @@
 
 #include "QtTestApplication.h"
 #include "app/services/AppNotificationCenter.h"
-#include "ui/design/SoftEnvironment.h"
+#include "ui/design/DrawPreferences.h"
 #include "ui/design/StillPicture.h"
 #include "ui/popover/PopoverView.h"
 #include "ui/popover/PopoverTransitions.h"
@@ -45,7 +45,7 @@ TEST(PopoverTransitions, APageChangeFadesTheOldPageOutAndTheMenuInAndOut)
     AppScope scope;
     ShotModel shot = ShotModel::make("test");
     PopoverView view(shot.model, {});
-    SoftEnvironment::setFlag(&view, SoftEnvironment::Flag::reduceMotion, false);
+    DrawPreferences::setFlag(&view, DrawPreferences::Flag::reduceMotion, false);
     show(view);
 
     view.setPage(PopoverPage::journal);
@@ -74,7 +74,7 @@ TEST(PopoverTransitions, ReducedMotionAndStillPicturesChangeAtOnce)
     AppScope scope;
     ShotModel shot = ShotModel::make("test");
     PopoverView calm(shot.model, {});
-    SoftEnvironment::setFlag(&calm, SoftEnvironment::Flag::reduceMotion, true);
+    DrawPreferences::setFlag(&calm, DrawPreferences::Flag::reduceMotion, true);
     PopoverView::Options options;
     options.still = std::make_shared<StillPicture>(StillPicture { .page = "keep" });
     PopoverView pictured(shot.model, options);
@@ -104,7 +104,7 @@ TEST(PopoverTransitions, TheChipsAndTheOpeningPageChangeAtOnce)
     PopoverView::Options options;
     options.notifications = notifications;
     PopoverView view(shot.model, options);
-    SoftEnvironment::setFlag(&view, SoftEnvironment::Flag::reduceMotion, false);
+    DrawPreferences::setFlag(&view, DrawPreferences::Flag::reduceMotion, false);
     show(view);
     ASSERT_EQ(view.state().page, PopoverPage::pomodoro);
 

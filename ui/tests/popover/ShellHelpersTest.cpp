@@ -6,7 +6,7 @@
 #include <QVBoxLayout>
 
 #include "controls/KitTestSupport.h"
-#include "ui/design/SoftEnvironment.h"
+#include "ui/design/DrawPreferences.h"
 #include "ui/popover/ContrastStroke.h"
 #include "ui/popover/DisplayAccess.h"
 #include "ui/popover/FittedText.h"
@@ -52,12 +52,12 @@ TEST(ShellHelpersTest, DisplayChangesBumpTheTokenOnceEachAndTheOutlineFollowsCon
         ContrastStroke::paint(p, shape, Qt::black, &host);
         return image;
     };
-    SoftEnvironment::setFlag(&host, SoftEnvironment::Flag::increasedContrast, true);
+    DrawPreferences::setFlag(&host, DrawPreferences::Flag::increasedContrast, true);
     QImage outlined = paint();
     EXPECT_LT(qGray(outlined.pixel(2, 10)), 200); // the inside edge
     EXPECT_EQ(outlined.pixel(1, 10), qRgb(255, 255, 255)); // nothing outside
     EXPECT_EQ(outlined.pixel(10, 10), qRgb(255, 255, 255));
-    SoftEnvironment::setFlag(&host, SoftEnvironment::Flag::increasedContrast, false);
+    DrawPreferences::setFlag(&host, DrawPreferences::Flag::increasedContrast, false);
     EXPECT_EQ(paint().pixel(2, 10), qRgb(255, 255, 255));
 }
 

@@ -13,8 +13,8 @@
 #include "core/text/TextLookup.h"
 #include "support/PaintedRegions.h"
 #include "support/SpokenValue.h"
-#include "ui/controls/SoftButton.h"
-#include "ui/design/SoftEnvironment.h"
+#include "ui/controls/KitButton.h"
+#include "ui/design/DrawPreferences.h"
 #include "ui/popover/DisplayAccess.h"
 #include "ui/screens/BreakScreenView.h"
 #include "ui/screens/DesktopBreakScreenPanels.h"
@@ -93,7 +93,7 @@ TEST_F(ScreenViewsTest, IncreasedContrastStrengthensTheButtonFill)
         return image.pixelColor(20, button.height() / 2);
     };
     const QColor soft = fillAt();
-    SoftEnvironment::setFlag(&button, SoftEnvironment::Flag::increasedContrast, true);
+    DrawPreferences::setFlag(&button, DrawPreferences::Flag::increasedContrast, true);
     DisplayAccess::shared().noteDisplayOptionsChanged();
     const QColor strong = fillAt();
     EXPECT_GT(strong.lightness(), soft.lightness() + 10) << "0.7 white instead of 0.55";

@@ -11,13 +11,13 @@
 #include "app/settings/SettingsFrame.h"
 #include "app/settings/SettingsTexts.h"
 #include "core/text/TextLookup.h"
-#include "ui/controls/SoftLabel.h"
-#include "ui/controls/SoftLinkRow.h"
-#include "ui/controls/SoftSegmented.h"
-#include "ui/controls/SoftStepChip.h"
-#include "ui/controls/SoftToggleRow.h"
-#include "ui/design/SoftText.h"
-#include "ui/design/SoftTypeface.h"
+#include "ui/controls/KitLabel.h"
+#include "ui/controls/LinkRow.h"
+#include "ui/controls/SegmentedControl.h"
+#include "ui/controls/StepChip.h"
+#include "ui/controls/ToggleRow.h"
+#include "ui/design/TextDrawing.h"
+#include "ui/design/Typefaces.h"
 #include "ui/popover/PopoverView.h"
 #include "ui/settings/SettingsPageView.h"
 #include "ui/testkit/ShotModel.h"
@@ -47,9 +47,9 @@ template <class Row> Row* rowTitled(QWidget& root, const QString& title)
     return nullptr;
 }
 
-SoftSegmented* pickerOf(QWidget& root, const QString& first)
+SegmentedControl* pickerOf(QWidget& root, const QString& first)
 {
-    for (SoftSegmented* picker : root.findChildren<SoftSegmented*>())
+    for (SegmentedControl* picker : root.findChildren<SegmentedControl*>())
         if (picker->count() > 0 && picker->title(0) == first) return picker;
     return nullptr;
 }
@@ -102,7 +102,7 @@ TEST(MainSettingsPage, EveryToggleWritesItsKey)
     };
     for (const Case& c : cases) {
         QApplication::processEvents();
-        SoftToggleRow* row = rowTitled<SoftToggleRow>(rig.main(), t(c.title));
+        ToggleRow* row = rowTitled<ToggleRow>(rig.main(), t(c.title));
         ASSERT_TRUE(row) << c.title;
         const bool before = row->isOn();
         row->click();
@@ -111,7 +111,7 @@ TEST(MainSettingsPage, EveryToggleWritesItsKey)
     }
     // "Open at login" goes to the login item, not to a key.
     QApplication::processEvents();
-    rowTitled<SoftToggleRow>(rig.main(), t("Open at login"))->click();
+    rowTitled<ToggleRow>(rig.main(), t("Open at login"))->click();
     EXPECT_TRUE(rig.login);
 }
 
@@ -146,7 +146,7 @@ TEST(MainSettingsPage, PickersAndChipsWriteTheirKeys)
         { "Long break minutes", "vesk.pomodoro.longBreakMinutes", 15 },
         { "Focus blocks", "vesk.pomodoro.rounds", 4 },
     };
-    auto all = rig.main().findChildren<SoftStepChip*>();
+    auto all = rig.main().findChildren<StepChip*>();
     ASSERT_EQ(all.size(), 4);
     for (std::size_t i = 0; i < std::size(chips); ++i) {
         EXPECT_EQ(all[int(i)]->value(), chips[i].start) << chips[i].title;
@@ -161,12 +161,12 @@ TEST(MainSettingsPage, EveryAlarmSoundReadsWholeInItsQuarterOfThePickerInBothLan
         TextTables::setCurrentLanguage(language);
         SettingsRig rig;
         rig.view->show();
-        SoftSegmented* picker
+        SegmentedControl* picker
             = pickerOf(rig.main(), QString::fromStdString(DoneSounds::menuTitle(FinishSound::pulse)));
         ASSERT_TRUE(picker);
-        const QFont font = SoftTypeface::font(DesignTokens::Fonts::label(12));
+        const QFont font = Typefaces::font(DesignTokens::Fonts::label(12));
         for (std::size_t i = 0; i < picker->count(); ++i)
-            EXPECT_LE(SoftText::idealWidth(picker->title(i), font), picker->segmentRect(i).width() - 12)
+            EXPECT_LE(TextDrawing::idealWidth(picker->title(i), font), picker->segmentRect(i).width() - 12)
                 << picker->title(i).toStdString();
     }
     TextTables::setCurrentLanguage(TextLanguage::english);
@@ -182,13 +182,13 @@ TEST(MainSettingsPage, ABuiltPageShowsTheStoredValues)
     rig.shot.suite->setInteger("vesk.waterReminder.minutes", 45);
     rig.view->setPage(PopoverPage::pomodoro);
     rig.view->openSettings();
-    EXPECT_EQ(rig.main().findChildren<SoftStepChip*>().front()->value(), 40);
-    EXPECT_TRUE(rowTitled<SoftToggleRow>(rig.main(), t("Break screen"))->isOn());
+    EXPECT_EQ(rig.main().findChildren<StepChip*>().front()->value(), 40);
+    EXPECT_TRUE(rowTitled<ToggleRow>(rig.main(), t("Break screen"))->isOn());
     EXPECT_EQ(pickerOf(rig.main(), t("Icon"))->selection(), 1u);
-    SoftLinkRow* reminders = rowTitled<SoftLinkRow>(rig.main(), t("Water & eye reminders"));
+    LinkRow* reminders = rowTitled<LinkRow>(rig.main(), t("Water & eye reminders"));
     ASSERT_TRUE(reminders && reminders->valueLabel());
     EXPECT_EQ(reminders->valueLabel()->text(), "Every 45 / – min");
-    SoftLinkRow* volume = rowTitled<SoftLinkRow>(rig.main(), t("Volume & Do Not Disturb"));
+    LinkRow* volume = rowTitled<LinkRow>(rig.main(), t("Volume & Do Not Disturb"));
     ASSERT_TRUE(volume && volume->valueLabel());
     EXPECT_TRUE(volume->valueLabel()->text().endsWith("%"));
 }
@@ -197,7 +197,7 @@ TEST(SettingsPageView, BackLeavesASubPageThenThePageAndEscapeEndsARecording)
 {
     SettingsRig rig;
     EXPECT_EQ(rig.page().title(), t("Settings"));
-    rowTitled<SoftLinkRow>(rig.main(), t("Quick timers"))->click();
+    rowTitled<LinkRow>(rig.main(), t("Quick timers"))->click();
     EXPECT_EQ(rig.view->state().settingsSub, SettingsSection::timers);
     EXPECT_EQ(rig.page().title(), t("Quick timers"));
     static_cast<QAbstractButton*>(rig.page().backButton())->click();
@@ -239,7 +239,7 @@ TEST(SettingsPageView, HeightFollowsTheScreenAndQuitAndReplayDoTheirWork)
     EXPECT_GE(rig.page().height(), int(SettingsFrame::kShortestPage));
     static_cast<QAbstractButton*>(rig.page().backButton())->click();
     EXPECT_EQ(rig.page().height(), 600);
-    rowTitled<SoftLinkRow>(rig.main(), t("Replay intro"))->click();
+    rowTitled<LinkRow>(rig.main(), t("Replay intro"))->click();
     EXPECT_TRUE(rig.shot.model->replayingIntro.get());
     EXPECT_EQ(rig.view->state().page, PopoverPage::pomodoro);
     // The intro stands in for every page until it ends.

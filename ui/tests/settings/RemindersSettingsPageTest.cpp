@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "settings/ReminderPageRig.h"
-#include "ui/controls/SoftControlRow.h"
-#include "ui/controls/SoftLabel.h"
-#include "ui/controls/SoftSegmented.h"
-#include "ui/controls/SoftSettingLabel.h"
-#include "ui/controls/SoftToggleRow.h"
+#include "ui/controls/ControlRow.h"
+#include "ui/controls/KitLabel.h"
+#include "ui/controls/SegmentedControl.h"
+#include "ui/controls/SettingLabel.h"
+#include "ui/controls/ToggleRow.h"
 #include "ui/settings/RemindersSettingsPage.h"
 #include "ui/water/MacWaterSettings.h"
 

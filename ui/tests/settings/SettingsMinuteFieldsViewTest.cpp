@@ -10,7 +10,7 @@
 #include "core/presets/PresetStore.h"
 #include "platform/memory/ManualScheduler.h"
 #include "settings/ReminderPageRig.h"
-#include "ui/design/SoftEnvironment.h"
+#include "ui/design/DrawPreferences.h"
 #include "ui/field/SettingsMinuteFields.h"
 #include "ui/settings/KeepAwakeSettingsPage.h"
 #include "ui/settings/QuickTimersSettingsPage.h"
@@ -173,7 +173,7 @@ TEST(QuickTimersSettingsPage, AReducedMotionRefusalOutlinesInsteadOfShaking)
     FieldRig rig;
     QuickTimersSettingsPage page(rig.base.model, &rig.haptics, &rig.commit);
     PresetSettingsField* field = page.fields()[0];
-    SoftEnvironment::setFlag(field, SoftEnvironment::Flag::reduceMotion, true);
+    DrawPreferences::setFlag(field, DrawPreferences::Flag::reduceMotion, true);
     field->reject();
     EXPECT_TRUE(field->invalid());
     QTest::qWait(300);

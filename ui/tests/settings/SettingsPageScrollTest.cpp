@@ -17,7 +17,7 @@
 #include "QtTestApplication.h"
 #include "app/settings/SettingsTexts.h"
 #include "core/text/TextLookup.h"
-#include "ui/controls/SoftLinkRow.h"
+#include "ui/controls/LinkRow.h"
 #include "ui/popover/PopoverView.h"
 #include "ui/popover/PopoverRootView.h"
 #include "ui/settings/SettingsPageView.h"
@@ -58,10 +58,10 @@ struct PopoverSettings {
     }
     SettingsPageView& page() { return *view->settingsPage(); }
     QScrollArea& scroll() { return *page().scrollArea(); }
-    SoftLinkRow* row(std::string_view title)
+    LinkRow* row(std::string_view title)
     {
         const QString wanted = QString::fromStdString(settingsText(title));
-        for (SoftLinkRow* row : page().findChildren<SoftLinkRow*>())
+        for (LinkRow* row : page().findChildren<LinkRow*>())
             if (row->accessibleName() == wanted && row->isVisible()) return row;
         return nullptr;
     }
@@ -94,7 +94,7 @@ TEST(SettingsPageScroll, BackFromASubPageReturnsToTheRowItCameFrom)
     ASSERT_TRUE(popover.view && popover.view->settingsPage());
     QScrollBar* bar = popover.scroll().verticalScrollBar();
     ASSERT_GT(bar->maximum(), 200);
-    SoftLinkRow* quick = popover.row("Quick timers");
+    LinkRow* quick = popover.row("Quick timers");
     ASSERT_TRUE(quick);
     const int offset = std::min(bar->maximum(), quick->mapTo(popover.scroll().widget(), QPoint(0, 0)).y() - 40);
     bar->setValue(offset);

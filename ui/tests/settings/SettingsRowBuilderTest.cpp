@@ -16,7 +16,7 @@
 #include "app/settings/SettingsRows.h"
 #include "app/settings/SettingsRowTexts.h"
 #include "core/text/TextLookup.h"
-#include "ui/controls/SoftLabel.h"
+#include "ui/controls/KitLabel.h"
 #include "ui/controls/TileSwitch.h"
 #include "ui/settings/PhaseWell.h"
 #include "ui/settings/PlaceControls.h"
@@ -158,7 +158,7 @@ TEST(SettingsRowBuilder, VolumeRowShowsAndSpeaksWholePercent)
         QWidget* row = rig.row(SettingsRowID::alarmVolume);
         ASSERT_TRUE(row);
         bool found = false;
-        for (SoftLabel* label : row->findChildren<SoftLabel*>()) found |= label->text() == figure;
+        for (KitLabel* label : row->findChildren<KitLabel*>()) found |= label->text() == figure;
         EXPECT_TRUE(found) << figure;
         EXPECT_EQ(row->accessibleName(), QString("Alarm volume"));
         EXPECT_EQ(spokenValue(row), QString(figure).chopped(1) + " percent");
@@ -203,7 +203,7 @@ TEST(SettingsRowBuilder, MenuRowsOpenOneMenuAndItsCopyGivesWayOnceMeasured)
     // The stop-after row: its note always shows, its menu stores a repeat pick again.
     QWidget* stop = rig.row(SettingsRowID::alarmAutoStop);
     bool note = false;
-    for (SoftLabel* label : stop->findChildren<SoftLabel*>())
+    for (KitLabel* label : stop->findChildren<KitLabel*>())
         note |= label->text() == "The alarm stays on screen until you close it.";
     EXPECT_TRUE(note);
     auto* stopButton = stop->findChild<SettingsChoiceButton*>();

@@ -8,7 +8,7 @@
 
 #include "app/settings/SettingsFrame.h"
 #include "platform/memory/ManualScheduler.h"
-#include "ui/controls/SoftSegmented.h"
+#include "ui/controls/SegmentedControl.h"
 #include "ui/settings/SoundSettingsPage.h"
 #include "ui/testkit/ShotModel.h"
 

@@ -16,7 +16,7 @@
 #include "app/services/SyncPasswordKeep.h"
 #include "core/text/TextLookup.h"
 #include "model/ModelTestRig.h"
-#include "ui/controls/SoftLabel.h"
+#include "ui/controls/KitLabel.h"
 #include "ui/settings/SyncSettingsPage.h"
 #include "ui/shell/DesktopSyncSetup.h"
 #include "ui/shell/JournalSyncStartup.h"

@@ -11,10 +11,10 @@
 
 #include "app/settings/MemorySyncSetup.h"
 #include "core/text/TextLookup.h"
-#include "ui/controls/SoftLabel.h"
-#include "ui/controls/SoftSegmented.h"
-#include "ui/design/SoftText.h"
-#include "ui/design/SoftTypeface.h"
+#include "ui/controls/KitLabel.h"
+#include "ui/controls/SegmentedControl.h"
+#include "ui/design/TextDrawing.h"
+#include "ui/design/Typefaces.h"
 #include "ui/settings/SyncSettingsPage.h"
 
 using namespace bexo;
@@ -167,10 +167,10 @@ TEST(SyncSettingsPage, ItsNoteNamesWhatTravelsInBothLanguages)
         page.show();
         EXPECT_EQ(page.footerLine()->text().toStdString(), each.note);
         // Each choice reads whole in its third of the picker.
-        const SoftSegmented* picker = page.picker();
-        const QFont font = SoftTypeface::font(DesignTokens::Fonts::label(12));
+        const SegmentedControl* picker = page.picker();
+        const QFont font = Typefaces::font(DesignTokens::Fonts::label(12));
         for (std::size_t i = 0; i < 3; ++i)
-            EXPECT_LE(SoftText::idealWidth(picker->title(i), font), picker->width() / 3.0 - 12)
+            EXPECT_LE(TextDrawing::idealWidth(picker->title(i), font), picker->width() / 3.0 - 12)
                 << picker->title(i).toStdString();
     }
     TextTables::setCurrentLanguage(TextLanguage::english);

@@ -4,9 +4,9 @@
 #include <QTest>
 
 #include "settings/ReminderPageRig.h"
-#include "ui/controls/SoftIconButton.h"
-#include "ui/controls/SoftLabel.h"
-#include "ui/controls/SoftSegmented.h"
+#include "ui/controls/IconButton.h"
+#include "ui/controls/KitLabel.h"
+#include "ui/controls/SegmentedControl.h"
 #include "ui/water/MacDrinkRow.h"
 #include "ui/water/MacWaterSettings.h"
 

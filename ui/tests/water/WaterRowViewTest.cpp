@@ -7,9 +7,9 @@
 
 #include "QtTestApplication.h"
 #include "ui/design/CompositorWatch.h"
-#include "ui/controls/SoftChipButton.h"
+#include "ui/controls/ChipButton.h"
 #include "ui/testkit/ShotModel.h"
-#include "ui/design/SoftColors.h"
+#include "ui/design/ThemeColors.h"
 #include "ui/water/DrinkMenu.h"
 #include "ui/water/WaterRowView.h"
 
@@ -110,7 +110,7 @@ TEST_F(WaterRowViewTest, TheMenuWearsTheKitsLook)
     std::unique_ptr<QMenu> menu(DrinkMenu::make(drinkItems(log, "en_GB", TextLanguage::english, [](int) {})));
     for (QMenu* m : { menu.get(), menu->actions().at(0)->menu() }) {
         ASSERT_TRUE(m);
-        const QString paper = SoftColors::color(DesignTokens::Swatches::paperCard, SoftColors::systemAppearance()).name(QColor::HexArgb);
+        const QString paper = ThemeColors::color(DesignTokens::Swatches::paperCard, ThemeColors::systemAppearance()).name(QColor::HexArgb);
         EXPECT_TRUE(m->styleSheet().contains(paper)) << m->styleSheet().toStdString();
         EXPECT_TRUE(m->styleSheet().contains("border-radius"));
         // See-through with a compositor, cut to its card without one.

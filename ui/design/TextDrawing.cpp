@@ -1,0 +1,112 @@
+#include "ui/design/TextDrawing.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QTextLayout>
+#include <QTextOption>
+
+namespace bexo {
+
+namespace {
+
+struct Laid {
+    std::vector<std::pair<int, int>> lines; // start, length
+    bool cut = false;
+};
+
+Laid layLines(const QString& text, const QFont& font, qreal width, int maxLines)
+{
+    Laid laid;
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    for (;;) {
+        QTextLine line = layout.createLine();
+        if (!line.isValid()) break;
+        line.setLineWidth(std::max<qreal>(1, width));
+        if (maxLines > 0 && int(laid.lines.size()) == maxLines) {
+            laid.cut = true;
+            break;
+        }
+        laid.lines.emplace_back(line.textStart(), line.textLength());
+    }
+    layout.endLayout();
+    if (laid.lines.empty()) laid.lines.emplace_back(0, 0);
+    return laid;
+}
+
+} // namespace
+
+int TextDrawing::lineCount(const QString& text, const QFont& font, qreal width, int maxLines)
+{
+    return int(layLines(text, font, width, maxLines).lines.size());
+}
+
+qreal TextDrawing::height(const QString& text, const QFont& font, qreal width, int maxLines)
+{
+    const QFontMetricsF metrics(font);
+    return std::ceil(lineCount(text, font, width, maxLines) * metrics.lineSpacing());
+}
+
+qreal TextDrawing::idealWidth(const QString& text, const QFont& font)
+{
+    const QFontMetricsF metrics(font);
+    qreal widest = 0;
+    for (const auto& line : text.split('\n')) widest = std::max(widest, metrics.horizontalAdvance(line));
+    return std::ceil(widest);
+}
+
+void TextDrawing::drawWrapped(QPainter& painter, const QRectF& rect, const QString& text, const QFont& font,
+    const QColor& color, int maxLines, Qt::Alignment alignment)
+{
+    const Laid laid = layLines(text, font, rect.width(), maxLines);
+    const QFontMetricsF metrics(font);
+    painter.save();
+    painter.setFont(font);
+    painter.setPen(color);
+    qreal y = rect.top();
+    for (std::size_t i = 0; i < laid.lines.size(); ++i) {
+        QString line = text.mid(laid.lines[i].first, laid.lines[i].second);
+        const bool last = i + 1 == laid.lines.size();
+        if (last && laid.cut) line = metrics.elidedText(text.mid(laid.lines[i].first), Qt::ElideRight, rect.width());
+        while (line.endsWith(' ') || line.endsWith('\n')) line.chop(1);
+        painter.drawText(QRectF(rect.left(), y, rect.width(), metrics.lineSpacing()),
+            int(alignment & Qt::AlignHorizontal_Mask) | Qt::AlignTop | Qt::TextSingleLine, line);
+        y += metrics.lineSpacing();
+    }
+    painter.restore();
+}
+
+QFont TextDrawing::fitted(const QString& text, const QFont& font, qreal width, qreal minimumScale)
+{
+    QFont f = font;
+    const qreal base = font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF();
+    if (base <= 0 || minimumScale >= 1) return f;
+    for (qreal scale = 1; scale >= minimumScale - 1e-9; scale -= 0.025) {
+        if (font.pixelSize() > 0)
+            f.setPixelSize(std::max(1, int(std::floor(base * scale))));
+        else
+            f.setPointSizeF(base * scale);
+        if (QFontMetricsF(f).horizontalAdvance(text) <= width) return f;
+    }
+    return f;
+}
+
+void TextDrawing::drawLine(QPainter& painter, const QRectF& rect, const QString& text, const QFont& font,
+    const QColor& color, Qt::Alignment alignment, qreal minimumScale)
+{
+    const QFont f = fitted(text, font, rect.width(), minimumScale);
+    const QFontMetricsF metrics(f);
+    painter.save();
+    painter.setFont(f);
+    painter.setPen(color);
+    painter.drawText(rect, int(alignment) | Qt::TextSingleLine, metrics.elidedText(text, Qt::ElideRight, rect.width()));
+    painter.restore();
+}
+
+} // namespace bexo

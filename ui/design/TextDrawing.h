@@ -1,0 +1,38 @@
+#pragma once
+// Plain text in the kit's controls: wrapped to a number of lines with the
+// last one cut, or kept on one line and shrunk down to a minimum scale
+// before it is cut. Text is never read as markup.
+
+#include <QColor>
+#include <QFont>
+#include <QRectF>
+#include <QString>
+
+class QPainter;
+
+namespace bexo {
+
+struct TextDrawing {
+    TextDrawing() = delete;
+
+    // Lines `text` takes at `width`, at most `maxLines` (0: no limit).
+    static int lineCount(const QString& text, const QFont& font, qreal width, int maxLines = 0);
+    // The height of those lines.
+    static qreal height(const QString& text, const QFont& font, qreal width, int maxLines = 0);
+    // The width of the widest line when nothing wraps.
+    static qreal idealWidth(const QString& text, const QFont& font);
+
+    // Draws from the top of `rect`, wrapping at its width, the last allowed
+    // line cut with an ellipsis when more would be needed.
+    static void drawWrapped(QPainter& painter, const QRectF& rect, const QString& text, const QFont& font,
+        const QColor& color, int maxLines = 0, Qt::Alignment alignment = Qt::AlignLeft);
+
+    // The font shrunk (in small steps, to `minimumScale` of its size at
+    // least) until `text` fits `width` on one line.
+    static QFont fitted(const QString& text, const QFont& font, qreal width, qreal minimumScale);
+    // One line in `rect`, shrunk as `fitted` does, then cut with an ellipsis.
+    static void drawLine(QPainter& painter, const QRectF& rect, const QString& text, const QFont& font,
+        const QColor& color, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter, qreal minimumScale = 1);
+};
+
+} // namespace bexo

@@ -1,0 +1,114 @@
+#include "ui/design/Typefaces.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <mutex>
+#include <set>
+
+#include <QCoreApplication>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetricsF>
+
+#include "core/design/TypefaceRegistry.h"
+
+namespace bexo {
+
+namespace {
+
+TypefaceRegistry::Outcome addToFontDatabase(const std::filesystem::path& file)
+{
+    // Qt has no "already registered" answer; remember what went in.
+    static std::mutex mutex;
+    static std::set<std::filesystem::path> added;
+    std::lock_guard lock(mutex);
+    if (added.contains(file)) return TypefaceRegistry::Outcome::alreadyRegistered;
+    if (QFontDatabase::addApplicationFont(QString::fromStdString(file.string())) < 0)
+        return TypefaceRegistry::Outcome::failed;
+    added.insert(file);
+    return TypefaceRegistry::Outcome::registered;
+}
+
+TypefaceRegistry& registry()
+{
+    static TypefaceRegistry instance(Typefaces::resourceDirectory(), addToFontDatabase);
+    return instance;
+}
+
+} // namespace
+
+std::filesystem::path Typefaces::resourceDirectory()
+{
+    if (const char* configured = std::getenv("BEXO_RESOURCES"); configured && *configured) return configured;
+    if (QCoreApplication::instance()) {
+        const std::filesystem::path installed
+            = std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()) / ".." / "share" / "bexo";
+        std::error_code error;
+        if (std::filesystem::is_directory(installed / "fonts", error)) return installed;
+    }
+    return BEXO_RESOURCE_DIR;
+}
+
+bool Typefaces::registerFaces()
+{
+    return registry().registerFaces();
+}
+
+bool Typefaces::isAvailable()
+{
+    for (auto family : { DesignTokens::Typeface::display, DesignTokens::Typeface::text }) {
+        const QString name = QString::fromUtf8(family.data(), qsizetype(family.size()));
+        QFont probe(name, 12);
+        probe.setStyleStrategy(QFont::NoFontMerging);
+        if (QFontInfo(probe).family() != name) return false;
+    }
+    return true;
+}
+
+QFont::Weight Typefaces::weight(DesignTokens::Weight weight)
+{
+    using W = DesignTokens::Weight;
+    switch (weight) {
+    case W::ultraLight:
+        return QFont::ExtraLight;
+    case W::thin:
+        return QFont::Thin;
+    case W::light:
+        return QFont::Light;
+    case W::regular:
+        return QFont::Normal;
+    case W::medium:
+        return QFont::Medium;
+    case W::semibold:
+        return QFont::DemiBold;
+    case W::bold:
+        return QFont::Bold;
+    case W::heavy:
+        return QFont::ExtraBold;
+    case W::black:
+        return QFont::Black;
+    }
+    return QFont::Normal;
+}
+
+QFont Typefaces::font(const DesignTokens::FontRole& role)
+{
+    registerFaces();
+    const auto family = DesignTokens::Typeface::family(role.face);
+    QFont font(QString::fromUtf8(family.data(), qsizetype(family.size())));
+    // Token sizes are logical pixels (as radii and spacing are); Linux has no
+    // dynamic type, so every text style keeps its size.
+    font.setPixelSize(std::max(1, qRound(role.size)));
+    font.setWeight(weight(role.weight));
+    return font;
+}
+
+qreal Typefaces::digitCellWidth(const QFont& font)
+{
+    const QFontMetricsF metrics(font);
+    qreal widest = 0;
+    for (char digit = '0'; digit <= '9'; ++digit) widest = std::max(widest, metrics.horizontalAdvance(QChar(digit)));
+    return widest;
+}
+
+} // namespace bexo

@@ -1,0 +1,636 @@
+#include "ui/pill/PillView.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include <QApplication>
+#include <QFontMetricsF>
+#include <QHelpEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QToolTip>
+
+#include "app/pill/PillState.h"
+#include "app/pill/PillTexts.h"
+#include "core/design/DesignTokens.h"
+#include "core/duration/DurationFormat.h"
+#include "ui/design/MonoDigitFont.h"
+#include "ui/design/QtString.h"
+#include "ui/design/ThemeColors.h"
+#include "ui/design/DrawPreferences.h"
+#include "ui/design/Icons.h"
+#include "ui/design/Shapes.h"
+#include "ui/design/TextDrawing.h"
+#include "ui/design/Typefaces.h"
+#include "ui/devices/notch/NotchPictures.h"
+
+namespace bexo {
+
+namespace {
+
+using C = PillContent;
+using Swatches = DesignTokens::Swatches;
+using DesignTokens::Fonts;
+using DesignTokens::TextStyle;
+using DesignTokens::Weight;
+
+// The pill draws these every second: each is made once.
+const QFont& timeFont()
+{
+    static const QFont font = Typefaces::font(Fonts::display(18, Weight::heavy, TextStyle::headline));
+    return font;
+}
+const QFont& captionFont()
+{
+    static const QFont font = Typefaces::font(Fonts::text(13, Weight::regular, TextStyle::body));
+    return font;
+}
+QFont timesUpFont()
+{
+    return Typefaces::font(Fonts::display(16, Weight::heavy, TextStyle::headline));
+}
+QFont ringingNameFont()
+{
+    return Typefaces::font(Fonts::text(12, Weight::regular, TextStyle::body));
+}
+QFont ringingButtonFont()
+{
+    return Typefaces::font(Fonts::button(12));
+}
+
+QString timeText(const Timer& slot)
+{
+    return q(DurationFormat::clock(slot.displayedSeconds()));
+}
+
+QColor withOpacity(const TimerLookColor& look)
+{
+    QColor color = ThemeColors::fromHex(look.rgb);
+    color.setAlphaF(look.opacity);
+    return color;
+}
+
+} // namespace
+
+PillView::PillView(TimerModel& model, PillState& state, std::function<void()> onHide,
+    std::function<void()> onOpen, QWidget* parent)
+    : QWidget(parent)
+    , model_(model)
+    , state_(state)
+    , onHide_(std::move(onHide))
+    , onOpen_(std::move(onOpen))
+    , fill_(this)
+    , controls_(state.revealed.get() ? 1 : 0, [this] { update(); })
+{
+    setAttribute(Qt::WA_TranslucentBackground);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setFixedSize(int(C::width), int(C::height));
+    modelWatch_ = model_.objectWillChange.connect([this] {
+        // Read the model once the change has been applied; one read serves
+        // every change of the turn.
+        if (std::exchange(rewatchQueued_, true)) return;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                rewatchQueued_ = false;
+                rewatch();
+            },
+            Qt::QueuedConnection);
+    });
+    watches_.reserve(4);
+    KitAccessibility::adopt(this);
+    // Our windows that show or go may cover the pill or leave it.
+    qApp->installEventFilter(this);
+    rewatch();
+}
+
+PillView::~PillView() = default;
+
+QSize PillView::sizeHint() const
+{
+    return QSize(wantedWidth(), int(C::height));
+}
+
+int PillView::wantedWidth() const
+{
+    const TimerModel::Slot slot = subject(model_);
+    if (!slot || slot->phase.get() != TimerPhase::finished) return int(C::width);
+    // The ringing pill fits its texts as the fonts draw them, in any
+    // language and at any text size.
+    const QString name = q(C::ringingName(*slot));
+    return int(C::ringingWidth(TextDrawing::idealWidth(q(pillText("Time's up")), timesUpFont()),
+        name.isEmpty() ? 0 : TextDrawing::idealWidth(name, ringingNameFont()), ringingButtonWidth(*slot)));
+}
+
+qreal PillView::ringingButtonWidth(const Timer& slot)
+{
+    const QString action = q(pillText(C::ringingAction(slot)));
+    return std::ceil(TextDrawing::idealWidth(action, ringingButtonFont())) + 2 * C::ringingButtonPadding;
+}
+
+bool PillView::reduceMotion() const
+{
+    return DrawPreferences::reduceMotion(this);
+}
+
+void PillView::rewatch()
+{
+    // Every tick of every timer reaches the model's change signal: only a
+    // new subject subscribes again, and only a changed look draws.
+    const TimerModel::Slot next = subject(model_);
+    if (next != shown_ || watches_.empty()) {
+        watches_.clear();
+        shown_ = next;
+        if (shown_) {
+            watches_.push_back(shown_->remaining.changed.connect([this](const double&) { followFill(true); }));
+            watches_.push_back(shown_->phase.changed.connect([this](const TimerPhase&) { rewatch(); }));
+        }
+        watches_.push_back(state_.revealed.changed.connect([this](const bool& revealed) {
+            controls_.moveTo(revealed ? 1 : 0, DesignTokens::Motion::fade, !reduceMotion() && isVisible());
+            describe();
+            update();
+        }));
+        watches_.push_back(state_.hovering.changed.connect([this](const bool&) { update(); }));
+        drawnLook_.clear();
+    }
+    describe();
+    followFill(false);
+    if (const int wanted = wantedWidth(); wanted != width() && onWidth) onWidth(wanted);
+    redrawIfChanged();
+}
+
+QString PillView::shownTime() const
+{
+    if (!shown_ || shown_->phase.get() == TimerPhase::finished) return {};
+    return timeText(*shown_);
+}
+
+void PillView::redrawIfChanged()
+{
+    const QString time = shownTime();
+    const bool sameTime = time == drawnTime_;
+    const QString rest = look();
+    if (rest != drawnLook_) {
+        update();
+        return;
+    }
+    if (sameTime) return;
+    // Only the time moved on: while it keeps its width nothing beside it
+    // moves, so only its cells are drawn again.
+    if (!time.isEmpty() && !drawnTime_.isEmpty() && layoutWidthOfTime(time) == layoutWidthOfTime(drawnTime_)) {
+        if (const std::optional<Layout> at = layout()) {
+            update(clockArea(at->time).toAlignedRect());
+            return;
+        }
+    }
+    update();
+}
+
+qreal PillView::layoutWidthOfTime(const QString& time)
+{
+    return std::ceil(MonoDigits::width(time, timeFont()));
+}
+
+QRectF PillView::clockArea(const QRectF& time)
+{
+    // A heavy face's ink may pass its advance by a point or two.
+    return time.adjusted(-C::liveSpacing / 2, 0, C::liveSpacing / 2, 0);
+}
+
+QString PillView::look() const
+{
+    if (!shown_) return {};
+    const Timer& slot = *shown_;
+    const TimerLookColor fill = C::fillColor(slot, ThemeColors::appearanceOf(this) == Appearance::dark);
+    const bool ringing = slot.phase.get() == TimerPhase::finished;
+    return QStringList { QString::number(int(slot.phase.get())),
+        q(ringing ? C::ringingName(slot) : C::caption(slot)), ringing ? q(C::ringingAction(slot)) : QString(),
+        QString::number(model_.showBexo.get()), QString::number(fill.rgb), QString::number(fill.opacity) }
+        .join(QChar(0x1F));
+}
+
+void PillView::describe()
+{
+    // What a screen reader says: the ringing pill as a heading, the live one
+    // as "Timer" whose first press shows its controls.
+    const bool ringing = shown_ && shown_->phase.get() == TimerPhase::finished;
+    const QString name = q(ringing ? pillText("Time's up") : pillText("Timer"));
+    const QString description
+        = shown_ && !ringing && !state_.revealed.get() ? q(pillText("Show timer controls")) : QString();
+    // Each tick reaches here: only new words are told.
+    if (name == spokenName_ && description == spokenDescription_ && !accessibleName().isEmpty()) return;
+    spokenName_ = name;
+    spokenDescription_ = description;
+    setAccessibleName(name);
+    setAccessibleDescription(description);
+    paintedButtonsChanged(this);
+}
+
+void PillView::followFill(bool animate)
+{
+    if (!shown_) return;
+    const double target = C::fillFraction(*shown_, model_.clock().now());
+    // The fill repaints itself once its edge moves on screen.
+    fill_.moveTo(target, animate && C::fillAnimates(*shown_, reduceMotion()));
+    if (!animate) return;
+    // Most ticks change nothing else: the time shows whole seconds.
+    redrawIfChanged();
+}
+
+std::optional<PillView::Layout> PillView::layout() const
+{
+    const TimerModel::Slot slot = subject(model_);
+    if (!slot) return std::nullopt;
+    Layout at;
+    const qreal w = width();
+    const qreal h = C::height;
+    if (slot->phase.get() == TimerPhase::finished) {
+        at.ringing = true;
+        const qreal buttonWidth = ringingButtonWidth(*slot);
+        const QRectF button(w - C::ringingTrailing - buttonWidth, (h - C::ringingButtonHeight) / 2, buttonWidth,
+            C::ringingButtonHeight);
+        at.ringingButton = button;
+        // "Time's up", the name and the spacer share what the button leaves.
+        const qreal room = std::max<qreal>(0, button.left() - 3 * C::ringingSpacing - C::ringingLeading);
+        const QString timesUp = q(pillText("Time's up"));
+        const qreal ideal = TextDrawing::idealWidth(timesUp, timesUpFont());
+        const QFont fitted = TextDrawing::fitted(timesUp, timesUpFont(), room, 0.7);
+        at.timeScale = fitted.pixelSize() / qreal(timesUpFont().pixelSize());
+        const qreal timesUpWidth = std::min(room, ideal <= room ? ideal : TextDrawing::idealWidth(timesUp, fitted));
+        at.time = QRectF(C::ringingLeading, 0, timesUpWidth, h);
+        at.caption = QRectF(at.time.right() + C::ringingSpacing, 0, std::max<qreal>(0, room - timesUpWidth), h);
+        return at;
+    }
+    const bool revealed = state_.revealed.get();
+    const bool head = model_.showBexo.get();
+    qreal x = C::leadingPadding(head);
+    if (head) {
+        at.head = QRectF(x, (h - C::headSide) / 2, C::headSide, C::headSide);
+        x += C::headSide + C::liveSpacing;
+    }
+    const qreal timeWidth = layoutWidthOfTime(timeText(*slot));
+    at.time = QRectF(x, 0, timeWidth, h);
+    x += timeWidth + C::liveSpacing;
+    if (!revealed) {
+        const qreal right = w - C::trailingPadding(false) - C::liveSpacing; // the spacer's gap
+        at.caption = QRectF(x, 0, std::max<qreal>(0, right - x), h);
+    } else {
+        const qreal top = (h - C::buttonSide) / 2;
+        at.hide = QRectF(w - C::trailingPadding(true) - C::buttonSide, top, C::buttonSide, C::buttonSide);
+        at.pause = QRectF(at.hide->left() - C::liveSpacing - C::buttonSide, top, C::buttonSide, C::buttonSide);
+    }
+    return at;
+}
+
+PillView::Target PillView::targetAt(QPointF point) const
+{
+    const std::optional<Layout> at = layout();
+    if (!at) return Target::nothing;
+    const QPainterPath capsule = Shapes::capsule(QRectF(0, 0, width(), C::height));
+    if (at->ringing) {
+        const QPainterPath button = Shapes::capsule(*at->ringingButton);
+        return button.contains(point) ? Target::ringingButton : Target::nothing;
+    }
+    if (!capsule.contains(point)) return Target::nothing;
+    // Folded away, the overlay over the whole capsule takes every tap.
+    if (!state_.revealed.get()) return Target::reveal;
+    const auto inCircle = [&](const std::optional<QRectF>& r) { return r && Shapes::circle(*r).contains(point); };
+    if (inCircle(at->pause)) return Target::pause;
+    if (inCircle(at->hide)) return Target::hide;
+    if (at->time.contains(point)) return Target::time;
+    return Target::nothing;
+}
+
+void PillView::tap(QPointF point)
+{
+    const TimerModel::Slot slot = subject(model_);
+    if (!slot) return;
+    const Uuid id = slot->id;
+    switch (targetAt(point)) {
+    case Target::nothing:
+        return;
+    case Target::reveal:
+        state_.revealed.set(true);
+        return;
+    case Target::time:
+        if (onOpen_) onOpen_();
+        return;
+    case Target::pause:
+        model_.toggleRun(id);
+        return;
+    case Target::hide:
+        if (onHide_) onHide_();
+        return;
+    case Target::ringingButton:
+        model_.dismissFinished(id);
+        return;
+    }
+}
+
+std::vector<KitPaintedButtons::Button> PillView::paintedButtons() const
+{
+    const TimerModel::Slot slot = subject(model_);
+    const std::optional<Layout> at = layout();
+    if (!slot || !at) return {};
+    if (at->ringing) return { { q(pillText(C::ringingAction(*slot))), at->ringingButton->toAlignedRect() } };
+    if (!state_.revealed.get()) return { { q(pillText("Show timer controls")), rect() } };
+    std::vector<Button> buttons { { q(pillText("Open Bexo")), at->time.toAlignedRect() } };
+    if (at->pause) buttons.push_back({ q(pillText(C::pauseButton(*slot).label)), at->pause->toAlignedRect() });
+    if (at->hide) buttons.push_back({ q(pillText(C::hideButton().label)), at->hide->toAlignedRect() });
+    return buttons;
+}
+
+void PillView::pressPaintedButton(std::size_t index)
+{
+    const auto buttons = paintedButtons();
+    if (index < buttons.size()) tap(QRectF(buttons[index].rect).center());
+}
+
+// ---- Drawing ----------------------------------------------------------------
+
+void PillView::setBackdrop(QImage backdrop)
+{
+    if (backdrop.isNull() && backdrop_.isNull()) return;
+    backdrop_ = std::move(backdrop);
+    update();
+}
+
+void PillView::paintEvent(QPaintEvent*)
+{
+    const TimerModel::Slot slot = subject(model_);
+    const std::optional<Layout> at = layout();
+    if (!slot || !at) return; // a clear pill
+    drawnLook_ = look();
+    drawnTime_ = shownTime();
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    // On a cut window the capsule's antialiased edge blends with the
+    // desktop beside it rather than with black.
+    if (!backdrop_.isNull()) p.drawImage(QRectF(0, 0, width(), C::height), backdrop_);
+    if (at->ringing)
+        paintRinging(p, *slot, *at);
+    else
+        paintLive(p, *slot, *at);
+}
+
+void PillView::paintLive(QPainter& p, const Timer& slot, const Layout& at)
+{
+    const QRectF bounds(0, 0, width(), C::height);
+    const QPainterPath capsule = Shapes::capsule(bounds);
+    const bool dark = ThemeColors::appearanceOf(this) == Appearance::dark;
+    ProgressFill::paint(p, bounds, capsule, fill_.value(), withOpacity(C::fillColor(slot, dark)),
+        ThemeColors::color(Swatches::paperCard, this), C::fillFeather);
+    p.save();
+    p.setPen(QPen(ThemeColors::color(Swatches::line, this), 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(Shapes::capsule(bounds.adjusted(0.5, 0.5, -0.5, -0.5)));
+    p.restore();
+
+    const QColor ink = ThemeColors::color(Swatches::ink, this);
+    if (at.head) {
+        const QImage& head = headImage(at.head->size());
+        if (!head.isNull()) p.drawImage(at.head->topLeft(), head);
+        p.save();
+        const qreal inset = C::headBorder / 2;
+        p.setPen(QPen(ThemeColors::color(Swatches::sticker, this), C::headBorder));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(at.head->adjusted(inset, inset, -inset, -inset));
+        p.restore();
+    }
+
+    p.setPen(ink);
+    drawClock(p, at.time, timeText(slot));
+
+    // The caption and the buttons cross-fade as the controls unfold.
+    const qreal shown = controls_.value();
+    if (shown < 1) {
+        const qreal left = at.time.right() + C::liveSpacing;
+        const qreal right = width() - C::trailingPadding(false) - C::liveSpacing;
+        p.save();
+        p.setOpacity(1 - shown);
+        drawCaption(p, QRectF(left, 0, std::max<qreal>(0, right - left), C::height), q(C::caption(slot)), ink);
+        p.restore();
+    }
+    if (shown > 0) {
+        const qreal top = (C::height - C::buttonSide) / 2;
+        const QRectF hide(width() - C::trailingPadding(true) - C::buttonSide, top, C::buttonSide, C::buttonSide);
+        const QRectF pause(hide.left() - C::liveSpacing - C::buttonSide, top, C::buttonSide, C::buttonSide);
+        p.save();
+        p.setOpacity(shown);
+        paintButton(p, pause, C::pauseButton(slot));
+        paintButton(p, hide, C::hideButton());
+        p.restore();
+    }
+}
+
+void PillView::drawClock(QPainter& p, const QRectF& rect, const QString& text)
+{
+    // As MonoDigits::drawCentered, from characters laid out once.
+    const QFont& font = timeFont();
+    const QFontMetricsF metrics(font);
+    const qreal cell = Typefaces::digitCellWidth(font);
+    const qreal width = MonoDigits::width(text, font);
+    const qreal top = rect.center().y() + metrics.capHeight() / 2 - metrics.ascent();
+    p.save();
+    p.setFont(font);
+    qreal x = rect.center().x() - width / 2;
+    for (const QChar ch : text) {
+        auto [at, made] = clockGlyphs_.try_emplace(ch.unicode());
+        if (made) {
+            at->second.setText(QString(ch));
+            at->second.setTextFormat(Qt::PlainText);
+            at->second.setPerformanceHint(QStaticText::AggressiveCaching);
+        }
+        const qreal advance = metrics.horizontalAdvance(ch);
+        const qreal step = ch.isDigit() ? cell : advance;
+        p.drawStaticText(QPointF(x + (step - advance) / 2, top), at->second);
+        x += step;
+    }
+    p.restore();
+}
+
+void PillView::drawCaption(QPainter& p, const QRectF& rect, const QString& text, const QColor& ink)
+{
+    // As TextDrawing::drawLine (no shrinking), elided and laid out once per text and width.
+    const QFont& font = captionFont();
+    if (caption_.text != text || caption_.width != rect.width()) {
+        caption_.text = text;
+        caption_.width = rect.width();
+        caption_.laid.setText(QFontMetricsF(font).elidedText(text, Qt::ElideRight, rect.width()));
+        caption_.laid.setTextFormat(Qt::PlainText);
+        caption_.laid.setPerformanceHint(QStaticText::AggressiveCaching);
+    }
+    const QFontMetricsF metrics(font);
+    p.save();
+    p.setFont(font);
+    p.setPen(ink);
+    p.drawStaticText(QPointF(rect.left(), rect.top() + (rect.height() - metrics.height()) / 2), caption_.laid);
+    p.restore();
+}
+
+const QImage& PillView::headImage(const QSizeF& side)
+{
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = (side * ratio).toSize();
+    if (!head_.isNull() && head_.size() == pixels && head_.devicePixelRatio() == ratio) return head_;
+    const QImage source = NotchPictures::image("BexoNotchHead");
+    if (source.isNull() || pixels.isEmpty()) {
+        head_ = QImage();
+        return head_;
+    }
+    // Scaled to fill the square, centred, and cut to its circle here: a
+    // clip path at every paint would blend span by span, on Qt's threads.
+    const QImage scaled = source.scaled(pixels, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
+    QImage square = scaled.copy((scaled.width() - pixels.width()) / 2, (scaled.height() - pixels.height()) / 2,
+        pixels.width(), pixels.height());
+    square.setDevicePixelRatio(ratio);
+    head_ = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+    head_.setDevicePixelRatio(ratio);
+    head_.fill(Qt::transparent);
+    QPainter cut(&head_);
+    cut.setRenderHint(QPainter::Antialiasing);
+    cut.setRenderHint(QPainter::SmoothPixmapTransform);
+    cut.setClipPath(Shapes::circle(QRectF(QPointF(0, 0), side)));
+    cut.drawImage(QPointF(0, 0), square);
+    cut.end();
+    return head_;
+}
+
+void PillView::paintButton(QPainter& p, const QRectF& rect, const PillContent::Button& button)
+{
+    const QColor ink = ThemeColors::color(Swatches::ink, this);
+    p.save();
+    if (button.filled) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(ThemeColors::color(Swatches::paperCard, this));
+        p.drawEllipse(rect);
+    } else {
+        const qreal inset = C::buttonBorder / 2;
+        p.setPen(QPen(ink, C::buttonBorder));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(rect.adjusted(inset, inset, -inset, -inset));
+    }
+    p.restore();
+    Icons::draw(p, rect, button.systemImage, C::buttonSymbolSize, Weight::bold, ink);
+}
+
+void PillView::paintRinging(QPainter& p, const Timer& slot, const Layout& at)
+{
+    const QRectF bounds(0, 0, width(), C::height);
+    p.fillPath(Shapes::capsule(bounds), ThemeColors::color(Swatches::coral, this));
+    const QColor ink = ThemeColors::fromHex(C::ringingInk);
+
+    QFont timesUp = timesUpFont();
+    timesUp.setPixelSize(std::max(1, qRound(timesUp.pixelSize() * at.timeScale)));
+    TextDrawing::drawLine(p, at.time, q(pillText("Time's up")), timesUp, ink);
+    if (at.caption && at.caption->width() > 0)
+        TextDrawing::drawLine(p, *at.caption, q(C::ringingName(slot)), ringingNameFont(), ink);
+
+    const QRectF button = *at.ringingButton;
+    p.fillPath(Shapes::capsule(button), ink);
+    TextDrawing::drawLine(p, button, q(pillText(C::ringingAction(slot))), ringingButtonFont(),
+        ThemeColors::fromHex(C::ringingButtonText), Qt::AlignCenter);
+}
+
+// ---- Pointer ----------------------------------------------------------------
+
+void PillView::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton) {
+        QWidget::mousePressEvent(event);
+        return;
+    }
+    pressAt_ = event->globalPosition();
+    dragging_ = false;
+    event->accept();
+}
+
+void PillView::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!pressAt_) return;
+    const QPointF d = event->globalPosition() - *pressAt_;
+    if (!dragging_ && std::hypot(d.x(), d.y()) < C::dragMinimum) return;
+    dragging_ = true;
+    if (state_.onDrag) state_.onDrag(false);
+}
+
+void PillView::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (!pressAt_ || event->button() != Qt::LeftButton) return;
+    pressAt_.reset();
+    if (dragging_) {
+        dragging_ = false;
+        if (state_.onDrag) state_.onDrag(true);
+        return;
+    }
+    tap(event->position());
+}
+
+bool PillView::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if ((type == QEvent::Show || type == QEvent::Hide) && watched->isWidgetType()
+        && static_cast<QWidget*>(watched)->isWindow()) {
+        // Once the window's own handling (and its geometry) is done.
+        QMetaObject::invokeMethod(
+            this, [this] { followCover(); }, Qt::QueuedConnection);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+bool PillView::hiddenUnderOurs() const
+{
+    const QWidget* own = window();
+    if (!own->isVisible()) return false;
+    const QRect mine = own->frameGeometry();
+    const auto windows = QApplication::topLevelWidgets();
+    for (const QWidget* other : windows) {
+        if (other == own || !other->isVisible()) continue;
+        if (!(other->windowFlags() & Qt::WindowStaysOnTopHint) || other->testAttribute(Qt::WA_TranslucentBackground))
+            continue;
+        // Only a whole screen's window is surely above the pill.
+        const QScreen* screen = other->screen();
+        if (!screen || other->frameGeometry() != screen->geometry()) continue;
+        if (other->frameGeometry().contains(mine)) return true;
+    }
+    return false;
+}
+
+void PillView::followCover()
+{
+    // Updates off while covered; on again they repaint the whole pill.
+    const bool hidden = hiddenUnderOurs();
+    if (hidden != updatesEnabled()) return;
+    setUpdatesEnabled(!hidden);
+}
+
+bool PillView::event(QEvent* event)
+{
+    if (event->type() != QEvent::ToolTip) return QWidget::event(event);
+    auto* help = static_cast<QHelpEvent*>(event);
+    QString tip;
+    const TimerModel::Slot slot = subject(model_);
+    switch (slot ? targetAt(help->pos()) : Target::nothing) {
+    case Target::time:
+        tip = q(pillText("Open Bexo"));
+        break;
+    case Target::pause:
+        tip = q(pillText(C::pauseButton(*slot).label));
+        break;
+    case Target::hide:
+        tip = q(pillText(C::hideButton().label));
+        break;
+    default:
+        break;
+    }
+    if (tip.isEmpty())
+        QToolTip::hideText();
+    else
+        QToolTip::showText(help->globalPos(), tip, this);
+    return true;
+}
+
+} // namespace bexo

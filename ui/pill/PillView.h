@@ -1,0 +1,150 @@
+#pragma once
+// The floating pill's content, 280 × 40 points (wider when a ringing
+// pill's texts need it): the live pill of a running
+// or paused timer (the mascot's head, the time that opens the popover, the
+// caption, or the pause and hide buttons once revealed, over the progress
+// fill) or the ringing pill of a timer whose time is up (a coral capsule
+// with dark text and one Continue or Stop button). While the live pill's
+// controls are folded away a tap anywhere reveals them and does nothing
+// else. A press moved 3 points or more is a drag, reported through the
+// pill state; the window's movement is the controller's. Redraws on model
+// changes (once per turn), when the shown time or caption changes and when
+// the fill's edge moves on screen.
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <vector>
+
+#include <QImage>
+#include <QPointF>
+#include <QRectF>
+#include <QStaticText>
+#include <QWidget>
+
+#include "app/model/TimerModel.h"
+#include "app/pill/PillContent.h"
+#include "core/foundation/Signal.h"
+#include "ui/cards/ProgressFill.h"
+#include "ui/controls/EasedValue.h"
+#include "ui/controls/KitAccessibility.h"
+
+namespace bexo {
+
+struct PillState;
+
+// Its buttons are painted, so a screen reader finds them as the pill's own
+// push buttons.
+class PillView : public QWidget, public KitPaintedButtons {
+    Q_OBJECT
+public:
+    // What a tap at a point reaches.
+    enum class Target { nothing, reveal, time, pause, hide, ringingButton };
+
+    // Where the parts of the pill stand, in the view's points.
+    struct Layout {
+        bool ringing = false;
+        std::optional<QRectF> head;
+        QRectF time; // the live time, or "Time's up"
+        std::optional<QRectF> caption; // the caption, or the ringing name
+        std::optional<QRectF> pause;
+        std::optional<QRectF> hide;
+        std::optional<QRectF> ringingButton;
+        qreal timeScale = 1; // "Time's up" shrinks to 0.7 when short of room
+    };
+
+    PillView(TimerModel& model, PillState& state, std::function<void()> onHide, std::function<void()> onOpen,
+        QWidget* parent = nullptr);
+    ~PillView() override;
+
+    // The timer the pill shows (also the controller's).
+    static TimerModel::Slot subject(const TimerModel& model) { return PillContent::subject(model); }
+
+    // The parts as laid out now; none without a subject.
+    std::optional<Layout> layout() const;
+    // What a new second of the live time draws again: its cells, with room
+    // for the ink past their edges.
+    static QRectF clockArea(const QRectF& time);
+    Target targetAt(QPointF point) const;
+
+    std::vector<Button> paintedButtons() const override;
+    void pressPaintedButton(std::size_t index) override;
+    // Runs what a tap at the point does.
+    void tap(QPointF point);
+    // What the window cut to the capsule shows under the capsule's soft
+    // edge (the desktop beside it); none on a translucent window.
+    void setBackdrop(QImage backdrop);
+    const QImage& backdrop() const { return backdrop_; }
+
+    QSize sizeHint() const override;
+    // The width its texts need: 280 points, or more for a ringing pill
+    // whose texts need it (up to 440).
+    int wantedWidth() const;
+    // Told when the wanted width differs from the view's; the window then
+    // resizes both.
+    std::function<void(int)> onWidth;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void rewatch();
+    void describe();
+    // What the pill shows besides its fill and its time.
+    QString look() const;
+    QString shownTime() const;
+    // Draws again what a change of the model changed on screen: nothing, the
+    // time's cells, or the whole pill.
+    void redrawIfChanged();
+    static qreal layoutWidthOfTime(const QString& time);
+    void followFill(bool animate);
+    void paintLive(QPainter& p, const Timer& slot, const Layout& at);
+    void paintRinging(QPainter& p, const Timer& slot, const Layout& at);
+    void paintButton(QPainter& p, const QRectF& rect, const PillContent::Button& button);
+    bool reduceMotion() const;
+    static qreal ringingButtonWidth(const Timer& slot);
+    // The mascot's head scaled to the circle once per size, not per paint.
+    const QImage& headImage(const QSizeF& side);
+    void drawClock(QPainter& p, const QRectF& rect, const QString& text);
+    // Whether an opaque window of ours above everything (a break or
+    // reminder screen) covers the pill: it then draws nothing until it shows.
+    bool hiddenUnderOurs() const;
+    void followCover();
+    void drawCaption(QPainter& p, const QRectF& rect, const QString& text, const QColor& ink);
+
+    TimerModel& model_;
+    PillState& state_;
+    std::function<void()> onHide_;
+    std::function<void()> onOpen_;
+    TimerModel::Slot shown_;
+    Subscription modelWatch_;
+    std::vector<Subscription> watches_;
+    LinearFraction fill_;
+    EasedValue controls_;
+    std::optional<QPointF> pressAt_;
+    bool dragging_ = false;
+    bool rewatchQueued_ = false;
+    // What the pill shows besides its fill, as last drawn: a tick or a
+    // model change that leaves it as it was draws nothing.
+    QString drawnLook_;
+    QString drawnTime_;
+    QImage head_;
+    // Text is laid out once per string: each clock character, and the
+    // caption as last elided.
+    std::map<char16_t, QStaticText> clockGlyphs_;
+    struct LaidLine {
+        QString text;
+        qreal width = -1;
+        QStaticText laid;
+    };
+    LaidLine caption_;
+    QString spokenName_, spokenDescription_;
+    QImage backdrop_;
+};
+
+} // namespace bexo

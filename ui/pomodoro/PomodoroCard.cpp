@@ -1,0 +1,341 @@
+#include "ui/pomodoro/PomodoroCard.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include <QDateTime>
+#include <QEvent>
+#include <QFontMetricsF>
+#include <QHBoxLayout>
+#include <QLocale>
+#include <QPaintEvent>
+#include <QPainter>
+
+#include "app/cards/ProgressFillGeometry.h"
+#include "app/cards/TimerLooks.h"
+#include "core/duration/DurationFormat.h"
+#include "ui/cards/CardDrawing.h"
+#include "ui/controls/IconButton.h"
+#include "ui/controls/PillButton.h"
+#include "ui/controls/PillStyleButton.h"
+#include "ui/design/MonoDigitFont.h"
+#include "ui/design/QtString.h"
+#include "ui/design/ThemeColors.h"
+#include "ui/design/DrawPreferences.h"
+#include "ui/design/Shapes.h"
+#include "ui/design/TextDrawing.h"
+#include "ui/design/Typefaces.h"
+#include "ui/journal/MacParkThought.h"
+
+namespace bexo {
+
+namespace {
+
+using S = DesignTokens::Swatches;
+constexpr qreal kPadding = 14;
+constexpr qreal kParkGap = 10;
+// The soft edge of the progress fill, in points.
+constexpr qreal kFillFeather = 18;
+
+QFont phaseFont()
+{
+    return Typefaces::font(DesignTokens::Fonts::label(12));
+}
+QFont taskFont()
+{
+    return Typefaces::font(DesignTokens::Fonts::bodyStrong);
+}
+QFont clockFont()
+{
+    return displayMonoFont(96, DesignTokens::Weight::heavy);
+}
+QFont endFont()
+{
+    return Typefaces::font(DesignTokens::Fonts::caption(12));
+}
+
+// The "+5" round text button in the outline look, clipped to a circle.
+class RoundTextButton final : public PillStyleButton {
+public:
+    RoundTextButton(const QString& text, const QString& label, QWidget* parent)
+        : PillStyleButton(
+            ButtonLabel::textOnly(text, DesignTokens::Fonts::button(13)), PillLook::outline, parent)
+    {
+        setFixedSize(40, 40);
+        setToolTip(label);
+        setAccessibleName(label);
+    }
+
+protected:
+    QPainterPath hitShape() const override { return Shapes::circle(QRectF(rect())); }
+};
+
+void paintDashes(QPainter& painter, qreal right, qreal centreY, const RoundDashes& dashes,
+    const DesignTokens::PhasePaint& paint, const QWidget* widget)
+{
+    const int count = std::max(dashes.total, 1);
+    qreal x = right - (count * 16 + (count - 1) * 5);
+    for (int i = 0; i < count; ++i) {
+        const QRectF dash(x, centreY - 2.5, 16, 5);
+        painter.fillPath(
+            Shapes::capsule(dash), ThemeColors::color(i < dashes.filled ? paint.accent : paint.track, widget));
+        x += 21;
+    }
+}
+
+} // namespace
+
+std::string PomodoroCard::shortTime(Instant at)
+{
+    // A card asks on every tick and the answer changes once a minute: the
+    // locale's format is read once, the time zone once a minute.
+    static const QString format = [] {
+        // The short style without seconds (the C locale's has them).
+        QString text = QLocale::system().timeFormat(QLocale::ShortFormat);
+        text.remove(QStringLiteral(":ss"));
+        return text;
+    }();
+    static long long cachedMinute = std::numeric_limits<long long>::min();
+    static std::string cached;
+    const double seconds = at.secondsSince1970();
+    const long long minute = std::isfinite(seconds) ? static_cast<long long>(std::floor(seconds / 60)) : 0;
+    if (minute == cachedMinute) return cached;
+    const QDateTime time = QDateTime::fromMSecsSinceEpoch(qint64(minute) * 60000);
+    cached = QLocale::system().toString(time.time(), format).toStdString();
+    cachedMinute = minute;
+    return cached;
+}
+
+PomodoroCard::PomodoroCard(std::shared_ptr<TimerModel> model, std::shared_ptr<Timer> slot, QWidget* parent)
+    : QWidget(parent)
+    , model_(std::move(model))
+    , slot_(std::move(slot))
+    , fill_(this)
+{
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    std::weak_ptr<int> alive = alive_;
+    auto changed = [this, alive] {
+        if (!alive.expired()) refresh();
+    };
+    auto ticked = [this, alive] {
+        if (!alive.expired()) tick();
+    };
+    subscriptions_.push_back(slot_->phase.changed.connect([changed](const TimerPhase&) { changed(); }));
+    subscriptions_.push_back(slot_->pomodoroPhase.changed.connect([changed](const PomodoroPhase&) { changed(); }));
+    subscriptions_.push_back(slot_->pomodoroRound.changed.connect([changed](const int&) { changed(); }));
+    subscriptions_.push_back(slot_->name.changed.connect([changed](const std::string&) { changed(); }));
+    subscriptions_.push_back(slot_->remaining.changed.connect([ticked](const double&) { ticked(); }));
+    refresh();
+    KitAccessibility::adopt(this);
+}
+
+PomodoroCard::~PomodoroCard() = default;
+
+void PomodoroCard::tick()
+{
+    // Between shown seconds a tick moves only the fill.
+    const double seconds = slot_->displayedSeconds();
+    const long long whole = std::isfinite(seconds) ? std::llround(seconds) : 0;
+    if (drawnOnce_ && whole == shownWhole_ && DurationFormat::clock(seconds) == content_.clock) {
+        fill_.moveTo(
+            ProgressFillGeometry::shareElapsed(slot_->countdownProgress(model_->clock().now())), content_.animatesFill);
+        return;
+    }
+    refresh();
+}
+
+void PomodoroCard::refresh()
+{
+    const double seconds = slot_->displayedSeconds();
+    shownWhole_ = std::isfinite(seconds) ? std::llround(seconds) : 0;
+    RunningCardContent next
+        = RunningCardContent::of(*slot_, model_->clock().now(), DrawPreferences::reduceMotion(this), &shortTime);
+    const bool controlsChanged = next.controls != content_.controls || !controlRow_;
+    const bool layoutChanged = next.taskName.empty() != content_.taskName.empty();
+    const bool looksTheSame = drawnOnce_ && next.looksLike(content_);
+    const bool partsChanged
+        = next.dashes.has_value() != content_.dashes.has_value() || next.taskName.empty() != content_.taskName.empty();
+    RunningCardContent sameClock = next;
+    sameClock.clock = content_.clock;
+    const bool onlyTheClock = drawnOnce_ && !looksTheSame && sameClock.looksLike(content_);
+    const QString shownClock = q(content_.clock);
+    content_ = std::move(next);
+    fill_.moveTo(content_.fillFraction, content_.animatesFill);
+    if (const QString name = q(content_.spokenRemaining); name != accessibleName()) setAccessibleName(name);
+    if (partsChanged) paintedButtonsChanged(this);
+    const bool parkChanged = content_.showsParkThought != (parkThought_ != nullptr);
+    if (controlsChanged) buildControls();
+    if (parkChanged) placeParkThought(content_.showsParkThought);
+    if (layoutChanged || parkChanged) updateGeometry();
+    // The fill repaints itself; the rest only when it shows something new,
+    // and a new second only where the clock is.
+    if (looksTheSame && !controlsChanged && !parkChanged) return;
+    if (onlyTheClock && !controlsChanged && !parkChanged && !layoutChanged) {
+        update(CardDrawing::clockChangeBand(frames(width()).clock, clockFont(), shownClock, q(content_.clock), 0.6, -2)
+                   .toAlignedRect());
+        return;
+    }
+    drawnOnce_ = true;
+    update();
+}
+
+void PomodoroCard::buildControls()
+{
+    if (controlRow_) {
+        controlRow_->hide();
+        controlRow_->deleteLater();
+    }
+    controls_.clear();
+    controlRow_ = new QWidget(this);
+    auto* row = new QHBoxLayout(controlRow_);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(8);
+    const Uuid id = slot_->id;
+    for (const RunningCardControl& control : content_.controls) {
+        QAbstractButton* button = nullptr;
+        switch (control.kind) {
+        case RunningCardControl::Kind::pill:
+            button = new PillButton(
+                q(control.text), control.coral ? PillLook::coral : PillLook::ink, 40, controlRow_);
+            break;
+        case RunningCardControl::Kind::roundText:
+            button = new RoundTextButton(q(control.text), q(control.label), controlRow_);
+            break;
+        case RunningCardControl::Kind::icon:
+            button = new IconButton(control.symbol, q(control.label), 40, controlRow_);
+            break;
+        }
+        const auto action = control.action;
+        connect(button, &QAbstractButton::clicked, this,
+            [model = model_, action, id] { RunningCardContent::perform(*model, action, id); });
+        row->addWidget(button, control.kind == RunningCardControl::Kind::pill ? 1 : 0);
+        controls_.push_back(button);
+    }
+    controlRow_->show();
+    place();
+}
+
+// The row comes with a focus block and goes with it, so each block starts
+// with the closed chip; between changes of phase it keeps what was typed.
+void PomodoroCard::placeParkThought(bool shows)
+{
+    if (!shows) {
+        if (parkThought_) {
+            parkThought_->hide();
+            parkThought_->deleteLater();
+            parkThought_ = nullptr;
+        }
+        return;
+    }
+    parkThought_ = new MacParkThought(model_, slot_, this);
+    parkThought_->show();
+    place();
+}
+
+bool PomodoroCard::event(QEvent* event)
+{
+    // The row changes its height with its look (chip, field, confirmation).
+    if (event->type() == QEvent::LayoutRequest && parkThought_) {
+        updateGeometry();
+        place();
+    }
+    return QWidget::event(event);
+}
+
+PomodoroCard::Frames PomodoroCard::frames(qreal width) const
+{
+    Frames f;
+    const qreal inner = std::max<qreal>(width - 2 * kPadding, 0);
+    qreal y = kPadding;
+    f.phase = QRectF(kPadding, y, inner, std::ceil(QFontMetricsF(phaseFont()).height()));
+    y = f.phase.bottom();
+    // The task line keeps its row when there is no name, so the clock and
+    // the buttons stay where they are whether a timer has a name or not.
+    f.task = QRectF(kPadding, y + 4, inner, std::ceil(QFontMetricsF(taskFont()).height()));
+    y = f.task.bottom();
+    f.clock = QRectF(kPadding, y + 6, inner, std::ceil(QFontMetricsF(clockFont()).height() * 0.92));
+    y = f.clock.bottom();
+    f.end = QRectF(kPadding, y + 4, inner, std::ceil(QFontMetricsF(endFont()).height()));
+    y = f.end.bottom() + kPadding;
+    f.face = QRectF(0, 0, width, y);
+    f.controls = QRectF(0, y + 12, width, 40);
+    f.height = f.controls.bottom();
+    if (parkThought_) {
+        const int height = std::clamp(
+            parkThought_->sizeHint().height(), parkThought_->minimumHeight(), parkThought_->maximumHeight());
+        f.park = QRectF(0, f.height + kParkGap, width, height);
+        f.height = f.park.bottom();
+    }
+    return f;
+}
+
+int PomodoroCard::heightForWidth(int width) const
+{
+    return int(std::ceil(frames(width).height));
+}
+
+QSize PomodoroCard::sizeHint() const
+{
+    return QSize(320, heightForWidth(320));
+}
+
+void PomodoroCard::resizeEvent(QResizeEvent*)
+{
+    place();
+}
+
+void PomodoroCard::place()
+{
+    const Frames f = frames(width());
+    if (controlRow_) controlRow_->setGeometry(f.controls.toAlignedRect());
+    if (parkThought_) parkThought_->setGeometry(f.park.toAlignedRect());
+    fill_.setPaintedArea(f.face.toAlignedRect());
+    fill_.setFillGeometry(f.face, kFillFeather);
+}
+
+std::vector<KitPaintedButtons::Button> PomodoroCard::paintedButtons() const
+{
+    const Frames f = frames(width());
+    const auto text = [](const std::string& said, const QRectF& frame) {
+        return Button { q(said), frame.toAlignedRect(), QAccessible::StaticText };
+    };
+    std::vector<Button> parts { text(content_.phaseLine, f.phase) };
+    if (content_.dashes) {
+        const qreal width = std::max(content_.dashes->total, 1) * 21 - 5;
+        parts.push_back(text(content_.dashes->accessibilityLabel,
+            QRectF(f.phase.right() - width, f.phase.top(), width, f.phase.height())));
+    }
+    if (!content_.taskName.empty()) parts.push_back(text(content_.taskName, f.task));
+    // The clock reads the time left in words, not its digits.
+    parts.push_back(text(content_.spokenRemaining, f.clock));
+    if (!content_.endLine.empty() && content_.endLine != " ") parts.push_back(text(content_.endLine, f.end));
+    return parts;
+}
+
+void PomodoroCard::paintEvent(QPaintEvent* event)
+{
+    const Frames f = frames(width());
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const bool dark = ThemeColors::appearanceOf(this) == Appearance::dark;
+    const TimerLookColor look = TimerLooks::progressFill(content_.paintPhase, dark);
+    QColor fill = ThemeColors::fromHex(look.rgb);
+    fill.setAlphaF(look.opacity);
+    ProgressFill::paint(painter, f.face, Shapes::roundedRect(f.face, 20), fill_.value(), fill,
+        ThemeColors::color(S::paperCard, this), kFillFeather, event->rect());
+
+    const DesignTokens::PhasePaint paint = DesignTokens::paint(content_.paintPhase);
+    const qreal dashesWidth = content_.dashes ? std::max(content_.dashes->total, 1) * 21 - 5 + 8 : 0;
+    TextDrawing::drawLine(painter, f.phase.adjusted(0, 0, -dashesWidth, 0), q(content_.phaseLine), phaseFont(),
+        ThemeColors::color(paint.text, this), Qt::AlignLeft | Qt::AlignVCenter, 0.8);
+    if (content_.dashes) paintDashes(painter, f.phase.right(), f.phase.center().y(), *content_.dashes, paint, this);
+    const QColor ink = ThemeColors::color(S::ink, this);
+    if (!content_.taskName.empty()) TextDrawing::drawLine(painter, f.task, q(content_.taskName), taskFont(), ink);
+    const QString clock = q(content_.clock);
+    const QFont font = CardDrawing::fittedClock(clock, clockFont(), f.clock.width(), 0.6, -2);
+    CardDrawing::drawClock(painter, f.clock, clock, font, ink, Qt::AlignLeft | Qt::AlignVCenter, -2);
+    TextDrawing::drawLine(painter, f.end, q(content_.endLine), endFont(), ink);
+}
+
+} // namespace bexo

@@ -1,0 +1,285 @@
+// The floating pill's view: what a tap reaches with the controls folded and
+// revealed, the ringing pill's button, the drag, the parts' places and the
+// ringing capsule's colours in both appearances.
+
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QImage>
+#include <QPainter>
+#include <QTest>
+
+#include "QtTestApplication.h"
+#include "app/pill/PillState.h"
+#include "core/design/DesignTokens.h"
+#include "core/duration/DurationFormat.h"
+#include "core/text/TextLookup.h"
+#include "model/ModelActionRig.h"
+#include "ui/design/ThemeColors.h"
+#include "ui/pill/PillView.h"
+
+using namespace bexo;
+using namespace bexo::testing;
+
+namespace {
+
+struct PillViewTest : QtApplicationTest {
+    ModelTestRig rig;
+    std::shared_ptr<TimerModel> model = rig.build(false);
+    PillState state;
+    int hides = 0;
+    int opens = 0;
+    std::vector<bool> drags;
+    std::unique_ptr<PillView> view;
+
+    PillViewTest()
+    {
+        TextTables::setCurrentLanguage(TextLanguage::english);
+        state.onDrag = [this](bool ended) { drags.push_back(ended); };
+        view = std::make_unique<PillView>(
+            *model, state, [this] { ++hides; }, [this] { ++opens; });
+    }
+    QPointF centreOf(const QRectF& r) const { return r.center(); }
+    PillView::Layout layout() const
+    {
+        auto at = view->layout();
+        EXPECT_TRUE(at);
+        return at.value_or(PillView::Layout {});
+    }
+    QColor pixel(Appearance appearance, QPoint at)
+    {
+        ThemeColors::setAppearance(view.get(), appearance);
+        QImage image(view->size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter p(&image);
+        view->render(&p, QPoint(), QRegion(), QWidget::DrawChildren);
+        p.end();
+        return image.pixelColor(at);
+    }
+};
+
+} // namespace
+
+TEST_F(PillViewTest, AFoldedPillRevealsItsControlsOnAnyTapAndOnlyThenOpensOrPauses)
+{
+    EXPECT_FALSE(view->layout()) << "nothing to show";
+    const auto s = addSlot(*model, *rig.clock, TimerPhase::running, 600);
+    model->focus(*s);
+    const auto folded = layout();
+    EXPECT_TRUE(folded.caption);
+    EXPECT_FALSE(folded.pause);
+
+    QCoreApplication::processEvents();
+    EXPECT_EQ(view->accessibleName(), "Timer");
+    EXPECT_EQ(view->accessibleDescription(), "Show timer controls");
+    view->tap(centreOf(folded.time));
+    EXPECT_TRUE(state.revealed.get());
+    EXPECT_EQ(view->accessibleDescription(), "");
+    EXPECT_EQ(opens, 0) << "the first tap on the time only reveals";
+
+    const auto revealed = layout();
+    ASSERT_TRUE(revealed.pause && revealed.hide);
+    EXPECT_FALSE(revealed.caption);
+    EXPECT_EQ(revealed.hide->right(), 280 - 5);
+    EXPECT_EQ(revealed.hide->left() - revealed.pause->right(), 10);
+    view->tap(centreOf(revealed.time));
+    EXPECT_EQ(opens, 1);
+    view->tap(centreOf(*revealed.pause));
+    EXPECT_EQ(s->phase.get(), TimerPhase::paused);
+    EXPECT_EQ(PillContent::pauseButton(*s).label, "Resume");
+    view->tap(centreOf(*revealed.pause));
+    EXPECT_EQ(s->phase.get(), TimerPhase::running);
+    view->tap(centreOf(*revealed.hide));
+    EXPECT_EQ(hides, 1);
+    view->tap(QPointF(2, 2)); // outside the capsule
+    EXPECT_EQ(view->targetAt(QPointF(2, 2)), PillView::Target::nothing);
+}
+
+TEST_F(PillViewTest, TheHeadShowsOnlyWithTheMascotAndMovesTheTime)
+{
+    const auto s = addSlot(*model, *rig.clock, TimerPhase::running, 600);
+    model->showBexo = true;
+    auto at = layout();
+    ASSERT_TRUE(at.head);
+    EXPECT_EQ(*at.head, QRectF(6, 6, 28, 28));
+    EXPECT_EQ(at.time.left(), 6 + 28 + 10);
+    model->showBexo = false;
+    at = layout();
+    EXPECT_FALSE(at.head);
+    EXPECT_EQ(at.time.left(), 14);
+    EXPECT_LE(at.caption->right(), 280 - 14);
+}
+
+TEST_F(PillViewTest, TheRingingPillsButtonStopsOrContinuesAndNothingElseTakesATap)
+{
+    const auto s = addSlot(*model, *rig.clock, TimerPhase::finished);
+    const auto at = layout();
+    ASSERT_TRUE(at.ringing && at.ringingButton);
+    EXPECT_EQ(at.ringingButton->right(), 280 - 5);
+    EXPECT_EQ(at.ringingButton->height(), 30);
+    EXPECT_EQ(at.time.left(), 14);
+    view->tap(centreOf(at.time));
+    EXPECT_FALSE(state.revealed.get());
+    EXPECT_EQ(s->phase.get(), TimerPhase::finished);
+    view->tap(centreOf(*at.ringingButton));
+    EXPECT_NE(s->phase.get(), TimerPhase::finished);
+}
+
+TEST_F(PillViewTest, TheRingingCapsuleIsCoralWithDarkTextInBothAppearances)
+{
+    addSlot(*model, *rig.clock, TimerPhase::finished);
+    const auto at = layout();
+    // Between the texts and the button: the capsule itself.
+    const QPoint capsule(int(at.ringingButton->left()) - 3, 20);
+    EXPECT_EQ(pixel(Appearance::light, capsule), ThemeColors::fromHex(DesignTokens::Swatches::coral.light));
+    EXPECT_EQ(pixel(Appearance::dark, capsule), ThemeColors::fromHex(DesignTokens::Swatches::coral.dark));
+    // The button's face is the dark ink in both.
+    const QPoint face(int(at.ringingButton->left()) + 4, 20);
+    EXPECT_EQ(pixel(Appearance::light, face), ThemeColors::fromHex(0x2B2320));
+    EXPECT_EQ(pixel(Appearance::dark, face), ThemeColors::fromHex(0x2B2320));
+}
+
+TEST_F(PillViewTest, APressMovedThreePointsIsADragAndNoTap)
+{
+    const auto s = addSlot(*model, *rig.clock, TimerPhase::running, 600);
+    view->show();
+    const QPoint at = layout().time.center().toPoint();
+    QTest::mousePress(view.get(), Qt::LeftButton, {}, at);
+    QTest::mouseMove(view.get(), at + QPoint(2, 0));
+    EXPECT_TRUE(drags.empty()) << "two points are still a tap";
+    QTest::mouseMove(view.get(), at + QPoint(3, 0));
+    QTest::mouseMove(view.get(), at + QPoint(9, 4));
+    QTest::mouseRelease(view.get(), Qt::LeftButton, {}, at + QPoint(9, 4));
+    EXPECT_EQ(drags, (std::vector<bool> { false, false, true }));
+    EXPECT_FALSE(state.revealed.get()) << "a drag reveals nothing";
+
+    QTest::mouseClick(view.get(), Qt::LeftButton, {}, at);
+    EXPECT_TRUE(state.revealed.get());
+}
+
+namespace {
+
+class PaintCount : public QObject {
+public:
+    int paints = 0;
+    std::vector<QRect> areas;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            ++paints;
+            areas.push_back(static_cast<QPaintEvent*>(event)->region().boundingRect());
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+// The time shows whole seconds and an hour's fill moves a fiftieth of a
+// point a tick: of the four ticks in a second only the one that changes
+// the shown second draws.
+TEST_F(PillViewTest, TicksThatChangeNoShownSecondDrawNothing)
+{
+    const auto slot = addSlot(*model, *rig.clock, TimerPhase::running, 3600);
+    view->show();
+    const auto tick = [&] {
+        rig.clock->advance(0.25);
+        model->tick();
+        QCoreApplication::processEvents();
+    };
+    tick();
+    QCoreApplication::processEvents();
+    PaintCount count;
+    view->installEventFilter(&count);
+    int secondsShown = 0;
+    for (int i = 0; i < 8; ++i) {
+        const std::string before = DurationFormat::clock(slot->displayedSeconds());
+        tick();
+        if (DurationFormat::clock(slot->displayedSeconds()) != before) ++secondsShown;
+    }
+    EXPECT_EQ(secondsShown, 2);
+    EXPECT_EQ(count.paints, secondsShown) << "one frame per shown second, none for the ticks between";
+    view->removeEventFilter(&count);
+}
+
+TEST_F(PillViewTest, APaintedButtonIsAPushButtonThatAScreenReaderPresses)
+{
+    const auto names = [this] {
+        std::vector<QString> all;
+        QAccessibleInterface* pill = QAccessible::queryAccessibleInterface(view.get());
+        for (int i = 0; i < pill->childCount(); ++i) {
+            QAccessibleInterface* child = pill->child(i);
+            EXPECT_EQ(child->role(), QAccessible::Button);
+            all.push_back(child->text(QAccessible::Name));
+        }
+        return all;
+    };
+    const auto press = [this](int index) {
+        QAccessibleInterface* pill = QAccessible::queryAccessibleInterface(view.get());
+        pill->child(index)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    };
+    const auto s = addSlot(*model, *rig.clock, TimerPhase::running, 600);
+    model->focus(*s);
+    EXPECT_EQ(names(), (std::vector<QString> { "Show timer controls" }));
+    press(0);
+    EXPECT_TRUE(state.revealed.get());
+    EXPECT_EQ(names(), (std::vector<QString> { "Open Bexo", "Pause", "Hide until the next timer" }));
+    QAccessibleInterface* pill = QAccessible::queryAccessibleInterface(view.get());
+    EXPECT_EQ(pill->child(1)->rect().size(), layout().pause->toAlignedRect().size());
+    press(1);
+    EXPECT_EQ(s->phase.get(), TimerPhase::paused);
+    press(0);
+    EXPECT_EQ(opens, 1);
+
+    EXPECT_EQ(names().at(1), "Resume");
+
+    model->stop(s->id);
+    const auto ringing = addSlot(*model, *rig.clock, TimerPhase::finished);
+    ASSERT_EQ(names().size(), 1u);
+    press(0);
+    EXPECT_NE(ringing->phase.get(), TimerPhase::finished) << "the ringing pill's button stops it";
+}
+
+// A new second that keeps the time's width (50:00 to 49:59) draws only the
+// time's cells; one that changes its width (10:00 to 9:59) moves the
+// caption and draws the whole pill.
+TEST_F(PillViewTest, ANewSecondDrawsOnlyTheTimeWhileItKeepsItsWidth)
+{
+    for (const double armed : { 3000.0, 600.0 }) {
+        SCOPED_TRACE(armed);
+        ModelTestRig own;
+        const std::shared_ptr<TimerModel> timers = own.build(false);
+        PillState pillState;
+        PillView pill(*timers, pillState, [] {}, [] {});
+        const auto slot = addSlot(*timers, *own.clock, TimerPhase::running, armed);
+        pill.show();
+        timers->tick();
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(pill.layout());
+        const QRectF time = pill.layout()->time;
+        const std::string first = DurationFormat::clock(slot->displayedSeconds());
+        PaintCount count;
+        for (int i = 0; i < 8 && DurationFormat::clock(slot->displayedSeconds()) == first; ++i) {
+            count.areas.clear();
+            pill.installEventFilter(&count);
+            own.clock->advance(0.25);
+            timers->tick();
+            QCoreApplication::processEvents();
+            pill.removeEventFilter(&count);
+        }
+        const std::string next = DurationFormat::clock(slot->displayedSeconds());
+        ASSERT_NE(next, first);
+        ASSERT_EQ(count.areas.size(), 1u) << first << " to " << next;
+        const QRect drawn = count.areas.front();
+        if (first.size() != next.size()) {
+            EXPECT_EQ(drawn, pill.rect()) << first << " to " << next;
+        } else {
+            EXPECT_TRUE(PillView::clockArea(time).toAlignedRect().contains(drawn))
+                << first << " to " << next << ": drawn from " << drawn.x() << ", " << drawn.width() << " wide";
+            EXPECT_LT(drawn.width(), pill.width() / 2);
+        }
+    }
+}
