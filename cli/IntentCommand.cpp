@@ -5,7 +5,7 @@
 
 #include "app/hotkeys/HotkeyRoute.h"
 #include "app/intents/TimerIntents.h"
-#include "app/intents/TimerShortcut.h"
+#include "app/intents/TimerIntentActions.h"
 #include "core/text/CoreTextTable.h"
 
 namespace bexo::cli {
@@ -132,7 +132,7 @@ ParsedCommand outOfRange(bool json, TextLanguage language)
     parsed.action = ParsedCommand::Action::outOfRange;
     parsed.json = json;
     IntentReplyLanguage replyLanguage(language);
-    parsed.error = TimerShortcut::rangeMessage();
+    parsed.error = TimerIntentActions::rangeMessage();
     return parsed;
 }
 

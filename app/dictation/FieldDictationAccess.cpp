@@ -41,7 +41,7 @@ void FieldDictationSession::shortcutPressed()
 {
     auto weak = weakSelf();
     prepareListen("shortcut", [weak] {
-        if (auto self = weak.lock()) self->clearDictateShortcut();
+        if (auto self = weak.lock()) self->clearDictateHotkey();
     });
 }
 

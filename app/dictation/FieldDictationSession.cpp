@@ -130,7 +130,7 @@ void FieldDictationSession::continueAfterAccess(
         starting_ = false;
         onText_ = nullptr;
         set(isWantsListen, false);
-        clearDictateShortcut();
+        clearDictateHotkey();
         if (auto plan = VoiceListenGate::plan(currentAccess()); plan.kind == VoiceAsk::Kind::blocked) present(plan.block);
         return;
     }
@@ -562,10 +562,10 @@ void FieldDictationSession::explainUnusableRecognizer()
     }
 }
 
-void FieldDictationSession::clearDictateShortcut()
+void FieldDictationSession::clearDictateHotkey()
 {
-    if (deps_.clearDictateShortcut) {
-        deps_.clearDictateShortcut();
+    if (deps_.clearDictateHotkey) {
+        deps_.clearDictateHotkey();
         return;
     }
     if (auto model = TimerModel::live()) model->hotKeyFeedback().clearDictate();

@@ -69,7 +69,7 @@ public:
         std::function<std::string()> currentLocale = [] { return std::string("en_US"); };
         std::function<std::optional<std::string>()> region = [] { return std::optional<std::string>(); };
         // Clears the dictate hot key's armed state in the running model.
-        std::function<void()> clearDictateShortcut;
+        std::function<void()> clearDictateHotkey;
         // "vesk.popoverWillHide"; none observes nothing.
         AppNotificationCenter* notifications = nullptr;
         // Sleep and termination; none observes nothing.
@@ -202,7 +202,7 @@ private:
     void assetInstallFinished(int ticket, std::optional<SpeechError> error);
     void logInventoryIfNeeded();
     void dropPermissionRequest();
-    void clearDictateShortcut();
+    void clearDictateHotkey();
 
     void markWordsArrived();
     void armNoSpeech();

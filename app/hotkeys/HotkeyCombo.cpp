@@ -53,9 +53,9 @@ std::vector<std::string> HotkeyCombo::modifierNames(std::uint32_t mask)
     // As Linux desktops print them; the command key is the Super key here.
     std::vector<std::string> names;
     if (mask & control) names.emplace_back("Ctrl");
-    if (mask & option) names.emplace_back("Alt");
+    if (mask & alt) names.emplace_back("Alt");
     if (mask & shift) names.emplace_back("Shift");
-    if (mask & command) names.emplace_back("Super");
+    if (mask & super) names.emplace_back("Super");
     return names;
 }
 
@@ -77,9 +77,9 @@ std::vector<std::string> HotkeyCombo::modifierWords(std::uint32_t mask)
 {
     std::vector<std::string> words;
     if (mask & control) words.emplace_back("Control");
-    if (mask & option) words.emplace_back("Alt");
+    if (mask & alt) words.emplace_back("Alt");
     if (mask & shift) words.emplace_back("Shift");
-    if (mask & command) words.emplace_back("Super");
+    if (mask & super) words.emplace_back("Super");
     return words;
 }
 
@@ -92,10 +92,10 @@ std::string HotkeyCombo::spokenKey(std::uint32_t keyCode)
     return "Key " + std::to_string(keyCode);
 }
 
-std::uint32_t HotkeyCombo::carbonModifiers(bool controlDown, bool optionDown, bool shiftDown, bool commandDown)
+std::uint32_t HotkeyCombo::storedMask(bool controlDown, bool optionDown, bool shiftDown, bool commandDown)
 {
-    return (controlDown ? control : 0) | (optionDown ? option : 0) | (shiftDown ? shift : 0)
-        | (commandDown ? command : 0);
+    return (controlDown ? control : 0) | (optionDown ? alt : 0) | (shiftDown ? shift : 0)
+        | (commandDown ? super : 0);
 }
 
 std::string HotkeyCombo::storedText() const

@@ -14,9 +14,9 @@
 namespace bexo {
 
 struct HotkeyCombo {
-    static constexpr std::uint32_t command = 0x100;
+    static constexpr std::uint32_t super = 0x100;
     static constexpr std::uint32_t shift = 0x200;
-    static constexpr std::uint32_t option = 0x800;
+    static constexpr std::uint32_t alt = 0x800;
     static constexpr std::uint32_t control = 0x1000;
 
     std::uint32_t keyCode = 0;
@@ -35,7 +35,7 @@ struct HotkeyCombo {
     static std::string glyph(std::uint32_t keyCode);
     static std::vector<std::string> modifierWords(std::uint32_t mask);
     static std::string spokenKey(std::uint32_t keyCode);
-    static std::uint32_t carbonModifiers(bool controlDown, bool optionDown, bool shiftDown, bool commandDown);
+    static std::uint32_t storedMask(bool controlDown, bool optionDown, bool shiftDown, bool commandDown);
 
     // The combination as the desktop writes it: "Ctrl+Alt+T".
     std::string symbols() const;

@@ -31,11 +31,11 @@ const char* actionName(HotkeyAction action)
     return "";
 }
 
-constexpr std::uint32_t kControlOption = HotkeyCombo::control | HotkeyCombo::option;
+constexpr std::uint32_t kControlOption = HotkeyCombo::control | HotkeyCombo::alt;
 
 } // namespace
 
-HotkeyController::HotkeyController(Preferences& defaults, HotKeys& keys, AppNotificationCenter& notifications)
+HotkeyController::HotkeyController(Preferences& defaults, Hotkeys& keys, AppNotificationCenter& notifications)
     : defaults_(defaults)
     , keys_(keys)
     , notifications_(notifications)
@@ -72,10 +72,10 @@ bool HotkeyController::reserved(const HotkeyCombo& combo)
 {
     using C = HotkeyCombo;
     static const HotkeyCombo table[] = {
-        { 49, C::command }, { 49, C::command | C::option }, { 49, C::control }, { 49, C::control | C::option },
-        { 48, C::command }, { 50, C::command }, { 12, C::command }, { 13, C::command }, { 4, C::command },
-        { 46, C::command }, { 126, C::control }, { 125, C::control }, { 123, C::control }, { 124, C::control },
-        { 20, C::shift | C::command }, { 21, C::shift | C::command }, { 23, C::shift | C::command },
+        { 49, C::super }, { 49, C::super | C::alt }, { 49, C::control }, { 49, C::control | C::alt },
+        { 48, C::super }, { 50, C::super }, { 12, C::super }, { 13, C::super }, { 4, C::super },
+        { 46, C::super }, { 126, C::control }, { 125, C::control }, { 123, C::control }, { 124, C::control },
+        { 20, C::shift | C::super }, { 21, C::shift | C::super }, { 23, C::shift | C::super },
     };
     return std::find(std::begin(table), std::end(table), combo) != std::end(table);
 }
@@ -146,7 +146,7 @@ bool HotkeyController::save(HotkeyAction action, const std::optional<HotkeyCombo
     return true;
 }
 
-void HotkeyController::postShortcut(std::string_view name, HotkeyAction action)
+void HotkeyController::postHotkey(std::string_view name, HotkeyAction action)
 {
     notifications_.post(name, Json { { "action", HotkeyActions::rawValue(action) } });
 }
@@ -163,14 +163,14 @@ void HotkeyController::perform(std::uint32_t id)
     case HotkeyAction::toggle:
     case HotkeyAction::stopAlarm:
     case HotkeyAction::pomodoro:
-        postShortcut(AppNotificationNames::shortcutWillPerform, *action);
+        postHotkey(AppNotificationNames::shortcutWillPerform, *action);
         if (*action == HotkeyAction::toggle) onToggleTimer();
         if (*action == HotkeyAction::stopAlarm) onStopAlarm();
         if (*action == HotkeyAction::pomodoro) onPomodoro();
-        postShortcut(AppNotificationNames::shortcutDidPerform, *action);
+        postHotkey(AppNotificationNames::shortcutDidPerform, *action);
         return;
     case HotkeyAction::dictate:
-        postShortcut(AppNotificationNames::shortcutWillPerform, *action);
+        postHotkey(AppNotificationNames::shortcutWillPerform, *action);
         onDictate();
         return;
     case HotkeyAction::keepAwake:

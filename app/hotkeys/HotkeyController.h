@@ -1,6 +1,6 @@
 #pragma once
 // The global hot keys: one stored combination per action, registered with
-// the desktop through `HotKeys`, and each press turned into a callback or an
+// the desktop through `Hotkeys`, and each press turned into a callback or an
 // in-app notification. Created once by the status-item shell and installed
 // as the process's glyph source. Main queue only.
 
@@ -10,7 +10,7 @@
 #include <optional>
 #include <set>
 
-#include "app/hotkeys/HotKeys.h"
+#include "app/hotkeys/Hotkeys.h"
 #include "app/hotkeys/HotkeyAction.h"
 #include "app/hotkeys/HotkeyCombo.h"
 #include "app/hotkeys/HotkeyRoute.h"
@@ -24,7 +24,7 @@ class Preferences;
 
 class HotkeyController final : public HotkeyGlyphs {
 public:
-    HotkeyController(Preferences& defaults, HotKeys& keys, AppNotificationCenter& notifications);
+    HotkeyController(Preferences& defaults, Hotkeys& keys, AppNotificationCenter& notifications);
     ~HotkeyController() override;
     HotkeyController(const HotkeyController&) = delete;
     HotkeyController& operator=(const HotkeyController&) = delete;
@@ -68,10 +68,10 @@ public:
 
 private:
     bool duplicate(const HotkeyCombo& combo, HotkeyAction except) const;
-    void postShortcut(std::string_view name, HotkeyAction action);
+    void postHotkey(std::string_view name, HotkeyAction action);
 
     Preferences& defaults_;
-    HotKeys& keys_;
+    Hotkeys& keys_;
     AppNotificationCenter& notifications_;
     Published<std::set<HotkeyAction>> taken_;
     Published<int> revision_ { 0 };

@@ -15,17 +15,17 @@ namespace {
 
 IntentAnswer notReady()
 {
-    return { TimerShortcut::notReadyMessage(), IntentOutcome::unchanged };
+    return { TimerIntentActions::notReadyMessage(), IntentOutcome::unchanged };
 }
 
 IntentAnswer outOfRange()
 {
-    return { TimerShortcut::rangeMessage(), IntentOutcome::range };
+    return { TimerIntentActions::rangeMessage(), IntentOutcome::range };
 }
 
 IntentAnswer tooManyAdded()
 {
-    return { TimerShortcut::tooManyAddedMessage(), IntentOutcome::unchanged };
+    return { TimerIntentActions::tooManyAddedMessage(), IntentOutcome::unchanged };
 }
 
 bool mayCreate(IntentCaller caller)
@@ -34,7 +34,7 @@ bool mayCreate(IntentCaller caller)
 }
 
 // Whether "start" with a length makes a new timer rather than setting the
-// focused one (as TimerShortcut::start decides).
+// focused one (as TimerIntentActions::start decides).
 bool startMakesATimer(TimerModel& model)
 {
     const auto focused = model.focused();
@@ -76,7 +76,7 @@ std::optional<int> TimerIntents::wholeSeconds(double seconds)
 {
     if (!std::isfinite(seconds)) return std::nullopt;
     const double whole = std::round(seconds);
-    if (whole < TimerShortcut::shortestSeconds || whole > TimerShortcut::longestSeconds) return std::nullopt;
+    if (whole < TimerIntentActions::shortestSeconds || whole > TimerIntentActions::longestSeconds) return std::nullopt;
     return static_cast<int>(whole);
 }
 
@@ -104,17 +104,17 @@ std::string TimerIntents::boundedName(std::string_view name)
 IntentAnswer TimerIntents::start(TimerModel* model, std::optional<double> seconds, IntentCaller caller)
 {
     if (!model) return notReady();
-    if (!seconds) return TimerShortcut::resumeOrStart(*model);
+    if (!seconds) return TimerIntentActions::resumeOrStart(*model);
     const auto whole = wholeSeconds(*seconds);
     if (!whole) return outOfRange();
     if (startMakesATimer(*model) && !mayCreate(caller)) return tooManyAdded();
-    return TimerShortcut::start(*model, *whole);
+    return TimerIntentActions::start(*model, *whole);
 }
 
 IntentAnswer TimerIntents::pause(TimerModel* model)
 {
     if (!model) return notReady();
-    return TimerShortcut::pause(*model);
+    return TimerIntentActions::pause(*model);
 }
 
 IntentAnswer TimerIntents::add(TimerModel* model, double seconds, std::optional<std::string> name, IntentCaller caller)
@@ -124,7 +124,7 @@ IntentAnswer TimerIntents::add(TimerModel* model, double seconds, std::optional<
     if (!whole) return outOfRange();
     if (!mayCreate(caller)) return tooManyAdded();
     if (name) name = boundedName(*name);
-    return TimerShortcut::added(*model, *whole, std::move(name), /*announceAdded=*/true);
+    return TimerIntentActions::added(*model, *whole, std::move(name), /*announceAdded=*/true);
 }
 
 IntentAnswer TimerIntents::stopAlarm(TimerModel* model)

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/intents/TimerShortcut.h"
+#include "app/intents/TimerIntentActions.h"
 
 namespace bexo {
 

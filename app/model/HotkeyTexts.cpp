@@ -17,13 +17,13 @@ std::string unit(long long count, const char* one)
     return std::to_string(count) + " " + one + (count == 1 ? "" : "s");
 }
 
-bool sameState(const ShortcutSlotShot& a, const ShortcutSlotShot& b)
+bool sameState(const HotkeySlotSnapshot& a, const HotkeySlotSnapshot& b)
 {
     return a.id == b.id && a.running == b.running && a.paused == b.paused && a.finished == b.finished
         && a.pomodoroActive == b.pomodoroActive && a.alarmRinging == b.alarmRinging;
 }
 
-ShortcutFeedback started(const ShortcutSlotShot& shot)
+HotkeyFeedback started(const HotkeySlotSnapshot& shot)
 {
     return { HotkeyTexts::shortcutTitle(shot.name, "started", false), HotkeyTexts::startedLengthLine(shot.fullLength) };
 }
@@ -60,8 +60,8 @@ std::string HotkeyTexts::shortcutTitle(const std::string& name, const std::strin
     return trimmed + " " + verb + ".";
 }
 
-std::optional<ShortcutFeedback> HotkeyTexts::copy(
-    HotkeyAction action, const ShortcutSlotShot& before, const ShortcutSlotShot& after, int workMinutes)
+std::optional<HotkeyFeedback> HotkeyTexts::copy(
+    HotkeyAction action, const HotkeySlotSnapshot& before, const HotkeySlotSnapshot& after, int workMinutes)
 {
     if (sameState(before, after)) return std::nullopt;
     const bool sameSlot = before.id == after.id;
@@ -70,14 +70,14 @@ std::optional<ShortcutFeedback> HotkeyTexts::copy(
         if (!sameSlot) return after.running ? std::optional(started(after)) : std::nullopt;
         if (before.running) {
             if (after.paused)
-                return ShortcutFeedback { shortcutTitle(before.name, "paused", before.pomodoroActive),
+                return HotkeyFeedback { shortcutTitle(before.name, "paused", before.pomodoroActive),
                     DurationFormat::clock(before.remaining) + " left." };
             if (after.running && !before.pomodoroActive) return started(before);
             return std::nullopt;
         }
         if (before.paused) {
             if (after.running)
-                return ShortcutFeedback { shortcutTitle(before.name, "resumed", before.pomodoroActive),
+                return HotkeyFeedback { shortcutTitle(before.name, "resumed", before.pomodoroActive),
                     DurationFormat::clock(before.remaining) + " left." };
             return std::nullopt;
         }
@@ -85,11 +85,11 @@ std::optional<ShortcutFeedback> HotkeyTexts::copy(
         return after.running ? std::optional(started(before)) : std::nullopt;
     case HotkeyAction::pomodoro: {
         const int minutes = workMinutes < 2 ? 1 : workMinutes;
-        return ShortcutFeedback { "Pomodoro started.",
+        return HotkeyFeedback { "Pomodoro started.",
             std::to_string(minutes) + (workMinutes < 2 ? " minute" : " minutes") + " of focus." };
     }
     case HotkeyAction::stopAlarm:
-        if (before.alarmRinging) return ShortcutFeedback { "Alarm stopped.", "" };
+        if (before.alarmRinging) return HotkeyFeedback { "Alarm stopped.", "" };
         return std::nullopt;
     case HotkeyAction::open:
     case HotkeyAction::dictate:

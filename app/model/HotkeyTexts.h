@@ -10,16 +10,16 @@
 
 namespace bexo {
 
-struct ShortcutSlotShot;
+struct HotkeySlotSnapshot;
 class HotkeyGlyphs;
 
-struct ShortcutFeedback {
+struct HotkeyFeedback {
     std::string title;
     std::string detail; // may be empty
 
     // Title, one blank and the detail when there is one.
     std::string spoken() const { return detail.empty() ? title : title + " " + detail; }
-    bool operator==(const ShortcutFeedback&) const = default;
+    bool operator==(const HotkeyFeedback&) const = default;
 };
 
 struct HotkeyTexts {
@@ -30,8 +30,8 @@ struct HotkeyTexts {
     // "Tea paused.", "Timer started." for a blank name, "Pomodoro resumed.".
     static std::string shortcutTitle(const std::string& name, const std::string& verb, bool pomodoro);
     // None when nothing visible changed or the action shows no feedback.
-    static std::optional<ShortcutFeedback> copy(
-        HotkeyAction action, const ShortcutSlotShot& before, const ShortcutSlotShot& after, int workMinutes);
+    static std::optional<HotkeyFeedback> copy(
+        HotkeyAction action, const HotkeySlotSnapshot& before, const HotkeySlotSnapshot& after, int workMinutes);
     // "Press Ctrl+Alt+K again to turn it off." with the installed combination.
     static std::string keepAwakeAgainLine(const HotkeyGlyphs* glyphs);
     // "Tea timer finished", "Timer finished", "Break finished".

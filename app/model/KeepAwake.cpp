@@ -232,7 +232,7 @@ void KeepAwake::release()
     held = false;
 }
 
-void KeepAwake::toggleFromShortcut()
+void KeepAwake::toggleFromHotkey()
 {
     KeepAwakeMode next = KeepAwakeMode::off;
     if (mode.get() == KeepAwakeMode::off) {

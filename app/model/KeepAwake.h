@@ -70,7 +70,7 @@ public:
     // At termination: cancels the schedule, turns keep-awake off and
     // releases the assertion, without a toast.
     void release();
-    void toggleFromShortcut();
+    void toggleFromHotkey();
     // The slot "this timer" means: the focused slot when it runs or is
     // paused, else the last such slot.
     Slot target() const;

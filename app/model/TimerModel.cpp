@@ -78,8 +78,8 @@ TimerModel::TimerModel(Private, Dependencies dependencies)
             keepAwakeOption2Minutes, slots, [this] { return focused(); },
             [this](const std::string& text) { deps_.announcer->announce(text, Announcer::kHeard); },
             [this](const std::string& title, const std::string& detail) { showToast(title, detail); } });
-    hotKeyFeedback_ = std::make_unique<HotKeyFeedback>(HotKeyFeedback::Services { *scheduler_, *clock_, workMinutes,
-        [this] { return captureShortcutSlot(); }, [this] { return isBreakScreenVisible(); },
+    hotKeyFeedback_ = std::make_unique<HotkeyFeedback>(HotkeyFeedback::Services { *scheduler_, *clock_, workMinutes,
+        [this] { return captureHotkeySlot(); }, [this] { return isBreakScreenVisible(); },
         [this](const std::string& text) { deps_.announcer->announce(text, Announcer::kHeard); },
         [this](const std::string& title, const std::string& detail) { showToast(title, detail); } });
     if (deps_.makeToast) toast_ = deps_.makeToast();
@@ -282,7 +282,7 @@ void TimerModel::installObservers()
     });
     keepAwakeHotkeyObserver
         = appNotifications_->observe(AppNotificationNames::toggleKeepAwake, [weak](const AppNotification&) {
-              if (auto model = weak.lock()) model->keepAwake().toggleFromShortcut();
+              if (auto model = weak.lock()) model->keepAwake().toggleFromHotkey();
           });
     shortcutWillObserver
         = appNotifications_->observe(AppNotificationNames::shortcutWillPerform, [weak](const AppNotification& n) {

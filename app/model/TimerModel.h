@@ -20,10 +20,10 @@
 //   TimerModelPull.cpp          the rope pull's slot and its end
 //   TimerModelJournal.cpp       the journal: reflection offer, achievements, restored runs
 //   TimerModelJournalRuns.cpp   the timers' journal runs
-//   TimerModelShortcuts.cpp     the toast gate, the damaged-settings notice, dictation's slot
+//   TimerModelHotkeys.cpp     the toast gate, the damaged-settings notice, dictation's slot
 //   TimerModelPark.cpp          parking a thought
 // The parts it owns have their own classes: AppSettings, MascotLines,
-// WaterTracker, KeepAwake, HotKeyFeedback.
+// WaterTracker, KeepAwake, HotkeyFeedback.
 
 #include <functional>
 #include <map>
@@ -41,7 +41,7 @@
 #include "app/keepawake/KeepAwakeWords.h"
 #include "app/model/AppSettings.h"
 #include "app/model/EndPullResult.h"
-#include "app/model/HotKeyFeedback.h"
+#include "app/model/HotkeyFeedback.h"
 #include "app/model/KeepAwake.h"
 #include "app/model/MascotLines.h"
 #include "app/model/ModelField.h"
@@ -242,7 +242,7 @@ public:
     // ---- Shortcut notifications (TimerModelObservers.cpp) ----------------
 
     // The focused slot now, as the hot-key feedback compares it.
-    ShortcutSlotShot captureShortcutSlot() const;
+    HotkeySlotSnapshot captureHotkeySlot() const;
 
     // The one road to a toast: none while a break or reminder screen is up.
     void showToast(const std::string& title, const std::string& detail);
@@ -471,7 +471,7 @@ public:
     // Which mode holds the display awake.
     KeepAwake& keepAwake() const { return *keepAwake_; }
     // What follows a global hot key.
-    HotKeyFeedback& hotKeyFeedback() const { return *hotKeyFeedback_; }
+    HotkeyFeedback& hotKeyFeedback() const { return *hotKeyFeedback_; }
 
     // ---- parking a thought (TimerModelPark.cpp) ----------------------------
 
@@ -547,7 +547,7 @@ private:
     std::unique_ptr<ToastController> toast_;
     std::unique_ptr<WaterTracker> water_;
     std::unique_ptr<KeepAwake> keepAwake_;
-    std::unique_ptr<HotKeyFeedback> hotKeyFeedback_;
+    std::unique_ptr<HotkeyFeedback> hotKeyFeedback_;
     bool offersWelcome_ = false;
 
 public:

@@ -33,9 +33,9 @@ void TimerModel::handleClockChange()
     realignWallClock();
 }
 
-ShortcutSlotShot TimerModel::captureShortcutSlot() const
+HotkeySlotSnapshot TimerModel::captureHotkeySlot() const
 {
-    ShortcutSlotShot shot;
+    HotkeySlotSnapshot shot;
     const Slot current = focused();
     if (!current) return shot;
     const TimerPhase phase = current->phase.get();

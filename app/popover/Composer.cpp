@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/intents/TimerShortcut.h"
+#include "app/intents/TimerIntentActions.h"
 #include "app/model/SentenceStart.h"
 #include "app/popover/HomeTexts.h"
 #include "core/presets/PresetStore.h"
@@ -138,7 +138,7 @@ void Composer::fieldCleared(PopoverState& state)
 std::string Composer::missLine(const PopoverState& state)
 {
     // The same words as `bexo start 13h` answers.
-    if (state.sentenceMissOutOfRange) return TimerShortcut::rangeMessage();
+    if (state.sentenceMissOutOfRange) return TimerIntentActions::rangeMessage();
     return homeText("Couldn't read that");
 }
 

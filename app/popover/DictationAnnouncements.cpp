@@ -87,7 +87,7 @@ void DictationAnnouncements::listeningChanged(bool was, bool now)
         ++holdAnnounceGeneration_;
         if (was) return;
         hooks_.announcer->announce(popoverText("Listening"), Announcer::kStatus);
-        if (hooks_.consumeDictateShortcut() && hooks_.toast) {
+        if (hooks_.consumeDictateHotkey() && hooks_.toast) {
             const std::string combination = hooks_.dictateCombination();
             hooks_.toast->show(popoverText("Listening."),
                 combination.empty() ? popoverText("Press the shortcut again to stop.")
@@ -99,7 +99,7 @@ void DictationAnnouncements::listeningChanged(bool was, bool now)
     hooks_.announcer->announce(popoverText("Stopped listening"), Announcer::kStatus);
     holdAwaitingSpeechResult_ = true;
     scheduleHeldAnnouncement();
-    if (hooks_.consumeDictateShortcut() && hooks_.toast) hooks_.toast->show(popoverText("Stopped listening."), "");
+    if (hooks_.consumeDictateHotkey() && hooks_.toast) hooks_.toast->show(popoverText("Stopped listening."), "");
 }
 
 void DictationAnnouncements::missedCatch()

@@ -44,7 +44,7 @@ public:
         std::function<bool()> autostartTimers = [] { return false; };
         // Whether this start or stop came from the dictate hot key (asking
         // consumes the answer).
-        std::function<bool()> consumeDictateShortcut = [] { return false; };
+        std::function<bool()> consumeDictateHotkey = [] { return false; };
         // The dictate combination as symbols and glyph; empty without one.
         std::function<std::string()> dictateCombination = [] { return std::string(); };
     };

@@ -17,7 +17,7 @@ void MainSettingsActions::selectSound(
 }
 
 bool MainSettingsActions::replayIntro(
-    TimerModel& model, ShortcutRecording& recording, const std::function<void()>& resumeHotkeys)
+    TimerModel& model, HotkeyRecording& recording, const std::function<void()>& resumeHotkeys)
 {
     if (model.introReplayBlocked()) return false;
     recording.end(resumeHotkeys);

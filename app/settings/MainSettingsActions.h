@@ -25,7 +25,7 @@ struct MainSettingsActions {
     // recording, marks the intro as replaying and answers true: the popover
     // then goes to the Pomodoro page.
     static bool replayIntro(
-        TimerModel& model, ShortcutRecording& recording, const std::function<void()>& resumeHotkeys);
+        TimerModel& model, HotkeyRecording& recording, const std::function<void()>& resumeHotkeys);
 };
 
 } // namespace bexo

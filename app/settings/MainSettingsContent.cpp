@@ -33,7 +33,7 @@ std::vector<LinkSpec> MainSettingsContent::linkRows(const MainSettingsInput& inp
             SettingsLink::reminders },
         { "timer", C::paperCard, settingsText("Quick timers"), presetsValue(input.presetSeconds), SettingsLink::timers },
         { "moon.zzz", C::paperCard, settingsText("Keep awake times"), std::nullopt, SettingsLink::keepAwake },
-        { "command", C::paperCard, settingsText("Shortcuts"), shortcutValue(input.openShortcut),
+        { "command", C::paperCard, settingsText("Shortcuts"), shortcutValue(input.openHotkey),
             SettingsLink::shortcuts },
         { "arrow.triangle.2.circlepath", C::paperCard, settingsText("Sync"), syncValue(input.syncLocation),
             SettingsLink::sync },

@@ -42,7 +42,7 @@ struct MainSettingsInput {
     bool eyesOn = false;
     int eyesMinutes = 20;
     // The open action's combination as symbols; empty when it has none.
-    std::string openShortcut;
+    std::string openHotkey;
     // Where sync meets the other computers: empty for off, a folder's path
     // or a WebDAV address.
     std::string syncLocation;

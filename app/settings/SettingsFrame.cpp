@@ -64,7 +64,7 @@ bool ScrollNotches::note(double travel, Instant now, bool hapticsOn)
     return true;
 }
 
-void ShortcutRecording::end(const std::function<void()>& resumeHotkeys)
+void HotkeyRecording::end(const std::function<void()>& resumeHotkeys)
 {
     if (!recordingHotkey) return;
     recordingHotkey.reset();

@@ -70,7 +70,7 @@ private:
 };
 
 // A shortcut being recorded: the global hot keys are suspended meanwhile.
-struct ShortcutRecording {
+struct HotkeyRecording {
     std::optional<HotkeyAction> recordingHotkey;
     bool hotkeyInvalid = false;
     double hotkeyShake = 0;

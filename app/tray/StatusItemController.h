@@ -121,9 +121,9 @@ public:
 
     // The open-popover hot key: closes the popover showing its menu, else
     // opens the menu.
-    void toggleFromShortcut();
+    void toggleFromHotkey();
     // The dictate hot key: starts or stops dictation into the popover.
-    void dictateFromShortcut();
+    void dictateFromHotkey();
     // Dictation asks for the popover back.
     void reopenForDictation();
     // The user went on from the break screen of that timer.

@@ -35,11 +35,11 @@ TrayIcon::Surface StatusItemController::withFollowUp(TrayIcon::Surface drawing, 
 void StatusItemController::installHandOffs()
 {
     if (auto& hotkeys = ports_.hotkeys) {
-        hotkeys->onOpen = [this] { toggleFromShortcut(); };
+        hotkeys->onOpen = [this] { toggleFromHotkey(); };
         hotkeys->onToggleTimer = [this] { model_.startOrPauseTopTimer(); };
         hotkeys->onStopAlarm = [this] { model_.dismissTimesUp(); };
         hotkeys->onPomodoro = [this] { model_.startPomodoro(); };
-        hotkeys->onDictate = [this] { dictateFromShortcut(); };
+        hotkeys->onDictate = [this] { dictateFromHotkey(); };
     }
     if (ports_.dictation)
         if (auto d = ports_.dictation()) d->reopenIfHidden = [this] { reopenForDictation(); };
@@ -76,7 +76,7 @@ void StatusItemController::installBreakScreenCallbacks()
     model_.onBreakScreen = [this](const Uuid& id, PomodoroPhase ended) { showBreakScreen(id, ended); };
 }
 
-void StatusItemController::toggleFromShortcut()
+void StatusItemController::toggleFromHotkey()
 {
     if (!ports_.hasButton()) return;
     if (ports_.popoverVisible() && ports_.popoverInMenu())
@@ -85,7 +85,7 @@ void StatusItemController::toggleFromShortcut()
         ports_.showMenu();
 }
 
-void StatusItemController::dictateFromShortcut()
+void StatusItemController::dictateFromHotkey()
 {
     if (!ports_.hasButton()) return;
     if (ports_.activate) ports_.activate();

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "app/hotkeys/HotkeyRoute.h"
-#include "ui/hotkeys/X11HotKeys.h"
+#include "ui/hotkeys/X11Hotkeys.h"
 
 // After Qt's headers: Xlib's macros would rename Qt's names.
 #include <X11/Xlib.h>
@@ -73,14 +73,14 @@ std::string GnomeCustomShortcuts::path(HotkeyAction action)
 
 std::optional<std::string> GnomeCustomShortcuts::binding(const HotkeyCombo& combo)
 {
-    const std::uint32_t sym = X11HotKeys::keysym(combo.keyCode);
+    const std::uint32_t sym = X11Hotkeys::keysym(combo.keyCode);
     const char* name = sym ? XKeysymToString(sym) : nullptr;
     if (!name) return std::nullopt;
     std::string text;
     if (combo.modifiers & HotkeyCombo::control) text += "<Control>";
-    if (combo.modifiers & HotkeyCombo::option) text += "<Alt>";
+    if (combo.modifiers & HotkeyCombo::alt) text += "<Alt>";
     if (combo.modifiers & HotkeyCombo::shift) text += "<Shift>";
-    if (combo.modifiers & HotkeyCombo::command) text += "<Super>";
+    if (combo.modifiers & HotkeyCombo::super) text += "<Super>";
     return text + name;
 }
 

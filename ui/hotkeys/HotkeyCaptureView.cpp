@@ -34,7 +34,7 @@ std::optional<std::uint32_t> QtKeyCodes::storedKeyCode(int qtKey)
 
 std::uint32_t QtKeyCodes::storedModifiers(Qt::KeyboardModifiers modifiers)
 {
-    return HotkeyCombo::carbonModifiers(modifiers & Qt::ControlModifier, modifiers & Qt::AltModifier,
+    return HotkeyCombo::storedMask(modifiers & Qt::ControlModifier, modifiers & Qt::AltModifier,
         modifiers & Qt::ShiftModifier, modifiers & Qt::MetaModifier);
 }
 

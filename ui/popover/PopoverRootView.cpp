@@ -56,7 +56,7 @@ PopoverRootView::PopoverRootView(
     options.takeTopBarNote = actions.takeTopBarNote;
     options.notifications = AppNotificationCenter::shared();
     // The dictate hot key, when it exists.
-    options.consumeDictateShortcut = [weak = std::weak_ptr<TimerModel>(model)] {
+    options.consumeDictateHotkey = [weak = std::weak_ptr<TimerModel>(model)] {
         const auto m = weak.lock();
         return m && m->hotKeyFeedback().consumeDictate();
     };

@@ -17,7 +17,7 @@
 #include "app/controls/Haptics.h"
 #include "app/dictation/FieldDictationSession.h"
 #include "app/hotkeys/HotkeyController.h"
-#include "app/hotkeys/ShortcutRecorder.h"
+#include "app/hotkeys/HotkeyRecorder.h"
 #include "app/onboarding/WhatsNewContent.h"
 #include "app/popover/KeepAwakeMenu.h"
 #include "app/popover/PopoverTexts.h"
@@ -171,7 +171,7 @@ PopoverView::PopoverView(std::shared_ptr<TimerModel> model, Options options, QWi
         const auto live = m.lock();
         return live && live->autostartTimers.get();
     };
-    hooks.consumeDictateShortcut = options_.consumeDictateShortcut;
+    hooks.consumeDictateHotkey = options_.consumeDictateHotkey;
     hooks.dictateCombination = options_.dictateCombination;
     announcements_ = std::make_unique<DictationAnnouncements>(std::move(hooks));
     watchSpeech();
@@ -453,14 +453,14 @@ std::shared_ptr<HotkeyController> PopoverView::hotkeyController() const
     return std::dynamic_pointer_cast<HotkeyController>(HotkeyGlyphs::installed().lock());
 }
 
-ShortcutRecorder* PopoverView::shortcutRecorder()
+HotkeyRecorder* PopoverView::hotkeyRecorder()
 {
     if (recorder_) return recorder_.get();
     const auto controller = hotkeyController();
     if (!controller) return nullptr;
     // The controller lives as long as the status item, which outlives
     // every popover.
-    recorder_ = std::make_unique<ShortcutRecorder>(*controller, model_->scheduler());
+    recorder_ = std::make_unique<HotkeyRecorder>(*controller, model_->scheduler());
     return recorder_.get();
 }
 
@@ -537,12 +537,12 @@ QWidget* PopoverView::makeSettingsPage(QWidget* parent)
     hooks.relayout = [this] { scheduleRelayout(); };
     hooks.visibleHeight = visibleHeight();
     hooks.login = { options_.loginEnabled, options_.setLoginEnabled, options_.loginWarning };
-    hooks.openShortcut = [] {
+    hooks.openHotkey = [] {
         const auto glyphs = HotkeyGlyphs::installed().lock();
         return glyphs ? glyphs->symbols(HotkeyAction::open) : std::string();
     };
     hooks.hotkeys = hotkeyController();
-    hooks.recorder = shortcutRecorder();
+    hooks.recorder = hotkeyRecorder();
     hooks.resumeHotkeys = options_.resumeHotkeys;
     if (!hooks.resumeHotkeys && hooks.hotkeys)
         hooks.resumeHotkeys = [keys = std::weak_ptr<HotkeyController>(hooks.hotkeys)] {

@@ -33,7 +33,7 @@ class FieldDictationSession;
 class HomePage;
 class HotkeyController;
 class KeepAwakeMenuView;
-class ShortcutRecorder;
+class HotkeyRecorder;
 class MenuEscapeMonitor;
 class PopoverFooter;
 class SettingsPageView;
@@ -63,7 +63,7 @@ public:
         std::shared_ptr<Announcer> announcer;
         // Whether this start or stop of listening came from the dictate hot
         // key (asking clears the mark), and that key's combination.
-        std::function<bool()> consumeDictateShortcut = [] { return false; };
+        std::function<bool()> consumeDictateHotkey = [] { return false; };
         std::function<std::string()> dictateCombination = [] { return std::string(); };
         // Plays the level-change haptic; only called while the model's
         // "pull haptics" setting is on.
@@ -144,12 +144,12 @@ public:
     SettingsPageView* settingsPage() const { return settingsPage_; }
     // The home page (timer stack and composer) while it shows.
     HomePage* homePage() const { return homePage_; }
-    const ShortcutRecording& recording() const { return recording_; }
-    ShortcutRecording& recording() { return recording_; }
+    const HotkeyRecording& recording() const { return recording_; }
+    HotkeyRecording& recording() { return recording_; }
     // The Shortcuts page's recorder over the installed hot-key controller,
     // made on first use; none without a controller. Hiding the popover ends
     // its recording.
-    ShortcutRecorder* shortcutRecorder();
+    HotkeyRecorder* hotkeyRecorder();
     // Whether the water hint shows above the page.
     bool showsWaterHint() const { return state_.showWaterHint; }
 
@@ -223,12 +223,12 @@ private:
     bool speechMissed_ = false;
     Subscription speechWatch_;
     std::unique_ptr<SettingsHaptics> settingsHaptics_;
-    ShortcutRecording recording_;
+    HotkeyRecording recording_;
     KeepAwakeMenuView* keepMenu_;
     QWidget* dismissLayer_;
     MenuEscapeMonitor* escape_ = nullptr;
     std::unique_ptr<DictationAnnouncements> announcements_;
-    std::unique_ptr<ShortcutRecorder> recorder_;
+    std::unique_ptr<HotkeyRecorder> recorder_;
     // The dictation's four notice flags last seen: a change re-fits.
     std::array<bool, 4> speechLines_ {};
     Subscription speechLinesChanged_;

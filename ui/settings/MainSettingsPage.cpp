@@ -105,7 +105,7 @@ MainSettingsInput MainSettingsPage::inputOf(const TimerModel& model, const Hooks
     input.waterMinutes = storedChoice(prefs, SettingsKeys::waterReminderMinutes, { 30, 45, 60, 90 }, 60);
     input.eyesOn = prefs.boolean(SettingsKeys::eyesReminder);
     input.eyesMinutes = storedChoice(prefs, SettingsKeys::eyesReminderMinutes, { 15, 20, 30 }, 20);
-    if (hooks.openShortcut) input.openShortcut = hooks.openShortcut();
+    if (hooks.openHotkey) input.openHotkey = hooks.openHotkey();
     if (const SyncSetup* setup = SyncSetup::running()) input.syncLocation = setup->storedLocation();
     return input;
 }

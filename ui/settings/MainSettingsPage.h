@@ -40,7 +40,7 @@ public:
         bool phoneTimer = false;
         double alarmVolume = 0.48;
         LoginRowSource login;
-        std::function<std::string()> openShortcut;
+        std::function<std::string()> openHotkey;
         std::function<void(SettingsSection)> openSub;
         std::function<void()> openAbout;
         std::function<void()> replayIntro;

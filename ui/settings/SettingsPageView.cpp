@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 
 #include "app/hotkeys/HotkeyController.h"
-#include "app/hotkeys/ShortcutRecorder.h"
+#include "app/hotkeys/HotkeyRecorder.h"
 #include "app/model/TimerModel.h"
 #include "app/settings/SettingsRowContent.h"
 #include "app/settings/SoundSettings.h"
@@ -37,8 +37,8 @@
 #include "ui/settings/DesktopSettingsOpener.h"
 #include "ui/settings/SettingsMenuLayer.h"
 #include "ui/settings/SettingsRowDelegates.h"
-#include "ui/settings/ShortcutRowView.h"
-#include "ui/settings/ShortcutsPage.h"
+#include "ui/settings/HotkeyRowView.h"
+#include "ui/settings/HotkeysPage.h"
 #include "ui/settings/SoundSettingsPage.h"
 
 namespace bexo {
@@ -247,7 +247,7 @@ void SettingsPageView::recorderChanged()
         hooks_.recording->hotkeyShake = recorder_->shake();
     }
     if (body_)
-        for (ShortcutRowView* row : body_->findChildren<ShortcutRowView*>()) row->refresh();
+        for (HotkeyRowView* row : body_->findChildren<HotkeyRowView*>()) row->refresh();
 }
 
 LoginRowSource SettingsPageView::rebuildingLogin()
@@ -337,7 +337,7 @@ void SettingsPageView::scrolled()
     for (QWidget* pill : body_->findChildren<QWidget*>("focusMenuButton")) noteMenuFrame("focusPill", pill);
     // A recording whose field scrolled out of sight ends.
     if (!recorder_ || !recorder_->recording() || !scroll_) return;
-    for (ShortcutRowView* row : body_->findChildren<ShortcutRowView*>()) {
+    for (HotkeyRowView* row : body_->findChildren<HotkeyRowView*>()) {
         if (row->action() != *recorder_->recording()) continue;
         QWidget* field = row->field();
         const QRect inViewport(field->mapTo(scroll_->viewport(), QPoint(0, 0)), field->size());
@@ -490,7 +490,7 @@ MainSettingsPage::Hooks SettingsPageView::mainHooks()
     hooks.notchMac = hooks_.notchMac;
     hooks.alarmVolume = model_->sound() ? model_->sound()->volume() : 0.48;
     hooks.login = rebuildingLogin();
-    hooks.openShortcut = hooks_.openShortcut;
+    hooks.openHotkey = hooks_.openHotkey;
     hooks.openSub = [this](SettingsSection section) { openSub(section); };
     hooks.openAbout = [this] { openAbout(); };
     hooks.replayIntro = [this] { replayIntro(); };
@@ -517,7 +517,7 @@ QWidget* SettingsPageView::subPage(SettingsSection section, QWidget* parent)
         return new SoundSettingsPage(model_, std::move(hooks), parent);
     }
     if (section == SettingsSection::shortcuts && hooks_.hotkeys && recorder_)
-        return new ShortcutsPage(model_, *hooks_.hotkeys, *recorder_, parent);
+        return new HotkeysPage(model_, *hooks_.hotkeys, *recorder_, parent);
     // The sub-pages built from bands of catalogue rows.
     if (section == SettingsSection::general || section == SettingsSection::pomodoro
         || section == SettingsSection::look) {

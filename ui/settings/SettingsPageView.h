@@ -28,7 +28,7 @@ class AppUpdater;
 class HotkeyController;
 class MenuEscapeMonitor;
 class SettingsMenuLayer;
-class ShortcutRecorder;
+class HotkeyRecorder;
 class TimerModel;
 
 class SettingsPageView : public QWidget {
@@ -38,14 +38,14 @@ public:
         // The popover's own state; the page reads and writes it.
         PopoverState* state = nullptr;
         SettingsHaptics* haptics = nullptr;
-        ShortcutRecording* recording = nullptr;
+        HotkeyRecording* recording = nullptr;
         std::function<void(PopoverPage)> setPage;
         // The sub-page or the About page changed: the popover re-fits.
         std::function<void()> relayout;
         std::optional<double> visibleHeight;
         bool notchMac = false;
         LoginRowSource login;
-        std::function<std::string()> openShortcut;
+        std::function<std::string()> openHotkey;
         // Clears the hot keys' suspension and registers them again.
         std::function<void()> resumeHotkeys;
         std::function<void()> openNotificationSettings;
@@ -53,7 +53,7 @@ public:
         // The hot keys the Shortcuts page records into and the popover's
         // recorder over them; without both the page has no rows.
         std::shared_ptr<HotkeyController> hotkeys;
-        ShortcutRecorder* recorder = nullptr;
+        HotkeyRecorder* recorder = nullptr;
         // The rows other pages build, for the row builder.
         SettingsRowBuilder::Delegates rowDelegates;
     };
@@ -74,7 +74,7 @@ public:
     class AboutBody* aboutBody() const { return aboutBody_; }
 
     SettingsRowBuilder& rowBuilder() { return *builder_; }
-    ShortcutRecorder* recorder() const { return recorder_; }
+    HotkeyRecorder* recorder() const { return recorder_; }
     const SettingsMenuFrames& menuFrames() const { return rowState_->frames; }
     SettingsMenuLayer* menuLayer() const { return menuLayer_; }
     // Ends an open shortcut recording; the hot keys are registered again.
@@ -129,7 +129,7 @@ private:
     ScrollNotches notches_;
     // The commit token of the minutes and preset fields.
     SettingsFieldCommit fieldCommit_;
-    ShortcutRecorder* recorder_ = nullptr;
+    HotkeyRecorder* recorder_ = nullptr;
     std::unique_ptr<SettingsRowBuilder> builder_;
     SettingsMenuLayer* menuLayer_ = nullptr;
     // What the rows keep while they are edited; shared with the row builder.

@@ -8,7 +8,7 @@
 
 #include "app/alerts/DoneSound.h"
 #include "app/focus/FocusSound.h"
-#include "app/hotkeys/ShortcutRecorder.h"
+#include "app/hotkeys/HotkeyRecorder.h"
 #include "app/model/TimerModel.h"
 #include "app/settings/MainSettingsActions.h"
 #include "app/settings/SettingsFrame.h"
@@ -30,7 +30,7 @@
 #include "ui/settings/SettingsCard.h"
 #include "ui/settings/SettingsDropDown.h"
 #include "ui/settings/SettingsTiles.h"
-#include "ui/settings/ShortcutRowView.h"
+#include "ui/settings/HotkeyRowView.h"
 #include "ui/settings/SoundSettingsPage.h"
 
 namespace bexo {
@@ -192,7 +192,7 @@ QWidget* titledCard(const QString& title, QWidget* control, QWidget* parent)
 // Ends the recording of a shortcut row when the row is hidden.
 class RecordingEndsOnHide final : public QObject {
 public:
-    RecordingEndsOnHide(ShortcutRowView* row, ShortcutRecorder* recorder)
+    RecordingEndsOnHide(HotkeyRowView* row, HotkeyRecorder* recorder)
         : QObject(row)
         , row_(row)
         , recorder_(recorder)
@@ -206,8 +206,8 @@ public:
     }
 
 private:
-    ShortcutRowView* row_;
-    ShortcutRecorder* recorder_;
+    HotkeyRowView* row_;
+    HotkeyRecorder* recorder_;
 };
 
 } // namespace
@@ -618,7 +618,7 @@ QWidget* SettingsRowBuilder::footer(QWidget* parent)
 QWidget* SettingsRowBuilder::shortcutRow(const SettingsRow& row, QWidget* parent)
 {
     if (!row.field.action || !context_.hotkeys || !context_.recorder) return nullptr;
-    return new ShortcutRowView(*row.field.action, context_.model, *context_.hotkeys, *context_.recorder, parent);
+    return new HotkeyRowView(*row.field.action, context_.model, *context_.hotkeys, *context_.recorder, parent);
 }
 
 QWidget* SettingsRowBuilder::keepAwakeRow(const SettingsRow& row, QWidget* parent)
@@ -640,7 +640,7 @@ QWidget* SettingsRowBuilder::settingsBand(const SettingsBand& band, QWidget* par
     case SettingsPlace::pomodoro:
         return settingsPomodoroTile(band.rows, parent);
     case SettingsPlace::shortcuts:
-        return settingsShortcutTile(band.rows, parent);
+        return settingsHotkeyTile(band.rows, parent);
     case SettingsPlace::fullWidth:
     case SettingsPlace::footer:
         return band.rows.empty() ? nullptr : settingsRowView(band.rows.front(), parent);
@@ -723,7 +723,7 @@ QWidget* SettingsRowBuilder::settingsPomodoroTile(const std::vector<SettingsRowI
     return tile;
 }
 
-QWidget* SettingsRowBuilder::settingsShortcutTile(const std::vector<SettingsRowID>& rows, QWidget* parent)
+QWidget* SettingsRowBuilder::settingsHotkeyTile(const std::vector<SettingsRowID>& rows, QWidget* parent)
 {
     auto* tile = new SettingsCard(parent);
     auto* column = new QVBoxLayout(tile);
@@ -733,7 +733,7 @@ QWidget* SettingsRowBuilder::settingsShortcutTile(const std::vector<SettingsRowI
     for (const SettingsRowID row : rows)
         if (QWidget* view = settingsRowView(row, tile)) {
             // A row that leaves the screen ends its recording.
-            if (auto* shortcut = qobject_cast<ShortcutRowView*>(view))
+            if (auto* shortcut = qobject_cast<HotkeyRowView*>(view))
                 view->installEventFilter(new RecordingEndsOnHide(shortcut, context_.recorder));
             views.push_back(view);
         }

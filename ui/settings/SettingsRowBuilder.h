@@ -28,7 +28,7 @@ namespace bexo {
 
 class HotkeyController;
 class SettingsHaptics;
-class ShortcutRecorder;
+class HotkeyRecorder;
 class TimerModel;
 
 // Where the rows' menus stand in the settings page (zero until measured).
@@ -80,7 +80,7 @@ public:
         // The hot keys and the page's recorder, for the shortcut rows; the
         // rows draw nothing without them.
         HotkeyController* hotkeys = nullptr;
-        ShortcutRecorder* recorder = nullptr;
+        HotkeyRecorder* recorder = nullptr;
         // The page's state of its rows; none: the stored values show.
         std::shared_ptr<SettingsRowState> rowState;
         // A value changed that adds, removes or recolours rows: the page
@@ -111,7 +111,7 @@ public:
     QWidget* settingsToggleGrid(const std::vector<SettingsRowID>& rows, QWidget* parent);
     QWidget* settingsGroupTile(const std::vector<SettingsRowID>& rows, QWidget* parent);
     QWidget* settingsPomodoroTile(const std::vector<SettingsRowID>& rows, QWidget* parent);
-    QWidget* settingsShortcutTile(const std::vector<SettingsRowID>& rows, QWidget* parent);
+    QWidget* settingsHotkeyTile(const std::vector<SettingsRowID>& rows, QWidget* parent);
 
     const Context& context() const { return context_; }
 

@@ -13,11 +13,11 @@
 
 #include "app/hotkeys/HotkeyController.h"
 #include "app/services/AppNotificationCenter.h"
-#include "ui/hotkeys/X11HotKeys.h"
+#include "ui/hotkeys/X11Hotkeys.h"
 #include "ui/popover/PopoverView.h"
 #include "ui/settings/SettingsPageView.h"
-#include "ui/settings/ShortcutRowView.h"
-#include "ui/settings/ShortcutsPage.h"
+#include "ui/settings/HotkeyRowView.h"
+#include "ui/settings/HotkeysPage.h"
 #include "ui/testkit/ShotModel.h"
 
 using namespace bexo;
@@ -25,7 +25,7 @@ using namespace bexo;
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    auto keys = X11HotKeys::create();
+    auto keys = X11Hotkeys::create();
     if (!keys) {
         std::fprintf(stderr, "no X11 hot keys\n");
         return 77;
@@ -52,9 +52,9 @@ int main(int argc, char* argv[])
     view.move(40, 20);
     view.show();
     QTimer::singleShot(500, &view, [&view] {
-        ShortcutRowView* open = nullptr;
-        if (auto* page = view.settingsPage() ? view.settingsPage()->findChild<ShortcutsPage*>() : nullptr)
-            for (ShortcutRowView* row : page->rows())
+        HotkeyRowView* open = nullptr;
+        if (auto* page = view.settingsPage() ? view.settingsPage()->findChild<HotkeysPage*>() : nullptr)
+            for (HotkeyRowView* row : page->rows())
                 if (row->action() == HotkeyAction::open) open = row;
         if (!open) {
             std::printf("no field\n");

@@ -35,8 +35,8 @@
 #include "ui/design/DrawPreferences.h"
 #include "ui/design/Typefaces.h"
 #include "ui/design/X11SelectionWatch.h"
-#include "ui/hotkeys/PortalHotKeys.h"
-#include "ui/hotkeys/X11HotKeys.h"
+#include "ui/hotkeys/PortalHotkeys.h"
+#include "ui/hotkeys/X11Hotkeys.h"
 #include "ui/devices/notch/DesktopPointerWatch.h"
 #include "ui/devices/notch/DesktopScreenInfoSource.h"
 #include "ui/devices/notch/JournalNotchPanel.h"
@@ -247,16 +247,16 @@ StatusItemShell::StatusItemShell(TimerModel& model, ChipMode chipMode, QObject* 
     // window is active, and the Shortcuts page gives the desktop's commands.
     const bool wayland = qEnvironmentVariableIsSet("WAYLAND_DISPLAY")
         || qEnvironmentVariable("XDG_SESSION_TYPE") == QLatin1String("wayland");
-    auto portal = wayland ? PortalHotKeys::create() : nullptr;
+    auto portal = wayland ? PortalHotkeys::create() : nullptr;
     const bool portalShortcuts = portal != nullptr;
     bool x11 = false;
     if (portal) {
         hotKeys_ = std::move(portal);
-    } else if (auto grabs = X11HotKeys::create()) {
+    } else if (auto grabs = X11Hotkeys::create()) {
         hotKeys_ = std::move(grabs);
         x11 = true;
     } else {
-        hotKeys_ = std::make_unique<UnavailableHotKeys>();
+        hotKeys_ = std::make_unique<UnavailableHotkeys>();
     }
     hotkeys_ = std::make_shared<HotkeyController>(model_.defaults(), *hotKeys_, *AppNotificationCenter::shared());
     hotkeys_->setRoute(HotkeyRoutes::choose(wayland, portalShortcuts, x11));

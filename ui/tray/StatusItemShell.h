@@ -23,7 +23,7 @@ class QSystemTrayIcon;
 
 namespace bexo {
 
-class HotKeys;
+class Hotkeys;
 class HotkeyController;
 
 class PopoverController;
@@ -113,7 +113,7 @@ private:
     // The X tray's manager selection, in the automatic choice.
     X11SelectionWatch* trayManager_ = nullptr;
     std::unique_ptr<StatusItemController> controller_;
-    std::unique_ptr<HotKeys> hotKeys_;
+    std::unique_ptr<Hotkeys> hotKeys_;
     std::shared_ptr<HotkeyController> hotkeys_;
     std::unique_ptr<PanelAppearanceWatch> appearance_;
     std::unique_ptr<JournalNotchPanel> journalNotch_;

@@ -47,7 +47,7 @@ struct DictationRig {
         deps.audio = audio;
         deps.settings = settings;
         deps.preferredLanguages = [this] { return std::vector<std::string> { language }; };
-        deps.clearDictateShortcut = [this] { ++shortcutClears; };
+        deps.clearDictateHotkey = [this] { ++shortcutClears; };
         deps.notifications = &notifications;
         deps.events = &events;
         dictation = FieldDictationSession::make(deps);
@@ -149,7 +149,7 @@ TEST(FieldDictationSessionTest, GrantedAfterPromptsShowsTheFieldItsTextOnce)
     EXPECT_EQ(rig.audio->count("run"), 1);
 }
 
-TEST(FieldDictationSessionTest, RefusalShowsTheAccessNoticeAndClearsTheShortcut)
+TEST(FieldDictationSessionTest, RefusalShowsTheAccessNoticeAndClearsTheHotkey)
 {
     DictationRig rig([](DictationRig& r) { r.access->mic = VoiceAuth::notDetermined; r.access->speechState = VoiceAuth::notDetermined; });
     rig.begin();
@@ -309,7 +309,7 @@ TEST(FieldDictationSessionTest, MicPressArmsWhenReadyAndStopsWhenPressedAgain)
     EXPECT_FALSE(rig.dictation->wantsListen());
 }
 
-TEST(FieldDictationSessionTest, BlockedShortcutShowsTheNoticeAndClearsTheShortcut)
+TEST(FieldDictationSessionTest, BlockedHotkeyShowsTheNoticeAndClearsTheHotkey)
 {
     DictationRig rig([](DictationRig& r) { r.access->mic = VoiceAuth::restricted; r.access->speechState = VoiceAuth::denied; });
     rig.dictation->shortcutPressed();

@@ -52,7 +52,7 @@ struct CaptureRig {
         deps.access = access;
         deps.recognizers = recognizers;
         deps.audio = capture;
-        deps.clearDictateShortcut = [] { };
+        deps.clearDictateHotkey = [] { };
         dictation = FieldDictationSession::make(deps);
         capture->attach(dictation);
     }
@@ -452,7 +452,7 @@ TEST(SpeechCaptureTest, NoInputAndAFailedStartEndInTheListenFailureNotice)
     deps.clock = failing.clock;
     deps.recognizers = failing.recognizers;
     deps.audio = failing.capture;
-    deps.clearDictateShortcut = [] { };
+    deps.clearDictateHotkey = [] { };
     failing.dictation = FieldDictationSession::make(deps);
     failing.capture->attach(failing.dictation);
     failing.listen();

@@ -10,7 +10,7 @@ namespace {
 
 struct HotkeyRig {
     InMemoryPreferences defaults;
-    MemoryHotKeys keys;
+    MemoryHotkeys keys;
     AppNotificationCenter notifications;
     HotkeyController controller { defaults, keys, notifications };
     std::vector<std::pair<std::string, Json>> posted;
@@ -26,7 +26,7 @@ struct HotkeyRig {
     }
 };
 
-constexpr std::uint32_t kControlOption = HotkeyCombo::control | HotkeyCombo::option;
+constexpr std::uint32_t kControlOption = HotkeyCombo::control | HotkeyCombo::alt;
 
 } // namespace
 
@@ -43,7 +43,7 @@ TEST(HotkeyCombo, GlyphsWordsAndStoredText)
     EXPECT_EQ(HotkeyCombo::spokenKey(125), "Down Arrow");
     EXPECT_EQ(HotkeyCombo::modifierNames(0x1B00), (std::vector<std::string> { "Ctrl", "Alt", "Shift", "Super" }));
     EXPECT_EQ(HotkeyCombo::modifierWords(0x1900), (std::vector<std::string> { "Control", "Alt", "Super" }));
-    EXPECT_EQ(HotkeyCombo::carbonModifiers(true, true, false, false), 6144u);
+    EXPECT_EQ(HotkeyCombo::storedMask(true, true, false, false), 6144u);
     EXPECT_EQ((HotkeyCombo { 17, 6144 }).storedText(), "17,6144");
     EXPECT_EQ(HotkeyCombo::fromStoredText(",17,,6144,"), (HotkeyCombo { 17, 6144 }));
     for (const char* bad : { "12", "12,a", "1,2,3", "-1,5", "4294967296,1", "" })
@@ -58,11 +58,11 @@ TEST(HotkeyCombo, ShowsTheCombinationAsTheDesktopWritesIt)
         const char* shown;
     } cases[] = {
         { { 17, 6144 }, "Ctrl+Alt+T" },
-        { { 49, HotkeyCombo::command }, "Super+Space" },
-        { { 2, HotkeyCombo::shift | HotkeyCombo::command }, "Shift+Super+D" },
+        { { 49, HotkeyCombo::super }, "Super+Space" },
+        { { 2, HotkeyCombo::shift | HotkeyCombo::super }, "Shift+Super+D" },
         { { 36, HotkeyCombo::control }, "Ctrl+Return" },
         { { 53, 0 }, "Esc" },
-        { { 51, HotkeyCombo::option }, "Alt+Backspace" },
+        { { 51, HotkeyCombo::alt }, "Alt+Backspace" },
         { { 126, 0x1B00 }, "Ctrl+Alt+Shift+Super+Up" },
         { { 111, HotkeyCombo::control }, "Ctrl+F12" },
     };
@@ -87,7 +87,7 @@ TEST(HotkeyController, FreshPreferencesRegisterFiveKeys)
 TEST(HotkeyController, SavingRefusesReservedDuplicateAndHeldCombinations)
 {
     HotkeyRig rig;
-    EXPECT_FALSE(rig.controller.save(HotkeyAction::toggle, HotkeyCombo { 49, HotkeyCombo::command }));
+    EXPECT_FALSE(rig.controller.save(HotkeyAction::toggle, HotkeyCombo { 49, HotkeyCombo::super }));
     EXPECT_FALSE(rig.controller.save(HotkeyAction::toggle, HotkeyCombo { 17, kControlOption })); // open's default
     rig.keys.heldElsewhere.insert(HotkeyCombo { 2, kControlOption });
     EXPECT_FALSE(rig.controller.save(HotkeyAction::pomodoro, HotkeyCombo { 2, kControlOption }));

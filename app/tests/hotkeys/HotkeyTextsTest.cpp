@@ -8,9 +8,9 @@ using namespace bexo;
 
 namespace {
 
-ShortcutSlotShot shot(std::string name, bool running, bool paused = false, double remaining = 250, double full = 300)
+HotkeySlotSnapshot shot(std::string name, bool running, bool paused = false, double remaining = 250, double full = 300)
 {
-    ShortcutSlotShot s;
+    HotkeySlotSnapshot s;
     s.id = *Uuid::fromText("11111111-0000-0000-0000-000000000000");
     s.name = std::move(name);
     s.fullLength = full;
@@ -31,7 +31,7 @@ TEST(HotkeyTexts, StartedLengthLineTable)
     for (const auto& [seconds, line] : cases) EXPECT_EQ(HotkeyTexts::startedLengthLine(seconds), line) << seconds;
 }
 
-TEST(HotkeyTexts, FeedbackOfEachHotKey)
+TEST(HotkeyTexts, FeedbackOfEachHotkey)
 {
     const auto paused = HotkeyTexts::copy(HotkeyAction::toggle, shot("Tea", true), shot("Tea", false, true), 25);
     ASSERT_TRUE(paused);
@@ -42,29 +42,29 @@ TEST(HotkeyTexts, FeedbackOfEachHotKey)
     EXPECT_EQ(HotkeyTexts::copy(HotkeyAction::toggle, shot("Tea", false, true), shot("Tea", true), 25)->title,
         "Tea resumed.");
     const auto started = HotkeyTexts::copy(HotkeyAction::toggle, shot("   ", false), shot("   ", true), 25);
-    EXPECT_EQ(*started, (ShortcutFeedback { "Timer started.", "5 minutes." }));
+    EXPECT_EQ(*started, (HotkeyFeedback { "Timer started.", "5 minutes." }));
     EXPECT_EQ(HotkeyTexts::copy(HotkeyAction::toggle, shot("Tea", false), shot("Tea", false), 25), std::nullopt);
 
-    ShortcutSlotShot idlePomodoro = shot("Focus", false);
+    HotkeySlotSnapshot idlePomodoro = shot("Focus", false);
     idlePomodoro.pomodoroActive = true;
-    ShortcutSlotShot runningPomodoro = idlePomodoro;
+    HotkeySlotSnapshot runningPomodoro = idlePomodoro;
     runningPomodoro.running = true;
     EXPECT_EQ(HotkeyTexts::copy(HotkeyAction::toggle, idlePomodoro, runningPomodoro, 25), std::nullopt);
 
-    ShortcutSlotShot other = shot("Pasta", true, false, 600, 660);
+    HotkeySlotSnapshot other = shot("Pasta", true, false, 600, 660);
     other.id = *Uuid::fromText("22222222-0000-0000-0000-000000000000");
     EXPECT_EQ(HotkeyTexts::copy(HotkeyAction::toggle, shot("Tea", false), other, 25)->title, "Pasta started.");
 
     EXPECT_EQ(*HotkeyTexts::copy(HotkeyAction::pomodoro, shot("", false), runningPomodoro, 25),
-        (ShortcutFeedback { "Pomodoro started.", "25 minutes of focus." }));
+        (HotkeyFeedback { "Pomodoro started.", "25 minutes of focus." }));
     EXPECT_EQ(HotkeyTexts::copy(HotkeyAction::pomodoro, shot("", false), runningPomodoro, 1)->detail, "1 minute of focus.");
 
-    ShortcutSlotShot ringing = shot("Tea", false);
+    HotkeySlotSnapshot ringing = shot("Tea", false);
     ringing.finished = true;
     ringing.alarmRinging = true;
     EXPECT_EQ(*HotkeyTexts::copy(HotkeyAction::stopAlarm, ringing, shot("Tea", false), 25),
-        (ShortcutFeedback { "Alarm stopped.", "" }));
-    ShortcutSlotShot quiet = ringing;
+        (HotkeyFeedback { "Alarm stopped.", "" }));
+    HotkeySlotSnapshot quiet = ringing;
     quiet.alarmRinging = false;
     EXPECT_EQ(HotkeyTexts::copy(HotkeyAction::stopAlarm, quiet, shot("Tea", false), 25), std::nullopt);
 }

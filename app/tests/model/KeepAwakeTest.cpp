@@ -164,14 +164,14 @@ TEST_F(KeepAwakeTest, DuringAPomodoroHoldsOnlyWhileOneRuns)
     }
 }
 
-TEST_F(KeepAwakeTest, TheHotKeyTurnsOffOrBackToTheLastChoice)
+TEST_F(KeepAwakeTest, TheHotkeyTurnsOffOrBackToTheLastChoice)
 {
     build(false);
     model->keepAwake().remember(KeepAwakeMode::whileTimer);
-    model->keepAwake().toggleFromShortcut(); // nothing runs: until turned off
+    model->keepAwake().toggleFromHotkey(); // nothing runs: until turned off
     EXPECT_EQ(model->keepAwake().mode.get(), KeepAwakeMode::untilOff);
     EXPECT_TRUE(held());
-    model->keepAwake().toggleFromShortcut();
+    model->keepAwake().toggleFromHotkey();
     EXPECT_EQ(model->keepAwake().mode.get(), KeepAwakeMode::off);
     EXPECT_FALSE(held());
     EXPECT_EQ(toast->shown,
@@ -181,7 +181,7 @@ TEST_F(KeepAwakeTest, TheHotKeyTurnsOffOrBackToTheLastChoice)
     // With a timer running the remembered mode comes back, with its line.
     running();
     model->keepAwake().remember(KeepAwakeMode::whileTimer);
-    model->keepAwake().toggleFromShortcut();
+    model->keepAwake().toggleFromHotkey();
     EXPECT_EQ(model->keepAwake().mode.get(), KeepAwakeMode::whileTimer);
     EXPECT_EQ(toast->shown.back(),
         (std::pair<std::string, std::string> { "Keeping your computer awake.", "Press the shortcut again to turn it off." }));
@@ -195,8 +195,8 @@ TEST_F(KeepAwakeTest, TheHotKeyTurnsOffOrBackToTheLastChoice)
     };
     auto glyphs = std::make_shared<Glyphs>();
     HotkeyGlyphs::installed() = glyphs;
-    model->keepAwake().toggleFromShortcut();
-    model->keepAwake().toggleFromShortcut();
+    model->keepAwake().toggleFromHotkey();
+    model->keepAwake().toggleFromHotkey();
     EXPECT_EQ(toast->shown.back().second, "Press Ctrl+Alt+K again to turn it off.");
     HotkeyGlyphs::installed().reset();
 }
@@ -245,7 +245,7 @@ TEST_F(KeepAwakeTest, ADesktopThatCannotHoldMakesNoChoiceAndSaysSo)
     EXPECT_TRUE(toast->shown.empty());
 
     // The hot key tries again, and says the same.
-    model->keepAwake().toggleFromShortcut();
+    model->keepAwake().toggleFromHotkey();
     EXPECT_EQ(model->keepAwake().mode.get(), KeepAwakeMode::off);
     EXPECT_EQ(toast->shown, (Toasts { { none, "" } }));
     EXPECT_EQ(spoken().back(), none);

@@ -443,7 +443,7 @@ TEST(TimerModelConstructionTest, CloudSyncIsTurnedOnOnce)
     EXPECT_EQ(harness.link->publishes.size(), 1u);
 }
 
-TEST(TimerModelConstructionTest, ShortcutActionIsReadAsAnUnsignedRawValue)
+TEST(TimerModelConstructionTest, HotkeyActionIsReadAsAnUnsignedRawValue)
 {
     struct Case {
         Json info;
@@ -460,7 +460,7 @@ TEST(TimerModelConstructionTest, ShortcutActionIsReadAsAnUnsignedRawValue)
         { Json::object(), std::nullopt },
     };
     for (const auto& c : cases)
-        EXPECT_EQ(HotKeyFeedback::actionFrom(AppNotification { "vesk.shortcutWillPerform", c.info }), c.action)
+        EXPECT_EQ(HotkeyFeedback::actionFrom(AppNotification { "vesk.shortcutWillPerform", c.info }), c.action)
             << c.info.dump();
 }
 

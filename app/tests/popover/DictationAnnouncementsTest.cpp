@@ -30,7 +30,7 @@ struct DictationAnnouncementsTest : ::testing::Test {
         h.clock = clock;
         h.toast = &toast;
         h.autostartTimers = [this] { return autostart; };
-        h.consumeDictateShortcut = [this] { return std::exchange(fromHotkey, false); };
+        h.consumeDictateHotkey = [this] { return std::exchange(fromHotkey, false); };
         h.dictateCombination = [this] { return combination; };
         return h;
     }
@@ -81,7 +81,7 @@ TEST(DictationAnnouncementsText, LengthsNamesAndCounts)
     TextTables::setCurrentLanguage(TextLanguage::english);
 }
 
-TEST_F(DictationAnnouncementsTest, ListeningStartAndStopAreSaidAndTheHotKeyShowsAToast)
+TEST_F(DictationAnnouncementsTest, ListeningStartAndStopAreSaidAndTheHotkeyShowsAToast)
 {
     fromHotkey = true;
     combination = "Ctrl+Alt+D";

@@ -48,7 +48,7 @@ TEST(MainSettingsActionsTest, SelectSoundStoresRestartsARingingAlarmAndTapsOnlyO
 TEST(MainSettingsActionsTest, ReplayIntroEndsARecordingAndIsRefusedWhileATimerIsFinished)
 {
     ActionsRig a;
-    ShortcutRecording recording { HotkeyAction::open, true, 3 };
+    HotkeyRecording recording { HotkeyAction::open, true, 3 };
     int resumed = 0;
     EXPECT_TRUE(MainSettingsActions::replayIntro(*a.model, recording, [&] { ++resumed; }));
     EXPECT_TRUE(a.model->replayingIntro.get());
@@ -57,7 +57,7 @@ TEST(MainSettingsActionsTest, ReplayIntroEndsARecordingAndIsRefusedWhileATimerIs
 
     ActionsRig blocked;
     addSlot(*blocked.model, *blocked.rig.clock, TimerPhase::finished);
-    ShortcutRecording still { HotkeyAction::open };
+    HotkeyRecording still { HotkeyAction::open };
     EXPECT_FALSE(MainSettingsActions::replayIntro(*blocked.model, still, [&] { ++resumed; }));
     EXPECT_FALSE(blocked.model->replayingIntro.get());
     EXPECT_EQ(still.recordingHotkey, HotkeyAction::open);

@@ -79,7 +79,7 @@ TEST(MainSettingsContentTest, MoreSectionListsItsLinksAndReplayOnlyWhenAllowed)
     TextTables::setCurrentLanguage(TextLanguage::english);
     MainSettingsInput input;
     input.presetSeconds = { 300, 600, 900 };
-    input.openShortcut = "Ctrl+Alt+T";
+    input.openHotkey = "Ctrl+Alt+T";
     input.waterOn = true;
     const auto links = MainSettingsContent::linkRows(input);
     ASSERT_EQ(links.size(), 7u);
@@ -110,7 +110,7 @@ TEST(MainSettingsContentTest, MoreSectionListsItsLinksAndReplayOnlyWhenAllowed)
     EXPECT_EQ(links[0].tint, DesignTokens::Swatches::mint);
 
     input.introReplayBlocked = true;
-    input.openShortcut.clear();
+    input.openHotkey.clear();
     const auto blocked = MainSettingsContent::linkRows(input);
     ASSERT_EQ(blocked.size(), 6u);
     EXPECT_EQ(blocked.back().action, SettingsLink::about);

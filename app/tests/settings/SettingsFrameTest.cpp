@@ -135,7 +135,7 @@ TEST(SettingsFrameTest, BackAndEscapeLeaveThePageAndEndARecording)
     EXPECT_FALSE(state.updatesDrawerOpen);
     EXPECT_EQ(SettingsNavigation::escape(state), PopoverPage::timers);
 
-    ShortcutRecording recording { HotkeyAction::toggle, true, 4 };
+    HotkeyRecording recording { HotkeyAction::toggle, true, 4 };
     int resumed = 0;
     recording.end([&] { ++resumed; });
     EXPECT_EQ(recording.recordingHotkey, std::nullopt);

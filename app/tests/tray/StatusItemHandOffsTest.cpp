@@ -28,7 +28,7 @@ struct StatusItemHandOffsTest : ::testing::Test {
     std::unique_ptr<RopeOverlayController> overlay;
     std::shared_ptr<RecordingBreakScreenPanels> panels = std::make_shared<RecordingBreakScreenPanels>(2);
     std::shared_ptr<AppNotificationCenter> notices = std::make_shared<AppNotificationCenter>();
-    MemoryHotKeys keys;
+    MemoryHotkeys keys;
     std::shared_ptr<HotkeyController> hotkeys;
     std::shared_ptr<FieldDictationSession> dictation;
     std::unique_ptr<StatusItemController> item;
@@ -316,7 +316,7 @@ TEST_F(StatusItemHandOffsTest, TheRedrawClosesABreakScreenWhoseTimerMovedOn)
     EXPECT_TRUE(model->isBreakScreenVisible ? !model->isBreakScreenVisible() : true);
 }
 
-TEST_F(StatusItemHandOffsTest, HotKeysOpenOrCloseThePopoverAndReachTheModel)
+TEST_F(StatusItemHandOffsTest, HotkeysOpenOrCloseThePopoverAndReachTheModel)
 {
     hotkeys->onOpen();
     EXPECT_EQ(popover, Popover::menu);

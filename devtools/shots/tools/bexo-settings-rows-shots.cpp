@@ -15,7 +15,7 @@
 #include <QVBoxLayout>
 
 #include "app/hotkeys/HotkeyController.h"
-#include "app/hotkeys/ShortcutRecorder.h"
+#include "app/hotkeys/HotkeyRecorder.h"
 #include "app/services/AppNotificationCenter.h"
 #include "app/services/LoginItemStore.h"
 #include "app/settings/SettingsFrame.h"
@@ -40,7 +40,7 @@ using namespace bexo;
 namespace {
 
 struct Keys {
-    MemoryHotKeys registrar;
+    MemoryHotkeys registrar;
     std::shared_ptr<HotkeyController> controller;
 };
 
@@ -63,7 +63,7 @@ std::unique_ptr<QWidget> subPage(ShotModel& shot, Keys& keys, const std::string&
     view->setPage(PopoverPage::settings);
     if (kind.starts_with("shortcuts")) view->setSettingsSub(SettingsSection::shortcuts);
     if (kind == "sub-general") view->setSettingsSub(SettingsSection::general);
-    ShortcutRecorder* recorder = view->settingsPage() ? view->settingsPage()->recorder() : nullptr;
+    HotkeyRecorder* recorder = view->settingsPage() ? view->settingsPage()->recorder() : nullptr;
     if (recorder && kind == "shortcuts-recording") recorder->beginRecording(HotkeyAction::open);
     if (recorder && kind == "shortcuts-rejected") {
         recorder->beginRecording(HotkeyAction::toggle);

@@ -10,7 +10,7 @@
 #include "ui/controls/EqualWidthRow.h"
 #include "ui/controls/MenuEscapeMonitor.h"
 #include "ui/controls/SettingsBounceProbe.h"
-#include "ui/controls/ShortcutFieldClick.h"
+#include "ui/controls/HotkeyFieldClick.h"
 
 using namespace bexo;
 
@@ -94,12 +94,12 @@ TEST(KitHelpersTest, BounceProbeReportsScrollTravelOfItsScrollArea)
     EXPECT_EQ(travels.size(), 2u);
 }
 
-TEST(KitHelpersTest, ShortcutClickRunsItsActionAndStopsTheClick)
+TEST(KitHelpersTest, HotkeyClickRunsItsActionAndStopsTheClick)
 {
     test::KitApp app;
     QWidget window;
     int clicks = 0;
-    auto* click = new ShortcutFieldClick([&] { ++clicks; }, &window);
+    auto* click = new HotkeyFieldClick([&] { ++clicks; }, &window);
     click->setGeometry(0, 0, 50, 20);
     window.show();
     QTest::mouseClick(click, Qt::LeftButton);

@@ -191,7 +191,7 @@ struct DesktopCapture {
         deps.postToMain = qtMainThreadPost();
         deps.recognizers = std::make_shared<PocketSphinxRecognizerFactory>();
         deps.audio = capture;
-        deps.clearDictateShortcut = [] { };
+        deps.clearDictateHotkey = [] { };
         dictation = FieldDictationSession::make(deps);
         capture->attach(dictation);
         dictation->setSilenceStop([this](std::string text) { committed = text; });

@@ -10,7 +10,7 @@
 #include "QtTestApplication.h"
 #include "app/dictation/FieldDictationSession.h"
 #include "app/hotkeys/HotkeyController.h"
-#include "app/hotkeys/ShortcutRecorder.h"
+#include "app/hotkeys/HotkeyRecorder.h"
 #include "app/services/AppNotificationCenter.h"
 #include "app/services/memory/MemoryAnnouncer.h"
 #include "app/services/memory/MemoryNotificationService.h"
@@ -198,12 +198,12 @@ TEST(PopoverHide, AMenuOpenedWhileListeningHoldsThePreviewAndANewListenDropsTheM
     EXPECT_FALSE(view.homePage()->composer()->showsMiss());
 }
 
-TEST(PopoverHide, HidingEndsARecordingAndGivesTheHotKeysBack)
+TEST(PopoverHide, HidingEndsARecordingAndGivesTheHotkeysBack)
 {
     AppScope scope;
     ShotModel shot = ShotModel::make("test");
     InMemoryPreferences defaults;
-    MemoryHotKeys keys;
+    MemoryHotkeys keys;
     AppNotificationCenter notifications;
     auto hotkeys = std::make_shared<HotkeyController>(defaults, keys, notifications);
     const auto saved = HotkeyGlyphs::installed();
@@ -213,7 +213,7 @@ TEST(PopoverHide, HidingEndsARecordingAndGivesTheHotKeysBack)
     PopoverView::Options options;
     options.resumeHotkeys = [&] { ++resumes; };
     PopoverView view(shot.model, options);
-    ShortcutRecorder* recorder = view.shortcutRecorder();
+    HotkeyRecorder* recorder = view.hotkeyRecorder();
     ASSERT_TRUE(recorder);
     recorder->beginRecording(HotkeyAction::open);
     ASSERT_TRUE(hotkeys->suspended());

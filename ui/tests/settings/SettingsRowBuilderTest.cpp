@@ -10,7 +10,7 @@
 
 #include "app/alerts/DoneSound.h"
 #include "app/hotkeys/HotkeyController.h"
-#include "app/hotkeys/ShortcutRecorder.h"
+#include "app/hotkeys/HotkeyRecorder.h"
 #include "app/services/AppNotificationCenter.h"
 #include "app/settings/SettingsFrame.h"
 #include "app/settings/SettingsRows.h"
@@ -275,9 +275,9 @@ TEST(SettingsRowBuilder, EveryKindBuildsItsWidget)
     // login warning.
     BuilderRig rig;
     rig.warning = "Couldn’t update Login Items.";
-    MemoryHotKeys registrar;
+    MemoryHotkeys registrar;
     HotkeyController hotkeys(rig.shot.model->defaults(), registrar, *AppNotificationCenter::shared());
-    ShortcutRecorder recorder(hotkeys, rig.shot.model->scheduler());
+    HotkeyRecorder recorder(hotkeys, rig.shot.model->scheduler());
     SettingsRowBuilder::Context context = rig.builder->context();
     context.hotkeys = &hotkeys;
     context.recorder = &recorder;

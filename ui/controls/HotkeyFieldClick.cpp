@@ -1,10 +1,10 @@
-#include "ui/controls/ShortcutFieldClick.h"
+#include "ui/controls/HotkeyFieldClick.h"
 
 #include <QMouseEvent>
 
 namespace bexo {
 
-ShortcutFieldClick::ShortcutFieldClick(std::function<void()> action, QWidget* parent)
+HotkeyFieldClick::HotkeyFieldClick(std::function<void()> action, QWidget* parent)
     : QWidget(parent)
     , action_(std::move(action))
 {
@@ -12,7 +12,7 @@ ShortcutFieldClick::ShortcutFieldClick(std::function<void()> action, QWidget* pa
     setFocusPolicy(Qt::NoFocus);
 }
 
-void ShortcutFieldClick::mousePressEvent(QMouseEvent* event)
+void HotkeyFieldClick::mousePressEvent(QMouseEvent* event)
 {
     if (QWidget* w = window()) w->activateWindow();
     if (action_) action_();

@@ -13,18 +13,18 @@
 #include <optional>
 #include <vector>
 
-#include "app/hotkeys/HotKeys.h"
+#include "app/hotkeys/Hotkeys.h"
 
 struct xcb_connection_t;
 struct _XCBKeySymbols;
 
 namespace bexo {
 
-class X11HotKeys final : public HotKeys, public QAbstractNativeEventFilter {
+class X11Hotkeys final : public Hotkeys, public QAbstractNativeEventFilter {
 public:
     // None unless the app runs on the X11 platform.
-    static std::unique_ptr<X11HotKeys> create();
-    ~X11HotKeys() override;
+    static std::unique_ptr<X11Hotkeys> create();
+    ~X11Hotkeys() override;
 
     bool registerKey(HotkeyAction action, const HotkeyCombo& combo) override;
     void unregisterKey(HotkeyAction action) override;
@@ -55,7 +55,7 @@ private:
         std::uint16_t modifiers = 0;
     };
 
-    X11HotKeys(xcb_connection_t* connection, std::uint32_t root);
+    X11Hotkeys(xcb_connection_t* connection, std::uint32_t root);
     std::optional<Grab> grabFor(const HotkeyCombo& combo) const;
     bool grab(const Grab& grab);
     void ungrab(const Grab& grab);

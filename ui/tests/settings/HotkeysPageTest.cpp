@@ -8,14 +8,14 @@
 #include <QTest>
 
 #include "app/hotkeys/HotkeyController.h"
-#include "app/hotkeys/ShortcutRecorder.h"
+#include "app/hotkeys/HotkeyRecorder.h"
 #include "app/services/AppNotificationCenter.h"
 #include "core/text/TextLookup.h"
 #include "ui/hotkeys/HotkeyCaptureView.h"
 #include "ui/popover/PopoverView.h"
 #include "ui/settings/SettingsPageView.h"
-#include "ui/settings/ShortcutRowView.h"
-#include "ui/settings/ShortcutsPage.h"
+#include "ui/settings/HotkeyRowView.h"
+#include "ui/settings/HotkeysPage.h"
 #include "ui/testkit/ShotModel.h"
 #include "support/SpokenValue.h"
 
@@ -35,15 +35,15 @@ struct AppScope {
 };
 
 // The settings page on the Shortcuts sub-page over hot keys in memory.
-struct ShortcutsRig {
+struct HotkeysPageRig {
     AppScope scope;
     ShotModel shot = ShotModel::make("settings.shortcuts.test");
-    MemoryHotKeys registrar;
+    MemoryHotkeys registrar;
     std::shared_ptr<HotkeyController> hotkeys
         = std::make_shared<HotkeyController>(shot.model->defaults(), registrar, *AppNotificationCenter::shared());
     std::optional<PopoverView> view;
 
-    ShortcutsRig()
+    HotkeysPageRig()
     {
         hotkeys->registerAll();
         PopoverView::Options options;
@@ -53,10 +53,10 @@ struct ShortcutsRig {
         view->setSettingsSub(SettingsSection::shortcuts);
     }
     SettingsPageView& page() { return *view->settingsPage(); }
-    ShortcutsPage* shortcuts() { return page().findChild<ShortcutsPage*>(); }
-    ShortcutRowView* row(HotkeyAction action)
+    HotkeysPage* shortcuts() { return page().findChild<HotkeysPage*>(); }
+    HotkeyRowView* row(HotkeyAction action)
     {
-        for (ShortcutRowView* row : shortcuts()->rows())
+        for (HotkeyRowView* row : shortcuts()->rows())
             if (row->action() == action) return row;
         return nullptr;
     }
@@ -71,9 +71,9 @@ struct ShortcutsRig {
 
 } // namespace
 
-TEST(ShortcutsPage, FiveRowsAndNoneForDictation)
+TEST(HotkeysPage, FiveRowsAndNoneForDictation)
 {
-    ShortcutsRig rig;
+    HotkeysPageRig rig;
     ASSERT_TRUE(rig.shortcuts());
     ASSERT_EQ(rig.shortcuts()->rows().size(), 5u);
     EXPECT_FALSE(rig.row(HotkeyAction::dictate));
@@ -85,9 +85,9 @@ TEST(ShortcutsPage, FiveRowsAndNoneForDictation)
     EXPECT_FALSE(rig.row(HotkeyAction::pomodoro)->field()->clearButton()->isVisibleTo(rig.row(HotkeyAction::pomodoro)));
 }
 
-TEST(ShortcutsPage, RecordingStoresTheKeysAndRegistersThemAgain)
+TEST(HotkeysPage, RecordingStoresTheKeysAndRegistersThemAgain)
 {
-    ShortcutsRig rig;
+    HotkeysPageRig rig;
     rig.row(HotkeyAction::open)->field()->recordButton()->click();
     EXPECT_TRUE(rig.hotkeys->suspended());
     EXPECT_TRUE(rig.registrar.registered.empty());
@@ -108,9 +108,9 @@ TEST(ShortcutsPage, RecordingStoresTheKeysAndRegistersThemAgain)
     EXPECT_FALSE(rig.row(HotkeyAction::open)->field()->capture()->active());
 }
 
-TEST(ShortcutsPage, AnotherActionsKeysShowTakenAndEveryWayOutRegistersAgain)
+TEST(HotkeysPage, AnotherActionsKeysShowTakenAndEveryWayOutRegistersAgain)
 {
-    ShortcutsRig rig;
+    HotkeysPageRig rig;
     rig.row(HotkeyAction::pomodoro)->field()->recordButton()->click();
     rig.press(HotkeyAction::pomodoro, Qt::Key_T, Qt::ControlModifier | Qt::AltModifier); // open's keys
     EXPECT_TRUE(rig.row(HotkeyAction::pomodoro)->showsTaken());
@@ -136,9 +136,9 @@ TEST(ShortcutsPage, AnotherActionsKeysShowTakenAndEveryWayOutRegistersAgain)
 
 // Escape typed after "That shortcut is taken" ends the recording and leaves
 // the page where it is; only an Escape with nothing recording leaves it.
-TEST(ShortcutsPage, EscapeAfterATakenShortcutEndsTheRecordingOnly)
+TEST(HotkeysPage, EscapeAfterATakenHotkeyEndsTheRecordingOnly)
 {
-    ShortcutsRig rig;
+    HotkeysPageRig rig;
     rig.view->show();
     QApplication::setActiveWindow(&*rig.view);
     rig.row(HotkeyAction::pomodoro)->field()->recordButton()->click();
@@ -165,9 +165,9 @@ TEST(ShortcutsPage, EscapeAfterATakenShortcutEndsTheRecordingOnly)
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-TEST(ShortcutsPage, ClearButtonAndDeleteClearTheKeys)
+TEST(HotkeysPage, ClearButtonAndDeleteClearTheKeys)
 {
-    ShortcutsRig rig;
+    HotkeysPageRig rig;
     rig.row(HotkeyAction::keepAwake)->field()->clearButton()->click();
     EXPECT_EQ(rig.shot.model->defaults().text("vesk.hotkeyKeepAwake"), std::optional<std::string>("off"));
     EXPECT_FALSE(rig.registrar.registered.contains(HotkeyAction::keepAwake));
@@ -178,16 +178,16 @@ TEST(ShortcutsPage, ClearButtonAndDeleteClearTheKeys)
     EXPECT_FALSE(rig.hotkeys->suspended());
 }
 
-TEST(ShortcutsPage, TheShortcutTileEndsARecordingWhenItsRowLeavesTheScreen)
+TEST(HotkeysPage, TheHotkeyTileEndsARecordingWhenItsRowLeavesTheScreen)
 {
-    ShortcutsRig rig;
+    HotkeysPageRig rig;
     QWidget host;
-    QWidget* tile = rig.page().rowBuilder().settingsShortcutTile(
+    QWidget* tile = rig.page().rowBuilder().settingsHotkeyTile(
         { SettingsRowID::shortcutOpen, SettingsRowID::shortcutToggle, SettingsRowID::shortcutStop,
             SettingsRowID::shortcutPomodoro, SettingsRowID::shortcutKeepAwake },
         &host);
     host.show();
-    const auto rows = tile->findChildren<ShortcutRowView*>();
+    const auto rows = tile->findChildren<HotkeyRowView*>();
     ASSERT_EQ(rows.size(), 5);
     EXPECT_EQ(rows[2]->action(), HotkeyAction::stopAlarm);
     rows[2]->field()->recordButton()->click();

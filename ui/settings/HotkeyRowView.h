@@ -17,15 +17,15 @@ namespace bexo {
 
 class HotkeyCaptureView;
 class HotkeyController;
-class ShortcutRecorder;
+class HotkeyRecorder;
 class KitLabel;
 class TimerModel;
 
-class ShortcutField final : public QWidget {
+class HotkeyField final : public QWidget {
     Q_OBJECT
 public:
-    ShortcutField(HotkeyAction action, const std::shared_ptr<TimerModel>& model, HotkeyController& hotkeys,
-        ShortcutRecorder& recorder, QWidget* parent = nullptr);
+    HotkeyField(HotkeyAction action, const std::shared_ptr<TimerModel>& model, HotkeyController& hotkeys,
+        HotkeyRecorder& recorder, QWidget* parent = nullptr);
 
     QAbstractButton* recordButton() const { return record_; }
     QAbstractButton* clearButton() const { return clear_; }
@@ -42,20 +42,20 @@ private:
     HotkeyAction action_;
     std::shared_ptr<TimerModel> model_;
     HotkeyController& hotkeys_;
-    ShortcutRecorder& recorder_;
+    HotkeyRecorder& recorder_;
     QAbstractButton* record_;
     QAbstractButton* clear_;
     HotkeyCaptureView* capture_;
 };
 
-class ShortcutRowView final : public QWidget {
+class HotkeyRowView final : public QWidget {
     Q_OBJECT
 public:
-    ShortcutRowView(HotkeyAction action, std::shared_ptr<TimerModel> model, HotkeyController& hotkeys,
-        ShortcutRecorder& recorder, QWidget* parent = nullptr);
+    HotkeyRowView(HotkeyAction action, std::shared_ptr<TimerModel> model, HotkeyController& hotkeys,
+        HotkeyRecorder& recorder, QWidget* parent = nullptr);
 
     HotkeyAction action() const { return action_; }
-    ShortcutField* field() const { return field_; }
+    HotkeyField* field() const { return field_; }
     bool showsTaken() const;
     bool showsCantUse() const;
     // Re-reads the recorder and the hot keys (label, shake, outline, taken).
@@ -70,11 +70,11 @@ private:
     HotkeyAction action_;
     std::shared_ptr<TimerModel> model_;
     HotkeyController& hotkeys_;
-    ShortcutRecorder& recorder_;
+    HotkeyRecorder& recorder_;
     KitLabel* title_;
     QWidget* cantUse_;
     QWidget* fieldSlot_;
-    ShortcutField* field_;
+    HotkeyField* field_;
     KitLabel* taken_;
 };
 

@@ -1,4 +1,4 @@
-#include "app/intents/TimerShortcut.h"
+#include "app/intents/TimerIntentActions.h"
 
 #include <utility>
 
@@ -85,7 +85,7 @@ std::string toText(IntentOutcome outcome)
     return "unchanged";
 }
 
-IntentAnswer TimerShortcut::start(TimerModel& model, int seconds)
+IntentAnswer TimerIntentActions::start(TimerModel& model, int seconds)
 {
     const auto focused = model.focused();
     const TimerPhase phase = focused->phase.get();
@@ -100,7 +100,7 @@ IntentAnswer TimerShortcut::start(TimerModel& model, int seconds)
     return done(say(IntentTexts::started, { DurationFormat::clock(seconds) }));
 }
 
-IntentAnswer TimerShortcut::resumeOrStart(TimerModel& model)
+IntentAnswer TimerIntentActions::resumeOrStart(TimerModel& model)
 {
     const auto focused = model.focused();
     if (!plain(*focused)) {
@@ -127,7 +127,7 @@ IntentAnswer TimerShortcut::resumeOrStart(TimerModel& model)
     return unchanged(IntentTexts::noTimerRunning);
 }
 
-IntentAnswer TimerShortcut::pause(TimerModel& model)
+IntentAnswer TimerIntentActions::pause(TimerModel& model)
 {
     TimerModel::Slot target = model.focused();
     if (!plainRunning(*target)) {
@@ -141,7 +141,7 @@ IntentAnswer TimerShortcut::pause(TimerModel& model)
     return done(say(IntentTexts::paused, { DurationFormat::clock(target->remaining.get()) }));
 }
 
-IntentAnswer TimerShortcut::added(TimerModel& model, int seconds, std::optional<std::string> name, bool announceAdded)
+IntentAnswer TimerIntentActions::added(TimerModel& model, int seconds, std::optional<std::string> name, bool announceAdded)
 {
     if (!model.startNew(seconds)) return unchanged(IntentTexts::tooManyTimers);
     std::string trimmedName;
@@ -159,18 +159,18 @@ IntentAnswer TimerShortcut::added(TimerModel& model, int seconds, std::optional<
     return done(say(IntentTexts::addedAndStarted, { clock }));
 }
 
-std::string TimerShortcut::rangeMessage()
+std::string TimerIntentActions::rangeMessage()
 {
     return say(
         IntentTexts::pickATime, { DurationFormat::clock(shortestSeconds), DurationFormat::clock(longestSeconds) });
 }
 
-std::string TimerShortcut::tooManyAddedMessage()
+std::string TimerIntentActions::tooManyAddedMessage()
 {
     return say(IntentTexts::tooManyAdded);
 }
 
-std::string TimerShortcut::notReadyMessage()
+std::string TimerIntentActions::notReadyMessage()
 {
     return say(IntentTexts::notReady);
 }

@@ -20,7 +20,7 @@
 namespace bexo {
 
 // The focused slot at one moment, captured when a Shortcuts run begins.
-struct ShortcutSlotShot {
+struct HotkeySlotSnapshot {
     Uuid id;
     std::string name;
     double fullLength = 0;
@@ -30,10 +30,10 @@ struct ShortcutSlotShot {
     bool finished = false;
     bool pomodoroActive = false;
     bool alarmRinging = false;
-    bool operator==(const ShortcutSlotShot&) const = default;
+    bool operator==(const HotkeySlotSnapshot&) const = default;
 };
 
-class HotKeyFeedback {
+class HotkeyFeedback {
 public:
     // What the feedback works with, all owned by whoever owns it.
     struct Services {
@@ -41,16 +41,16 @@ public:
         const Clock& clock;
         const ModelField<int>& workMinutes;
         // The focused slot now.
-        std::function<ShortcutSlotShot()> captureSlot;
+        std::function<HotkeySlotSnapshot()> captureSlot;
         std::function<bool()> breakScreenVisible;
         std::function<void(const std::string& text)> announce;
         std::function<void(const std::string& title, const std::string& detail)> toast;
     };
 
-    explicit HotKeyFeedback(Services services);
-    ~HotKeyFeedback();
-    HotKeyFeedback(const HotKeyFeedback&) = delete;
-    HotKeyFeedback& operator=(const HotKeyFeedback&) = delete;
+    explicit HotkeyFeedback(Services services);
+    ~HotkeyFeedback();
+    HotkeyFeedback(const HotkeyFeedback&) = delete;
+    HotkeyFeedback& operator=(const HotkeyFeedback&) = delete;
 
     // The hot-key action named by a shortcut notification's "action" entry.
     static std::optional<HotkeyAction> actionFrom(const AppNotification& notification);
@@ -62,7 +62,7 @@ public:
     void didPerform(const AppNotification& notification);
     // Tells the user what a hot key did: a toast and an announcement, one
     // main-queue turn later while the break screen shows.
-    void deliver(HotkeyAction action, const ShortcutSlotShot& before, bool waited);
+    void deliver(HotkeyAction action, const HotkeySlotSnapshot& before, bool waited);
 
     // The dictate hot key's window: a second press within 5 s stops listening.
     void armDictate();
@@ -71,7 +71,7 @@ public:
 
     // The action under way and the slot captured before it; none between runs.
     std::optional<HotkeyAction> pendingAction() const { return action_; }
-    const std::optional<ShortcutSlotShot>& pendingShot() const { return shot_; }
+    const std::optional<HotkeySlotSnapshot>& pendingShot() const { return shot_; }
     // When the dictate key opened its window; none when it is closed.
     std::optional<Instant> dictateKeyAt() const { return dictateKeyAt_; }
 
@@ -81,7 +81,7 @@ public:
 private:
     Services services_;
     std::optional<HotkeyAction> action_;
-    std::optional<ShortcutSlotShot> shot_;
+    std::optional<HotkeySlotSnapshot> shot_;
     std::optional<Instant> dictateKeyAt_;
     ScheduledWork dictateKeyExpiry_;
     // Feedback waiting for the next turn, dropped with this object.

@@ -1,4 +1,4 @@
-#include "app/hotkeys/ShortcutRecorder.h"
+#include "app/hotkeys/HotkeyRecorder.h"
 
 #include "app/hotkeys/HotkeyController.h"
 
@@ -12,13 +12,13 @@ constexpr std::uint32_t kEscape = 53;
 
 } // namespace
 
-ShortcutRecorder::ShortcutRecorder(HotkeyController& hotkeys, Scheduler& scheduler)
+HotkeyRecorder::HotkeyRecorder(HotkeyController& hotkeys, Scheduler& scheduler)
     : hotkeys_(hotkeys)
     , scheduler_(scheduler)
 {
 }
 
-void ShortcutRecorder::beginRecording(HotkeyAction action)
+void HotkeyRecorder::beginRecording(HotkeyAction action)
 {
     if (recording_ == action) return;
     for (auto& step : shakeSteps_) step.cancel();
@@ -30,7 +30,7 @@ void ShortcutRecorder::beginRecording(HotkeyAction action)
     onChange();
 }
 
-void ShortcutRecorder::endRecording()
+void HotkeyRecorder::endRecording()
 {
     for (auto& step : shakeSteps_) step.cancel();
     recording_.reset();
@@ -41,14 +41,14 @@ void ShortcutRecorder::endRecording()
     onChange();
 }
 
-void ShortcutRecorder::handleRecorded(HotkeyAction action, std::uint32_t keyCode, std::uint32_t modifiers)
+void HotkeyRecorder::handleRecorded(HotkeyAction action, std::uint32_t keyCode, std::uint32_t modifiers)
 {
     if (recording_ != action) return;
     if (keyCode == kEscape) {
         endRecording();
         return;
     }
-    constexpr std::uint32_t any = HotkeyCombo::shift | HotkeyCombo::control | HotkeyCombo::option | HotkeyCombo::command;
+    constexpr std::uint32_t any = HotkeyCombo::shift | HotkeyCombo::control | HotkeyCombo::alt | HotkeyCombo::super;
     if ((keyCode == kDelete || keyCode == kForwardDelete) && !(modifiers & any)) {
         hotkeys_.save(action, std::nullopt);
         endRecording();
@@ -56,7 +56,7 @@ void ShortcutRecorder::handleRecorded(HotkeyAction action, std::uint32_t keyCode
         return;
     }
     const std::uint32_t mask = modifiers & any;
-    if (!(mask & (HotkeyCombo::command | HotkeyCombo::option | HotkeyCombo::control))) {
+    if (!(mask & (HotkeyCombo::super | HotkeyCombo::alt | HotkeyCombo::control))) {
         rejectHotkey();
         return;
     }
@@ -71,7 +71,7 @@ void ShortcutRecorder::handleRecorded(HotkeyAction action, std::uint32_t keyCode
     onSettled();
 }
 
-void ShortcutRecorder::rejectHotkey()
+void HotkeyRecorder::rejectHotkey()
 {
     invalid_ = true;
     onChange();
@@ -84,7 +84,7 @@ void ShortcutRecorder::rejectHotkey()
         });
 }
 
-void ShortcutRecorder::clear(HotkeyAction action)
+void HotkeyRecorder::clear(HotkeyAction action)
 {
     hotkeys_.save(action, std::nullopt);
     if (!recording_) {
@@ -94,14 +94,14 @@ void ShortcutRecorder::clear(HotkeyAction action)
     onChange();
 }
 
-std::string ShortcutRecorder::fieldLabel(const std::optional<HotkeyCombo>& combo, bool recording)
+std::string HotkeyRecorder::fieldLabel(const std::optional<HotkeyCombo>& combo, bool recording)
 {
     if (recording) return "Type shortcut\u2026";
     if (!combo) return "Record shortcut";
     return combo->symbols();
 }
 
-std::string ShortcutRecorder::spokenValue(const std::optional<HotkeyCombo>& combo)
+std::string HotkeyRecorder::spokenValue(const std::optional<HotkeyCombo>& combo)
 {
     if (!combo) return "not set";
     std::string spoken;
@@ -109,7 +109,7 @@ std::string ShortcutRecorder::spokenValue(const std::optional<HotkeyCombo>& comb
     return spoken + HotkeyCombo::spokenKey(combo->keyCode);
 }
 
-ShortcutRecorder::Stroke ShortcutRecorder::fieldStroke(
+HotkeyRecorder::Stroke HotkeyRecorder::fieldStroke(
     bool recording, bool invalid, bool reduceMotion, bool increasedContrast)
 {
     if (recording) return invalid && reduceMotion ? Stroke::red : Stroke::accent;

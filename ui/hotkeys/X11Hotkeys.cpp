@@ -1,4 +1,4 @@
-#include "ui/hotkeys/X11HotKeys.h"
+#include "ui/hotkeys/X11Hotkeys.h"
 
 #include <QGuiApplication>
 
@@ -16,7 +16,7 @@ constexpr std::uint16_t kIgnored = XCB_MOD_MASK_LOCK;
 
 } // namespace
 
-std::uint32_t X11HotKeys::keysym(std::uint32_t keyCode)
+std::uint32_t X11Hotkeys::keysym(std::uint32_t keyCode)
 {
     static const std::map<std::uint32_t, std::uint32_t> table {
         { 0, XK_a }, { 1, XK_s }, { 2, XK_d }, { 3, XK_f }, { 4, XK_h }, { 5, XK_g }, { 6, XK_z }, { 7, XK_x },
@@ -35,17 +35,17 @@ std::uint32_t X11HotKeys::keysym(std::uint32_t keyCode)
     return found == table.end() ? 0 : found->second;
 }
 
-std::uint16_t X11HotKeys::xModifiers(std::uint32_t modifiers)
+std::uint16_t X11Hotkeys::xModifiers(std::uint32_t modifiers)
 {
     std::uint16_t mask = 0;
     if (modifiers & HotkeyCombo::control) mask |= XCB_MOD_MASK_CONTROL;
-    if (modifiers & HotkeyCombo::option) mask |= XCB_MOD_MASK_1;
+    if (modifiers & HotkeyCombo::alt) mask |= XCB_MOD_MASK_1;
     if (modifiers & HotkeyCombo::shift) mask |= XCB_MOD_MASK_SHIFT;
-    if (modifiers & HotkeyCombo::command) mask |= XCB_MOD_MASK_4;
+    if (modifiers & HotkeyCombo::super) mask |= XCB_MOD_MASK_4;
     return mask;
 }
 
-std::unique_ptr<X11HotKeys> X11HotKeys::create()
+std::unique_ptr<X11Hotkeys> X11Hotkeys::create()
 {
     auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     if (!x11 || !x11->connection()) return nullptr;
@@ -53,12 +53,12 @@ std::unique_ptr<X11HotKeys> X11HotKeys::create()
     const xcb_setup_t* setup = xcb_get_setup(connection);
     const xcb_screen_t* screen = xcb_setup_roots_iterator(setup).data;
     if (!screen) return nullptr;
-    std::unique_ptr<X11HotKeys> keys(new X11HotKeys(connection, screen->root));
+    std::unique_ptr<X11Hotkeys> keys(new X11Hotkeys(connection, screen->root));
     QCoreApplication::instance()->installNativeEventFilter(keys.get());
     return keys;
 }
 
-X11HotKeys::X11HotKeys(xcb_connection_t* connection, std::uint32_t root)
+X11Hotkeys::X11Hotkeys(xcb_connection_t* connection, std::uint32_t root)
     : connection_(connection)
     , root_(root)
     , symbols_(xcb_key_symbols_alloc(connection))
@@ -80,7 +80,7 @@ X11HotKeys::X11HotKeys(xcb_connection_t* connection, std::uint32_t root)
     if (!numLock_) numLock_ = XCB_MOD_MASK_2;
 }
 
-X11HotKeys::~X11HotKeys()
+X11Hotkeys::~X11Hotkeys()
 {
     if (QCoreApplication::instance()) QCoreApplication::instance()->removeNativeEventFilter(this);
     for (const auto& [action, g] : grabs_) ungrab(g);
@@ -88,12 +88,12 @@ X11HotKeys::~X11HotKeys()
     if (symbols_) xcb_key_symbols_free(symbols_);
 }
 
-std::vector<std::uint16_t> X11HotKeys::lockVariants() const
+std::vector<std::uint16_t> X11Hotkeys::lockVariants() const
 {
     return { 0, kIgnored, numLock_, static_cast<std::uint16_t>(kIgnored | numLock_) };
 }
 
-std::optional<X11HotKeys::Grab> X11HotKeys::grabFor(const HotkeyCombo& combo) const
+std::optional<X11Hotkeys::Grab> X11Hotkeys::grabFor(const HotkeyCombo& combo) const
 {
     const std::uint32_t sym = keysym(combo.keyCode);
     if (!sym || !symbols_) return std::nullopt;
@@ -105,7 +105,7 @@ std::optional<X11HotKeys::Grab> X11HotKeys::grabFor(const HotkeyCombo& combo) co
     return Grab { code, xModifiers(combo.modifiers) };
 }
 
-bool X11HotKeys::grab(const Grab& g)
+bool X11Hotkeys::grab(const Grab& g)
 {
     std::vector<xcb_void_cookie_t> cookies;
     for (std::uint16_t variant : lockVariants())
@@ -121,14 +121,14 @@ bool X11HotKeys::grab(const Grab& g)
     return granted;
 }
 
-void X11HotKeys::ungrab(const Grab& g)
+void X11Hotkeys::ungrab(const Grab& g)
 {
     for (std::uint16_t variant : lockVariants())
         xcb_ungrab_key(connection_, g.keycode, root_, static_cast<std::uint16_t>(g.modifiers | variant));
     xcb_flush(connection_);
 }
 
-bool X11HotKeys::registerKey(HotkeyAction action, const HotkeyCombo& combo)
+bool X11Hotkeys::registerKey(HotkeyAction action, const HotkeyCombo& combo)
 {
     unregisterKey(action);
     const auto g = grabFor(combo);
@@ -137,7 +137,7 @@ bool X11HotKeys::registerKey(HotkeyAction action, const HotkeyCombo& combo)
     return true;
 }
 
-void X11HotKeys::unregisterKey(HotkeyAction action)
+void X11Hotkeys::unregisterKey(HotkeyAction action)
 {
     const auto found = grabs_.find(action);
     if (found == grabs_.end()) return;
@@ -145,7 +145,7 @@ void X11HotKeys::unregisterKey(HotkeyAction action)
     grabs_.erase(found);
 }
 
-bool X11HotKeys::probe(const HotkeyCombo& combo)
+bool X11Hotkeys::probe(const HotkeyCombo& combo)
 {
     const auto g = grabFor(combo);
     if (!g || !grab(*g)) return false;
@@ -153,7 +153,7 @@ bool X11HotKeys::probe(const HotkeyCombo& combo)
     return true;
 }
 
-bool X11HotKeys::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*)
+bool X11Hotkeys::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*)
 {
     if (eventType != "xcb_generic_event_t" || !message) return false;
     const auto* event = static_cast<const xcb_generic_event_t*>(message);

@@ -12,7 +12,7 @@
 #include <QObject>
 
 #include "SessionWait.h"
-#include "ui/hotkeys/PortalHotKeys.h"
+#include "ui/hotkeys/PortalHotkeys.h"
 
 using namespace bexo;
 using namespace bexo::testing;
@@ -33,19 +33,19 @@ public:
     }
     ~FakeGlobalShortcutsPortal() override
     {
-        connection_.unregisterService(PortalHotKeys::service);
+        connection_.unregisterService(PortalHotkeys::service);
         QDBusConnection::disconnectFromBus("bexo-test-portal");
     }
     bool start()
     {
-        return connection_.registerObject(PortalHotKeys::path, this, QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllProperties)
-            && connection_.registerService(PortalHotKeys::service);
+        return connection_.registerObject(PortalHotkeys::path, this, QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllProperties)
+            && connection_.registerService(PortalHotkeys::service);
     }
     uint version() const { return 1; }
 
     void activate(const QString& session, const QString& id, QDBusConnection from)
     {
-        QDBusMessage signal = QDBusMessage::createSignal(PortalHotKeys::path, PortalHotKeys::interface, "Activated");
+        QDBusMessage signal = QDBusMessage::createSignal(PortalHotkeys::path, PortalHotkeys::interface, "Activated");
         signal << QVariant::fromValue(QDBusObjectPath(session)) << id << qulonglong(1) << QVariantMap();
         from.send(signal);
     }
@@ -91,19 +91,19 @@ private:
 
 } // namespace
 
-TEST(PortalHotKeys, BindsEveryActionOnceAndTakesActivationsOnlyFromThePortal)
+TEST(PortalHotkeys, BindsEveryActionOnceAndTakesActivationsOnlyFromThePortal)
 {
     FakeGlobalShortcutsPortal portal;
     ASSERT_TRUE(portal.start());
-    auto keys = PortalHotKeys::create(QDBusConnection::sessionBus(), QDBus::BlockWithGui);
+    auto keys = PortalHotkeys::create(QDBusConnection::sessionBus(), QDBus::BlockWithGui);
     ASSERT_TRUE(keys);
     ASSERT_TRUE(waitFor([&] { return keys->sessionReady(); }));
     EXPECT_EQ(portal.sessions, 1);
 
     std::vector<HotkeyAction> pressed;
     keys->onPressed = [&](HotkeyAction action) { pressed.push_back(action); };
-    keys->registerKey(HotkeyAction::open, HotkeyCombo { 17, HotkeyCombo::control | HotkeyCombo::option });
-    keys->registerKey(HotkeyAction::stopAlarm, HotkeyCombo { 47, HotkeyCombo::control | HotkeyCombo::option });
+    keys->registerKey(HotkeyAction::open, HotkeyCombo { 17, HotkeyCombo::control | HotkeyCombo::alt });
+    keys->registerKey(HotkeyAction::stopAlarm, HotkeyCombo { 47, HotkeyCombo::control | HotkeyCombo::alt });
     ASSERT_TRUE(waitFor([&] { return portal.bindCalls == 1; }));
     settle(200);
     EXPECT_EQ(portal.bindCalls, 1); // one call for the whole burst
@@ -126,9 +126,9 @@ TEST(PortalHotKeys, BindsEveryActionOnceAndTakesActivationsOnlyFromThePortal)
     QDBusConnection::disconnectFromBus("bexo-test-stranger");
 }
 
-TEST(PortalHotKeys, NoneWithoutAPortal)
+TEST(PortalHotkeys, NoneWithoutAPortal)
 {
-    EXPECT_FALSE(PortalHotKeys::create(QDBusConnection::sessionBus(), QDBus::BlockWithGui));
+    EXPECT_FALSE(PortalHotkeys::create(QDBusConnection::sessionBus(), QDBus::BlockWithGui));
 }
 
-#include "PortalHotKeysSessionTest.moc"
+#include "PortalHotkeysSessionTest.moc"

@@ -17,7 +17,7 @@ namespace bexo {
 
 class HotkeyController;
 
-class ShortcutRecorder {
+class HotkeyRecorder {
 public:
     static constexpr std::array<double, 7> shakeOffsets { -6, 6, -5, 5, -2, 2, 0 };
     static constexpr double shakeStep = 0.045;
@@ -25,7 +25,7 @@ public:
     static constexpr std::array<HotkeyAction, 5> rows { HotkeyAction::open, HotkeyAction::toggle,
         HotkeyAction::stopAlarm, HotkeyAction::pomodoro, HotkeyAction::keepAwake };
 
-    ShortcutRecorder(HotkeyController& hotkeys, Scheduler& scheduler);
+    HotkeyRecorder(HotkeyController& hotkeys, Scheduler& scheduler);
 
     std::optional<HotkeyAction> recording() const { return recording_; }
     bool invalid() const { return invalid_; }

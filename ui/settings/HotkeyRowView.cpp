@@ -1,4 +1,4 @@
-#include "ui/settings/ShortcutRowView.h"
+#include "ui/settings/HotkeyRowView.h"
 
 #include <QAbstractButton>
 #include <QEvent>
@@ -8,12 +8,12 @@
 #include <QVBoxLayout>
 
 #include "app/hotkeys/HotkeyController.h"
-#include "app/hotkeys/ShortcutRecorder.h"
+#include "app/hotkeys/HotkeyRecorder.h"
 #include "app/model/TimerModel.h"
 #include "app/settings/SettingsRowTexts.h"
-#include "app/settings/ShortcutRows.h"
+#include "app/settings/HotkeyRows.h"
 #include "ui/controls/KitAccessibility.h"
-#include "ui/controls/ShortcutFieldClick.h"
+#include "ui/controls/HotkeyFieldClick.h"
 #include "ui/controls/KitLabel.h"
 #include "ui/design/QtString.h"
 #include "ui/design/ThemeColors.h"
@@ -78,11 +78,11 @@ public:
 // A first-click catcher covering a part and doing what it does.
 void catchFirstClick(QAbstractButton* part)
 {
-    auto* click = new ShortcutFieldClick([part] { part->click(); }, part);
+    auto* click = new HotkeyFieldClick([part] { part->click(); }, part);
     click->setGeometry(part->rect());
     struct Follow final : QObject {
-        ShortcutFieldClick* click;
-        explicit Follow(ShortcutFieldClick* c, QObject* parent)
+        HotkeyFieldClick* click;
+        explicit Follow(HotkeyFieldClick* c, QObject* parent)
             : QObject(parent)
             , click(c)
         {
@@ -98,8 +98,8 @@ void catchFirstClick(QAbstractButton* part)
 
 } // namespace
 
-ShortcutField::ShortcutField(HotkeyAction action, const std::shared_ptr<TimerModel>& model, HotkeyController& hotkeys,
-    ShortcutRecorder& recorder, QWidget* parent)
+HotkeyField::HotkeyField(HotkeyAction action, const std::shared_ptr<TimerModel>& model, HotkeyController& hotkeys,
+    HotkeyRecorder& recorder, QWidget* parent)
     : QWidget(parent)
     , action_(action)
     , model_(model)
@@ -143,38 +143,38 @@ ShortcutField::ShortcutField(HotkeyAction action, const std::shared_ptr<TimerMod
     refresh();
 }
 
-QString ShortcutField::label() const
+QString HotkeyField::label() const
 {
-    return q(ShortcutRecorder::fieldLabel(hotkeys_.combo(action_), recorder_.recording() == action_));
+    return q(HotkeyRecorder::fieldLabel(hotkeys_.combo(action_), recorder_.recording() == action_));
 }
 
-QSize ShortcutField::sizeHint() const
+QSize HotkeyField::sizeHint() const
 {
     const QFontMetricsF metrics(Typefaces::font(kFieldFont));
-    const int text = int(std::ceil(metrics.horizontalAdvance(q(ShortcutRecorder::fieldLabel(std::nullopt, false)))));
+    const int text = int(std::ceil(metrics.horizontalAdvance(q(HotkeyRecorder::fieldLabel(std::nullopt, false)))));
     return { std::max(132, 10 + text + 4 + 16 + 10), 32 };
 }
 
-QSize ShortcutField::minimumSizeHint() const
+QSize HotkeyField::minimumSizeHint() const
 {
     return { 132, 32 };
 }
 
-void ShortcutField::refresh()
+void HotkeyField::refresh()
 {
     const bool recording = recorder_.recording() == action_;
     const auto combo = hotkeys_.combo(action_);
-    const std::string title = ShortcutRows::title(action_, *model_);
+    const std::string title = HotkeyRows::title(action_, *model_);
     clear_->setVisible(combo && !recording);
-    record_->setAccessibleName(q(ShortcutRows::fieldSpokenLabel(title)));
-    KitAccessibility::setValue(record_, q(ShortcutRecorder::spokenValue(combo)));
-    clear_->setAccessibleName(q(ShortcutRows::clearSpokenLabel(title)));
+    record_->setAccessibleName(q(HotkeyRows::fieldSpokenLabel(title)));
+    KitAccessibility::setValue(record_, q(HotkeyRecorder::spokenValue(combo)));
+    clear_->setAccessibleName(q(HotkeyRows::clearSpokenLabel(title)));
     capture_->setActive(recording);
     record_->update();
     update();
 }
 
-void ShortcutField::paintEvent(QPaintEvent*)
+void HotkeyField::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
@@ -183,30 +183,30 @@ void ShortcutField::paintEvent(QPaintEvent*)
     const bool recording = recorder_.recording() == action_;
     const bool invalid = recording && recorder_.invalid();
     const bool contrast = DrawPreferences::increasedContrast(this);
-    const ShortcutRecorder::Stroke stroke
-        = ShortcutRecorder::fieldStroke(recording, invalid, DrawPreferences::reduceMotion(this), contrast);
+    const HotkeyRecorder::Stroke stroke
+        = HotkeyRecorder::fieldStroke(recording, invalid, DrawPreferences::reduceMotion(this), contrast);
     const qreal width = recording || invalid ? 1.5 : contrast ? 1 : 0;
-    if (width <= 0 || stroke == ShortcutRecorder::Stroke::none) return;
+    if (width <= 0 || stroke == HotkeyRecorder::Stroke::none) return;
     QColor colour;
     switch (stroke) {
-    case ShortcutRecorder::Stroke::red:
+    case HotkeyRecorder::Stroke::red:
         colour = systemRed(this);
         break;
-    case ShortcutRecorder::Stroke::accent:
+    case HotkeyRecorder::Stroke::accent:
         colour = ThemeColors::accent(model_->accent.get());
         break;
-    case ShortcutRecorder::Stroke::ink:
+    case HotkeyRecorder::Stroke::ink:
         colour = ThemeColors::color(C::ink, this);
         break;
-    case ShortcutRecorder::Stroke::none:
+    case HotkeyRecorder::Stroke::none:
         return;
     }
     p.strokePath(Shapes::roundedRect(bounds.adjusted(width / 2, width / 2, -width / 2, -width / 2), 10),
         QPen(colour, width));
 }
 
-ShortcutRowView::ShortcutRowView(HotkeyAction action, std::shared_ptr<TimerModel> model, HotkeyController& hotkeys,
-    ShortcutRecorder& recorder, QWidget* parent)
+HotkeyRowView::HotkeyRowView(HotkeyAction action, std::shared_ptr<TimerModel> model, HotkeyController& hotkeys,
+    HotkeyRecorder& recorder, QWidget* parent)
     : QWidget(parent)
     , action_(action)
     , model_(std::move(model))
@@ -221,13 +221,13 @@ ShortcutRowView::ShortcutRowView(HotkeyAction action, std::shared_ptr<TimerModel
     auto* row = new QHBoxLayout(line);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(8);
-    title_ = new KitLabel(q(ShortcutRows::title(action_, *model_)),
+    title_ = new KitLabel(q(HotkeyRows::title(action_, *model_)),
         { DesignTokens::Fonts::text(13, DesignTokens::Weight::medium, DesignTokens::TextStyle::body), C::ink, 2 }, line);
     title_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     row->addWidget(title_, 1, Qt::AlignVCenter);
     // The field sits in a slot of its own size so the shake can move it.
     fieldSlot_ = new QWidget(line);
-    field_ = new ShortcutField(action_, model_, hotkeys_, recorder_, fieldSlot_);
+    field_ = new HotkeyField(action_, model_, hotkeys_, recorder_, fieldSlot_);
     fieldSlot_->setFixedSize(field_->sizeHint());
     row->addWidget(fieldSlot_, 0, Qt::AlignVCenter);
     column->addWidget(line);
@@ -254,19 +254,19 @@ ShortcutRowView::ShortcutRowView(HotkeyAction action, std::shared_ptr<TimerModel
     refresh();
 }
 
-bool ShortcutRowView::showsTaken() const
+bool HotkeyRowView::showsTaken() const
 {
     return hotkeys_.taken().contains(action_);
 }
 
-bool ShortcutRowView::showsCantUse() const
+bool HotkeyRowView::showsCantUse() const
 {
     return !cantUse_->isHidden();
 }
 
-void ShortcutRowView::refresh()
+void HotkeyRowView::refresh()
 {
-    title_->setText(q(ShortcutRows::title(action_, *model_)));
+    title_->setText(q(HotkeyRows::title(action_, *model_)));
     const bool recording = recorder_.recording() == action_;
     cantUse_->setVisible(recording && recorder_.invalid() && DrawPreferences::differentiateWithoutColor(this));
     taken_->setVisible(showsTaken());
@@ -274,7 +274,7 @@ void ShortcutRowView::refresh()
     placeField();
 }
 
-void ShortcutRowView::placeField()
+void HotkeyRowView::placeField()
 {
     const bool recording = recorder_.recording() == action_;
     const double shake = recording && !DrawPreferences::reduceMotion(this) ? recorder_.shake() : 0;
@@ -282,7 +282,7 @@ void ShortcutRowView::placeField()
     field_->setGeometry(int(std::lround(shake)), 0, fieldSlot_->width(), fieldSlot_->height());
 }
 
-void ShortcutRowView::resizeEvent(QResizeEvent* event)
+void HotkeyRowView::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     placeField();

@@ -1,4 +1,4 @@
-#include "app/model/HotKeyFeedback.h"
+#include "app/model/HotkeyFeedback.h"
 
 #include <cmath>
 
@@ -13,17 +13,17 @@ constexpr double kDictateWindowSeconds = 5;
 
 } // namespace
 
-HotKeyFeedback::HotKeyFeedback(Services services)
+HotkeyFeedback::HotkeyFeedback(Services services)
     : services_(std::move(services))
 {
 }
 
-HotKeyFeedback::~HotKeyFeedback()
+HotkeyFeedback::~HotkeyFeedback()
 {
     shutDown();
 }
 
-std::optional<HotkeyAction> HotKeyFeedback::actionFrom(const AppNotification& notification)
+std::optional<HotkeyAction> HotkeyFeedback::actionFrom(const AppNotification& notification)
 {
     const Json* raw = findKey(notification.userInfo, "action");
     if (!raw || !raw->is_number()) return std::nullopt;
@@ -37,7 +37,7 @@ std::optional<HotkeyAction> HotKeyFeedback::actionFrom(const AppNotification& no
     return HotkeyActions::fromRawValue(static_cast<std::uint64_t>(value));
 }
 
-void HotKeyFeedback::willPerform(const AppNotification& notification)
+void HotkeyFeedback::willPerform(const AppNotification& notification)
 {
     const auto action = actionFrom(notification);
     if (!action) return;
@@ -49,11 +49,11 @@ void HotKeyFeedback::willPerform(const AppNotification& notification)
     shot_ = services_.captureSlot();
 }
 
-void HotKeyFeedback::didPerform(const AppNotification& notification)
+void HotkeyFeedback::didPerform(const AppNotification& notification)
 {
     const auto action = actionFrom(notification);
     if (!action || action != action_ || !shot_) return;
-    const ShortcutSlotShot before = *shot_;
+    const HotkeySlotSnapshot before = *shot_;
     action_.reset();
     shot_.reset();
     // The action's own changes settle first.
@@ -63,7 +63,7 @@ void HotKeyFeedback::didPerform(const AppNotification& notification)
     });
 }
 
-void HotKeyFeedback::deliver(HotkeyAction action, const ShortcutSlotShot& before, bool waited)
+void HotkeyFeedback::deliver(HotkeyAction action, const HotkeySlotSnapshot& before, bool waited)
 {
     if (!waited && services_.breakScreenVisible()) {
         std::weak_ptr<bool> alive = alive_;
@@ -78,7 +78,7 @@ void HotKeyFeedback::deliver(HotkeyAction action, const ShortcutSlotShot& before
     services_.toast(feedback->title, feedback->detail);
 }
 
-void HotKeyFeedback::armDictate()
+void HotkeyFeedback::armDictate()
 {
     clearDictate();
     dictateKeyAt_ = services_.clock.now();
@@ -89,14 +89,14 @@ void HotKeyFeedback::armDictate()
     });
 }
 
-bool HotKeyFeedback::consumeDictate()
+bool HotkeyFeedback::consumeDictate()
 {
     if (!dictateKeyAt_) return false;
     clearDictate();
     return true;
 }
 
-void HotKeyFeedback::clearDictate()
+void HotkeyFeedback::clearDictate()
 {
     dictateKeyAt_.reset();
     dictateKeyExpiry_.cancel();

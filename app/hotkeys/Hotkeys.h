@@ -12,9 +12,9 @@
 
 namespace bexo {
 
-class HotKeys {
+class Hotkeys {
 public:
-    virtual ~HotKeys() = default;
+    virtual ~Hotkeys() = default;
     // False when the desktop refuses the combination (another app holds it,
     // or the key has no place on this keyboard).
     virtual bool registerKey(HotkeyAction action, const HotkeyCombo& combo) = 0;
@@ -26,7 +26,7 @@ public:
 };
 
 // Holds combinations in memory; those in `heldElsewhere` are refused.
-class MemoryHotKeys final : public HotKeys {
+class MemoryHotkeys final : public Hotkeys {
 public:
     bool registerKey(HotkeyAction action, const HotkeyCombo& combo) override
     {
@@ -48,7 +48,7 @@ public:
 
 // Refuses everything: where no registrar answers, every action is taken
 // rather than silently doing nothing.
-class UnavailableHotKeys final : public HotKeys {
+class UnavailableHotkeys final : public Hotkeys {
 public:
     bool registerKey(HotkeyAction, const HotkeyCombo&) override { return false; }
     void unregisterKey(HotkeyAction) override { }

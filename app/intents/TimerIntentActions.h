@@ -46,8 +46,8 @@ private:
     std::optional<TextLanguage> outer_;
 };
 
-struct TimerShortcut {
-    TimerShortcut() = delete;
+struct TimerIntentActions {
+    TimerIntentActions() = delete;
 
     static constexpr int shortestSeconds = 1;
     static constexpr int longestSeconds = 43200;

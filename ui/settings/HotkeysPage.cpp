@@ -1,24 +1,24 @@
-#include "ui/settings/ShortcutsPage.h"
+#include "ui/settings/HotkeysPage.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
 #include "app/hotkeys/HotkeyController.h"
 #include "app/hotkeys/HotkeyRoute.h"
-#include "app/hotkeys/ShortcutRecorder.h"
+#include "app/hotkeys/HotkeyRecorder.h"
 #include "app/settings/SettingsRowTexts.h"
-#include "app/settings/ShortcutRows.h"
+#include "app/settings/HotkeyRows.h"
 #include "ui/controls/KitLabel.h"
 #include "ui/controls/PillStyleButton.h"
 #include "ui/controls/RowDivider.h"
 #include "ui/controls/SettingsIcon.h"
 #include "ui/controls/SectionBox.h"
 #include "ui/hotkeys/GnomeCustomShortcuts.h"
-#include "ui/settings/ShortcutRowView.h"
+#include "ui/settings/HotkeyRowView.h"
 
 namespace bexo {
 
-ShortcutsPage::ShortcutsPage(std::shared_ptr<TimerModel> model, HotkeyController& hotkeys, ShortcutRecorder& recorder,
+HotkeysPage::HotkeysPage(std::shared_ptr<TimerModel> model, HotkeyController& hotkeys, HotkeyRecorder& recorder,
     QWidget* parent)
     : QWidget(parent)
 {
@@ -34,7 +34,7 @@ ShortcutsPage::ShortcutsPage(std::shared_ptr<TimerModel> model, HotkeyController
         : settingsRowText("They work from any app. Click one, then press the new keys.");
     auto* section = new SectionBox(std::nullopt, QString::fromStdString(footer), this);
     bool first = true;
-    for (const HotkeyAction action : ShortcutRecorder::rows) {
+    for (const HotkeyAction action : HotkeyRecorder::rows) {
         if (!first) section->addRow(new RowDivider(36));
         first = false;
         auto* entry = new QWidget;
@@ -44,10 +44,10 @@ ShortcutsPage::ShortcutsPage(std::shared_ptr<TimerModel> model, HotkeyController
         auto* iconHolder = new QWidget(entry);
         auto* iconBox = new QVBoxLayout(iconHolder);
         iconBox->setContentsMargins(0, 3, 0, 0);
-        iconBox->addWidget(new SettingsIcon(ShortcutRows::symbol(action), DesignTokens::Swatches::paperCard));
+        iconBox->addWidget(new SettingsIcon(HotkeyRows::symbol(action), DesignTokens::Swatches::paperCard));
         iconBox->addStretch(1);
         row->addWidget(iconHolder, 0, Qt::AlignTop);
-        auto* view = new ShortcutRowView(action, model, hotkeys, recorder, entry);
+        auto* view = new HotkeyRowView(action, model, hotkeys, recorder, entry);
         if (commands) {
             auto* stack = new QVBoxLayout;
             stack->setContentsMargins(0, 0, 0, 0);
@@ -72,7 +72,7 @@ ShortcutsPage::ShortcutsPage(std::shared_ptr<TimerModel> model, HotkeyController
         addGnomeShortcutsButton(column, hotkeys);
 }
 
-void ShortcutsPage::addGnomeShortcutsButton(QVBoxLayout* column, HotkeyController& hotkeys)
+void HotkeysPage::addGnomeShortcutsButton(QVBoxLayout* column, HotkeyController& hotkeys)
 {
     // GNOME lets the app put the commands under their keys itself.
     const auto title = [] {
@@ -99,7 +99,7 @@ void ShortcutsPage::addGnomeShortcutsButton(QVBoxLayout* column, HotkeyControlle
             done = GnomeCustomShortcuts::remove();
         } else {
             std::vector<GnomeCustomShortcuts::Entry> entries;
-            for (const HotkeyAction action : ShortcutRecorder::rows) {
+            for (const HotkeyAction action : HotkeyRecorder::rows) {
                 const std::optional<HotkeyCombo> combo = hotkeys.combo(action);
                 const std::optional<std::string> binding = combo ? GnomeCustomShortcuts::binding(*combo) : std::nullopt;
                 if (!binding) continue;

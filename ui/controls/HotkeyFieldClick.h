@@ -9,10 +9,10 @@
 
 namespace bexo {
 
-class ShortcutFieldClick : public QWidget {
+class HotkeyFieldClick : public QWidget {
     Q_OBJECT
 public:
-    explicit ShortcutFieldClick(std::function<void()> action, QWidget* parent = nullptr);
+    explicit HotkeyFieldClick(std::function<void()> action, QWidget* parent = nullptr);
     void setAction(std::function<void()> action) { action_ = std::move(action); }
 
 protected:

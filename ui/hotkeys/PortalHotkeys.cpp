@@ -1,4 +1,4 @@
-#include "ui/hotkeys/PortalHotKeys.h"
+#include "ui/hotkeys/PortalHotkeys.h"
 
 #include <QDBusConnectionInterface>
 #include <QDBusMetaType>
@@ -72,7 +72,7 @@ const char* keyName(std::uint32_t keyCode)
 
 } // namespace
 
-std::unique_ptr<PortalHotKeys> PortalHotKeys::create(QDBusConnection bus, QDBus::CallMode mode)
+std::unique_ptr<PortalHotkeys> PortalHotkeys::create(QDBusConnection bus, QDBus::CallMode mode)
 {
     registerTypes();
     if (!bus.isConnected()) return nullptr;
@@ -81,12 +81,12 @@ std::unique_ptr<PortalHotKeys> PortalHotKeys::create(QDBusConnection bus, QDBus:
     get << QString::fromUtf8(interface) << QStringLiteral("version");
     const QDBusMessage reply = bus.call(get, mode, 2000);
     if (reply.type() != QDBusMessage::ReplyMessage) return nullptr;
-    std::unique_ptr<PortalHotKeys> keys(new PortalHotKeys(bus));
+    std::unique_ptr<PortalHotkeys> keys(new PortalHotkeys(bus));
     keys->createSession();
     return keys;
 }
 
-PortalHotKeys::PortalHotKeys(QDBusConnection bus)
+PortalHotkeys::PortalHotkeys(QDBusConnection bus)
     : bus_(std::move(bus))
 {
     // Only the portal's own connection may say a shortcut was pressed.
@@ -95,30 +95,30 @@ PortalHotKeys::PortalHotKeys(QDBusConnection bus)
         SLOT(onActivated(QDBusMessage)));
 }
 
-QString PortalHotKeys::shortcutID(HotkeyAction action)
+QString PortalHotkeys::shortcutID(HotkeyAction action)
 {
     return QStringLiteral("bexo-%1").arg(HotkeyActions::rawValue(action));
 }
 
-QString PortalHotKeys::trigger(const HotkeyCombo& combo)
+QString PortalHotkeys::trigger(const HotkeyCombo& combo)
 {
     QString text;
     if (combo.modifiers & HotkeyCombo::control) text += QStringLiteral("CTRL+");
-    if (combo.modifiers & HotkeyCombo::option) text += QStringLiteral("ALT+");
+    if (combo.modifiers & HotkeyCombo::alt) text += QStringLiteral("ALT+");
     if (combo.modifiers & HotkeyCombo::shift) text += QStringLiteral("SHIFT+");
-    if (combo.modifiers & HotkeyCombo::command) text += QStringLiteral("LOGO+");
+    if (combo.modifiers & HotkeyCombo::super) text += QStringLiteral("LOGO+");
     if (const char* name = keyName(combo.keyCode)) return text + QString::fromUtf8(name);
     return text + QString::fromStdString(HotkeyCombo::glyph(combo.keyCode)).toLower();
 }
 
-QString PortalHotKeys::requestPath(const QString& token) const
+QString PortalHotkeys::requestPath(const QString& token) const
 {
     QString sender = bus_.baseService().mid(1);
     sender.replace(QLatin1Char('.'), QLatin1Char('_'));
     return QStringLiteral("/org/freedesktop/portal/desktop/request/%1/%2").arg(sender, token);
 }
 
-void PortalHotKeys::createSession()
+void PortalHotkeys::createSession()
 {
     const QString token = QStringLiteral("bexo%1").arg(++tokens_);
     bus_.connect(QString(), requestPath(token), QStringLiteral("org.freedesktop.portal.Request"),
@@ -129,26 +129,26 @@ void PortalHotKeys::createSession()
     bus_.asyncCall(call);
 }
 
-void PortalHotKeys::onSessionResponse(uint response, const QVariantMap& results)
+void PortalHotkeys::onSessionResponse(uint response, const QVariantMap& results)
 {
     if (response != 0) return;
     session_ = results.value(QStringLiteral("session_handle")).toString();
     if (!wanted_.empty()) scheduleBind();
 }
 
-bool PortalHotKeys::registerKey(HotkeyAction action, const HotkeyCombo& combo)
+bool PortalHotkeys::registerKey(HotkeyAction action, const HotkeyCombo& combo)
 {
     wanted_[action] = combo;
     scheduleBind();
     return true;
 }
 
-void PortalHotKeys::unregisterKey(HotkeyAction action)
+void PortalHotkeys::unregisterKey(HotkeyAction action)
 {
     if (wanted_.erase(action)) scheduleBind();
 }
 
-void PortalHotKeys::scheduleBind()
+void PortalHotkeys::scheduleBind()
 {
     if (bindPending_ || session_.isEmpty()) return;
     bindPending_ = true;
@@ -158,7 +158,7 @@ void PortalHotKeys::scheduleBind()
     });
 }
 
-void PortalHotKeys::bind()
+void PortalHotkeys::bind()
 {
     PortalShortcuts shortcuts;
     for (const auto& [action, combo] : wanted_)
@@ -175,9 +175,9 @@ void PortalHotKeys::bind()
     ++binds_;
 }
 
-void PortalHotKeys::onBindResponse(uint, const QVariantMap&) { }
+void PortalHotkeys::onBindResponse(uint, const QVariantMap&) { }
 
-void PortalHotKeys::onActivated(const QDBusMessage& message)
+void PortalHotkeys::onActivated(const QDBusMessage& message)
 {
     const QList<QVariant> args = message.arguments();
     if (args.size() < 2) return;

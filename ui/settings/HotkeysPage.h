@@ -15,21 +15,21 @@ class QVBoxLayout;
 namespace bexo {
 
 class HotkeyController;
-class ShortcutRecorder;
-class ShortcutRowView;
+class HotkeyRecorder;
+class HotkeyRowView;
 class TimerModel;
 
-class ShortcutsPage final : public QWidget {
+class HotkeysPage final : public QWidget {
     Q_OBJECT
 public:
-    ShortcutsPage(std::shared_ptr<TimerModel> model, HotkeyController& hotkeys, ShortcutRecorder& recorder,
+    HotkeysPage(std::shared_ptr<TimerModel> model, HotkeyController& hotkeys, HotkeyRecorder& recorder,
         QWidget* parent = nullptr);
-    const std::vector<ShortcutRowView*>& rows() const { return rows_; }
+    const std::vector<HotkeyRowView*>& rows() const { return rows_; }
 
 private:
     void addGnomeShortcutsButton(QVBoxLayout* column, HotkeyController& hotkeys);
 
-    std::vector<ShortcutRowView*> rows_;
+    std::vector<HotkeyRowView*> rows_;
 };
 
 } // namespace bexo

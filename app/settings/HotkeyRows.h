@@ -10,8 +10,8 @@ namespace bexo {
 
 class TimerModel;
 
-struct ShortcutRows {
-    ShortcutRows() = delete;
+struct HotkeyRows {
+    HotkeyRows() = delete;
 
     static std::string symbol(HotkeyAction action);
     static std::string title(HotkeyAction action, const TimerModel& model);

@@ -16,7 +16,7 @@
 #include <map>
 #include <memory>
 
-#include "app/hotkeys/HotKeys.h"
+#include "app/hotkeys/Hotkeys.h"
 
 namespace bexo {
 
@@ -25,7 +25,7 @@ struct PortalShortcut {
     QVariantMap properties;
 };
 
-class PortalHotKeys final : public QObject, public HotKeys {
+class PortalHotkeys final : public QObject, public Hotkeys {
     Q_OBJECT
 public:
     static constexpr const char* service = "org.freedesktop.portal.Desktop";
@@ -35,7 +35,7 @@ public:
     // None unless the portal on this bus offers GlobalShortcuts. The check
     // blocks (briefly) for the portal's answer; a portal in this very process
     // (tests) needs the local event loop of QDBus::BlockWithGui.
-    static std::unique_ptr<PortalHotKeys> create(
+    static std::unique_ptr<PortalHotkeys> create(
         QDBusConnection bus = QDBusConnection::sessionBus(), QDBus::CallMode mode = QDBus::Block);
 
     // Binds what is registered, once per main-queue turn.
@@ -57,7 +57,7 @@ private Q_SLOTS:
     void onActivated(const QDBusMessage& message);
 
 private:
-    explicit PortalHotKeys(QDBusConnection bus);
+    explicit PortalHotkeys(QDBusConnection bus);
     void createSession();
     void scheduleBind();
     void bind();

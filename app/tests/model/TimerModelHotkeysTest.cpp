@@ -9,13 +9,13 @@ using namespace bexo::testing;
 
 namespace {
 
-struct ShortcutRig {
+struct IntentActionsRig {
     ModelTestRig rig;
     std::shared_ptr<TimerModel> model = rig.build(true); // the app's own model listens to hot keys
-    MemoryHotKeys keys;
+    MemoryHotkeys keys;
     HotkeyController hotkeys { *rig.prefs, keys, *rig.appCentre };
 
-    ShortcutRig()
+    IntentActionsRig()
     {
         hotkeys.onToggleTimer = [this] { model->startOrPauseTopTimer(); };
         hotkeys.onStopAlarm = [this] { model->dismissTimesUp(); };
@@ -27,9 +27,9 @@ struct ShortcutRig {
 
 } // namespace
 
-TEST(TimerModelShortcuts, ATogglePressTellsWhatItDidOneTurnLater)
+TEST(TimerModelHotkeys, ATogglePressTellsWhatItDidOneTurnLater)
 {
-    ShortcutRig r;
+    IntentActionsRig r;
     r.model->focused()->name = "Tea";
     r.model->focused()->arm(300);
     r.model->startOrPauseTopTimer();
@@ -43,9 +43,9 @@ TEST(TimerModelShortcuts, ATogglePressTellsWhatItDidOneTurnLater)
     EXPECT_EQ(r.rig.announcer->said.back(), (std::pair<std::string, int> { "Tea paused. 4:10 left.", 90 }));
 }
 
-TEST(TimerModelShortcuts, BehindTheBreakScreenTheCopyWaitsATurnAndTheToastStaysAway)
+TEST(TimerModelHotkeys, BehindTheBreakScreenTheCopyWaitsATurnAndTheToastStaysAway)
 {
-    ShortcutRig r;
+    IntentActionsRig r;
     bool breakScreen = true;
     r.model->isBreakScreenVisible = [&breakScreen] { return breakScreen; };
     r.hotkeys.perform(4); // Start Pomodoro has no key by default
@@ -66,9 +66,9 @@ TEST(TimerModelShortcuts, BehindTheBreakScreenTheCopyWaitsATurnAndTheToastStaysA
     EXPECT_EQ(r.rig.toast->shown.back(), (std::pair<std::string, std::string> { "Hi", "" }));
 }
 
-TEST(TimerModelShortcuts, TheDictateKeysWindowLastsFiveSeconds)
+TEST(TimerModelHotkeys, TheDictateKeysWindowLastsFiveSeconds)
 {
-    ShortcutRig r;
+    IntentActionsRig r;
     r.keys.press(HotkeyAction::dictate);
     r.rig.scheduler->advance(4.9);
     EXPECT_TRUE(r.model->hotKeyFeedback().consumeDictate());
@@ -80,9 +80,9 @@ TEST(TimerModelShortcuts, TheDictateKeysWindowLastsFiveSeconds)
     EXPECT_TRUE(r.rig.toast->shown.empty()); // the dictate key never toasts
 }
 
-TEST(TimerModelShortcuts, ReleasingTheDictationSlot)
+TEST(TimerModelHotkeys, ReleasingTheDictationSlot)
 {
-    ShortcutRig r;
+    IntentActionsRig r;
     ASSERT_TRUE(r.model->startNew(300));
     const Uuid running = r.model->focusedID.get();
     const auto has = [&](const Uuid& id) {
@@ -110,7 +110,7 @@ TEST(TimerModelShortcuts, ReleasingTheDictationSlot)
     EXPECT_TRUE(has(started));
 
     // Every slot idle: the reserved one stays, so the desk keeps a slot.
-    ShortcutRig fresh;
+    IntentActionsRig fresh;
     const Uuid only = fresh.model->focusedID.get();
     fresh.model->dictationIdle = only;
     fresh.model->releaseDictationIdle();
@@ -119,7 +119,7 @@ TEST(TimerModelShortcuts, ReleasingTheDictationSlot)
     EXPECT_EQ(fresh.model->slots.get()[0]->id, only);
 }
 
-TEST(TimerModelShortcuts, AssistiveSettingsHoldTheJournalCardsOpen)
+TEST(TimerModelHotkeys, AssistiveSettingsHoldTheJournalCardsOpen)
 {
     EXPECT_FALSE(TimerModel::journalHoldsOpen());
     AssistiveSettings::reader() = [] { return AssistiveSettings { true, false, false }; };

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/hotkeys/HotkeyController.h"
-#include "app/hotkeys/ShortcutRecorder.h"
+#include "app/hotkeys/HotkeyRecorder.h"
 #include "app/services/AppNotificationCenter.h"
 #include "platform/memory/InMemoryPreferences.h"
 #include "platform/memory/ManualScheduler.h"
@@ -10,16 +10,16 @@ using namespace bexo;
 
 namespace {
 
-constexpr std::uint32_t kControlOption = HotkeyCombo::control | HotkeyCombo::option;
+constexpr std::uint32_t kControlOption = HotkeyCombo::control | HotkeyCombo::alt;
 
 struct RecorderRig {
     std::shared_ptr<TestClock> clock = std::make_shared<TestClock>();
     ManualScheduler scheduler { clock };
     InMemoryPreferences defaults;
-    MemoryHotKeys keys;
+    MemoryHotkeys keys;
     AppNotificationCenter notifications;
     HotkeyController hotkeys { defaults, keys, notifications };
-    ShortcutRecorder recorder { hotkeys, scheduler };
+    HotkeyRecorder recorder { hotkeys, scheduler };
     int settled = 0;
 
     RecorderRig()
@@ -31,7 +31,7 @@ struct RecorderRig {
 
 } // namespace
 
-TEST(ShortcutRecorder, RecordingStoresTheNewKeysAndRegistersAgain)
+TEST(HotkeyRecorder, RecordingStoresTheNewKeysAndRegistersAgain)
 {
     RecorderRig r;
     r.recorder.beginRecording(HotkeyAction::open);
@@ -42,11 +42,11 @@ TEST(ShortcutRecorder, RecordingStoresTheNewKeysAndRegistersAgain)
     EXPECT_FALSE(r.recorder.recording());
     EXPECT_FALSE(r.hotkeys.suspended());
     EXPECT_EQ(r.keys.registered.at(HotkeyAction::open), (HotkeyCombo { 38, kControlOption }));
-    EXPECT_EQ(ShortcutRecorder::fieldLabel(r.hotkeys.combo(HotkeyAction::open), false), "Ctrl+Alt+J");
+    EXPECT_EQ(HotkeyRecorder::fieldLabel(r.hotkeys.combo(HotkeyAction::open), false), "Ctrl+Alt+J");
     EXPECT_EQ(r.settled, 1);
 }
 
-TEST(ShortcutRecorder, KeysWithoutARealModifierShakeAndKeepRecording)
+TEST(HotkeyRecorder, KeysWithoutARealModifierShakeAndKeepRecording)
 {
     RecorderRig r;
     r.recorder.beginRecording(HotkeyAction::open);
@@ -61,7 +61,7 @@ TEST(ShortcutRecorder, KeysWithoutARealModifierShakeAndKeepRecording)
     seen.clear();
     r.scheduler.advance(0);
     EXPECT_EQ(seen, std::vector<double> { -6 });
-    r.scheduler.advance(7 * ShortcutRecorder::shakeStep);
+    r.scheduler.advance(7 * HotkeyRecorder::shakeStep);
     EXPECT_EQ(seen, (std::vector<double> { -6, 6, -5, 5, -2, 2, 0 }));
 
     RecorderRig calm;
@@ -69,18 +69,18 @@ TEST(ShortcutRecorder, KeysWithoutARealModifierShakeAndKeepRecording)
     calm.recorder.beginRecording(HotkeyAction::open);
     calm.recorder.handleRecorded(HotkeyAction::open, 38, 0);
     EXPECT_EQ(calm.scheduler.pendingCount(), 0u);
-    EXPECT_EQ(ShortcutRecorder::fieldStroke(true, true, true, false), ShortcutRecorder::Stroke::red);
-    EXPECT_EQ(ShortcutRecorder::fieldStroke(true, true, false, false), ShortcutRecorder::Stroke::accent);
-    EXPECT_EQ(ShortcutRecorder::fieldStroke(false, false, false, true), ShortcutRecorder::Stroke::ink);
+    EXPECT_EQ(HotkeyRecorder::fieldStroke(true, true, true, false), HotkeyRecorder::Stroke::red);
+    EXPECT_EQ(HotkeyRecorder::fieldStroke(true, true, false, false), HotkeyRecorder::Stroke::accent);
+    EXPECT_EQ(HotkeyRecorder::fieldStroke(false, false, false, true), HotkeyRecorder::Stroke::ink);
 }
 
 // A refused combination shows "That shortcut is taken" and the field goes
 // on recording, so another one can be tried; Escape then keeps the old keys.
-TEST(ShortcutRecorder, RefusedKeysShowTakenAndRecordOn)
+TEST(HotkeyRecorder, RefusedKeysShowTakenAndRecordOn)
 {
     RecorderRig r;
     r.recorder.beginRecording(HotkeyAction::toggle);
-    r.recorder.handleRecorded(HotkeyAction::toggle, 12, HotkeyCombo::command); // Super+Q
+    r.recorder.handleRecorded(HotkeyAction::toggle, 12, HotkeyCombo::super); // Super+Q
     EXPECT_EQ(r.recorder.recording(), HotkeyAction::toggle);
     EXPECT_TRUE(r.recorder.invalid());
     EXPECT_EQ(r.hotkeys.combo(HotkeyAction::toggle), (HotkeyCombo { 35, kControlOption })); // old key kept
@@ -95,7 +95,7 @@ TEST(ShortcutRecorder, RefusedKeysShowTakenAndRecordOn)
     EXPECT_EQ(r.hotkeys.combo(HotkeyAction::open), (HotkeyCombo { 17, kControlOption }));
 }
 
-TEST(ShortcutRecorder, EscapeKeepsDeleteClearsAndControlDeleteIsTried)
+TEST(HotkeyRecorder, EscapeKeepsDeleteClearsAndControlDeleteIsTried)
 {
     RecorderRig r;
     r.recorder.beginRecording(HotkeyAction::open);
@@ -106,14 +106,14 @@ TEST(ShortcutRecorder, EscapeKeepsDeleteClearsAndControlDeleteIsTried)
     r.recorder.beginRecording(HotkeyAction::open);
     r.recorder.handleRecorded(HotkeyAction::open, 51, 0);
     EXPECT_EQ(r.defaults.text("vesk.hotkeyOpen"), "off");
-    EXPECT_EQ(ShortcutRecorder::fieldLabel(r.hotkeys.combo(HotkeyAction::open), false), "Record shortcut");
+    EXPECT_EQ(HotkeyRecorder::fieldLabel(r.hotkeys.combo(HotkeyAction::open), false), "Record shortcut");
 
     r.recorder.beginRecording(HotkeyAction::open);
     r.recorder.handleRecorded(HotkeyAction::open, 51, HotkeyCombo::control);
     EXPECT_EQ(r.defaults.text("vesk.hotkeyOpen"), "51,4096");
 }
 
-TEST(ShortcutRecorder, AnotherRowsClickMovesTheRecordingAndSavesNothing)
+TEST(HotkeyRecorder, AnotherRowsClickMovesTheRecordingAndSavesNothing)
 {
     RecorderRig r;
     r.recorder.beginRecording(HotkeyAction::open);
@@ -126,7 +126,7 @@ TEST(ShortcutRecorder, AnotherRowsClickMovesTheRecordingAndSavesNothing)
 
     r.recorder.clear(HotkeyAction::keepAwake);
     EXPECT_FALSE(r.keys.registered.count(HotkeyAction::keepAwake));
-    EXPECT_EQ(ShortcutRecorder::spokenValue(HotkeyCombo { 17, kControlOption }), "Control Alt T");
-    EXPECT_EQ(ShortcutRecorder::spokenValue(std::nullopt), "not set");
-    EXPECT_EQ(ShortcutRecorder::fieldLabel(HotkeyCombo { 17, kControlOption }, true), "Type shortcut\u2026");
+    EXPECT_EQ(HotkeyRecorder::spokenValue(HotkeyCombo { 17, kControlOption }), "Control Alt T");
+    EXPECT_EQ(HotkeyRecorder::spokenValue(std::nullopt), "not set");
+    EXPECT_EQ(HotkeyRecorder::fieldLabel(HotkeyCombo { 17, kControlOption }, true), "Type shortcut\u2026");
 }

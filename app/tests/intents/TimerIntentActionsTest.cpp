@@ -6,7 +6,7 @@
 
 #include "app/intents/IntentCreationBudget.h"
 #include "app/intents/TimerIntents.h"
-#include "app/intents/TimerShortcut.h"
+#include "app/intents/TimerIntentActions.h"
 #include "core/text/TextLookup.h"
 #include "model/ModelTestRig.h"
 
@@ -18,7 +18,7 @@ namespace {
 constexpr IntentOutcome kDone = IntentOutcome::done;
 constexpr IntentOutcome kUnchanged = IntentOutcome::unchanged;
 
-struct ShortcutRig {
+struct IntentActionsRig {
     ModelTestRig rig;
     std::shared_ptr<TimerModel> model = rig.build();
 
@@ -36,113 +36,113 @@ struct ShortcutRig {
 
 } // namespace
 
-TEST(TimerShortcut, StartWithoutALengthResumesOrStartsTheFocusedTimer)
+TEST(TimerIntentActions, StartWithoutALengthResumesOrStartsTheFocusedTimer)
 {
     {
-        ShortcutRig r; // idle, armed with 300 s
+        IntentActionsRig r; // idle, armed with 300 s
         r.first()->accentOverride = Accent::violet;
-        EXPECT_EQ(TimerShortcut::resumeOrStart(*r.model), (IntentAnswer { "Started 5:00.", kDone }));
+        EXPECT_EQ(TimerIntentActions::resumeOrStart(*r.model), (IntentAnswer { "Started 5:00.", kDone }));
         EXPECT_EQ(r.first()->phase.get(), TimerPhase::running);
         EXPECT_EQ(r.first()->accentOverride.get(), std::nullopt);
         r.rig.scheduler->runDue(); // saved at the end of the turn
         EXPECT_TRUE(r.rig.prefs->hasStoredValue("vesk.timers"));
     }
     {
-        ShortcutRig r;
+        IntentActionsRig r;
         r.model->start(r.first()->id);
         r.rig.clock->advance(60);
         r.model->tick();
         r.model->pause(r.first()->id);
-        EXPECT_EQ(TimerShortcut::resumeOrStart(*r.model), (IntentAnswer { "Resumed, 4:00 left.", kDone }));
+        EXPECT_EQ(TimerIntentActions::resumeOrStart(*r.model), (IntentAnswer { "Resumed, 4:00 left.", kDone }));
         EXPECT_EQ(r.first()->phase.get(), TimerPhase::running);
         EXPECT_EQ(
-            TimerShortcut::resumeOrStart(*r.model), (IntentAnswer { "That timer is already running.", kUnchanged }));
+            TimerIntentActions::resumeOrStart(*r.model), (IntentAnswer { "That timer is already running.", kUnchanged }));
     }
     {
-        ShortcutRig r; // a finished timer is not started again
+        IntentActionsRig r; // a finished timer is not started again
         r.model->setLength(r.first()->id, 1);
         r.model->start(r.first()->id);
         r.rig.clock->advance(2);
         r.model->tick();
         ASSERT_EQ(r.first()->phase.get(), TimerPhase::finished);
-        EXPECT_EQ(TimerShortcut::resumeOrStart(*r.model), (IntentAnswer { "No timer is running.", kUnchanged }));
+        EXPECT_EQ(TimerIntentActions::resumeOrStart(*r.model), (IntentAnswer { "No timer is running.", kUnchanged }));
     }
 }
 
-TEST(TimerShortcut, StartWithoutALengthOnAPomodoroOnlyReportsThePlainTimers)
+TEST(TimerIntentActions, StartWithoutALengthOnAPomodoroOnlyReportsThePlainTimers)
 {
     {
-        ShortcutRig r;
+        IntentActionsRig r;
         const auto pomodoro = r.pomodoroBeside({ 90 });
         const double left = pomodoro->remaining.get();
         EXPECT_EQ(
-            TimerShortcut::resumeOrStart(*r.model), (IntentAnswer { "That timer is already running.", kUnchanged }));
+            TimerIntentActions::resumeOrStart(*r.model), (IntentAnswer { "That timer is already running.", kUnchanged }));
         EXPECT_EQ(pomodoro->remaining.get(), left);
     }
     {
-        ShortcutRig r;
+        IntentActionsRig r;
         r.pomodoroBeside({});
-        EXPECT_EQ(TimerShortcut::resumeOrStart(*r.model), (IntentAnswer { "No timer is running.", kUnchanged }));
+        EXPECT_EQ(TimerIntentActions::resumeOrStart(*r.model), (IntentAnswer { "No timer is running.", kUnchanged }));
         EXPECT_EQ(r.model->slots->size(), 1u);
     }
 }
 
-TEST(TimerShortcut, StartWithALengthUsesAnIdleFocusedTimerOrAddsOne)
+TEST(TimerIntentActions, StartWithALengthUsesAnIdleFocusedTimerOrAddsOne)
 {
     {
-        ShortcutRig r;
+        IntentActionsRig r;
         r.first()->accentOverride = Accent::cyan;
-        EXPECT_EQ(TimerShortcut::start(*r.model, 90), (IntentAnswer { "Started 1:30.", kDone }));
+        EXPECT_EQ(TimerIntentActions::start(*r.model, 90), (IntentAnswer { "Started 1:30.", kDone }));
         ASSERT_EQ(r.model->slots->size(), 1u);
         EXPECT_EQ(r.first()->armed.get(), 90);
         EXPECT_EQ(r.first()->phase.get(), TimerPhase::running);
         EXPECT_EQ(r.first()->accentOverride.get(), std::nullopt);
     }
     {
-        ShortcutRig r; // a running timer keeps its run; a second one starts
+        IntentActionsRig r; // a running timer keeps its run; a second one starts
         r.model->start(r.first()->id);
-        EXPECT_EQ(TimerShortcut::start(*r.model, 90), (IntentAnswer { "Started 1:30.", kDone }));
+        EXPECT_EQ(TimerIntentActions::start(*r.model, 90), (IntentAnswer { "Started 1:30.", kDone }));
         ASSERT_EQ(r.model->slots->size(), 2u);
         EXPECT_EQ(r.first()->armed.get(), 300);
         EXPECT_EQ(r.model->focused()->armed.get(), 90);
         EXPECT_EQ(r.model->focused()->phase.get(), TimerPhase::running);
     }
     {
-        ShortcutRig r; // so does a focused Pomodoro
+        IntentActionsRig r; // so does a focused Pomodoro
         const auto pomodoro = r.pomodoroBeside({});
-        EXPECT_EQ(TimerShortcut::start(*r.model, 3600), (IntentAnswer { "Started 1:00:00.", kDone }));
+        EXPECT_EQ(TimerIntentActions::start(*r.model, 3600), (IntentAnswer { "Started 1:00:00.", kDone }));
         EXPECT_EQ(r.model->slots->size(), 2u);
         EXPECT_TRUE(pomodoro->pomodoroActive.get());
         EXPECT_NE(r.model->focused()->id, pomodoro->id);
     }
 }
 
-TEST(TimerShortcut, PauseTakesTheFocusedPlainTimerElseTheLaterRunningOne)
+TEST(TimerIntentActions, PauseTakesTheFocusedPlainTimerElseTheLaterRunningOne)
 {
     {
-        ShortcutRig r;
+        IntentActionsRig r;
         r.pomodoroBeside({ 90, 120 });
         const auto& slots = r.model->slots.get();
         ASSERT_EQ(slots.size(), 3u);
-        EXPECT_EQ(TimerShortcut::pause(*r.model), (IntentAnswer { "Paused, 2:00 left.", kDone }));
+        EXPECT_EQ(TimerIntentActions::pause(*r.model), (IntentAnswer { "Paused, 2:00 left.", kDone }));
         EXPECT_EQ(slots[1]->phase.get(), TimerPhase::running);
         EXPECT_EQ(slots[2]->phase.get(), TimerPhase::paused);
         EXPECT_EQ(slots[0]->phase.get(), TimerPhase::running); // the Pomodoro runs on
     }
     {
-        ShortcutRig r;
+        IntentActionsRig r;
         r.model->startNew(90);
         const auto focused = r.model->focused();
         r.model->startNew(120);
         r.model->focus(*focused);
-        EXPECT_EQ(TimerShortcut::pause(*r.model), (IntentAnswer { "Paused, 1:30 left.", kDone }));
+        EXPECT_EQ(TimerIntentActions::pause(*r.model), (IntentAnswer { "Paused, 1:30 left.", kDone }));
         EXPECT_EQ(focused->phase.get(), TimerPhase::paused);
-        EXPECT_EQ(TimerShortcut::pause(*r.model), (IntentAnswer { "Paused, 2:00 left.", kDone }));
-        EXPECT_EQ(TimerShortcut::pause(*r.model), (IntentAnswer { "No timer is running.", kUnchanged }));
+        EXPECT_EQ(TimerIntentActions::pause(*r.model), (IntentAnswer { "Paused, 2:00 left.", kDone }));
+        EXPECT_EQ(TimerIntentActions::pause(*r.model), (IntentAnswer { "No timer is running.", kUnchanged }));
     }
 }
 
-TEST(TimerShortcut, AddNamesTheNewTimerWithTheTrimmedName)
+TEST(TimerIntentActions, AddNamesTheNewTimerWithTheTrimmedName)
 {
     struct Case {
         std::optional<std::string> name;
@@ -158,9 +158,9 @@ TEST(TimerShortcut, AddNamesTheNewTimerWithTheTrimmedName)
         { "Café 50%@", true, "Café 50%@", "Added Café 50%@, 1:30." },
     };
     for (const Case& c : cases) {
-        ShortcutRig r;
+        IntentActionsRig r;
         const Uuid before = r.first()->id;
-        EXPECT_EQ(TimerShortcut::added(*r.model, 90, c.name, c.announce), (IntentAnswer { c.dialog, kDone }));
+        EXPECT_EQ(TimerIntentActions::added(*r.model, 90, c.name, c.announce), (IntentAnswer { c.dialog, kDone }));
         EXPECT_NE(r.model->focused()->id, before); // the idle one it replaced is pruned
         EXPECT_EQ(r.model->focused()->name.get(), c.storedName);
         EXPECT_EQ(r.model->focused()->phase.get(), TimerPhase::running);
@@ -168,38 +168,38 @@ TEST(TimerShortcut, AddNamesTheNewTimerWithTheTrimmedName)
     }
 }
 
-TEST(TimerShortcut, DialogsFollowTheCurrentLanguage)
+TEST(TimerIntentActions, DialogsFollowTheCurrentLanguage)
 {
-    ShortcutRig r;
+    IntentActionsRig r;
     TextTables::setCurrentLanguage(TextLanguage::spanish);
-    EXPECT_EQ(TimerShortcut::added(*r.model, 90, "Té", true).dialog, "Añadido Té, 1:30.");
-    EXPECT_EQ(TimerShortcut::rangeMessage(), "Elige un tiempo entre 0:01 y 12:00:00.");
-    EXPECT_EQ(TimerShortcut::notReadyMessage(), "Bexo aún no está listo.");
+    EXPECT_EQ(TimerIntentActions::added(*r.model, 90, "Té", true).dialog, "Añadido Té, 1:30.");
+    EXPECT_EQ(TimerIntentActions::rangeMessage(), "Elige un tiempo entre 0:01 y 12:00:00.");
+    EXPECT_EQ(TimerIntentActions::notReadyMessage(), "Bexo aún no está listo.");
     TextTables::setCurrentLanguage(TextLanguage::english);
-    EXPECT_EQ(TimerShortcut::rangeMessage(), "Pick a time between 0:01 and 12:00:00.");
+    EXPECT_EQ(TimerIntentActions::rangeMessage(), "Pick a time between 0:01 and 12:00:00.");
 }
 
-TEST(TimerShortcut, ACallersLanguageWritesTheDialogsWhileItsScopeLasts)
+TEST(TimerIntentActions, ACallersLanguageWritesTheDialogsWhileItsScopeLasts)
 {
-    ShortcutRig r;
+    IntentActionsRig r;
     {
         IntentReplyLanguage caller(TextLanguage::spanish);
         EXPECT_EQ(TimerIntents::add(r.model.get(), 90, "Té").dialog, "Añadido Té, 1:30.");
         {
             IntentReplyLanguage inner(TextLanguage::english);
-            EXPECT_EQ(TimerShortcut::notReadyMessage(), "Bexo isn't ready yet.");
+            EXPECT_EQ(TimerIntentActions::notReadyMessage(), "Bexo isn't ready yet.");
         }
-        EXPECT_EQ(TimerShortcut::notReadyMessage(), "Bexo aún no está listo.");
+        EXPECT_EQ(TimerIntentActions::notReadyMessage(), "Bexo aún no está listo.");
     }
     // The app's own language is untouched.
     EXPECT_EQ(TextTables::currentLanguage(), TextLanguage::english);
-    EXPECT_EQ(TimerShortcut::notReadyMessage(), "Bexo isn't ready yet.");
+    EXPECT_EQ(TimerIntentActions::notReadyMessage(), "Bexo isn't ready yet.");
 }
 
-TEST(TimerShortcut, AnAddedNameReachesTheJournalRun)
+TEST(TimerIntentActions, AnAddedNameReachesTheJournalRun)
 {
     for (const char* name : { "Eggs", "Huevos" }) {
-        ShortcutRig r;
+        IntentActionsRig r;
         ASSERT_EQ(TimerIntents::add(r.model.get(), 10, std::string("  ") + name).outcome, kDone);
         const auto& runs = r.model->journal().pendings();
         const Uuid id = r.model->focused()->id;
@@ -217,7 +217,7 @@ TEST(TimerShortcut, AnAddedNameReachesTheJournalRun)
 
 TEST(TimerIntents, CallersMakeAtMostAHundredTimersAMinute)
 {
-    ShortcutRig r;
+    IntentActionsRig r;
     IntentCreationBudget budget;
     double now = 1000;
     for (std::size_t i = 0; i < IntentCreationBudget::timersPerMinute; ++i)
@@ -269,7 +269,7 @@ TEST(TimerIntents, LengthsAreTestedAsNumbersBeforeTheyBecomeWholeSeconds)
         EXPECT_EQ(TimerIntents::wholeSeconds(c.seconds), c.whole) << c.seconds;
         if (c.whole) continue;
         // Out of range: the answer says so and the model is left alone.
-        ShortcutRig r;
+        IntentActionsRig r;
         const IntentAnswer range { "Pick a time between 0:01 and 12:00:00.", IntentOutcome::range };
         EXPECT_EQ(TimerIntents::start(r.model.get(), c.seconds), range) << c.seconds;
         EXPECT_EQ(TimerIntents::add(r.model.get(), c.seconds, "Tea"), range) << c.seconds;
@@ -281,7 +281,7 @@ TEST(TimerIntents, LengthsAreTestedAsNumbersBeforeTheyBecomeWholeSeconds)
 
 TEST(TimerIntents, StopSilencesTheRingingTimerAndSaysWhenNoneRings)
 {
-    ShortcutRig r;
+    IntentActionsRig r;
     const IntentAnswer none { "No alarm is ringing.", kUnchanged };
     EXPECT_EQ(TimerIntents::stopAlarm(r.model.get()), none);
     r.model->start(r.first()->id);
@@ -300,7 +300,7 @@ TEST(TimerIntents, StopSilencesTheRingingTimerAndSaysWhenNoneRings)
 
     // A Pomodoro's phase end moves on to the break by itself: nothing rings,
     // and stop leaves the break running.
-    ShortcutRig p;
+    IntentActionsRig p;
     p.model->pomodoroAutoStart = true;
     const TimerModel::Slot pomodoro = p.pomodoroBeside({});
     p.rig.clock->advance(25 * 60 + 1);
@@ -360,7 +360,7 @@ TEST(TimerIntents, NamesLoseControlCharactersAndStopAtTwoHundredCharacters)
     for (const auto& c : cases) EXPECT_EQ(TimerIntents::boundedName(c.name), c.bounded);
 
     // The shortcut trims what is left: a tab and a line break are gone first.
-    ShortcutRig r;
+    IntentActionsRig r;
     EXPECT_EQ(TimerIntents::add(r.model.get(), 90, "\t  Tea \n").dialog, "Added Tea, 1:30.");
     EXPECT_EQ(TimerIntents::add(r.model.get(), 60, flags).outcome, kDone);
     EXPECT_EQ(r.model->focused()->name.get(), flags.substr(0, 200 * std::string("🇪🇸").size()));

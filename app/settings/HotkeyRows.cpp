@@ -1,11 +1,11 @@
-#include "app/settings/ShortcutRows.h"
+#include "app/settings/HotkeyRows.h"
 
 #include "app/model/TimerModel.h"
 #include "app/settings/SettingsRowTexts.h"
 
 namespace bexo {
 
-std::string ShortcutRows::symbol(HotkeyAction action)
+std::string HotkeyRows::symbol(HotkeyAction action)
 {
     switch (action) {
     case HotkeyAction::open:
@@ -24,7 +24,7 @@ std::string ShortcutRows::symbol(HotkeyAction action)
     return {};
 }
 
-std::string ShortcutRows::title(HotkeyAction action, const TimerModel& model)
+std::string HotkeyRows::title(HotkeyAction action, const TimerModel& model)
 {
     if (action != HotkeyAction::stopAlarm) return HotkeyActions::title(action);
     // The ringing timer: the focused one when it has finished, else the
@@ -44,12 +44,12 @@ std::string ShortcutRows::title(HotkeyAction action, const TimerModel& model)
     return settingsRowText("Stop alarm");
 }
 
-std::string ShortcutRows::fieldSpokenLabel(const std::string& title)
+std::string HotkeyRows::fieldSpokenLabel(const std::string& title)
 {
     return settingsRowText("%@ shortcut", { title });
 }
 
-std::string ShortcutRows::clearSpokenLabel(const std::string& title)
+std::string HotkeyRows::clearSpokenLabel(const std::string& title)
 {
     return settingsRowText("Clear %@ shortcut", { title });
 }
