@@ -39,7 +39,7 @@ struct Fixture {
             e.endReason = i % 7 == 0 ? JournalEndReason::stoppedEarly : JournalEndReason::finished;
             e.startedAt = end - e.durationSeconds;
             e.endedAt = end;
-            e.device = i % 2 ? JournalDevice::mac : JournalDevice::iphone;
+            e.device = i % 2 ? JournalDevice::computer : JournalDevice::companion;
             e.dayKey = JournalDay::key(end, calendar);
             if (i % 3 == 0) {
                 e.reflection = "steady";
@@ -59,15 +59,15 @@ struct Fixture {
         for (int day = 0; day < kDays; ++day) {
             Instant noon = calendar.addingDays(first, day) + 12 * 3600.0;
             std::string key = JournalDay::key(noon, calendar);
-            JournalWaterShare mac { key, "MAC-1", day % 9, 8, noon, std::nullopt };
-            JournalWaterShare phone { key, "PHONE-1", day % 4, 8, noon + 60, std::nullopt };
-            all.water.push_back(mac);
-            all.water.push_back(phone);
-            local.water.push_back(mac);
-            remote.water.push_back(phone);
-            if (day % 2 == 0) remote.water.push_back(mac);
+            JournalWaterShare computer { key, "MAC-1", day % 9, 8, noon, std::nullopt };
+            JournalWaterShare companion { key, "PHONE-1", day % 4, 8, noon + 60, std::nullopt };
+            all.water.push_back(computer);
+            all.water.push_back(companion);
+            local.water.push_back(computer);
+            remote.water.push_back(companion);
+            if (day % 2 == 0) remote.water.push_back(computer);
             JournalThought thought(Uuid::random(), "call the bank", noon, key, "Pomodoro", std::nullopt,
-                day % 5 == 0 ? std::optional<Instant>(noon + 30) : std::nullopt, noon + 30, JournalDevice::mac);
+                day % 5 == 0 ? std::optional<Instant>(noon + 30) : std::nullopt, noon + 30, JournalDevice::computer);
             all.thoughts.push_back(thought);
             (day % 2 ? local : remote).thoughts.push_back(thought);
         }
@@ -108,14 +108,14 @@ void BM_Evaluate(benchmark::State& state)
     const auto& f = fixture();
     for (auto _ : state)
         benchmark::DoNotOptimize(
-            JournalMath::evaluate(f.all.entries, f.all.water, {}, JournalDevice::mac, f.now, f.calendar));
+            JournalMath::evaluate(f.all.entries, f.all.water, {}, JournalDevice::computer, f.now, f.calendar));
 }
 
 void BM_MergeSnapshots(benchmark::State& state)
 {
     const auto& f = fixture();
     for (auto _ : state)
-        benchmark::DoNotOptimize(JournalMerge::snapshot(f.local, f.remote, JournalDevice::mac, f.now, f.calendar));
+        benchmark::DoNotOptimize(JournalMerge::snapshot(f.local, f.remote, JournalDevice::computer, f.now, f.calendar));
 }
 
 void BM_MergeEntriesOnly(benchmark::State& state)

@@ -56,7 +56,7 @@ void OpenOn10kEntries(benchmark::State& state)
     Folder folder;
     SerialQueue saves("bench.saves");
     for (auto _ : state) {
-        JournalCenter center(folder.path, JournalDevice::mac, "MAC-1", true, { nullptr, nullptr, {}, {}, &saves });
+        JournalCenter center(folder.path, JournalDevice::computer, "MAC-1", true, { nullptr, nullptr, {}, {}, &saves });
         benchmark::DoNotOptimize(center.snapshot().entries.size());
     }
 }
@@ -66,13 +66,13 @@ void FinishARunOn10kEntries(benchmark::State& state)
 {
     Folder folder;
     SerialQueue saves("bench.saves");
-    JournalCenter center(folder.path, JournalDevice::mac, "MAC-1", true, { nullptr, nullptr, {}, {}, &saves });
+    JournalCenter center(folder.path, JournalDevice::computer, "MAC-1", true, { nullptr, nullptr, {}, {}, &saves });
     const Calendar calendar("UTC");
     const Instant now = calendar.date(2025, 1, 6) + 10 * 3600.0;
     for (auto _ : state) {
         const Uuid timer = Uuid::random();
         center.begin(JournalPending(
-            Uuid::random(), timer, JournalKind::pomodoro, std::nullopt, 1500, now, now + 1500, false, JournalDevice::mac));
+            Uuid::random(), timer, JournalKind::pomodoro, std::nullopt, 1500, now, now + 1500, false, JournalDevice::computer));
         benchmark::DoNotOptimize(center.finish(timer, now + 1500, calendar, false));
     }
     saves.sync();

@@ -27,9 +27,9 @@ void BM_MergeTwoCopies(benchmark::State& state)
     const Instant start = Instant::sinceReferenceDate(800000000);
     const RunPlan plan(Uuid::random(), TimerRunKind::pomodoro, start, RunLengths(1500, 300, 900), 8, "Focus", "MAC");
     const auto count = state.range(0);
-    const TimerRun mac = copyWithEvents(plan, "MAC", count, 1);
-    const TimerRun phone = copyWithEvents(plan, "PHONE", count, 1.25);
-    for (auto _ : state) benchmark::DoNotOptimize(LiveTimerMerge::preferred(mac, phone));
+    const TimerRun computer = copyWithEvents(plan, "MAC", count, 1);
+    const TimerRun companion = copyWithEvents(plan, "PHONE", count, 1.25);
+    for (auto _ : state) benchmark::DoNotOptimize(LiveTimerMerge::preferred(computer, companion));
 }
 
 } // namespace

@@ -42,7 +42,7 @@ void QuitWithASilentServer(benchmark::State& state)
             WebDavSyncLocation::Account { QUrl(QString::fromStdString(server.url())), "", "" });
         SerialQueue worker("bench.quit.cloud");
         PostedWork main;
-        auto cloud = JournalCloud::make(journal, JournalDevice::mac, folder,
+        auto cloud = JournalCloud::make(journal, JournalDevice::computer, folder,
             JournalCloud::Services { location, main.poster(), std::make_shared<SystemClock>(),
                 [] { return Calendar("UTC"); }, &worker });
         cloud->start();

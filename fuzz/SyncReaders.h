@@ -157,7 +157,7 @@ inline void exerciseJournalCloud(std::string_view bytes, const TestClock& clock)
             remote.water.push_back(*w);
         }
         if (auto t = JournalCloudRecords::thought(*record)) remote.thoughts.push_back(*t);
-        (void)JournalMerge::snapshot(remote, remote, JournalDevice::mac, clock.now(), Calendar("UTC"));
+        (void)JournalMerge::snapshot(remote, remote, JournalDevice::computer, clock.now(), Calendar("UTC"));
     }
 }
 

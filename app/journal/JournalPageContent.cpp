@@ -154,7 +154,7 @@ JournalRowContent journalRow(const JournalEntry& entry, std::string_view languag
     } else if (pomodoro && entry.endReason == JournalEndReason::stoppedEarly) {
         row.subtitle = JournalText::stoppedLine(entry.durationSeconds, entry.plannedSeconds, language);
     }
-    row.phone = entry.device == JournalDevice::iphone;
+    row.companion = entry.device == JournalDevice::companion;
     row.duration = JournalText::durationLabel(entry.durationSeconds);
     return row;
 }

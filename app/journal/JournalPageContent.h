@@ -65,7 +65,7 @@ TodayChoice todayChoice(bool journalHasEntries, bool todayHasEntries);
 struct JournalRowContent {
     std::string title;
     std::optional<std::string> subtitle;
-    bool phone = false;
+    bool companion = false;
     std::string duration;
     bool operator==(const JournalRowContent&) const = default;
 };

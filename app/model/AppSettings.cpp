@@ -35,7 +35,7 @@ AppSettings::AppSettings(Signal<>& willChange)
     , bexoTalks(willChange)
     , notchTimesUp(willChange)
     , floatingPill(willChange)
-    , pillOnNotchMac(willChange)
+    , pillOnNotch(willChange)
     , accent(willChange, Accent::coral)
     , trayDisplay(willChange, TrayDisplay::icon)
     , runningTimerPlace(willChange, RunningTimerPlace::liveActivity)
@@ -62,7 +62,7 @@ void AppSettings::read(const Preferences& d, bool hasNotchedBuiltIn)
     bexoTalks.load(d.boolean(K::bexoTalks, true));
     notchTimesUp.load(d.boolean(K::notchTimesUp, false));
     floatingPill.load(d.boolean(K::pillOn, true));
-    pillOnNotchMac.load(d.boolean(K::pillOnNotchMac, false));
+    pillOnNotch.load(d.boolean(K::pillOnNotch, false));
     // The stored accent is for the views; the model starts with coral.
     accent.load(Accent::coral);
     trayDisplay.load(StoredSettings::trayDisplay(d));
@@ -109,7 +109,7 @@ void AppSettings::storeIn(Preferences& d, std::function<void(bool on)> bannersSw
     storeBool(bexoTalks, K::bexoTalks);
     storeBool(notchTimesUp, K::notchTimesUp);
     storeBool(floatingPill, K::pillOn);
-    storeBool(pillOnNotchMac, K::pillOnNotchMac);
+    storeBool(pillOnNotch, K::pillOnNotch);
     storeText(accent, K::accent);
     storeText(trayDisplay, K::trayDisplay);
     storeText(runningTimerPlace, K::runningTimerPlace);

@@ -37,7 +37,7 @@ public:
     ModelField<bool> bexoTalks;
     ModelField<bool> notchTimesUp;
     ModelField<bool> floatingPill;
-    ModelField<bool> pillOnNotchMac;
+    ModelField<bool> pillOnNotch;
     ModelField<Accent> accent;
     ModelField<TrayDisplay> trayDisplay;
     ModelField<RunningTimerPlace> runningTimerPlace;

@@ -88,12 +88,12 @@ TimerModel::TimerModel(Private, Dependencies dependencies)
 
 void TimerModel::construct()
 {
-    // 3. Journal records made from here on are written as this Mac's.
+    // 3. Journal records made from here on are written as this computer's.
     SyncTrace::setDevice("mac");
 
     // 4. The journal centre, on the folder that belongs to these preferences.
     const std::string deviceID = SyncDeviceIdentity::deviceID(*defaults_);
-    journal_ = deps_.makeJournal(*defaults_, JournalDevice::mac, deviceID, true);
+    journal_ = deps_.makeJournal(*defaults_, JournalDevice::computer, deviceID, true);
 
     // 5. and 6. The day's counters and the last journal sync.
     today.load(storedToday(*defaults_, clock_->now(), calendar()));

@@ -87,9 +87,9 @@ bool TimerModel::trayShowsTime() const
     const Slot top = focused();
     if (!top || !isLive(top->phase.get())) return false;
     if (notchOnScreen()) return false;
-    const bool phoneShowsIt
+    const bool companionShowsIt
         = cloudSync && runningTimerPlace.get() == RunningTimerPlace::liveActivity && timerIsSynced(*top);
-    return !phoneShowsIt;
+    return !companionShowsIt;
 }
 
 // ---- Starting --------------------------------------------------------------

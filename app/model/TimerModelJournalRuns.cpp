@@ -31,7 +31,7 @@ double plannedLength(const Timer& timer)
 JournalDevice TimerModel::journalDevice(Timer& timer)
 {
     if (timer.runID && !timer.runOrigin) timer.runOrigin = "mac";
-    return RunOrigin::journalDevice(timer.runOrigin, JournalDevice::mac);
+    return RunOrigin::journalDevice(timer.runOrigin, JournalDevice::computer);
 }
 
 void TimerModel::noteJournalTimer(Timer& timer)

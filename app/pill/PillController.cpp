@@ -49,11 +49,11 @@ bool PillController::wanted() const
 {
     const std::vector<ScreenInfo> screens
         = services_.screens ? services_.screens->screens() : std::vector<ScreenInfo> {};
-    if (NotchScreen::active(screens)) return model_.pillOnNotchMac.get();
+    if (NotchScreen::active(screens)) return model_.pillOnNotch.get();
     return model_.floatingPill.get();
 }
 
-bool PillController::shownByPhone(const Timer& timer) const
+bool PillController::shownByCompanion(const Timer& timer) const
 {
     return model_.cloudSyncLink() && model_.runningTimerPlace.get() == RunningTimerPlace::liveActivity
         && model_.timerIsSynced(timer);
@@ -66,7 +66,7 @@ void PillController::refresh()
         return;
     }
     const TimerModel::Slot subject = PillContent::subject(model_);
-    if (!subject || shownByPhone(*subject)) {
+    if (!subject || shownByCompanion(*subject)) {
         hide();
         return;
     }

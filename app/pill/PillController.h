@@ -89,7 +89,7 @@ public:
 
 private:
     bool wanted() const;
-    bool shownByPhone(const Timer& timer) const;
+    bool shownByCompanion(const Timer& timer) const;
     PillPanel& makePanel();
     void startPointerWatch();
     void noteMoved();

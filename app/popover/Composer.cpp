@@ -28,9 +28,9 @@ Slot Composer::plainIdle(const TimerModel& model)
     return nullptr;
 }
 
-std::vector<MacControls::Slot> Composer::controlSlots(const TimerModel& model)
+std::vector<ComputerControls::Slot> Composer::controlSlots(const TimerModel& model)
 {
-    std::vector<MacControls::Slot> rows;
+    std::vector<ComputerControls::Slot> rows;
     const Uuid focused = model.focusedID.get();
     for (const Slot& s : model.slots.get()) {
         const TimerPhase phase = s->phase.get();
@@ -82,7 +82,7 @@ Slot Composer::beginQueuedTimer(PopoverState& state, TimerModel& model)
     // What was typed before is settled by the start.
     state.sentenceMiss = false;
     state.sentencePreview.reset();
-    const MacControls::TimersStart answer = MacControls::timersStart(controlSlots(model));
+    const ComputerControls::TimersStart answer = ComputerControls::timersStart(controlSlots(model));
     Slot taken;
     if (answer.newSlot()) {
         model.startNew(state.queuedSeconds);

@@ -9,7 +9,7 @@
 
 #include "app/model/TimerModel.h"
 #include "app/popover/PopoverState.h"
-#include "core/devices/livesync/MacControls.h"
+#include "core/devices/livesync/ComputerControls.h"
 #include "core/sentence/PlannedTimer.h"
 #include "core/sentence/SentencePreview.h"
 
@@ -22,7 +22,7 @@ struct Composer {
     // idle timer in slot order, else none.
     static TimerModel::Slot plainIdle(const TimerModel& model);
     // The slots as the start rule sees them.
-    static std::vector<MacControls::Slot> controlSlots(const TimerModel& model);
+    static std::vector<ComputerControls::Slot> controlSlots(const TimerModel& model);
 
     // The dial's length: the shown idle timer's armed length, else the
     // queued one.

@@ -13,13 +13,13 @@ MainSettingsRows MainSettingsContent::rows(const MainSettingsInput& input)
 {
     MainSettingsRows rows;
     rows.loginWarning = input.loginWarning.has_value();
-    rows.timesUpInNotch = input.notchMac && !input.pillOnNotchMac;
-    rows.runningTimerShowsIn = input.notchMac;
-    rows.floatingTimer = !input.notchMac;
+    rows.timesUpInNotch = input.screenHasNotch && !input.pillOnNotch;
+    rows.runningTimerShowsIn = input.screenHasNotch;
+    rows.floatingTimer = !input.screenHasNotch;
     rows.bexoTalks = input.showBexo;
     rows.askBeforeStarting = input.ropeEnabled;
     rows.ropeSound = input.ropeEnabled;
-    rows.showRunningTimersIn = input.syncOn && input.phoneTimer;
+    rows.showRunningTimersIn = input.syncOn && input.companionTimer;
     rows.haptics = input.hapticDevice;
     return rows;
 }

@@ -25,15 +25,15 @@ struct LinkSpec {
 
 struct MainSettingsInput {
     std::optional<std::string> loginWarning;
-    bool notchMac = false;
-    bool pillOnNotchMac = false;
+    bool screenHasNotch = false;
+    bool pillOnNotch = false;
     bool showBexo = true;
     bool ropeEnabled = true;
     bool syncOn = false;
     // A device that gives haptic feedback (none on Linux).
     bool hapticDevice = false;
     // A companion phone that can show the running timer (none on Linux).
-    bool phoneTimer = false;
+    bool companionTimer = false;
     bool introReplayBlocked = false;
     double alarmVolume = 0.48;
     std::vector<double> presetSeconds;

@@ -12,13 +12,13 @@ bool holds(SettingsRowListed listed, const SettingsListing& listing)
     case SettingsRowListed::always:
         return true;
     case SettingsRowListed::withoutNotch:
-        return !listing.notchMac;
+        return !listing.screenHasNotch;
     case SettingsRowListed::withNotch:
-        return listing.notchMac;
+        return listing.screenHasNotch;
     case SettingsRowListed::withHapticDevice:
         return listing.hapticDevice;
-    case SettingsRowListed::withPhoneTimer:
-        return listing.syncOn && listing.phoneTimer;
+    case SettingsRowListed::withCompanionTimer:
+        return listing.syncOn && listing.companionTimer;
     }
     return false;
 }

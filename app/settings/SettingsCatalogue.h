@@ -16,14 +16,14 @@ namespace bexo {
 
 // What of the running app decides which rows a section lists.
 struct SettingsListing {
-    bool notchMac = false; // a built-in display with a camera housing
+    bool screenHasNotch = false; // a built-in display with a camera housing
     bool syncOn = false; // the model holds its key-value sync link
     // A device that gives haptic feedback; Linux has none, so the haptics
     // switch is not listed (its setting keeps its stored value).
     bool hapticDevice = false;
     // A companion phone that can show the running timer; none on Linux, so
     // the running-timer place is not listed either.
-    bool phoneTimer = false;
+    bool companionTimer = false;
 };
 
 struct SettingsBand {

@@ -119,7 +119,7 @@ constexpr std::array kRows {
         false, Keys::keepAwakeOption2Minutes, shownText("Timed option 2"), "", number(&M::keepAwakeOption2Minutes) },
     SettingsRow { R::bar, "bar", K::panel, P::fullWidth, S::look, L::always, true, Keys::trayDisplay,
         shownText("Panel"), "", {} },
-    SettingsRow { R::runningPlace, "runningPlace", K::runningPlace, P::fullWidth, S::look, L::withPhoneTimer, false,
+    SettingsRow { R::runningPlace, "runningPlace", K::runningPlace, P::fullWidth, S::look, L::withCompanionTimer, false,
         Keys::runningTimerPlace, shownText("Show running timers in"), "", {} },
     SettingsRow { R::accent, "accent", K::accent, P::fullWidth, none, L::always, false, Keys::accent,
         shownText("Accent color"), "", {} },

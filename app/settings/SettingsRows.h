@@ -61,7 +61,7 @@ enum class SettingsRowListed {
     withoutNotch, // a display without a camera housing
     withNotch, // a built-in display with a camera housing
     withHapticDevice, // a device that gives haptic feedback
-    withPhoneTimer, // key-value sync on and a phone that shows the running timer
+    withCompanionTimer, // key-value sync on and a phone that shows the running timer
 };
 
 // The model field a row's control reads and writes, where it has one.

@@ -50,7 +50,7 @@ struct SettingsKeys {
 
     // Not registered: their readers give the fallbacks.
     static constexpr std::string_view runningTimerPlace = "vesk.runningTimer.place";
-    static constexpr std::string_view pillOnNotchMac = "vesk.pill.notchMac";
+    static constexpr std::string_view pillOnNotch = "vesk.pill.notchMac";
     static constexpr std::string_view ropeOn = "vesk.rope.on";
     static constexpr std::string_view idleOnce = "vesk.idle.once";
     static constexpr std::string_view whatsNewSoft = "vesk.whatsNew.soft";

@@ -20,7 +20,7 @@ bool showsOunces(const WaterLog& log, const std::string& locale)
     return log.usesOunces(locale);
 }
 
-std::string macVolume(int milliliters, const WaterLog& log, VolumeForm form, const std::string& locale)
+std::string computerVolume(int milliliters, const WaterLog& log, VolumeForm form, const std::string& locale)
 {
     const bool ounces = showsOunces(log, locale);
     return form == VolumeForm::size ? WaterAmount::size(milliliters, ounces, locale)
@@ -56,8 +56,8 @@ WaterRowContent waterRowContent(
     WaterRowContent c;
     const int goal = goalMilliliters(log);
     c.word = ViewTexts::t("Water", language);
-    c.amount = macVolume(milliliters, log, VolumeForm::total, locale) + " / "
-        + macVolume(goal, log, VolumeForm::total, locale);
+    c.amount = computerVolume(milliliters, log, VolumeForm::total, locale) + " / "
+        + computerVolume(goal, log, VolumeForm::total, locale);
     c.progress = static_cast<double>(milliliters) / static_cast<double>(std::max(goal, 1));
     c.barFill = std::clamp(c.progress, 0.0, 1.0);
     const std::string label = defaultLabel(log, language);
@@ -89,28 +89,28 @@ WaterRowLayout fitWaterRow(int available, const WaterRowWidths& widths)
     return WaterRowLayout::compact;
 }
 
-std::vector<MacDrinkMenuItem> drinkItems(const WaterLog& log, const std::string& locale, TextLanguage language,
+std::vector<DrinkMenuItem> drinkItems(const WaterLog& log, const std::string& locale, TextLanguage language,
     const std::function<void(int milliliters)>& logDrink)
 {
     const auto entry = [&](std::string title, int ml) {
-        return MacDrinkMenuItem { std::move(title), {}, [logDrink, ml] { logDrink(ml); } };
+        return DrinkMenuItem { std::move(title), {}, [logDrink, ml] { logDrink(ml); } };
     };
     // In ounces an entry reads as the row's total counts it: "Glass · 8.5 oz"
     // adds the 8.5 oz the row then shows.
     const VolumeForm form = showsOunces(log, locale) ? VolumeForm::total : VolumeForm::size;
     const auto withParts = [&](const std::string& name, int d) {
-        MacDrinkMenuItem item = entry(name + " \u00B7 " + macVolume(d, log, form, locale), d);
+        DrinkMenuItem item = entry(name + " \u00B7 " + computerVolume(d, log, form, locale), d);
         struct Fraction {
             const char* sign;
             int numerator;
         };
         for (const Fraction f : { Fraction { "\u00BC", 1 }, Fraction { "\u00BD", 2 }, Fraction { "\u00BE", 3 } }) {
             const int ml = d * f.numerator / 4;
-            item.parts.push_back(entry(std::string(f.sign) + " \u00B7 " + macVolume(ml, log, form, locale), ml));
+            item.parts.push_back(entry(std::string(f.sign) + " \u00B7 " + computerVolume(ml, log, form, locale), ml));
         }
         return item;
     };
-    std::vector<MacDrinkMenuItem> items;
+    std::vector<DrinkMenuItem> items;
     items.push_back(withParts(ViewTexts::t("Glass", language), log.glassMilliliters));
     for (const Drink& drink : log.ownDrinks())
         items.push_back(withParts(drink.name.empty() ? ViewTexts::t("Bottle", language) : drink.name, drink.milliliters));

@@ -23,7 +23,7 @@ bool showsOunces(const WaterLog& log, const std::string& locale);
 enum class VolumeForm { size, total };
 // An amount as one drink's size ("250 ml", "8.5 oz") or a day's total
 // ("1.25 L", "68 oz"), in the unit the log shows.
-std::string macVolume(int milliliters, const WaterLog& log, VolumeForm form, const std::string& locale);
+std::string computerVolume(int milliliters, const WaterLog& log, VolumeForm form, const std::string& locale);
 
 // The day's millilitres: the stored amount, else glasses by glass size.
 int dayMilliliters(const WaterLog& log);
@@ -76,15 +76,15 @@ WaterRowLayout fitWaterRow(int available, const WaterRowWidths& widths);
 
 // One entry of the drink menu: a leaf logs, an entry with parts opens a
 // submenu.
-struct MacDrinkMenuItem {
+struct DrinkMenuItem {
     std::string title;
-    std::vector<MacDrinkMenuItem> parts;
+    std::vector<DrinkMenuItem> parts;
     std::function<void()> action;
 };
 
 // The glass, then each own drink, each with its quarter, half and three
 // quarters. Every entry calls `logDrink` with its millilitres.
-std::vector<MacDrinkMenuItem> drinkItems(const WaterLog& log, const std::string& locale, TextLanguage language,
+std::vector<DrinkMenuItem> drinkItems(const WaterLog& log, const std::string& locale, TextLanguage language,
     const std::function<void(int milliliters)>& logDrink);
 
 } // namespace bexo

@@ -38,16 +38,16 @@ WaterSettingsContent waterSettingsContent(const WaterLog& log, const std::string
     c.ounces = showsOunces(log, locale);
     c.drinks = log.ownDrinks();
     c.goalValue = c.drinks.empty() ? std::to_string(log.goal) + " " + ViewTexts::t("glasses", language)
-                                   : macVolume(goalMilliliters(log), log, VolumeForm::total, locale);
-    c.glassValue = macVolume(log.glassMilliliters, log, VolumeForm::size, locale);
+                                   : computerVolume(goalMilliliters(log), log, VolumeForm::total, locale);
+    c.glassValue = computerVolume(log.glassMilliliters, log, VolumeForm::size, locale);
     c.showsAdd = c.drinks.size() < static_cast<std::size_t>(Drink::maximum);
     c.showsPicker = !c.drinks.empty();
     c.choices.push_back({ std::nullopt,
-        ViewTexts::t("Glass", language) + " \u00B7 " + macVolume(log.glassMilliliters, log, VolumeForm::size, locale) });
+        ViewTexts::t("Glass", language) + " \u00B7 " + computerVolume(log.glassMilliliters, log, VolumeForm::size, locale) });
     for (const Drink& drink : c.drinks) {
         const std::string name = drink.name.empty() ? ViewTexts::t("Bottle", language) : drink.name;
         c.choices.push_back(
-            { drink.id, name + " \u00B7 " + macVolume(drink.milliliters, log, VolumeForm::size, locale) });
+            { drink.id, name + " \u00B7 " + computerVolume(drink.milliliters, log, VolumeForm::size, locale) });
     }
     if (const auto item = log.defaultDrinkItem()) c.chosen = item->id;
     return c;
@@ -70,7 +70,7 @@ std::vector<Drink> drinksWithout(const WaterLog& log, const Uuid& id)
     return drinks;
 }
 
-std::optional<int> MacDrinkRowDraft::amountMilliliters(const std::string& text, bool ounces)
+std::optional<int> DrinkRowDraft::amountMilliliters(const std::string& text, bool ounces)
 {
     std::string typed = text::trimmed(text);
     std::replace(typed.begin(), typed.end(), ',', '.');
@@ -87,7 +87,7 @@ std::optional<int> MacDrinkRowDraft::amountMilliliters(const std::string& text, 
     return roundedInteger<int>(milliliters);
 }
 
-std::string MacDrinkRowDraft::amountText(int milliliters, bool ounces, const std::string& locale)
+std::string DrinkRowDraft::amountText(int milliliters, bool ounces, const std::string& locale)
 {
     if (!ounces) return std::to_string(milliliters);
     std::string shown = WaterAmount::size(milliliters, true, locale);
@@ -96,7 +96,7 @@ std::string MacDrinkRowDraft::amountText(int milliliters, bool ounces, const std
     return shown;
 }
 
-void MacDrinkRowDraft::load(const Drink& drink, bool ounces, const std::string& locale)
+void DrinkRowDraft::load(const Drink& drink, bool ounces, const std::string& locale)
 {
     name = drink.name;
     amount = amountText(drink.milliliters, ounces, locale);
@@ -104,7 +104,7 @@ void MacDrinkRowDraft::load(const Drink& drink, bool ounces, const std::string& 
     loadedMilliliters_ = drink.milliliters;
 }
 
-std::optional<std::vector<Drink>> MacDrinkRowDraft::save(
+std::optional<std::vector<Drink>> DrinkRowDraft::save(
     const Drink& shown, const std::vector<Drink>& current, bool ounces, const std::string& locale)
 {
     std::optional<int> milliliters;

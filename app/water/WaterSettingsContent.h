@@ -60,7 +60,7 @@ std::vector<Drink> drinksWithNewOne(const WaterLog& log, bool ounces, Uuid id);
 std::vector<Drink> drinksWithout(const WaterLog& log, const Uuid& id);
 
 // The name and amount being typed for one own drink.
-struct MacDrinkRowDraft {
+struct DrinkRowDraft {
     std::string name;
     std::string amount;
 

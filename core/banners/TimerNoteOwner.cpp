@@ -4,27 +4,27 @@
 
 namespace bexo {
 
-TimerNoteOwner::DeskIDs TimerNoteOwner::deskIDs(const LiveDeskState& desk)
+TimerNoteOwner::LiveDeskIDs TimerNoteOwner::liveDeskIDs(const LiveDeskState& desk)
 {
-    DeskIDs ids;
+    LiveDeskIDs ids;
     for (const auto& timer : desk.timers) {
         if (timer.state == "stopped") continue;
         ids.all.insert(timer.id);
-        if (timer.startedOn == "Mac") ids.mac.insert(timer.id);
+        if (timer.startedOn == "Mac") ids.computer.insert(timer.id);
     }
     return ids;
 }
 
 bool TimerNoteOwner::deskAnnounces(
-    const Uuid& id, const std::optional<Uuid>& runID, const std::set<std::string>& deskIDs)
+    const Uuid& id, const std::optional<Uuid>& runID, const std::set<std::string>& liveDeskIDs)
 {
-    return deskIDs.count(id.text()) || (runID && deskIDs.count(runID->text()));
+    return liveDeskIDs.count(id.text()) || (runID && liveDeskIDs.count(runID->text()));
 }
 
-bool TimerNoteOwner::phoneArmsAlarm(
-    const Uuid& id, const std::optional<Uuid>& runID, const std::set<std::string>& macDeskIDs)
+bool TimerNoteOwner::companionArmsAlarm(
+    const Uuid& id, const std::optional<Uuid>& runID, const std::set<std::string>& computerLiveDeskIDs)
 {
-    return !deskAnnounces(id, runID, macDeskIDs);
+    return !deskAnnounces(id, runID, computerLiveDeskIDs);
 }
 
 std::vector<std::string> BannerLedger::stale(

@@ -15,15 +15,15 @@ namespace bexo {
 struct TimerNoteOwner {
     TimerNoteOwner() = delete;
 
-    struct DeskIDs {
+    struct LiveDeskIDs {
         std::set<std::string> all; // timers that are not stopped
-        std::set<std::string> mac; // of those, the ones started on the computer
+        std::set<std::string> computer; // of those, the ones started on the computer
     };
 
-    static DeskIDs deskIDs(const LiveDeskState& desk);
-    static bool deskAnnounces(const Uuid& id, const std::optional<Uuid>& runID, const std::set<std::string>& deskIDs);
-    static bool phoneArmsAlarm(
-        const Uuid& id, const std::optional<Uuid>& runID, const std::set<std::string>& macDeskIDs);
+    static LiveDeskIDs liveDeskIDs(const LiveDeskState& desk);
+    static bool deskAnnounces(const Uuid& id, const std::optional<Uuid>& runID, const std::set<std::string>& liveDeskIDs);
+    static bool companionArmsAlarm(
+        const Uuid& id, const std::optional<Uuid>& runID, const std::set<std::string>& computerLiveDeskIDs);
 };
 
 // At launch: pending requests that belong to nothing live any more.

@@ -187,9 +187,9 @@ struct Space {
     static constexpr double lg = 24;
     static constexpr double xl = 32;
     static constexpr double xxl = 64;
-    static constexpr double phoneMargin = 24;
-    static constexpr double phoneTop = 64;
-    static constexpr double phoneBottom = 40;
+    static constexpr double companionMargin = 24;
+    static constexpr double companionTop = 64;
+    static constexpr double companionBottom = 40;
     static constexpr double popoverVertical = 18;
     static constexpr double popoverHorizontal = 20;
 };
@@ -197,11 +197,11 @@ struct Space {
 struct Size {
     Size() = delete;
     static constexpr double iconButton = 44;
-    static constexpr double macIconButton = 30;
-    static constexpr double macRowButton = 32;
-    static constexpr double macButton = 34;
-    static constexpr double macStart = 44;
-    static constexpr double macRow = 48;
+    static constexpr double computerIconButton = 30;
+    static constexpr double computerRowButton = 32;
+    static constexpr double computerButton = 34;
+    static constexpr double computerStart = 44;
+    static constexpr double computerRow = 48;
     static constexpr double popoverWidth = 360;
     static constexpr double play = 96;
     static constexpr double pause = 72;

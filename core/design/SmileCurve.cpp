@@ -84,9 +84,9 @@ SmileRadius SmileCurve::clampedRadius(double size, double sag, double morph, dou
     return SmileRadius { .radius = std::min(limit, pop * r), .sweep = a };
 }
 
-SmileLayout SmileCurve::phoneMark(double distance)
+SmileLayout SmileCurve::companionMark(double distance)
 {
-    return layout(phoneBox, SmileSag::progress(distance), 0, 1);
+    return layout(companionBox, SmileSag::progress(distance), 0, 1);
 }
 
 double SmileSag::progress(double distance)

@@ -35,7 +35,7 @@ struct SmileCurve {
     // smile's height at this scale.
     static constexpr double wellPop = 1.035;
     // Box of the phone's large mark.
-    static constexpr double phoneBox = 176;
+    static constexpr double companionBox = 176;
     // Arcs shorter than this are not drawn; from this on the ring is drawn
     // as a whole circle.
     static constexpr double smallestDrawnSweep = 0.06;
@@ -51,7 +51,7 @@ struct SmileCurve {
     // The largest radius whose arc, drawn with `stroke`, still fits in the
     // height of the fully sagged smile at its pop scale.
     static SmileRadius clampedRadius(double size, double sag, double morph, double pop, double stroke);
-    static SmileLayout phoneMark(double distance);
+    static SmileLayout companionMark(double distance);
 };
 
 // A pull distance as a sag and as one of five flipbook frames.

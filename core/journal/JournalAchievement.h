@@ -14,7 +14,7 @@ namespace bexo {
 struct JournalAchievement {
     JournalAchievementID id = JournalAchievementID::firstPomodoro;
     Instant earnedAt;
-    JournalDevice device = JournalDevice::mac;
+    JournalDevice device = JournalDevice::computer;
 
     Json toJson(InstantForm form = kJournalDefaultDateForm) const;
     static std::optional<JournalAchievement> fromJson(

@@ -24,7 +24,7 @@ struct JournalEntry {
     Instant endedAt;
     std::optional<std::string> reflection;
     std::optional<Instant> reflectionUpdatedAt;
-    JournalDevice device = JournalDevice::mac;
+    JournalDevice device = JournalDevice::computer;
     // Day of `endedAt` in the calendar in force when journaled; never recomputed.
     std::string dayKey;
 

@@ -14,7 +14,7 @@ enum class JournalKind { pomodoro, timer };
 
 enum class JournalEndReason { finished, stoppedEarly };
 
-enum class JournalDevice { mac, iphone };
+enum class JournalDevice { computer, companion };
 
 // The six achievements; the table order is the all-cases order.
 enum class JournalAchievementID { firstPomodoro, threeInARow, fullWeek, fullWaterDay, tenInAWeek, firstThing };
@@ -35,8 +35,8 @@ template <> struct EnumTexts<JournalEndReason> {
 
 template <> struct EnumTexts<JournalDevice> {
     static constexpr std::array<std::pair<JournalDevice, std::string_view>, 2> table { {
-        { JournalDevice::mac, "mac" },
-        { JournalDevice::iphone, "iphone" },
+        { JournalDevice::computer, "mac" },
+        { JournalDevice::companion, "iphone" },
     } };
 };
 

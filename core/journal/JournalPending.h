@@ -22,7 +22,7 @@ struct JournalPending {
     Instant startedAt;
     Instant endsAt;
     bool paused = false;
-    JournalDevice device = JournalDevice::mac;
+    JournalDevice device = JournalDevice::computer;
 
     JournalPending(Uuid id, Uuid timerID, JournalKind kind, std::optional<std::string> name, double plannedSeconds,
         Instant startedAt, Instant endsAt, bool paused, JournalDevice device);

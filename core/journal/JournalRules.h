@@ -32,7 +32,7 @@ struct JournalRules {
         JournalEndReason endReason = JournalEndReason::finished;
         Instant startedAt;
         Instant endedAt;
-        JournalDevice device = JournalDevice::mac;
+        JournalDevice device = JournalDevice::computer;
 
         bool operator==(const Request&) const = default;
     };

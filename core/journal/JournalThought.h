@@ -26,7 +26,7 @@ struct JournalThought {
     std::optional<Instant> doneAt;
     std::optional<Instant> deletedAt;
     Instant updatedAt; // the merge compares it
-    JournalDevice device = JournalDevice::mac;
+    JournalDevice device = JournalDevice::computer;
 
     // Without `updatedAt` it equals `createdAt`.
     JournalThought(Uuid id, std::string text, Instant createdAt, std::string dayKey, std::optional<std::string> during,

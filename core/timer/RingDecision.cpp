@@ -2,28 +2,28 @@
 
 namespace bexo {
 
-bool RingDecision::macInUse(bool awake, bool unlocked, double idleSeconds)
+bool RingDecision::computerInUse(bool awake, bool unlocked, double idleSeconds)
 {
     return awake && unlocked && idleSeconds >= 0 && idleSeconds <= activeWindow;
 }
 
-bool RingDecision::phoneRings(const std::optional<DeviceInfo>& mac, Instant now)
+bool RingDecision::companionRings(const std::optional<DeviceInfo>& computer, Instant now)
 {
-    if (!mac || !mac->isMac() || mac->inUse != true) return true;
-    const double age = now - mac->lastSeen;
+    if (!computer || !computer->isComputer() || computer->inUse != true) return true;
+    const double age = now - computer->lastSeen;
     return !(age >= -clockSkew && age <= statusMaxAge);
 }
 
-bool RingDecision::phoneRings(const std::optional<DeviceInfo>& mac, Instant now, int upcomingIndex)
+bool RingDecision::companionRings(const std::optional<DeviceInfo>& computer, Instant now, int upcomingIndex)
 {
-    return upcomingIndex >= 1 || phoneRings(mac, now);
+    return upcomingIndex >= 1 || companionRings(computer, now);
 }
 
-std::optional<DeviceInfo> RingDecision::latestMac(const std::vector<DeviceInfo>& devices, std::string_view excluding)
+std::optional<DeviceInfo> RingDecision::latestComputer(const std::vector<DeviceInfo>& devices, std::string_view excluding)
 {
     const DeviceInfo* latest = nullptr;
     for (const auto& device : devices) {
-        if (!device.isMac() || device.deviceID == excluding) continue;
+        if (!device.isComputer() || device.deviceID == excluding) continue;
         if (!latest || device.lastSeen > latest->lastSeen) latest = &device;
     }
     if (!latest) return std::nullopt;

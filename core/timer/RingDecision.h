@@ -20,12 +20,12 @@ struct RingDecision {
     static constexpr double heartbeat = 60;
     static constexpr double clockSkew = 30; // how far in the future a status may lie
 
-    static bool macInUse(bool awake, bool unlocked, double idleSeconds);
-    static bool phoneRings(const std::optional<DeviceInfo>& mac, Instant now);
+    static bool computerInUse(bool awake, bool unlocked, double idleSeconds);
+    static bool companionRings(const std::optional<DeviceInfo>& computer, Instant now);
     // Only the next end (index 0) is left to the computer.
-    static bool phoneRings(const std::optional<DeviceInfo>& mac, Instant now, int upcomingIndex);
+    static bool companionRings(const std::optional<DeviceInfo>& computer, Instant now, int upcomingIndex);
     // The computer seen last, other than `excluding`; of equal times the first.
-    static std::optional<DeviceInfo> latestMac(const std::vector<DeviceInfo>& devices, std::string_view excluding);
+    static std::optional<DeviceInfo> latestComputer(const std::vector<DeviceInfo>& devices, std::string_view excluding);
 };
 
 } // namespace bexo

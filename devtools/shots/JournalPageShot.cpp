@@ -25,9 +25,9 @@
 #include "ui/design/StillPicture.h"
 #include "ui/journal/JournalArtView.h"
 #include "ui/journal/JournalHeadline.h"
-#include "ui/journal/MacIntentionField.h"
-#include "ui/journal/MacJournalPage.h"
-#include "ui/journal/MacReflectionCard.h"
+#include "ui/journal/IntentionFieldView.h"
+#include "ui/journal/JournalPage.h"
+#include "ui/journal/ReflectionCardView.h"
 #include "ui/devices/notch/JournalNotchCard.h"
 #include "ui/testkit/ShotImage.h"
 #include "ui/testkit/ShotModel.h"
@@ -98,12 +98,12 @@ private:
     QVBoxLayout* column_;
 };
 
-// Begins a run of the Mac, its own identifier also its timer's.
+// Begins a run of the computer, its own identifier also its timer's.
 Uuid begin(TimerModel& model, std::optional<std::string> name, JournalKind kind, double planned, Instant start)
 {
     const Uuid id = Uuid::random();
     model.journal().begin(
-        JournalPending(id, id, kind, std::move(name), planned, start, start + planned, false, JournalDevice::mac));
+        JournalPending(id, id, kind, std::move(name), planned, start, start + planned, false, JournalDevice::computer));
     return id;
 }
 
@@ -184,7 +184,7 @@ std::unique_ptr<QWidget> JournalPageShot::shotView(const std::shared_ptr<TimerMo
     const std::string locale = QLocale(q(language)).name().toStdString();
     if (kind == "today" || kind == "past" || kind == "empty") {
         auto frame = std::make_unique<JournalShotFrame>(320, 12, true, language, appearance);
-        MacJournalPage::Options options;
+        JournalPage::Options options;
         options.onBack = [] {};
         options.expands = true;
         options.scheme = appearance;
@@ -193,7 +193,7 @@ std::unique_ptr<QWidget> JournalPageShot::shotView(const std::shared_ptr<TimerMo
             const Calendar calendar = model->calendar();
             options.openedDay = JournalDay::key(calendar.addingDays(SystemClock().now(), -1), calendar);
         }
-        frame->add(new MacJournalPage(model, std::move(options), frame.get()));
+        frame->add(new JournalPage(model, std::move(options), frame.get()));
         return frame;
     }
     if (kind == "intention") {
@@ -204,7 +204,7 @@ std::unique_ptr<QWidget> JournalPageShot::shotView(const std::shared_ptr<TimerMo
         stack->setSpacing(10);
         stack->addWidget(new JournalHeadline(q(DurationFormat::clock(model->workMinutes.get() * 60.0)),
             Fonts::display(42, Weight::heavy, TextStyle::body), 0, Swatches::ink, column));
-        stack->addWidget(new MacIntentionField(model, column));
+        stack->addWidget(new IntentionFieldView(model, column));
         frame->add(column);
         return frame;
     }
@@ -212,7 +212,7 @@ std::unique_ptr<QWidget> JournalPageShot::shotView(const std::shared_ptr<TimerMo
         auto frame = std::make_unique<JournalShotFrame>(320, 12, false, language, appearance);
         const auto& entries = model->journal().snapshot().entries;
         if (entries.empty()) return nullptr;
-        auto* card = new MacReflectionCard(model, entries.front(), frame.get(), [] { return false; });
+        auto* card = new ReflectionCardView(model, entries.front(), frame.get(), [] { return false; });
         card->setFraction(0);
         frame->add(card);
         return frame;
@@ -223,7 +223,7 @@ std::unique_ptr<QWidget> JournalPageShot::shotView(const std::shared_ptr<TimerMo
         auto* stack = new QVBoxLayout(column);
         stack->setContentsMargins(0, 0, 0, 0);
         stack->setSpacing(12);
-        auto* art = macArt("journal-tricks", column);
+        auto* art = computerArt("journal-tricks", column);
         art->setFixedHeight(140);
         stack->addWidget(art);
         stack->addWidget(textLine(shotCopy("Three days in a row.", language),

@@ -1,7 +1,7 @@
 #include "devtools/shots/ParityShotPages.h"
 
 #include "app/model/TimerModel.h"
-#include "ui/journal/MacParkThought.h"
+#include "ui/journal/ParkThought.h"
 #include "ui/testkit/ShotModel.h"
 
 namespace bexo {

@@ -7,7 +7,7 @@
 #include "app/model/TimerModel.h"
 #include "platform/AtomicFile.h"
 #include "platform/linux/PreferencesDocument.h"
-#include "ui/cards/LiveCard.h"
+#include "ui/cards/RunningTimerCard.h"
 #include "ui/design/ThemeColors.h"
 #include "ui/testkit/ShotFrame.h"
 #include "ui/testkit/ShotImage.h"
@@ -45,14 +45,14 @@ PomodoroStopShot::CardFactory PomodoroStopShot::card()
         if (!slot) return nullptr;
         // The popover's card of a Pomodoro, with none of the composer's
         // callbacks: nothing on it can start or read a sentence.
-        LiveCard::Options options;
-        options.kind = LiveCardKind::pomodoro;
+        RunningTimerCard::Options options;
+        options.kind = RunningTimerCardKind::pomodoro;
         options.showsBexo = model.showBexo.get();
         options.cornerRadius = 20;
         options.bare = false;
         options.onSentenceMiss = [] {};
         options.onFieldLayout = [] {};
-        return std::make_unique<LiveCard>(model.shared_from_this(), std::move(slot), std::move(options));
+        return std::make_unique<RunningTimerCard>(model.shared_from_this(), std::move(slot), std::move(options));
     };
 }
 

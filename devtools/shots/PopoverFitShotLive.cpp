@@ -26,7 +26,7 @@
 
 #include "core/text/TextLookup.h"
 #include "devtools/shots/PopoverFitShot.h"
-#include "ui/cards/LiveCard.h"
+#include "ui/cards/RunningTimerCard.h"
 #include "ui/design/ThemeColors.h"
 #include "ui/field/DurationTextField.h"
 #include "ui/testkit/ShotModel.h"

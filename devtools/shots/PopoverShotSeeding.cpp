@@ -33,7 +33,7 @@ std::optional<JournalEntry> recordRun(
 {
     const Uuid timerID = Uuid::random();
     model.journal().begin(
-        JournalPending(Uuid::random(), timerID, kind, name, planned, end - planned, end, false, JournalDevice::mac));
+        JournalPending(Uuid::random(), timerID, kind, name, planned, end - planned, end, false, JournalDevice::computer));
     return model.journal().finish(timerID, end, model.calendar(), offer);
 }
 
@@ -119,7 +119,7 @@ void PopoverShotSeeding::seed(ShotModel& shot, PopoverShotSeed recipe, const std
         model.keepAwake().choose(KeepAwakeMode::untilOff);
         // A Pomodoro run begun and never finished.
         model.journal().begin(JournalPending(Uuid::random(), Uuid::random(), JournalKind::pomodoro, "Focus",
-            kPomodoroSeconds, now - 4500, now - 3000, false, JournalDevice::mac));
+            kPomodoroSeconds, now - 4500, now - 3000, false, JournalDevice::computer));
         return;
     }
     case PopoverShotSeed::rows:

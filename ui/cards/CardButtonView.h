@@ -4,7 +4,7 @@
 // names it for assistive technology and, icon-only, in its tooltip. With
 // increased contrast the capsule is edged in the text colour.
 
-#include "app/cards/LiveCardContent.h"
+#include "app/cards/RunningTimerCardContent.h"
 #include "ui/controls/PressScaleButton.h"
 
 namespace bexo {

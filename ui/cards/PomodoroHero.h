@@ -6,7 +6,7 @@
 #include <QColor>
 #include <QWidget>
 
-#include "app/cards/LiveCardContent.h"
+#include "app/cards/RunningTimerCardContent.h"
 #include "ui/cards/ProgressFill.h"
 
 namespace bexo {

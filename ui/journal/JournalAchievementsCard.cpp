@@ -36,7 +36,7 @@ JournalAchievementsCard::JournalAchievementsCard(std::vector<AchievementRowConte
         row->setAccessibleName(q(content.title + (content.earned ? "" : ", " + content.progress)));
         auto* line = new QHBoxLayout(row);
         line->setContentsMargins(8, 0, 8, 0);
-        auto* art = macArt(content.art, row);
+        auto* art = computerArt(content.art, row);
         art->setFixedSize(28, 28);
         line->addWidget(art);
         KitLabel::Look title;

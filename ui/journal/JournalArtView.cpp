@@ -54,7 +54,7 @@ void JournalArtView::paintEvent(QPaintEvent*)
     }
 }
 
-JournalArtView* macArt(const std::string& name, QWidget* parent)
+JournalArtView* computerArt(const std::string& name, QWidget* parent)
 {
     return new JournalArtView(name, parent);
 }

@@ -30,6 +30,6 @@ private:
 };
 
 // The view of a named mascot picture, as the journal views place it.
-JournalArtView* macArt(const std::string& name, QWidget* parent = nullptr);
+JournalArtView* computerArt(const std::string& name, QWidget* parent = nullptr);
 
 } // namespace bexo

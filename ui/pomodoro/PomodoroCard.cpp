@@ -26,7 +26,7 @@
 #include "ui/design/Shapes.h"
 #include "ui/design/TextDrawing.h"
 #include "ui/design/Typefaces.h"
-#include "ui/journal/MacParkThought.h"
+#include "ui/journal/ParkThought.h"
 
 namespace bexo {
 
@@ -228,7 +228,7 @@ void PomodoroCard::placeParkThought(bool shows)
         }
         return;
     }
-    parkThought_ = new MacParkThought(model_, slot_, this);
+    parkThought_ = new ParkThought(model_, slot_, this);
     parkThought_->show();
     place();
 }

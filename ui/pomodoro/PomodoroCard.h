@@ -18,7 +18,7 @@
 
 namespace bexo {
 
-class MacParkThought;
+class ParkThought;
 
 // Its texts are painted: a screen reader finds the phase line, the round
 // dashes ("Focus block 3 of 4"), the time left in words and the end line
@@ -35,7 +35,7 @@ public:
     const RunningCardContent& content() const { return content_; }
     const std::vector<QAbstractButton*>& controls() const { return controls_; }
     // The park-a-thought row; null outside a Pomodoro's focus phase.
-    MacParkThought* parkThought() const { return parkThought_; }
+    ParkThought* parkThought() const { return parkThought_; }
 
     // The time of day in the locale's short style.
     static std::string shortTime(Instant at);
@@ -67,7 +67,7 @@ private:
     RunningCardContent content_;
     std::vector<QAbstractButton*> controls_;
     QWidget* controlRow_ = nullptr;
-    MacParkThought* parkThought_ = nullptr;
+    ParkThought* parkThought_ = nullptr;
     bool drawnOnce_ = false;
     long long shownWhole_ = 0;
     LinearFraction fill_;

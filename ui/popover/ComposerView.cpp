@@ -17,7 +17,7 @@
 #include "app/popover/SpeechStatusLine.h"
 #include "app/services/HotkeyGlyphs.h"
 #include "core/duration/DurationFormat.h"
-#include "ui/cards/LiveCard.h"
+#include "ui/cards/RunningTimerCard.h"
 #include "ui/cards/SentencePreviewRow.h"
 #include "ui/controls/KitLabel.h"
 #include "ui/design/QtString.h"
@@ -250,8 +250,8 @@ void ComposerView::rebuildCard()
         return;
     }
     std::weak_ptr<int> alive = alive_;
-    LiveCard::Options options;
-    options.kind = LiveCardKind::timer;
+    RunningTimerCard::Options options;
+    options.kind = RunningTimerCardKind::timer;
     options.showsBexo = false;
     options.cornerRadius = 16;
     options.bare = true;
@@ -292,7 +292,7 @@ void ComposerView::rebuildCard()
     options.onFieldLayout = [this, alive] {
         if (!alive.expired() && hooks_.fieldRelayout) hooks_.fieldRelayout();
     };
-    card_ = new LiveCard(model_, shown, std::move(options), cardSlot_);
+    card_ = new RunningTimerCard(model_, shown, std::move(options), cardSlot_);
     cardSlot_->layout()->addWidget(card_);
     watchShown();
     if (hooks_.relayout) hooks_.relayout();

@@ -16,7 +16,7 @@
 
 #include "app/model/TimerModel.h"
 #include "app/popover/PopoverState.h"
-#include "ui/cards/LiveCard.h"
+#include "ui/cards/RunningTimerCard.h"
 #include "core/foundation/Signal.h"
 
 class QAbstractButton;
@@ -73,7 +73,7 @@ public:
     // The field was emptied: its miss line goes.
     void clearMiss();
 
-    LiveCard* card() const { return card_; }
+    RunningTimerCard* card() const { return card_; }
     DurationDial* dial() const { return dial_; }
     PresetChipsRow* chips() const { return chips_; }
     QAbstractButton* startButton() const { return start_; }
@@ -99,7 +99,7 @@ private:
     PopoverState& state_;
     QVBoxLayout* column_;
     QWidget* cardSlot_;
-    LiveCard* card_ = nullptr;
+    RunningTimerCard* card_ = nullptr;
     QueuedClockView* queuedClock_ = nullptr;
     std::optional<Uuid> shownID_;
     // What the card was built with of the dictation's state.

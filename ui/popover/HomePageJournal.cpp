@@ -3,20 +3,20 @@
 
 #include "ui/popover/HomePage.h"
 
-#include "ui/journal/MacIntentionField.h"
-#include "ui/journal/MacReflectionCard.h"
+#include "ui/journal/IntentionFieldView.h"
+#include "ui/journal/ReflectionCardView.h"
 
 namespace bexo {
 
 QWidget* HomePage::makeIntentionField(QWidget* parent)
 {
-    return new MacIntentionField(model_, parent);
+    return new IntentionFieldView(model_, parent);
 }
 
 QWidget* HomePage::makeReflectionCard(QWidget* parent)
 {
-    if (!MacReflectionCard::shows(*model_)) return nullptr;
-    return new MacReflectionCard(model_, *model_->journalReflection.get(), parent);
+    if (!ReflectionCardView::shows(*model_)) return nullptr;
+    return new ReflectionCardView(model_, *model_->journalReflection.get(), parent);
 }
 
 } // namespace bexo

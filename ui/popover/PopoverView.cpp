@@ -32,8 +32,8 @@
 #include "ui/design/ThemeColors.h"
 #include "ui/design/DrawPreferences.h"
 #include "ui/design/StillPicture.h"
-#include "ui/journal/MacJournalPage.h"
-#include "ui/onboarding/MacOnboarding.h"
+#include "ui/journal/JournalPage.h"
+#include "ui/onboarding/WelcomeFlow.h"
 #include "ui/onboarding/WhatsNew.h"
 #include "ui/popover/PopoverController.h"
 #include "ui/popover/PopoverTransitions.h"
@@ -673,7 +673,7 @@ void PopoverView::rebuildPage()
         column->addWidget(makeSettingsPage(page_));
         break;
     case PopoverPage::journal:
-        column->addWidget(new MacJournalPage(model_,
+        column->addWidget(new JournalPage(model_,
             { .onBack = [this] { setPage(PopoverPage::pomodoro); },
                 .expands
                 = stillPage() && (options_.still->page == "journal" || options_.still->page == "journal-dark") },
@@ -704,12 +704,12 @@ void PopoverView::rebuildPage()
 
 QWidget* PopoverView::makeWelcome(QWidget* parent)
 {
-    MacOnboarding::Hooks hooks;
+    WelcomeFlow::Hooks hooks;
     hooks.login = { options_.loginEnabled, options_.setLoginEnabled, options_.loginWarning };
     hooks.onRelayout = [this] { scheduleRelayout(); };
     hooks.openNotificationSettings = notificationSettingsOpener(options_.openNotificationSettings);
     hooks.locale = appLocale();
-    return new MacOnboarding(model_, std::move(hooks), parent);
+    return new WelcomeFlow(model_, std::move(hooks), parent);
 }
 
 QWidget* PopoverView::makeWhatsNew(QWidget* parent)

@@ -9,7 +9,7 @@
 #include <QTimer>
 
 #include "app/cards/CardTexts.h"
-#include "app/cards/LiveCardContent.h"
+#include "app/cards/RunningTimerCardContent.h"
 #include "core/duration/DurationFormat.h"
 #include "ui/cards/CardDrawing.h"
 #include "ui/controls/KitAccessibility.h"
@@ -92,13 +92,13 @@ void QueuedClockView::openEditor()
     DurationEditorSettings settings;
     settings.initial = DurationFormat::clock(state_.queuedSeconds);
     settings.size = kSize;
-    settings.kern = LiveCardContent::clockTracking(true);
+    settings.kern = RunningTimerCardContent::clockTracking(true);
     settings.weight = DesignTokens::Weight::black;
     settings.color = ThemeColors::color(DesignTokens::Swatches::ink, this);
     settings.startsOnReturn = true;
     settings.sentences = true;
     settings.accessibilityLabel = q(cardText("Timer length, editable"));
-    settings.accessibilityHint = q(LiveCardContent::idleInvite(true));
+    settings.accessibilityHint = q(RunningTimerCardContent::idleInvite(true));
     settings.autostart = hooks_.autostart && hooks_.autostart();
     settings.fillsBand = true;
     settings.bareFace = true;

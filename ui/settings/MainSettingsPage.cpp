@@ -90,13 +90,13 @@ MainSettingsInput MainSettingsPage::inputOf(const TimerModel& model, const Hooks
 {
     MainSettingsInput input;
     if (hooks.login.warning) input.loginWarning = hooks.login.warning();
-    input.notchMac = hooks.notchMac;
-    input.pillOnNotchMac = model.pillOnNotchMac.get();
+    input.screenHasNotch = hooks.screenHasNotch;
+    input.pillOnNotch = model.pillOnNotch.get();
     input.showBexo = model.showBexo.get();
     input.ropeEnabled = model.ropeEnabled.get();
     input.syncOn = model.cloudSyncLink() != nullptr;
     input.hapticDevice = hooks.hapticDevice;
-    input.phoneTimer = hooks.phoneTimer;
+    input.companionTimer = hooks.companionTimer;
     input.introReplayBlocked = model.introReplayBlocked();
     input.alarmVolume = hooks.alarmVolume;
     for (const TimerPreset& preset : model.presets().presets.get()) input.presetSeconds.push_back(preset.seconds);
@@ -269,9 +269,9 @@ void MainSettingsPage::addTray(const MainSettingsRows& rows)
     section->addRow(new ControlRow("menubar.rectangle", C::paperCard, t("Show in the panel"), std::nullopt, bar));
     section->addRow(new RowDivider(kDividerInset));
     if (rows.runningTimerShowsIn) {
-        const auto place = [this] { return std::optional<std::size_t>(model_->pillOnNotchMac.get() ? 1 : 0); };
+        const auto place = [this] { return std::optional<std::size_t>(model_->pillOnNotch.get() ? 1 : 0); };
         auto* picker = new SegmentedControl({ t("Notch"), t("Floating pill") }, place(), [this](std::size_t index) {
-            model_->pillOnNotchMac = index == 1;
+            model_->pillOnNotch = index == 1;
             refresh();
         });
         refreshers_.push_back([picker, place] { picker->setSelection(place()); });

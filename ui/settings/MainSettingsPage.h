@@ -34,10 +34,10 @@ class MainSettingsPage : public QWidget {
 public:
     struct Hooks {
         SettingsHaptics* haptics = nullptr;
-        bool notchMac = false;
+        bool screenHasNotch = false;
         // Linux has neither: no haptics switch, no running-timer place.
         bool hapticDevice = false;
-        bool phoneTimer = false;
+        bool companionTimer = false;
         double alarmVolume = 0.48;
         LoginRowSource login;
         std::function<std::string()> openHotkey;

@@ -14,7 +14,7 @@
 #include "ui/controls/SectionBox.h"
 #include "ui/controls/ToggleRow.h"
 #include "ui/design/DrawPreferences.h"
-#include "ui/water/MacWaterSettings.h"
+#include "ui/water/WaterSettingsView.h"
 
 namespace bexo {
 
@@ -56,7 +56,7 @@ RemindersSettingsPage::RemindersSettingsPage(std::shared_ptr<TimerModel> model, 
     eyesShown_ = eyesLook();
     water_ = buildWater(waterShown_);
     column_->addWidget(water_);
-    waterSettings_ = new MacWaterSettings(model_, this);
+    waterSettings_ = new WaterSettingsView(model_, this);
     column_->addWidget(waterSettings_);
     eyes_ = buildEyes(eyesShown_);
     column_->addWidget(eyes_);

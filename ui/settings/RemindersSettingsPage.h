@@ -20,7 +20,7 @@ class QVBoxLayout;
 
 namespace bexo {
 
-class MacWaterSettings;
+class WaterSettingsView;
 class SegmentedControl;
 class SectionBox;
 class ToggleRow;
@@ -33,7 +33,7 @@ public:
 
     SectionBox* waterSection() const { return water_; }
     SectionBox* eyesSection() const { return eyes_; }
-    MacWaterSettings* waterSettings() const { return waterSettings_; }
+    WaterSettingsView* waterSettings() const { return waterSettings_; }
     ToggleRow* waterToggle() const { return waterToggle_; }
     ToggleRow* eyesToggle() const { return eyesToggle_; }
     // Present only while the reminder is on.
@@ -72,7 +72,7 @@ private:
     QVBoxLayout* column_ = nullptr;
     SectionBox* water_ = nullptr;
     SectionBox* eyes_ = nullptr;
-    MacWaterSettings* waterSettings_ = nullptr;
+    WaterSettingsView* waterSettings_ = nullptr;
     ToggleRow* waterToggle_ = nullptr;
     ToggleRow* eyesToggle_ = nullptr;
     SegmentedControl* waterInterval_ = nullptr;

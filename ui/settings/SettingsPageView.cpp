@@ -197,7 +197,7 @@ SettingsPageView::SettingsPageView(std::shared_ptr<TimerModel> model, Hooks hook
     const auto rebuild = [this] { scheduleRebuild(); };
     subscriptions_.push_back(model_->showBexo.changed().connect([rebuild](const bool&) { rebuild(); }));
     subscriptions_.push_back(model_->ropeEnabled.changed().connect([rebuild](const bool&) { rebuild(); }));
-    subscriptions_.push_back(model_->pillOnNotchMac.changed().connect([rebuild](const bool&) { rebuild(); }));
+    subscriptions_.push_back(model_->pillOnNotch.changed().connect([rebuild](const bool&) { rebuild(); }));
     subscriptions_.push_back(model_->slots.changed().connect([rebuild](const TimerModel::Slots&) { rebuild(); }));
     subscriptions_.push_back(model_->notifications().objectWillChange.connect(rebuild));
     subscriptions_.push_back(
@@ -487,7 +487,7 @@ MainSettingsPage::Hooks SettingsPageView::mainHooks()
 {
     MainSettingsPage::Hooks hooks;
     hooks.haptics = hooks_.haptics;
-    hooks.notchMac = hooks_.notchMac;
+    hooks.screenHasNotch = hooks_.screenHasNotch;
     hooks.alarmVolume = model_->sound() ? model_->sound()->volume() : 0.48;
     hooks.login = rebuildingLogin();
     hooks.openHotkey = hooks_.openHotkey;
@@ -526,7 +526,7 @@ QWidget* SettingsPageView::subPage(SettingsSection section, QWidget* parent)
         auto* column = new QVBoxLayout(bands);
         column->setContentsMargins(0, 0, 0, 0);
         column->setSpacing(12);
-        const SettingsListing listing { hooks_.notchMac, model_->cloudSyncLink() != nullptr };
+        const SettingsListing listing { hooks_.screenHasNotch, model_->cloudSyncLink() != nullptr };
         for (const SettingsBand& band :
             SettingsCatalogue::bands(section, SettingsCatalogue::onMainSettingsPage(), listing))
             if (QWidget* view = builder_->settingsBand(band, bands)) {

@@ -43,7 +43,7 @@ public:
         // The sub-page or the About page changed: the popover re-fits.
         std::function<void()> relayout;
         std::optional<double> visibleHeight;
-        bool notchMac = false;
+        bool screenHasNotch = false;
         LoginRowSource login;
         std::function<std::string()> openHotkey;
         // Clears the hot keys' suspension and registers them again.

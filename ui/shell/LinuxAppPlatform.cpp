@@ -19,7 +19,7 @@
 #include "app/shell/CloudAccess.h"
 #include "app/shell/SaveTroubleTexts.h"
 #include "core/foundation/Log.h"
-#include "core/devices/livesync/DeskProduction.h"
+#include "core/devices/livesync/TestHostCheck.h"
 #include "core/water/WaterStore.h"
 #include "platform/linux/JsonFilePreferences.h"
 #include "platform/linux/PackageManagedUpdater.h"
@@ -105,7 +105,7 @@ LinuxAppPlatform::~LinuxAppPlatform()
 bool LinuxAppPlatform::isTestProcess() const
 {
     // Read again on every call: the environment may change while the app runs.
-    return DeskProduction::isTestProcess(ownEnvironment(), ownArguments());
+    return TestHostCheck::isTestProcess(ownEnvironment(), ownArguments());
 }
 
 std::shared_ptr<Preferences> LinuxAppPlatform::standardPreferences()

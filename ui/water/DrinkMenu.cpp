@@ -15,15 +15,15 @@ void DrinkMenu::style(QMenu& menu, Appearance appearance)
     MenuStyle::apply(menu, appearance);
 }
 
-QMenu* DrinkMenu::make(const std::vector<MacDrinkMenuItem>& items, QWidget* parent)
+QMenu* DrinkMenu::make(const std::vector<DrinkMenuItem>& items, QWidget* parent)
 {
     auto* menu = new QMenu(parent);
     style(*menu, parent ? ThemeColors::appearanceOf(parent) : ThemeColors::systemAppearance());
-    for (const MacDrinkMenuItem& item : items) {
+    for (const DrinkMenuItem& item : items) {
         const QString title = QString::fromStdString(item.title);
         if (!item.parts.empty()) {
             // The whole drink first, then its parts below a separator.
-            std::vector<MacDrinkMenuItem> entries { MacDrinkMenuItem { item.title, {}, item.action } };
+            std::vector<DrinkMenuItem> entries { DrinkMenuItem { item.title, {}, item.action } };
             entries.insert(entries.end(), item.parts.begin(), item.parts.end());
             QMenu* sub = make(entries, menu);
             sub->insertSeparator(sub->actions().at(1));
@@ -44,7 +44,7 @@ bool DrinkMenu::anchorShown(const QWidget* anchor)
     return anchor && anchor->window() != anchor && anchor->isVisible();
 }
 
-void DrinkMenu::show(std::vector<MacDrinkMenuItem> items, QPointer<QWidget> anchor)
+void DrinkMenu::show(std::vector<DrinkMenuItem> items, QPointer<QWidget> anchor)
 {
     QTimer::singleShot(0, [items = std::move(items), anchor] {
         if (!anchorShown(anchor)) return;

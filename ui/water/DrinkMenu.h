@@ -25,11 +25,11 @@ struct DrinkMenu {
     // The kit's look on a menu, in the given appearance.
     static void style(QMenu& menu, Appearance appearance);
     // A new menu; each entry runs its item's action when chosen.
-    static QMenu* make(const std::vector<MacDrinkMenuItem>& items, QWidget* parent = nullptr);
+    static QMenu* make(const std::vector<DrinkMenuItem>& items, QWidget* parent = nullptr);
     // Pops the menu up under `anchor` once the event loop turns, unless the
     // anchor is gone or has left its window by then. The menu deletes
     // itself when it closes.
-    static void show(std::vector<MacDrinkMenuItem> items, QPointer<QWidget> anchor);
+    static void show(std::vector<DrinkMenuItem> items, QPointer<QWidget> anchor);
     // Whether `anchor` can still carry a menu.
     static bool anchorShown(const QWidget* anchor);
 };

@@ -67,7 +67,7 @@ std::shared_ptr<Timer> NotchController::liveTimer() const
     return live && isLive(*live) ? live : nullptr;
 }
 
-bool NotchController::hiddenByPhone(const Timer& timer) const
+bool NotchController::hiddenByCompanion(const Timer& timer) const
 {
     return model_.cloudSyncLink() && model_.runningTimerPlace.get() == RunningTimerPlace::liveActivity
         && model_.timerIsSynced(timer);
@@ -89,19 +89,19 @@ void NotchController::refresh()
         const auto s = model_.slot(id);
         return !s || !s->alarming.get();
     });
-    if (model_.pillOnNotchMac.get()) return hideBecauseUnavailable();
+    if (model_.pillOnNotch.get()) return hideBecauseUnavailable();
     const std::optional<NotchGeometry> g = services_.screen->active();
     if (!g) return hideBecauseUnavailable();
     geometry_ = g;
 
     const auto ringing = alarmSlots();
     const auto live = liveTimer();
-    if (live && hiddenByPhone(*live)) return hideBecauseUnavailable();
+    if (live && hiddenByCompanion(*live)) return hideBecauseUnavailable();
 
     if (timesUpContentUp()) {
         if (shownSlotID_) {
             const auto shown = model_.slot(*shownSlotID_);
-            if (shown && hiddenByPhone(*shown)) return hideBecauseUnavailable();
+            if (shown && hiddenByCompanion(*shown)) return hideBecauseUnavailable();
         }
         if (!ringing.empty())
             showDoneCard(*g);
@@ -142,8 +142,8 @@ void NotchController::refresh()
 bool NotchController::presentTimesUp(const Uuid& slotID)
 {
     const auto s = model_.slot(slotID);
-    if (!s || hiddenByPhone(*s)) return false;
-    if (!model_.notchTimesUp.get() || model_.pillOnNotchMac.get()) return false;
+    if (!s || hiddenByCompanion(*s)) return false;
+    if (!model_.notchTimesUp.get() || model_.pillOnNotch.get()) return false;
     const std::optional<NotchGeometry> g = services_.screen->active();
     if (!g) return false;
     geometry_ = g;

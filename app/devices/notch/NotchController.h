@@ -95,7 +95,7 @@ public:
 
 private:
     // Cards and refresh (NotchController.cpp).
-    bool hiddenByPhone(const Timer& timer) const;
+    bool hiddenByCompanion(const Timer& timer) const;
     bool timesUpContentUp() const;
     void hideBecauseUnavailable();
     void closeCard();

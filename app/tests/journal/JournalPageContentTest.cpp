@@ -13,7 +13,7 @@ namespace {
 const Instant kNow = Calendar("UTC").date(2026, 12, 31, 10);
 
 JournalEntry entry(JournalKind kind, double seconds, JournalEndReason reason = JournalEndReason::finished,
-    std::optional<std::string> reflection = std::nullopt, JournalDevice device = JournalDevice::mac,
+    std::optional<std::string> reflection = std::nullopt, JournalDevice device = JournalDevice::computer,
     std::optional<std::string> name = std::nullopt, double planned = 1500)
 {
     JournalEntry e;
@@ -126,7 +126,7 @@ TEST(JournalPageContent, TodaysChoice)
     EXPECT_EQ(todayChoice(true, true), TodayChoice::full);
 }
 
-TEST(JournalPageContent, RowsTitlesSubtitlesPhoneAndDuration)
+TEST(JournalPageContent, RowsTitlesSubtitlesCompanionAndDuration)
 {
     struct Case {
         JournalEntry entry;
@@ -142,9 +142,9 @@ TEST(JournalPageContent, RowsTitlesSubtitlesPhoneAndDuration)
             { "Pomodoro", "Stopped at 12 of 25 min", false, "12 min" } },
         // A run under a minute shows its seconds.
         { entry(JournalKind::timer, 20), { "Timer", std::nullopt, false, "20 sec" } },
-        { entry(JournalKind::timer, 5400, JournalEndReason::finished, std::nullopt, JournalDevice::iphone, "Bread"),
+        { entry(JournalKind::timer, 5400, JournalEndReason::finished, std::nullopt, JournalDevice::companion, "Bread"),
             { "Bread", std::nullopt, true, "1h 30m" } },
-        { entry(JournalKind::timer, 60, JournalEndReason::finished, std::nullopt, JournalDevice::mac, ""),
+        { entry(JournalKind::timer, 60, JournalEndReason::finished, std::nullopt, JournalDevice::computer, ""),
             { "", std::nullopt, false, "1 min" } },
     };
     for (const Case& c : cases) EXPECT_EQ(journalRow(c.entry, "en"), c.row) << c.row.title;
@@ -185,12 +185,12 @@ TEST(JournalPageContent, WeekBarsLettersAndTotals)
 TEST(JournalPageContent, AnEarnedAchievementShowsItsCheckAndNoProgress)
 {
     auto clock = std::make_shared<TestClock>(kNow);
-    JournalCenter journal("/nonexistent/Journal", JournalDevice::mac, "MAC-1", false,
+    JournalCenter journal("/nonexistent/Journal", JournalDevice::computer, "MAC-1", false,
         JournalCenter::Services { std::make_shared<ManualScheduler>(clock), clock, [] { return Calendar("UTC"); } });
     const Calendar utc("UTC");
     const Uuid id = Uuid::random();
     journal.begin(JournalPending(
-        id, id, JournalKind::pomodoro, std::nullopt, 1500, kNow - 1500, kNow, false, JournalDevice::mac));
+        id, id, JournalKind::pomodoro, std::nullopt, 1500, kNow - 1500, kNow, false, JournalDevice::computer));
     journal.finish(id, kNow, utc, false);
 
     const auto rows = achievementRows(journal, kNow, utc, "es");

@@ -9,7 +9,7 @@ namespace {
 JournalThought thought(std::string text, double createdAt, std::string day)
 {
     return JournalThought(Uuid::random(), std::move(text), Instant::sinceReferenceDate(createdAt), std::move(day),
-        std::nullopt, std::nullopt, std::nullopt, Instant::sinceReferenceDate(createdAt), JournalDevice::mac);
+        std::nullopt, std::nullopt, std::nullopt, Instant::sinceReferenceDate(createdAt), JournalDevice::computer);
 }
 
 std::vector<std::string> texts(const std::vector<JournalThought>& thoughts)

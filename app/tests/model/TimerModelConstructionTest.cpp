@@ -110,7 +110,7 @@ TEST(TimerModelConstructionTest, EmptyPreferencesGiveOneIdleFocusedSlotAndTheDef
     EXPECT_EQ(model->trayDisplay.get(), TrayDisplay::icon);
     EXPECT_EQ(model->runningTimerPlace.get(), RunningTimerPlace::liveActivity); // no notch on Linux
     EXPECT_TRUE(model->floatingPill.get());
-    EXPECT_FALSE(model->pillOnNotchMac.get());
+    EXPECT_FALSE(model->pillOnNotch.get());
     EXPECT_TRUE(model->notificationsEnabled.get());
     EXPECT_EQ(model->keepAwakeOption1Minutes.get(), 60);
     EXPECT_EQ(model->keepAwakeOption2Minutes.get(), 120);
@@ -140,7 +140,7 @@ TEST(TimerModelConstructionTest, EmptyPreferencesGiveOneIdleFocusedSlotAndTheDef
 
     // The journal is this computer's, with the installation's identifier.
     EXPECT_EQ(rig.journalsMade, 1);
-    EXPECT_EQ(rig.journal->device(), JournalDevice::mac);
+    EXPECT_EQ(rig.journal->device(), JournalDevice::computer);
     EXPECT_EQ(rig.journal->deviceID(), rig.prefs->text("bexo.sync.deviceID"));
     EXPECT_TRUE(rig.journal->persists());
     EXPECT_EQ(SyncTrace::device(), "mac");
@@ -291,7 +291,7 @@ TEST(TimerModelConstructionTest, StoredValuesAreReadThroughTheirRules)
     rig.prefs->setText(K::accent, "violet"); // not read back by the model
     rig.prefs->setText(K::focusSound, "silent");
     rig.prefs->setText(K::runningTimerPlace, "notch");
-    rig.prefs->setBool(K::pillOnNotchMac, true);
+    rig.prefs->setBool(K::pillOnNotch, true);
     rig.prefs->setBool(K::notifications, false);
     rig.prefs->setBool(K::confirmOnRelease, false);
     rig.prefs->setInteger(K::keepAwakeOption1Minutes, 1000);
@@ -307,7 +307,7 @@ TEST(TimerModelConstructionTest, StoredValuesAreReadThroughTheirRules)
     EXPECT_EQ(rig.prefs->text(K::accent), "violet");
     EXPECT_EQ(model->focusSound.get(), FocusSound::silent);
     EXPECT_EQ(model->runningTimerPlace.get(), RunningTimerPlace::notch);
-    EXPECT_TRUE(model->pillOnNotchMac.get());
+    EXPECT_TRUE(model->pillOnNotch.get());
     EXPECT_FALSE(model->confirmOnRelease.get());
     EXPECT_EQ(model->keepAwakeOption1Minutes.get(), 720);
     EXPECT_EQ(model->journalSyncedAt.get(), Instant::sinceReferenceDate(700000000.5));

@@ -157,7 +157,7 @@ TEST_F(JournalBridgeTest, AKilledAppJournalsTheRunThatEndedWhileAwayAtTheNextLau
     const Uuid shortRun = *shortOne->runID;
     // A run whose timer will not come back.
     rig.journal->begin(JournalPending(Uuid::random(), Uuid::random(), JournalKind::timer, std::nullopt, 60,
-        ModelTestRig::kStart, ModelTestRig::kStart + 60, false, JournalDevice::mac));
+        ModelTestRig::kStart, ModelTestRig::kStart + 60, false, JournalDevice::computer));
     ASSERT_EQ(rig.journal->pendings().size(), 3u);
 
     relaunch(); // no termination: the process died

@@ -39,7 +39,7 @@ TEST(TimerModelSettingsTest, AssigningASettingWritesItsKeyAtOnce)
         { [](TimerModel& m) { m.bexoTalks = false; }, K::bexoTalks, false },
         { [](TimerModel& m) { m.notchTimesUp = true; }, K::notchTimesUp, true },
         { [](TimerModel& m) { m.floatingPill = false; }, K::pillOn, false },
-        { [](TimerModel& m) { m.pillOnNotchMac = true; }, K::pillOnNotchMac, true },
+        { [](TimerModel& m) { m.pillOnNotch = true; }, K::pillOnNotch, true },
         { [](TimerModel& m) { m.accent = Accent::violet; }, K::accent, "violet" },
         { [](TimerModel& m) { m.trayDisplay = TrayDisplay::timer; }, K::trayDisplay, "timer" },
         { [](TimerModel& m) { m.runningTimerPlace = RunningTimerPlace::notch; }, K::runningTimerPlace, "notch" },
@@ -269,7 +269,7 @@ TEST(TimerModelSettingsTest, EachBoolSettingReadsItsOwnKeyAndFallsBack)
         { K::bexoTalks, true, &TimerModel::bexoTalks },
         { K::notchTimesUp, false, &TimerModel::notchTimesUp },
         { K::pillOn, true, &TimerModel::floatingPill },
-        { K::pillOnNotchMac, false, &TimerModel::pillOnNotchMac },
+        { K::pillOnNotch, false, &TimerModel::pillOnNotch },
         { K::welcomeV2Seen, false, &TimerModel::welcomeV2Seen },
         { K::idleOnce, false, &TimerModel::idleOnce },
     };

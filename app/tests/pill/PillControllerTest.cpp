@@ -157,7 +157,7 @@ TEST_F(PillControllerTest, TheNotchOnlyScreenAsksThePillOnNotchSettingAndOtherSc
 {
     plain(TimerPhase::running);
     model->floatingPill = true;
-    model->pillOnNotchMac = false;
+    model->pillOnNotch = false;
     screens->setScreens({ FixedScreenInfoSource::simulatedBuiltIn() });
     settle();
     EXPECT_FALSE(shows()) << "the notch shows the timer";
@@ -169,7 +169,7 @@ TEST_F(PillControllerTest, TheNotchOnlyScreenAsksThePillOnNotchSettingAndOtherSc
     EXPECT_FALSE(shows());
 
     screens->setScreens({ FixedScreenInfoSource::simulatedBuiltIn() });
-    model->pillOnNotchMac = true;
+    model->pillOnNotch = true;
     settle();
     EXPECT_TRUE(shows());
 }

@@ -225,7 +225,7 @@ TEST(FooterContent, TodaysFocusShowsBesideJournalFromAMinute)
     const Instant now = rig.clock->now();
     const Uuid timer = Uuid::random();
     model->journal().begin(JournalPending(
-        Uuid::random(), timer, JournalKind::pomodoro, "Write", 1500, now - 1500, now, false, JournalDevice::mac));
+        Uuid::random(), timer, JournalKind::pomodoro, "Write", 1500, now - 1500, now, false, JournalDevice::computer));
     model->journal().finish(timer, now, model->calendar(), false);
     EXPECT_EQ(FooterContent::of(*model).journalDetail, JournalText::focusLabel(1500));
     model->keepAwake().choose(KeepAwakeMode::untilOff);

@@ -50,18 +50,18 @@ TEST(MainSettingsContentTest, ConditionalRowsFollowTheirFlags)
     };
     MainSettingsInput linux;
     MainSettingsInput notch;
-    notch.notchMac = true;
+    notch.screenHasNotch = true;
     MainSettingsInput notchPill = notch;
-    notchPill.pillOnNotchMac = true;
+    notchPill.pillOnNotch = true;
     MainSettingsInput quiet;
     quiet.showBexo = false;
     quiet.ropeEnabled = false;
     quiet.syncOn = true;
     quiet.loginWarning = "Couldn’t update your startup applications.";
     // Synced with a phone, on a device with haptics: the two rows Linux never shows.
-    MainSettingsInput phone = quiet;
-    phone.phoneTimer = true;
-    phone.hapticDevice = true;
+    MainSettingsInput companion = quiet;
+    companion.companionTimer = true;
+    companion.hapticDevice = true;
     const Case cases[] = {
         { linux, { .floatingTimer = true, .bexoTalks = true, .askBeforeStarting = true, .ropeSound = true } },
         { notch,
@@ -69,7 +69,7 @@ TEST(MainSettingsContentTest, ConditionalRowsFollowTheirFlags)
                 .ropeSound = true } },
         { notchPill, { .runningTimerShowsIn = true, .bexoTalks = true, .askBeforeStarting = true, .ropeSound = true } },
         { quiet, { .loginWarning = true, .floatingTimer = true } },
-        { phone, { .loginWarning = true, .floatingTimer = true, .showRunningTimersIn = true, .haptics = true } },
+        { companion, { .loginWarning = true, .floatingTimer = true, .showRunningTimersIn = true, .haptics = true } },
     };
     for (const Case& c : cases) EXPECT_EQ(MainSettingsContent::rows(c.input), c.rows);
 }

@@ -37,7 +37,7 @@ TEST(SettingsCatalogueTest, EachSectionsBandsUnderTheMainPageSkipSet)
         R::shortcutKeepAwake };
     const Case cases[] = {
         { S::general, {}, { { P::toggle, generalWithPill } } },
-        { S::general, { .notchMac = true }, { { P::toggle, generalWithNotch } } },
+        { S::general, { .screenHasNotch = true }, { { P::toggle, generalWithNotch } } },
         { S::general, { .hapticDevice = true }, { { P::toggle, generalWithHaptics } } },
         { S::reminders, {}, { { P::fullWidth, { R::waterReminder } }, { P::fullWidth, { R::eyesReminder } } } },
         { S::pomodoro, {}, {} },
@@ -48,17 +48,17 @@ TEST(SettingsCatalogueTest, EachSectionsBandsUnderTheMainPageSkipSet)
         { S::look, {}, {} },
         // Synced, but no phone to show the running timer on (Linux): no place row.
         { S::look, { .syncOn = true }, {} },
-        { S::look, { .syncOn = true, .phoneTimer = true }, { { P::fullWidth, { R::runningPlace } } } },
+        { S::look, { .syncOn = true, .companionTimer = true }, { { P::fullWidth, { R::runningPlace } } } },
     };
     for (const Case& c : cases)
         EXPECT_EQ(SettingsCatalogue::bands(c.section, SettingsCatalogue::onMainSettingsPage(), c.listing), c.bands)
-            << toText(c.section) << " notch=" << c.listing.notchMac << " sync=" << c.listing.syncOn
-            << " haptics=" << c.listing.hapticDevice << " phone=" << c.listing.phoneTimer;
+            << toText(c.section) << " notch=" << c.listing.screenHasNotch << " sync=" << c.listing.syncOn
+            << " haptics=" << c.listing.hapticDevice << " phone=" << c.listing.companionTimer;
 }
 
 TEST(SettingsCatalogueTest, WithAnEmptySkipSetTheMainPageRowsComeBack)
 {
-    const SettingsListing synced { .syncOn = true, .phoneTimer = true };
+    const SettingsListing synced { .syncOn = true, .companionTimer = true };
     const auto pomodoro = SettingsCatalogue::bands(S::pomodoro, {}, {});
     ASSERT_EQ(pomodoro.size(), 1u);
     EXPECT_EQ(pomodoro[0].id(), "workLength-pomodoro");

@@ -58,7 +58,7 @@ TEST(StoredSettingsTest, RegistersTheFullDefaultTableWithoutStoringIt)
     // Only the migration flag is stored.
     EXPECT_EQ(prefs.storedKeys(), std::vector<std::string> { "vesk.pomodoro.fixedOneMinuteDefault" });
     EXPECT_TRUE(prefs.boolean(K::fixedOneMinuteDefault));
-    for (std::string_view unregistered : { K::runningTimerPlace, K::pillOnNotchMac, K::ropeOn, K::idleOnce,
+    for (std::string_view unregistered : { K::runningTimerPlace, K::pillOnNotch, K::ropeOn, K::idleOnce,
              K::whatsNewSoft, K::whatsNew021, K::timers, K::today })
         EXPECT_FALSE(prefs.value(unregistered)) << unregistered;
 }

@@ -13,7 +13,7 @@ WaterLog logWith(std::optional<std::string> unit = std::nullopt)
     return log;
 }
 
-std::vector<std::string> titles(const std::vector<MacDrinkMenuItem>& items)
+std::vector<std::string> titles(const std::vector<DrinkMenuItem>& items)
 {
     std::vector<std::string> out;
     for (const auto& item : items) out.push_back(item.title);
@@ -43,7 +43,7 @@ TEST(WaterRowContent, VolumesInTheUnitTheLogOrTheLocaleChooses)
         { 250, "cups", "en_US", VolumeForm::size, "250 ml" },
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(macVolume(c.ml, logWith(c.unit), c.form, c.locale), c.text) << c.ml << " " << c.locale;
+        EXPECT_EQ(computerVolume(c.ml, logWith(c.unit), c.form, c.locale), c.text) << c.ml << " " << c.locale;
     }
 }
 
@@ -142,8 +142,8 @@ TEST(WaterRowContent, InOuncesTheMenuReadsAsTheRowCounts)
     EXPECT_EQ(items[0].title, "Glass \u00B7 8.5 oz");
     EXPECT_EQ(titles(items[0].parts),
         (std::vector<std::string> { "\u00BC \u00B7 2.1 oz", "\u00BD \u00B7 4.2 oz", "\u00BE \u00B7 6.3 oz" }));
-    EXPECT_EQ(macVolume(250, log, VolumeForm::total, "en_US"), "8.5 oz");
-    EXPECT_EQ(macVolume(250, log, VolumeForm::size, "en_US"), "8.5 oz");
+    EXPECT_EQ(computerVolume(250, log, VolumeForm::total, "en_US"), "8.5 oz");
+    EXPECT_EQ(computerVolume(250, log, VolumeForm::size, "en_US"), "8.5 oz");
 }
 
 TEST(WaterRowContent, NarrowingDropsTheWordThenTheBar)

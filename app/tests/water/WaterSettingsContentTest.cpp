@@ -27,7 +27,7 @@ struct WaterSettingsContentTest : ::testing::Test {
     void typeAmount(const std::string& amount, bool ounces)
     {
         const Drink shown = model->water().log->ownDrinks().front();
-        MacDrinkRowDraft draft;
+        DrinkRowDraft draft;
         draft.load(shown, ounces, kMetric);
         draft.amount = amount;
         if (const auto drinks = draft.save(shown, model->water().log->ownDrinks(), ounces, kMetric))
@@ -50,7 +50,7 @@ TEST(WaterSettingsStepsTest, StepsStopAtTheirBoundsAskingForTheSameValue)
     EXPECT_EQ(WaterSettingsSteps::glassPlus(250), 300);
 }
 
-TEST(MacDrinkRowDraftTest, AmountsReadWithoutTheLocale)
+TEST(DrinkRowDraftTest, AmountsReadWithoutTheLocale)
 {
     struct Case {
         std::string typed;
@@ -81,12 +81,12 @@ TEST(MacDrinkRowDraftTest, AmountsReadWithoutTheLocale)
         { "1,5,0", false, reverts },
     };
     for (const Case& c : cases)
-        EXPECT_EQ(MacDrinkRowDraft::amountMilliliters(c.typed, c.ounces), c.milliliters) << c.typed;
+        EXPECT_EQ(DrinkRowDraft::amountMilliliters(c.typed, c.ounces), c.milliliters) << c.typed;
 }
 
-TEST(MacDrinkRowDraftTest, LoadShowsTheDisplayUnit)
+TEST(DrinkRowDraftTest, LoadShowsTheDisplayUnit)
 {
-    MacDrinkRowDraft draft;
+    DrinkRowDraft draft;
     draft.load(drink(750, "Flask"), true, "en_US");
     EXPECT_EQ(draft.name, "Flask");
     EXPECT_EQ(draft.amount, "25.4");
@@ -119,7 +119,7 @@ TEST_F(WaterSettingsContentTest, AnUnreadableAmountSnapsTheFieldsBackAndAnUntouc
 {
     const Drink flask = drink(750, "Flask");
     model->water().setDrinks({ flask });
-    MacDrinkRowDraft draft;
+    DrinkRowDraft draft;
     draft.load(flask, false, kMetric);
     draft.name = "Big flask";
     draft.amount = "lots";
@@ -143,7 +143,7 @@ TEST_F(WaterSettingsContentTest, AnUnreadableAmountSnapsTheFieldsBackAndAnUntouc
 TEST_F(WaterSettingsContentTest, ADrinkDeletedMeanwhileIsNotWrittenBack)
 {
     const Drink flask = drink(500);
-    MacDrinkRowDraft draft;
+    DrinkRowDraft draft;
     draft.load(flask, false, kMetric);
     draft.amount = "600";
     EXPECT_EQ(draft.save(flask, {}, false, kMetric), std::nullopt);

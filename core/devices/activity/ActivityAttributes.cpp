@@ -39,9 +39,9 @@ ActivitySnapshot ActivityAttributes::applying(ActivitySnapshot snapshot) const
         if (planned >= 2) snapshot.phaseLength = planned;
     }
     if (source == "Mac")
-        snapshot.startedOn = ActivityOrigin::mac;
+        snapshot.startedOn = ActivityOrigin::computer;
     else if (source == "iPhone")
-        snapshot.startedOn = ActivityOrigin::iPhone;
+        snapshot.startedOn = ActivityOrigin::companion;
     return snapshot;
 }
 

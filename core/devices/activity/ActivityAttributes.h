@@ -14,7 +14,7 @@ namespace bexo {
 
 struct ActivityAttributes {
     std::string title = "Work";
-    std::string source; // "Mac" (the computer) or "iPhone" (the phone)
+    std::string source; // "computer" (the computer) or "phone" (the phone)
     std::int64_t workSeconds = 0;
     std::int64_t shortBreakSeconds = 0;
     std::int64_t longBreakSeconds = 0;

@@ -25,7 +25,7 @@ struct TimerStack;
 
 enum class ActivityMode { pomodoro, timer };
 enum class ActivityPhase { work, shortBreak, longBreak, timer };
-enum class ActivityOrigin { iPhone, mac };
+enum class ActivityOrigin { companion, computer };
 
 template <> struct EnumTexts<ActivityMode> {
     static constexpr std::array<std::pair<ActivityMode, std::string_view>, 2> table { {
@@ -45,8 +45,8 @@ template <> struct EnumTexts<ActivityPhase> {
 
 template <> struct EnumTexts<ActivityOrigin> {
     static constexpr std::array<std::pair<ActivityOrigin, std::string_view>, 2> table { {
-        { ActivityOrigin::iPhone, "iPhone" },
-        { ActivityOrigin::mac, "Mac" },
+        { ActivityOrigin::companion, "iPhone" },
+        { ActivityOrigin::computer, "Mac" },
     } };
 };
 
@@ -70,7 +70,7 @@ struct ActivitySnapshot {
     std::string expressionKey = "work";
     std::optional<std::string> timerName;
     std::string accentID = "default";
-    ActivityOrigin startedOn = ActivityOrigin::mac;
+    ActivityOrigin startedOn = ActivityOrigin::computer;
     double phaseLength = 0;
     std::optional<std::string> nextName;
     std::optional<double> nextDuration;

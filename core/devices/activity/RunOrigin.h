@@ -13,20 +13,20 @@ namespace bexo {
 struct RunOrigin {
     RunOrigin() = delete;
 
-    static constexpr const char* mac = "mac";
-    static constexpr const char* iPhone = "iphone";
+    static constexpr const char* computer = "mac";
+    static constexpr const char* companion = "iphone";
 
-    // Compared exactly: any other text, "Mac" included, is the fallback.
+    // Compared exactly: any other text, "computer" included, is the fallback.
     static JournalDevice journalDevice(const std::optional<std::string>& origin, JournalDevice fallback)
     {
-        if (origin == mac) return JournalDevice::mac;
-        if (origin == iPhone) return JournalDevice::iphone;
+        if (origin == computer) return JournalDevice::computer;
+        if (origin == companion) return JournalDevice::companion;
         return fallback;
     }
 
     static ActivityOrigin activity(const std::optional<std::string>& origin)
     {
-        return origin == mac ? ActivityOrigin::mac : ActivityOrigin::iPhone;
+        return origin == computer ? ActivityOrigin::computer : ActivityOrigin::companion;
     }
 };
 

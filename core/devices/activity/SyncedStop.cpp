@@ -50,7 +50,7 @@ void SyncedStop::commit(
     if (!bytes) bytes = standard.data(key);
     if (!bytes) return;
     const auto rewritten = ActivityStop::apply(
-        std::string(bytes->begin(), bytes->end()), timerID, now, RunOrigin::iPhone);
+        std::string(bytes->begin(), bytes->end()), timerID, now, RunOrigin::companion);
     if (!rewritten) return;
     const Bytes data(rewritten->begin(), rewritten->end());
     suite.setData(key, data);
@@ -63,7 +63,7 @@ void SyncedStop::finishJournal(
     // The centre's store waits on the journal save queue; on that queue it
     // would wait for itself.
     assert(!SerialQueue::journalSaves().isCurrentThread());
-    JournalCenter center(directory, JournalDevice::iphone, deviceID, true, JournalCenter::Services {});
+    JournalCenter center(directory, JournalDevice::companion, deviceID, true, JournalCenter::Services {});
     center.startCloud();
     center.finishIfDue(timerID, now, Calendar::current());
     // The store drops an image still waiting when it goes; this one must land.

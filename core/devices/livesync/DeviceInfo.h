@@ -13,7 +13,7 @@
 namespace bexo {
 
 struct DeviceInfo {
-    static constexpr const char* macPlatform = "mac";
+    static constexpr const char* computerPlatform = "mac";
 
     std::string deviceID;
     std::string platform;
@@ -26,7 +26,7 @@ struct DeviceInfo {
     DeviceInfo(std::string deviceID, std::string platform, std::string name, std::string apsEnv, Instant lastSeen,
         std::optional<bool> inUse);
 
-    bool isMac() const { return platform == macPlatform; }
+    bool isComputer() const { return platform == computerPlatform; }
 
     // "inUse" is left out when unknown, never written as null.
     std::optional<Json> toJson(InstantForm form) const;

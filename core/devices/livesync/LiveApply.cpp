@@ -5,7 +5,7 @@
 
 #include "core/foundation/EnumText.h"
 #include "core/devices/livesync/LiveMerge.h"
-#include "core/devices/livesync/PhoneEngine.h"
+#include "core/devices/livesync/CompanionEngine.h"
 
 namespace bexo {
 
@@ -33,7 +33,7 @@ bool standsAlike(const TimerRun& a, const TimerRun& b)
 LiveApplyDecision LiveApply::decide(
     const std::optional<TimerRun>& local, const TimerRun& remote, const std::string& localDeviceID)
 {
-    if (PhoneRead::isEcho(remote, localDeviceID)) return LiveApplyDecision::ignore("echo");
+    if (CompanionRead::isEcho(remote, localDeviceID)) return LiveApplyDecision::ignore("echo");
     if (!local) return LiveApplyDecision::apply(remote);
     if (local->runID != remote.runID) return LiveApplyDecision::ignore("different run");
     if (pomodoro(*local) != pomodoro(remote)) return LiveApplyDecision::ignore("kind changed");

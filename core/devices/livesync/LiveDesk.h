@@ -30,7 +30,7 @@ struct LiveDeskTimer {
     std::int64_t shortBreakSeconds = 0;
     std::int64_t longBreakSeconds = 0;
     std::int64_t rounds = 0;
-    std::string startedOn; // "Mac" for the computer
+    std::string startedOn; // "computer" for the computer
     std::optional<std::int64_t> run;
 
     LiveDeskTimer() = default;

@@ -10,7 +10,7 @@
 // one pass over the queue runs at a time: a flush that finds one running
 // leaves the new actions to it.
 //
-// Nothing reaches a desk service on Linux (DeskProduction allows no
+// Nothing reaches a desk service on Linux (TestHostCheck allows no
 // network); the session runs against transports in tests.
 
 #include <cstdint>

@@ -32,11 +32,11 @@ std::vector<TimerRunPhase> recordPhases(const RunPlan& plan)
     };
 }
 
-RunEffect effectOf(const RunPlan& plan, DerivedRun state, Instant now, const std::optional<DeviceInfo>& mac)
+RunEffect effectOf(const RunPlan& plan, DerivedRun state, Instant now, const std::optional<DeviceInfo>& computer)
 {
     RunEffect effect;
-    effect.sounds = RunEngine::sounds(plan, now, mac);
-    effect.schedule = RunEngine::schedule(plan, state, now, mac);
+    effect.sounds = RunEngine::sounds(plan, now, computer);
+    effect.schedule = RunEngine::schedule(plan, state, now, computer);
     effect.state = std::move(state);
     return effect;
 }
@@ -63,10 +63,10 @@ std::vector<Instant> RunEngine::phaseEndDates(const RunPlan& plan)
     return ends;
 }
 
-std::vector<RunSound> RunEngine::sounds(const RunPlan& plan, Instant now, const std::optional<DeviceInfo>& mac)
+std::vector<RunSound> RunEngine::sounds(const RunPlan& plan, Instant now, const std::optional<DeviceInfo>& computer)
 {
     const RunSchedule phases(plan);
-    const bool phoneRings = RingDecision::phoneRings(mac, now);
+    const bool companionRings = RingDecision::companionRings(computer, now);
     std::vector<RunSound> due;
     Instant end = plan.startedAt;
     for (std::int64_t k = 0; k < phases.count(); ++k) {
@@ -76,13 +76,13 @@ std::vector<RunSound> RunEngine::sounds(const RunPlan& plan, Instant now, const 
         RingSound kind = RingSound::alarm;
         if (plan.kind == TimerRunKind::pomodoro)
             kind = k % 2 == 1 && k < phases.count() - 1 ? RingSound::pulseToFocus : RingSound::pulseToBreak;
-        due.push_back({ kind, phoneRings, true });
+        due.push_back({ kind, companionRings, true });
     }
     return due;
 }
 
 std::vector<ScheduledPhaseEnd> RunEngine::schedule(
-    const RunPlan& plan, const DerivedRun& state, Instant now, const std::optional<DeviceInfo>& mac)
+    const RunPlan& plan, const DerivedRun& state, Instant now, const std::optional<DeviceInfo>& computer)
 {
     std::vector<ScheduledPhaseEnd> scheduled;
     if (plan.kind != TimerRunKind::pomodoro || !state.phaseEnd || state.stopped || state.finished) return scheduled;
@@ -93,7 +93,7 @@ std::vector<ScheduledPhaseEnd> RunEngine::schedule(
     const auto ends = PomodoroSchedule::upcomingEnds(
         pomodoroPhase(state.phase), round, *state.phaseEnd, lengths, scheduleLimit);
     for (std::size_t k = 0; k < ends.size(); ++k)
-        scheduled.push_back({ ends[k], RingDecision::phoneRings(mac, now, static_cast<int>(k)), true });
+        scheduled.push_back({ ends[k], RingDecision::companionRings(computer, now, static_cast<int>(k)), true });
     return scheduled;
 }
 
@@ -126,10 +126,10 @@ TimerRun RunEngine::snapshot(const RunPlan& plan, const std::vector<RunEvent>& e
     return record;
 }
 
-RunEngineResult RunEngine::open(const RunPlan& plan, Instant now, const std::optional<DeviceInfo>& mac)
+RunEngineResult RunEngine::open(const RunPlan& plan, Instant now, const std::optional<DeviceInfo>& computer)
 {
     RunEngineResult result;
-    RunEffect effect = effectOf(plan, RunDerivation::derive(plan, {}, now), now, mac);
+    RunEffect effect = effectOf(plan, RunDerivation::derive(plan, {}, now), now, computer);
     effect.record = snapshot(plan, {}, effect.state, now);
     result.effect = std::move(effect);
     return result;
@@ -137,18 +137,18 @@ RunEngineResult RunEngine::open(const RunPlan& plan, Instant now, const std::opt
 
 RunEngineResult RunEngine::receive(const RunPlan& plan, const std::vector<RunEvent>& events, Instant now,
     const std::optional<RunUserAction>& action, const std::string& deviceID, std::int64_t counter,
-    const std::optional<DeviceInfo>& mac)
+    const std::optional<DeviceInfo>& computer)
 {
     RunEngineResult result;
     if (!action) {
         result.events = events;
-        result.effect = effectOf(plan, RunDerivation::derive(plan, events, now), now, mac);
+        result.effect = effectOf(plan, RunDerivation::derive(plan, events, now), now, computer);
         return result;
     }
     std::vector<RunEvent> joined = events;
     joined.emplace_back(RunEventID(deviceID, counter), now, *action);
     result.events = RunDerivation::ordered(std::move(joined));
-    result.effect = effectOf(plan, RunDerivation::derive(plan, result.events, now), now, mac);
+    result.effect = effectOf(plan, RunDerivation::derive(plan, result.events, now), now, computer);
     result.effect.record = snapshot(plan, result.events, result.effect.state, now);
     return result;
 }

@@ -24,18 +24,18 @@ using RunUserAction = RunEventAction;
 
 struct RunSound {
     RingSound kind = RingSound::alarm;
-    bool phoneRings = true;
-    bool macRings = true;
+    bool companionRings = true;
+    bool computerRings = true;
 
     bool operator==(const RunSound&) const = default;
 };
 
 struct ScheduledPhaseEnd {
     PomodoroUpcomingEnd end;
-    bool phoneRings = true;
-    bool macRings = true;
+    bool companionRings = true;
+    bool computerRings = true;
 
-    bool silent() const { return !phoneRings; }
+    bool silent() const { return !companionRings; }
     bool operator==(const ScheduledPhaseEnd&) const = default;
 };
 
@@ -58,22 +58,22 @@ struct RunEngine {
 
     static constexpr int scheduleLimit = 8;
 
-    static RunEngineResult open(const RunPlan& plan, Instant now, const std::optional<DeviceInfo>& mac);
+    static RunEngineResult open(const RunPlan& plan, Instant now, const std::optional<DeviceInfo>& computer);
     // With an action, one event (deviceID, counter) at `now` is added and the
     // list comes back in replay order; without one the events come back as
     // given and no record is made. The caller owns the counter.
     static RunEngineResult receive(const RunPlan& plan, const std::vector<RunEvent>& events, Instant now,
         const std::optional<RunUserAction>& action, const std::string& deviceID, std::int64_t counter,
-        const std::optional<DeviceInfo>& mac);
+        const std::optional<DeviceInfo>& computer);
 
     static TimerRun snapshot(const RunPlan& plan, const std::vector<RunEvent>& events, const DerivedRun& state,
         Instant now);
     static std::vector<double> durations(const RunPlan& plan);
     // Where each phase ends if nobody acts: running sums from the start.
     static std::vector<Instant> phaseEndDates(const RunPlan& plan);
-    static std::vector<RunSound> sounds(const RunPlan& plan, Instant now, const std::optional<DeviceInfo>& mac);
+    static std::vector<RunSound> sounds(const RunPlan& plan, Instant now, const std::optional<DeviceInfo>& computer);
     static std::vector<ScheduledPhaseEnd> schedule(const RunPlan& plan, const DerivedRun& state, Instant now,
-        const std::optional<DeviceInfo>& mac);
+        const std::optional<DeviceInfo>& computer);
 };
 
 } // namespace bexo

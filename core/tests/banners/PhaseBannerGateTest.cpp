@@ -49,7 +49,7 @@ TEST(PhaseBannerGate, RequestsAndPushes)
     EXPECT_EQ(group.storedKeys(), std::vector<std::string> { "other" });
 }
 
-TEST(TimerNoteOwner, DeskAnnouncesAndMacArms)
+TEST(TimerNoteOwner, DeskAnnouncesAndComputerArms)
 {
     auto row = [](std::string id, std::string state, std::string startedOn) {
         LiveDeskTimer t;
@@ -61,16 +61,16 @@ TEST(TimerNoteOwner, DeskAnnouncesAndMacArms)
     const Uuid a = Uuid::random(), b = Uuid::random(), c = Uuid::random();
     const LiveDeskState desk(3, "d",
         { row(a.text(), "running", "Mac"), row(b.text(), "paused", "iPhone"), row(c.text(), "stopped", "Mac") });
-    const auto ids = TimerNoteOwner::deskIDs(desk);
+    const auto ids = TimerNoteOwner::liveDeskIDs(desk);
     EXPECT_EQ(ids.all, (std::set<std::string> { a.text(), b.text() }));
-    EXPECT_EQ(ids.mac, (std::set<std::string> { a.text() }));
+    EXPECT_EQ(ids.computer, (std::set<std::string> { a.text() }));
 
     const Uuid timer = Uuid::random();
     EXPECT_TRUE(TimerNoteOwner::deskAnnounces(b, std::nullopt, ids.all));
     EXPECT_TRUE(TimerNoteOwner::deskAnnounces(timer, b, ids.all));
     EXPECT_FALSE(TimerNoteOwner::deskAnnounces(c, std::nullopt, ids.all));
-    EXPECT_FALSE(TimerNoteOwner::phoneArmsAlarm(timer, a, ids.mac));
-    EXPECT_TRUE(TimerNoteOwner::phoneArmsAlarm(timer, std::nullopt, ids.mac));
+    EXPECT_FALSE(TimerNoteOwner::companionArmsAlarm(timer, a, ids.computer));
+    EXPECT_TRUE(TimerNoteOwner::companionArmsAlarm(timer, std::nullopt, ids.computer));
 }
 
 TEST(BannerLedger, LaunchCleanUp)

@@ -59,7 +59,7 @@ TEST(SharedDesign, ColoursAndChannels)
     EXPECT_EQ(Palette::inkComponents()[0], 12 / 255.0);
 }
 
-TEST(SharedDesign, PhoneAccentColours)
+TEST(SharedDesign, CompanionAccentColours)
 {
     struct Case {
         Accent accent;

@@ -89,12 +89,12 @@ TEST(SmileCurve, RiseAboveRootAndClampedRadius)
     EXPECT_NEAR(thick.radius, 2 / 2.0, 1e-12);
 }
 
-TEST(SmileCurve, PhoneMarkFollowsThePullDistance)
+TEST(SmileCurve, CompanionMarkFollowsThePullDistance)
 {
-    expectLayout(SmileCurve::phoneMark(0), { 36.96, 55.44, 2.12, 8.8 });
-    expectLayout(SmileCurve::phoneMark(120), { 36.96, 55.44 + 176 * 0.5 * 0.09, 2.12 + 0.31, 8.8 + 176 * 0.5 * 0.12 });
-    expectLayout(SmileCurve::phoneMark(900), SmileCurve::phoneMark(240));
-    expectLayout(SmileCurve::phoneMark(-20), SmileCurve::phoneMark(0));
+    expectLayout(SmileCurve::companionMark(0), { 36.96, 55.44, 2.12, 8.8 });
+    expectLayout(SmileCurve::companionMark(120), { 36.96, 55.44 + 176 * 0.5 * 0.09, 2.12 + 0.31, 8.8 + 176 * 0.5 * 0.12 });
+    expectLayout(SmileCurve::companionMark(900), SmileCurve::companionMark(240));
+    expectLayout(SmileCurve::companionMark(-20), SmileCurve::companionMark(0));
 }
 
 TEST(SmileSag, ProgressAndFlipbookFrames)

@@ -34,7 +34,7 @@ inline JournalEntry pomodoroEndingAt(Instant end, const Calendar& calendar,
     e.endReason = reason;
     e.startedAt = end - seconds;
     e.endedAt = end;
-    e.device = JournalDevice::mac;
+    e.device = JournalDevice::computer;
     e.dayKey = JournalDay::key(end, calendar);
     return e;
 }
@@ -56,7 +56,7 @@ inline JournalWaterShare share(
 inline JournalThought thought(Uuid id, std::string text, Instant createdAt, Instant updatedAt)
 {
     return JournalThought(id, std::move(text), createdAt, "2025-03-01", std::nullopt, std::nullopt, std::nullopt,
-        updatedAt, JournalDevice::mac);
+        updatedAt, JournalDevice::computer);
 }
 
 } // namespace bexo::journaltest

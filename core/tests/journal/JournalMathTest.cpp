@@ -23,7 +23,7 @@ std::vector<JournalAchievement> evaluate(const std::vector<JournalEntry>& entrie
     const std::vector<JournalWaterShare>& water = {}, const std::vector<JournalAchievement>& existing = {})
 {
     return JournalMath::evaluate(
-        entries, water, existing, JournalDevice::iphone, Instant::sinceReferenceDate(1), calendar);
+        entries, water, existing, JournalDevice::companion, Instant::sinceReferenceDate(1), calendar);
 }
 
 using ID = JournalAchievementID;
@@ -172,9 +172,9 @@ TEST(JournalAchievements, FirstPomodoroAndFirstThingNeedAFinishedRun)
     auto earned = evaluate(entries, madrid);
     ASSERT_EQ(earned.size(), 2u);
     EXPECT_EQ(
-        earned[0], (JournalAchievement { JournalAchievementID::firstPomodoro, finishedAt0759, JournalDevice::iphone }));
+        earned[0], (JournalAchievement { JournalAchievementID::firstPomodoro, finishedAt0759, JournalDevice::companion }));
     EXPECT_EQ(
-        earned[1], (JournalAchievement { JournalAchievementID::firstThing, finishedAt0759, JournalDevice::iphone }));
+        earned[1], (JournalAchievement { JournalAchievementID::firstThing, finishedAt0759, JournalDevice::companion }));
 
     auto atEight = evaluate({ pomodoroEndingAt(madrid.date(2025, 3, 4, 8), madrid) }, madrid);
     EXPECT_TRUE(find(atEight, JournalAchievementID::firstPomodoro));
@@ -252,7 +252,7 @@ TEST(JournalAchievements, FullWaterDayJoinsDevices)
         = { share("2025-03-09", "A1", 3, 8, t), share("2025-03-09", "B2", 4, 7, t + 60) };
     auto earned = evaluate({}, utc, met);
     ASSERT_EQ(earned.size(), 1u);
-    EXPECT_EQ(earned[0], (JournalAchievement { JournalAchievementID::fullWaterDay, t + 60, JournalDevice::iphone }));
+    EXPECT_EQ(earned[0], (JournalAchievement { JournalAchievementID::fullWaterDay, t + 60, JournalDevice::companion }));
 
     std::vector<JournalWaterShare> short_
         = { share("2025-03-09", "A1", 3, 8, t + 60), share("2025-03-09", "B2", 4, 7, t) };
@@ -284,8 +284,8 @@ TEST(JournalAchievements, HeldAchievementsAreNeverRedated)
     std::vector<JournalEntry> entries;
     for (int day = 1; day <= 7; ++day) entries.push_back(pomodoroEndingAt(utc.date(2025, 3, day, 7), utc));
     std::vector<JournalAchievement> existing = {
-        { JournalAchievementID::fullWeek, utc.date(2026, 1, 1), JournalDevice::mac },
-        { JournalAchievementID::firstPomodoro, utc.date(2026, 1, 2), JournalDevice::mac },
+        { JournalAchievementID::fullWeek, utc.date(2026, 1, 1), JournalDevice::computer },
+        { JournalAchievementID::firstPomodoro, utc.date(2026, 1, 2), JournalDevice::computer },
     };
     auto once = evaluate(entries, utc, {}, existing);
     ASSERT_EQ(once.size(), 4u);
@@ -303,7 +303,7 @@ TEST(JournalAchievements, AchievementDatesDoNotDependOnListOrder)
     auto firsts
         = JournalMath::evaluate({ pomodoro(at(3, 6, 10)), pomodoro(at(3, 6, 5)),
                                     pomodoro(at(3, 5, 4), JournalEndReason::stoppedEarly), pomodoro(at(3, 5, 9)) },
-            {}, {}, JournalDevice::mac, at(12, 1), utc());
+            {}, {}, JournalDevice::computer, at(12, 1), utc());
     EXPECT_EQ(earned(firsts, ID::firstPomodoro), at(3, 5, 9));
     EXPECT_EQ(earned(firsts, ID::firstThing), at(3, 6, 5));
 
@@ -311,7 +311,7 @@ TEST(JournalAchievements, AchievementDatesDoNotDependOnListOrder)
     std::vector<JournalEntry> runs;
     for (auto [m, d] : std::vector<std::pair<int, int>> { { 4, 2 }, { 4, 1 }, { 4, 3 }, { 3, 3 }, { 3, 1 }, { 3, 2 } })
         runs.push_back(pomodoro(at(m, d, 12), JournalEndReason::stoppedEarly));
-    auto three = JournalMath::evaluate(runs, {}, {}, JournalDevice::mac, at(12, 1), utc());
+    auto three = JournalMath::evaluate(runs, {}, {}, JournalDevice::computer, at(12, 1), utc());
     EXPECT_EQ(earned(three, ID::threeInARow), at(3, 3));
 }
 
@@ -323,7 +323,7 @@ TEST(JournalAchievements, NewAchievementsAreAppendedInStepOrder)
     for (int d = 3; d <= 9; ++d) entries.push_back(pomodoro(at(3, d, 7)));
     for (int d = 3; d <= 5; ++d) entries.push_back(pomodoro(at(3, d, 7, 30)));
     const std::vector<JournalWaterShare> water { { "2025-03-04", "A", 8, 8, at(3, 4, 20), std::nullopt } };
-    auto all = JournalMath::evaluate(entries, water, {}, JournalDevice::iphone, at(12, 1), utc());
+    auto all = JournalMath::evaluate(entries, water, {}, JournalDevice::companion, at(12, 1), utc());
     std::vector<ID> ids;
     for (const auto& a : all) ids.push_back(a.id);
     EXPECT_EQ(ids,

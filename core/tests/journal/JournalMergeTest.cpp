@@ -64,7 +64,7 @@ TEST(JournalMerge, EntryKeepsTheEarlierStartedVersion)
     JournalEntry remote = local;
     remote.startedAt = local.startedAt - 30;
     remote.name = "remote";
-    remote.device = JournalDevice::iphone;
+    remote.device = JournalDevice::companion;
     remote.durationSeconds = 150;
     JournalEntry withReflection = reflected(local, "local words", at(12));
 
@@ -136,14 +136,14 @@ TEST(JournalMerge, WaterKeepsTheNewerShareAndRemoteWinsTies)
 TEST(JournalMerge, AchievementsKeepTheEarlierEarningInIdentifierOrder)
 {
     using ID = JournalAchievementID;
-    std::vector<JournalAchievement> local = { { ID::tenInAWeek, at(9), JournalDevice::mac },
-        { ID::firstPomodoro, at(10), JournalDevice::mac }, { ID::fullWeek, at(8), JournalDevice::mac } };
-    std::vector<JournalAchievement> remote = { { ID::firstPomodoro, at(9), JournalDevice::iphone },
-        { ID::fullWeek, at(8), JournalDevice::iphone }, { ID::firstThing, at(7), JournalDevice::iphone } };
+    std::vector<JournalAchievement> local = { { ID::tenInAWeek, at(9), JournalDevice::computer },
+        { ID::firstPomodoro, at(10), JournalDevice::computer }, { ID::fullWeek, at(8), JournalDevice::computer } };
+    std::vector<JournalAchievement> remote = { { ID::firstPomodoro, at(9), JournalDevice::companion },
+        { ID::fullWeek, at(8), JournalDevice::companion }, { ID::firstThing, at(7), JournalDevice::companion } };
     auto merged = JournalMerge::achievements(local, remote);
     std::vector<JournalAchievement> expected
-        = { { ID::firstPomodoro, at(9), JournalDevice::iphone }, { ID::fullWeek, at(8), JournalDevice::mac },
-              { ID::tenInAWeek, at(9), JournalDevice::mac }, { ID::firstThing, at(7), JournalDevice::iphone } };
+        = { { ID::firstPomodoro, at(9), JournalDevice::companion }, { ID::fullWeek, at(8), JournalDevice::computer },
+              { ID::tenInAWeek, at(9), JournalDevice::computer }, { ID::firstThing, at(7), JournalDevice::companion } };
     EXPECT_EQ(merged, expected);
 }
 
@@ -185,23 +185,23 @@ TEST(JournalMerge, SnapshotReordersAndEarnsWhatTheJoinedHistoryEarns)
         pomodoroEndingAt(calendar.date(2025, 3, 2, 9), calendar, JournalEndReason::stoppedEarly, 90) };
     remote.entries = { pomodoroEndingAt(calendar.date(2025, 3, 3, 9), calendar, JournalEndReason::stoppedEarly, 90) };
     local.water = { share("2025-03-02", "A1", 1, 8, at(1)), share("2025-03-01", "A1", 1, 8, at(1)) };
-    local.achievements = { { JournalAchievementID::fullWeek, at(1), JournalDevice::iphone } };
+    local.achievements = { { JournalAchievementID::fullWeek, at(1), JournalDevice::companion } };
     remote.thoughts = { journaltest::thought(idNumber(1), "older", at(1), at(1)) };
     local.thoughts = { journaltest::thought(idNumber(2), "newer", at(2), at(2)) };
 
     Instant now = at(20);
-    auto merged = JournalMerge::snapshot(local, remote, JournalDevice::mac, now, calendar);
+    auto merged = JournalMerge::snapshot(local, remote, JournalDevice::computer, now, calendar);
     ASSERT_EQ(merged.entries.size(), 3u);
     EXPECT_EQ(merged.entries[0].dayKey, "2025-03-03");
     EXPECT_EQ(merged.water[0].dayKey, "2025-03-01");
     ASSERT_EQ(merged.achievements.size(), 2u);
     EXPECT_EQ(merged.achievements[0], local.achievements[0]);
     EXPECT_EQ(merged.achievements[1],
-        (JournalAchievement { JournalAchievementID::threeInARow, calendar.date(2025, 3, 3), JournalDevice::mac }));
+        (JournalAchievement { JournalAchievementID::threeInARow, calendar.date(2025, 3, 3), JournalDevice::computer }));
     EXPECT_EQ(merged.thoughts[0].text, "newer");
 
     // An empty remote gives the local journal reordered, evaluated again.
-    auto alone = JournalMerge::snapshot(local, {}, JournalDevice::mac, now, calendar);
+    auto alone = JournalMerge::snapshot(local, {}, JournalDevice::computer, now, calendar);
     EXPECT_EQ(alone.entries[0].dayKey, "2025-03-02");
     EXPECT_EQ(alone.water[0].dayKey, "2025-03-01");
     EXPECT_EQ(alone.achievements, local.achievements);
@@ -224,11 +224,11 @@ TEST(JournalMerge, WaterOrdersByPlainTextAndAchievementDuplicatesByDate)
     // Inside one list too, only a strictly earlier achievement replaces.
     using A = JournalAchievement;
     EXPECT_EQ(JournalMerge::achievements(
-                  { { ID::fullWeek, t, JournalDevice::mac }, { ID::fullWeek, t, JournalDevice::iphone },
-                      { ID::fullWeek, t + 5, JournalDevice::iphone } },
+                  { { ID::fullWeek, t, JournalDevice::computer }, { ID::fullWeek, t, JournalDevice::companion },
+                      { ID::fullWeek, t + 5, JournalDevice::companion } },
                   {}),
-        (std::vector<A> { { ID::fullWeek, t, JournalDevice::mac } }));
+        (std::vector<A> { { ID::fullWeek, t, JournalDevice::computer } }));
     EXPECT_EQ(JournalMerge::achievements(
-                  {}, { { ID::fullWeek, t, JournalDevice::mac }, { ID::fullWeek, t - 5, JournalDevice::iphone } }),
-        (std::vector<A> { { ID::fullWeek, t - 5, JournalDevice::iphone } }));
+                  {}, { { ID::fullWeek, t, JournalDevice::computer }, { ID::fullWeek, t - 5, JournalDevice::companion } }),
+        (std::vector<A> { { ID::fullWeek, t - 5, JournalDevice::companion } }));
 }

@@ -25,7 +25,7 @@ Json minimalEntry()
 TEST(JournalRecords, EnumerationsReadExactRawTextOnly)
 {
     EXPECT_EQ(fromText<JournalEndReason>("stoppedEarly"), JournalEndReason::stoppedEarly);
-    EXPECT_EQ(fromText<JournalDevice>("iphone"), JournalDevice::iphone);
+    EXPECT_EQ(fromText<JournalDevice>("iphone"), JournalDevice::companion);
     for (const char* bad : { "FirstPomodoro", "firstpomodoro", " firstPomodoro", "" })
         EXPECT_FALSE(fromText<JournalAchievementID>(bad)) << bad;
     EXPECT_FALSE(fromText<JournalDevice>("Mac"));
@@ -65,7 +65,7 @@ TEST(JournalRecords, EntryRoundTripsEveryField)
     e.name = "Write";
     e.reflection = "went well";
     e.reflectionUpdatedAt = utc.date(2025, 3, 3, 10, 0, 0.25);
-    e.device = JournalDevice::iphone;
+    e.device = JournalDevice::companion;
     for (InstantForm form : { InstantForm::since2001, InstantForm::millis1970 }) {
         auto back = JournalEntry::fromJson(e.toJson(form), form);
         ASSERT_TRUE(back);
@@ -154,7 +154,7 @@ TEST(JournalRecords, SnapshotRoundTripsAllFourLists)
     s.entries.push_back(journaltest::pomodoroEndingAt(utc.date(2025, 3, 3, 9), utc));
     s.water.push_back(journaltest::share("2025-03-03", "A1", 3, 8, utc.date(2025, 3, 3, 12)));
     s.water.back().healthMilliliters = 750;
-    s.achievements.push_back({ JournalAchievementID::fullWeek, utc.date(2025, 3, 3), JournalDevice::iphone });
+    s.achievements.push_back({ JournalAchievementID::fullWeek, utc.date(2025, 3, 3), JournalDevice::companion });
     s.thoughts.push_back(journaltest::thought(
         journaltest::idNumber(1), "call mum", utc.date(2025, 3, 3, 9), utc.date(2025, 3, 3, 9, 5)));
     auto back = JournalSnapshot::fromJson(s.toJson(InstantForm::millis1970), InstantForm::millis1970);
@@ -176,7 +176,7 @@ TEST(JournalRecords, PendingClipsItsNameOnConstructionButNotOnDecoding)
     const std::string seventy(70, 'a');
     auto pending = [](std::optional<std::string> name) {
         return JournalPending(journaltest::idNumber(1), journaltest::idNumber(2), JournalKind::timer, std::move(name),
-            300, Instant::sinceReferenceDate(0), Instant::sinceReferenceDate(300), true, JournalDevice::mac);
+            300, Instant::sinceReferenceDate(0), Instant::sinceReferenceDate(300), true, JournalDevice::computer);
     };
     EXPECT_FALSE(pending("   ").name);
     EXPECT_FALSE(pending(std::nullopt).name);

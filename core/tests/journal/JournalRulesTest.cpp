@@ -15,7 +15,7 @@ JournalRules::Request request(JournalKind kind, JournalEndReason reason, double 
 {
     Calendar utc("UTC");
     return { Uuid::random(), kind, std::nullopt, planned, elapsed, reason, utc.date(2025, 3, 3, 9),
-        utc.date(2025, 3, 3, 9, 25), JournalDevice::iphone };
+        utc.date(2025, 3, 3, 9, 25), JournalDevice::companion };
 }
 
 using ID = JournalAchievementID;
@@ -59,7 +59,7 @@ TEST(JournalRules, WhichRunsBecomeEntriesAndWhatTheyCount)
         EXPECT_EQ(entry->plannedSeconds, c.storedPlan);
         EXPECT_EQ(entry->id, req.id);
         EXPECT_EQ(entry->endReason, c.reason);
-        EXPECT_EQ(entry->device, JournalDevice::iphone);
+        EXPECT_EQ(entry->device, JournalDevice::companion);
         EXPECT_EQ(entry->startedAt, req.startedAt);
         EXPECT_FALSE(entry->reflection);
         EXPECT_FALSE(entry->reflectionUpdatedAt);

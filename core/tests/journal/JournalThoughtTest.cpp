@@ -9,7 +9,7 @@ TEST(JournalThoughts, UpdatedAtDefaultsToCreatedAtAndFlagsFollowTheDates)
 {
     Instant created = Instant::sinceReferenceDate(1000);
     JournalThought open(journaltest::idNumber(1), "call mum", created, "2025-03-01", std::nullopt, std::nullopt,
-        std::nullopt, JournalDevice::mac);
+        std::nullopt, JournalDevice::computer);
     EXPECT_EQ(open.updatedAt, created);
     EXPECT_TRUE(open.isOpen());
     EXPECT_TRUE(open.isShown());

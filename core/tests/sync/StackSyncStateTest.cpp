@@ -125,10 +125,10 @@ TEST(StackSyncState, RenameKeepsTheLifeOfARowFromAnotherDevice)
 {
     const Uuid a = Uuid::random();
     const Uuid run = Uuid::random();
-    SyncedTimer fromPhone(a, "Tea", 300, TimerPhase::idle, std::nullopt, 300, s1970(10), s1970(20), "iphone", false,
+    SyncedTimer fromCompanion(a, "Tea", 300, TimerPhase::idle, std::nullopt, 300, s1970(10), s1970(20), "iphone", false,
         std::nullopt, false, run, "iphone");
     StackSyncState state;
-    state.adopt(StackSync({ fromPhone }, std::nullopt, s1970(20), "iphone"));
+    state.adopt(StackSync({ fromCompanion }, std::nullopt, s1970(20), "iphone"));
 
     StackSyncRow renamed = idleRow(a, "Green tea");
     renamed.runID = run; // no run origin of its own

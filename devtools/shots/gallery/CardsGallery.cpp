@@ -9,7 +9,7 @@
 
 #include "core/text/TextLookup.h"
 #include "ui/cards/MascotSpeechCloud.h"
-#include "ui/cards/LiveCard.h"
+#include "ui/cards/RunningTimerCard.h"
 #include "ui/cards/OtherTimerRow.h"
 #include "ui/cards/SentencePreviewRow.h"
 #include "ui/cards/TimesUpCard.h"
@@ -103,10 +103,10 @@ public:
 
     std::string name(const std::string& sample) const { return shotName(sample, language_); }
 
-    LiveCard* card(const GalleryTimer& t, LiveCardKind kind, LiveCard::Options options = {})
+    RunningTimerCard* card(const GalleryTimer& t, RunningTimerCardKind kind, RunningTimerCard::Options options = {})
     {
         options.kind = kind;
-        auto* view = new LiveCard(shot.model, add(shot, t), std::move(options), page.get());
+        auto* view = new RunningTimerCard(shot.model, add(shot, t), std::move(options), page.get());
         column->addWidget(view);
         return view;
     }
@@ -144,28 +144,28 @@ private:
 void liveCards(SheetPage& sheet)
 {
     sheet.caption("Idle timer, hint shown");
-    sheet.card({ .armed = 1500, .remaining = 1500 }, LiveCardKind::timer)->toggleScheduleHint();
+    sheet.card({ .armed = 1500, .remaining = 1500 }, RunningTimerCardKind::timer)->toggleScheduleHint();
     sheet.caption("Running, named");
     sheet.card({ .phase = TimerPhase::running, .name = sheet.name("Tea"), .armed = 300, .remaining = 200 },
-        LiveCardKind::timer);
+        RunningTimerCardKind::timer);
     sheet.caption("Paused");
-    sheet.card({ .phase = TimerPhase::paused, .armed = 600, .remaining = 150 }, LiveCardKind::timer);
+    sheet.card({ .phase = TimerPhase::paused, .armed = 600, .remaining = 150 }, RunningTimerCardKind::timer);
     sheet.caption("Queued");
     sheet.card({ .phase = TimerPhase::next, .name = sheet.name("Pasta"), .armed = 660, .remaining = 660 },
-        LiveCardKind::timer);
+        RunningTimerCardKind::timer);
 }
 
 void doneCards(SheetPage& sheet)
 {
     sheet.caption("Done, plain and Pomodoro");
-    sheet.card({ .phase = TimerPhase::finished, .name = sheet.name("Tea") }, LiveCardKind::done);
-    sheet.card({ .phase = TimerPhase::finished, .pomodoro = true }, LiveCardKind::done);
+    sheet.card({ .phase = TimerPhase::finished, .name = sheet.name("Tea") }, RunningTimerCardKind::done);
+    sheet.card({ .phase = TimerPhase::finished, .pomodoro = true }, RunningTimerCardKind::done);
     sheet.caption("The composer's bare clock, and its editor open");
-    LiveCard::Options bare;
+    RunningTimerCard::Options bare;
     bare.bare = true;
-    sheet.card({ .armed = 1500, .remaining = 1500 }, LiveCardKind::timer, bare);
+    sheet.card({ .armed = 1500, .remaining = 1500 }, RunningTimerCardKind::timer, bare);
     sheet.picture->cardsEditLength = true;
-    sheet.card({ .armed = 300, .remaining = 300 }, LiveCardKind::timer, bare);
+    sheet.card({ .armed = 300, .remaining = 300 }, RunningTimerCardKind::timer, bare);
     sheet.picture->cardsEditLength = false;
 }
 
@@ -182,7 +182,7 @@ void heroes(SheetPage& sheet)
 {
     sheet.caption("Pomodoro: focus running, round 2");
     sheet.card({ .phase = TimerPhase::running, .pomodoro = true, .round = 2, .armed = 1500, .remaining = 1120 },
-        LiveCardKind::pomodoro);
+        RunningTimerCardKind::pomodoro);
     sheet.caption("Short break, paused");
     sheet.card({ .phase = TimerPhase::paused,
                    .pomodoro = true,
@@ -190,9 +190,9 @@ void heroes(SheetPage& sheet)
                    .round = 2,
                    .armed = 300,
                    .remaining = 200 },
-        LiveCardKind::pomodoro);
+        RunningTimerCardKind::pomodoro);
     sheet.caption("Long break, mascot hidden");
-    LiveCard::Options hidden;
+    RunningTimerCard::Options hidden;
     hidden.showsBexo = false;
     sheet.card({ .phase = TimerPhase::running,
                    .pomodoro = true,
@@ -200,7 +200,7 @@ void heroes(SheetPage& sheet)
                    .round = 4,
                    .armed = 900,
                    .remaining = 300 },
-        LiveCardKind::pomodoro, hidden);
+        RunningTimerCardKind::pomodoro, hidden);
 }
 
 void rows(SheetPage& sheet)

@@ -15,7 +15,7 @@
 #include "core/foundation/Clock.h"
 #include "core/text/TextLookup.h"
 #include "ui/design/ThemeColors.h"
-#include "ui/journal/MacJournalPage.h"
+#include "ui/journal/JournalPage.h"
 #include "ui/testkit/ShotFrame.h"
 #include "ui/testkit/ShotImage.h"
 #include "ui/testkit/ShotModel.h"
@@ -46,11 +46,11 @@ int main(int argc, char* argv[])
         const QLocale locale(QString::fromUtf8(language.data(), int(language.size())));
         ShotModel shot = ShotModel::make("bexo.journal.achievements", true);
         JournalPageShot::seed("achievement", *shot.model);
-        MacJournalPage::Options options;
+        JournalPage::Options options;
         options.expands = true;
         options.scheme = appearance;
         options.locale = locale.name().toStdString();
-        auto page = std::make_unique<MacJournalPage>(shot.model, std::move(options));
+        auto page = std::make_unique<JournalPage>(shot.model, std::move(options));
         page->setContentsMargins(12, 12, 12, 12);
         page->showAchievements();
         ShotFrame frame(std::move(page), 320, appearance, locale);

@@ -19,7 +19,7 @@
 #include "platform/AtomicFile.h"
 #include "ui/design/ThemeColors.h"
 #include "ui/design/StillPicture.h"
-#include "ui/onboarding/MacOnboarding.h"
+#include "ui/onboarding/WelcomeFlow.h"
 #include "ui/onboarding/WhatsNew.h"
 #include "ui/testkit/ShotFrame.h"
 #include "ui/testkit/ShotImage.h"
@@ -77,7 +77,7 @@ std::unique_ptr<QWidget> view(ShotModel& shot, const Shot& s, const std::string&
         model.water().setDefaultDrink(flask.id);
         model.water().setGoalMilliliters(2250);
     }
-    MacOnboarding::Hooks hooks;
+    WelcomeFlow::Hooks hooks;
     // The step, settled.
     hooks.still = std::make_shared<StillPicture>(StillPicture { .welcomeStep = s.step });
     bool loginOn = false;
@@ -87,7 +87,7 @@ std::unique_ptr<QWidget> view(ShotModel& shot, const Shot& s, const std::string&
         hooks.login.warning = [] { return std::optional<std::string>(LoginItemStore::updateFailedWarning()); };
     hooks.onRelayout = [] {};
     hooks.locale = localeOf(language);
-    return std::make_unique<MacOnboarding>(shot.model, std::move(hooks));
+    return std::make_unique<WelcomeFlow>(shot.model, std::move(hooks));
 }
 
 } // namespace

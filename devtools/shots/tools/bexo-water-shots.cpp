@@ -24,7 +24,7 @@
 #include "ui/design/ThemeColors.h"
 #include "ui/design/Typefaces.h"
 #include "ui/design/StillPicture.h"
-#include "ui/journal/MacParkThought.h"
+#include "ui/journal/ParkThought.h"
 #include "ui/journal/ParkedThoughtsView.h"
 #include "ui/testkit/ShotFrame.h"
 #include "ui/testkit/ShotImage.h"
@@ -150,13 +150,13 @@ std::unique_ptr<QWidget> parkSheet(const std::string& language, std::vector<Shot
     shot.model->startPomodoro();
     const TimerModel::Slot slot = shot.model->focused();
 
-    layout->addWidget(new MacParkThought(shot.model, slot, sheet.get()));
+    layout->addWidget(new ParkThought(shot.model, slot, sheet.get()));
     // The second comes up open with a sample.
     const StillPicture open { .parkedThought = language == "es" ? "Llamar al banco" : "Call the bank about the card" };
     StillPicture::attach(sheet.get(), &open);
-    layout->addWidget(new MacParkThought(shot.model, slot, sheet.get()));
+    layout->addWidget(new ParkThought(shot.model, slot, sheet.get()));
     StillPicture::attach(sheet.get(), nullptr);
-    auto* parked = new MacParkThought(shot.model, slot, sheet.get());
+    auto* parked = new ParkThought(shot.model, slot, sheet.get());
     parked->openField();
     parked->field()->setText(language == "es" ? "Escribir a Sara sobre el viernes" : "Email Sam about Friday");
     parked->park();

@@ -16,7 +16,7 @@
 #include "ui/cards/SentencePreviewRow.h"
 #include "ui/controls/ChipButton.h"
 #include "ui/design/StillPicture.h"
-#include "ui/journal/MacParkThought.h"
+#include "ui/journal/ParkThought.h"
 #include "ui/pomodoro/DurationDial.h"
 #include "ui/pomodoro/PomodoroCard.h"
 #include "ui/pomodoro/PomodoroIdle.h"
@@ -158,7 +158,7 @@ TEST_F(PomodoroViewsTest, RunningCardHostsTheParkRowOnlyDuringAFocusBlock)
     PomodoroCard card(model, slot);
     card.resize(320, card.heightForWidth(320));
     card.show();
-    MacParkThought* park = card.parkThought();
+    ParkThought* park = card.parkThought();
     ASSERT_NE(park, nullptr);
     EXPECT_EQ(park->look(), ParkThoughtState::Look::chip);
     // Full width, 10 points under the controls, and the card's last row.

@@ -9,7 +9,7 @@
 #include "model/ModelActionRig.h"
 #include "ui/cards/MascotArtLibrary.h"
 #include "ui/cards/CardButtonView.h"
-#include "ui/cards/LiveCard.h"
+#include "ui/cards/RunningTimerCard.h"
 #include "ui/cards/OtherTimerRow.h"
 #include "ui/cards/PomodoroHero.h"
 #include "ui/cards/TimesUpCard.h"
@@ -25,7 +25,7 @@ struct TimerCardsTest : QtApplicationTest {
     ModelTestRig rig;
     std::shared_ptr<TimerModel> model = rig.build(false);
 
-    std::vector<std::string> titles(const LiveCard& card)
+    std::vector<std::string> titles(const RunningTimerCard& card)
     {
         std::vector<std::string> out;
         for (const auto* view : card.buttonViews()) out.push_back(view->button().title);
@@ -40,10 +40,10 @@ struct TimerCardsTest : QtApplicationTest {
 
 } // namespace
 
-TEST_F(TimerCardsTest, LiveCardButtonsFollowThePhaseAndCallTheModel)
+TEST_F(TimerCardsTest, RunningTimerCardButtonsFollowThePhaseAndCallTheModel)
 {
     auto timer = addSlot(*model, *rig.clock, TimerPhase::running, 300);
-    LiveCard card(model, timer, {});
+    RunningTimerCard card(model, timer, {});
     card.resize(320, card.heightForWidth(320));
     card.show();
     EXPECT_EQ(titles(card), (std::vector<std::string> { "Pause", "Reset", "Stop" }));
@@ -59,21 +59,21 @@ TEST_F(TimerCardsTest, LiveCardButtonsFollowThePhaseAndCallTheModel)
 TEST_F(TimerCardsTest, TheClockOpensTheEditorOnlyWhereTheLengthMayChange)
 {
     auto idle = model->focused();
-    LiveCard plain(model, idle, {});
+    RunningTimerCard plain(model, idle, {});
     plain.resize(320, plain.heightForWidth(320));
     plain.show();
     click(&plain, QPoint(160, 90));
     EXPECT_TRUE(plain.editingLength());
 
     auto pomodoro = addSlot(*model, *rig.clock, TimerPhase::paused, 1500, true);
-    LiveCard timerKind(model, pomodoro, {});
+    RunningTimerCard timerKind(model, pomodoro, {});
     timerKind.resize(320, timerKind.heightForWidth(320));
     timerKind.show();
     click(&timerKind, QPoint(160, 90));
     EXPECT_FALSE(timerKind.editingLength());
 
     auto running = addSlot(*model, *rig.clock, TimerPhase::running, 300);
-    LiveCard live(model, running, {});
+    RunningTimerCard live(model, running, {});
     live.resize(320, live.heightForWidth(320));
     live.show();
     live.openEditor();
@@ -82,7 +82,7 @@ TEST_F(TimerCardsTest, TheClockOpensTheEditorOnlyWhereTheLengthMayChange)
 
 TEST_F(TimerCardsTest, HelpButtonShowsTheHintUntilTheNextPress)
 {
-    LiveCard card(model, model->focused(), {});
+    RunningTimerCard card(model, model->focused(), {});
     card.resize(320, card.heightForWidth(320));
     card.show();
     ASSERT_TRUE(card.helpButton());
@@ -98,7 +98,7 @@ TEST_F(TimerCardsTest, HelpButtonShowsTheHintUntilTheNextPress)
 TEST_F(TimerCardsTest, PomodoroCardIsTheHeroWithItsButtons)
 {
     auto timer = addSlot(*model, *rig.clock, TimerPhase::running, 1500, true);
-    LiveCard card(model, timer, { .kind = LiveCardKind::pomodoro });
+    RunningTimerCard card(model, timer, { .kind = RunningTimerCardKind::pomodoro });
     card.resize(320, card.heightForWidth(320));
     card.show();
     ASSERT_TRUE(card.hero());

@@ -8,8 +8,8 @@
 #include "QtTestApplication.h"
 #include "core/journal/JournalPending.h"
 #include "core/journal/center/JournalCenter.h"
-#include "ui/journal/MacIntentionField.h"
-#include "ui/journal/MacReflectionCard.h"
+#include "ui/journal/IntentionFieldView.h"
+#include "ui/journal/ReflectionCardView.h"
 #include "ui/popover/PopoverView.h"
 #include "ui/testkit/ShotModel.h"
 
@@ -48,18 +48,18 @@ TEST_F(HomePageJournalTest, TheIdlePomodoroHasTheIntentionFieldAndAPendingReflec
 {
     open();
     ASSERT_EQ(view->state().page, PopoverPage::pomodoro);
-    EXPECT_EQ(shown<MacIntentionField>(), 1);
-    EXPECT_EQ(shown<MacReflectionCard>(), 0);
+    EXPECT_EQ(shown<IntentionFieldView>(), 1);
+    EXPECT_EQ(shown<ReflectionCardView>(), 0);
 
     const Uuid id = Uuid::random();
     const Instant now = shot.model->clock().now();
     shot.model->journal().begin(JournalPending(
-        id, id, JournalKind::pomodoro, std::string("Write"), 1500, now - 1500, now, false, JournalDevice::mac));
+        id, id, JournalKind::pomodoro, std::string("Write"), 1500, now - 1500, now, false, JournalDevice::computer));
     shot.model->presentJournalReflection(*shot.model->journal().finish(id, now, shot.model->calendar(), false));
     settle();
-    ASSERT_EQ(shown<MacReflectionCard>(), 1);
+    ASSERT_EQ(shown<ReflectionCardView>(), 1);
 
-    view->findChild<MacReflectionCard*>()->skip();
+    view->findChild<ReflectionCardView*>()->skip();
     settle();
-    EXPECT_EQ(shown<MacReflectionCard>(), 0);
+    EXPECT_EQ(shown<ReflectionCardView>(), 0);
 }

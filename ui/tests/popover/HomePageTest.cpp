@@ -10,7 +10,7 @@
 #include "QtTestApplication.h"
 #include "app/dictation/FieldDictationSession.h"
 #include "app/services/memory/MemoryNotificationService.h"
-#include "ui/cards/LiveCard.h"
+#include "ui/cards/RunningTimerCard.h"
 #include "ui/cards/SentencePreviewRow.h"
 #include "ui/cards/TimesUpCard.h"
 #include "ui/field/DurationEditor.h"
@@ -86,7 +86,7 @@ void typeIntoEditor(DurationEditor* editor, const QString& text)
     QTest::keyClicks(field, text);
 }
 
-void typeIntoCard(LiveCard& card, const QString& text)
+void typeIntoCard(RunningTimerCard& card, const QString& text)
 {
     card.openEditor();
     typeIntoEditor(card.findChild<DurationEditor*>(), text);
@@ -455,7 +455,7 @@ TEST(HomePage, DictationAboutToListenOpensTheComposersField)
     PopoverView view(shot.model, options);
     view.setPage(PopoverPage::timers);
     QApplication::processEvents();
-    LiveCard* card = view.homePage()->composer()->card();
+    RunningTimerCard* card = view.homePage()->composer()->card();
     ASSERT_TRUE(card);
     EXPECT_FALSE(card->editingLength());
 

@@ -313,7 +313,7 @@ TEST(PopoverView, TheJournalChipFollowsTodaysFocusAsTheJournalPageDoes)
         const Instant now = shot.model->clock().now();
         const Uuid timer = Uuid::random();
         journal.begin(JournalPending(
-            Uuid::random(), timer, JournalKind::pomodoro, std::nullopt, 60, now - 60, now, false, JournalDevice::mac));
+            Uuid::random(), timer, JournalKind::pomodoro, std::nullopt, 60, now - 60, now, false, JournalDevice::computer));
         journal.finish(timer, now, shot.model->calendar(), false);
     };
     const auto chipSays = [&](const QString& detail) {

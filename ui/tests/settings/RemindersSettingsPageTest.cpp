@@ -7,7 +7,7 @@
 #include "ui/controls/SettingLabel.h"
 #include "ui/controls/ToggleRow.h"
 #include "ui/settings/RemindersSettingsPage.h"
-#include "ui/water/MacWaterSettings.h"
+#include "ui/water/WaterSettingsView.h"
 
 using namespace bexo;
 using bexo::testing::ReminderPageRig;

@@ -93,7 +93,7 @@ TEST(JournalSyncLocation, QuittingWithASilentServerTakesUnderASecondAndKeepsTheR
     const Calendar utc("UTC");
     for (int i = 0; i < 3; ++i)
         journal.entries.push_back(journaltest::pomodoroEndingAt(Instant::sinceReferenceDate(700653600.0 + i * 3600), utc));
-    auto cloud = JournalCloud::make(journal, JournalDevice::mac, folder,
+    auto cloud = JournalCloud::make(journal, JournalDevice::computer, folder,
         JournalCloud::Services { location, main.poster(), std::make_shared<SystemClock>(), [] { return Calendar("UTC"); },
             &worker });
     cloud->start();

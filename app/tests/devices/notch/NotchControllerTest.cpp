@@ -189,7 +189,7 @@ TEST_F(NotchControllerTest, TimesUpIsRefusedWithoutTheSettingTheNotchOrAKnownTim
     };
     const std::vector<Case> cases {
         { "setting off", [](NotchRig& r) { r.model->notchTimesUp = false; } },
-        { "pill on the notched machine", [](NotchRig& r) { r.model->pillOnNotchMac = true; } },
+        { "pill on the notched machine", [](NotchRig& r) { r.model->pillOnNotch = true; } },
         { "external screen",
             [](NotchRig& r) {
                 r.screens->setScreens({ FixedScreenInfoSource::simulatedBuiltIn(),
@@ -211,14 +211,14 @@ TEST_F(NotchControllerTest, TimesUpIsRefusedWithoutTheSettingTheNotchOrAKnownTim
     EXPECT_FALSE(r.notch->presentTimesUp(Uuid::random()));
 }
 
-TEST_F(NotchControllerTest, PhoneShownTimersAndThePillGoDarkAtOnce)
+TEST_F(NotchControllerTest, CompanionShownTimersAndThePillGoDarkAtOnce)
 {
     struct Case {
         const char* what;
         std::function<void(NotchRig&)> darken;
     };
     const std::vector<Case> cases {
-        { "pill on the notched machine", [](NotchRig& r) { r.model->pillOnNotchMac = true; } },
+        { "pill on the notched machine", [](NotchRig& r) { r.model->pillOnNotch = true; } },
         { "timer shown on the phone",
             [](NotchRig& r) {
                 r.model->runningTimerPlace = RunningTimerPlace::liveActivity;

@@ -30,11 +30,11 @@ TEST(ActivityAttributes, FillsInTheLengthAndTheStartingDevice)
     EXPECT_EQ(ActivityAttributes("W", "", 1500, 1, 900, 4).applying(withLength(ActivityPhase::shortBreak, 0)).phaseLength, 0);
     EXPECT_EQ(attributes.plannedLength(ActivityPhase::timer), attributes.plannedLength(ActivityPhase::work));
 
-    ActivitySnapshot fromPhone = withLength(ActivityPhase::work, 10);
-    fromPhone.startedOn = ActivityOrigin::iPhone;
-    EXPECT_EQ(attributes.applying(fromPhone).startedOn, ActivityOrigin::mac);
+    ActivitySnapshot fromCompanion = withLength(ActivityPhase::work, 10);
+    fromCompanion.startedOn = ActivityOrigin::companion;
+    EXPECT_EQ(attributes.applying(fromCompanion).startedOn, ActivityOrigin::computer);
     for (const char* other : { "mac", "" })
-        EXPECT_EQ(ActivityAttributes("W", other, 0, 0, 0, 1).applying(fromPhone).startedOn, ActivityOrigin::iPhone);
+        EXPECT_EQ(ActivityAttributes("W", other, 0, 0, 0, 1).applying(fromCompanion).startedOn, ActivityOrigin::companion);
 }
 
 TEST(ActivityAttributes, ReadsDefaultsAndRefusesWrongTypes)

@@ -15,7 +15,7 @@ ActivitySnapshot runningWork(std::int64_t round = 4, std::optional<ActivityPhase
     std::optional<double> followLength = 900)
 {
     ActivitySnapshot s(ActivityMode::pomodoro, ActivityPhase::work, kEnd, false, std::nullopt, round, 4,
-        "line.1", "bexo-work", "lime", ActivityOrigin::iPhone, 1500, std::nullopt, std::nullopt, std::nullopt, 0,
+        "line.1", "bexo-work", "lime", ActivityOrigin::companion, 1500, std::nullopt, std::nullopt, std::nullopt, 0,
         std::nullopt);
     s.followPhase = follow;
     s.followLength = followLength;
@@ -25,7 +25,7 @@ ActivitySnapshot runningWork(std::int64_t round = 4, std::optional<ActivityPhase
 std::optional<ActivitySnapshot> snapshotOf(const Timer& timer, bool includeFinished = false,
     std::optional<std::string> name = std::nullopt, std::int64_t cycleTotal = 4)
 {
-    return ActivitySnapshot::make(timer, true, std::string("line.7"), "coral", ActivityOrigin::mac, cycleTotal,
+    return ActivitySnapshot::make(timer, true, std::string("line.7"), "coral", ActivityOrigin::computer, cycleTotal,
         Instant(), name, includeFinished, std::nullopt, std::nullopt);
 }
 
@@ -52,7 +52,7 @@ TEST(ActivitySnapshot, WritesItsKeysInOrderAndLeavesOutWhatIsAbsent)
     EXPECT_EQ(json["followPhase"], "longBreak");
 
     ActivitySnapshot plain(ActivityMode::timer, ActivityPhase::timer, std::nullopt, true, 42.0, 1, 1,
-        std::nullopt, "bexo-eyes-away", "default", ActivityOrigin::mac, 300, std::string("Tea"), std::nullopt,
+        std::nullopt, "bexo-eyes-away", "default", ActivityOrigin::computer, 300, std::string("Tea"), std::nullopt,
         std::nullopt, 2, Uuid::random());
     const Json plainJson = plain.toJson();
     EXPECT_TRUE(plainJson.contains("timerID"));
@@ -73,7 +73,7 @@ TEST(ActivitySnapshot, ReadsLenientlyWithDefaultsAndTheEndAlias)
     EXPECT_EQ(empty->poseKey, "default");
     EXPECT_EQ(empty->expressionKey, "work");
     EXPECT_EQ(empty->accentID, "default");
-    EXPECT_EQ(empty->startedOn, ActivityOrigin::mac);
+    EXPECT_EQ(empty->startedOn, ActivityOrigin::computer);
     EXPECT_EQ(empty->phaseLength, 0);
 
     EXPECT_EQ(ActivitySnapshot::fromJson(Json { { "end", 1798675200 } })->phaseEnd,
@@ -144,14 +144,14 @@ TEST(ActivitySnapshot, BuiltFromTheStack)
     const Instant now = Instant::fromSecondsSince1970(1798675200);
     const Uuid a = Uuid::random(), b = Uuid::random(), c = Uuid::random(), d = Uuid::random();
     TimerStack focusedIdle({ StackTimer(a, "Idle", 300, TimerPhase::idle), StackTimer(b, "Run", 300, TimerPhase::running, now + 300) }, a);
-    EXPECT_FALSE(ActivitySnapshot::make(focusedIdle, "lime", ActivityOrigin::mac));
+    EXPECT_FALSE(ActivitySnapshot::make(focusedIdle, "lime", ActivityOrigin::computer));
 
     StackTimer current(a, "   ", 300, TimerPhase::running, now + 300);
     current.name = "   ";
     StackTimer first(b, " Pasta ", 660, TimerPhase::next, std::nullopt, std::nullopt, a);
     StackTimer second(c, "Rice", 900, TimerPhase::next, std::nullopt, std::nullopt, b);
     TimerStack stack({ current, first, second, StackTimer(d, "Other", 120, TimerPhase::paused) }, a);
-    const auto s = *ActivitySnapshot::make(stack, "lime", ActivityOrigin::iPhone);
+    const auto s = *ActivitySnapshot::make(stack, "lime", ActivityOrigin::companion);
     EXPECT_FALSE(s.timerName);
     EXPECT_EQ(s.nextName, "Pasta");
     EXPECT_EQ(s.nextDuration, 660);
@@ -161,7 +161,7 @@ TEST(ActivitySnapshot, BuiltFromTheStack)
     EXPECT_EQ(s.poseKey, "bexo-eyes-away");
 
     StackTimer tiny(a, "Tiny", 0.5, TimerPhase::paused, std::nullopt, 0.25);
-    const auto paused = *ActivitySnapshot::make(TimerStack({ tiny }, a), "lime", ActivityOrigin::mac);
+    const auto paused = *ActivitySnapshot::make(TimerStack({ tiny }, a), "lime", ActivityOrigin::computer);
     EXPECT_TRUE(paused.paused);
     EXPECT_EQ(paused.pausedRemaining, 0.25);
     EXPECT_EQ(paused.phaseLength, 1);
@@ -208,7 +208,7 @@ TEST(ActivitySnapshot, DerivedValues)
     EXPECT_EQ(s.phaseTitleKey(false), "Work \u00b7 %lld/%lld");
     EXPECT_EQ(s.bannerTitleKey(true), "Open Bexo to continue");
     ActivitySnapshot plain(ActivityMode::timer, ActivityPhase::timer, std::nullopt, true, 10.0, 1, 1,
-        std::nullopt, "x", "default", ActivityOrigin::mac, 300, std::nullopt, std::nullopt, std::nullopt, 0,
+        std::nullopt, "x", "default", ActivityOrigin::computer, 300, std::nullopt, std::nullopt, std::nullopt, 0,
         std::nullopt);
     EXPECT_EQ(plain.phaseTitleKey(false), "Pause");
     EXPECT_EQ(plain.bannerTitleKey(false), "Timer");

@@ -44,13 +44,13 @@ SyncedTimer syncedRow(Uuid rowID, TimerPhase phase, bool alarming = false, bool 
 
 TEST(RunOrigin, MapsTheOriginTextsExactly)
 {
-    EXPECT_EQ(RunOrigin::journalDevice(std::nullopt, JournalDevice::mac), JournalDevice::mac);
-    EXPECT_EQ(RunOrigin::journalDevice(std::string("iphone"), JournalDevice::mac), JournalDevice::iphone);
-    EXPECT_EQ(RunOrigin::journalDevice(std::string("mac"), JournalDevice::iphone), JournalDevice::mac);
-    EXPECT_EQ(RunOrigin::journalDevice(std::string("Mac"), JournalDevice::iphone), JournalDevice::iphone);
-    EXPECT_EQ(RunOrigin::activity(std::string("mac")), ActivityOrigin::mac);
-    EXPECT_EQ(RunOrigin::activity(std::string("Mac")), ActivityOrigin::iPhone);
-    EXPECT_EQ(RunOrigin::activity(std::nullopt), ActivityOrigin::iPhone);
+    EXPECT_EQ(RunOrigin::journalDevice(std::nullopt, JournalDevice::computer), JournalDevice::computer);
+    EXPECT_EQ(RunOrigin::journalDevice(std::string("iphone"), JournalDevice::computer), JournalDevice::companion);
+    EXPECT_EQ(RunOrigin::journalDevice(std::string("mac"), JournalDevice::companion), JournalDevice::computer);
+    EXPECT_EQ(RunOrigin::journalDevice(std::string("Mac"), JournalDevice::companion), JournalDevice::companion);
+    EXPECT_EQ(RunOrigin::activity(std::string("mac")), ActivityOrigin::computer);
+    EXPECT_EQ(RunOrigin::activity(std::string("Mac")), ActivityOrigin::companion);
+    EXPECT_EQ(RunOrigin::activity(std::nullopt), ActivityOrigin::companion);
 }
 
 TEST(AlarmWatch, FindsTheAlarmsThatStoppedSounding)
@@ -153,15 +153,15 @@ TEST(SyncedStop, FinishJournalClosesADueRunAndLeavesOneThatIsNotDue)
         / ("bexo-synced-stop-" + std::to_string(::getpid()) + "-" + Uuid::random().text());
     std::filesystem::create_directories(folder);
     {
-        JournalCenter center(folder, JournalDevice::iphone, "DEV", true, JournalCenter::Services {});
-        center.begin(JournalPending(Uuid::random(), id('A'), JournalKind::timer, std::string("Tea"), 290, kNow - 300, kNow - 10, false, JournalDevice::iphone));
-        center.begin(JournalPending(Uuid::random(), id('B'), JournalKind::timer, std::string("Rice"), 900, kNow - 300, kNow + 600, false, JournalDevice::iphone));
+        JournalCenter center(folder, JournalDevice::companion, "DEV", true, JournalCenter::Services {});
+        center.begin(JournalPending(Uuid::random(), id('A'), JournalKind::timer, std::string("Tea"), 290, kNow - 300, kNow - 10, false, JournalDevice::companion));
+        center.begin(JournalPending(Uuid::random(), id('B'), JournalKind::timer, std::string("Rice"), 900, kNow - 300, kNow + 600, false, JournalDevice::companion));
         center.store().flush();
     }
     SyncedStop::finishJournal(id('A'), kNow, folder, "DEV");
     SyncedStop::finishJournal(id('B'), kNow, folder, "DEV");
 
-    JournalCenter reread(folder, JournalDevice::iphone, "DEV", true, JournalCenter::Services {});
+    JournalCenter reread(folder, JournalDevice::companion, "DEV", true, JournalCenter::Services {});
     EXPECT_EQ(reread.snapshot().entries.size(), 1u);
     ASSERT_EQ(reread.pendings().size(), 1u);
     EXPECT_EQ(reread.pendings()[0].timerID, id('B'));

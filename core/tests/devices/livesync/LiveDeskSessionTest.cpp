@@ -221,24 +221,24 @@ TEST(LiveDeskSession, TwoSessionsOverOneServiceConverge)
 {
     ManualScheduler scheduler(std::make_shared<TestClock>());
     SimulatedDeskService service;
-    LiveDeskSession mac(service.desk, scheduler);
-    LiveDeskSession phone(service.desk, scheduler);
+    LiveDeskSession computer(service.desk, scheduler);
+    LiveDeskSession companion(service.desk, scheduler);
     auto make = [](std::string id, std::string type, std::string timer) {
         LiveDeskAction a(std::move(id), std::move(type), std::move(timer), "timer", std::nullopt, 300, 0, 0, 1, "Mac", 0);
         return a;
     };
-    mac.submit(make("M1", "start", "T1"), service);
-    phone.submit(make("P1", "start", "T2"), service); // based on an old desk: 409, then again
-    mac.submit(make("M2", "pause", "T2"), service); // mac has not seen T2 yet: 409, then again
-    phone.submit(make("P2", "stop", "T1"), service);
-    mac.flush(service);
-    phone.flush(service);
-    EXPECT_TRUE(mac.queue().empty());
-    EXPECT_TRUE(phone.queue().empty());
-    phone.ingest(service.desk);
-    mac.ingest(service.desk);
-    EXPECT_EQ(mac.state(), service.desk);
-    EXPECT_EQ(phone.state(), service.desk);
+    computer.submit(make("M1", "start", "T1"), service);
+    companion.submit(make("P1", "start", "T2"), service); // based on an old desk: 409, then again
+    computer.submit(make("M2", "pause", "T2"), service); // mac has not seen T2 yet: 409, then again
+    companion.submit(make("P2", "stop", "T1"), service);
+    computer.flush(service);
+    companion.flush(service);
+    EXPECT_TRUE(computer.queue().empty());
+    EXPECT_TRUE(companion.queue().empty());
+    companion.ingest(service.desk);
+    computer.ingest(service.desk);
+    EXPECT_EQ(computer.state(), service.desk);
+    EXPECT_EQ(companion.state(), service.desk);
     ASSERT_EQ(service.desk.timers.size(), 1u);
     EXPECT_EQ(service.desk.timers[0].id, "T2");
     EXPECT_EQ(service.desk.timers[0].state, "paused");

@@ -87,7 +87,7 @@ TEST(DeviceInfo, UnknownInUseIsNotFalse)
     auto device = DeviceInfo::fromJson(parsed(text), kForm);
     ASSERT_TRUE(device);
     EXPECT_FALSE(device->inUse);
-    EXPECT_TRUE(device->isMac());
+    EXPECT_TRUE(device->isComputer());
     EXPECT_EQ(dumpJson(*device->toJson(kForm)), text);
 
     Json withNull = parsed(text);
@@ -101,7 +101,7 @@ TEST(DeviceInfo, UnknownInUseIsNotFalse)
 
     DeviceInfo capital = *device;
     capital.platform = "Mac";
-    EXPECT_FALSE(capital.isMac());
+    EXPECT_FALSE(capital.isComputer());
 
     for (const char* key : { "deviceID", "platform", "name", "apsEnv", "lastSeen" }) {
         Json missing = parsed(text);

@@ -73,17 +73,17 @@ TEST(LiveTimerMerge, RankOfTwoRunsGoesByVersionThenUpdateThenDevice)
 
 TEST(LiveTimerMerge, CopiesWithEventsAreRebuiltFromTheirUnion)
 {
-    TimerRun phone = pomodoroRecord(0, 2, "PHONE");
-    phone.runStartedAt = T;
-    phone.events = { event("PHONE", 1, 100, RunEventAction::pause()) };
-    phone.updatedAt = T + 100;
-    TimerRun mac = pomodoroRecord(0, 6, "MAC");
-    mac.runStartedAt = T;
-    mac.events = { event("MAC", 1, 200, RunEventAction::resume()) };
-    mac.updatedAt = T + 150;
-    mac.slotID = runB();
+    TimerRun companion = pomodoroRecord(0, 2, "PHONE");
+    companion.runStartedAt = T;
+    companion.events = { event("PHONE", 1, 100, RunEventAction::pause()) };
+    companion.updatedAt = T + 100;
+    TimerRun computer = pomodoroRecord(0, 6, "MAC");
+    computer.runStartedAt = T;
+    computer.events = { event("MAC", 1, 200, RunEventAction::resume()) };
+    computer.updatedAt = T + 150;
+    computer.slotID = runB();
 
-    const TimerRun merged = LiveTimerMerge::preferred(mac, phone);
+    const TimerRun merged = LiveTimerMerge::preferred(computer, companion);
     EXPECT_EQ(merged.version, 6); // the highest, not one more
     EXPECT_EQ(merged.updatedAt, T + 200); // the latest event beats the copies' times
     EXPECT_EQ(merged.events.size(), 2u);
@@ -93,7 +93,7 @@ TEST(LiveTimerMerge, CopiesWithEventsAreRebuiltFromTheirUnion)
     EXPECT_EQ(merged.phaseEnd, T + 1600); // 100 s paused
     EXPECT_EQ(merged.slotID, runB());
     EXPECT_EQ(merged.round, 1);
-    EXPECT_EQ(merged, LiveTimerMerge::preferred(phone, mac));
+    EXPECT_EQ(merged, LiveTimerMerge::preferred(companion, computer));
 }
 
 TEST(LiveTimerMerge, MergeListsOneRunPerIdentifierInIdentifierOrder)
@@ -221,14 +221,14 @@ TEST(LiveWaterMerge, OneSharePerDayAndDeviceSortedAndTotalled)
     const WaterShare less("2026-12-30", "MAC", 500, T);
     const WaterShare more("2026-12-30", "MAC", 750, T);
     const WaterShare laterButLess("2026-12-30", "MAC", 250, T + 60);
-    const WaterShare phone("2026-12-30", "PHONE", 300, T);
+    const WaterShare companion("2026-12-30", "PHONE", 300, T);
     const WaterShare yesterday("2026-12-29", "PHONE", 1000, T);
 
     EXPECT_EQ(LiveWaterMerge::merge({ less }, { more }), std::vector<WaterShare> { more });
     EXPECT_EQ(LiveWaterMerge::merge({ more }, { less }), std::vector<WaterShare> { more });
     EXPECT_EQ(LiveWaterMerge::merge({ more }, { laterButLess }), std::vector<WaterShare> { laterButLess });
-    const auto all = LiveWaterMerge::merge({ phone, less }, { yesterday });
-    EXPECT_EQ(all, (std::vector<WaterShare> { yesterday, less, phone }));
+    const auto all = LiveWaterMerge::merge({ companion, less }, { yesterday });
+    EXPECT_EQ(all, (std::vector<WaterShare> { yesterday, less, companion }));
 
     EXPECT_EQ(LiveWaterMerge::total(all, "2026-12-30"), 800);
     EXPECT_EQ(LiveWaterMerge::total(all, "2026-12-31"), 0);

@@ -67,7 +67,7 @@ inline TimerRun singleRecord(std::int64_t version = 1, std::string origin = "MAC
     return run;
 }
 
-inline DeviceInfo macSeen(double secondsAgo, std::optional<bool> inUse, Instant now)
+inline DeviceInfo computerSeen(double secondsAgo, std::optional<bool> inUse, Instant now)
 {
     return DeviceInfo("MAC", "mac", "Desk", "production", now - secondsAgo, inUse);
 }

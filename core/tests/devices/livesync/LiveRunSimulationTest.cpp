@@ -11,7 +11,7 @@
 #include "LiveRunFixtures.h"
 #include "core/devices/livesync/LiveApply.h"
 #include "core/devices/livesync/LiveMerge.h"
-#include "core/devices/livesync/MacWriteAdapter.h"
+#include "core/devices/livesync/ComputerWriteAdapter.h"
 
 using namespace bexo;
 using namespace bexo::fixtures;
@@ -20,18 +20,18 @@ namespace {
 
 struct Device {
     std::string id;
-    std::optional<MacWriteTrack> track;
+    std::optional<ComputerWriteTrack> track;
     std::vector<TimerRun> outbox;
 
     void act(const RunUserAction& action, Instant at)
     {
-        auto write = MacWriteAdapter::perform(action, *track, at, id, std::nullopt);
+        auto write = ComputerWriteAdapter::perform(action, *track, at, id, std::nullopt);
         track = write.track;
         outbox.push_back(*write.record);
     }
     void receive(const TimerRun& record, Instant at)
     {
-        track = MacIngest::apply(track, record, at, std::nullopt).track;
+        track = ComputerIngest::apply(track, record, at, std::nullopt).track;
     }
     DerivedRun state(Instant at) const { return RunDerivation::derive(track->plan, track->events, at); }
 };
@@ -62,30 +62,30 @@ std::vector<std::vector<TimerRun>> deliveries(std::vector<TimerRun> records)
 
 TEST(LiveRunSimulation, PauseResumeAndSkipOnBothDevicesConvergeInEveryDeliveryOrder)
 {
-    Device mac { "MAC", std::nullopt, {} };
-    Device phone { "PHONE", std::nullopt, {} };
-    const auto begun = MacWriteAdapter::begin(pomodoroPlan(), T, mac.id, std::nullopt);
-    mac.track = begun.track;
-    phone.receive(*begun.record, T + 1);
-    ASSERT_EQ(phone.track->plan, mac.track->plan);
+    Device computer { "MAC", std::nullopt, {} };
+    Device companion { "PHONE", std::nullopt, {} };
+    const auto begun = ComputerWriteAdapter::begin(pomodoroPlan(), T, computer.id, std::nullopt);
+    computer.track = begun.track;
+    companion.receive(*begun.record, T + 1);
+    ASSERT_EQ(companion.track->plan, computer.track->plan);
 
     // Both act before either hears of the other.
-    mac.act(RunUserAction::pause(), T + 100);
-    mac.act(RunUserAction::resume(), T + 200);
-    mac.act(RunUserAction::skip(1), T + 1700);
-    phone.act(RunUserAction::skip(0), T + 150);
-    phone.act(RunUserAction::pause(), T + 400);
-    phone.act(RunUserAction::resume(), T + 460);
+    computer.act(RunUserAction::pause(), T + 100);
+    computer.act(RunUserAction::resume(), T + 200);
+    computer.act(RunUserAction::skip(1), T + 1700);
+    companion.act(RunUserAction::skip(0), T + 150);
+    companion.act(RunUserAction::pause(), T + 400);
+    companion.act(RunUserAction::resume(), T + 460);
 
     const Instant later = T + 2500;
     std::optional<DerivedRun> agreed;
     std::optional<std::vector<RunEvent>> agreedEvents;
-    for (const auto& toPhone : deliveries(mac.outbox)) {
-        for (const auto& toMac : deliveries(phone.outbox)) {
-            Device m = mac;
-            Device p = phone;
-            for (const auto& record : toPhone) p.receive(record, later);
-            for (const auto& record : toMac) m.receive(record, later);
+    for (const auto& toCompanion : deliveries(computer.outbox)) {
+        for (const auto& toComputer : deliveries(companion.outbox)) {
+            Device m = computer;
+            Device p = companion;
+            for (const auto& record : toCompanion) p.receive(record, later);
+            for (const auto& record : toComputer) m.receive(record, later);
             ASSERT_EQ(m.track->events, p.track->events);
             ASSERT_EQ(m.state(later), p.state(later));
             if (!agreed) {
@@ -100,8 +100,8 @@ TEST(LiveRunSimulation, PauseResumeAndSkipOnBothDevicesConvergeInEveryDeliveryOr
     EXPECT_TRUE(agreed->running);
 
     // The records themselves merge to one value in any order too.
-    std::vector<TimerRun> all = mac.outbox;
-    all.insert(all.end(), phone.outbox.begin(), phone.outbox.end());
+    std::vector<TimerRun> all = computer.outbox;
+    all.insert(all.end(), companion.outbox.begin(), companion.outbox.end());
     const auto merged = LiveTimerMerge::merge(all);
     std::reverse(all.begin(), all.end());
     EXPECT_EQ(LiveTimerMerge::merge(all), merged);
@@ -125,7 +125,7 @@ TEST(LiveRunSimulation, APeersLargestVersionDoesNotWrap)
     EXPECT_GT(merged.version, 0);
 
     // The largest counter stays the largest instead of wrapping around.
-    const MacWriteTrack track(pomodoroPlan(), {}, largest);
-    const auto write = MacWriteAdapter::perform(RunUserAction::pause(), track, T + 20, "MAC", std::nullopt);
+    const ComputerWriteTrack track(pomodoroPlan(), {}, largest);
+    const auto write = ComputerWriteAdapter::perform(RunUserAction::pause(), track, T + 20, "MAC", std::nullopt);
     EXPECT_EQ(write.track.counter, largest);
 }

@@ -44,29 +44,29 @@ TEST(RunEngine, OnlyTheFirstEndIsLeftToADesktopInUseSeenWithinTheWindow)
 {
     struct Case {
         const char* what;
-        std::optional<DeviceInfo> mac;
-        bool firstPhoneRings;
+        std::optional<DeviceInfo> computer;
+        bool firstCompanionRings;
     };
     const Instant now = T;
     const Case cases[] = {
-        { "seen 60 s ago", macSeen(60, true, now), false },
-        { "seen 180 s ago", macSeen(180, true, now), false },
-        { "seen 181 s ago", macSeen(181, true, now), true },
-        { "seen 30 s ahead", macSeen(-30, true, now), false },
-        { "seen 31 s ahead", macSeen(-31, true, now), true },
-        { "no in-use flag", macSeen(60, std::nullopt, now), true },
-        { "not in use", macSeen(60, false, now), true },
+        { "seen 60 s ago", computerSeen(60, true, now), false },
+        { "seen 180 s ago", computerSeen(180, true, now), false },
+        { "seen 181 s ago", computerSeen(181, true, now), true },
+        { "seen 30 s ahead", computerSeen(-30, true, now), false },
+        { "seen 31 s ahead", computerSeen(-31, true, now), true },
+        { "no in-use flag", computerSeen(60, std::nullopt, now), true },
+        { "not in use", computerSeen(60, false, now), true },
         { "not a desktop", DeviceInfo("P", "ios", "Phone", "production", now - 60, true), true },
         { "no record", std::nullopt, true },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const auto effect = RunEngine::open(pomodoroPlan(), now, c.mac).effect;
+        const auto effect = RunEngine::open(pomodoroPlan(), now, c.computer).effect;
         ASSERT_EQ(effect.schedule.size(), 8u);
-        EXPECT_EQ(effect.schedule[0].phoneRings, c.firstPhoneRings);
-        EXPECT_EQ(effect.schedule[0].silent(), !c.firstPhoneRings);
-        for (std::size_t k = 1; k < 8; ++k) EXPECT_TRUE(effect.schedule[k].phoneRings);
-        for (const auto& end : effect.schedule) EXPECT_TRUE(end.macRings);
+        EXPECT_EQ(effect.schedule[0].companionRings, c.firstCompanionRings);
+        EXPECT_EQ(effect.schedule[0].silent(), !c.firstCompanionRings);
+        for (std::size_t k = 1; k < 8; ++k) EXPECT_TRUE(effect.schedule[k].companionRings);
+        for (const auto& end : effect.schedule) EXPECT_TRUE(end.computerRings);
     }
 }
 
@@ -122,11 +122,11 @@ TEST(RunEngine, SoundsRingAtNominalEndsToTheInstant)
         ASSERT_EQ(sounds.size(), c.sounds.size());
         for (std::size_t i = 0; i < sounds.size(); ++i) {
             EXPECT_EQ(sounds[i].kind, c.sounds[i]);
-            EXPECT_TRUE(sounds[i].phoneRings);
-            EXPECT_TRUE(sounds[i].macRings);
+            EXPECT_TRUE(sounds[i].companionRings);
+            EXPECT_TRUE(sounds[i].computerRings);
         }
     }
-    EXPECT_FALSE(RunEngine::sounds(pomodoroPlan(), T + 1800, macSeen(10, true, T + 1800))[0].phoneRings);
+    EXPECT_FALSE(RunEngine::sounds(pomodoroPlan(), T + 1800, computerSeen(10, true, T + 1800))[0].companionRings);
 }
 
 TEST(RunEngine, NominalEndsAreRunningSumsFromTheStart)

@@ -51,7 +51,7 @@ struct JournalCenterRig {
         center.reset();
         JournalCenter::Services services { scheduler, clock, [] { return Calendar("UTC"); },
             withCloud ? RecordingJournalCloud::factory(cloud) : JournalCloudFactory {}, &saves };
-        center = std::make_unique<JournalCenter>(folder, JournalDevice::mac, "MAC-1", persists, std::move(services));
+        center = std::make_unique<JournalCenter>(folder, JournalDevice::computer, "MAC-1", persists, std::move(services));
         subscription = center->objectWillChange.connect([this] { ++signals; });
         center->onOffer = [this](const JournalOffer& offer) {
             ++offers;
@@ -70,7 +70,7 @@ struct JournalCenterRig {
         double planned = 1500, Instant start = kNow, bool paused = false)
     {
         return JournalPending(
-            id, timerID, kind, std::string("Write"), planned, start, start + planned, paused, JournalDevice::mac);
+            id, timerID, kind, std::string("Write"), planned, start, start + planned, paused, JournalDevice::computer);
     }
 
     Subscription subscription;

@@ -156,7 +156,7 @@ TEST(JournalCenter, ClosingARunJournaledElsewhereAnswersThatEntryAndOffersNothin
 
     JournalEntry merged = journaltest::pomodoroEndingAt(
         JournalCenterRig::kNow + 1400, rig.calendar, JournalEndReason::finished, 1500, kRun);
-    merged.device = JournalDevice::iphone;
+    merged.device = JournalDevice::companion;
     JournalSnapshot remote;
     remote.entries.push_back(merged);
     c.applyRemote(remote);
@@ -435,7 +435,7 @@ TEST(JournalCenterSaves, AWriteThatFindsTheDiskFullIsToldAndTriedAgainUntilItLan
     PostedWork posted;
     JournalCenter::Services services { scheduler, clock, [] { return Calendar("UTC"); }, {}, &saves };
     services.toMain = posted.poster();
-    JournalCenter center(folder, JournalDevice::mac, "MAC-1", true, std::move(services));
+    JournalCenter center(folder, JournalDevice::computer, "MAC-1", true, std::move(services));
     // Everything the save queue did, and what it told the main thread.
     auto settle = [&] {
         saves.sync();

@@ -33,7 +33,7 @@ TEST(JournalCenterThoughts, ParkCleansTheTextAndRefusesABlankOne)
     EXPECT_EQ(t->dayKey, "2023-03-16");
     EXPECT_EQ(t->createdAt, kNow);
     EXPECT_EQ(t->updatedAt, kNow);
-    EXPECT_EQ(t->device, JournalDevice::mac);
+    EXPECT_EQ(t->device, JournalDevice::computer);
     EXPECT_EQ(rig.cloud->notes.size(), notes + 1) << "a thought goes out at once";
     EXPECT_EQ(rig.writes(), 1);
 
@@ -134,8 +134,8 @@ TEST(JournalCenterThoughts, PendingAchievementWalksTheFixedOrderSkippingThoseSho
     EXPECT_FALSE(c.pendingAchievement(kNow, rig.calendar));
 
     JournalSnapshot remote;
-    remote.achievements = { JournalAchievement { JournalAchievementID::fullWeek, kNow, JournalDevice::iphone },
-        JournalAchievement { JournalAchievementID::firstPomodoro, kNow, JournalDevice::iphone } };
+    remote.achievements = { JournalAchievement { JournalAchievementID::fullWeek, kNow, JournalDevice::companion },
+        JournalAchievement { JournalAchievementID::firstPomodoro, kNow, JournalDevice::companion } };
     remote.entries.push_back(journaltest::pomodoroEndingAt(kNow - 60, rig.calendar));
     c.applyRemote(remote);
     EXPECT_EQ(c.pendingAchievement(kNow, rig.calendar), JournalAchievementID::firstPomodoro);

@@ -23,7 +23,7 @@ JournalEntry fullEntry()
     e.endedAt = kAt + 1400.5;
     e.reflection = "went well";
     e.reflectionUpdatedAt = kAt + 2000;
-    e.device = JournalDevice::iphone;
+    e.device = JournalDevice::companion;
     e.dayKey = "2023-03-16";
     return e;
 }
@@ -60,7 +60,7 @@ TEST(JournalCloudRecords, EachItemHasItsTypeNameAndFieldsInTableOrderAndReadsBac
     EXPECT_TRUE(std::holds_alternative<Instant>(*er.get("reflectionAt")));
     EXPECT_EQ(R::entry(er), entry);
 
-    const JournalAchievement achievement { JournalAchievementID::tenInAWeek, kAt, JournalDevice::mac };
+    const JournalAchievement achievement { JournalAchievementID::tenInAWeek, kAt, JournalDevice::computer };
     const CloudRecord ar = R::record(achievement, std::nullopt);
     EXPECT_EQ(ar.type, "JournalAchievement");
     EXPECT_EQ(ar.name, "tenInAWeek");
@@ -77,7 +77,7 @@ TEST(JournalCloudRecords, EachItemHasItsTypeNameAndFieldsInTableOrderAndReadsBac
     EXPECT_EQ(R::water(wr), water);
 
     const JournalThought thought(*Uuid::fromText("0F7A7C44-6C4C-4E37-A3E8-6B1B3C1F0C11"), "call the bank", kAt,
-        "2023-03-16", std::string("Write"), kAt + 5, kAt + 9, kAt + 9, JournalDevice::mac);
+        "2023-03-16", std::string("Write"), kAt + 5, kAt + 9, kAt + 9, JournalDevice::computer);
     const CloudRecord tr = R::record(thought, std::nullopt);
     EXPECT_EQ(tr.type, "JournalThought");
     EXPECT_EQ(tr.name, "thought-0F7A7C44-6C4C-4E37-A3E8-6B1B3C1F0C11");
@@ -153,12 +153,12 @@ TEST(JournalCloudRecords, DecodersSkipRecordsMissingWhatTheyNeed)
     }
 
     const JournalThought thought(Uuid::random(), "idea", kAt, "2023-03-16", std::nullopt, std::nullopt, std::nullopt,
-        kAt, JournalDevice::mac);
+        kAt, JournalDevice::computer);
     CloudRecord unprefixed = R::record(thought, std::nullopt);
     unprefixed.name = thought.id.text();
     EXPECT_FALSE(R::thought(unprefixed));
 
-    CloudRecord unknown = R::record(JournalAchievement { JournalAchievementID::fullWeek, kAt, JournalDevice::mac }, {});
+    CloudRecord unknown = R::record(JournalAchievement { JournalAchievementID::fullWeek, kAt, JournalDevice::computer }, {});
     unknown.name = "fullMonth";
     EXPECT_FALSE(R::achievement(unknown));
 

@@ -47,7 +47,7 @@ struct JournalCloudRig {
     {
         if (cloud) cloud->stop();
         worker.sync();
-        cloud = JournalCloud::make(mirror, JournalDevice::mac, folder,
+        cloud = JournalCloud::make(mirror, JournalDevice::computer, folder,
             JournalCloud::Services { location, main.poster(), clock, [] { return Calendar("UTC"); }, &worker });
         cloud->onMerged = [this](const JournalSnapshot& s) {
             ++merges;

@@ -30,7 +30,7 @@ JournalSnapshot oneOfEach()
     JournalSnapshot s;
     s.entries.push_back(pomodoroEndingAt(JournalCloudRig::kNow, kUTC));
     s.water.push_back(share("2023-03-16", "MAC-1", 3, 8, JournalCloudRig::kNow));
-    s.achievements.push_back({ JournalAchievementID::firstPomodoro, JournalCloudRig::kNow, JournalDevice::mac });
+    s.achievements.push_back({ JournalAchievementID::firstPomodoro, JournalCloudRig::kNow, JournalDevice::computer });
     s.thoughts.push_back(thought(Uuid::random(), "call", JournalCloudRig::kNow, JournalCloudRig::kNow));
     return s;
 }
@@ -120,7 +120,7 @@ TEST(JournalCloud, StartIsOnceAStartAfterStopQueuesTheZoneAgainAndStopDropsTheEn
 
     // Without a location the cloud never starts.
     JournalCloud::Services none;
-    auto off = JournalCloud::make({}, JournalDevice::mac, std::nullopt, none);
+    auto off = JournalCloud::make({}, JournalDevice::computer, std::nullopt, none);
     off->start();
     EXPECT_FALSE(off->isRunning());
     bool answered = true;
@@ -447,7 +447,7 @@ TEST(JournalCloud, AnUploadKilledHalfwayResumesWithoutSendingTheConfirmedBatches
     for (int i = 0; i < 450; ++i) journal.entries.push_back(pomodoroEndingAt(JournalCloudRig::kNow - i * 60.0, kUTC));
     // Two batches of 200 and one of 50; the kill comes in the second.
     auto stalling = std::make_shared<StallingLocation>(rig.location, 300);
-    auto first = JournalCloud::make(journal, JournalDevice::mac, rig.folder,
+    auto first = JournalCloud::make(journal, JournalDevice::computer, rig.folder,
         JournalCloud::Services { stalling, rig.main.poster(), rig.clock, [] { return Calendar("UTC"); }, &rig.worker });
     first->start();
     first->kick();
@@ -465,7 +465,7 @@ TEST(JournalCloud, AnUploadKilledHalfwayResumesWithoutSendingTheConfirmedBatches
     rig.worker.sync();
 
     const int writesBefore = rig.server->calls(Op::write);
-    auto second = JournalCloud::make(journal, JournalDevice::mac, relaunched,
+    auto second = JournalCloud::make(journal, JournalDevice::computer, relaunched,
         JournalCloud::Services { rig.location, rig.main.poster(), rig.clock, [] { return Calendar("UTC"); }, &rig.worker });
     second->start();
     EXPECT_LE(second->engine()->pendingSaves().size(), 250u) << "the first batch is known as sent";
@@ -517,7 +517,7 @@ TEST(JournalCloud, ASendThatFindsTheFolderFullIsTriedAgainOnTheBackOffUntilItLan
     JournalCloud::Services services { folder, rig.main.poster(), rig.clock, [] { return Calendar("UTC"); },
         &rig.worker };
     services.scheduler = scheduler;
-    rig.cloud = JournalCloud::make({}, JournalDevice::mac, rig.folder, std::move(services));
+    rig.cloud = JournalCloud::make({}, JournalDevice::computer, rig.folder, std::move(services));
     const JournalSnapshot local = oneOfEach();
     rig.cloud->start();
     rig.cloud->noteLocal(local);

@@ -103,7 +103,7 @@ public:
         const Uuid timer = Uuid::random();
         const Instant start = now();
         center->begin(JournalPending(Uuid::random(), timer, JournalKind::pomodoro, std::string("Focus"), minutes * 60,
-            start, start + minutes * 60, false, JournalDevice::mac));
+            start, start + minutes * 60, false, JournalDevice::computer));
         clock_->advance(minutes * 60);
         center->finish(timer, now(), Calendar("UTC"), false);
     }
@@ -119,7 +119,7 @@ private:
                     &worker_ };
             }),
             &saves_ };
-        center = std::make_unique<JournalCenter>(folder_ / "Journal", JournalDevice::mac, deviceID_, true, std::move(services));
+        center = std::make_unique<JournalCenter>(folder_ / "Journal", JournalDevice::computer, deviceID_, true, std::move(services));
         if (online) center->startCloud();
     }
 
@@ -145,7 +145,7 @@ inline void settle(SyncDevice& a, SyncDevice& b, int rounds = 6)
 inline void twoDevicesConverge(const std::function<std::shared_ptr<SyncLocation>()>& makeLocation)
 {
     auto clashes = std::make_shared<std::atomic<int>>(0);
-    SyncDevice mac("MAC-A", std::make_shared<ClashCountingLocation>(makeLocation(), clashes));
+    SyncDevice computer("MAC-A", std::make_shared<ClashCountingLocation>(makeLocation(), clashes));
     SyncDevice other("MAC-B", std::make_shared<ClashCountingLocation>(makeLocation(), clashes), false);
     const Calendar utc("UTC");
 
@@ -153,19 +153,19 @@ inline void twoDevicesConverge(const std::function<std::shared_ptr<SyncLocation>
     // first achievement), drinks water, and one parks a thought. The other
     // device is offline until the first has synced, so its first send
     // clashes with the achievement record already there.
-    mac.finishPomodoro(25);
+    computer.finishPomodoro(25);
     other.finishPomodoro(30);
-    mac.center->setWater(3, 8, mac.now(), std::nullopt, utc);
+    computer.center->setWater(3, 8, computer.now(), std::nullopt, utc);
     other.center->setWater(5, 8, other.now(), 250, utc);
-    const auto thought = mac.center->park("call the bank", std::nullopt, mac.now(), utc);
+    const auto thought = computer.center->park("call the bank", std::nullopt, computer.now(), utc);
     ASSERT_TRUE(thought);
-    mac.turn();
+    computer.turn();
     other.center->startCloud();
-    settle(mac, other);
+    settle(computer, other);
 
     EXPECT_GE(clashes->load(), 1) << "the achievement clash was met";
-    ASSERT_EQ(mac.center->snapshot(), other.center->snapshot());
-    const JournalSnapshot first = mac.center->snapshot();
+    ASSERT_EQ(computer.center->snapshot(), other.center->snapshot());
+    const JournalSnapshot first = computer.center->snapshot();
     EXPECT_EQ(first.entries.size(), 2u);
     EXPECT_EQ(first.water.size(), 2u);
     EXPECT_EQ(first.thoughts.size(), 1u);
@@ -176,14 +176,14 @@ inline void twoDevicesConverge(const std::function<std::shared_ptr<SyncLocation>
     // Edits of the same items between two syncs: a reflection here, the
     // thought done on one device and deleted later on the other.
     const Uuid entryID = first.entries.back().id;
-    mac.center->saveReflection(entryID, "steady", mac.now());
-    mac.center->setThought(thought->id, true, mac.now());
+    computer.center->saveReflection(entryID, "steady", computer.now());
+    computer.center->setThought(thought->id, true, computer.now());
     other.center->deleteThought(thought->id, other.now() + 30);
-    settle(mac, other);
+    settle(computer, other);
 
-    ASSERT_EQ(mac.center->snapshot(), other.center->snapshot());
-    const JournalSnapshot last = mac.center->snapshot();
-    EXPECT_EQ(mac.center->entry(entryID)->reflection, "steady");
+    ASSERT_EQ(computer.center->snapshot(), other.center->snapshot());
+    const JournalSnapshot last = computer.center->snapshot();
+    EXPECT_EQ(computer.center->entry(entryID)->reflection, "steady");
     ASSERT_EQ(last.thoughts.size(), 1u);
     EXPECT_TRUE(last.thoughts[0].deletedAt) << "the later change wins";
     EXPECT_EQ(last.entries.size(), 2u);

@@ -41,15 +41,15 @@ TEST(JournalDisk, FileBytesOfEveryKindOfRecord)
     entry.endReason = JournalEndReason::finished;
     entry.startedAt = noon() - 1500;
     entry.endedAt = noon();
-    entry.device = JournalDevice::mac;
+    entry.device = JournalDevice::computer;
     entry.dayKey = "2025-03-05";
     disk.snapshot.entries.push_back(entry);
     disk.snapshot.water.push_back({ "2025-03-05", "A1", 3, 8, noon(), std::nullopt });
-    disk.snapshot.achievements.push_back({ JournalAchievementID::firstPomodoro, noon(), JournalDevice::mac });
+    disk.snapshot.achievements.push_back({ JournalAchievementID::firstPomodoro, noon(), JournalDevice::computer });
     disk.snapshot.thoughts.push_back(JournalThought(num(2), "x", noon(), "2025-03-05", std::nullopt, std::nullopt,
-        std::nullopt, noon() + 1500, JournalDevice::mac));
+        std::nullopt, noon() + 1500, JournalDevice::computer));
     disk.pendings.push_back(JournalPending(num(3), num(4), JournalKind::timer, std::nullopt, 300, noon() + 0.0005,
-        noon() + 300, false, JournalDevice::iphone));
+        noon() + 300, false, JournalDevice::companion));
     disk.presented = { "firstPomodoro" };
 
     // Sorted keys at every level, dates in milliseconds since 1970.
@@ -102,7 +102,7 @@ TEST(JournalDisk, StreamedPiecesAreTheWholeDocumentsBytes)
     }
     disk.snapshot.water.push_back({ "2025-03-05", "A/1", 3, 8, noon(), 750 });
     disk.snapshot.thoughts.push_back(JournalThought(num(2), "call/back", noon(), "2025-03-05", std::nullopt,
-        std::nullopt, std::nullopt, noon() + 1500, JournalDevice::mac));
+        std::nullopt, std::nullopt, noon() + 1500, JournalDevice::computer));
     disk.presented = { "firstPomodoro", "a/b" };
 
     std::string streamed;
@@ -148,7 +148,7 @@ TEST(JournalDisk, EveryMemberPresentOrAbsentAndOddTextsGiveTheWholeDocumentsByte
             entry.endReason = JournalEndReason::stoppedEarly;
             entry.startedAt = noon() - 0.12345;
             entry.endedAt = noon();
-            entry.device = JournalDevice::iphone;
+            entry.device = JournalDevice::companion;
             entry.dayKey = text;
             if (present) {
                 entry.name = text;
@@ -159,16 +159,16 @@ TEST(JournalDisk, EveryMemberPresentOrAbsentAndOddTextsGiveTheWholeDocumentsByte
             disk.snapshot.thoughts.push_back(JournalThought(num(id), text, noon(), text,
                 present ? std::optional<std::string>(text) : std::nullopt,
                 present ? std::optional<Instant>(noon() + 5) : std::nullopt,
-                present ? std::optional<Instant>(noon() + 6) : std::nullopt, noon() + 7, JournalDevice::mac));
+                present ? std::optional<Instant>(noon() + 6) : std::nullopt, noon() + 7, JournalDevice::computer));
             disk.snapshot.water.push_back({ text, text, -1, std::numeric_limits<std::int64_t>::max(), noon(),
                 present ? std::optional<std::int64_t>(-250) : std::nullopt });
             disk.pendings.push_back(JournalPending(num(id), num(id), JournalKind::pomodoro,
                 present ? std::optional<std::string>(text) : std::nullopt, 1500.5, noon(), noon() + 1500, present,
-                JournalDevice::mac));
+                JournalDevice::computer));
             disk.presented.push_back(text);
         }
     }
-    disk.snapshot.achievements.push_back({ JournalAchievementID::firstPomodoro, noon() + 0.0001, JournalDevice::iphone });
+    disk.snapshot.achievements.push_back({ JournalAchievementID::firstPomodoro, noon() + 0.0001, JournalDevice::companion });
     EXPECT_EQ(disk.encodeFile(), wholeDocumentBytes(disk));
 
     // A date that is not finite refuses the file as a number does.

@@ -54,11 +54,11 @@ JournalDisk everyKind()
     JournalDisk disk;
     disk.snapshot.entries = { entry(1, 60), entry(5) };
     disk.snapshot.water.push_back({ "2025-03-05", "A1", 3, 8, noon(), std::nullopt });
-    disk.snapshot.achievements.push_back({ JournalAchievementID::firstPomodoro, noon(), JournalDevice::mac });
+    disk.snapshot.achievements.push_back({ JournalAchievementID::firstPomodoro, noon(), JournalDevice::computer });
     disk.snapshot.thoughts.push_back(JournalThought(num(2), "x/y", noon(), "2025-03-05", std::nullopt, std::nullopt,
-        std::nullopt, noon() + 1500, JournalDevice::mac));
+        std::nullopt, noon() + 1500, JournalDevice::computer));
     disk.pendings.push_back(JournalPending(
-        num(3), num(4), JournalKind::timer, "tea", 300, noon() + 0.0005, noon() + 300, false, JournalDevice::iphone));
+        num(3), num(4), JournalKind::timer, "tea", 300, noon() + 0.0005, noon() + 300, false, JournalDevice::companion));
     disk.presented = { "firstPomodoro", "firstPomodoro" };
     return disk;
 }
@@ -175,9 +175,9 @@ TEST(JournalFileReader, ARepeatedIdentityIsTakenOnceAsTheSyncMergeJoinsIt)
         disk.snapshot.entries.push_back(entry(2));
     }
     JournalThought older(num(3), "older", noon(), "2025-03-05", std::nullopt, std::nullopt, std::nullopt, noon() + 10,
-        JournalDevice::mac);
+        JournalDevice::computer);
     JournalThought newer(num(3), "newer", noon(), "2025-03-05", std::nullopt, std::nullopt, std::nullopt, noon() + 20,
-        JournalDevice::mac);
+        JournalDevice::computer);
     disk.snapshot.thoughts = { newer, older };
     disk.snapshot.water.push_back({ "2025-03-05", "A1", 3, 8, noon(), std::nullopt });
     disk.snapshot.water.push_back({ "2025-03-05", "A1", 5, 8, noon() + 60, std::nullopt });

@@ -303,12 +303,12 @@ TEST_F(JournalStoreFixture, AnImageWithANumberJSONCannotHoldIsNotWritten)
         { "entry end NaN", [](JournalDisk& d) { d.snapshot.entries[0].endedAt = Instant::fromSecondsSince1970(nan); } },
         { "pending run NaN",
             [&](JournalDisk& d) {
-                d.pendings.emplace_back(id, id, JournalKind::timer, "tea", nan, at, at + 60, false, JournalDevice::mac);
+                d.pendings.emplace_back(id, id, JournalKind::timer, "tea", nan, at, at + 60, false, JournalDevice::computer);
             } },
         { "thought done at infinity",
             [&](JournalDisk& d) {
                 d.snapshot.thoughts.emplace_back(id, "call back", at, "2023-11-14", std::nullopt,
-                    Instant::fromSecondsSince1970(infinity), std::nullopt, JournalDevice::mac);
+                    Instant::fromSecondsSince1970(infinity), std::nullopt, JournalDevice::computer);
             } },
     };
     for (const auto& c : cases) {
