@@ -50,7 +50,7 @@ const std::map<std::uint32_t, std::pair<std::string, std::string>>& HotkeyCombo:
 
 std::vector<std::string> HotkeyCombo::modifierNames(std::uint32_t mask)
 {
-    // As Linux desktops print them; the command key is the Super key here.
+    // As Linux desktops print them.
     std::vector<std::string> names;
     if (mask & control) names.emplace_back("Ctrl");
     if (mask & alt) names.emplace_back("Alt");
@@ -92,10 +92,10 @@ std::string HotkeyCombo::spokenKey(std::uint32_t keyCode)
     return "Key " + std::to_string(keyCode);
 }
 
-std::uint32_t HotkeyCombo::storedMask(bool controlDown, bool optionDown, bool shiftDown, bool commandDown)
+std::uint32_t HotkeyCombo::storedMask(ModifierSet held)
 {
-    return (controlDown ? control : 0) | (optionDown ? alt : 0) | (shiftDown ? shift : 0)
-        | (commandDown ? super : 0);
+    return (held.control ? control : 0) | (held.alt ? alt : 0) | (held.shift ? shift : 0)
+        | (held.super ? super : 0);
 }
 
 std::string HotkeyCombo::storedText() const

@@ -1,8 +1,8 @@
 #pragma once
 // One global hot-key combination: a key code of the classic desktop key
-// table (A is 0, T is 17, Space is 49) and a modifier mask (command 0x100,
-// shift 0x200, option 0x800, control 0x1000). These are the stored form;
-// the X11 layer maps them to keysyms and X modifiers.
+// table (A is 0, T is 17, Space is 49) and a modifier mask (Super 0x100,
+// Shift 0x200, Alt 0x800, Ctrl 0x1000). These are the stored form; the X11
+// layer maps them to keysyms and X modifiers.
 
 #include <cstdint>
 #include <map>
@@ -12,6 +12,14 @@
 #include <vector>
 
 namespace bexo {
+
+// The modifier keys held with a key.
+struct ModifierSet {
+    bool control = false;
+    bool alt = false;
+    bool shift = false;
+    bool super = false;
+};
 
 struct HotkeyCombo {
     static constexpr std::uint32_t super = 0x100;
@@ -35,7 +43,8 @@ struct HotkeyCombo {
     static std::string glyph(std::uint32_t keyCode);
     static std::vector<std::string> modifierWords(std::uint32_t mask);
     static std::string spokenKey(std::uint32_t keyCode);
-    static std::uint32_t storedMask(bool controlDown, bool optionDown, bool shiftDown, bool commandDown);
+    // The stored mask of the modifiers held.
+    static std::uint32_t storedMask(ModifierSet held);
 
     // The combination as the desktop writes it: "Ctrl+Alt+T".
     std::string symbols() const;

@@ -31,7 +31,7 @@ const char* actionName(HotkeyAction action)
     return "";
 }
 
-constexpr std::uint32_t kControlOption = HotkeyCombo::control | HotkeyCombo::alt;
+constexpr std::uint32_t kControlAlt = HotkeyCombo::control | HotkeyCombo::alt;
 
 } // namespace
 
@@ -53,17 +53,17 @@ std::optional<HotkeyCombo> HotkeyController::defaultCombo(HotkeyAction action)
 {
     switch (action) {
     case HotkeyAction::open:
-        return HotkeyCombo { 17, kControlOption };
+        return HotkeyCombo { 17, kControlAlt };
     case HotkeyAction::toggle:
-        return HotkeyCombo { 35, kControlOption };
+        return HotkeyCombo { 35, kControlAlt };
     case HotkeyAction::stopAlarm:
-        return HotkeyCombo { 47, kControlOption };
+        return HotkeyCombo { 47, kControlAlt };
     case HotkeyAction::pomodoro:
         return std::nullopt;
     case HotkeyAction::dictate:
-        return HotkeyCombo { 9, kControlOption };
+        return HotkeyCombo { 9, kControlAlt };
     case HotkeyAction::keepAwake:
-        return HotkeyCombo { 40, kControlOption };
+        return HotkeyCombo { 40, kControlAlt };
     }
     return std::nullopt;
 }

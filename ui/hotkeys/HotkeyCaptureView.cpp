@@ -34,8 +34,10 @@ std::optional<std::uint32_t> QtKeyCodes::storedKeyCode(int qtKey)
 
 std::uint32_t QtKeyCodes::storedModifiers(Qt::KeyboardModifiers modifiers)
 {
-    return HotkeyCombo::storedMask(modifiers & Qt::ControlModifier, modifiers & Qt::AltModifier,
-        modifiers & Qt::ShiftModifier, modifiers & Qt::MetaModifier);
+    return HotkeyCombo::storedMask({ .control = modifiers.testFlag(Qt::ControlModifier),
+        .alt = modifiers.testFlag(Qt::AltModifier),
+        .shift = modifiers.testFlag(Qt::ShiftModifier),
+        .super = modifiers.testFlag(Qt::MetaModifier) });
 }
 
 HotkeyCaptureView::HotkeyCaptureView(QWidget* parent)

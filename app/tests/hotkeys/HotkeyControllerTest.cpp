@@ -26,7 +26,7 @@ struct HotkeyRig {
     }
 };
 
-constexpr std::uint32_t kControlOption = HotkeyCombo::control | HotkeyCombo::alt;
+constexpr std::uint32_t kControlAlt = HotkeyCombo::control | HotkeyCombo::alt;
 
 } // namespace
 
@@ -43,7 +43,8 @@ TEST(HotkeyCombo, GlyphsWordsAndStoredText)
     EXPECT_EQ(HotkeyCombo::spokenKey(125), "Down Arrow");
     EXPECT_EQ(HotkeyCombo::modifierNames(0x1B00), (std::vector<std::string> { "Ctrl", "Alt", "Shift", "Super" }));
     EXPECT_EQ(HotkeyCombo::modifierWords(0x1900), (std::vector<std::string> { "Control", "Alt", "Super" }));
-    EXPECT_EQ(HotkeyCombo::storedMask(true, true, false, false), 6144u);
+    EXPECT_EQ(HotkeyCombo::storedMask({ .control = true, .alt = true }), 6144u);
+    EXPECT_EQ(HotkeyCombo::storedMask({ .shift = true, .super = true }), 0x300u);
     EXPECT_EQ((HotkeyCombo { 17, 6144 }).storedText(), "17,6144");
     EXPECT_EQ(HotkeyCombo::fromStoredText(",17,,6144,"), (HotkeyCombo { 17, 6144 }));
     for (const char* bad : { "12", "12,a", "1,2,3", "-1,5", "4294967296,1", "" })
@@ -78,7 +79,7 @@ TEST(HotkeyController, FreshPreferencesRegisterFiveKeys)
     rig.controller.registerAll();
     EXPECT_EQ(rig.keys.registered.size(), 5u);
     EXPECT_FALSE(rig.keys.registered.count(HotkeyAction::pomodoro));
-    EXPECT_EQ(rig.keys.registered.at(HotkeyAction::open), (HotkeyCombo { 17, kControlOption }));
+    EXPECT_EQ(rig.keys.registered.at(HotkeyAction::open), (HotkeyCombo { 17, kControlAlt }));
     EXPECT_EQ(rig.controller.revision(), 1);
     EXPECT_TRUE(rig.controller.taken().empty());
     EXPECT_EQ(rig.controller.symbols(HotkeyAction::keepAwake), "Ctrl+Alt+K");
@@ -88,9 +89,9 @@ TEST(HotkeyController, SavingRefusesReservedDuplicateAndHeldCombinations)
 {
     HotkeyRig rig;
     EXPECT_FALSE(rig.controller.save(HotkeyAction::toggle, HotkeyCombo { 49, HotkeyCombo::super }));
-    EXPECT_FALSE(rig.controller.save(HotkeyAction::toggle, HotkeyCombo { 17, kControlOption })); // open's default
-    rig.keys.heldElsewhere.insert(HotkeyCombo { 2, kControlOption });
-    EXPECT_FALSE(rig.controller.save(HotkeyAction::pomodoro, HotkeyCombo { 2, kControlOption }));
+    EXPECT_FALSE(rig.controller.save(HotkeyAction::toggle, HotkeyCombo { 17, kControlAlt })); // open's default
+    rig.keys.heldElsewhere.insert(HotkeyCombo { 2, kControlAlt });
+    EXPECT_FALSE(rig.controller.save(HotkeyAction::pomodoro, HotkeyCombo { 2, kControlAlt }));
     rig.controller.registerAll();
     EXPECT_EQ(rig.controller.taken(), (std::set<HotkeyAction> { HotkeyAction::toggle, HotkeyAction::pomodoro }));
 
@@ -110,7 +111,7 @@ TEST(HotkeyController, SavingRefusesReservedDuplicateAndHeldCombinations)
 TEST(HotkeyController, HeldKeysAreTakenAndSuspensionLeavesNothingRegistered)
 {
     HotkeyRig rig;
-    rig.keys.heldElsewhere.insert(HotkeyCombo { 17, kControlOption });
+    rig.keys.heldElsewhere.insert(HotkeyCombo { 17, kControlAlt });
     rig.controller.registerAll();
     EXPECT_EQ(rig.controller.taken(), std::set<HotkeyAction> { HotkeyAction::open });
     rig.controller.setSuspended(true);

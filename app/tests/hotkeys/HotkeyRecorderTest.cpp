@@ -10,7 +10,7 @@ using namespace bexo;
 
 namespace {
 
-constexpr std::uint32_t kControlOption = HotkeyCombo::control | HotkeyCombo::alt;
+constexpr std::uint32_t kControlAlt = HotkeyCombo::control | HotkeyCombo::alt;
 
 struct RecorderRig {
     std::shared_ptr<TestClock> clock = std::make_shared<TestClock>();
@@ -37,11 +37,11 @@ TEST(HotkeyRecorder, RecordingStoresTheNewKeysAndRegistersAgain)
     r.recorder.beginRecording(HotkeyAction::open);
     EXPECT_TRUE(r.keys.registered.empty()); // a press being recorded fires nothing
     EXPECT_TRUE(r.hotkeys.suspended());
-    r.recorder.handleRecorded(HotkeyAction::open, 38, kControlOption);
+    r.recorder.handleRecorded(HotkeyAction::open, 38, kControlAlt);
     EXPECT_EQ(r.defaults.text("vesk.hotkeyOpen"), "38,6144");
     EXPECT_FALSE(r.recorder.recording());
     EXPECT_FALSE(r.hotkeys.suspended());
-    EXPECT_EQ(r.keys.registered.at(HotkeyAction::open), (HotkeyCombo { 38, kControlOption }));
+    EXPECT_EQ(r.keys.registered.at(HotkeyAction::open), (HotkeyCombo { 38, kControlAlt }));
     EXPECT_EQ(HotkeyRecorder::fieldLabel(r.hotkeys.combo(HotkeyAction::open), false), "Ctrl+Alt+J");
     EXPECT_EQ(r.settled, 1);
 }
@@ -83,16 +83,16 @@ TEST(HotkeyRecorder, RefusedKeysShowTakenAndRecordOn)
     r.recorder.handleRecorded(HotkeyAction::toggle, 12, HotkeyCombo::super); // Super+Q
     EXPECT_EQ(r.recorder.recording(), HotkeyAction::toggle);
     EXPECT_TRUE(r.recorder.invalid());
-    EXPECT_EQ(r.hotkeys.combo(HotkeyAction::toggle), (HotkeyCombo { 35, kControlOption })); // old key kept
+    EXPECT_EQ(r.hotkeys.combo(HotkeyAction::toggle), (HotkeyCombo { 35, kControlAlt })); // old key kept
     EXPECT_TRUE(r.hotkeys.taken().count(HotkeyAction::toggle));
     r.recorder.handleRecorded(HotkeyAction::toggle, 53, 0);
     EXPECT_FALSE(r.recorder.recording());
-    EXPECT_EQ(r.hotkeys.combo(HotkeyAction::toggle), (HotkeyCombo { 35, kControlOption }));
+    EXPECT_EQ(r.hotkeys.combo(HotkeyAction::toggle), (HotkeyCombo { 35, kControlAlt }));
 
     r.recorder.beginRecording(HotkeyAction::pomodoro);
-    r.recorder.handleRecorded(HotkeyAction::pomodoro, 17, kControlOption); // open's keys
+    r.recorder.handleRecorded(HotkeyAction::pomodoro, 17, kControlAlt); // open's keys
     EXPECT_TRUE(r.hotkeys.taken().count(HotkeyAction::pomodoro));
-    EXPECT_EQ(r.hotkeys.combo(HotkeyAction::open), (HotkeyCombo { 17, kControlOption }));
+    EXPECT_EQ(r.hotkeys.combo(HotkeyAction::open), (HotkeyCombo { 17, kControlAlt }));
 }
 
 TEST(HotkeyRecorder, EscapeKeepsDeleteClearsAndControlDeleteIsTried)
@@ -100,7 +100,7 @@ TEST(HotkeyRecorder, EscapeKeepsDeleteClearsAndControlDeleteIsTried)
     RecorderRig r;
     r.recorder.beginRecording(HotkeyAction::open);
     r.recorder.handleRecorded(HotkeyAction::open, 53, 0);
-    EXPECT_EQ(r.hotkeys.combo(HotkeyAction::open), (HotkeyCombo { 17, kControlOption }));
+    EXPECT_EQ(r.hotkeys.combo(HotkeyAction::open), (HotkeyCombo { 17, kControlAlt }));
     EXPECT_EQ(r.settled, 0);
 
     r.recorder.beginRecording(HotkeyAction::open);
@@ -119,14 +119,14 @@ TEST(HotkeyRecorder, AnotherRowsClickMovesTheRecordingAndSavesNothing)
     r.recorder.beginRecording(HotkeyAction::open);
     r.recorder.beginRecording(HotkeyAction::keepAwake);
     EXPECT_EQ(r.recorder.recording(), HotkeyAction::keepAwake);
-    r.recorder.handleRecorded(HotkeyAction::open, 38, kControlOption); // the old field no longer records
+    r.recorder.handleRecorded(HotkeyAction::open, 38, kControlAlt); // the old field no longer records
     EXPECT_FALSE(r.defaults.text("vesk.hotkeyOpen"));
     r.recorder.endRecording();
     EXPECT_EQ(r.keys.registered.size(), 5u);
 
     r.recorder.clear(HotkeyAction::keepAwake);
     EXPECT_FALSE(r.keys.registered.count(HotkeyAction::keepAwake));
-    EXPECT_EQ(HotkeyRecorder::spokenValue(HotkeyCombo { 17, kControlOption }), "Control Alt T");
+    EXPECT_EQ(HotkeyRecorder::spokenValue(HotkeyCombo { 17, kControlAlt }), "Control Alt T");
     EXPECT_EQ(HotkeyRecorder::spokenValue(std::nullopt), "not set");
-    EXPECT_EQ(HotkeyRecorder::fieldLabel(HotkeyCombo { 17, kControlOption }, true), "Type shortcut\u2026");
+    EXPECT_EQ(HotkeyRecorder::fieldLabel(HotkeyCombo { 17, kControlAlt }, true), "Type shortcut\u2026");
 }
