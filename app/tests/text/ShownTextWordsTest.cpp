@@ -1,8 +1,9 @@
 // Every text the app shows names this desktop's things, never another
-// platform's: no Mac, macOS, iPhone, iCloud, System Settings, menu bar,
-// trackpad or Live Activity, in English or Spanish. Checked over every
-// catalogue (po/), and over the string literals of the sources, where texts
-// the catalogue does not hold live.
+// platform's (otherPlatformWords below: its computer, phone and cloud, its
+// settings app, its bar of menus, its touch pad and its lock-screen
+// activities), in English or Spanish. Checked over every catalogue (po/),
+// and over the string literals of the sources, where texts the catalogue
+// does not hold live.
 
 #include <gtest/gtest.h>
 
@@ -18,8 +19,8 @@ namespace bexo {
 namespace {
 
 // Words of another vendor's computers and phones, which the Linux desktop
-// says otherwise (tray, panel, touchpad, settings); "Mac" as a word of its
-// own only ("Machine", "macro" pass).
+// says otherwise (tray, panel, touchpad, settings); their computer's name
+// as a word of its own only ("Machine", "macro" pass).
 const std::regex& otherPlatformWords()
 {
     static const std::regex words(
