@@ -23,7 +23,7 @@ bool sameState(const HotkeySlotSnapshot& a, const HotkeySlotSnapshot& b)
         && a.pomodoroActive == b.pomodoroActive && a.alarmRinging == b.alarmRinging;
 }
 
-HotkeyFeedback started(const HotkeySlotSnapshot& shot)
+HotkeyFeedbackText started(const HotkeySlotSnapshot& shot)
 {
     return { HotkeyTexts::shortcutTitle(shot.name, "started", false), HotkeyTexts::startedLengthLine(shot.fullLength) };
 }
@@ -60,7 +60,7 @@ std::string HotkeyTexts::shortcutTitle(const std::string& name, const std::strin
     return trimmed + " " + verb + ".";
 }
 
-std::optional<HotkeyFeedback> HotkeyTexts::copy(
+std::optional<HotkeyFeedbackText> HotkeyTexts::copy(
     HotkeyAction action, const HotkeySlotSnapshot& before, const HotkeySlotSnapshot& after, int workMinutes)
 {
     if (sameState(before, after)) return std::nullopt;
@@ -70,14 +70,14 @@ std::optional<HotkeyFeedback> HotkeyTexts::copy(
         if (!sameSlot) return after.running ? std::optional(started(after)) : std::nullopt;
         if (before.running) {
             if (after.paused)
-                return HotkeyFeedback { shortcutTitle(before.name, "paused", before.pomodoroActive),
+                return HotkeyFeedbackText { shortcutTitle(before.name, "paused", before.pomodoroActive),
                     DurationFormat::clock(before.remaining) + " left." };
             if (after.running && !before.pomodoroActive) return started(before);
             return std::nullopt;
         }
         if (before.paused) {
             if (after.running)
-                return HotkeyFeedback { shortcutTitle(before.name, "resumed", before.pomodoroActive),
+                return HotkeyFeedbackText { shortcutTitle(before.name, "resumed", before.pomodoroActive),
                     DurationFormat::clock(before.remaining) + " left." };
             return std::nullopt;
         }
@@ -85,11 +85,11 @@ std::optional<HotkeyFeedback> HotkeyTexts::copy(
         return after.running ? std::optional(started(before)) : std::nullopt;
     case HotkeyAction::pomodoro: {
         const int minutes = workMinutes < 2 ? 1 : workMinutes;
-        return HotkeyFeedback { "Pomodoro started.",
+        return HotkeyFeedbackText { "Pomodoro started.",
             std::to_string(minutes) + (workMinutes < 2 ? " minute" : " minutes") + " of focus." };
     }
     case HotkeyAction::stopAlarm:
-        if (before.alarmRinging) return HotkeyFeedback { "Alarm stopped.", "" };
+        if (before.alarmRinging) return HotkeyFeedbackText { "Alarm stopped.", "" };
         return std::nullopt;
     case HotkeyAction::open:
     case HotkeyAction::dictate:

@@ -13,13 +13,13 @@ namespace bexo {
 struct HotkeySlotSnapshot;
 class HotkeyGlyphs;
 
-struct HotkeyFeedback {
+struct HotkeyFeedbackText {
     std::string title;
     std::string detail; // may be empty
 
     // Title, one blank and the detail when there is one.
     std::string spoken() const { return detail.empty() ? title : title + " " + detail; }
-    bool operator==(const HotkeyFeedback&) const = default;
+    bool operator==(const HotkeyFeedbackText&) const = default;
 };
 
 struct HotkeyTexts {
@@ -30,7 +30,7 @@ struct HotkeyTexts {
     // "Tea paused.", "Timer started." for a blank name, "Pomodoro resumed.".
     static std::string shortcutTitle(const std::string& name, const std::string& verb, bool pomodoro);
     // None when nothing visible changed or the action shows no feedback.
-    static std::optional<HotkeyFeedback> copy(
+    static std::optional<HotkeyFeedbackText> copy(
         HotkeyAction action, const HotkeySlotSnapshot& before, const HotkeySlotSnapshot& after, int workMinutes);
     // "Press Ctrl+Alt+K again to turn it off." with the installed combination.
     static std::string keepAwakeAgainLine(const HotkeyGlyphs* glyphs);

@@ -42,7 +42,7 @@ TEST(HotkeyTexts, FeedbackOfEachHotkey)
     EXPECT_EQ(HotkeyTexts::copy(HotkeyAction::toggle, shot("Tea", false, true), shot("Tea", true), 25)->title,
         "Tea resumed.");
     const auto started = HotkeyTexts::copy(HotkeyAction::toggle, shot("   ", false), shot("   ", true), 25);
-    EXPECT_EQ(*started, (HotkeyFeedback { "Timer started.", "5 minutes." }));
+    EXPECT_EQ(*started, (HotkeyFeedbackText { "Timer started.", "5 minutes." }));
     EXPECT_EQ(HotkeyTexts::copy(HotkeyAction::toggle, shot("Tea", false), shot("Tea", false), 25), std::nullopt);
 
     HotkeySlotSnapshot idlePomodoro = shot("Focus", false);
@@ -56,14 +56,14 @@ TEST(HotkeyTexts, FeedbackOfEachHotkey)
     EXPECT_EQ(HotkeyTexts::copy(HotkeyAction::toggle, shot("Tea", false), other, 25)->title, "Pasta started.");
 
     EXPECT_EQ(*HotkeyTexts::copy(HotkeyAction::pomodoro, shot("", false), runningPomodoro, 25),
-        (HotkeyFeedback { "Pomodoro started.", "25 minutes of focus." }));
+        (HotkeyFeedbackText { "Pomodoro started.", "25 minutes of focus." }));
     EXPECT_EQ(HotkeyTexts::copy(HotkeyAction::pomodoro, shot("", false), runningPomodoro, 1)->detail, "1 minute of focus.");
 
     HotkeySlotSnapshot ringing = shot("Tea", false);
     ringing.finished = true;
     ringing.alarmRinging = true;
     EXPECT_EQ(*HotkeyTexts::copy(HotkeyAction::stopAlarm, ringing, shot("Tea", false), 25),
-        (HotkeyFeedback { "Alarm stopped.", "" }));
+        (HotkeyFeedbackText { "Alarm stopped.", "" }));
     HotkeySlotSnapshot quiet = ringing;
     quiet.alarmRinging = false;
     EXPECT_EQ(HotkeyTexts::copy(HotkeyAction::stopAlarm, quiet, shot("Tea", false), 25), std::nullopt);
