@@ -4,6 +4,7 @@
 #include "core/banners/PhaseBannerGate.h"
 #include "core/banners/TimerNoteOwner.h"
 #include "core/foundation/Log.h"
+#include "core/text/CoreTextTable.h"
 #include "core/devices/livesync/LegacyTimerNotes.h"
 #include "core/text/TextLookup.h"
 
@@ -110,7 +111,7 @@ void DesktopNotificationService::reloadStatus(std::function<void()> done)
         if (now == NotificationAuthorization::authorized || now == NotificationAuthorization::provisional
             || now == NotificationAuthorization::ephemeral) {
             // A delivery failure stays visible until something replaces it.
-            if (warning() && warning()->find("Couldn’t deliver") == std::string::npos) setWarning(std::nullopt);
+            if (!keepsWarning_) setWarning(std::nullopt);
         } else if (now == NotificationAuthorization::denied) {
             failLoud("denied");
         }
@@ -131,6 +132,7 @@ void DesktopNotificationService::requestPermission(std::function<void()> done)
 
 void DesktopNotificationService::failLoud(const std::string& reason)
 {
+    keepsWarning_ = false;
     setWarning(std::string(kDeniedWarning));
     log.error("Notification permission failed (" + reason + "). Timer still runs with no banner.");
 }
@@ -148,13 +150,7 @@ void DesktopNotificationService::notifyDone(const std::string& title, const Uuid
 void DesktopNotificationService::notifyPhase(const Uuid& id, const PomodoroPhaseNotice& notice)
 {
     if (!bannersEnabled) return;
-    std::weak_ptr<int> alive = alive_;
-    center_.capabilities([this, alive, id, notice](auto found) {
-        if (alive.expired() || !bannersEnabled) return;
-        if (statusFrom(found) == NotificationAuthorization::denied) {
-            onMain([this] { failLoud("denied"); });
-            return;
-        }
+    whenBannersMayShow([this, id, notice] {
         NotificationRequest request;
         // The timer's one banner: each phase end replaces the last in place.
         request.identifier = doneIdentifier(id);
@@ -179,13 +175,7 @@ void DesktopNotificationService::notifyPhase(const Uuid& id, const PomodoroPhase
         request.sound = NotificationSound::silent;
         if (!presentsNow(request.userInfo)) return;
         center_.removePending({ request.identifier });
-        center_.add(std::move(request), std::nullopt, [this, alive](const std::string& error) {
-            if (alive.expired() || error.empty()) return;
-            onMain([this, error] {
-                setWarning(kDeliveryFailedPrefix + error + kDeliveryFailedSuffix);
-                log.error("Deliver failed: " + error);
-            });
-        });
+        center_.add(std::move(request), std::nullopt, whenDeliveryFails(nullptr));
     });
 }
 
@@ -197,13 +187,7 @@ void DesktopNotificationService::postBanner(const std::string& title, const Uuid
 
 void DesktopNotificationService::deliverBanner(const std::string& title, const Uuid& id, bool reinforceSound)
 {
-    std::weak_ptr<int> alive = alive_;
-    center_.capabilities([this, alive, title, id, reinforceSound](auto found) {
-        if (alive.expired() || !bannersEnabled) return;
-        if (statusFrom(found) == NotificationAuthorization::denied) {
-            onMain([this] { failLoud("denied"); });
-            return;
-        }
+    whenBannersMayShow([this, title, id, reinforceSound] {
         NotificationRequest request;
         request.identifier = doneIdentifier(id);
         request.title = bannerTitle(title);
@@ -226,15 +210,42 @@ void DesktopNotificationService::deliverBanner(const std::string& title, const U
         // At most one banner per timer: a pending one goes, a delivered one
         // is replaced in place.
         center_.removePending({ request.identifier });
-        center_.add(std::move(request), std::nullopt, [this, alive, reinforceSound](const std::string& error) {
-            if (alive.expired() || error.empty()) return;
-            onMain([this, error, reinforceSound] {
-                setWarning(kDeliveryFailedPrefix + error + kDeliveryFailedSuffix);
-                log.error("Deliver failed: " + error);
-                if (reinforceSound && !soundPlays() && deps_.sound) deps_.sound->startAlarm(false);
-            });
-        });
+        center_.add(std::move(request), std::nullopt, whenDeliveryFails([this, reinforceSound] {
+            if (reinforceSound && !soundPlays() && deps_.sound) deps_.sound->startAlarm(false);
+        }));
     });
+}
+
+void DesktopNotificationService::whenBannersMayShow(std::function<void()> post)
+{
+    std::weak_ptr<int> alive = alive_;
+    center_.capabilities([this, alive, post = std::move(post)](auto found) {
+        if (alive.expired() || !bannersEnabled) return;
+        if (statusFrom(found) == NotificationAuthorization::denied) {
+            onMain([this] { failLoud("denied"); });
+            return;
+        }
+        post();
+    });
+}
+
+std::function<void(const std::string&)> DesktopNotificationService::whenDeliveryFails(std::function<void()> then)
+{
+    std::weak_ptr<int> alive = alive_;
+    return [this, alive, then = std::move(then)](const std::string& error) {
+        if (alive.expired() || error.empty()) return;
+        onMain([this, error, then] {
+            keepWarning(fillPlaceholders(localized(kDeliveryFailed), { error }));
+            log.error("Deliver failed: " + error);
+            if (then) then();
+        });
+    };
+}
+
+void DesktopNotificationService::keepWarning(std::string warning)
+{
+    keepsWarning_ = true;
+    setWarning(std::move(warning));
 }
 
 void DesktopNotificationService::postWaterNudge(
@@ -263,8 +274,9 @@ void DesktopNotificationService::postWaterNudge(
             return;
         }
         if (now != NotificationAuthorization::authorized && now != NotificationAuthorization::provisional) {
+            // No server to show it: told as banners being off.
             onMain([now] { log.error("Water reminder not posted (" + std::to_string(int(now)) + ")."); });
-            finish(false, false);
+            finish(false, true);
             return;
         }
         center_.removeDelivered({ kWaterNudgeID });
@@ -281,7 +293,7 @@ void DesktopNotificationService::postWaterNudge(
         center_.add(std::move(request), std::nullopt, [alive, finish](const std::string& error) {
             if (alive.expired()) return;
             if (!error.empty()) log.error("Water reminder failed: " + error);
-            finish(error.empty(), false);
+            finish(error.empty(), !error.empty());
         });
     });
 }
@@ -293,8 +305,12 @@ void DesktopNotificationService::postNotice(const std::string& identifier, const
     request.title = kFallbackTitle;
     request.body = body;
     center_.removeDelivered({ identifier });
-    center_.add(std::move(request), std::nullopt, [identifier](const std::string& error) {
-        if (!error.empty()) log.error("notice not posted id=" + identifier + ": " + error);
+    // A notice the server does not take is the home page's warning row.
+    std::weak_ptr<int> alive = alive_;
+    center_.add(std::move(request), std::nullopt, [this, alive, identifier, body](const std::string& error) {
+        if (alive.expired() || error.empty()) return;
+        log.error("notice not posted id=" + identifier + ": " + error);
+        onMain([this, body] { keepWarning(body); });
     });
 }
 

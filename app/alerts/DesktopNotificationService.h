@@ -48,8 +48,8 @@ public:
     static constexpr const char* kWaterKey = "vesk.water";
     static constexpr const char* kFallbackTitle = "Bexo";
     static constexpr std::string_view kDoneBody = shownText("Time's up.");
-    static constexpr const char* kDeliveryFailedPrefix = "Couldn’t deliver notification: ";
-    static constexpr const char* kDeliveryFailedSuffix = ". The timer still ran.";
+    static constexpr std::string_view kDeliveryFailed
+        = shownText("Couldn’t deliver notification: %@. The timer still ran.");
 
     struct Dependencies {
         std::shared_ptr<NotificationBus> bus;
@@ -98,6 +98,13 @@ public:
 
 private:
     void deliverBanner(const std::string& title, const Uuid& id, bool reinforceSound);
+    // Runs `post` once the server answers, unless banners went off meanwhile;
+    // a server that refuses banners publishes the denied warning instead.
+    void whenBannersMayShow(std::function<void()> post);
+    // The answer to a banner's delivery: a failure is the warning row (kept
+    // until something replaces it), logged, then `then` runs.
+    std::function<void(const std::string&)> whenDeliveryFails(std::function<void()> then);
+    void keepWarning(std::string warning);
     bool soundPlays() const;
     bool appIsActive() const;
     // Whether a notification posted now is to be shown at all.
@@ -108,6 +115,8 @@ private:
     Dependencies deps_;
     DesktopNotificationCenter center_;
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+    // A delivery failure or an untaken notice stays shown past a reload.
+    bool keepsWarning_ = false;
 };
 
 } // namespace bexo

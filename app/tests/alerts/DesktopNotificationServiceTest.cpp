@@ -4,6 +4,7 @@
 #include "app/alerts/DoneSound.h"
 #include "app/services/memory/MemorySoundPlayer.h"
 #include "core/foundation/Log.h"
+#include "core/text/TextLookup.h"
 #include "platform/memory/InMemoryPreferences.h"
 #include "platform/memory/ManualScheduler.h"
 #include "platform/memory/MemoryNotificationBus.h"
@@ -169,6 +170,44 @@ TEST_F(DesktopNotificationServiceTest, AFailedDeliveryWarnsAndRingsInstead)
     service->refresh();
     EXPECT_EQ(service->status(), NotificationAuthorization::authorized);
     EXPECT_TRUE(service->warning().has_value());
+
+    // The row reads in the app's language, with the server's own reason.
+    const TextLanguage saved = TextTables::currentLanguage();
+    TextTables::setCurrentLanguage(TextLanguage::spanish);
+    bus->failure = "Too many notifications";
+    service->postBanner("Tea", kTimer);
+    scheduler->runDue();
+    TextTables::setCurrentLanguage(saved);
+    EXPECT_EQ(service->warning(),
+        "No se pudo entregar la notificación: Too many notifications. El temporizador siguió su curso.");
+}
+
+TEST_F(DesktopNotificationServiceTest, ANoticeTheServerDoesNotTakeIsTheWarningRow)
+{
+    service->bootstrap(false);
+    service->postNotice("vesk.journal.setAside", "1 journal entry could not be read and was kept aside in /j.");
+    scheduler->runDue();
+    EXPECT_EQ(service->warning(), std::nullopt);
+
+    for (const bool serverRuns : { true, false }) {
+        SCOPED_TRACE(serverRuns ? "the server refuses" : "no server");
+        bus->running = serverRuns;
+        bus->failure = serverRuns ? "Too many notifications" : "";
+        service->postNotice("vesk.journal.setAside", "2 journal entries could not be read and were kept aside in /j.");
+        scheduler->runDue();
+        EXPECT_EQ(service->warning(), "2 journal entries could not be read and were kept aside in /j.");
+        // Still there when the server answers again and the status is read.
+        bus->running = true;
+        bus->failure.clear();
+        service->refresh();
+        scheduler->runDue();
+        EXPECT_EQ(service->warning(), "2 journal entries could not be read and were kept aside in /j.");
+        service->failLoud("denied");
+        EXPECT_EQ(service->warning(), DesktopNotificationService::kDeniedWarning);
+        service->refresh();
+        scheduler->runDue();
+        EXPECT_EQ(service->warning(), std::nullopt);
+    }
 }
 
 TEST_F(DesktopNotificationServiceTest, NoServerMeansNotDeterminedAndAskingWarns)
@@ -326,8 +365,10 @@ TEST_F(DesktopNotificationServiceTest, TheWaterNudgeReportsItsOutcomeOnce)
     bus->failure.clear();
     bus->running = false;
     nudge();
+    // Neither a refusal nor a missing server goes unsaid: both are the
+    // home page's "stayed quiet" hint.
     EXPECT_EQ(outcomes,
-        (std::vector<std::pair<bool, bool>> { { true, false }, { true, false }, { false, false }, { false, false } }));
+        (std::vector<std::pair<bool, bool>> { { true, false }, { true, false }, { false, true }, { false, true } }));
     EXPECT_NE(std::find(logged.begin(), logged.end(), "Water reminder failed: full"), logged.end());
     EXPECT_NE(std::find(logged.begin(), logged.end(), "Water reminder not posted (0)."), logged.end());
 
