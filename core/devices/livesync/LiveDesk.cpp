@@ -2,29 +2,6 @@
 
 namespace bexo {
 
-LiveDeskTimer::LiveDeskTimer(std::string id, std::string kind, std::string state, std::string phase, std::int64_t round,
-    std::int64_t phaseIndex, std::optional<std::int64_t> phaseEnd, std::optional<std::int64_t> pausedRemaining,
-    std::string origin, std::optional<std::string> label, std::int64_t workSeconds, std::int64_t shortBreakSeconds,
-    std::int64_t longBreakSeconds, std::int64_t rounds, std::string startedOn, std::optional<std::int64_t> run)
-    : id(std::move(id))
-    , kind(std::move(kind))
-    , state(std::move(state))
-    , phase(std::move(phase))
-    , round(round)
-    , phaseIndex(phaseIndex)
-    , phaseEnd(phaseEnd)
-    , pausedRemaining(pausedRemaining)
-    , origin(std::move(origin))
-    , label(std::move(label))
-    , workSeconds(workSeconds)
-    , shortBreakSeconds(shortBreakSeconds)
-    , longBreakSeconds(longBreakSeconds)
-    , rounds(rounds)
-    , startedOn(std::move(startedOn))
-    , run(run)
-{
-}
-
 Json LiveDeskTimer::toJson() const
 {
     Json out = Json::object();
@@ -71,13 +48,6 @@ Decoded<LiveDeskTimer> LiveDeskTimer::fromJson(const Json& json)
     return row;
 }
 
-LiveDeskState::LiveDeskState(std::int64_t version, std::string deskID, std::vector<LiveDeskTimer> timers)
-    : version(version)
-    , deskID(std::move(deskID))
-    , timers(std::move(timers))
-{
-}
-
 Json LiveDeskState::toJson() const
 {
     Json rows = Json::array();
@@ -105,23 +75,6 @@ Decoded<LiveDeskState> LiveDeskState::fromJson(const Json& json)
         desk.timers.push_back(std::move(*row));
     }
     return desk;
-}
-
-LiveDeskAction::LiveDeskAction(std::string actionId, std::string type, std::string timerId, std::string kind,
-    std::optional<std::string> label, std::int64_t workSeconds, std::int64_t shortBreakSeconds,
-    std::int64_t longBreakSeconds, std::int64_t rounds, std::string startedOn, std::int64_t baseVersion)
-    : actionId(std::move(actionId))
-    , type(std::move(type))
-    , timerId(std::move(timerId))
-    , kind(std::move(kind))
-    , label(std::move(label))
-    , workSeconds(workSeconds)
-    , shortBreakSeconds(shortBreakSeconds)
-    , longBreakSeconds(longBreakSeconds)
-    , rounds(rounds)
-    , startedOn(std::move(startedOn))
-    , baseVersion(baseVersion)
-{
 }
 
 } // namespace bexo

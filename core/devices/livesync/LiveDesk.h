@@ -33,12 +33,6 @@ struct LiveDeskTimer {
     std::string startedOn; // "computer" for the computer
     std::optional<std::int64_t> run;
 
-    LiveDeskTimer() = default;
-    LiveDeskTimer(std::string id, std::string kind, std::string state, std::string phase, std::int64_t round,
-        std::int64_t phaseIndex, std::optional<std::int64_t> phaseEnd, std::optional<std::int64_t> pausedRemaining,
-        std::string origin, std::optional<std::string> label, std::int64_t workSeconds, std::int64_t shortBreakSeconds,
-        std::int64_t longBreakSeconds, std::int64_t rounds, std::string startedOn, std::optional<std::int64_t> run);
-
     Json toJson() const;
     static Decoded<LiveDeskTimer> fromJson(const Json& json);
 
@@ -49,9 +43,6 @@ struct LiveDeskState {
     std::int64_t version = 0;
     std::string deskID; // empty when the service gave none
     std::vector<LiveDeskTimer> timers;
-
-    LiveDeskState() = default;
-    LiveDeskState(std::int64_t version, std::string deskID, std::vector<LiveDeskTimer> timers);
 
     Json toJson() const;
     // One row that does not read fails the whole desk.
@@ -76,11 +67,6 @@ struct LiveDeskAction {
     std::optional<std::int64_t> expectRun;
     std::optional<std::int64_t> expectPhase;
     std::optional<std::int64_t> at;
-
-    LiveDeskAction() = default;
-    LiveDeskAction(std::string actionId, std::string type, std::string timerId, std::string kind,
-        std::optional<std::string> label, std::int64_t workSeconds, std::int64_t shortBreakSeconds,
-        std::int64_t longBreakSeconds, std::int64_t rounds, std::string startedOn, std::int64_t baseVersion);
 
     bool operator==(const LiveDeskAction&) const = default;
 };
