@@ -26,7 +26,11 @@ public:
         std::string pattern = (std::filesystem::temp_directory_path() / "bexo-test-XXXXXX").string();
         path_ = ::mkdtemp(pattern.data());
     }
-    ~TempFolder() { std::filesystem::remove_all(path_); }
+    ~TempFolder()
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
     const std::filesystem::path& path() const { return path_; }
 
     std::vector<std::string> names() const

@@ -10,17 +10,12 @@
 
 #include "core/foundation/Calendar.h"
 #include "core/journal/store/JournalDisk.h"
+#include "core/tests/journal/JournalFixtures.h"
 
 namespace bexo {
 namespace {
 
-Uuid num(std::uint8_t n)
-{
-    Uuid::Bytes b {};
-    b[6] = 0x40;
-    b[15] = n;
-    return Uuid(b);
-}
+using journaltest::idNumber;
 
 Instant noon()
 {
@@ -33,7 +28,7 @@ TEST(JournalDisk, FileBytesOfEveryKindOfRecord)
 {
     JournalDisk disk;
     JournalEntry entry;
-    entry.id = num(1);
+    entry.id = idNumber(1);
     entry.kind = JournalKind::pomodoro;
     entry.name = "a/b \"q\" \\ \xC3\xA9";
     entry.plannedSeconds = 1500;
@@ -46,9 +41,9 @@ TEST(JournalDisk, FileBytesOfEveryKindOfRecord)
     disk.snapshot.entries.push_back(entry);
     disk.snapshot.water.push_back({ "2025-03-05", "A1", 3, 8, noon(), std::nullopt });
     disk.snapshot.achievements.push_back({ JournalAchievementID::firstPomodoro, noon(), JournalDevice::computer });
-    disk.snapshot.thoughts.push_back(JournalThought(num(2), "x", noon(), "2025-03-05", std::nullopt, std::nullopt,
+    disk.snapshot.thoughts.push_back(JournalThought(idNumber(2), "x", noon(), "2025-03-05", std::nullopt, std::nullopt,
         std::nullopt, noon() + 1500, JournalDevice::computer));
-    disk.pendings.push_back(JournalPending(num(3), num(4), JournalKind::timer, std::nullopt, 300, noon() + 0.0005,
+    disk.pendings.push_back(JournalPending(idNumber(3), idNumber(4), JournalKind::timer, std::nullopt, 300, noon() + 0.0005,
         noon() + 300, false, JournalDevice::companion));
     disk.presented = { "firstPomodoro" };
 
@@ -90,7 +85,7 @@ TEST(JournalDisk, StreamedPiecesAreTheWholeDocumentsBytes)
     JournalDisk disk;
     for (int i = 0; i < 4000; ++i) {
         JournalEntry entry;
-        entry.id = num(static_cast<std::uint8_t>(i));
+        entry.id = idNumber(static_cast<std::uint8_t>(i));
         entry.kind = i % 2 ? JournalKind::pomodoro : JournalKind::timer;
         if (i % 3 == 0) entry.name = "tea/" + std::to_string(i) + " \xC3\xA9 \"x\"";
         entry.plannedSeconds = 60.0 * (i % 90);
@@ -101,7 +96,7 @@ TEST(JournalDisk, StreamedPiecesAreTheWholeDocumentsBytes)
         disk.snapshot.entries.push_back(entry);
     }
     disk.snapshot.water.push_back({ "2025-03-05", "A/1", 3, 8, noon(), 750 });
-    disk.snapshot.thoughts.push_back(JournalThought(num(2), "call/back", noon(), "2025-03-05", std::nullopt,
+    disk.snapshot.thoughts.push_back(JournalThought(idNumber(2), "call/back", noon(), "2025-03-05", std::nullopt,
         std::nullopt, std::nullopt, noon() + 1500, JournalDevice::computer));
     disk.presented = { "firstPomodoro", "a/b" };
 
@@ -141,7 +136,7 @@ TEST(JournalDisk, EveryMemberPresentOrAbsentAndOddTextsGiveTheWholeDocumentsByte
         for (const bool present : { false, true }) {
             const std::uint8_t id = static_cast<std::uint8_t>(++n);
             JournalEntry entry;
-            entry.id = num(id);
+            entry.id = idNumber(id);
             entry.kind = JournalKind::timer;
             entry.plannedSeconds = present ? 0.1 : -5;
             entry.durationSeconds = present ? 1e300 : 9007199254740993.0;
@@ -156,13 +151,13 @@ TEST(JournalDisk, EveryMemberPresentOrAbsentAndOddTextsGiveTheWholeDocumentsByte
                 entry.reflectionUpdatedAt = noon() + 1.0 / 3;
             }
             disk.snapshot.entries.push_back(entry);
-            disk.snapshot.thoughts.push_back(JournalThought(num(id), text, noon(), text,
+            disk.snapshot.thoughts.push_back(JournalThought(idNumber(id), text, noon(), text,
                 present ? std::optional<std::string>(text) : std::nullopt,
                 present ? std::optional<Instant>(noon() + 5) : std::nullopt,
                 present ? std::optional<Instant>(noon() + 6) : std::nullopt, noon() + 7, JournalDevice::computer));
             disk.snapshot.water.push_back({ text, text, -1, std::numeric_limits<std::int64_t>::max(), noon(),
                 present ? std::optional<std::int64_t>(-250) : std::nullopt });
-            disk.pendings.push_back(JournalPending(num(id), num(id), JournalKind::pomodoro,
+            disk.pendings.push_back(JournalPending(idNumber(id), idNumber(id), JournalKind::pomodoro,
                 present ? std::optional<std::string>(text) : std::nullopt, 1500.5, noon(), noon() + 1500, present,
                 JournalDevice::computer));
             disk.presented.push_back(text);

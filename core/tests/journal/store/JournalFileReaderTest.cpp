@@ -15,21 +15,18 @@
 #include "core/foundation/Calendar.h"
 #include "core/journal/store/JournalFileReader.h"
 #include "core/journal/store/JournalFileStore.h"
+#include "core/tests/journal/JournalFixtures.h"
 #include "platform/AtomicFile.h"
 #include "platform/SerialQueue.h"
+#include "platform/tests/FileTestSupport.h"
 
 namespace bexo {
 namespace {
 
 namespace fs = std::filesystem;
 
-Uuid num(std::uint8_t n)
-{
-    Uuid::Bytes b {};
-    b[6] = 0x40;
-    b[15] = n;
-    return Uuid(b);
-}
+using journaltest::idNumber;
+using testing::TempFolder;
 
 Instant noon()
 {
@@ -39,7 +36,7 @@ Instant noon()
 JournalEntry entry(std::uint8_t id, double endOffset = 0)
 {
     JournalEntry e;
-    e.id = num(id);
+    e.id = idNumber(id);
     e.kind = JournalKind::pomodoro;
     e.plannedSeconds = 1500;
     e.durationSeconds = 1500;
@@ -55,10 +52,10 @@ JournalDisk everyKind()
     disk.snapshot.entries = { entry(1, 60), entry(5) };
     disk.snapshot.water.push_back({ "2025-03-05", "A1", 3, 8, noon(), std::nullopt });
     disk.snapshot.achievements.push_back({ JournalAchievementID::firstPomodoro, noon(), JournalDevice::computer });
-    disk.snapshot.thoughts.push_back(JournalThought(num(2), "x/y", noon(), "2025-03-05", std::nullopt, std::nullopt,
+    disk.snapshot.thoughts.push_back(JournalThought(idNumber(2), "x/y", noon(), "2025-03-05", std::nullopt, std::nullopt,
         std::nullopt, noon() + 1500, JournalDevice::computer));
     disk.pendings.push_back(JournalPending(
-        num(3), num(4), JournalKind::timer, "tea", 300, noon() + 0.0005, noon() + 300, false, JournalDevice::companion));
+        idNumber(3), idNumber(4), JournalKind::timer, "tea", 300, noon() + 0.0005, noon() + 300, false, JournalDevice::companion));
     disk.presented = { "firstPomodoro", "firstPomodoro" };
     return disk;
 }
@@ -67,24 +64,6 @@ std::string entryText(std::uint8_t id)
 {
     return dumpJson(entry(id).toJson(InstantForm::millis1970));
 }
-
-class TempFolder {
-public:
-    TempFolder()
-    {
-        std::string pattern = (fs::temp_directory_path() / "bexo-journal-read-XXXXXX").string();
-        path_ = ::mkdtemp(pattern.data());
-    }
-    ~TempFolder()
-    {
-        std::error_code ignored;
-        fs::remove_all(path_, ignored);
-    }
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
-};
 
 std::vector<fs::path> filesStartingWith(const fs::path& folder, std::string_view prefix)
 {
@@ -174,9 +153,9 @@ TEST(JournalFileReader, ARepeatedIdentityIsTakenOnceAsTheSyncMergeJoinsIt)
         disk.snapshot.entries.push_back(e);
         disk.snapshot.entries.push_back(entry(2));
     }
-    JournalThought older(num(3), "older", noon(), "2025-03-05", std::nullopt, std::nullopt, std::nullopt, noon() + 10,
+    JournalThought older(idNumber(3), "older", noon(), "2025-03-05", std::nullopt, std::nullopt, std::nullopt, noon() + 10,
         JournalDevice::computer);
-    JournalThought newer(num(3), "newer", noon(), "2025-03-05", std::nullopt, std::nullopt, std::nullopt, noon() + 20,
+    JournalThought newer(idNumber(3), "newer", noon(), "2025-03-05", std::nullopt, std::nullopt, std::nullopt, noon() + 20,
         JournalDevice::computer);
     disk.snapshot.thoughts = { newer, older };
     disk.snapshot.water.push_back({ "2025-03-05", "A1", 3, 8, noon(), std::nullopt });

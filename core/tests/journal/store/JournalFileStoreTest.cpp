@@ -25,6 +25,7 @@
 #include "platform/AtomicFile.h"
 #include "platform/SerialQueue.h"
 #include "platform/memory/InMemoryPreferences.h"
+#include "platform/tests/FileTestSupport.h"
 
 using namespace bexo;
 namespace fs = std::filesystem;
@@ -95,23 +96,7 @@ JournalDisk image(int presented)
     return disk;
 }
 
-class TempFolder {
-public:
-    TempFolder()
-    {
-        std::string pattern = (fs::temp_directory_path() / "bexo-journal-test-XXXXXX").string();
-        path_ = ::mkdtemp(pattern.data());
-    }
-    ~TempFolder()
-    {
-        std::error_code ignored;
-        fs::remove_all(path_, ignored);
-    }
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
-};
+using bexo::testing::TempFolder;
 
 class ScopedEnv {
 public:
