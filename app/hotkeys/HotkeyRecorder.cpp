@@ -1,6 +1,7 @@
 #include "app/hotkeys/HotkeyRecorder.h"
 
 #include "app/hotkeys/HotkeyController.h"
+#include "app/settings/SettingsRowTexts.h"
 
 namespace bexo {
 
@@ -96,14 +97,14 @@ void HotkeyRecorder::clear(HotkeyAction action)
 
 std::string HotkeyRecorder::fieldLabel(const std::optional<HotkeyCombo>& combo, bool recording)
 {
-    if (recording) return "Type shortcut\u2026";
-    if (!combo) return "Record shortcut";
+    if (recording) return settingsRowText("Type shortcut…");
+    if (!combo) return settingsRowText("Record shortcut");
     return combo->symbols();
 }
 
 std::string HotkeyRecorder::spokenValue(const std::optional<HotkeyCombo>& combo)
 {
-    if (!combo) return "not set";
+    if (!combo) return settingsRowText("not set");
     std::string spoken;
     for (const auto& word : HotkeyCombo::modifierWords(combo->modifiers)) spoken += word + " ";
     return spoken + HotkeyCombo::spokenKey(combo->keyCode);

@@ -3,6 +3,7 @@
 #include "app/hotkeys/HotkeyController.h"
 #include "app/hotkeys/HotkeyRecorder.h"
 #include "app/services/AppNotificationCenter.h"
+#include "core/text/TextLookup.h"
 #include "platform/memory/InMemoryPreferences.h"
 #include "platform/memory/ManualScheduler.h"
 
@@ -111,6 +112,18 @@ TEST(HotkeyRecorder, EscapeKeepsDeleteClearsAndControlDeleteIsTried)
     r.recorder.beginRecording(HotkeyAction::open);
     r.recorder.handleRecorded(HotkeyAction::open, 51, HotkeyCombo::control);
     EXPECT_EQ(r.defaults.text("vesk.hotkeyOpen"), "51,4096");
+}
+
+TEST(HotkeyRecorder, AFieldWithoutACombinationSpeaksTheUsersLanguage)
+{
+    TextTables::setCurrentLanguage(TextLanguage::spanish);
+    EXPECT_EQ(HotkeyRecorder::fieldLabel(std::nullopt, false), "Grabar atajo");
+    EXPECT_EQ(HotkeyRecorder::fieldLabel(std::nullopt, true), "Pulsa el atajo…");
+    EXPECT_EQ(HotkeyRecorder::spokenValue(std::nullopt), "sin asignar");
+    // A combination is its symbols in every language.
+    EXPECT_EQ(HotkeyRecorder::fieldLabel(HotkeyCombo { 17, kControlAlt }, false), "Ctrl+Alt+T");
+    TextTables::setCurrentLanguage(TextLanguage::english);
+    EXPECT_EQ(HotkeyRecorder::fieldLabel(std::nullopt, true), "Type shortcut…");
 }
 
 TEST(HotkeyRecorder, AnotherRowsClickMovesTheRecordingAndSavesNothing)

@@ -106,6 +106,8 @@ TEST(MainSettingsContentTest, MoreSectionListsItsLinksAndReplayOnlyWhenAllowed)
     TextTables::setCurrentLanguage(TextLanguage::spanish);
     EXPECT_EQ(MainSettingsContent::syncValue(""), "Desactivado");
     EXPECT_EQ(MainSettingsContent::syncValue("/home/ana/Sync"), "Carpeta");
+    // Each row's title reads as Spanish ("Acerca de y actualizaciones" did not).
+    EXPECT_EQ(MainSettingsContent::linkRows(input)[5].title, "Información y actualizaciones");
     TextTables::setCurrentLanguage(TextLanguage::english);
     EXPECT_EQ(links[0].tint, DesignTokens::Swatches::mint);
 
