@@ -35,18 +35,8 @@ wait_for_tray_icon
 
 # The stored Pomodoro: "phase pomodoroPhase round remaining".
 pomodoro_state() {
-    python3 - "$work/config/bexo/preferences.json" <<'PY'
-import base64, json, sys
-values = json.load(open(sys.argv[1]))["values"]
-timers = values.get("vesk.timers")
-if isinstance(timers, dict) and "$data" in timers:
-    timers = json.loads(base64.b64decode(timers["$data"]))
-elif isinstance(timers, str):
-    timers = json.loads(timers)
-for s in (timers or {}).get("slots", []):
-    if s.get("pomodoroActive"):
-        print(s.get("phase"), s.get("pomodoroPhase"), s.get("pomodoroRound"), round(s.get("remaining", 0)))
-PY
+    with_stored_slots 'for s in [s for s in slots if s.get("pomodoroActive")]:
+    print(s.get("phase"), s.get("pomodoroPhase"), s.get("pomodoroRound"), round(s.get("remaining", 0)))'
 }
 state_is() { [ "$(pomodoro_state 2>/dev/null)" = "$1" ]; }
 state_matches() { pomodoro_state 2>/dev/null | grep -Eq "^$1\$"; }

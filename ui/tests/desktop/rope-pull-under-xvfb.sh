@@ -51,19 +51,8 @@ echo "$probe"
 stored=
 for _ in $(seq 30); do
     sleep 0.1
-    stored=$(python3 - "$work/config/bexo/preferences.json" <<'PY'
-import base64, json, sys
-values = json.load(open(sys.argv[1]))["values"]
-timers = values.get("vesk.timers")
-if isinstance(timers, dict) and "$data" in timers:
-    timers = json.loads(base64.b64decode(timers["$data"]))
-elif isinstance(timers, str):
-    timers = json.loads(timers)
-slots = (timers or {}).get("slots", [])
-running = [s for s in slots if s.get("phase") == "running" and s.get("armed", 0) > 10]
-print(f"{running[0]['armed']} {len(slots)}" if running else "")
-PY
-)
+    stored=$(with_stored_slots 'running = [s for s in slots if s.get("phase") == "running" and s.get("armed", 0) > 10]
+print(running[0]["armed"], len(slots)) if running else print("")')
     [ -n "$stored" ] && break
 done
 [ -n "$stored" ] || fail "no running pulled timer in vesk.timers"
@@ -84,14 +73,7 @@ xdotool key Escape
 sleep 0.2
 xdotool mouseup 1
 sleep 0.8
-after=$(python3 - "$work/config/bexo/preferences.json" <<'PY'
-import base64, json, sys
-timers = json.load(open(sys.argv[1]))["values"].get("vesk.timers")
-if isinstance(timers, dict) and "$data" in timers:
-    timers = json.loads(base64.b64decode(timers["$data"]))
-print(len((timers or {}).get("slots", [])))
-PY
-)
+after=$(with_stored_slots 'print(len(slots))')
 [ "$after" = "$slots_before" ] || fail "Escape left $after slots, not $slots_before"
 echo "escape kept $after slot(s)"
 exit 0

@@ -142,17 +142,21 @@ private_home() {
     export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" XDG_RUNTIME_DIR="$work/runtime"
 }
 
-# Prints the stored timer slots as JSON lines: phase and armed length.
-stored_slots() {
-    python3 - "$work/config/bexo/preferences.json" <<'PY'
-import base64, json, sys
+# Runs the Python code $1 with `slots`, the stored timer slots (a list of
+# dicts, empty when none are stored), read from the private home.
+with_stored_slots() {
+    python3 -c 'import base64, json, sys
 values = json.load(open(sys.argv[1]))["values"]
 timers = values.get("vesk.timers")
 if isinstance(timers, dict) and "$data" in timers:
     timers = json.loads(base64.b64decode(timers["$data"]))
 elif isinstance(timers, str):
     timers = json.loads(timers)
-for s in (timers or {}).get("slots", []):
-    print(s.get("phase"), s.get("armed", 0))
-PY
+slots = (timers or {}).get("slots", [])
+'"$1" "$work/config/bexo/preferences.json"
+}
+
+# Prints the stored timer slots, one a line: phase and armed length.
+stored_slots() {
+    with_stored_slots 'for s in slots: print(s.get("phase"), s.get("armed", 0))'
 }
