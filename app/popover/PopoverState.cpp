@@ -24,6 +24,10 @@ bool PopoverState::pageChanged()
 {
     closeMenus();
     openSettingsSection.reset();
+    // The composer's field starts empty on its page's return, so what was
+    // said about its old text goes with it.
+    sentenceMiss = false;
+    sentenceMissOutOfRange = false;
     if (page == PopoverPage::settings) return true;
     settingsSub.reset();
     showsAbout = false;

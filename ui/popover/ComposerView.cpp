@@ -179,6 +179,7 @@ void ComposerView::refresh()
         queuedClock_->update();
     }
     followLength();
+    if (state_.sentenceMiss) miss_->setText(q(Composer::missLine(state_)));
     miss_->setVisible(state_.sentenceMiss);
     refreshSpeech();
     refreshPreview();

@@ -30,6 +30,11 @@ TEST(PopoverState, APageChangeClosesMenusAndLeavingSettingsClearsItsDrawers)
     EXPECT_FALSE(state.openSettingsSection);
     EXPECT_EQ(state.settingsSub, SettingsSection::sound); // kept while on settings
 
+    state.sentenceMiss = state.sentenceMissOutOfRange = true; // "13h" was refused, then Settings opened
+    EXPECT_TRUE(state.pageChanged());
+    EXPECT_FALSE(state.sentenceMiss);
+    EXPECT_FALSE(state.sentenceMissOutOfRange);
+
     state.showsAbout = state.updatesDrawerOpen = true;
     state.scrollTravel = 12;
     state.page = PopoverPage::pomodoro;
