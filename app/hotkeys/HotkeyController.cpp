@@ -41,11 +41,13 @@ HotkeyController::HotkeyController(Preferences& defaults, Hotkeys& keys, AppNoti
     , notifications_(notifications)
 {
     keys_.onPressed = [this](HotkeyAction action) { perform(HotkeyActions::rawValue(action)); };
+    keys_.onRefused = [this](const std::set<HotkeyAction>& refused) { refusedLater(refused); };
 }
 
 HotkeyController::~HotkeyController()
 {
     keys_.onPressed = nullptr;
+    keys_.onRefused = nullptr;
     unregisterRefs();
 }
 
@@ -109,6 +111,21 @@ void HotkeyController::registerAll()
     }
     for (HotkeyAction action : failures) kLog.info(std::string("hotkey taken ") + actionName(action));
     taken_.set(std::move(failures));
+    revision_.set(revision_.get() + 1);
+}
+
+void HotkeyController::refusedLater(const std::set<HotkeyAction>& refused)
+{
+    // Shown as taken, like a key another app holds; the next registration
+    // asks the desktop again.
+    std::set<HotkeyAction> taken = taken_.get();
+    for (HotkeyAction action : refused) {
+        if (!registered_.erase(action)) continue;
+        kLog.error(std::string("hotkey refused by the desktop ") + actionName(action));
+        taken.insert(action);
+    }
+    if (taken == taken_.get()) return;
+    taken_.set(std::move(taken));
     revision_.set(revision_.get() + 1);
 }
 

@@ -68,6 +68,7 @@ public:
 
 private:
     bool duplicate(const HotkeyCombo& combo, HotkeyAction except) const;
+    void refusedLater(const std::set<HotkeyAction>& refused);
     void postHotkey(std::string_view name, HotkeyAction action);
 
     Preferences& defaults_;

@@ -23,6 +23,9 @@ public:
     virtual bool probe(const HotkeyCombo& combo) = 0;
     // Told, on the main queue, of a press of a registered action.
     std::function<void(HotkeyAction)> onPressed;
+    // Told, on the main queue, when the desktop turns down later what
+    // registerKey took (a registrar whose desktop answers afterwards).
+    std::function<void(const std::set<HotkeyAction>&)> onRefused;
 };
 
 // Holds combinations in memory; those in `heldElsewhere` are refused.

@@ -131,13 +131,19 @@ void PortalHotkeys::createSession()
 
 void PortalHotkeys::onSessionResponse(uint response, const QVariantMap& results)
 {
-    if (response != 0) return;
+    if (response != 0) {
+        // No session, so nothing can be bound: what was asked for is refused.
+        refused_ = true;
+        refuseWanted();
+        return;
+    }
     session_ = results.value(QStringLiteral("session_handle")).toString();
     if (!wanted_.empty()) scheduleBind();
 }
 
 bool PortalHotkeys::registerKey(HotkeyAction action, const HotkeyCombo& combo)
 {
+    if (refused_) return false;
     wanted_[action] = combo;
     scheduleBind();
     return true;
@@ -175,7 +181,19 @@ void PortalHotkeys::bind()
     ++binds_;
 }
 
-void PortalHotkeys::onBindResponse(uint, const QVariantMap&) { }
+void PortalHotkeys::onBindResponse(uint response, const QVariantMap&)
+{
+    // 1: the user dismissed the desktop's dialog; 2: the desktop failed.
+    if (response != 0) refuseWanted();
+}
+
+void PortalHotkeys::refuseWanted()
+{
+    std::set<HotkeyAction> refused;
+    for (const auto& [action, combo] : wanted_) refused.insert(action);
+    wanted_.clear();
+    if (!refused.empty() && onRefused) onRefused(refused);
+}
 
 void PortalHotkeys::onActivated(const QDBusMessage& message)
 {

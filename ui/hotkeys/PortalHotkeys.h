@@ -57,6 +57,8 @@ private Q_SLOTS:
     void onActivated(const QDBusMessage& message);
 
 private:
+    // Tells onRefused of every wanted action and forgets them.
+    void refuseWanted();
     explicit PortalHotkeys(QDBusConnection bus);
     void createSession();
     void scheduleBind();
@@ -68,6 +70,8 @@ private:
     QString session_;
     std::map<HotkeyAction, HotkeyCombo> wanted_;
     bool bindPending_ = false;
+    // The portal turned the session down: nothing binds in this run.
+    bool refused_ = false;
     int binds_ = 0;
     int tokens_ = 0;
 };

@@ -121,6 +121,27 @@ TEST(HotkeyController, HeldKeysAreTakenAndSuspensionLeavesNothingRegistered)
     EXPECT_EQ(rig.controller.revision(), 1);
 }
 
+TEST(HotkeyController, KeysTheDesktopTurnsDownLaterShowAsTakenUntilAskedAgain)
+{
+    HotkeyRig rig;
+    rig.controller.registerAll();
+    ASSERT_TRUE(rig.controller.taken().empty());
+    const int before = rig.controller.revision();
+
+    // The registrar took them at first, then its desktop said no.
+    rig.keys.onRefused({ HotkeyAction::open, HotkeyAction::stopAlarm });
+    EXPECT_EQ(rig.controller.taken(), (std::set<HotkeyAction> { HotkeyAction::open, HotkeyAction::stopAlarm }));
+    EXPECT_EQ(rig.controller.revision(), before + 1);
+    // A refusal of what is no longer registered changes nothing.
+    rig.keys.onRefused({ HotkeyAction::open });
+    EXPECT_EQ(rig.controller.revision(), before + 1);
+
+    // The next registration asks again; this time the desktop takes them.
+    rig.controller.registerAll();
+    EXPECT_TRUE(rig.controller.taken().empty());
+    EXPECT_TRUE(rig.keys.registered.contains(HotkeyAction::open));
+}
+
 TEST(HotkeyController, PerformPostsAroundEachAction)
 {
     HotkeyRig rig;

@@ -54,13 +54,17 @@ public:
     int sessions = 0;
     QList<PortalShortcut> bound;
     int bindCalls = 0;
+    // The Response codes: 0 granted, 1 dismissed by the user, 2 failed.
+    uint sessionAnswer = 0;
+    uint bindAnswer = 0;
 
 public Q_SLOTS:
     QDBusObjectPath CreateSession(const QVariantMap& options, const QDBusMessage& message)
     {
         ++sessions;
         const QString request = requestFor(message.service(), options.value("handle_token").toString());
-        respond(request, { { "session_handle", QString("/org/freedesktop/portal/desktop/session/test/bexo") } });
+        respond(request, sessionAnswer,
+            { { "session_handle", QString("/org/freedesktop/portal/desktop/session/test/bexo") } });
         return QDBusObjectPath(request);
     }
     QDBusObjectPath BindShortcuts(const QDBusObjectPath&, const QList<bexo::PortalShortcut>& shortcuts,
@@ -69,7 +73,7 @@ public Q_SLOTS:
         ++bindCalls;
         bound = shortcuts;
         const QString request = requestFor(message.service(), options.value("handle_token").toString());
-        respond(request, {});
+        respond(request, bindAnswer, {});
         return QDBusObjectPath(request);
     }
 
@@ -79,10 +83,10 @@ private:
         sender = sender.mid(1).replace('.', '_');
         return QString("/org/freedesktop/portal/desktop/request/%1/%2").arg(sender, token);
     }
-    void respond(const QString& request, const QVariantMap& results)
+    void respond(const QString& request, uint answer, const QVariantMap& results)
     {
         QDBusMessage signal = QDBusMessage::createSignal(request, "org.freedesktop.portal.Request", "Response");
-        signal << uint(0) << results;
+        signal << answer << results;
         connection_.send(signal);
     }
 
@@ -124,6 +128,52 @@ TEST(PortalHotkeys, BindsEveryActionOnceAndTakesActivationsOnlyFromThePortal)
     settle(300);
     EXPECT_EQ(pressed.size(), 1u);
     QDBusConnection::disconnectFromBus("bexo-test-stranger");
+}
+
+TEST(PortalHotkeys, ABindOrASessionThePortalTurnsDownIsToldAsRefused)
+{
+    const HotkeyCombo open { 17, HotkeyCombo::control | HotkeyCombo::alt };
+    const HotkeyCombo stop { 47, HotkeyCombo::control | HotkeyCombo::alt };
+    for (const uint answer : { 1u, 2u }) {
+        SCOPED_TRACE(answer);
+        FakeGlobalShortcutsPortal portal;
+        portal.bindAnswer = answer;
+        ASSERT_TRUE(portal.start());
+        auto keys = PortalHotkeys::create(QDBusConnection::sessionBus(), QDBus::BlockWithGui);
+        ASSERT_TRUE(keys);
+        ASSERT_TRUE(waitFor([&] { return keys->sessionReady(); }));
+        std::vector<std::set<HotkeyAction>> refused;
+        keys->onRefused = [&](const std::set<HotkeyAction>& actions) { refused.push_back(actions); };
+        keys->registerKey(HotkeyAction::open, open);
+        keys->registerKey(HotkeyAction::stopAlarm, stop);
+        ASSERT_TRUE(waitFor([&] { return !refused.empty(); }));
+        EXPECT_EQ(refused.front(), (std::set<HotkeyAction> { HotkeyAction::open, HotkeyAction::stopAlarm }));
+        // Asked again, the portal takes them.
+        portal.bindAnswer = 0;
+        keys->registerKey(HotkeyAction::open, open);
+        ASSERT_TRUE(waitFor([&] { return portal.bindCalls == 2; }));
+        settle(200);
+        EXPECT_EQ(refused.size(), 1u);
+        EXPECT_EQ(portal.bound.size(), 1);
+    }
+
+    // A session turned down: what was asked is refused, and later asks are refused at once.
+    FakeGlobalShortcutsPortal portal;
+    portal.sessionAnswer = 1;
+    ASSERT_TRUE(portal.start());
+    auto keys = PortalHotkeys::create(QDBusConnection::sessionBus(), QDBus::BlockWithGui);
+    ASSERT_TRUE(keys);
+    std::vector<std::set<HotkeyAction>> refused;
+    keys->onRefused = [&](const std::set<HotkeyAction>& actions) { refused.push_back(actions); };
+    const bool taken = keys->registerKey(HotkeyAction::open, open);
+    ASSERT_TRUE(waitFor([&] { return portal.sessions == 1 && (!taken || !refused.empty()); }));
+    settle(200);
+    if (taken) {
+        EXPECT_EQ(refused, (std::vector<std::set<HotkeyAction>> { { HotkeyAction::open } }));
+    }
+    EXPECT_FALSE(keys->registerKey(HotkeyAction::stopAlarm, stop));
+    EXPECT_FALSE(keys->sessionReady());
+    EXPECT_EQ(portal.bindCalls, 0);
 }
 
 TEST(PortalHotkeys, NoneWithoutAPortal)
