@@ -141,7 +141,8 @@ void PillController::place()
     // The app's own placement keeps what the user put: only a drag or the
     // window manager's move is stored.
     placing_ = true;
-    panel_->setFrameOrigin(restoredOrigin());
+    placed_ = restoredOrigin();
+    panel_->setFrameOrigin(*placed_);
     placing_ = false;
 }
 
@@ -152,6 +153,8 @@ void PillController::noteMoved()
         originPending_ = true;
         return;
     }
+    const ScreenRect frame = panel_ ? panel_->frame() : ScreenRect {};
+    if (placed_ && std::abs(frame.x - placed_->x) < 0.5 && std::abs(frame.y - placed_->y) < 0.5) return;
     storeOrigin();
 }
 

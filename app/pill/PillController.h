@@ -110,6 +110,9 @@ private:
     // Moves during a drag are stored once, when it ends.
     bool originPending_ = false;
     bool placing_ = false;
+    // Where the app last put the pill: the window system reports that move
+    // later, and it is no place the user chose.
+    std::optional<ScreenPoint> placed_;
     std::optional<ScreenRect> clearOf_;
 };
 

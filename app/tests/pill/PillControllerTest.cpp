@@ -18,7 +18,15 @@ public:
     void setFrameOrigin(ScreenPoint o) override
     {
         origin = o;
-        moved.emit();
+        if (deferMoves)
+            ++unreported;
+        else
+            moved.emit();
+    }
+    // The window system tells of the moves later, as X11 does.
+    void reportMoves()
+    {
+        for (; unreported > 0; --unreported) moved.emit();
     }
     double alpha() const override { return alpha_; }
     void setAlpha(double a) override { alpha_ = a; }
@@ -35,6 +43,8 @@ public:
     void orderOut() override { visible_ = false; }
 
     ScreenPoint origin;
+    bool deferMoves = false;
+    int unreported = 0;
     int fronts = 0;
     std::vector<std::pair<double, double>> fades;
 
@@ -83,6 +93,7 @@ public:
         services.screens = screens;
         services.makePanel = [this](PillController&) {
             auto made = std::make_unique<RecordingPillPanel>();
+            made->deferMoves = deferMoves;
             panel = made.get();
             ++panelsMade;
             return made;
@@ -113,6 +124,7 @@ public:
     RecordingPillPanel* panel = nullptr;
     int panelsMade = 0;
     bool buttonDown = false;
+    bool deferMoves = false;
     bool reduceTransparency = false;
     bool reduceMotion = false;
 };
@@ -403,6 +415,34 @@ TEST_F(PillControllerTest, ASmallerScreenTakesThePillInsideAndKeepsTheStoredPlac
     EXPECT_EQ(panel->origin, (ScreenPoint { 1300, 860 }));
 }
 
+
+TEST_F(PillControllerTest, TheWindowSystemsLateWordOfTheAppsOwnPlacementStoresNothing)
+{
+    // Dragged on a 1920-wide screen to where a 1440-wide one has nothing:
+    // the pill starts at the default place, and X11 reports that move after
+    // the placement has returned.
+    deferMoves = true;
+    makePill(false);
+    rig.prefs->set(PillController::originKey, PreferenceValue::array({ 1600.0, 300.0 }));
+    plain(TimerPhase::running);
+    settle();
+    ASSERT_TRUE(shows());
+    EXPECT_EQ(panel->origin, (ScreenPoint { 720 - 140, 876 - 40 - 10 }));
+    panel->reportMoves();
+    EXPECT_EQ(rig.prefs->value(PillController::originKey), PreferenceValue::array({ 1600.0, 300.0 }));
+
+    // The window manager moving it elsewhere, or a drag, is still kept.
+    panel->origin = { 200, 300 };
+    panel->moved.emit();
+    EXPECT_EQ(rig.prefs->value(PillController::originKey), PreferenceValue::array({ 200.0, 300.0 }));
+    pointAt({ 210, 310 });
+    pill->drag(false);
+    pointAt({ 410, 310 });
+    pill->drag(false);
+    pill->drag(true);
+    panel->reportMoves();
+    EXPECT_EQ(rig.prefs->value(PillController::originKey), PreferenceValue::array({ 400.0, 300.0 }));
+}
 
 TEST_F(PillControllerTest, WhereBannersShowAtTheTopCentreThePillSitsBesideTheirPlace)
 {
