@@ -200,6 +200,25 @@ QRect BreakScreenView::risingArea() const
     return area.adjusted(-16, -16, 16, 16).toAlignedRect();
 }
 
+QColor BreakScreenView::wash() const
+{
+    return ThemeColors::color(DesignTokens::paint(content_.phase).wash, this);
+}
+
+QRegion BreakScreenView::inkedArea() const
+{
+    // Wide enough for the headline's glyphs past its box and the edges
+    // around the buttons and texts.
+    constexpr int margin = 24;
+    const Layout at = layout();
+    QRegion area;
+    for (const QRectF& part : { at.label, at.timeLeft, at.headline, at.button, at.moreTime, at.hint })
+        if (!part.isEmpty()) area |= part.toAlignedRect().adjusted(-margin, -margin, margin, margin);
+    if (const QRect rising = risingArea(); !rising.isEmpty())
+        area |= rising.adjusted(-margin, -margin, margin, margin);
+    return area & rect();
+}
+
 void BreakScreenView::resizeEvent(QResizeEvent*)
 {
     const Layout at = layout();
@@ -225,7 +244,7 @@ void BreakScreenView::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    painter.fillRect(rect(), ThemeColors::color(DesignTokens::paint(content_.phase).wash, this));
+    painter.fillRect(rect(), wash());
     const Layout at = layout();
     const QColor ink = ThemeColors::color(Swatches::ink, this);
     TextDrawing::drawWrapped(painter, at.label, QString::fromStdString(content_.nextLabel), labelFont(), ink, 1);

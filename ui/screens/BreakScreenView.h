@@ -7,6 +7,8 @@
 
 #include <functional>
 
+#include <QColor>
+#include <QRegion>
 #include <QWidget>
 
 #include "app/reminders/BreakScreenContent.h"
@@ -45,6 +47,12 @@ public:
     QString timeLeft() const { return QString::fromStdString(content_.timeLeft); }
     // Runs the rise; the panel calls it when it appears.
     void rise(bool reduceMotion) { rise_.begin(reduceMotion); }
+    // The flat colour under everything.
+    QColor wash() const;
+    // Where anything but the wash is drawn: the texts, the buttons and the
+    // mascot's whole travel, with room for edges and shadows. Every other
+    // pixel is the wash, at every step of the rise.
+    QRegion inkedArea() const;
 
 protected:
     void paintEvent(QPaintEvent*) override;

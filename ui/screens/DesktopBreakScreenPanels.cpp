@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPropertyAnimation>
 #include <QScreen>
 #include <QVBoxLayout>
@@ -12,6 +13,7 @@
 #include "ui/screens/BreakScreenView.h"
 #include "ui/screens/EscapeKeyGrab.h"
 #include "ui/screens/ReminderScreenView.h"
+#include "ui/shell/XcbWindowFill.h"
 
 namespace bexo {
 
@@ -42,6 +44,32 @@ protected:
         }
         event->accept();
         owner_.keyPressed(key);
+    }
+
+private:
+    DesktopBreakScreenPanels& owner_;
+};
+
+// Under a break screen: the wash, filled by the X server. A click on it is a
+// click on the screen beside its texts and mascot.
+class DesktopBreakScreenPanels::WashWindow final : public QWindow {
+public:
+    WashWindow(DesktopBreakScreenPanels& owner, QScreen* screen)
+        : QWindow(screen)
+        , owner_(owner)
+    {
+        setFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::X11BypassWindowManagerHint
+            | Qt::NoDropShadowWindowHint | Qt::WindowDoesNotAcceptFocus);
+        setTitle(QStringLiteral("Bexo wash"));
+        setGeometry(screen->geometry());
+    }
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        if (event->button() != Qt::LeftButton) return;
+        event->accept();
+        if (owner_.events.continueTapped) owner_.events.continueTapped();
     }
 
 private:
@@ -91,25 +119,47 @@ void DesktopBreakScreenPanels::showPanels(const std::function<QWidget*(QWidget* 
     if (screens.isEmpty() && QGuiApplication::primaryScreen()) screens.append(QGuiApplication::primaryScreen());
     const bool reduceMotion = DrawPreferences::reduceMotion(nullptr);
     const bool translucent = compositing();
+    const auto fadeIn = [&](QObject* target, const char* property) {
+        if (reduceMotion) return;
+        auto* fade = new QPropertyAnimation(target, property, target);
+        fade->setDuration(fadeMs);
+        fade->setStartValue(0.0);
+        fade->setEndValue(1.0);
+        fade->setEasingCurve(QEasingCurve::OutCubic);
+        fade->start(QAbstractAnimation::DeleteWhenStopped);
+    };
     for (QScreen* screen : screens) {
         auto* window = new PanelWindow(*this, translucent);
         window->layout()->addWidget(makeView(window));
-        window->setGeometry(screen->geometry());
+        // Where the window goes: the whole screen, or over the wash only
+        // the box of what the screen draws, its view placed so that it
+        // still spans the screen.
+        QRect placed = screen->geometry();
+        if (auto* breakView = window->findChild<BreakScreenView*>()) {
+            auto wash = std::make_unique<WashWindow>(*this, screen);
+            breakView->resize(placed.size());
+            const QRect inked = breakView->inkedArea().boundingRect();
+            if (!inked.isEmpty() && fillOnServer(*wash, breakView->wash())) {
+                // The wash maps first, so the screen's own window stacks above it.
+                wash->setOpacity(reduceMotion ? 1.0 : 0.0);
+                wash->show();
+                fadeIn(wash.get(), "opacity");
+                QObject::connect(window, &QObject::destroyed, wash.get(), &QObject::deleteLater);
+                washes_.emplace_back(wash.release());
+                delete window->layout();
+                breakView->move(-inked.topLeft());
+                placed = inked.translated(placed.topLeft());
+            }
+        }
+        window->setGeometry(placed);
         window->winId();
         if (QWindow* handle = window->windowHandle()) handle->setScreen(screen);
-        window->setGeometry(screen->geometry());
+        window->setGeometry(placed);
         window->setWindowOpacity(reduceMotion ? 1.0 : 0.0);
         window->show();
         window->raise();
         windows_.emplace_back(window);
-        if (!reduceMotion) {
-            auto* fade = new QPropertyAnimation(window, "windowOpacity", window);
-            fade->setDuration(fadeMs);
-            fade->setStartValue(0.0);
-            fade->setEndValue(1.0);
-            fade->setEasingCurve(QEasingCurve::OutCubic);
-            fade->start(QAbstractAnimation::DeleteWhenStopped);
-        }
+        fadeIn(window, "windowOpacity");
         if (auto* view = window->findChild<BreakScreenView*>()) view->rise(reduceMotion);
         if (auto* view = window->findChild<ReminderScreenView*>()) view->rise(reduceMotion);
     }
@@ -162,10 +212,17 @@ void DesktopBreakScreenPanels::closeAll()
     // Taken out first: closing a window may come back here.
     std::vector<QPointer<QWidget>> closing;
     closing.swap(windows_);
+    std::vector<QPointer<QWindow>> washes;
+    washes.swap(washes_);
     for (auto& window : closing) {
         if (!window) continue;
         window->hide();
         window->deleteLater();
+    }
+    for (auto& wash : washes) {
+        if (!wash) continue;
+        wash->hide();
+        wash->deleteLater();
     }
 }
 
@@ -189,6 +246,14 @@ std::vector<QWidget*> DesktopBreakScreenPanels::windows() const
     std::vector<QWidget*> out;
     for (const auto& window : windows_)
         if (window) out.push_back(window.data());
+    return out;
+}
+
+std::vector<QWindow*> DesktopBreakScreenPanels::washes() const
+{
+    std::vector<QWindow*> out;
+    for (const auto& wash : washes_)
+        if (wash) out.push_back(wash.data());
     return out;
 }
 

@@ -6,6 +6,12 @@
 // Return on any of them reach the controller, and the break screen may hold
 // Escape for the whole desktop. Windows fade in over 0.25 s unless motion is
 // reduced.
+//
+// On X11 a break screen is two windows: one the X server fills with the
+// wash itself, covering the screen, and above it the screen's own window,
+// as large as the box of its texts, buttons and mascot. The app then paints
+// and sends only that box (at 4K a quarter of the screen's pixels), and the
+// wash is on screen as soon as the windows map.
 
 #include <functional>
 #include <memory>
@@ -18,6 +24,7 @@
 #include "app/reminders/BreakScreenPanels.h"
 
 class QWidget;
+class QWindow;
 
 namespace bexo {
 
@@ -45,6 +52,8 @@ public:
 
     // The windows, in the order of the desktop's screens (tests, shots).
     std::vector<QWidget*> windows() const;
+    // The windows the X server fills under the break screens (tests).
+    std::vector<QWindow*> washes() const;
 
     // Whether a compositing manager runs (translucent windows show through).
     static bool compositing();
@@ -55,11 +64,13 @@ public:
 
 private:
     class PanelWindow;
+    class WashWindow;
     void showPanels(const std::function<QWidget*(QWidget* window)>& makeView);
     void keyPressed(ScreenKey key);
 
     std::function<std::uint32_t()> tint_;
     std::vector<QPointer<QWidget>> windows_;
+    std::vector<QPointer<QWindow>> washes_;
     bool readingKeys_ = false;
     std::unique_ptr<EscapeKeyGrab> escape_;
 };

@@ -47,14 +47,15 @@ for _ in $(seq 90); do
 done
 grep -q "break screen phase=shortBreak" "$work/app.log" || fail "no short break announced"
 [ "$(echo "$screens" | grep -c .)" = 2 ] || fail "$(echo "$screens" | grep -c .) break screens, not 2"
+# Each covers its screen: the app's window, or the wash the X server fills
+# under a window that holds only the texts and the mascot.
 covered=
-for w in $screens; do
+for w in $(xdotool search --onlyvisible --name '^Bexo( wash)?$' 2>/dev/null | sort -u); do
     eval "$(xdotool getwindowgeometry --shell "$w")"
-    [ "$WIDTH" = 1280 ] && [ "$HEIGHT" = 800 ] && [ "$X" = 0 ] && [ "$Y" = 0 ] \
-        || fail "a break screen of ${WIDTH}x$HEIGHT at $X,$Y"
+    [ "$WIDTH" = 1280 ] && [ "$HEIGHT" = 800 ] && [ "$X" = 0 ] && [ "$Y" = 0 ] || continue
     covered="$covered $SCREEN"
 done
-[ "$(echo $covered | tr ' ' '\n' | sort -n | tr '\n' ' ')" = "0 1 " ] || fail "break screens on screens$covered"
+[ "$(echo $covered | tr ' ' '\n' | sort -nu | tr '\n' ' ')" = "0 1 " ] || fail "break screens on screens$covered"
 
 xdotool key Escape
 gone=

@@ -264,3 +264,69 @@ TEST_F(ScreenViewsTest, TheRiseRepaintsTheMascotAndANewSecondTheReadoutNotTheScr
     EXPECT_EQ(ticking.regions.back(), reminder.rect()) << "the rows under a readout that goes move up";
     reminder.removeEventFilter(&ticking);
 }
+
+// On X11 only the inked area of a break screen is the app's to draw (the X
+// server fills the rest with the wash): every pixel outside it must be the
+// wash, at the start of the rise and at its end, whatever the screen holds.
+TEST_F(ScreenViewsTest, ABreakScreenDrawsNothingButTheWashOutsideItsInkedArea)
+{
+    BreakScreenContent risen;
+    risen.phase = PomodoroPhase::shortBreak;
+    risen.line = "Long break. Unclench, and then unclench a little more than that.";
+    risen.nextLabel = BreakScreenCopy::nextLabel(PomodoroPhase::shortBreak, 25, 5, 15);
+    risen.moreTime = BreakScreenCopy::moreTime(PomodoroPhase::shortBreak);
+    risen.timeLeft = BreakScreenCopy::timeLeft(300);
+    risen.showsBexo = true;
+    risen.moodLine = "Nice focus. That one counted.";
+    BreakScreenContent focus;
+    focus.phase = PomodoroPhase::work;
+    focus.line = BreakScreenCopy::line(PomodoroPhase::work);
+    focus.showsBexo = true;
+    BreakScreenContent bare;
+    bare.phase = PomodoroPhase::longBreak;
+    bare.line = BreakScreenCopy::line(PomodoroPhase::longBreak);
+    bare.nextLabel = "Long \u00B7 15 min";
+    const struct {
+        const char* name;
+        const BreakScreenContent& content;
+        QSize size;
+        double inkedShare;
+    } cases[] = {
+        { "a break with its cloud, time left and +5 min", risen, { 1600, 1000 }, 0.5 },
+        { "the same at 4K", risen, { 3840, 2160 }, 0.1 },
+        { "a narrow screen", risen, { 900, 700 }, 1.0 },
+        { "a focus round", focus, { 1600, 1000 }, 0.5 },
+        { "no mascot", bare, { 1280, 800 }, 1.0 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        BreakScreenView view(c.content, [] {});
+        view.resize(c.size);
+        view.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+        if (!c.content.showsBexo) {
+            EXPECT_FALSE(view.inkedArea().contains(QPoint(0, 0))) << "no mascot, no travel";
+        }
+        const QRegion inked = view.inkedArea();
+        qint64 inkedPixels = 0;
+        for (const QRect& r : inked) inkedPixels += qint64(r.width()) * r.height();
+        EXPECT_LT(double(inkedPixels) / (qint64(c.size.width()) * c.size.height()), c.inkedShare)
+            << "the share of the screen the app draws";
+        const QRgb wash = view.wash().rgb() & 0xFFFFFF;
+        for (bool end : { false, true }) {
+            if (end) view.rise(true); // straight to the mascot's place
+            const QImage drawn = view.grab().toImage().convertToFormat(QImage::Format_RGB32);
+            ASSERT_EQ(drawn.size(), c.size);
+            int outside = 0;
+            QPoint first;
+            for (int y = 0; y < drawn.height(); ++y) {
+                const auto* line = reinterpret_cast<const QRgb*>(drawn.constScanLine(y));
+                for (int x = 0; x < drawn.width(); ++x)
+                    if ((line[x] & 0xFFFFFF) != wash && !inked.contains(QPoint(x, y)) && outside++ == 0)
+                        first = QPoint(x, y);
+            }
+            EXPECT_EQ(outside, 0) << (end ? "risen" : "before the rise") << ": pixels beside the wash outside "
+                                  << "the inked area, the first at " << first.x() << "," << first.y();
+        }
+    }
+}

@@ -1,0 +1,167 @@
+// A break screen on a real X server: the server fills the wash, the app's
+// own window covers only its texts, buttons and mascot, and together they
+// show what the one drawing of the whole screen shows.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTest>
+#include <QWidget>
+#include <QWindow>
+#include <xcb/xcb.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <optional>
+
+#include "app/reminders/BreakScreenCopy.h"
+#include "support/XvfbDisplay.h"
+#include "ui/screens/BreakScreenView.h"
+#include "ui/screens/DesktopBreakScreenPanels.h"
+
+using namespace bexo;
+
+namespace {
+
+// The screen as the X server's other clients see it.
+class Onlooker {
+public:
+    explicit Onlooker(const std::string& display)
+        : connection_(xcb_connect(display.c_str(), nullptr), xcb_disconnect)
+    {
+        if (ready()) root_ = xcb_setup_roots_iterator(xcb_get_setup(connection_.get())).data->root;
+    }
+    bool ready() const { return !xcb_connection_has_error(connection_.get()); }
+    // The screen's pixels in `area`, without alpha, row by row.
+    std::optional<std::vector<std::uint32_t>> pixels(const QRect& area)
+    {
+        xcb_connection_t* c = connection_.get();
+        std::unique_ptr<xcb_get_image_reply_t, decltype(&std::free)> image(
+            xcb_get_image_reply(c,
+                xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, root_, std::int16_t(area.x()), std::int16_t(area.y()),
+                    std::uint16_t(area.width()), std::uint16_t(area.height()), ~0u),
+                nullptr),
+            std::free);
+        const std::size_t count = std::size_t(area.width()) * std::size_t(area.height());
+        if (!image || std::size_t(xcb_get_image_data_length(image.get())) < count * 4) return std::nullopt;
+        std::vector<std::uint32_t> out(count);
+        std::memcpy(out.data(), xcb_get_image_data(image.get()), count * 4);
+        for (auto& pixel : out) pixel &= 0xFFFFFF;
+        return out;
+    }
+    // The root's children, bottom first.
+    std::vector<xcb_window_t> stacking()
+    {
+        xcb_connection_t* c = connection_.get();
+        std::unique_ptr<xcb_query_tree_reply_t, decltype(&std::free)> tree(
+            xcb_query_tree_reply(c, xcb_query_tree(c, root_), nullptr), std::free);
+        if (!tree) return {};
+        const xcb_window_t* children = xcb_query_tree_children(tree.get());
+        return { children, children + xcb_query_tree_children_length(tree.get()) };
+    }
+
+private:
+    std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> connection_;
+    xcb_window_t root_ = 0;
+};
+
+template <class Done> bool waitFor(Done done, int ms = 20000)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (!done() && waited.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return done();
+}
+
+std::vector<std::uint32_t> rgbOf(const QImage& image)
+{
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+    std::vector<std::uint32_t> out;
+    out.reserve(std::size_t(rgb.width()) * std::size_t(rgb.height()));
+    for (int y = 0; y < rgb.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+        for (int x = 0; x < rgb.width(); ++x) out.push_back(line[x] & 0xFFFFFF);
+    }
+    return out;
+}
+
+} // namespace
+
+TEST(BreakScreenWash, TheServerFillsTheWashAndTheAppsBoxOverItShowsTheSamePicture)
+{
+    bexo::testing::XvfbDisplay x(30, { "1280x800x24" });
+    ASSERT_TRUE(x.ready()) << x.describe();
+    SCOPED_TRACE(x.describe());
+    setenv("QT_QPA_PLATFORM", "xcb", 1);
+    int argc = 0;
+    QApplication qt(argc, nullptr);
+    Onlooker screen(x.display());
+    ASSERT_TRUE(screen.ready());
+
+    BreakScreenContent content;
+    content.phase = PomodoroPhase::shortBreak;
+    content.line = BreakScreenCopy::line(PomodoroPhase::shortBreak);
+    content.nextLabel = BreakScreenCopy::nextLabel(PomodoroPhase::shortBreak, 25, 5, 15);
+    content.moreTime = BreakScreenCopy::moreTime(PomodoroPhase::shortBreak);
+    content.timeLeft = BreakScreenCopy::timeLeft(300);
+    content.showsBexo = true;
+    content.moodLine = "Nice focus.";
+    int continued = 0;
+    DesktopBreakScreenPanels panels(nullptr);
+    panels.events.continueTapped = [&] { ++continued; };
+    panels.showBreak(content);
+    ASSERT_EQ(panels.windows().size(), 1u);
+    ASSERT_EQ(panels.washes().size(), 1u);
+    QWidget* panel = panels.windows().front();
+    QWindow* wash = panels.washes().front();
+    auto* view = panel->findChild<BreakScreenView*>();
+    ASSERT_TRUE(view);
+    EXPECT_EQ(wash->geometry(), QRect(0, 0, 1280, 800));
+    EXPECT_EQ(view->size(), QSize(1280, 800)) << "the view still spans the screen";
+    EXPECT_EQ(panel->geometry(), view->inkedArea().boundingRect()) << "the app's window is the box it draws in";
+    EXPECT_EQ(view->mapTo(panel, QPoint(0, 0)), -panel->geometry().topLeft());
+    EXPECT_FALSE(view->inkedArea().contains(QPoint(40, 40)));
+
+    // The wash comes from the server, under the screen's window.
+    const std::uint32_t washColour = view->wash().rgb() & 0xFFFFFF;
+    EXPECT_TRUE(waitFor([&] {
+        const auto corner = screen.pixels(QRect(40, 40, 1, 1));
+        return corner && corner->front() == washColour;
+    })) << "no wash on screen";
+    const auto order = screen.stacking();
+    const auto below = std::find(order.begin(), order.end(), xcb_window_t(wash->winId()));
+    const auto above = std::find(order.begin(), order.end(), xcb_window_t(panel->winId()));
+    ASSERT_NE(below, order.end());
+    ASSERT_NE(above, order.end());
+    EXPECT_LT(below, above) << "the wash lies under the screen's window";
+
+    // Once the rise has ended, the screen shows the whole drawing, pixel for pixel.
+    QTest::qWait(ScreenRise::durationMs + 50);
+    const std::vector<std::uint32_t> drawn = rgbOf(view->grab().toImage());
+    std::size_t differing = 0;
+    const bool same = waitFor([&] {
+        const auto shown = screen.pixels(QRect(0, 0, 1280, 800));
+        if (!shown || shown->size() != drawn.size()) return false;
+        differing = 0;
+        for (std::size_t i = 0; i < drawn.size(); ++i)
+            if ((*shown)[i] != drawn[i]) ++differing;
+        return differing == 0;
+    });
+    EXPECT_TRUE(same) << differing << " pixels differ from the drawing of the whole screen";
+
+    // A click on the wash continues, as a click beside the texts does.
+    QTest::mouseClick(wash, Qt::LeftButton, {}, QPoint(40, 40));
+    EXPECT_EQ(continued, 1);
+    QTest::mouseClick(wash, Qt::RightButton, {}, QPoint(40, 40));
+    EXPECT_EQ(continued, 1) << "only the left button";
+
+    panels.closeAll();
+    EXPECT_TRUE(panels.washes().empty());
+    const QPointer<QWindow> gone(wash);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(gone.isNull()) << "the wash goes with its screen";
+}
