@@ -716,6 +716,23 @@ public:
             xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, window), nullptr), std::free);
         return attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
     }
+    // What the screen shows in a column `height` pixels down from (x, top),
+    // without alpha.
+    std::vector<std::uint32_t> column(int x, int top, int height)
+    {
+        xcb_connection_t* c = connection_.get();
+        std::unique_ptr<xcb_get_image_reply_t, decltype(&std::free)> image(
+            xcb_get_image_reply(c,
+                xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, root_, std::int16_t(x), std::int16_t(top), 1,
+                    std::uint16_t(height), ~0u),
+                nullptr),
+            std::free);
+        if (!image || xcb_get_image_data_length(image.get()) < height * 4) return {};
+        std::vector<std::uint32_t> out(std::size_t(height), 0);
+        std::memcpy(out.data(), xcb_get_image_data(image.get()), out.size() * 4);
+        for (auto& pixel : out) pixel &= 0xFFFFFF;
+        return out;
+    }
     // The pixel of `window` at (x, y); none while the window shows nothing.
     std::optional<std::uint32_t> pixel(xcb_window_t window, int x, int y)
     {
@@ -889,6 +906,21 @@ long long writtenBytes(pid_t pid)
     return -1;
 }
 
+// The memory only the process maps (its heap and its own pages, not what
+// it shares with the X server), in MiB.
+double privateMiB(pid_t pid)
+{
+    std::ifstream in("/proc/" + std::to_string(pid) + "/smaps_rollup");
+    std::string key;
+    long long kib = 0, total = 0;
+    std::string line;
+    while (std::getline(in, line)) {
+        std::istringstream fields(line);
+        if (fields >> key >> kib && (key == "Private_Clean:" || key == "Private_Dirty:")) total += kib;
+    }
+    return static_cast<double>(total) / 1024.0;
+}
+
 // A user whose Pomodoro focus block ends `seconds` from now, with the
 // break screen on.
 std::string focusEndingIn(double seconds)
@@ -917,8 +949,11 @@ std::string focusEndingIn(double seconds)
 // A focus block ends and the break screen rises over the whole screen:
 // the time from the phase's end to the screen's first painted pixel, and
 // the bytes the app wrote from then until the rise has settled (one
-// second), nearly all of them to the X server. Arguments: the screen's width and height, and 1 to let Qt share
-// the pictures through MIT-SHM (BEXO_MITSHM=1).
+// second), nearly all of them to the X server; the time to its first ink
+// (the first pixel of its texts or buttons, down the column where the text
+// begins); and the private memory the app took meanwhile. Arguments: the
+// screen's width and height, and 1 to let Qt share the pictures through
+// MIT-SHM (BEXO_MITSHM=1).
 void BM_BreakScreenFirstPixel(benchmark::State& state)
 {
     const std::string size = std::to_string(state.range(0)) + "x" + std::to_string(state.range(1));
@@ -928,7 +963,7 @@ void BM_BreakScreenFirstPixel(benchmark::State& state)
     if (!screen.ready()) return state.SkipWithError("no connection to the X server");
     const std::vector<std::string> shared
         = state.range(2) == 1 ? std::vector<std::string> { "BEXO_MITSHM=1" } : std::vector<std::string> {};
-    double megabytes = 0;
+    double megabytes = 0, inkMs = 0, privateGrowth = 0;
     for (auto _ : state) {
         constexpr double lead = 4;
         desk.setPreferences(focusEndingIn(lead));
@@ -941,27 +976,50 @@ void BM_BreakScreenFirstPixel(benchmark::State& state)
         std::this_thread::sleep_for(
             std::chrono::nanoseconds(std::max(0LL, ends - monotonicNanoseconds() - 300000000LL)));
         const long long bytesBefore = writtenBytes(app.pid);
+        const double privateBefore = privateMiB(app.pid);
+        const int width = int(state.range(0)), height = int(state.range(1));
         std::optional<Screen::Window> panel;
-        long long firstPixel = 0;
+        long long firstPixel = 0, firstInk = 0;
+        std::uint32_t wash = 0;
+        // What the screen shows at (40, 40), inside the break screen and
+        // clear of its texts: the wash.
         const bool shown = waitFor(10, [&] {
-            if (!panel) panel = screen.covering(int(state.range(0)), int(state.range(1)));
+            if (!panel) panel = screen.covering(width, height);
             if (!panel) return false;
-            const auto pixel = screen.pixel(panel->id, 40, 40);
-            if (!pixel || (*pixel & 0xFFFFFF) == 0) return false;
+            const auto pixel = screen.column(40, 40, 1);
+            if (pixel.empty() || pixel.front() == 0) return false;
             firstPixel = monotonicNanoseconds();
+            wash = pixel.front();
             return true;
         });
         if (!shown) {
             stop(app);
             return state.SkipWithError("no break screen showed");
         }
+        // The text column's left edge lies 112 points in; its label,
+        // headline and Continue cross x = 132.
+        const bool inked = waitFor(10, [&] {
+            const auto down = screen.column(132, 0, height);
+            if (std::none_of(down.begin(), down.end(), [&](std::uint32_t p) { return p != wash; })) return false;
+            firstInk = monotonicNanoseconds();
+            return true;
+        });
+        if (!inked) {
+            stop(app);
+            return state.SkipWithError("the break screen's texts never showed");
+        }
         state.SetIterationTime(static_cast<double>(std::max(0LL, firstPixel - ends)) / 1e9);
+        inkMs += static_cast<double>(std::max(0LL, firstInk - ends)) / 1e6;
         std::this_thread::sleep_for(std::chrono::seconds(1));
         megabytes = static_cast<double>(writtenBytes(app.pid) - bytesBefore) / 1e6;
+        privateGrowth += privateMiB(app.pid) - privateBefore;
         stop(app);
     }
     desk.setPreferences("");
     state.counters["written_mb"] = megabytes;
+    const double runs = static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
+    state.counters["first_ink_ms"] = inkMs / runs;
+    state.counters["private_mib_growth"] = privateGrowth / runs;
 }
 BENCHMARK(BM_BreakScreenFirstPixel)
     ->Args({ 1600, 1000, 0 })
