@@ -134,8 +134,11 @@ void DesktopBreakScreenPanels::showPanels(const std::function<QWidget*(QWidget* 
         // Where the window goes: the whole screen, or over the wash only
         // the box of what the screen draws, its view placed so that it
         // still spans the screen.
+        // Under a compositor that fades the windows in, the box would fade
+        // over a fading wash and show as a lighter rectangle: one window then.
         QRect placed = screen->geometry();
-        if (auto* breakView = window->findChild<BreakScreenView*>()) {
+        auto* breakView = window->findChild<BreakScreenView*>();
+        if (breakView && (!translucent || reduceMotion)) {
             auto wash = std::make_unique<WashWindow>(*this, screen);
             breakView->resize(placed.size());
             const QRect inked = breakView->inkedArea().boundingRect();

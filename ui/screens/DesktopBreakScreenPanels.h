@@ -10,8 +10,9 @@
 // On X11 a break screen is two windows: one the X server fills with the
 // wash itself, covering the screen, and above it the screen's own window,
 // as large as the box of its texts, buttons and mascot. The app then paints
-// and sends only that box (at 4K a quarter of the screen's pixels), and the
-// wash is on screen as soon as the windows map.
+// and sends only that box (at 4K under a third of the screen's pixels), and
+// the wash is on screen as soon as the windows map. Not while a compositor
+// fades them in: the box would show through the fading wash.
 
 #include <functional>
 #include <memory>
