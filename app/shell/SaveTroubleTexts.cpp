@@ -31,6 +31,24 @@ std::string SaveTroubleTexts::quitNotice(std::string_view error)
         localized("Bexo could not save your timers: %@. They are kept until the disk has room."), { reason(error) });
 }
 
+std::string SaveTroubleTexts::unreadableSettingsTitle()
+{
+    return localized("Your settings couldn’t be read");
+}
+
+std::string SaveTroubleTexts::unreadableSettingsDetail(std::string_view file, std::string_view error)
+{
+    return fillPlaceholders(localized("Bexo started with its defaults and leaves %@ as it is (%@)."),
+        { std::string(file), reason(error) });
+}
+
+std::string SaveTroubleTexts::unreadableSettingsNotice(std::string_view file, std::string_view error)
+{
+    return fillPlaceholders(
+        localized("Your settings couldn’t be read: Bexo started with its defaults and leaves %@ as it is (%@)."),
+        { std::string(file), reason(error) });
+}
+
 std::string SaveTroubleTexts::unsavedAnswer(std::string_view dialog, std::string_view error, TextLanguage language)
 {
     std::string answer(dialog);

@@ -24,6 +24,12 @@ struct SaveTroubleTexts {
     static std::string toolTip(std::string toolTip, const std::optional<std::string>& error);
     // Told at quit when the last try failed too.
     static std::string quitNotice(std::string_view error);
+    // Told at launch when the settings file is there but cannot be read
+    // ("a folder", "Permission denied"): the toast's title and detail, and
+    // the notification's text.
+    static std::string unreadableSettingsTitle();
+    static std::string unreadableSettingsDetail(std::string_view file, std::string_view error);
+    static std::string unreadableSettingsNotice(std::string_view file, std::string_view error);
     // An intent's answer whose change could not be stored, in the reply's
     // language: the answer itself, then why it is not saved.
     static std::string unsavedAnswer(std::string_view dialog, std::string_view error, TextLanguage language);

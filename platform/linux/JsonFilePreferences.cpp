@@ -62,6 +62,7 @@ void JsonFilePreferences::load()
         // The user's settings are there, only out of reach: serve defaults
         // and leave the file exactly as it is.
         unreadable_ = true;
+        readError_ = read.error;
         blockLogged_ = true; // this line is the one report
         kLog.error("preferences cannot be read; defaults served, file left as it is file=" + file_.string() + " "
             + read.error);

@@ -62,6 +62,8 @@ public:
     const std::string& lastWriteError() const { return lastWriteError_; }
     // Whether the file was there at load but could not be read.
     bool fileUnreadable() const { return unreadable_; }
+    // Why the file that is there could not be read at load; empty when it read.
+    const std::string& readError() const { return readError_; }
 
 private:
     void load();
@@ -74,6 +76,7 @@ private:
     std::map<std::string, PreferenceValue, std::less<>> values_;
     std::optional<std::filesystem::path> damagedCopy_;
     std::string lastWriteError_;
+    std::string readError_;
     bool writesBlocked_ = false;
     bool unreadable_ = false;
     bool blockLogged_ = false;

@@ -8,6 +8,7 @@
 #include <QThread>
 #include <QTimer>
 
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -162,6 +163,24 @@ void LinuxAppPlatform::modelBuilt(TimerModel& model)
             const std::string copy = file->damagedCopy()->string();
             QTimer::singleShot(0, qApp, [weak, copy] {
                 if (auto alive = weak.lock()) alive->tellDamagedSettings(copy);
+            });
+            break;
+        }
+    // One that is there but cannot be read: this run shows defaults (the
+    // welcome among them) and leaves the file alone, and says so.
+    for (const auto& file : settingFiles_)
+        if (file && file->fileUnreadable()) {
+            std::weak_ptr<TimerModel> weak = model.shared_from_this();
+            const std::string path = file->file().string();
+            const std::string error = file->readError();
+            std::fprintf(stderr, "bexo: %s\n", SaveTroubleTexts::unreadableSettingsNotice(path, error).c_str());
+            QTimer::singleShot(0, qApp, [weak, path, error] {
+                auto alive = weak.lock();
+                if (!alive) return;
+                alive->showToast(
+                    SaveTroubleTexts::unreadableSettingsTitle(), SaveTroubleTexts::unreadableSettingsDetail(path, error));
+                alive->notifications().postNotice(
+                    "vesk.settings.unreadable", SaveTroubleTexts::unreadableSettingsNotice(path, error));
             });
             break;
         }

@@ -91,3 +91,18 @@ await "$work/unlocked.log" 200 "couldn't lock its data folder.*bexo.lock" \
     || fail "a launch that could not lock its data said nothing"
 kill -0 "$unlocked" 2>/dev/null || fail "a launch that could not lock its data did not start"
 echo "a launch that cannot lock its data starts and says so: ok"
+
+# A settings file that is there but cannot be read (here a folder in its
+# place): the app starts on its defaults, says so, and leaves it as it is.
+kill -TERM "$unlocked" 2>/dev/null || true
+wait "$unlocked" || true
+mkdir -p "$work/config2/bexo/preferences.json"
+XDG_CONFIG_HOME="$work/config2" LANG=C.UTF-8 LANGUAGE= LC_ALL= "$bexo" >"$work/unreadable.log" 2>&1 &
+unreadable=$!
+pids="$pids $unreadable"
+await "$work/unreadable.log" 200 "settings couldn.*read: Bexo started with its defaults and leaves .*preferences.json as it is (a folder)" \
+    || fail "a launch whose settings could not be read said nothing"
+kill -0 "$unreadable" 2>/dev/null || fail "a launch whose settings could not be read did not start"
+[ -d "$work/config2/bexo/preferences.json" ] && [ -z "$(ls -A "$work/config2/bexo/preferences.json")" ] \
+    || fail "the unreadable settings were not left as they are"
+echo "a launch that cannot read its settings starts and says so: ok"
