@@ -88,6 +88,53 @@ QRectF CardDrawing::clockChangeBand(const QRectF& rect, const QFont& font, const
     return band;
 }
 
+void ClockGlyphs::draw(QPainter& painter, const QRectF& rect, const QString& text, const QFont& font,
+    const QColor& color, Qt::Alignment alignment, qreal tracking)
+{
+    if (!measured_ || font != font_) {
+        font_ = font;
+        glyphs_.clear();
+        const QFontMetricsF metrics(font_);
+        cell_ = Typefaces::digitCellWidth(font_);
+        ascent_ = metrics.ascent();
+        capHeight_ = metrics.capHeight();
+        measured_ = true;
+    }
+    // The cells and the tracking between them as drawClock lays them.
+    qreal width = 0;
+    for (const QChar ch : text) width += ch.isDigit() ? cell_ : glyph(ch).advance;
+    width += tracking * std::max<qsizetype>(text.size() - 1, 0);
+    const qreal x = alignment & Qt::AlignHCenter ? rect.center().x() - width / 2
+        : alignment & Qt::AlignRight             ? rect.right() - width
+                                                 : rect.left();
+    const qreal baseline = rect.center().y() + capHeight_ / 2;
+    painter.save();
+    painter.setPen(color);
+    painter.setFont(font_);
+    qreal at = x;
+    for (const QChar ch : text) {
+        const Glyph& g = glyph(ch);
+        const bool digit = ch.isDigit();
+        // A laid-out text is placed by its top-left corner.
+        painter.drawStaticText(QPointF(digit ? at + (cell_ - g.advance) / 2 : at, baseline - ascent_), g.laid);
+        at += (digit ? cell_ : g.advance) + tracking;
+    }
+    painter.restore();
+}
+
+const ClockGlyphs::Glyph& ClockGlyphs::glyph(QChar ch)
+{
+    auto [at, made] = glyphs_.try_emplace(ch.unicode());
+    if (made) {
+        at->second.laid.setText(QString(ch));
+        at->second.laid.setTextFormat(Qt::PlainText);
+        at->second.laid.setPerformanceHint(QStaticText::AggressiveCaching);
+        at->second.laid.prepare(QTransform(), font_);
+        at->second.advance = QFontMetricsF(font_).horizontalAdvance(ch);
+    }
+    return at->second;
+}
+
 qreal CardDrawing::pillWidth(const QString& text, qreal available)
 {
     return std::min(available, 10 + 6 + 6 + TextDrawing::idealWidth(text, pillFont()) + 10);

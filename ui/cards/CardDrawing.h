@@ -2,9 +2,12 @@
 // Drawing helpers the timer cards share: a one-line clock in equal-width
 // digit cells shrunk to fit, and the state pill.
 
+#include <map>
+
 #include <QColor>
 #include <QFont>
 #include <QRectF>
+#include <QStaticText>
 #include <QString>
 
 class QPainter;
@@ -36,6 +39,29 @@ struct CardDrawing {
     static qreal pillWidth(const QString& text, qreal available);
     static void drawPill(
         QPainter& painter, const QRectF& rect, const QString& text, const QColor& ink, const QColor& dot);
+};
+
+// A clock drawn as CardDrawing::drawClock draws it, from characters laid
+// out once per font: a new second places glyphs shaped before instead of
+// shaping every character again. A card keeps one for its clock.
+class ClockGlyphs {
+public:
+    void draw(QPainter& painter, const QRectF& rect, const QString& text, const QFont& font, const QColor& color,
+        Qt::Alignment alignment, qreal tracking = 0);
+
+private:
+    struct Glyph {
+        QStaticText laid;
+        qreal advance = 0;
+    };
+    const Glyph& glyph(QChar ch);
+
+    QFont font_;
+    bool measured_ = false;
+    qreal cell_ = 0;
+    qreal ascent_ = 0;
+    qreal capHeight_ = 0;
+    std::map<char16_t, Glyph> glyphs_;
 };
 
 } // namespace bexo

@@ -48,9 +48,14 @@ void ProgressFill::paint(QPainter& painter, const QRectF& area, const QPainterPa
     if (bottom <= top) return;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    QPainterPath clip = shape;
-    clip.setFillRule(Qt::WindingFill);
-    painter.setClipPath(clip);
+    // A repaint wholly inside the shape (away from its rounded ends) is
+    // cut by the shape nowhere: every pixel there is fully covered, so the
+    // costly path clip would change none of them.
+    if (repainted.isEmpty() || !shape.contains(repainted)) {
+        QPainterPath clip = shape;
+        clip.setFillRule(Qt::WindingFill);
+        painter.setClipPath(clip);
+    }
     const ProgressFillGeometry parts = ProgressFillGeometry::of(area.width(), fraction, feather);
     QColor clear = fill;
     clear.setAlphaF(0);

@@ -318,24 +318,35 @@ void PomodoroCard::paintEvent(QPaintEvent* event)
     const Frames f = frames(width());
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const bool dark = ThemeColors::appearanceOf(this) == Appearance::dark;
+    const Appearance appearance = ThemeColors::appearanceOf(this);
+    const bool dark = appearance == Appearance::dark;
     const TimerLookColor look = TimerLooks::progressFill(content_.paintPhase, dark);
     QColor fill = ThemeColors::fromHex(look.rgb);
     fill.setAlphaF(look.opacity);
+    const QRect repainted = event->rect();
     ProgressFill::paint(painter, f.face, Shapes::roundedRect(f.face, 20), fill_.value(), fill,
-        ThemeColors::color(S::paperCard, this), kFillFeather, event->rect());
+        ThemeColors::color(S::paperCard, appearance), kFillFeather, repainted);
 
+    // A new second repaints the clock's cells alone: the lines above and
+    // below it are left out rather than drawn into a clip that shows none
+    // of them (a glyph's ink stays within a few points of its line).
+    const auto touches = [&repainted](const QRectF& line) { return line.adjusted(-4, -4, 4, 4).intersects(repainted); };
     const DesignTokens::PhasePaint paint = DesignTokens::paint(content_.paintPhase);
-    const qreal dashesWidth = content_.dashes ? std::max(content_.dashes->total, 1) * 21 - 5 + 8 : 0;
-    TextDrawing::drawLine(painter, f.phase.adjusted(0, 0, -dashesWidth, 0), q(content_.phaseLine), phaseFont(),
-        ThemeColors::color(paint.text, this), Qt::AlignLeft | Qt::AlignVCenter, 0.8);
-    if (content_.dashes) paintDashes(painter, f.phase.right(), f.phase.center().y(), *content_.dashes, paint, this);
-    const QColor ink = ThemeColors::color(S::ink, this);
-    if (!content_.taskName.empty()) TextDrawing::drawLine(painter, f.task, q(content_.taskName), taskFont(), ink);
-    const QString clock = q(content_.clock);
-    const QFont font = CardDrawing::fittedClock(clock, clockFont(), f.clock.width(), 0.6, -2);
-    CardDrawing::drawClock(painter, f.clock, clock, font, ink, Qt::AlignLeft | Qt::AlignVCenter, -2);
-    TextDrawing::drawLine(painter, f.end, q(content_.endLine), endFont(), ink);
+    if (touches(f.phase)) {
+        const qreal dashesWidth = content_.dashes ? std::max(content_.dashes->total, 1) * 21 - 5 + 8 : 0;
+        TextDrawing::drawLine(painter, f.phase.adjusted(0, 0, -dashesWidth, 0), q(content_.phaseLine), phaseFont(),
+            ThemeColors::color(paint.text, appearance), Qt::AlignLeft | Qt::AlignVCenter, 0.8);
+        if (content_.dashes) paintDashes(painter, f.phase.right(), f.phase.center().y(), *content_.dashes, paint, this);
+    }
+    const QColor ink = ThemeColors::color(S::ink, appearance);
+    if (!content_.taskName.empty() && touches(f.task))
+        TextDrawing::drawLine(painter, f.task, q(content_.taskName), taskFont(), ink);
+    if (touches(f.clock)) {
+        const QString clock = q(content_.clock);
+        const QFont font = CardDrawing::fittedClock(clock, clockFont(), f.clock.width(), 0.6, -2);
+        clockGlyphs_.draw(painter, f.clock, clock, font, ink, Qt::AlignLeft | Qt::AlignVCenter, -2);
+    }
+    if (touches(f.end)) TextDrawing::drawLine(painter, f.end, q(content_.endLine), endFont(), ink);
 }
 
 } // namespace bexo

@@ -13,6 +13,7 @@
 
 #include "app/pomodoro/RunningCardContent.h"
 #include "core/foundation/Signal.h"
+#include "ui/cards/CardDrawing.h"
 #include "ui/cards/ProgressFill.h"
 #include "ui/controls/KitAccessibility.h"
 
@@ -71,6 +72,7 @@ private:
     bool drawnOnce_ = false;
     long long shownWhole_ = 0;
     LinearFraction fill_;
+    ClockGlyphs clockGlyphs_;
     std::vector<Subscription> subscriptions_;
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };

@@ -1,6 +1,7 @@
 #include "ui/popover/TileShellView.h"
 
 #include <QEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -15,16 +16,35 @@ TileShellView::TileShellView(QWidget* parent)
     setAttribute(Qt::WA_TranslucentBackground);
 }
 
-void TileShellView::paintEvent(QPaintEvent*)
+void TileShellView::paintEvent(QPaintEvent* event)
 {
     QPainter p(this);
+    const Appearance appearance = ThemeColors::appearanceOf(this);
+    const QColor paper = ThemeColors::color(DesignTokens::Swatches::paper, appearance);
+    // A repaint inside the tile, clear of the border and its corners (a
+    // new second of a clock), is paper wherever it falls: filled as it is,
+    // without laying the whole outline for a few pixels.
+    if (interiorContains(size(), event->rect())) {
+        p.fillRect(event->rect(), paper);
+        return;
+    }
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     QPainterPath path;
     path.addRoundedRect(r, cornerRadius, cornerRadius);
-    p.fillPath(path, ThemeColors::color(DesignTokens::Swatches::paper, this));
-    p.setPen(QPen(ThemeColors::color(DesignTokens::Swatches::line, this), 1));
+    p.fillPath(path, paper);
+    p.setPen(QPen(ThemeColors::color(DesignTokens::Swatches::line, appearance), 1));
     p.drawPath(path);
+}
+
+bool TileShellView::interiorContains(const QSize& size, const QRect& area)
+{
+    // The border's antialiased pixels lie within two of the edge, so a
+    // tile two pixels smaller all round, with the same corners, lies clear
+    // of them (its corners curve inside the border's).
+    QPainterPath interior;
+    interior.addRoundedRect(QRectF(QPointF(0, 0), QSizeF(size)).adjusted(2, 2, -2, -2), cornerRadius, cornerRadius);
+    return !area.isEmpty() && interior.contains(QRectF(area));
 }
 
 void TileShellView::changeEvent(QEvent* event)

@@ -12,6 +12,9 @@ public:
     explicit TileShellView(QWidget* parent = nullptr);
 
     static constexpr double cornerRadius = 18;
+    // Whether `area` of a tile of `size` is plain paper, clear of the
+    // border: what such a repaint fills without drawing the outline.
+    static bool interiorContains(const QSize& size, const QRect& area);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

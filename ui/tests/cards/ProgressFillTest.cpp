@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QWidget>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -172,6 +173,55 @@ TEST_F(ProgressFillTest, ACardsFillStaysOnThePaintingThreadAndMatchesOneFillPixe
     for (const double scale : { 1.0, 1.25, 1.5, 2.0 })
         EXPECT_LE(largestDifference(paintedCard(scale, false), paintedCard(scale, true)), 1) << "at " << scale;
     EXPECT_LE(largestDifference(banded, paintedCard(2, true)), 1);
+}
+
+// A new second of the card's clock repaints a band inside its fill: there
+// the fill is drawn without its shape's clip, and shows what a whole paint
+// shows; a repaint over a rounded corner keeps the clip.
+TEST_F(ProgressFillTest, ARepaintInsideTheShapeShowsWhatAWholePaintShows)
+{
+    const QRectF area(0, 0, 330, 200);
+    QPainterPath shape;
+    shape.addRoundedRect(area, 20, 20);
+    const QColor fill(224, 96, 64, 180);
+    const QColor track(250, 246, 240);
+    const auto painted = [&](double scale, double fraction, const QRect& repainted) {
+        QImage image(QSize(330, 200) * scale, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(scale);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        ProgressFill::paint(painter, area, shape, fraction, fill, track, 18, repainted);
+        return image;
+    };
+    const QRect whole;
+    // Inside the shape the pixels are the same (at a fractional scale the
+    // fill's antialiased edge may blend one level apart without the clip);
+    // through the clip the bands of a partial repaint may round an edge
+    // pixel by one, as before.
+    struct Case {
+        QRect repainted;
+        bool inside;
+    };
+    const Case cases[] = {
+        { QRect(200, 60, 60, 80), true }, // the clock's last cells, across the fill's edge
+        { QRect(14, 60, 300, 80), true }, // the whole clock
+        { QRect(0, 0, 40, 40), false }, // over the top left corner
+        { QRect(300, 150, 30, 50), false }, // over the bottom right corner
+        { QRect(100, 0, 60, 10), false }, // along the top edge
+    };
+    for (const double scale : { 1.0, 1.5, 2.0 })
+        for (const double fraction : { 0.2, 0.7 })
+            for (const Case& c : cases) {
+                const QRect& r = c.repainted;
+                const QRect device(QRectF(QRectF(r).topLeft() * scale, QRectF(r).size() * scale).toAlignedRect());
+                const QImage full = painted(scale, fraction, whole).copy(device);
+                const QImage part = painted(scale, fraction, r).copy(device);
+                const int tolerance = c.inside && scale == std::floor(scale) ? 0 : 1;
+                EXPECT_LE(largestDifference(full, part), tolerance)
+                    << "at " << scale << ", fill " << fraction << ", repaint " << r.x() << "," << r.y();
+            }
+    EXPECT_TRUE(shape.contains(QRectF(cases[0].repainted))) << "the band of a new second lies inside the shape";
+    EXPECT_FALSE(shape.contains(QRectF(cases[2].repainted)));
 }
 
 } // namespace
