@@ -243,20 +243,34 @@ bool PomodoroCard::event(QEvent* event)
     return QWidget::event(event);
 }
 
+const PomodoroCard::LineHeights& PomodoroCard::lineHeights() const
+{
+    if (!lineHeights_) {
+        lineHeights_ = LineHeights {
+            std::ceil(QFontMetricsF(phaseFont()).height()),
+            std::ceil(QFontMetricsF(taskFont()).height()),
+            std::ceil(QFontMetricsF(clockFont()).height() * 0.92),
+            std::ceil(QFontMetricsF(endFont()).height()),
+        };
+    }
+    return *lineHeights_;
+}
+
 PomodoroCard::Frames PomodoroCard::frames(qreal width) const
 {
     Frames f;
+    const LineHeights& heights = lineHeights();
     const qreal inner = std::max<qreal>(width - 2 * kPadding, 0);
     qreal y = kPadding;
-    f.phase = QRectF(kPadding, y, inner, std::ceil(QFontMetricsF(phaseFont()).height()));
+    f.phase = QRectF(kPadding, y, inner, heights.phase);
     y = f.phase.bottom();
     // The task line keeps its row when there is no name, so the clock and
     // the buttons stay where they are whether a timer has a name or not.
-    f.task = QRectF(kPadding, y + 4, inner, std::ceil(QFontMetricsF(taskFont()).height()));
+    f.task = QRectF(kPadding, y + 4, inner, heights.task);
     y = f.task.bottom();
-    f.clock = QRectF(kPadding, y + 6, inner, std::ceil(QFontMetricsF(clockFont()).height() * 0.92));
+    f.clock = QRectF(kPadding, y + 6, inner, heights.clock);
     y = f.clock.bottom();
-    f.end = QRectF(kPadding, y + 4, inner, std::ceil(QFontMetricsF(endFont()).height()));
+    f.end = QRectF(kPadding, y + 4, inner, heights.end);
     y = f.end.bottom() + kPadding;
     f.face = QRectF(0, 0, width, y);
     f.controls = QRectF(0, y + 12, width, 40);

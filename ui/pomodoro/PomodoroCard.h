@@ -6,6 +6,7 @@
 // row below. Serves a plain countdown as well.
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <QAbstractButton>
@@ -57,6 +58,12 @@ private:
         qreal height = 0;
     };
     Frames frames(qreal width) const;
+    // The heights of the card's lines in their fonts, measured once: the
+    // fonts never change while the card shows.
+    struct LineHeights {
+        qreal phase = 0, task = 0, clock = 0, end = 0;
+    };
+    const LineHeights& lineHeights() const;
     void tick();
     void refresh();
     void buildControls();
@@ -73,6 +80,7 @@ private:
     long long shownWhole_ = 0;
     LinearFraction fill_;
     ClockGlyphs clockGlyphs_;
+    mutable std::optional<LineHeights> lineHeights_;
     std::vector<Subscription> subscriptions_;
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
