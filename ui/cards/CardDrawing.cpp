@@ -82,14 +82,21 @@ QRectF CardDrawing::clockChangeBand(const QRectF& rect, const QFont& font, const
     if (first == after.size()) return {};
     // drawClock sets the cells one after the other, the tracking between.
     const qreal cellLeft = rect.left() + trackedWidth(after.left(first), drawn, tracking) + (first > 0 ? tracking : 0);
-    // A glyph's ink may reach a little past its cell.
-    const qreal overhang = QFontMetricsF(drawn).capHeight() * 0.1 + 2;
-    band.setLeft(std::max(band.left(), cellLeft - overhang));
+    // From the ink of the character that changes, the old one's or the new
+    // one's, whichever reaches further left, with room for antialiasing: a
+    // digit's ink stands inside its cell, so the digits before keep theirs.
+    const QFontMetricsF metrics(drawn);
+    const qreal cell = Typefaces::digitCellWidth(drawn);
+    const auto inkLeft = [&](QChar ch) {
+        const qreal inset = ch.isDigit() ? (cell - metrics.horizontalAdvance(ch)) / 2 : 0;
+        return cellLeft + inset + metrics.boundingRect(ch).left() - 2;
+    };
+    band.setLeft(std::max(band.left(), std::min(inkLeft(before[first]), inkLeft(after[first]))));
     return band;
 }
 
 void ClockGlyphs::draw(QPainter& painter, const QRectF& rect, const QString& text, const QFont& font,
-    const QColor& color, Qt::Alignment alignment, qreal tracking)
+    const QColor& color, Qt::Alignment alignment, qreal tracking, const QRectF& repainted)
 {
     if (!measured_ || font != font_) {
         font_ = font;
@@ -115,8 +122,12 @@ void ClockGlyphs::draw(QPainter& painter, const QRectF& rect, const QString& tex
     for (const QChar ch : text) {
         const Glyph& g = glyph(ch);
         const bool digit = ch.isDigit();
-        // A laid-out text is placed by its top-left corner.
-        painter.drawStaticText(QPointF(digit ? at + (cell_ - g.advance) / 2 : at, baseline - ascent_), g.laid);
+        const qreal left = digit ? at + (cell_ - g.advance) / 2 : at;
+        // A glyph whose ink (with its antialiasing) misses the repaint is
+        // not rasterised only to be clipped away. A laid-out text is placed
+        // by its top-left corner.
+        if (repainted.isEmpty() || g.ink.translated(left, baseline).adjusted(-2, -2, 2, 2).intersects(repainted))
+            painter.drawStaticText(QPointF(left, baseline - ascent_), g.laid);
         at += (digit ? cell_ : g.advance) + tracking;
     }
     painter.restore();
@@ -130,7 +141,9 @@ const ClockGlyphs::Glyph& ClockGlyphs::glyph(QChar ch)
         at->second.laid.setTextFormat(Qt::PlainText);
         at->second.laid.setPerformanceHint(QStaticText::AggressiveCaching);
         at->second.laid.prepare(QTransform(), font_);
-        at->second.advance = QFontMetricsF(font_).horizontalAdvance(ch);
+        const QFontMetricsF metrics(font_);
+        at->second.advance = metrics.horizontalAdvance(ch);
+        at->second.ink = metrics.boundingRect(ch);
     }
     return at->second;
 }

@@ -43,16 +43,19 @@ struct CardDrawing {
 
 // A clock drawn as CardDrawing::drawClock draws it, from characters laid
 // out once per font: a new second places glyphs shaped before instead of
-// shaping every character again. A card keeps one for its clock.
+// shaping every character again. A card keeps one for its clock. Given
+// the area a paint repaints, the glyphs whose ink misses it are skipped.
 class ClockGlyphs {
 public:
     void draw(QPainter& painter, const QRectF& rect, const QString& text, const QFont& font, const QColor& color,
-        Qt::Alignment alignment, qreal tracking = 0);
+        Qt::Alignment alignment, qreal tracking = 0, const QRectF& repainted = {});
 
 private:
     struct Glyph {
         QStaticText laid;
         qreal advance = 0;
+        // The glyph's ink, from its origin on the baseline.
+        QRectF ink;
     };
     const Glyph& glyph(QChar ch);
 

@@ -358,7 +358,7 @@ void PomodoroCard::paintEvent(QPaintEvent* event)
     if (touches(f.clock)) {
         const QString clock = q(content_.clock);
         const QFont font = CardDrawing::fittedClock(clock, clockFont(), f.clock.width(), 0.6, -2);
-        clockGlyphs_.draw(painter, f.clock, clock, font, ink, Qt::AlignLeft | Qt::AlignVCenter, -2);
+        clockGlyphs_.draw(painter, f.clock, clock, font, ink, Qt::AlignLeft | Qt::AlignVCenter, -2, repainted);
     }
     if (touches(f.end)) TextDrawing::drawLine(painter, f.end, q(content_.endLine), endFont(), ink);
 }

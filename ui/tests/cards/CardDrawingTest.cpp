@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include <QImage>
 #include <QPainter>
@@ -78,6 +80,54 @@ TEST_F(CardDrawingTest, ClockGlyphsDrawWhatDrawingEachCharacterDraws)
         EXPECT_NE(largestDifference(fresh, drawn(c.scale, [](QPainter&, const QRectF&) { })), 0)
             << c.text << ": the clock drew something";
     }
+}
+
+// A new second repaints only the band clockChangeBand gives, from the ink
+// of the first character that changes: drawing the new second into that
+// band over the old one (glyphs whose ink misses the band skipped) leaves
+// what a fresh drawing of the new second shows, for every digit's change.
+TEST_F(CardDrawingTest, ANewSecondsBandHoldsAllTheInkThatChanges)
+{
+    const QColor paper(240, 232, 220), ink(43, 35, 32);
+    const QRectF rect(14, 10, 292, 88);
+    std::vector<std::pair<QString, QString>> changes { { "20:00", "19:59" }, { "24:50", "24:49" },
+        { "1:00:00", "0:59:59" }, { "59:10", "59:09" }, { "11:11", "11:10" } };
+    for (int d = 1; d <= 9; ++d)
+        changes.push_back({ QStringLiteral("24:5%1").arg(d), QStringLiteral("24:5%1").arg(d - 1) });
+    for (const int pixels : { 96, 70 })
+        for (const qreal scale : { 1.0, 2.0 })
+            for (const auto& [before, after] : changes) {
+                const QFont font = displayMonoFont(pixels, DesignTokens::Weight::heavy);
+                const QRect band = CardDrawing::clockChangeBand(rect, font, before, after, 0.6, -2).toAlignedRect();
+                ASSERT_FALSE(band.isEmpty());
+                ClockGlyphs glyphs;
+                QImage onScreen(QSize(320, 110) * scale, QImage::Format_ARGB32_Premultiplied);
+                onScreen.setDevicePixelRatio(scale);
+                onScreen.fill(paper);
+                QImage fresh = onScreen;
+                {
+                    QPainter p(&onScreen);
+                    p.setRenderHint(QPainter::Antialiasing);
+                    const QFont shown = CardDrawing::fittedClock(before, font, rect.width(), 0.6, -2);
+                    glyphs.draw(p, rect, before, shown, ink, Qt::AlignLeft | Qt::AlignVCenter, -2);
+                    p.setClipRect(band);
+                    p.fillRect(band, paper);
+                    const QFont next = CardDrawing::fittedClock(after, font, rect.width(), 0.6, -2);
+                    glyphs.draw(p, rect, after, next, ink, Qt::AlignLeft | Qt::AlignVCenter, -2, band);
+                }
+                {
+                    QPainter p(&fresh);
+                    p.setRenderHint(QPainter::Antialiasing);
+                    const QFont next = CardDrawing::fittedClock(after, font, rect.width(), 0.6, -2);
+                    glyphs.draw(p, rect, after, next, ink, Qt::AlignLeft | Qt::AlignVCenter, -2);
+                }
+                EXPECT_EQ(largestDifference(onScreen, fresh), 0)
+                    << before.toStdString() << " to " << after.toStdString() << " at " << pixels << " px, scale " << scale;
+            }
+    // A last digit's change repaints that digit, not the clock.
+    const QFont font = displayMonoFont(96, DesignTokens::Weight::heavy);
+    const QRectF last = CardDrawing::clockChangeBand(rect, font, "24:58", "24:57", 0.6, -2);
+    EXPECT_GT(last.left(), rect.left() + CardDrawing::clockInkBand(rect, font).width() / 2);
 }
 
 } // namespace
