@@ -361,6 +361,47 @@ void BM_LaunchToTrayIcon(benchmark::State& state)
 }
 BENCHMARK(BM_LaunchToTrayIcon)->Arg(1)->Arg(0)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 
+double median(std::vector<double> values);
+std::string peerBinary();
+
+// The same launch beside KTeaTime's, interleaved in one run: each
+// iteration starts the app and KTeaTime (`--time 3600`, so its tray icon
+// shows at once) on a new session bus each, the one that goes first
+// alternating. Argument as above. Counters: the medians of both, in
+// milliseconds, and their ratio.
+void BM_LaunchToTrayIconBesideKTeaTime(benchmark::State& state)
+{
+    if (!session().ready()) return state.SkipWithError("no Xvfb, dbus-daemon or tray watcher");
+    if (access(peerBinary().c_str(), X_OK) != 0) return state.SkipWithError("no KTeaTime to stand beside");
+    const bool activatable = state.range(0) == 1;
+    std::vector<double> ours, theirs;
+    bool ourTurnFirst = true;
+    const auto launch = [&](const std::vector<std::string>& argv) -> std::optional<double> {
+        if (!session().startBus(activatable)) return std::nullopt;
+        const long long launched = monotonicNanoseconds();
+        Child child = spawn(argv, session().environment());
+        const auto registered = session().nextRegistration(10);
+        if (registered) std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        stop(child);
+        if (!registered) return std::nullopt;
+        return static_cast<double>(*registered - launched) / 1e6;
+    };
+    for (auto _ : state) {
+        for (int turn = 0; turn < 2; ++turn) {
+            const bool own = (turn == 0) == ourTurnFirst;
+            const auto ms = own ? launch({ appBinary() }) : launch({ peerBinary(), "--time", "3600" });
+            if (!ms) return state.SkipWithError(own ? "the tray icon was not registered" : "KTeaTime's icon was not registered");
+            (own ? ours : theirs).push_back(*ms);
+        }
+        ourTurnFirst = !ourTurnFirst;
+    }
+    session().startBus(true);
+    state.counters["bexo_ms"] = median(ours);
+    state.counters["kteatime_ms"] = median(theirs);
+    state.counters["ratio"] = median(theirs) > 0 ? median(ours) / median(theirs) : 0;
+}
+BENCHMARK(BM_LaunchToTrayIconBesideKTeaTime)->Arg(0)->Arg(1)->Iterations(15)->Unit(benchmark::kMillisecond);
+
 void BM_IdleMemoryAfterFiveSeconds(benchmark::State& state)
 {
     if (!session().ready()) return state.SkipWithError("no Xvfb, dbus-daemon or tray watcher");
