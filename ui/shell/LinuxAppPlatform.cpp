@@ -13,6 +13,7 @@
 #include <iterator>
 #include <map>
 #include <string_view>
+#include <utility>
 
 #include "app/AppInfo.h"
 #include "app/controls/Haptics.h"
@@ -249,8 +250,21 @@ std::shared_ptr<SyncStore> LinuxAppPlatform::makeKeyValueSyncStore()
 
 void LinuxAppPlatform::applyColorAppIcon()
 {
-    if (!colorIcon_) colorIcon_ = colorAppIcon(Typefaces::resourceDirectory());
-    if (*colorIcon_) QApplication::setWindowIcon(**colorIcon_);
+    if (colorIcon_) {
+        if (*colorIcon_) QApplication::setWindowIcon(**colorIcon_);
+        return;
+    }
+    // The windows' icon is for windows, and none shows before the tray
+    // icon; reading the picture loads Qt's image plugins. So it is read once
+    // the launch is done: the loop's first turn runs the launch (and makes
+    // the tray icon), the second this.
+    if (std::exchange(colorIconQueued_, true)) return;
+    QTimer::singleShot(0, &colorIconTurn_, [this] {
+        QTimer::singleShot(0, &colorIconTurn_, [this] {
+            colorIcon_ = colorAppIcon(Typefaces::resourceDirectory());
+            if (*colorIcon_) QApplication::setWindowIcon(**colorIcon_);
+        });
+    });
 }
 
 void LinuxAppPlatform::setAccessoryPolicy()

@@ -3,6 +3,7 @@
 // session bus. Create it after the QApplication, on the main thread.
 
 #include <QIcon>
+#include <QObject>
 
 #include <memory>
 #include <optional>
@@ -65,8 +66,11 @@ private:
     std::shared_ptr<Preferences> standard_;
     std::shared_ptr<Preferences> group_;
     std::function<void(TimerModel&)> modelBuilt_;
-    // The icon is applied twice during launch and read from disk once.
+    // The icon is applied twice during launch and read from disk once,
+    // after the launch (see applyColorAppIcon).
     std::optional<std::optional<QIcon>> colorIcon_;
+    bool colorIconQueued_ = false;
+    QObject colorIconTurn_;
     bool quitUnsaved_ = false;
 };
 

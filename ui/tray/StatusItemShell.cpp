@@ -161,7 +161,8 @@ StatusItemShell::StatusItemShell(TimerModel& model, ChipMode chipMode, QObject* 
     // The status item: the tray icon, and the chip where no tray answers.
     // Asking the bus whether a tray host is there costs a round trip: only
     // the automatic choice asks, once.
-    trayEmbeds_ = chipMode == ChipMode::automatic && QSystemTrayIcon::isSystemTrayAvailable();
+    if (chipMode != ChipMode::always) lookForItemHost();
+    trayEmbeds_ = chipMode == ChipMode::automatic && trayAvailable();
     showChip_ = StatusItemChoice::of(chipMode, trayEmbeds_).chip;
     if (chipMode == ChipMode::automatic && showChip_) kLog.info("no tray host answers yet; the status chip stands in");
     // A tray that starts or goes later: the X tray's manager selection
@@ -188,8 +189,9 @@ StatusItemShell::StatusItemShell(TimerModel& model, ChipMode chipMode, QObject* 
         popover_->revealSettings();
     };
     menu_ = std::make_unique<QMenu>();
-    // The kit's menu, in the desktop's appearance of the moment it opens.
-    MenuStyle::apply(*menu_, ThemeColors::systemAppearance());
+    // The kit's menu, in the desktop's appearance of the moment it opens
+    // (styled then, not here: its font is no part of the icon, and the
+    // first font sets fontconfig up).
     connect(menu_.get(), &QMenu::aboutToShow, this,
         [this] { MenuStyle::apply(*menu_, ThemeColors::systemAppearance()); });
     connect(menu_->addAction(openTitle), &QAction::triggered, this, openBexo);
@@ -202,13 +204,6 @@ StatusItemShell::StatusItemShell(TimerModel& model, ChipMode chipMode, QObject* 
     item_->onContextMenu = [this](std::optional<QPoint> place) {
         menu_->popup(place ? ScreenSpace::fromDesktopPixels(*place) : QPoint(0, 0));
     };
-    if (chipMode != ChipMode::always) lookForItemHost();
-    tray_ = std::make_unique<QSystemTrayIcon>();
-    tray_->setToolTip(QString::fromUtf8(AppInfo::name));
-    tray_->setContextMenu(menu_.get());
-    connect(tray_.get(), &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
-        if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::DoubleClick) controller_->trayActivated();
-    });
     chip_ = std::make_unique<StatusChip>();
 
     const auto anchor = [this] { return itemRect(); };
@@ -289,15 +284,15 @@ StatusItemShell::StatusItemShell(TimerModel& model, ChipMode chipMode, QObject* 
             if (itemHost_)
                 item_->setIcon(icon);
             else
-                tray_->setIcon(icon);
+                trayIcon()->setIcon(icon);
             trayImage_ = d.image;
         }
         const QString toolTip = QString::fromStdString(d.toolTip);
         if (itemHost_) {
             item_->setToolTip(QString::fromUtf8(AppInfo::name), toolTip);
             item_->setAccessibleDescription(toolTip);
-        } else if (tray_->toolTip() != toolTip) {
-            tray_->setToolTip(toolTip);
+        } else if (trayIcon()->toolTip() != toolTip) {
+            trayIcon()->setToolTip(toolTip);
         }
         chip_->setDarkBar(controller_ ? controller_->button().trayDark : true);
         chip_->setDrawing(d);
@@ -354,10 +349,10 @@ void StatusItemShell::showItems()
     if (!shown_) return;
     const bool tray = StatusItemChoice::of(chipMode_, trayEmbeds_).tray;
     if (itemHost_) {
-        tray_->setVisible(false);
+        if (tray_) tray_->setVisible(false);
         if (tray && !itemRegistered_) itemRegistered_ = item_->registerWithWatcher();
     } else {
-        tray_->setVisible(tray);
+        trayIcon()->setVisible(tray);
     }
     if (showChip_ && !chip_->isVisible()) {
         chip_->placeOnPrimaryScreen();
@@ -390,7 +385,7 @@ void StatusItemShell::trayMayHaveChanged()
             lookForItemHost();
             itemRegistered_ = false;
         }
-        followTray(QSystemTrayIcon::isSystemTrayAvailable());
+        followTray(trayAvailable());
         showItems();
     });
 }
@@ -417,7 +412,7 @@ bool StatusItemShell::itemAnchored() const
         // A tray icon is in the panel once a StatusNotifierItem host has
         // registered with the watcher, which is what Qt asks here.
         if (itemHost_) return itemRegistered_;
-        return tray_->isVisible() && QSystemTrayIcon::isSystemTrayAvailable();
+        return tray_ && tray_->isVisible() && QSystemTrayIcon::isSystemTrayAvailable();
     }
     if (!chip_->isVisible()) return false;
     std::vector<ScreenRect> screens;
@@ -431,9 +426,27 @@ bool StatusItemShell::itemAnchored() const
 std::optional<QRect> StatusItemShell::itemRect() const
 {
     if (showChip_ && chip_->isVisible()) return chip_->frameGeometry();
+    if (!tray_) return std::nullopt;
     const QRect tray = tray_->geometry();
     if (tray.isValid() && !tray.isEmpty()) return tray;
     return std::nullopt;
+}
+
+QSystemTrayIcon* StatusItemShell::trayIcon()
+{
+    if (tray_) return tray_.get();
+    tray_ = std::make_unique<QSystemTrayIcon>();
+    tray_->setToolTip(QString::fromUtf8(AppInfo::name));
+    tray_->setContextMenu(menu_.get());
+    connect(tray_.get(), &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
+        if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::DoubleClick) controller_->trayActivated();
+    });
+    return tray_.get();
+}
+
+bool StatusItemShell::trayAvailable() const
+{
+    return itemHost_ || QSystemTrayIcon::isSystemTrayAvailable();
 }
 
 } // namespace bexo

@@ -62,7 +62,10 @@ public:
     RopeOverlayWindow& overlayWindow() const { return *overlayWindow_; }
     StatusChip* chip() const { return chip_.get(); }
     HotkeyController& hotkeys() const { return *hotkeys_; }
-    QSystemTrayIcon* trayIcon() const { return tray_.get(); }
+    // Qt's tray icon, for the X trays: made when first needed, so that
+    // where a StatusNotifierItem host shows the app's own item, Qt opens no
+    // bus connection of its own for an icon that never shows.
+    QSystemTrayIcon* trayIcon();
     // The app's own StatusNotifierItem, on show where a panel hosts them.
     StatusNotifierItem* notifierItem() const { return item_.get(); }
     bool chipShown() const { return showChip_; }
@@ -84,6 +87,10 @@ private:
     void hostActivated(std::optional<QPoint> place);
     // Whether a StatusNotifierItem host shows items now (asks the bus).
     void lookForItemHost();
+    // Whether a tray embeds the icon: a StatusNotifierItem host the app
+    // already knows of, else Qt's look (which for a host would open a bus
+    // connection of its own to ask the same).
+    bool trayAvailable() const;
 
     TimerModel& model_;
     std::shared_ptr<OverlaySession> session_;

@@ -52,8 +52,9 @@ TEST_F(StatusItemShellTest, TheTrayOffersOpenSettingsAndQuitAndShowsTheImage)
     EXPECT_EQ(actions[0]->text(), "Open Bexo");
     EXPECT_EQ(actions[1]->text(), "Settings…");
     EXPECT_EQ(actions[2]->text(), "Quit Bexo");
-    // The kit's menu, not the desktop's plain one.
+    // The kit's menu, not the desktop's plain one, from the moment it opens.
     QMenu* menu = shell.trayIcon()->contextMenu();
+    Q_EMIT menu->aboutToShow();
     // Without a compositor it is cut to its card rather than see-through.
     EXPECT_EQ(menu->testAttribute(Qt::WA_TranslucentBackground), CompositorWatch::instance().compositing());
     EXPECT_TRUE(menu->findChild<RoundedWindowMask*>());
