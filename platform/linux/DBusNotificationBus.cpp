@@ -15,6 +15,8 @@
 #include <QStringList>
 #include <QVariantMap>
 
+#include "platform/linux/AfterLaunch.h"
+
 namespace bexo {
 
 namespace {
@@ -40,8 +42,19 @@ public:
     explicit DBusNotificationWatcher(DBusNotificationBus& bus)
         : bus_(bus)
         , connection_(QDBusConnection::sessionBus())
-        , names_(DBusNotificationBus::kService, connection_, QDBusServiceWatcher::WatchForOwnerChange)
     {
+        // Nothing is shown before the launch is done, so nothing is
+        // answered or closed before then either.
+        afterLaunch(this, [this] { follow(); });
+    }
+
+    QDBusConnection& connection() { return connection_; }
+
+    void follow()
+    {
+        names_.setWatchMode(QDBusServiceWatcher::WatchForOwnerChange);
+        names_.setConnection(connection_);
+        names_.addWatchedService(DBusNotificationBus::kService);
         QObject::connect(&names_, &QDBusServiceWatcher::serviceOwnerChanged, this,
             [this](const QString&, const QString&, const QString& owner) { bus_.owner_ = owner.toStdString(); });
         // Qt passes on only what the current owner of the name sends.
@@ -57,8 +70,6 @@ public:
             });
         }
     }
-
-    QDBusConnection& connection() { return connection_; }
 
     template <class Done> void watch(const QDBusPendingCall& pending, Done done)
     {

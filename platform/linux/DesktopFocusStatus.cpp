@@ -6,6 +6,7 @@
 #include <QDBusServiceWatcher>
 
 #include "core/foundation/Log.h"
+#include "platform/linux/AfterLaunch.h"
 
 namespace bexo {
 
@@ -46,19 +47,22 @@ std::optional<bool> replyBoolean(const QDBusMessage& reply)
 DesktopFocusStatus::DesktopFocusStatus(QDBusConnection bus)
     : bus_(std::move(bus))
 {
-    // Naming the service makes the bus pass on only what its owner sends.
-    bus_.connect(kNotifications, kNotificationsPath, kProperties, QStringLiteral("PropertiesChanged"), this,
-        SLOT(notificationPropertiesChanged(QString, QVariantMap, QStringList)));
-    bus_.connect(kPortal, kPortalPath, kPortalSettings, QStringLiteral("SettingChanged"), this,
-        SLOT(portalSettingChanged(QString, QString, QDBusVariant)));
-    auto* watcher = new QDBusServiceWatcher(kNotifications, bus_,
-        QDBusServiceWatcher::WatchForRegistration | QDBusServiceWatcher::WatchForUnregistration, this);
-    connect(watcher, &QDBusServiceWatcher::serviceRegistered, this, &DesktopFocusStatus::notificationServerChanged);
-    connect(watcher, &QDBusServiceWatcher::serviceUnregistered, this, &DesktopFocusStatus::notificationServerChanged);
-    // A portal that starts later (at login the two race) is asked then.
-    auto* portal = new QDBusServiceWatcher(kPortal, bus_, QDBusServiceWatcher::WatchForRegistration, this);
-    connect(portal, &QDBusServiceWatcher::serviceRegistered, this, &DesktopFocusStatus::notificationServerChanged);
-    probe();
+    // Asked once the launch is done; until an answer it reads as before one.
+    afterLaunch(this, [this] {
+        // Naming the service makes the bus pass on only what its owner sends.
+        bus_.connect(kNotifications, kNotificationsPath, kProperties, QStringLiteral("PropertiesChanged"), this,
+            SLOT(notificationPropertiesChanged(QString, QVariantMap, QStringList)));
+        bus_.connect(kPortal, kPortalPath, kPortalSettings, QStringLiteral("SettingChanged"), this,
+            SLOT(portalSettingChanged(QString, QString, QDBusVariant)));
+        auto* watcher = new QDBusServiceWatcher(kNotifications, bus_,
+            QDBusServiceWatcher::WatchForRegistration | QDBusServiceWatcher::WatchForUnregistration, this);
+        connect(watcher, &QDBusServiceWatcher::serviceRegistered, this, &DesktopFocusStatus::notificationServerChanged);
+        connect(watcher, &QDBusServiceWatcher::serviceUnregistered, this, &DesktopFocusStatus::notificationServerChanged);
+        // A portal that starts later (at login the two race) is asked then.
+        auto* portal = new QDBusServiceWatcher(kPortal, bus_, QDBusServiceWatcher::WatchForRegistration, this);
+        connect(portal, &QDBusServiceWatcher::serviceRegistered, this, &DesktopFocusStatus::notificationServerChanged);
+        probe();
+    });
 }
 
 FocusReading DesktopFocusStatus::reading() const

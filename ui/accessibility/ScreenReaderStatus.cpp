@@ -6,6 +6,8 @@
 #include <QDBusServiceWatcher>
 #include <QDBusVariant>
 
+#include "platform/linux/AfterLaunch.h"
+
 namespace bexo {
 
 namespace {
@@ -30,19 +32,22 @@ void ScreenReaderStatus::follow()
 {
     if (following_) return;
     following_ = true;
-    auto bus = QDBusConnection::sessionBus();
-    if (!bus.isConnected()) return;
-    // Naming the service makes the bus pass on only what its owner sends.
-    bus.connect(kService, kPath, kProperties, QStringLiteral("PropertiesChanged"), this,
-        SLOT(propertiesChanged(QString, QVariantMap, QStringList)));
-    auto* watcher = new QDBusServiceWatcher(
-        kService, bus, QDBusServiceWatcher::WatchForRegistration | QDBusServiceWatcher::WatchForUnregistration, this);
-    connect(watcher, &QDBusServiceWatcher::serviceRegistered, this, [this] { read(); });
-    connect(watcher, &QDBusServiceWatcher::serviceUnregistered, this, [this] {
-        ++generation_;
-        enabled_ = false;
+    // No screen reader is assumed until the answer comes.
+    afterLaunch(this, [this] {
+        auto bus = QDBusConnection::sessionBus();
+        if (!bus.isConnected()) return;
+        // Naming the service makes the bus pass on only what its owner sends.
+        bus.connect(kService, kPath, kProperties, QStringLiteral("PropertiesChanged"), this,
+            SLOT(propertiesChanged(QString, QVariantMap, QStringList)));
+        auto* watcher = new QDBusServiceWatcher(kService, bus,
+            QDBusServiceWatcher::WatchForRegistration | QDBusServiceWatcher::WatchForUnregistration, this);
+        connect(watcher, &QDBusServiceWatcher::serviceRegistered, this, [this] { read(); });
+        connect(watcher, &QDBusServiceWatcher::serviceUnregistered, this, [this] {
+            ++generation_;
+            enabled_ = false;
+        });
+        read();
     });
-    read();
 }
 
 void ScreenReaderStatus::read()

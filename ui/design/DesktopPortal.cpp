@@ -8,6 +8,7 @@
 #include <QString>
 #include <QVariant>
 
+#include "platform/linux/AfterLaunch.h"
 #include "ui/design/ThemeColors.h"
 #include "ui/design/DrawPreferences.h"
 
@@ -87,16 +88,20 @@ void DesktopPortal::follow()
 {
     if (following_) return;
     following_ = true;
-    auto bus = QDBusConnection::sessionBus();
-    if (!bus.isConnected()) return;
-    // Naming the service makes the bus pass on only what its owner sends.
-    bus.connect(kService, kPath, kSettings, QStringLiteral("SettingChanged"), this,
-        SLOT(settingChanged(QString, QString, QDBusVariant)));
-    // A portal that starts after the app (at login the two race) is asked
-    // when it takes its name.
-    auto* watcher = new QDBusServiceWatcher(kService, bus, QDBusServiceWatcher::WatchForRegistration, this);
-    connect(watcher, &QDBusServiceWatcher::serviceRegistered, this, [this] { readAll(); });
-    readAll();
+    // Until the answers come the views draw with the defaults; the tray
+    // icon, drawn so, is redrawn when they do.
+    afterLaunch(this, [this] {
+        auto bus = QDBusConnection::sessionBus();
+        if (!bus.isConnected()) return;
+        // Naming the service makes the bus pass on only what its owner sends.
+        bus.connect(kService, kPath, kSettings, QStringLiteral("SettingChanged"), this,
+            SLOT(settingChanged(QString, QString, QDBusVariant)));
+        // A portal that starts after the app (at login the two race) is asked
+        // when it takes its name.
+        auto* watcher = new QDBusServiceWatcher(kService, bus, QDBusServiceWatcher::WatchForRegistration, this);
+        connect(watcher, &QDBusServiceWatcher::serviceRegistered, this, [this] { readAll(); });
+        readAll();
+    });
 }
 
 void DesktopPortal::readAll()
