@@ -89,9 +89,10 @@ std::unique_ptr<PortalHotkeys> PortalHotkeys::create(QDBusConnection bus, QDBus:
 PortalHotkeys::PortalHotkeys(QDBusConnection bus)
     : bus_(std::move(bus))
 {
-    // Only the portal's own connection may say a shortcut was pressed.
-    const QString owner = bus_.interface()->serviceOwner(QString::fromUtf8(service));
-    bus_.connect(owner, QString::fromUtf8(path), QString::fromUtf8(interface), QStringLiteral("Activated"), this,
+    // Only the portal's own connection may say a shortcut was pressed, or
+    // answer a request.
+    owner_ = bus_.interface()->serviceOwner(QString::fromUtf8(service));
+    bus_.connect(owner_, QString::fromUtf8(path), QString::fromUtf8(interface), QStringLiteral("Activated"), this,
         SLOT(onActivated(QDBusMessage)));
 }
 
@@ -121,7 +122,7 @@ QString PortalHotkeys::requestPath(const QString& token) const
 void PortalHotkeys::createSession()
 {
     const QString token = QStringLiteral("bexo%1").arg(++tokens_);
-    bus_.connect(QString(), requestPath(token), QStringLiteral("org.freedesktop.portal.Request"),
+    bus_.connect(owner_, requestPath(token), QStringLiteral("org.freedesktop.portal.Request"),
         QStringLiteral("Response"), this, SLOT(onSessionResponse(uint, QVariantMap)));
     QDBusMessage call = QDBusMessage::createMethodCall(service, path, interface, QStringLiteral("CreateSession"));
     call << QVariantMap { { QStringLiteral("handle_token"), token },
@@ -172,7 +173,7 @@ void PortalHotkeys::bind()
             { { QStringLiteral("description"), QString::fromStdString(HotkeyActions::title(action)) },
                 { QStringLiteral("preferred_trigger"), trigger(combo) } } });
     const QString token = QStringLiteral("bexo%1").arg(++tokens_);
-    bus_.connect(QString(), requestPath(token), QStringLiteral("org.freedesktop.portal.Request"),
+    bus_.connect(owner_, requestPath(token), QStringLiteral("org.freedesktop.portal.Request"),
         QStringLiteral("Response"), this, SLOT(onBindResponse(uint, QVariantMap)));
     QDBusMessage call = QDBusMessage::createMethodCall(service, path, interface, QStringLiteral("BindShortcuts"));
     call << QVariant::fromValue(QDBusObjectPath(session_)) << QVariant::fromValue(shortcuts) << QString()

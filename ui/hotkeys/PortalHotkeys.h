@@ -67,6 +67,8 @@ private:
     QString requestPath(const QString& token) const;
 
     QDBusConnection bus_;
+    // The portal's unique bus name: the only sender heard.
+    QString owner_;
     QString session_;
     std::map<HotkeyAction, HotkeyCombo> wanted_;
     bool bindPending_ = false;

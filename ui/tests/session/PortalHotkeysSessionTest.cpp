@@ -73,6 +73,7 @@ public Q_SLOTS:
         ++bindCalls;
         bound = shortcuts;
         const QString request = requestFor(message.service(), options.value("handle_token").toString());
+        lastBindRequest = request;
         respond(request, bindAnswer, {});
         return QDBusObjectPath(request);
     }
@@ -83,6 +84,17 @@ private:
         sender = sender.mid(1).replace('.', '_');
         return QString("/org/freedesktop/portal/desktop/request/%1/%2").arg(sender, token);
     }
+public:
+    // The Response of a request, as `from` sends it.
+    static void respondFrom(QDBusConnection from, const QString& request, uint answer)
+    {
+        QDBusMessage signal = QDBusMessage::createSignal(request, "org.freedesktop.portal.Request", "Response");
+        signal << answer << QVariantMap();
+        from.send(signal);
+    }
+    QString lastBindRequest;
+
+private:
     void respond(const QString& request, uint answer, const QVariantMap& results)
     {
         QDBusMessage signal = QDBusMessage::createSignal(request, "org.freedesktop.portal.Request", "Response");
@@ -155,6 +167,12 @@ TEST(PortalHotkeys, ABindOrASessionThePortalTurnsDownIsToldAsRefused)
         settle(200);
         EXPECT_EQ(refused.size(), 1u);
         EXPECT_EQ(portal.bound.size(), 1);
+        // Another client answering our request is not the portal.
+        QDBusConnection stranger = QDBusConnection::connectToBus(QDBusConnection::SessionBus, "bexo-test-stranger");
+        FakeGlobalShortcutsPortal::respondFrom(stranger, portal.lastBindRequest, 2);
+        settle(300);
+        EXPECT_EQ(refused.size(), 1u);
+        QDBusConnection::disconnectFromBus("bexo-test-stranger");
     }
 
     // A session turned down: what was asked is refused, and later asks are refused at once.
