@@ -88,10 +88,24 @@ bool StatusNotifierItem::registerWithWatcher()
 
 void StatusNotifierItem::setIcon(const QIcon& icon)
 {
-    StatusIconPixmaps pixmaps;
-    for (int side : kSizes) pixmaps.append(pixmapOf(icon, side));
-    pixmaps_ = std::move(pixmaps);
+    // Drawn when a host reads it: a picture that changes again before any
+    // host asks is never drawn.
+    icon_ = icon;
+    pixmaps_.reset();
     Q_EMIT newIcon();
+}
+
+const StatusIconPixmaps& StatusNotifierItem::pixmaps() const
+{
+    if (!pixmaps_) {
+        StatusIconPixmaps pixmaps;
+        if (!icon_.isNull()) {
+            ++iconRenders_;
+            for (int side : kSizes) pixmaps.append(pixmapOf(icon_, side));
+        }
+        pixmaps_ = std::move(pixmaps);
+    }
+    return *pixmaps_;
 }
 
 void StatusNotifierItem::setToolTip(const QString& title, const QString& text)

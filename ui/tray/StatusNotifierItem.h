@@ -46,8 +46,9 @@ public:
     // watcher restarted); false when no watcher answers.
     bool registerWithWatcher();
 
-    // The picture, drawn at each size a panel copies. The caller sends a
-    // picture only when it changed: each one goes out to the host.
+    // The picture, drawn at each size a panel copies once a host reads it.
+    // The caller sends a picture only when it changed: each one is told to
+    // the host.
     void setIcon(const QIcon& icon);
     void setToolTip(const QString& title, const QString& text);
     // What a screen reader says for the icon.
@@ -64,7 +65,9 @@ public:
     std::function<void(const QString&)> onActivationToken;
 
     // What the D-Bus side reads.
-    const StatusIconPixmaps& pixmaps() const { return pixmaps_; }
+    const StatusIconPixmaps& pixmaps() const;
+    // How many pictures were drawn for hosts.
+    int iconRenders() const { return iconRenders_; }
     const QString& accessibleDescription() const { return accessible_; }
     StatusToolTip toolTip() const;
     QString serviceName() const { return service_; }
@@ -83,7 +86,9 @@ private:
     QDBusConnection bus_;
     QString service_;
     QObject* menuObject_ = nullptr;
-    StatusIconPixmaps pixmaps_;
+    QIcon icon_;
+    mutable std::optional<StatusIconPixmaps> pixmaps_;
+    mutable int iconRenders_ = 0;
     QString title_;
     QString text_;
     QString accessible_;
