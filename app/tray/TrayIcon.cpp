@@ -92,7 +92,9 @@ void TrayIcon::followFocusedCountdown()
     // wakes the app on its own. It still serves when a tick is late.
     countdownWatch_ = focused->remaining.changed.connect([this](const double&) {
         if (!secondTimer_.scheduled() || pendingRefresh_.scheduled()) return;
-        if (lastMark == trayMark()) return;
+        // Of what the mark holds only the second moves with a tick; the
+        // rest changes with the model, which queues its own redraw.
+        if (lastMark && markSecond_ == shownSecond()) return;
         secondTimer_.cancel();
         queueRefresh();
     });
@@ -117,6 +119,11 @@ double TrayIcon::traySeconds() const
     return ticked - now > lateTickSeconds ? now : ticked;
 }
 
+long long TrayIcon::shownSecond() const
+{
+    return saturatingCast<long long>(roundHalfAwayFromZero(traySeconds()));
+}
+
 Accent TrayIcon::iconAccent() const
 {
     const auto focused = model_.focused();
@@ -135,7 +142,7 @@ std::string TrayIcon::trayMark() const
     mark += '|';
     mark += toText(phase);
     mark += '|';
-    mark += std::to_string(saturatingCast<long long>(roundHalfAwayFromZero(traySeconds())));
+    mark += std::to_string(shownSecond());
     mark += '|';
     mark += yesNo(model_.keepAwake().held.get());
     mark += '|';
@@ -264,6 +271,7 @@ void TrayIcon::refreshButton()
         lastMark.reset();
     } else if (!introStarted && !outroStarted) {
         std::string mark = trayMark();
+        markSecond_ = shownSecond();
         if (lastMark == mark) return;
         lastMark = std::move(mark);
     }

@@ -89,6 +89,8 @@ public:
     // Seconds until the displayed second of the focused timer changes.
     double nextClockDelay() const;
     double traySeconds() const;
+    // The whole second the bar shows, as the mark holds it.
+    long long shownSecond() const;
     // The key of what a redraw would show; equal keys skip the redraw.
     std::string trayMark() const;
     Accent iconAccent() const;
@@ -131,6 +133,8 @@ private:
     std::weak_ptr<Timer> countdownSlot_;
     Subscription countdownWatch_;
     std::optional<TrayIconDrawing> lastDrawing_;
+    // The second held by the last mark compared.
+    long long markSecond_ = 0;
 };
 
 } // namespace bexo
