@@ -36,6 +36,8 @@ public:
     static constexpr double kSmallestDrawnStep = 0.5;
 
     double value() const { return value_; }
+    // The value as last drawn: a move too small to see leaves it behind.
+    double drawnValue() const { return drawnValue_ < 0 ? value_ : drawnValue_; }
     bool easing() const { return animation_.state() == QAbstractAnimation::Running; }
     void moveTo(double target, bool animate);
     // The owner's area this value paints; the rest is left alone.

@@ -201,6 +201,7 @@ QRectF PillView::clockArea(const QRectF& time)
 
 QString PillView::look() const
 {
+    ++lookBuilds_;
     if (!shown_) return {};
     const Timer& slot = *shown_;
     const TimerLookColor fill = C::fillColor(slot, ThemeColors::appearanceOf(this) == Appearance::dark);
@@ -235,7 +236,13 @@ void PillView::followFill(bool animate)
     // The fill repaints itself once its edge moves on screen.
     fill_.moveTo(target, animate && C::fillAnimates(*shown_, reduceMotion()));
     if (!animate) return;
-    // Most ticks change nothing else: the time shows whole seconds.
+    // Most ticks change nothing else: the time shows whole seconds. What
+    // else the pill shows changes with the model (read at once) or is read
+    // again with the next second.
+    std::string clock = shown_->phase.get() == TimerPhase::finished ? std::string()
+                                                                     : DurationFormat::clock(shown_->displayedSeconds());
+    if (clock == tickedClock_) return;
+    tickedClock_ = std::move(clock);
     redrawIfChanged();
 }
 
@@ -357,7 +364,7 @@ void PillView::setBackdrop(QImage backdrop)
     update();
 }
 
-void PillView::paintEvent(QPaintEvent*)
+void PillView::paintEvent(QPaintEvent* event)
 {
     const TimerModel::Slot slot = subject(model_);
     const std::optional<Layout> at = layout();
@@ -367,39 +374,104 @@ void PillView::paintEvent(QPaintEvent*)
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
+    if (at->ringing) {
+        drawBackdrop(p);
+        paintRinging(p, *slot, *at);
+    } else {
+        paintLive(p, *slot, *at, event->rect() != rect());
+    }
+}
+
+void PillView::drawBackdrop(QPainter& p)
+{
     // On a cut window the capsule's antialiased edge blends with the
     // desktop beside it rather than with black.
     if (!backdrop_.isNull()) p.drawImage(QRectF(0, 0, width(), C::height), backdrop_);
-    if (at->ringing)
-        paintRinging(p, *slot, *at);
-    else
-        paintLive(p, *slot, *at);
 }
 
-void PillView::paintLive(QPainter& p, const Timer& slot, const Layout& at)
+PillView::Underlay PillView::underlayOf(const Timer& slot, const Layout& at, qreal ratio) const
 {
+    const bool dark = ThemeColors::appearanceOf(this) == Appearance::dark;
+    Underlay key;
+    key.size = QSize(width(), int(C::height));
+    key.ratio = ratio;
+    // The fill as last drawn: an edge that moved less than it draws keeps
+    // the image.
+    key.fill = fill_.drawnValue();
+    key.fillColor = withOpacity(C::fillColor(slot, dark));
+    key.track = ThemeColors::color(Swatches::paperCard, this);
+    key.line = ThemeColors::color(Swatches::line, this);
+    key.sticker = ThemeColors::color(Swatches::sticker, this);
+    key.head = at.head;
+    key.backdrop = backdrop_.isNull() ? 0 : backdrop_.cacheKey();
+    return key;
+}
+
+void PillView::drawUnderlay(QPainter& p, const Underlay& key)
+{
+    drawBackdrop(p);
     const QRectF bounds(0, 0, width(), C::height);
     const QPainterPath capsule = Shapes::capsule(bounds);
-    const bool dark = ThemeColors::appearanceOf(this) == Appearance::dark;
-    ProgressFill::paint(p, bounds, capsule, fill_.value(), withOpacity(C::fillColor(slot, dark)),
-        ThemeColors::color(Swatches::paperCard, this), C::fillFeather);
+    ProgressFill::paint(p, bounds, capsule, key.fill, key.fillColor, key.track,
+        C::fillFeather);
     p.save();
-    p.setPen(QPen(ThemeColors::color(Swatches::line, this), 1));
+    p.setPen(QPen(key.line, 1));
     p.setBrush(Qt::NoBrush);
     p.drawPath(Shapes::capsule(bounds.adjusted(0.5, 0.5, -0.5, -0.5)));
     p.restore();
-
-    const QColor ink = ThemeColors::color(Swatches::ink, this);
-    if (at.head) {
-        const QImage& head = headImage(at.head->size());
-        if (!head.isNull()) p.drawImage(at.head->topLeft(), head);
+    if (key.head) {
+        const QImage& head = headImage(key.head->size());
+        if (!head.isNull()) p.drawImage(key.head->topLeft(), head);
         p.save();
         const qreal inset = C::headBorder / 2;
-        p.setPen(QPen(ThemeColors::color(Swatches::sticker, this), C::headBorder));
+        p.setPen(QPen(key.sticker, C::headBorder));
         p.setBrush(Qt::NoBrush);
-        p.drawEllipse(at.head->adjusted(inset, inset, -inset, -inset));
+        p.drawEllipse(key.head->adjusted(inset, inset, -inset, -inset));
         p.restore();
     }
+}
+
+void PillView::paintUnderlay(QPainter& p, const Timer& slot, const Layout& at, bool part)
+{
+    // A part of the pill (a new second's cells) copies the image, pixel for
+    // pixel: the window clears what it repaints, or the backdrop covers it,
+    // so the image composed from clear is what drawing in place gives. It
+    // needs a painter that scales evenly and stands on whole device pixels.
+    // The whole pill, and a picture drawn onto something else, is drawn in
+    // place.
+    const QTransform toDevice = p.deviceTransform();
+    const qreal ratio = toDevice.m11();
+    const bool copies = part && toDevice.type() <= QTransform::TxScale && ratio > 0 && toDevice.m22() == ratio
+        && std::floor(toDevice.dx()) == toDevice.dx() && std::floor(toDevice.dy()) == toDevice.dy();
+    Underlay key = underlayOf(slot, at, copies ? ratio : 0);
+    if (!copies) {
+        key.fill = fill_.value();
+        drawUnderlay(p, key);
+        return;
+    }
+    if (underlay_.image.isNull() || !underlay_.sameAs(key)) {
+        ++underlayRenders_;
+        const QSize pixels(int(std::ceil(key.size.width() * ratio)), int(std::ceil(key.size.height() * ratio)));
+        QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::transparent);
+        QPainter under(&image);
+        under.setRenderHints(p.renderHints());
+        drawUnderlay(under, key);
+        under.end();
+        underlay_ = std::move(key);
+        underlay_.image = std::move(image);
+    }
+    p.drawImage(QPointF(0, 0), underlay_.image);
+}
+
+void PillView::paintLive(QPainter& p, const Timer& slot, const Layout& at, bool part)
+{
+    // The fill, the outline and the head change far less often than the
+    // time: they are drawn once into an image, which each new second copies.
+    paintUnderlay(p, slot, at, part);
+
+    const QColor ink = ThemeColors::color(Swatches::ink, this);
 
     p.setPen(ink);
     drawClock(p, at.time, timeText(slot));

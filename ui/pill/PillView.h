@@ -14,8 +14,10 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <string>
 #include <vector>
 
+#include <QColor>
 #include <QImage>
 #include <QPointF>
 #include <QRectF>
@@ -103,7 +105,15 @@ private:
     void redrawIfChanged();
     static qreal layoutWidthOfTime(const QString& time);
     void followFill(bool animate);
-    void paintLive(QPainter& p, const Timer& slot, const Layout& at);
+    // `part`: only a part of the pill is drawn again.
+    void paintLive(QPainter& p, const Timer& slot, const Layout& at, bool part);
+    void drawBackdrop(QPainter& p);
+    struct Underlay;
+    // The live pill under its texts (the backdrop, the fill, the outline and
+    // the head): kept as an image, drawn again only when one of them changed.
+    void paintUnderlay(QPainter& p, const Timer& slot, const Layout& at, bool part);
+    Underlay underlayOf(const Timer& slot, const Layout& at, qreal ratio) const;
+    void drawUnderlay(QPainter& p, const Underlay& key);
     void paintRinging(QPainter& p, const Timer& slot, const Layout& at);
     void paintButton(QPainter& p, const QRectF& rect, const PillContent::Button& button);
     bool reduceMotion() const;
@@ -145,6 +155,32 @@ private:
     LaidLine caption_;
     QString spokenName_, spokenDescription_;
     QImage backdrop_;
+    struct Underlay {
+        QSize size;
+        qreal ratio = 0;
+        double fill = -1;
+        QColor fillColor, track, line, sticker;
+        std::optional<QRectF> head;
+        qint64 backdrop = 0;
+        QImage image;
+        bool sameAs(const Underlay& o) const
+        {
+            return size == o.size && ratio == o.ratio && fill == o.fill && fillColor == o.fillColor
+                && track == o.track && line == o.line && sticker == o.sticker && head == o.head
+                && backdrop == o.backdrop;
+        }
+    };
+    Underlay underlay_;
+    int underlayRenders_ = 0;
+    mutable int lookBuilds_ = 0;
+    // The clock text as the last tick read it.
+    std::string tickedClock_;
+
+public:
+    // How often the live pill's underlay and its look were made: a new
+    // second makes neither.
+    int underlayRenders() const { return underlayRenders_; }
+    int lookBuilds() const { return lookBuilds_; }
 };
 
 } // namespace bexo

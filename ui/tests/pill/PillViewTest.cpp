@@ -204,6 +204,38 @@ TEST_F(PillViewTest, TicksThatChangeNoShownSecondDrawNothing)
     view->removeEventFilter(&count);
 }
 
+// A new second copies the fill, outline and head from the image made for
+// the last one, and reads what else the pill shows once, not at each tick;
+// another appearance makes the image again.
+TEST_F(PillViewTest, ANewSecondReusesTheDrawnFillAndReadsTheLookOnce)
+{
+    addSlot(*model, *rig.clock, TimerPhase::running, 3600);
+    view->show();
+    const auto ticks = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            rig.clock->advance(0.25);
+            model->tick();
+            QCoreApplication::processEvents();
+        }
+    };
+    ticks(1);
+    QCoreApplication::processEvents();
+    const int renders = view->underlayRenders();
+    const int looks = view->lookBuilds();
+    PaintCount count;
+    view->installEventFilter(&count);
+    ticks(12);
+    view->removeEventFilter(&count);
+    ASSERT_EQ(count.paints, 3);
+    EXPECT_EQ(view->underlayRenders(), renders + 1) << "made once; a 1-hour fill moves less than half a pixel in 3 s";
+    EXPECT_LT(view->lookBuilds() - looks, 12) << "read with each new second and its paint, not at each tick";
+
+    ThemeColors::setAppearance(view.get(), Appearance::dark);
+    QCoreApplication::processEvents();
+    ticks(4);
+    EXPECT_EQ(view->underlayRenders(), renders + 2) << "the dark track";
+}
+
 TEST_F(PillViewTest, APaintedButtonIsAPushButtonThatAScreenReaderPresses)
 {
     const auto names = [this] {
