@@ -233,8 +233,11 @@ void PillView::followFill(bool animate)
 {
     if (!shown_) return;
     const double target = C::fillFraction(*shown_, model_.clock().now());
-    // The fill repaints itself once its edge moves on screen.
-    fill_.moveTo(target, animate && C::fillAnimates(*shown_, reduceMotion()));
+    // The fill repaints itself once its edge moves on screen. Only a step
+    // it would ease asks the desktop whether motion is reduced: a tick's
+    // step jumps either way.
+    const bool eased = fill_.easing() || std::abs(target - fill_.value()) * width() >= LinearFraction::kSmallestEasedStep;
+    fill_.moveTo(target, animate && eased && C::fillAnimates(*shown_, reduceMotion()));
     if (!animate) return;
     // Most ticks change nothing else: the time shows whole seconds. What
     // else the pill shows changes with the model (read at once) or is read
