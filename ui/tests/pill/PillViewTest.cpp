@@ -236,6 +236,39 @@ TEST_F(PillViewTest, ANewSecondReusesTheDrawnFillAndReadsTheLookOnce)
     EXPECT_EQ(view->underlayRenders(), renders + 2) << "the dark track";
 }
 
+// The copy a new second's cells take from the image is what drawing the
+// whole pill gives there, in both appearances, with and without the head.
+TEST_F(PillViewTest, ANewSecondsCellsCopiedFromTheImageMatchTheWholePillDrawn)
+{
+    addSlot(*model, *rig.clock, TimerPhase::running, 3600);
+    view->show();
+    QCoreApplication::processEvents();
+    for (const bool head : { true, false })
+        for (const Appearance appearance : { Appearance::light, Appearance::dark }) {
+            SCOPED_TRACE(::testing::Message() << "head " << head << ", dark " << (appearance == Appearance::dark));
+            model->showBexo.set(head);
+            QCoreApplication::processEvents();
+            ThemeColors::setAppearance(view.get(), appearance);
+            // A region is drawn at the offset given: at its own place here.
+            const auto drawn = [this](const QRegion& area) {
+                QImage image(view->size() * 2, QImage::Format_ARGB32_Premultiplied);
+                image.setDevicePixelRatio(2);
+                image.fill(Qt::transparent);
+                QPainter p(&image);
+                view->render(&p, area.boundingRect().topLeft(), area, QWidget::DrawChildren);
+                p.end();
+                return image;
+            };
+            const QImage whole = drawn(QRegion());
+            const int renders = view->underlayRenders();
+            const QRect cells = PillView::clockArea(layout().time).toAlignedRect();
+            const QImage part = drawn(QRegion(cells));
+            EXPECT_EQ(view->underlayRenders(), renders + 1) << "the part came from the image";
+            const QRect pixels(cells.topLeft() * 2, cells.size() * 2);
+            EXPECT_EQ(part.copy(pixels), whole.copy(pixels));
+        }
+}
+
 TEST_F(PillViewTest, APaintedButtonIsAPushButtonThatAScreenReaderPresses)
 {
     const auto names = [this] {
