@@ -4,6 +4,8 @@
 #include <QGuiApplication>
 
 #include "ui/design/DesktopPortal.h"
+#include "ui/design/ThemeColors.h"
+#include "ui/tray/XfcePanelWatch.h"
 
 namespace bexo {
 
@@ -15,6 +17,17 @@ PanelAppearanceWatch::PanelAppearanceWatch(QObject* parent)
     connect(&portal, &DesktopPortal::changed, this, [this] { onChange(); });
     portal.follow();
     if (qGuiApp) qGuiApp->installEventFilter(this);
+    xfcePanel_
+        = std::make_unique<XfcePanelWatch>(qEnvironmentVariable("XDG_CURRENT_DESKTOP"), QDBusConnection::sessionBus());
+    xfcePanel_->onChange = [this] { onChange(); };
+}
+
+PanelAppearanceWatch::~PanelAppearanceWatch() = default;
+
+bool PanelAppearanceWatch::barIsDark() const
+{
+    if (const auto dark = xfcePanel_->dark()) return *dark;
+    return ThemeColors::systemAppearance() == Appearance::dark;
 }
 
 bool PanelAppearanceWatch::eventFilter(QObject* watched, QEvent* event)

@@ -272,7 +272,9 @@ StatusItemShell::StatusItemShell(TimerModel& model, ChipMode chipMode, QObject* 
     ports.dictation = [] { return FieldDictationSession::live(); };
 
     TrayIcon::Surface drawing;
-    drawing.barIsDark = [] { return ThemeColors::systemAppearance() == Appearance::dark; };
+    drawing.barIsDark = [this] {
+        return appearance_ ? appearance_->barIsDark() : ThemeColors::systemAppearance() == Appearance::dark;
+    };
     drawing.keepsLastDarkness = [this] { return popover_->isVisible() || chip_->pressed(); };
     drawing.reduceMotion = [] { return DrawPreferences::reduceMotion(nullptr); };
     drawing.followUp = [this] { session_->accent = accentColor(model_.accent.get()); };
