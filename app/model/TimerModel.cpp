@@ -261,6 +261,16 @@ void TimerModel::forwardChangeSignals()
     cancellables.push_back(notifications_->objectWillChange.connect(forward));
     cancellables.push_back(reminders_->objectWillChange.connect(forward));
     cancellables.push_back(journal_->objectWillChange.connect(forward));
+    // The Pomodoro settings travel in the synced desk: a change made here
+    // goes out with the turn's save, as a timer's does.
+    auto publishDesk = [weak](const auto&...) {
+        if (auto model = weak.lock(); model && model->cloudSync) model->persistTimers();
+    };
+    cancellables.push_back(workMinutes.changed().connect(publishDesk));
+    cancellables.push_back(breakMinutes.changed().connect(publishDesk));
+    cancellables.push_back(longBreakMinutes.changed().connect(publishDesk));
+    cancellables.push_back(pomodoroRounds.changed().connect(publishDesk));
+    cancellables.push_back(pomodoroAutoStart.changed().connect(publishDesk));
 }
 
 void TimerModel::tellJournalSetAside()

@@ -75,6 +75,28 @@ class TimerModelActions : public ModelFixture { };
 
 } // namespace
 
+TEST(TimerModelSyncedDesk, APomodoroSettingChangedHereIsPublishedOnceWithTheTurnsSave)
+{
+    const std::vector<std::pair<const char*, std::function<void(TimerModel&)>>> changes = {
+        { "focus minutes", [](TimerModel& m) { m.workMinutes = 40; } },
+        { "break minutes", [](TimerModel& m) { m.breakMinutes = 7; } },
+        { "long break minutes", [](TimerModel& m) { m.longBreakMinutes = 20; } },
+        { "rounds", [](TimerModel& m) { m.pomodoroRounds = 3; } },
+        { "keep going on its own", [](TimerModel& m) { m.pomodoroAutoStart = true; } },
+    };
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        TracedModel traced;
+        traced.model->flushTimers();
+        traced.calls.clear();
+        change(*traced.model);
+        traced.model->flushTimers();
+        const auto publishes = std::count_if(traced.calls.begin(), traced.calls.end(),
+            [](const TraceLink::Call& c) { return std::string_view(c.what) == "publish"; });
+        EXPECT_EQ(publishes, 1);
+    }
+}
+
 TEST_F(ActionsTest, ActionsOnAnUnknownIdentifierChangeNothing)
 {
     const auto running = add(TimerPhase::running);

@@ -6,6 +6,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <algorithm>
 #include <map>
 #include <set>
@@ -190,12 +192,24 @@ TEST(AppSyncSetup, AFolderChosenOnThePageAfterAStartWithSyncOffCarriesThePomodor
         // Settings → Sync → Folder, Save; then Focus minutes and a quick timer change.
         EXPECT_EQ(setup->apply(SyncChoice::folder, shared.string(), "", ""), std::nullopt);
         ASSERT_TRUE(model->cloudSync) << "the key-value side did not attach to the folder chosen on the page";
+        setup->syncNow();
+        EXPECT_TRUE(waitFor([&] { return !settingsFiles().empty(); })) << "Settings/ stayed empty";
+
+        // Changed once the folder holds the first copies: the changes follow.
+        const auto holds = [&](const char* file, const char* text) {
+            std::ifstream in(shared / "Settings" / file);
+            const std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            return content.find(text) != std::string::npos;
+        };
+        // No Sync now: each change goes out by itself.
         model->workMinutes = 40;
+        EXPECT_TRUE(waitFor([&] { return holds("bexo.sync.v1.desk", "\"workMinutes\":40"); }))
+            << "the new focus length never reached the folder";
         const auto presets = model->presets().presets.get();
         ASSERT_FALSE(presets.empty());
         model->presets().update(presets.front().id, 420);
-        setup->syncNow();
-        EXPECT_TRUE(waitFor([&] { return !settingsFiles().empty(); })) << "Settings/ stayed empty";
+        EXPECT_TRUE(waitFor([&] { return holds("bexo.sync.v1.presets", "\"seconds\":420"); }))
+            << "the changed quick timer never reached the folder";
 
         QTimer::singleShot(0, &qt, &QCoreApplication::quit);
         qt.exec();
