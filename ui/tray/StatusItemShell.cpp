@@ -170,6 +170,11 @@ StatusItemShell::StatusItemShell(TimerModel& model, ChipMode chipMode, QObject* 
     trayHostWatch_ = std::make_unique<TrayHostWatch>();
     if (chipMode == ChipMode::automatic) {
         connect(trayHostWatch_.get(), &TrayHostWatch::hostRegistered, this, [this] { trayMayHaveChanged(); });
+        // A host that registered between the look above and the
+        // subscription is found by looking again.
+        connect(trayHostWatch_.get(), &TrayHostWatch::following, this, [this] {
+            if (!itemHost_) trayMayHaveChanged();
+        });
         trayManager_ = new X11SelectionWatch("_NET_SYSTEM_TRAY_S", this);
         connect(trayManager_, &X11SelectionWatch::ownerChanged, this, [this](bool owned) {
             // A tray that went is gone at once; Qt learns it a little later.

@@ -3,6 +3,7 @@
 #include <QDBusConnection>
 
 #include "core/foundation/Log.h"
+#include "platform/linux/AfterLaunch.h"
 
 namespace bexo {
 
@@ -15,10 +16,14 @@ constexpr Log kLog("shell");
 TrayHostWatch::TrayHostWatch(QObject* parent)
     : QObject(parent)
 {
-    // Subscribing sends one match rule and waits for no answer.
-    QDBusConnection::sessionBus().connect(QStringLiteral("org.kde.StatusNotifierWatcher"),
-        QStringLiteral("/StatusNotifierWatcher"), QStringLiteral("org.kde.StatusNotifierWatcher"),
-        QStringLiteral("StatusNotifierHostRegistered"), this, SLOT(noteHost()));
+    // Subscribing to a named service waits for Qt's bus thread to look up
+    // its owner: not before the tray icon.
+    afterLaunch(this, [this] {
+        QDBusConnection::sessionBus().connect(QStringLiteral("org.kde.StatusNotifierWatcher"),
+            QStringLiteral("/StatusNotifierWatcher"), QStringLiteral("org.kde.StatusNotifierWatcher"),
+            QStringLiteral("StatusNotifierHostRegistered"), this, SLOT(noteHost()));
+        Q_EMIT following();
+    });
 }
 
 void TrayHostWatch::noteHost()

@@ -14,6 +14,9 @@ public:
 
 Q_SIGNALS:
     void hostRegistered();
+    // The subscription stands (it is made once the launch is done): a host
+    // that came before it is seen only by asking.
+    void following();
 
 private Q_SLOTS:
     void noteHost();
