@@ -205,18 +205,41 @@ QColor BreakScreenView::wash() const
     return ThemeColors::color(DesignTokens::paint(content_.phase).wash, this);
 }
 
+namespace {
+
+// Wide enough for the headline's glyphs past its box and the edges around
+// the buttons and texts.
+constexpr int kInkMargin = 24;
+
+} // namespace
+
 QRegion BreakScreenView::inkedArea() const
 {
-    // Wide enough for the headline's glyphs past its box and the edges
-    // around the buttons and texts.
-    constexpr int margin = 24;
     const Layout at = layout();
-    QRegion area;
+    QRegion parts;
     for (const QRectF& part : { at.label, at.timeLeft, at.headline, at.button, at.moreTime, at.hint })
-        if (!part.isEmpty()) area |= part.toAlignedRect().adjusted(-margin, -margin, margin, margin);
+        if (!part.isEmpty()) parts |= part.toAlignedRect().adjusted(-kInkMargin, -kInkMargin, kInkMargin, kInkMargin);
     if (const QRect rising = risingArea(); !rising.isEmpty())
-        area |= rising.adjusted(-margin, -margin, margin, margin);
-    return area & rect();
+        parts |= rising.adjusted(-kInkMargin, -kInkMargin, kInkMargin, kInkMargin);
+    return parts & rect();
+}
+
+std::vector<QRect> BreakScreenView::inkedBoxes() const
+{
+    const Layout at = layout();
+    QRect column;
+    for (const QRectF& part : { at.label, at.timeLeft, at.headline, at.button, at.moreTime, at.hint })
+        if (!part.isEmpty()) column |= part.toAlignedRect().adjusted(-kInkMargin, -kInkMargin, kInkMargin, kInkMargin);
+    QRect mascot = risingArea();
+    if (!mascot.isEmpty()) mascot.adjust(-kInkMargin, -kInkMargin, kInkMargin, kInkMargin);
+    column &= rect();
+    mascot &= rect();
+    if (column.isEmpty() || mascot.isEmpty()) {
+        if (const QRect one = column | mascot; !one.isEmpty()) return { one };
+        return {};
+    }
+    if (column.intersects(mascot)) return { column | mascot };
+    return { column, mascot };
 }
 
 void BreakScreenView::resizeEvent(QResizeEvent*)

@@ -6,6 +6,7 @@
 // right). A tap anywhere else continues.
 
 #include <functional>
+#include <vector>
 
 #include <QColor>
 #include <QRegion>
@@ -53,6 +54,9 @@ public:
     // mascot's whole travel, with room for edges and shadows. Every other
     // pixel is the wash, at every step of the rise.
     QRegion inkedArea() const;
+    // The inked area in boxes a window each: the text column first, then
+    // the mascot's travel; one box where the two meet.
+    std::vector<QRect> inkedBoxes() const;
 
 protected:
     void paintEvent(QPaintEvent*) override;

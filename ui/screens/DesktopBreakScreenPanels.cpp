@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
+#include "ui/controls/KitButton.h"
 #include "ui/design/CompositorWatch.h"
 #include "ui/design/DrawPreferences.h"
 #include "ui/screens/BreakScreenView.h"
@@ -140,9 +141,10 @@ void DesktopBreakScreenPanels::showPanels(const std::function<QWidget*(QWidget* 
         auto* breakView = window->findChild<BreakScreenView*>();
         if (breakView && (!translucent || reduceMotion)) {
             auto wash = std::make_unique<WashWindow>(*this, screen);
-            breakView->resize(placed.size());
-            const QRect inked = breakView->inkedArea().boundingRect();
-            if (!inked.isEmpty() && fillOnServer(*wash, breakView->wash())) {
+            const QRect whole = placed;
+            breakView->resize(whole.size());
+            const std::vector<QRect> boxes = breakView->inkedBoxes();
+            if (!boxes.empty() && fillOnServer(*wash, breakView->wash())) {
                 // The wash maps first, so the screen's own window stacks above it.
                 wash->setOpacity(reduceMotion ? 1.0 : 0.0);
                 wash->show();
@@ -150,8 +152,35 @@ void DesktopBreakScreenPanels::showPanels(const std::function<QWidget*(QWidget* 
                 QObject::connect(window, &QObject::destroyed, wash.get(), &QObject::deleteLater);
                 washes_.emplace_back(wash.release());
                 delete window->layout();
-                breakView->move(-inked.topLeft());
-                placed = inked.translated(placed.topLeft());
+                breakView->move(-boxes.front().topLeft());
+                placed = boxes.front().translated(whole.topLeft());
+                // The mascot: the same drawing in its own box, its buttons
+                // (outside the box) hidden and its name left to the screen's
+                // own window.
+                for (std::size_t i = 1; i < boxes.size(); ++i) {
+                    auto* part = new PanelWindow(*this, translucent);
+                    part->setWindowTitle(QStringLiteral("Bexo mascot"));
+                    delete part->layout();
+                    auto* mascot = qobject_cast<BreakScreenView*>(makeView(part));
+                    if (!mascot) {
+                        delete part;
+                        continue;
+                    }
+                    mascot->setAccessibleName(QString());
+                    mascot->continueButton()->hide();
+                    if (mascot->moreTimeButton()) mascot->moreTimeButton()->hide();
+                    mascot->setGeometry(QRect(-boxes[i].topLeft(), whole.size()));
+                    part->setGeometry(boxes[i].translated(whole.topLeft()));
+                    part->winId();
+                    if (QWindow* handle = part->windowHandle()) handle->setScreen(screen);
+                    part->setGeometry(boxes[i].translated(whole.topLeft()));
+                    part->setWindowOpacity(reduceMotion ? 1.0 : 0.0);
+                    part->show();
+                    fadeIn(part, "windowOpacity");
+                    mascot->rise(reduceMotion);
+                    QObject::connect(window, &QObject::destroyed, part, &QObject::deleteLater);
+                    mascots_.emplace_back(part);
+                }
             }
         }
         window->setGeometry(placed);
@@ -217,6 +246,9 @@ void DesktopBreakScreenPanels::closeAll()
     closing.swap(windows_);
     std::vector<QPointer<QWindow>> washes;
     washes.swap(washes_);
+    std::vector<QPointer<QWidget>> mascots;
+    mascots.swap(mascots_);
+    closing.insert(closing.end(), mascots.begin(), mascots.end());
     for (auto& window : closing) {
         if (!window) continue;
         window->hide();

@@ -7,11 +7,11 @@
 // Escape for the whole desktop. Windows fade in over 0.25 s unless motion is
 // reduced.
 //
-// On X11 a break screen is two windows: one the X server fills with the
-// wash itself, covering the screen, and above it the screen's own window,
-// as large as the box of its texts, buttons and mascot. The app then paints
-// and sends only that box (at 4K under a third of the screen's pixels), and
-// the wash is on screen as soon as the windows map. Not while a compositor
+// On X11 the X server fills a break screen's wash itself, in a window that
+// covers the screen; above it the screen's own window holds only the box of
+// its texts and buttons, and another the box of the mascot's travel. The
+// app then paints and sends only those boxes (at 4K a tenth of the screen's
+// pixels), and the wash is on screen as soon as the windows map. Not while a compositor
 // fades them in: the box would show through the fading wash.
 
 #include <functional>
@@ -72,6 +72,8 @@ private:
     std::function<std::uint32_t()> tint_;
     std::vector<QPointer<QWidget>> windows_;
     std::vector<QPointer<QWindow>> washes_;
+    // The mascots' windows beside the screens' own.
+    std::vector<QPointer<QWidget>> mascots_;
     bool readingKeys_ = false;
     std::unique_ptr<EscapeKeyGrab> escape_;
 };

@@ -1,6 +1,6 @@
 // A break screen on a real X server: the server fills the wash, the app's
-// own window covers only its texts, buttons and mascot, and together they
-// show what the one drawing of the whole screen shows.
+// windows cover only its texts and buttons and its mascot, and together
+// they show what the one drawing of the whole screen shows.
 
 #include <gtest/gtest.h>
 
@@ -91,9 +91,9 @@ std::vector<std::uint32_t> rgbOf(const QImage& image)
 
 } // namespace
 
-TEST(BreakScreenWash, TheServerFillsTheWashAndTheAppsBoxOverItShowsTheSamePicture)
+TEST(BreakScreenWash, TheServerFillsTheWashAndTheAppsBoxesOverItShowTheSamePicture)
 {
-    bexo::testing::XvfbDisplay x(30, { "1280x800x24" });
+    bexo::testing::XvfbDisplay x(30, { "1600x1000x24" });
     ASSERT_TRUE(x.ready()) << x.describe();
     SCOPED_TRACE(x.describe());
     setenv("QT_QPA_PLATFORM", "xcb", 1);
@@ -120,10 +120,18 @@ TEST(BreakScreenWash, TheServerFillsTheWashAndTheAppsBoxOverItShowsTheSamePictur
     QWindow* wash = panels.washes().front();
     auto* view = panel->findChild<BreakScreenView*>();
     ASSERT_TRUE(view);
-    EXPECT_EQ(wash->geometry(), QRect(0, 0, 1280, 800));
-    EXPECT_EQ(view->size(), QSize(1280, 800)) << "the view still spans the screen";
-    EXPECT_EQ(panel->geometry(), view->inkedArea().boundingRect()) << "the app's window is the box it draws in";
+    EXPECT_EQ(wash->geometry(), QRect(0, 0, 1600, 1000));
+    EXPECT_EQ(view->size(), QSize(1600, 1000)) << "the view still spans the screen";
+    const std::vector<QRect> boxes = view->inkedBoxes();
+    ASSERT_EQ(boxes.size(), 2u) << "the text column and the mascot apart";
+    EXPECT_EQ(panel->geometry(), boxes[0]) << "the app's window is the box of its texts and buttons";
     EXPECT_EQ(view->mapTo(panel, QPoint(0, 0)), -panel->geometry().topLeft());
+    std::vector<QWidget*> mascots;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->windowTitle() == QStringLiteral("Bexo mascot")) mascots.push_back(w);
+    ASSERT_EQ(mascots.size(), 1u);
+    EXPECT_EQ(mascots.front()->geometry(), boxes[1]) << "the mascot's window is the box of its travel";
+    const QPointer<QWidget> mascotGone(mascots.front());
     EXPECT_FALSE(view->inkedArea().contains(QPoint(40, 40)));
 
     // The wash comes from the server, under the screen's window.
@@ -144,7 +152,7 @@ TEST(BreakScreenWash, TheServerFillsTheWashAndTheAppsBoxOverItShowsTheSamePictur
     const std::vector<std::uint32_t> drawn = rgbOf(view->grab().toImage());
     std::size_t differing = 0;
     const bool same = waitFor([&] {
-        const auto shown = screen.pixels(QRect(0, 0, 1280, 800));
+        const auto shown = screen.pixels(QRect(0, 0, 1600, 1000));
         if (!shown || shown->size() != drawn.size()) return false;
         differing = 0;
         for (std::size_t i = 0; i < drawn.size(); ++i)
@@ -164,4 +172,5 @@ TEST(BreakScreenWash, TheServerFillsTheWashAndTheAppsBoxOverItShowsTheSamePictur
     const QPointer<QWindow> gone(wash);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(gone.isNull()) << "the wash goes with its screen";
+    EXPECT_TRUE(mascotGone.isNull()) << "and the mascot";
 }

@@ -308,9 +308,16 @@ TEST_F(ScreenViewsTest, ABreakScreenDrawsNothingButTheWashOutsideItsInkedArea)
             EXPECT_FALSE(view.inkedArea().contains(QPoint(0, 0))) << "no mascot, no travel";
         }
         const QRegion inked = view.inkedArea();
-        qint64 inkedPixels = 0;
-        for (const QRect& r : inked) inkedPixels += qint64(r.width()) * r.height();
-        EXPECT_LT(double(inkedPixels) / (qint64(c.size.width()) * c.size.height()), c.inkedShare)
+        // The windows' boxes hold it all, and are what the app draws.
+        qint64 boxedPixels = 0;
+        QRegion boxed;
+        for (const QRect& box : view.inkedBoxes()) {
+            boxedPixels += qint64(box.width()) * box.height();
+            boxed |= box;
+        }
+        EXPECT_TRUE((inked - boxed).isEmpty()) << "ink outside the windows";
+        EXPECT_LE(view.inkedBoxes().size(), 2u);
+        EXPECT_LT(double(boxedPixels) / (qint64(c.size.width()) * c.size.height()), c.inkedShare)
             << "the share of the screen the app draws";
         const QRgb wash = view.wash().rgb() & 0xFFFFFF;
         for (bool end : { false, true }) {
