@@ -280,8 +280,11 @@ void TrayIcon::refreshButton()
     TrayIconImage& image = drawing.image;
     const bool clockShown = timeShown || ringingClock;
     // Readable on the bar: digits reach 4.5:1, the mark 3:1.
-    image.tint = TrayInk::readable(accentTrayColor(iconAccent(), trayDark), TrayInk::bar(trayDark),
-        clockShown ? TrayInk::textContrast : TrayInk::markContrast);
+    // The same accent on the same bar gives the same ink: worked out once.
+    const Ink ask { accentTrayColor(iconAccent(), trayDark), TrayInk::bar(trayDark),
+        clockShown ? TrayInk::textContrast : TrayInk::markContrast };
+    if (!ink_ || !(ink_->first == ask)) ink_ = { ask, TrayInk::readable(ask.tint, ask.bar, ask.contrast) };
+    image.tint = ink_->second;
     image.awake = model_.keepAwake().held.get();
     if (clockShown) {
         displayedMorph = timeShown && !ringingClock ? 1 : 0;

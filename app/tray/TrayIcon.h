@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "core/design/Accent.h"
 #include "core/foundation/Instant.h"
@@ -135,6 +136,14 @@ private:
     std::optional<TrayIconDrawing> lastDrawing_;
     // The second held by the last mark compared.
     long long markSecond_ = 0;
+    struct Ink {
+        std::uint32_t tint = 0;
+        std::uint32_t bar = 0;
+        double contrast = 0;
+        bool operator==(const Ink&) const = default;
+    };
+    // The last ink asked for and the readable one it gave.
+    std::optional<std::pair<Ink, std::uint32_t>> ink_;
 };
 
 } // namespace bexo
