@@ -156,7 +156,9 @@ void DesktopBreakScreenPanels::showPanels(const std::function<QWidget*(QWidget* 
                 placed = boxes.front().translated(whole.topLeft());
                 // The mascot: the same drawing in its own box, its buttons
                 // (outside the box) hidden and its name left to the screen's
-                // own window.
+                // own window. Its window is a child of the wash's: no
+                // top-level window of its own, so a screen reader meets the
+                // break screen once, and it fades with the wash.
                 for (std::size_t i = 1; i < boxes.size(); ++i) {
                     auto* part = new PanelWindow(*this, translucent);
                     part->setWindowTitle(QStringLiteral("Bexo mascot"));
@@ -170,13 +172,10 @@ void DesktopBreakScreenPanels::showPanels(const std::function<QWidget*(QWidget* 
                     mascot->continueButton()->hide();
                     if (mascot->moreTimeButton()) mascot->moreTimeButton()->hide();
                     mascot->setGeometry(QRect(-boxes[i].topLeft(), whole.size()));
-                    part->setGeometry(boxes[i].translated(whole.topLeft()));
                     part->winId();
-                    if (QWindow* handle = part->windowHandle()) handle->setScreen(screen);
-                    part->setGeometry(boxes[i].translated(whole.topLeft()));
-                    part->setWindowOpacity(reduceMotion ? 1.0 : 0.0);
+                    if (QWindow* handle = part->windowHandle()) handle->setParent(washes_.back().data());
+                    part->setGeometry(boxes[i]);
                     part->show();
-                    fadeIn(part, "windowOpacity");
                     mascot->rise(reduceMotion);
                     QObject::connect(window, &QObject::destroyed, part, &QObject::deleteLater);
                     mascots_.emplace_back(part);

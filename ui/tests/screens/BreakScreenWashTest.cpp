@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTest>
@@ -132,6 +133,16 @@ TEST(BreakScreenWash, TheServerFillsTheWashAndTheAppsBoxesOverItShowTheSamePictu
     ASSERT_EQ(mascots.size(), 1u);
     EXPECT_EQ(mascots.front()->geometry(), boxes[1]) << "the mascot's window is the box of its travel";
     const QPointer<QWidget> mascotGone(mascots.front());
+    // A screen reader meets the break screen once: the mascot's copy is no
+    // object of the application's own, named or not.
+    QAccessibleInterface* application = QAccessible::queryAccessibleInterface(qApp);
+    ASSERT_TRUE(application);
+    std::vector<QObject*> shownToReaders;
+    for (int i = 0; i < application->childCount(); ++i)
+        if (QAccessibleInterface* child = application->child(i)) shownToReaders.push_back(child->object());
+    EXPECT_NE(std::find(shownToReaders.begin(), shownToReaders.end(), panel), shownToReaders.end());
+    EXPECT_EQ(std::find(shownToReaders.begin(), shownToReaders.end(), mascots.front()), shownToReaders.end())
+        << "the mascot's copy shows to a screen reader as a window of its own";
     EXPECT_FALSE(view->inkedArea().contains(QPoint(40, 40)));
 
     // The wash comes from the server, under the screen's window.
@@ -159,7 +170,15 @@ TEST(BreakScreenWash, TheServerFillsTheWashAndTheAppsBoxesOverItShowTheSamePictu
             if ((*shown)[i] != drawn[i]) ++differing;
         return differing == 0;
     });
-    EXPECT_TRUE(same) << differing << " pixels differ from the drawing of the whole screen";
+    QRect where;
+    if (!same)
+        if (const auto shown = screen.pixels(QRect(0, 0, 1600, 1000)); shown && shown->size() == drawn.size())
+            for (std::size_t i = 0; i < drawn.size(); ++i)
+                if ((*shown)[i] != drawn[i]) where |= QRect(int(i % 1600), int(i / 1600), 1, 1);
+    EXPECT_TRUE(same) << differing << " pixels differ from the drawing of the whole screen, within "
+                      << where.x() << "," << where.y() << " " << where.width() << "x" << where.height()
+                      << "; the mascot's box " << boxes[1].x() << "," << boxes[1].y() << " " << boxes[1].width()
+                      << "x" << boxes[1].height();
 
     // A click on the wash continues, as a click beside the texts does.
     QTest::mouseClick(wash, Qt::LeftButton, {}, QPoint(40, 40));
