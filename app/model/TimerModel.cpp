@@ -145,6 +145,7 @@ void TimerModel::construct()
     if (autoTick_) {
         notifications_->bootstrap(notificationsEnabled.get());
         tellJournalSetAside();
+        tellUnreadableTimers();
         installObservers();
         liveModel() = weak;
     }
@@ -276,6 +277,13 @@ void TimerModel::forwardChangeSignals()
 void TimerModel::tellJournalSetAside()
 {
     const JournalFileStore::LoadNotice& notice = journal_->store().loadNotice();
+    if (notice.wholeFileUnread) {
+        notifications_->postNotice("vesk.journal.unreadable",
+            fillPlaceholders(localized("Your journal couldn’t be read, so it shows empty. The old file is kept aside in "
+                                       "%@ as journal.json.damaged-<date and time> when Bexo next saves."),
+                { journal_->store().directory().string() }));
+        return;
+    }
     if (notice.setAsideCount <= 0) return;
     const std::string body = fillPlaceholders(
         localizedPlural("%lld journal entry could not be read and was kept aside in %@.",

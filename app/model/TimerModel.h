@@ -249,6 +249,9 @@ public:
     // The settings file could not be read and was moved to `copy`: said
     // once, in a toast and in a notice that stays in the desktop's list.
     void tellDamagedSettings(const std::string& copy);
+    // Tells once, when the stored timers did not read, that the app started
+    // with a new timer and where the old document is kept.
+    void tellUnreadableTimers();
     // Gives back the idle slot made for dictation when no timer came of it.
     void releaseDictationIdle();
     // True while an assistive setting asks the journal cards to stay open.

@@ -1,5 +1,5 @@
-// The toast gate, the damaged-settings notice and giving back the idle slot
-// made for dictation.
+// The toast gate, the damaged-settings and unreadable-timers notices, and
+// giving back the idle slot made for dictation.
 
 #include "app/model/TimerModel.h"
 
@@ -7,6 +7,8 @@
 
 #include "app/services/AssistiveSettings.h"
 #include "app/settings/DamagedSettingsNotice.h"
+#include "core/text/CoreTextTable.h"
+#include "core/text/TextLookup.h"
 
 namespace bexo {
 
@@ -23,6 +25,19 @@ void TimerModel::tellDamagedSettings(const std::string& copy)
     const std::string detail = DamagedSettingsNotice::detail(copy);
     showToast(title, detail);
     notifications_->postNotice("vesk.settings.damaged", DamagedSettingsNotice::notice(copy));
+}
+
+void TimerModel::tellUnreadableTimers()
+{
+    if (!unreadableTimers_.holding()) return;
+    const std::string key(kUnreadableTimersKey);
+    showToast(localized("Your timers couldn’t be read"),
+        fillPlaceholders(localized("Bexo started with one new timer. The old list is kept in its settings under “%@”."),
+            { key }));
+    notifications_->postNotice("vesk.timers.unreadable",
+        fillPlaceholders(localized("Your timers couldn’t be read: Bexo started with one new timer. The old list is "
+                                   "kept in its settings under “%@”."),
+            { key }));
 }
 
 void TimerModel::releaseDictationIdle()

@@ -309,3 +309,35 @@ TEST(JournalSetAsideNotice, ABadEntryIsToldOnceWithWhereItWentAndTheRestShows)
     EXPECT_EQ(rig.notifications->notices.size(), 1u);
     EXPECT_EQ(rig.journal->snapshot().entries.size(), 1u);
 }
+
+TEST(JournalSetAsideNotice, AJournalThatDoesNotReadAtAllIsToldOnceWithTheFolderItIsKeptIn)
+{
+    ModelTestRig rig;
+    ASSERT_TRUE(ensureDirectory(rig.journalFolder.path()));
+    const std::string damaged = R"({"pendings":[],"snapshot":)"; // cut short
+    ASSERT_TRUE(writeFileAtomically(rig.journalFolder.path() / "journal.json", damaged).ok);
+
+    auto model = rig.build(true);
+    EXPECT_TRUE(rig.journal->snapshot().entries.empty());
+    ASSERT_EQ(rig.notifications->notices.size(), 1u);
+    EXPECT_EQ(rig.notifications->notices[0],
+        (std::pair<std::string, std::string> { "vesk.journal.unreadable",
+            "Your journal couldn’t be read, so it shows empty. The old file is kept aside in "
+                + rig.journalFolder.path().string() + " as journal.json.damaged-<date and time> when Bexo next saves." }));
+
+    // The first write moves it there; the next start reads the new journal
+    // and has nothing to tell.
+    rig.journal->store().save(JournalDisk {});
+    rig.journal->flushToDisk();
+    SerialQueue::journalSaves().sync();
+    int kept = 0;
+    for (const auto& item : fs::directory_iterator(rig.journalFolder.path()))
+        if (item.path().filename().string().starts_with("journal.json.damaged-")) {
+            ++kept;
+            EXPECT_EQ(readWholeFile(item.path()), damaged);
+        }
+    EXPECT_EQ(kept, 1);
+    model.reset();
+    model = rig.build(true);
+    EXPECT_EQ(rig.notifications->notices.size(), 1u);
+}

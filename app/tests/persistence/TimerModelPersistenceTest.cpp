@@ -181,6 +181,33 @@ TEST(TimerModelPersistenceTest, AnUnreadableDocumentGivesTheDefaultTimerAndIsKep
     EXPECT_EQ(rig.prefs->writeCount(kBackup), 1);
 }
 
+TEST(TimerModelPersistenceTest, UnreadableTimersAreToldOnceWithWhereTheOldListIsKept)
+{
+    ModelTestRig rig;
+    rig.prefs->setData(kTimers, bytesOf(R"({"slots":[{"phase":"ringing"}]})"));
+    TextTables::setCurrentLanguage(TextLanguage::english);
+
+    auto model = rig.build(true);
+    ASSERT_EQ(rig.notifications->notices.size(), 1u);
+    EXPECT_EQ(rig.notifications->notices[0],
+        (std::pair<std::string, std::string> { "vesk.timers.unreadable",
+            "Your timers couldn’t be read: Bexo started with one new timer. The old list is kept in its settings "
+            "under “vesk.timers.unreadable”." }));
+    ASSERT_NE(rig.toast, nullptr);
+    ASSERT_EQ(rig.toast->shown.size(), 1u);
+    EXPECT_EQ(rig.toast->shown[0],
+        (std::pair<std::string, std::string> { "Your timers couldn’t be read",
+            "Bexo started with one new timer. The old list is kept in its settings under “vesk.timers.unreadable”." }));
+
+    // Saved once, the list reads again: the next start tells nothing.
+    model->persistTimers();
+    model->flushTimers();
+    ASSERT_TRUE(rig.prefs->hasStoredValue(kBackup));
+    model.reset();
+    model = rig.build(true);
+    EXPECT_EQ(rig.notifications->notices.size(), 1u);
+}
+
 TEST(TimerModelPersistenceTest, ADocumentThatDoesNotEncodeLeavesTheStoredOneAndPublishesNothing)
 {
     ModelTestRig rig;

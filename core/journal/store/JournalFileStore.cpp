@@ -89,6 +89,7 @@ JournalDisk JournalFileStore::load()
             // journal.
             state_->keepAsideBeforeWrite = read.status != JournalFileRead::Status::missing;
             if (state_->keepAsideBeforeWrite) kLog.error("journal does not read (" + read.error + ")");
+            loadNotice_.wholeFileUnread = state_->keepAsideBeforeWrite;
             return {};
         }
         state_->keepAsideBeforeWrite = false;
@@ -192,12 +193,26 @@ void JournalFileStore::writeStep(State& state)
     AtomicFileWriter writer(file);
     const JournalDisk::StreamOutcome outcome
         = image->streamFile([&writer](std::string_view piece) { return writer.write(piece); });
+    // A save that cannot land is told like a failed write, so the user sees
+    // it where every other save trouble shows.
+    const auto fail = [&state](std::string reason) {
+        std::function<void(std::optional<std::string>)> told;
+        {
+            std::lock_guard guard(state.lock);
+            state.failure = reason;
+            told = state.onFailure;
+        }
+        if (told) told(std::move(reason));
+    };
     if (outcome == JournalDisk::StreamOutcome::notFinite) {
         // The previous file stays; a later image that encodes is written whole.
-        std::lock_guard guard(state.lock);
-        state.keepAsideBeforeWrite = state.keepAsideBeforeWrite || keepAside;
-        if (!std::exchange(state.encodeFailureLogged, true))
-            kLog.error("journal not saved: it holds a number that cannot be written");
+        {
+            std::lock_guard guard(state.lock);
+            state.keepAsideBeforeWrite = state.keepAsideBeforeWrite || keepAside;
+            if (!std::exchange(state.encodeFailureLogged, true))
+                kLog.error("journal not saved: it holds a number that cannot be written");
+        }
+        fail("journal: the journal holds a number that cannot be written");
         return;
     }
     // Another store on the folder may have written a whole journal since the
@@ -206,11 +221,16 @@ void JournalFileStore::writeStep(State& state)
         if (auto kept = keepDamagedFileAside(file, fileTimeStamp())) {
             kLog.error("unreadable journal kept aside file=" + kept->filename().string());
         } else if (std::error_code error; std::filesystem::exists(file, error)) {
-            // Could not move it: never write over it.
-            std::lock_guard guard(state.lock);
-            if (!std::exchange(state.keepAsideFailed, true))
-                kLog.error("unreadable journal could not be kept aside; not saving");
-            state.keepAsideBeforeWrite = true;
+            // Could not move it: never write over it. The image waits for
+            // a retry, unless a newer one already does.
+            {
+                std::lock_guard guard(state.lock);
+                if (!std::exchange(state.keepAsideFailed, true))
+                    kLog.error("unreadable journal could not be kept aside; not saving");
+                state.keepAsideBeforeWrite = true;
+                if (!state.pending) state.pending = std::move(image);
+            }
+            fail("journal: the old journal that does not read could not be moved aside");
             return;
         }
     }
@@ -229,6 +249,7 @@ void JournalFileStore::writeStep(State& state)
         } else {
             state.encodeFailureLogged = false;
             state.writeFailureLogged = false;
+            state.keepAsideFailed = false;
             ++state.writes;
             if (!state.failure) return;
             state.failure.reset();

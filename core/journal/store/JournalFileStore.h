@@ -47,6 +47,9 @@ public:
     struct LoadNotice {
         int setAsideCount = 0;
         std::filesystem::path copy;
+        // The file was there but did not read as a whole: the journal starts
+        // empty and the file is moved aside in its folder before the first write.
+        bool wholeFileUnread = false;
     };
     const LoadNotice& loadNotice() const { return loadNotice_; }
     // Hands over the newest image and returns at once.

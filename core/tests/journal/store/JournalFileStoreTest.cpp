@@ -305,6 +305,8 @@ TEST_F(JournalStoreFixture, AnImageWithANumberJSONCannotHoldIsNotWritten)
 
         LogCapture log;
         JournalFileStore store(folder_, queue_);
+        std::vector<std::optional<std::string>> told;
+        store.setOnFailure([&told](std::optional<std::string> failure) { told.push_back(std::move(failure)); });
         store.save(diskWith(2));
         store.flush();
         store.save(spoilt);
@@ -317,11 +319,18 @@ TEST_F(JournalStoreFixture, AnImageWithANumberJSONCannotHoldIsNotWritten)
         EXPECT_EQ(store.load(), diskWith(2));
         EXPECT_EQ(log.lines,
             std::vector<std::string> { "journal: journal not saved: it holds a number that cannot be written" });
+        // Told as a failed save, where the user sees save trouble, until a
+        // save lands again.
+        const std::optional<std::string> failure = "journal: the journal holds a number that cannot be written";
+        EXPECT_EQ(told, (std::vector<std::optional<std::string>> { failure, failure }));
+        EXPECT_EQ(store.lastFailure(), failure);
 
         store.save(diskWith(3));
         store.flush();
         EXPECT_EQ(store.writeCount(), 2);
         EXPECT_EQ(store.load(), diskWith(3));
+        EXPECT_EQ(told.back(), std::nullopt);
+        EXPECT_FALSE(store.lastFailure());
     }
 }
 
