@@ -1,5 +1,6 @@
 #include "platform/FolderSyncLocation.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/file.h>
@@ -192,19 +193,49 @@ SyncResult<std::vector<SyncItemVersion>> FolderSyncLocation::list()
     if (refusing()) return SyncLocationError::cancelled;
     if (isDirectory(collection_) && !tidied_.exchange(true))
         removeStaleTemporariesIn(collection_, isValidName, kStaleTemporarySeconds);
-    std::error_code error;
-    fs::directory_iterator it(collection_, error);
-    if (error) return fromErrno(error.value(), SyncLocationError::missingCollection);
+    // The items are looked at through the folder that was opened, not by
+    // their paths: a folder moved away meanwhile would otherwise read as
+    // emptied, every item removed.
+    const int fd = ::open(collection_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return fromErrno(errno, SyncLocationError::missingCollection);
+    struct stat opened {};
+    if (::fstat(fd, &opened) != 0) {
+        const int error = errno;
+        ::close(fd);
+        return fromErrno(error, SyncLocationError::missingCollection);
+    }
+    DIR* dir = ::fdopendir(fd);
+    if (!dir) {
+        const int error = errno;
+        ::close(fd);
+        return fromErrno(error, SyncLocationError::missingCollection);
+    }
     std::vector<SyncItemVersion> out;
-    for (; it != fs::directory_iterator(); it.increment(error)) {
-        if (error) return fromErrno(error.value(), SyncLocationError::missingCollection);
-        const std::string name = it->path().filename().string();
+    for (;;) {
+        errno = 0;
+        const dirent* entry = ::readdir(dir);
+        if (!entry) {
+            const int error = errno;
+            if (error == 0) break;
+            ::closedir(dir);
+            return fromErrno(error, SyncLocationError::missingCollection);
+        }
+        const std::string name = entry->d_name;
         if (!isValidName(name)) continue;
         struct stat st {};
-        if (::lstat(it->path().c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
-        if (out.size() >= kListingLimit) return SyncLocationError::tooLarge;
+        if (::fstatat(::dirfd(dir), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode)) continue;
+        if (out.size() >= kListingLimit) {
+            ::closedir(dir);
+            return SyncLocationError::tooLarge;
+        }
         out.push_back({ name, versionOf(st) });
     }
+    ::closedir(dir);
+    // Moved away (or replaced) while it was read: what was read is no
+    // longer the collection.
+    struct stat now {};
+    if (::stat(collection_.c_str(), &now) != 0 || now.st_dev != opened.st_dev || now.st_ino != opened.st_ino)
+        return SyncLocationError::missingCollection;
     return out;
 }
 

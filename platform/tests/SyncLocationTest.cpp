@@ -92,6 +92,45 @@ TEST(FolderSyncLocation, TellsTheWatcherOfAnotherWritersChangeAndOfTheCollection
     EXPECT_EQ(told.load(), stopped);
 }
 
+// A folder moved away while it is listed is missing, never a folder whose
+// items were all removed (which a backend would take for another device's
+// removal, and drop its copy).
+TEST(FolderSyncLocation, AFolderMovedAwayWhileListedIsMissingNotEmptied)
+{
+    TempFolder root;
+    const fs::path collection = root.path() / "Settings";
+    const fs::path away = root.path() / "Settings.away";
+    FolderSyncLocation location(collection);
+    ASSERT_TRUE(succeeded(location.createCollection()));
+    ASSERT_TRUE(succeeded(location.write("desk", "{}", SyncPrecondition::absent())));
+
+    std::atomic<bool> stop { false };
+    std::atomic<int> moves { 0 };
+    std::thread mover([&] {
+        while (!stop.load()) {
+            fs::rename(collection, away);
+            fs::rename(away, collection);
+            ++moves;
+        }
+    });
+    int listed = 0, missing = 0, emptied = 0;
+    // Enough turns for both outcomes, however the threads are scheduled.
+    for (int i = 0; i < 20000 && (listed < 500 || missing < 500 || moves.load() < 500); ++i) {
+        auto listing = location.list();
+        if (!succeeded(listing)) {
+            EXPECT_EQ(errorOf(listing), SyncLocationError::missingCollection);
+            ++missing;
+        } else if (std::get<0>(listing).size() == 1) {
+            ++listed;
+        } else {
+            ++emptied;
+        }
+    }
+    stop = true;
+    mover.join();
+    EXPECT_EQ(emptied, 0) << listed << " listings, " << missing << " missing";
+}
+
 TEST(FolderSyncLocation, RemovesStaleTemporariesOfItsOwnWritesAtTheFirstLookAndNothingElse)
 {
     TempFolder root;
