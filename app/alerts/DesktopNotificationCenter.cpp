@@ -1,6 +1,7 @@
 #include "app/alerts/DesktopNotificationCenter.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace bexo {
 
@@ -25,6 +26,11 @@ DesktopNotificationCenter::DesktopNotificationCenter(
 }
 
 DesktopNotificationCenter::~DesktopNotificationCenter() = default;
+
+void DesktopNotificationCenter::setDefaultActionTitle(std::string title)
+{
+    defaultActionTitle_ = std::move(title);
+}
 
 void DesktopNotificationCenter::setCategories(std::vector<NotificationCategory> categories)
 {
@@ -165,7 +171,7 @@ NotificationMessage DesktopNotificationCenter::messageFor(
         auto category = std::find_if(categories_.begin(), categories_.end(),
             [&](const NotificationCategory& c) { return c.identifier == request.categoryIdentifier; });
         if (category != categories_.end()) {
-            message.actions.emplace_back(kDefaultAction, "");
+            message.actions.emplace_back(kDefaultAction, defaultActionTitle_);
             for (const auto& action : category->actions) message.actions.emplace_back(action.identifier, action.title);
         }
     }

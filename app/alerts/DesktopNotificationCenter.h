@@ -39,6 +39,9 @@ public:
     DesktopNotificationCenter& operator=(const DesktopNotificationCenter&) = delete;
 
     void setCategories(std::vector<NotificationCategory> categories);
+    // The label servers show for a click on the banner (dunst lists it
+    // among the buttons); empty until set.
+    void setDefaultActionTitle(std::string title);
 
     // The server's capabilities, or none when no server answers.
     void capabilities(std::function<void(std::optional<Capabilities>)> reply);
@@ -92,6 +95,7 @@ private:
     std::shared_ptr<NotificationBus> bus_;
     std::shared_ptr<Scheduler> scheduler_;
     std::vector<NotificationCategory> categories_;
+    std::string defaultActionTitle_;
     std::vector<Pending> pending_;
     std::vector<Delivered> delivered_;
     // Posts removed while under way, by post serial: closed when answered.

@@ -82,6 +82,8 @@ NotificationAuthorization DesktopNotificationService::statusFrom(
 void DesktopNotificationService::bootstrap(bool requestsPermission)
 {
     const NotificationAction skip { kSkipAction, localized("Skip") };
+    // A click on the banner opens the popover.
+    center_.setDefaultActionTitle(localized("Open Bexo"));
     center_.setCategories({
         { kDoneCategory, { { kStopAction, localized("Stop") }, { kFiveMoreAction, localized("+5 min") } } },
         { kBreakWaitsCategory, { { kStartPhaseAction, localized("Start break") }, skip } },

@@ -24,6 +24,9 @@ TimerModel::Slot PillContent::subject(const TimerModel& model)
 
 std::string PillContent::caption(const Timer& slot)
 {
+    // A phase that waits to be started is named by what starting it does.
+    if (slot.waitsAtStart())
+        return pillText(slot.pomodoroPhase.get() == PomodoroPhase::work ? "Start focus" : "Start break");
     if (slot.phase.get() == TimerPhase::paused) return pillText("Paused");
     if (slot.pomodoroActive.get()) {
         switch (slot.pomodoroPhase.get()) {

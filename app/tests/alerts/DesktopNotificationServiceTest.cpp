@@ -67,7 +67,7 @@ TEST_F(DesktopNotificationServiceTest, AFinishRingsAndPostsTheTimesUpBanner)
     EXPECT_EQ(m.summary, "Tea");
     // Its own Stop button is there: the body does not send the user elsewhere.
     EXPECT_EQ(m.body, "Time's up.");
-    const std::vector<std::pair<std::string, std::string>> actions { { "default", "" }, { "vesk.stop", "Stop" },
+    const std::vector<std::pair<std::string, std::string>> actions { { "default", "Open Bexo" }, { "vesk.stop", "Stop" },
         { "vesk.fiveMore", "+5 min" } };
     EXPECT_EQ(m.actions, actions);
     EXPECT_EQ(m.urgency, 2);
@@ -75,6 +75,16 @@ TEST_F(DesktopNotificationServiceTest, AFinishRingsAndPostsTheTimesUpBanner)
     EXPECT_TRUE(m.suppressSound);
     EXPECT_EQ(service->center().deliveredIdentifiers(),
         std::vector<std::string> { "vesk.done.E621E1F8-C36C-495A-93FC-0C247A3E6E5F" });
+
+    // The click on the banner is named in the app's language (dunst lists it).
+    const TextLanguage saved = TextTables::currentLanguage();
+    TextTables::setCurrentLanguage(TextLanguage::spanish);
+    service->bootstrap(false);
+    finish("Tea", true);
+    TextTables::setCurrentLanguage(saved);
+    ASSERT_FALSE(bus->sent.empty());
+    ASSERT_FALSE(bus->sent.back().actions.empty());
+    EXPECT_EQ(bus->sent.back().actions.front(), std::make_pair(std::string("default"), std::string("Abrir Bexo")));
 }
 
 TEST_F(DesktopNotificationServiceTest, TitlesAndSoundsOfTheBanner)
@@ -390,10 +400,10 @@ TEST_F(DesktopNotificationServiceTest, APhaseEndReplacesTheTimersBannerWithItsTe
         B buttons;
         std::vector<std::pair<std::string, std::string>> actions;
     } cases[] = {
-        { B::startBreak, { { "default", "" }, { "vesk.startPhase", "Start break" }, { "vesk.skip", "Skip" } } },
-        { B::startFocus, { { "default", "" }, { "vesk.startPhase", "Start focus" }, { "vesk.skip", "Skip" } } },
-        { B::skip, { { "default", "" }, { "vesk.skip", "Skip" } } },
-        { B::none, { { "default", "" } } },
+        { B::startBreak, { { "default", "Open Bexo" }, { "vesk.startPhase", "Start break" }, { "vesk.skip", "Skip" } } },
+        { B::startFocus, { { "default", "Open Bexo" }, { "vesk.startPhase", "Start focus" }, { "vesk.skip", "Skip" } } },
+        { B::skip, { { "default", "Open Bexo" }, { "vesk.skip", "Skip" } } },
+        { B::none, { { "default", "Open Bexo" } } },
     };
     std::uint32_t first = 0;
     for (const auto& c : cases) {

@@ -92,6 +92,30 @@ TEST_F(PillContentTest, CaptionFollowsTheTimerFirstMatchWinning)
     }
 }
 
+TEST_F(PillContentTest, APomodoroPhaseWaitingToBeStartedIsNamedNotPaused)
+{
+    const struct {
+        PomodoroPhase phase;
+        const char* english;
+        const char* spanish;
+    } cases[] = {
+        { PomodoroPhase::work, "Start focus", "Empezar foco" },
+        { PomodoroPhase::shortBreak, "Start break", "Empezar descanso" },
+        { PomodoroPhase::longBreak, "Start break", "Empezar descanso" },
+    };
+    for (const auto& c : cases) {
+        // Paused with its whole length left: the state a phase waits in.
+        const auto s = restored(TimerPhase::paused, true, c.phase);
+        s->remaining.set(600);
+        ASSERT_TRUE(s->waitsAtStart());
+        TextTables::setCurrentLanguage(TextLanguage::english);
+        EXPECT_EQ(PillContent::caption(*s), c.english);
+        TextTables::setCurrentLanguage(TextLanguage::spanish);
+        EXPECT_EQ(PillContent::caption(*s), c.spanish);
+    }
+    // Paused part-way through (the table above), the pill says "Paused".
+}
+
 TEST_F(PillContentTest, BreakCaptionCountsAtLeastOneRound)
 {
     EXPECT_EQ(PillContent::breakCaption(1, 0), "Break · 1 of 1 done");

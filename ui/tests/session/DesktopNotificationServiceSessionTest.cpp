@@ -93,7 +93,7 @@ TEST_F(DesktopNotificationServiceSessionTest, AFinishedTimerPostsItsBannerAndIts
     EXPECT_EQ(note.appName, "Bexo");
     EXPECT_EQ(note.summary.toStdString(), slot->notificationTitle());
     EXPECT_EQ(note.body, "Time's up.");
-    EXPECT_EQ(note.actions, (QStringList { "default", "", "vesk.stop", "Stop", "vesk.fiveMore", "+5 min" }));
+    EXPECT_EQ(note.actions, (QStringList { "default", "Open Bexo", "vesk.stop", "Stop", "vesk.fiveMore", "+5 min" }));
     // The app's icon by name, and its picture where no theme folder holds it.
     EXPECT_EQ(note.appIcon, "app.bexo.Bexo");
     EXPECT_EQ(note.hints.value("image-path").toString(),
