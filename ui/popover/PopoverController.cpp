@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -15,6 +16,7 @@
 #include "app/services/AppNotificationCenter.h"
 #include "app/tray/PopoverLayout.h"
 #include "ui/design/WorkArea.h"
+#include "ui/popover/HomePage.h"
 #include "ui/popover/PopoverWindow.h"
 #include "ui/popover/TileShellView.h"
 #include "ui/shell/XcbKeptFrame.h"
@@ -141,6 +143,17 @@ PopoverWindow* PopoverController::makePanel()
     };
     panel->onCancel = [this, alive] {
         if (!alive.expired()) hide();
+    };
+    // Return with nothing focused presses the button that shows the Return
+    // glyph: the home page's Start Pomodoro.
+    panel->onConfirm = [panel] {
+        for (auto* home : panel->findChildren<HomePage*>()) {
+            QAbstractButton* start = home->startPomodoroButton();
+            if (start && start->isVisible() && start->isEnabled()) {
+                start->click();
+                return;
+            }
+        }
     };
     auto* tile = new TileShellView(panel);
     auto* tileLayout = new QVBoxLayout(panel);

@@ -35,6 +35,7 @@ PopoverWindow::KeyAction PopoverWindow::keyAction(int key, Qt::KeyboardModifiers
     const Qt::KeyboardModifiers relevant = modifiers & ~Qt::KeypadModifier;
     if (key == Qt::Key_Comma && relevant == Qt::ControlModifier) return KeyAction::settings;
     if (key == Qt::Key_Escape) return KeyAction::cancel;
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && relevant == Qt::NoModifier) return KeyAction::confirm;
     return KeyAction::none;
 }
 
@@ -47,6 +48,10 @@ void PopoverWindow::keyPressEvent(QKeyEvent* event)
         return;
     case KeyAction::settings:
         if (onSettings) onSettings();
+        event->accept();
+        return;
+    case KeyAction::confirm:
+        if (onConfirm) onConfirm();
         event->accept();
         return;
     case KeyAction::none:

@@ -1,7 +1,7 @@
 #pragma once
 // The popover's window: frameless, floating above other windows, able to
 // take the keyboard. Escape asks to cancel; Ctrl+comma asks for the
-// settings.
+// settings; Return that no focused control took asks to confirm.
 
 #include <functional>
 
@@ -18,8 +18,9 @@ public:
 
     std::function<void()> onSettings;
     std::function<void()> onCancel;
+    std::function<void()> onConfirm;
 
-    enum class KeyAction { none, cancel, settings };
+    enum class KeyAction { none, cancel, settings, confirm };
     // Ctrl+comma only with Control alone (Shift, Alt or Meta added is not it).
     static KeyAction keyAction(int key, Qt::KeyboardModifiers modifiers);
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPointer>
@@ -9,6 +10,8 @@
 #include "QtTestApplication.h"
 #include "app/tray/PopoverLayout.h"
 #include "model/ModelActionRig.h"
+#include "ui/popover/HomePage.h"
+#include "ui/popover/PopoverRootView.h"
 #include "ui/popover/PopoverWindow.h"
 #include "ui/popover/PopoverController.h"
 
@@ -261,6 +264,29 @@ TEST_F(PopoverControllerTest, PanelKeys)
     EXPECT_EQ(PopoverWindow::keyAction(Qt::Key_Comma, Qt::ControlModifier | Qt::ShiftModifier), K::none);
     EXPECT_EQ(PopoverWindow::keyAction(Qt::Key_Comma, Qt::NoModifier), K::none);
     EXPECT_EQ(PopoverWindow::keyAction(Qt::Key_A, Qt::ControlModifier), K::none);
+    EXPECT_EQ(PopoverWindow::keyAction(Qt::Key_Return, Qt::NoModifier), K::confirm);
+    EXPECT_EQ(PopoverWindow::keyAction(Qt::Key_Enter, Qt::KeypadModifier), K::confirm);
+    EXPECT_EQ(PopoverWindow::keyAction(Qt::Key_Return, Qt::ShiftModifier), K::none);
+}
+
+TEST_F(PopoverControllerTest, ReturnWithNothingFocusedStartsThePomodoroOfTheHomePage)
+{
+    popover->setRootFactory(makePopoverRoot);
+    popover->showMenu(anchor());
+    for (int i = 0; i < 12; ++i) QApplication::processEvents();
+    auto homes = popover->panel()->findChildren<HomePage*>();
+    ASSERT_EQ(homes.size(), 1);
+    ASSERT_TRUE(homes.front()->startPomodoroButton());
+    ASSERT_TRUE(homes.front()->startPomodoroButton()->isVisible());
+    if (QWidget* focused = QApplication::focusWidget()) focused->clearFocus();
+    ASSERT_FALSE(model->glanceLive());
+
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(popover->panel(), &press);
+    const auto live = model->glanceLive();
+    ASSERT_TRUE(live);
+    EXPECT_TRUE(live->pomodoroActive.get());
+    EXPECT_EQ(live->phase.get(), TimerPhase::running);
 }
 
 TEST_F(PopoverControllerTest, ClicksOutsideThePanelAndTheItemCloseIt)
