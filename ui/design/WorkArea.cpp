@@ -5,6 +5,7 @@
 
 #include <QGuiApplication>
 #include <QLocalSocket>
+#include <QPointer>
 #include <QScreen>
 
 #include "app/tray/CompositorWorkArea.h"
@@ -35,7 +36,10 @@ ScreenRect rules(const QRect& r)
 
 WorkArea& WorkArea::instance()
 {
-    static WorkArea* area = new WorkArea();
+    // One per application, gone with it: a later application (a test
+    // suite after another) gets its own instead of the freed one.
+    static QPointer<WorkArea> area;
+    if (!area) area = new WorkArea();
     return *area;
 }
 

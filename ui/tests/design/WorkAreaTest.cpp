@@ -1,0 +1,25 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QScreen>
+
+#include "ui/design/WorkArea.h"
+
+using namespace bexo;
+
+// The area lives with its application: once that is gone, the next one
+// (a later suite in the same process) asks a fresh one, never the freed one.
+TEST(WorkAreaTest, AnswersAgainInALaterApplication)
+{
+    if (QCoreApplication::instance()) GTEST_SKIP() << "needs a process with no application yet";
+    int argc = 0;
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        QApplication qt(argc, nullptr);
+        QScreen* screen = QGuiApplication::primaryScreen();
+        ASSERT_NE(screen, nullptr);
+        EXPECT_EQ(WorkArea::of(screen), screen->availableGeometry());
+        EXPECT_EQ(WorkArea::of(nullptr), screen->availableGeometry());
+        EXPECT_EQ(WorkArea::instance().parent(), &qt);
+    }
+}
