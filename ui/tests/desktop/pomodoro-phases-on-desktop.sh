@@ -64,8 +64,11 @@ if [ "$mode" = waits ]; then
     notify_of "Focus done. Break: 1 min." | grep -q 'string "Start break"' \
         || fail "the banner offers no Start break: $(notify_of "Focus done. Break: 1 min.")"
     wait_for 30 state_is "paused shortBreak 1 60" || fail "the break did not wait at its whole minute: $(pomodoro_state)"
+    screenshot "$scenario-break-waits"
     pick "Start break"
     wait_for 30 invoked vesk.startPhase || fail "Start break sent no ActionInvoked (menu: $(cat "$work/menu.log"))"
+    # The click on the banner is listed by what it does, not as a blank entry.
+    grep -q '^#Open Bexo' "$work/menu.log" || fail "dunst's menu names no Open Bexo: $(cat "$work/menu.log")"
     wait_for 30 state_matches 'running shortBreak 1 [0-9]+' || fail "Start break did not start the break: $(pomodoro_state)"
     echo "Start break: $(pomodoro_state)"
     wait_for 120 posted "Break over. Focus round 2 of 2." || fail "no banner when the break ended"
