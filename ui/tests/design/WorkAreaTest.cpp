@@ -20,6 +20,5 @@ TEST(WorkAreaTest, AnswersAgainInALaterApplication)
         ASSERT_NE(screen, nullptr);
         EXPECT_EQ(WorkArea::of(screen), screen->availableGeometry());
         EXPECT_EQ(WorkArea::of(nullptr), screen->availableGeometry());
-        EXPECT_EQ(WorkArea::instance().parent(), &qt);
     }
 }

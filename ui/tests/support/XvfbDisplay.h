@@ -32,6 +32,7 @@ public:
     // It never resets: by default an X server resets when its last client
     // leaves, dropping a client that connects meanwhile.
     explicit XvfbDisplay(int seconds = 30, std::vector<std::string> screens = { "800x600x24" })
+        : saved_ { Saved("DISPLAY"), Saved("DBUS_SESSION_BUS_ADDRESS"), Saved("QT_QPA_PLATFORM") }
     {
         std::random_device seed;
         std::uniform_int_distribution<int> numbers(200, 999);
@@ -46,6 +47,10 @@ public:
     {
         stop(busPid_);
         stop(pid_);
+        // The next test in this process (a whole-binary run) finds the
+        // environment it started with, not a gone server or the xcb
+        // platform its test chose.
+        for (const Saved& v : saved_) v.restore();
     }
     XvfbDisplay(const XvfbDisplay&) = delete;
     XvfbDisplay& operator=(const XvfbDisplay&) = delete;
@@ -64,6 +69,23 @@ public:
     bool ready() const { return !display_.empty() && !bus_.empty(); }
 
 private:
+    // One environment variable as it was, to put back.
+    struct Saved {
+        explicit Saved(const char* name)
+            : name(name)
+        {
+            if (const char* v = std::getenv(name)) value = v, set = true;
+        }
+        void restore() const
+        {
+            if (set) ::setenv(name, value.c_str(), 1);
+            else ::unsetenv(name);
+        }
+        const char* name;
+        std::string value;
+        bool set = false;
+    };
+
     static void stop(pid_t pid)
     {
         if (pid <= 0) return;
@@ -149,6 +171,7 @@ private:
 
     pid_t pid_ = -1;
     pid_t busPid_ = -1;
+    std::vector<Saved> saved_;
     std::string display_;
     std::string bus_;
 };
