@@ -1,45 +1,13 @@
 #pragma once
-// The rows of the settings pages, by name; app/settings/SettingsRows.h
-// holds what each row is, one line per row in this order.
+// The rows of the settings pages, by name: one per line of the rows' table
+// (app/settings/SettingsRowTable.h), in its order.
 
 namespace bexo {
 
 enum class SettingsRowID {
-    openAtLogin,
-    showBexo,
-    confirmOnRelease,
-    autostartTimers,
-    floatingPill,
-    notchTimesUp,
-    notifications,
-    pullSound,
-    pullHaptics,
-    breakScreen,
-    waterReminder,
-    eyesReminder,
-    presets,
-    resetPresets,
-    workLength,
-    breakLength,
-    longLength,
-    rounds,
-    autoStart,
-    alarmVolume,
-    alarmAutoStop,
-    focusSound,
-    alarmSound,
-    shortcutOpen,
-    shortcutToggle,
-    shortcutStop,
-    shortcutPomodoro,
-    shortcutKeepAwake,
-    keepAwakeOption1,
-    keepAwakeOption2,
-    bar,
-    runningPlace,
-    accent,
-    loginWarning,
-    quit,
+#define BEXO_SETTINGS_ROW(name, ...) name,
+#include "app/settings/SettingsRowTable.h"
+#undef BEXO_SETTINGS_ROW
 };
 
 } // namespace bexo

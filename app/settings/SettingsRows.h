@@ -3,19 +3,25 @@
 // which the page's builder makes a widget of), where it stands (its place,
 // which bands neighbouring rows of the same place together, and its
 // sub-page), the key its control stores, its English title and help, and
-// the model field it binds. Everything else about a row is read from here.
+// the model field it binds. The lines are in app/settings/SettingsRowTable.h;
+// everything else about a row is read from them.
 
 #include <optional>
 #include <span>
 #include <string_view>
+#include <variant>
 
+#include "app/focus/FocusSound.h"
 #include "app/hotkeys/HotkeyAction.h"
 #include "app/model/ModelField.h"
 #include "app/popover/SettingsSection.h"
+#include "app/settings/SettingsOptions.h"
 #include "app/settings/SettingsRowID.h"
+#include "core/design/Accent.h"
 
 namespace bexo {
 
+class AppSettings;
 class TimerModel;
 
 // What a row is drawn as; the page has one builder per kind.
@@ -64,21 +70,35 @@ enum class SettingsRowListed {
     withCompanionTimer, // key-value sync on and a phone that shows the running timer
 };
 
+// The setting a choice row picks one value of.
+using SettingsChoiceField = std::variant<std::monostate, ModelField<Accent> AppSettings::*,
+    ModelField<TrayDisplay> AppSettings::*, ModelField<RunningTimerPlace> AppSettings::*,
+    ModelField<FocusSound> AppSettings::*>;
+
 // The model field a row's control reads and writes, where it has one.
 struct SettingsRowField {
     ModelField<bool> TimerModel::*flag = nullptr;
     ModelField<int> TimerModel::*number = nullptr;
+    SettingsChoiceField choice;
     // A Pomodoro well's range and unit (English).
     int least = 0;
     int most = 0;
     std::string_view unit;
     // A shortcut row's action.
     std::optional<HotkeyAction> action;
+
+    // The choice's setting where it holds values of E; else none.
+    template <class E> ModelField<E> AppSettings::*choiceOf() const
+    {
+        const auto* field = std::get_if<ModelField<E> AppSettings::*>(&choice);
+        return field ? *field : nullptr;
+    }
 };
 
 struct SettingsRow {
     SettingsRowID id;
-    // The row's identity, its case name ("openAtLogin").
+    // The row's identity, its case name ("openAtLogin"): the name its line
+    // gives, as the id is.
     std::string_view name;
     SettingsRowKind kind;
     SettingsPlace place;

@@ -143,7 +143,7 @@ void FocusCaptionView::show(FocusPermission permission)
     layout()->addWidget(line_);
 }
 
-FocusSoundRow::FocusSoundRow(std::shared_ptr<TimerModel> model, Hooks hooks, QWidget* parent)
+FocusSoundRow::FocusSoundRow(std::shared_ptr<TimerModel> model, FocusSound current, Hooks hooks, QWidget* parent)
     : QWidget(parent)
 {
     setObjectName("focusSoundRow");
@@ -159,7 +159,7 @@ FocusSoundRow::FocusSoundRow(std::shared_ptr<TimerModel> model, Hooks hooks, QWi
         { DesignTokens::Fonts::text(13, DesignTokens::Weight::semibold, DesignTokens::TextStyle::body), C::ink, 2 }, line);
     title->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     row->addWidget(title, 1, Qt::AlignVCenter);
-    button_ = new FocusMenuButton(q(bexo::title(model->focusSound.get())), line);
+    button_ = new FocusMenuButton(q(bexo::title(current)), line);
     button_->setObjectName("focusMenuButton");
     button_->moved = hooks.pillMoved;
     connect(button_, &QAbstractButton::clicked, this, [toggle = hooks.toggleMenu] {

@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include "app/focus/FocusGate.h"
+#include "app/focus/FocusSound.h"
 #include "ui/controls/PressScaleButton.h"
 
 namespace bexo {
@@ -65,7 +66,8 @@ public:
         std::function<void()> openFocusSettings;
         std::function<void()> rebuild;
     };
-    FocusSoundRow(std::shared_ptr<TimerModel> model, Hooks hooks, QWidget* parent = nullptr);
+    // `current`: the choice the menu button shows.
+    FocusSoundRow(std::shared_ptr<TimerModel> model, FocusSound current, Hooks hooks, QWidget* parent = nullptr);
     FocusMenuButton* button() const { return button_; }
     FocusCaptionView* caption() const { return caption_; }
 

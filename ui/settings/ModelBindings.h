@@ -41,4 +41,18 @@ inline Binding<int> intBinding(const std::shared_ptr<TimerModel>& model, ModelFi
         } };
 }
 
+// A setting that holds one of a choice's values (&AppSettings::accent); a
+// control outliving the model reads the choice's first value.
+template <class T> Binding<T> choiceBinding(const std::shared_ptr<TimerModel>& model, ModelField<T> AppSettings::*field)
+{
+    std::weak_ptr<TimerModel> weak = model;
+    return { [weak, field] {
+                const auto m = weak.lock();
+                return m ? (m->settings().*field).get() : T {};
+            },
+        [weak, field](T value) {
+            if (const auto m = weak.lock()) (m->settings().*field) = value;
+        } };
+}
+
 } // namespace bexo

@@ -5,7 +5,6 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
-#include "app/model/TimerModel.h"
 #include "app/settings/SettingsOptions.h"
 #include "app/settings/SettingsRowTexts.h"
 #include "ui/controls/EqualWidthRow.h"
@@ -87,9 +86,9 @@ void CapsuleTrack::paintEvent(QPaintEvent*)
     p.fillPath(Shapes::capsule(QRectF(rect())), ThemeColors::color(C::paper, this));
 }
 
-RunningTimerPlaceControl::RunningTimerPlaceControl(std::shared_ptr<TimerModel> model, QWidget* parent)
+RunningTimerPlaceControl::RunningTimerPlaceControl(Binding<RunningTimerPlace> chosen, QWidget* parent)
     : CapsuleTrack(parent)
-    , model_(std::move(model))
+    , place_(std::move(chosen))
 {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     auto* row = new QHBoxLayout(this);
@@ -102,9 +101,8 @@ RunningTimerPlaceControl::RunningTimerPlaceControl(std::shared_ptr<TimerModel> m
         // The spoken name is the option's full title.
         segment->setAccessibleName(
             q(place == RunningTimerPlace::notch ? settingsRowText("Notch") : settingsRowText("Phone lock screen")));
-        std::weak_ptr<TimerModel> weak = model_;
-        connect(segment, &QAbstractButton::clicked, this, [this, weak, place] {
-            if (const auto m = weak.lock()) m->runningTimerPlace = place;
+        connect(segment, &QAbstractButton::clicked, this, [this, place] {
+            place_.set(place);
             refresh();
         });
         row->addWidget(segment, 1);
@@ -115,7 +113,7 @@ RunningTimerPlaceControl::RunningTimerPlaceControl(std::shared_ptr<TimerModel> m
 
 void RunningTimerPlaceControl::refresh()
 {
-    const RunningTimerPlace current = model_->runningTimerPlace.get();
+    const RunningTimerPlace current = place_();
     const RunningTimerPlace order[] = { RunningTimerPlace::notch, RunningTimerPlace::liveActivity };
     for (std::size_t i = 0; i < segments_.size(); ++i) {
         segments_[i]->setSelected(order[i] == current);
@@ -123,7 +121,7 @@ void RunningTimerPlaceControl::refresh()
     }
 }
 
-RunningTimerPlaceRow::RunningTimerPlaceRow(std::shared_ptr<TimerModel> model, QWidget* parent)
+RunningTimerPlaceRow::RunningTimerPlaceRow(Binding<RunningTimerPlace> place, QWidget* parent)
     : SettingsCard(parent)
 {
     setObjectName("runningTimerPlaceRow");
@@ -132,7 +130,7 @@ RunningTimerPlaceRow::RunningTimerPlaceRow(std::shared_ptr<TimerModel> model, QW
     column->setSpacing(8);
     column->addWidget(new KitLabel(q(settingsRowText("Show running timers in")),
         { DesignTokens::Fonts::text(14, DesignTokens::Weight::semibold, DesignTokens::TextStyle::body), C::ink }, this));
-    control_ = new RunningTimerPlaceControl(std::move(model), this);
+    control_ = new RunningTimerPlaceControl(std::move(place), this);
     column->addWidget(control_);
     column->addWidget(new KitLabel(q(settingsRowText(
                                                       "To hide the phone’s timer from the panel, turn it off in the "
@@ -140,9 +138,9 @@ RunningTimerPlaceRow::RunningTimerPlaceRow(std::shared_ptr<TimerModel> model, QW
         { DesignTokens::Fonts::text(11, DesignTokens::Weight::medium, DesignTokens::TextStyle::body), C::inkSoft }, this));
 }
 
-BarControl::BarControl(std::shared_ptr<TimerModel> model, QWidget* parent)
+BarControl::BarControl(Binding<TrayDisplay> chosen, QWidget* parent)
     : CapsuleTrack(parent)
-    , model_(std::move(model))
+    , display_(std::move(chosen))
 {
     setObjectName("barControl");
     auto* row = new EqualWidthRow(0, this);
@@ -151,9 +149,8 @@ BarControl::BarControl(std::shared_ptr<TimerModel> model, QWidget* parent)
         auto* segment = new CapsuleSegment(
             q(display == TrayDisplay::icon ? settingsRowText("Icon") : settingsRowText("Time left")), false, 13, 12,
             this);
-        std::weak_ptr<TimerModel> weak = model_;
-        connect(segment, &QAbstractButton::clicked, this, [this, weak, display] {
-            if (const auto m = weak.lock()) m->trayDisplay = display;
+        connect(segment, &QAbstractButton::clicked, this, [this, display] {
+            display_.set(display);
             refresh();
         });
         row->addWidget(segment);
@@ -164,7 +161,7 @@ BarControl::BarControl(std::shared_ptr<TimerModel> model, QWidget* parent)
 
 void BarControl::refresh()
 {
-    const TrayDisplay current = model_->trayDisplay.get();
+    const TrayDisplay current = display_();
     segments_[0]->setSelected(current == TrayDisplay::icon);
     segments_[1]->setSelected(current == TrayDisplay::timer);
 }

@@ -2,19 +2,18 @@
 // The capsule pickers of the appearance rows: where synced running timers
 // show (this computer's notch or the phone's Live Activity), as a tile with
 // its title and hint, and what the tray icon shows (the icon or the time
-// left). Each segment writes the model's property, which stores its key.
+// left). Each segment writes its row's setting, which stores its key.
 
-#include <memory>
 #include <vector>
 
 #include <QWidget>
 
+#include "app/controls/Binding.h"
+#include "app/settings/SettingsOptions.h"
 #include "ui/controls/PressScaleButton.h"
 #include "ui/settings/SettingsCard.h"
 
 namespace bexo {
-
-class TimerModel;
 
 // One segment of a capsule picker: ink when selected, clear otherwise.
 class CapsuleSegment final : public PressScaleButton {
@@ -53,17 +52,17 @@ protected:
 class RunningTimerPlaceControl final : public CapsuleTrack {
     Q_OBJECT
 public:
-    explicit RunningTimerPlaceControl(std::shared_ptr<TimerModel> model, QWidget* parent = nullptr);
+    explicit RunningTimerPlaceControl(Binding<RunningTimerPlace> chosen, QWidget* parent = nullptr);
     void refresh();
 
 private:
-    std::shared_ptr<TimerModel> model_;
+    Binding<RunningTimerPlace> place_;
 };
 
 class RunningTimerPlaceRow final : public SettingsCard {
     Q_OBJECT
 public:
-    explicit RunningTimerPlaceRow(std::shared_ptr<TimerModel> model, QWidget* parent = nullptr);
+    explicit RunningTimerPlaceRow(Binding<RunningTimerPlace> place, QWidget* parent = nullptr);
     RunningTimerPlaceControl* control() const { return control_; }
 
 private:
@@ -73,11 +72,11 @@ private:
 class BarControl final : public CapsuleTrack {
     Q_OBJECT
 public:
-    explicit BarControl(std::shared_ptr<TimerModel> model, QWidget* parent = nullptr);
+    explicit BarControl(Binding<TrayDisplay> chosen, QWidget* parent = nullptr);
     void refresh();
 
 private:
-    std::shared_ptr<TimerModel> model_;
+    Binding<TrayDisplay> display_;
 };
 
 } // namespace bexo

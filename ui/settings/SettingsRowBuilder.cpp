@@ -245,7 +245,7 @@ QWidget* SettingsRowBuilder::build(const SettingsRow& row, QWidget* parent)
     case K::menuRow:
         return menuRow(row, parent);
     case K::focusSound:
-        return focusSoundRow(parent);
+        return focusSoundRow(row, parent);
     case K::shortcut:
         return shortcutRow(row, parent);
     case K::minutesRow:
@@ -255,7 +255,7 @@ QWidget* SettingsRowBuilder::build(const SettingsRow& row, QWidget* parent)
     case K::panel:
         return panelRow(row, parent);
     case K::runningPlace:
-        return runningPlaceRow(parent);
+        return runningPlaceRow(row, parent);
     case K::link:
         return loginWarningRow(parent);
     case K::footer:
@@ -341,8 +341,10 @@ QWidget* SettingsRowBuilder::presetsRow(QWidget* parent)
     return context_.delegates.presetsRow ? context_.delegates.presetsRow(parent) : nullptr;
 }
 
-QWidget* SettingsRowBuilder::focusSoundRow(QWidget* parent)
+QWidget* SettingsRowBuilder::focusSoundRow(const SettingsRow& row, QWidget* parent)
 {
+    const auto field = row.field.choiceOf<FocusSound>();
+    if (!field) return nullptr;
     QVBoxLayout* column = nullptr;
     QWidget* holder = vbox(parent, 2, &column);
     FocusSoundRow::Hooks hooks;
@@ -356,13 +358,15 @@ QWidget* SettingsRowBuilder::focusSoundRow(QWidget* parent)
     hooks.requestFocus = context_.model->requestFocusAccess;
     hooks.openFocusSettings = context_.openNotificationSettings;
     hooks.rebuild = context_.rebuild;
-    column->addWidget(new FocusSoundRow(context_.model, std::move(hooks), holder));
+    column->addWidget(
+        new FocusSoundRow(context_.model, choiceBinding(context_.model, field)(), std::move(hooks), holder));
     return holder;
 }
 
-QWidget* SettingsRowBuilder::runningPlaceRow(QWidget* parent)
+QWidget* SettingsRowBuilder::runningPlaceRow(const SettingsRow& row, QWidget* parent)
 {
-    return new RunningTimerPlaceRow(context_.model, parent);
+    const auto field = row.field.choiceOf<RunningTimerPlace>();
+    return field ? new RunningTimerPlaceRow(choiceBinding(context_.model, field), parent) : nullptr;
 }
 
 QWidget* SettingsRowBuilder::loginWarningRow(QWidget* parent)
@@ -476,16 +480,15 @@ std::vector<SettingsRowBuilder::Choice> SettingsRowBuilder::stopChoices()
 std::vector<SettingsRowBuilder::Choice> SettingsRowBuilder::focusChoices()
 {
     std::vector<Choice> choices;
-    const FocusSound current = context_.model->focusSound.get();
+    const auto field = SettingsRows::of(R::focusSound).field.choiceOf<FocusSound>();
+    if (!field) return choices;
+    const Binding<FocusSound> focus = choiceBinding(context_.model, field);
+    const FocusSound current = focus();
     for (const FocusSound sound : { FocusSound::ring, FocusSound::playOnce, FocusSound::silent })
-        choices.push_back({ title(sound), sound == current, [this, sound] {
-                               std::weak_ptr<TimerModel> weak = context_.model;
+        choices.push_back({ title(sound), sound == current, [this, focus, sound] {
                                if (context_.haptics)
                                    SoundSettings::chooseFocusSound(
-                                       sound, context_.model->focusSound.get(),
-                                       [weak](FocusSound picked) {
-                                           if (const auto m = weak.lock()) m->focusSound = picked;
-                                       },
+                                       sound, focus(), [focus](FocusSound picked) { focus.set(picked); },
                                        *context_.haptics);
                                if (context_.state) context_.state->closeMenus();
                                menusChanged();
@@ -556,14 +559,16 @@ QWidget* SettingsRowBuilder::menuRow(const SettingsRow& row, QWidget* parent)
 
 QWidget* SettingsRowBuilder::accentRow(const SettingsRow& line, QWidget* parent)
 {
+    const auto field = line.field.choiceOf<Accent>();
+    if (!field) return nullptr;
+    const Binding<Accent> chosen = choiceBinding(context_.model, field);
     QHBoxLayout* row = nullptr;
     auto* swatches = hbox(nullptr, 4, &row);
-    const Accent current = context_.model->accent.get();
-    std::weak_ptr<TimerModel> weak = context_.model;
+    const Accent current = chosen();
     for (const Accent accent : SettingsRowContent::accentOrder) {
         auto* swatch = new AccentSwatch(accent, accent == current, swatches);
-        QObject::connect(swatch, &QAbstractButton::clicked, swatch, [weak, accent, rebuild = context_.rebuild] {
-            if (const auto m = weak.lock()) m->accent = accent;
+        QObject::connect(swatch, &QAbstractButton::clicked, swatch, [chosen, accent, rebuild = context_.rebuild] {
+            chosen.set(accent);
             if (rebuild) rebuild();
         });
         row->addWidget(swatch);
@@ -573,7 +578,9 @@ QWidget* SettingsRowBuilder::accentRow(const SettingsRow& line, QWidget* parent)
 
 QWidget* SettingsRowBuilder::panelRow(const SettingsRow& row, QWidget* parent)
 {
-    return titledCard(t(row.title), new BarControl(context_.model), parent);
+    const auto field = row.field.choiceOf<TrayDisplay>();
+    if (!field) return nullptr;
+    return titledCard(t(row.title), new BarControl(choiceBinding(context_.model, field)), parent);
 }
 
 QWidget* SettingsRowBuilder::footer(QWidget* parent)

@@ -135,12 +135,12 @@ private:
     QWidget* resetPresetsRow(const SettingsRow& row, QWidget* parent);
     QWidget* volumeRow(const SettingsRow& row, QWidget* parent);
     QWidget* menuRow(const SettingsRow& row, QWidget* parent);
-    QWidget* focusSoundRow(QWidget* parent);
+    QWidget* focusSoundRow(const SettingsRow& row, QWidget* parent);
     QWidget* shortcutRow(const SettingsRow& row, QWidget* parent);
     QWidget* keepAwakeRow(const SettingsRow& row, QWidget* parent);
     QWidget* accentRow(const SettingsRow& row, QWidget* parent);
     QWidget* panelRow(const SettingsRow& row, QWidget* parent);
-    QWidget* runningPlaceRow(QWidget* parent);
+    QWidget* runningPlaceRow(const SettingsRow& row, QWidget* parent);
     QWidget* loginWarningRow(QWidget* parent);
     QWidget* footer(QWidget* parent);
     // The stop-after time the page shows, else the stored one.

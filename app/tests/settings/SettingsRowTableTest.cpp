@@ -3,6 +3,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <variant>
 
 #include "app/settings/SettingsRows.h"
 #include "core/text/TextLookup.h"
@@ -11,6 +12,40 @@
 using namespace bexo;
 using bexo::testing::ModelTestRig;
 using K = SettingsRowKind;
+
+namespace {
+
+template <class... F> struct Overloaded : F... {
+    using F::operator()...;
+};
+
+// A choice row's setting is set to a value it does not hold; the stored
+// text of that value.
+std::string changeChoice(AppSettings& settings, const SettingsChoiceField& choice)
+{
+    return std::visit(Overloaded { [](std::monostate) { return std::string(); },
+                          [&settings]<class E>(ModelField<E> AppSettings::*field) {
+                              const E now = (settings.*field).get();
+                              for (const E value : allCases<E>())
+                                  if (value != now) {
+                                      settings.*field = value;
+                                      return std::string(toText(value));
+                                  }
+                              return std::string();
+                          } },
+        choice);
+}
+
+std::string choiceText(const AppSettings& settings, const SettingsChoiceField& choice)
+{
+    return std::visit(Overloaded { [](std::monostate) { return std::string(); },
+                          [&settings]<class E>(ModelField<E> AppSettings::*field) {
+                              return std::string(toText((settings.*field).get()));
+                          } },
+        choice);
+}
+
+} // namespace
 
 // The rules every line of the rows' table keeps; the lines themselves are
 // not restated here.
@@ -108,6 +143,24 @@ TEST(SettingsRowTableTest, EachKindBindsWhatItsControlNeeds)
         case K::footer:
             break;
         }
+        // The rows that pick one of a setting's values bind that setting, of
+        // the kind their control offers; no other row binds a choice.
+        switch (row.kind) {
+        case K::accent:
+            EXPECT_NE(row.field.choiceOf<Accent>(), nullptr);
+            break;
+        case K::panel:
+            EXPECT_NE(row.field.choiceOf<TrayDisplay>(), nullptr);
+            break;
+        case K::runningPlace:
+            EXPECT_NE(row.field.choiceOf<RunningTimerPlace>(), nullptr);
+            break;
+        case K::focusSound:
+            EXPECT_NE(row.field.choiceOf<FocusSound>(), nullptr);
+            break;
+        default:
+            EXPECT_TRUE(std::holds_alternative<std::monostate>(row.field.choice));
+        }
         // A row no sub-page lists waits on nothing.
         if (!row.section) {
             EXPECT_EQ(row.listed, SettingsRowListed::always);
@@ -138,6 +191,13 @@ TEST(SettingsRowTableTest, EveryBoundRowStoresItsKeyAndANewModelReadsItBack)
             EXPECT_EQ(rig.prefs->storedValue(row.key), PreferenceValue(changed));
             written.emplace(row.key, changed);
         }
+        if (!std::holds_alternative<std::monostate>(row.field.choice)) {
+            ASSERT_FALSE(row.key.empty());
+            const std::string changed = changeChoice(model->settings(), row.field.choice);
+            ASSERT_FALSE(changed.empty());
+            EXPECT_EQ(rig.prefs->storedValue(row.key), PreferenceValue(changed));
+            written.emplace(row.key, changed);
+        }
     }
     EXPECT_FALSE(written.empty());
 
@@ -149,6 +209,10 @@ TEST(SettingsRowTableTest, EveryBoundRowStoresItsKeyAndANewModelReadsItBack)
         }
         if (const auto number = row.field.number) {
             EXPECT_EQ(PreferenceValue((reread.get()->*number).get()), written.at(row.key));
+        }
+        // The model starts with coral whatever accent is stored.
+        if (!std::holds_alternative<std::monostate>(row.field.choice) && row.id != SettingsRowID::accent) {
+            EXPECT_EQ(PreferenceValue(choiceText(reread->settings(), row.field.choice)), written.at(row.key));
         }
     }
 }
