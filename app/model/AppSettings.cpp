@@ -18,6 +18,11 @@ int minutesOr(const Preferences& defaults, std::string_view key, int fallback)
 
 } // namespace
 
+void storeBool(Preferences& defaults, ModelField<bool>& field, std::string_view key)
+{
+    field.onAssign([&defaults, key](const bool& v) { defaults.setBool(key, v); });
+}
+
 AppSettings::AppSettings(Signal<>& willChange)
     : confirmOnRelease(willChange)
     , workMinutes(willChange)
@@ -74,9 +79,6 @@ void AppSettings::read(const Preferences& d, bool hasNotchedBuiltIn)
 void AppSettings::storeIn(Preferences& d, std::function<void(bool on)> bannersSwitched)
 {
     // The rules belong to these fields, so they may use `this`.
-    auto storeBool = [&d](ModelField<bool>& field, std::string_view key) {
-        field.onAssign([&d, key](const bool& v) { d.setBool(key, v); });
-    };
     auto storeInt = [&d](ModelField<int>& field, std::string_view key) {
         field.onAssign([&d, key](const int& v) { d.setInteger(key, v); });
     };
@@ -84,7 +86,7 @@ void AppSettings::storeIn(Preferences& d, std::function<void(bool on)> bannersSw
         field.onAssign([&d, key](const E& v) { d.setText(key, std::string(toText(v))); });
     };
 
-    storeBool(confirmOnRelease, K::confirmOnRelease);
+    storeBool(d, confirmOnRelease, K::confirmOnRelease);
     storeInt(workMinutes, K::workMinutes);
     storeInt(breakMinutes, K::breakMinutes);
     storeInt(longBreakMinutes, K::longBreakMinutes);
@@ -95,21 +97,21 @@ void AppSettings::storeIn(Preferences& d, std::function<void(bool on)> bannersSw
         else
             d.setInteger(K::pomodoroRounds, v);
     });
-    storeBool(pomodoroAutoStart, K::pomodoroAutoStart);
-    storeBool(autostartTimers, K::autostartTimers);
-    storeBool(pullHaptics, K::pullHaptics);
-    storeBool(pullSound, K::pullSound);
+    storeBool(d, pomodoroAutoStart, K::pomodoroAutoStart);
+    storeBool(d, autostartTimers, K::autostartTimers);
+    storeBool(d, pullHaptics, K::pullHaptics);
+    storeBool(d, pullSound, K::pullSound);
     notificationsEnabled.onAssign([&d, bannersSwitched = std::move(bannersSwitched)](const bool& on) {
         d.setBool(K::notifications, on);
         if (bannersSwitched) bannersSwitched(on);
     });
     storeText(focusSound, K::focusSound);
-    storeBool(breakScreen, K::breakScreen);
-    storeBool(showBexo, K::showBexo);
-    storeBool(bexoTalks, K::bexoTalks);
-    storeBool(notchTimesUp, K::notchTimesUp);
-    storeBool(floatingPill, K::pillOn);
-    storeBool(pillOnNotch, K::pillOnNotch);
+    storeBool(d, breakScreen, K::breakScreen);
+    storeBool(d, showBexo, K::showBexo);
+    storeBool(d, bexoTalks, K::bexoTalks);
+    storeBool(d, notchTimesUp, K::notchTimesUp);
+    storeBool(d, floatingPill, K::pillOn);
+    storeBool(d, pillOnNotch, K::pillOnNotch);
     storeText(accent, K::accent);
     storeText(trayDisplay, K::trayDisplay);
     storeText(runningTimerPlace, K::runningTimerPlace);

@@ -4,6 +4,7 @@
 // moment it is assigned. Owned by the model; main thread only.
 
 #include <functional>
+#include <string_view>
 
 #include "app/focus/FocusSound.h"
 #include "app/model/ModelField.h"
@@ -52,5 +53,9 @@ public:
     // switch after its key is written.
     void storeIn(Preferences& defaults, std::function<void(bool on)> bannersSwitched);
 };
+
+// From now on every assignment of `field` writes it under `key` in
+// `defaults`, which must outlive the field.
+void storeBool(Preferences& defaults, ModelField<bool>& field, std::string_view key);
 
 } // namespace bexo

@@ -32,10 +32,10 @@ public:
     {
     }
 
-    int workMinutes() const override { return model_.workMinutes.get(); }
-    int breakMinutes() const override { return model_.breakMinutes.get(); }
-    int longBreakMinutes() const override { return model_.longBreakMinutes.get(); }
-    int pomodoroRounds() const override { return model_.pomodoroRounds.get(); }
+    int workMinutes() const override { return model_.settings_.workMinutes.get(); }
+    int breakMinutes() const override { return model_.settings_.breakMinutes.get(); }
+    int longBreakMinutes() const override { return model_.settings_.longBreakMinutes.get(); }
+    int pomodoroRounds() const override { return model_.settings_.pomodoroRounds.get(); }
     const Clock& clock() const override { return model_.clock(); }
     void timerDidFinish(Timer& timer, Instant endedAt) override { model_.timerDidFinish(timer, endedAt); }
 
@@ -58,8 +58,7 @@ std::shared_ptr<TimerModel> TimerModel::live()
 // Steps 1 and 2: initial values (in the declarations) and the given
 // collaborators.
 TimerModel::TimerModel(Private, Dependencies dependencies)
-    : AppSettings(objectWillChange)
-    , deps_(std::move(dependencies))
+    : deps_(std::move(dependencies))
     , presets_(deps_.presets)
     , notifications_(deps_.notifications)
     , defaults_(deps_.defaults)
@@ -74,12 +73,12 @@ TimerModel::TimerModel(Private, Dependencies dependencies)
     , host_(std::make_shared<Host>(*this))
 {
     keepAwake_ = std::make_unique<KeepAwake>(objectWillChange,
-        KeepAwake::Services { *scheduler_, *clock_, *sleepless_, autoTick_, keepAwakeOption1Minutes,
-            keepAwakeOption2Minutes, slots, [this] { return focused(); },
+        KeepAwake::Services { *scheduler_, *clock_, *sleepless_, autoTick_, settings_.keepAwakeOption1Minutes,
+            settings_.keepAwakeOption2Minutes, slots, [this] { return focused(); },
             [this](const std::string& text) { deps_.announcer->announce(text, Announcer::kHeard); },
             [this](const std::string& title, const std::string& detail) { showToast(title, detail); } });
-    hotKeyFeedback_ = std::make_unique<HotkeyFeedback>(HotkeyFeedback::Services { *scheduler_, *clock_, workMinutes,
-        [this] { return captureHotkeySlot(); }, [this] { return isBreakScreenVisible(); },
+    hotKeyFeedback_ = std::make_unique<HotkeyFeedback>(HotkeyFeedback::Services { *scheduler_, *clock_,
+        settings_.workMinutes, [this] { return captureHotkeySlot(); }, [this] { return isBreakScreenVisible(); },
         [this](const std::string& text) { deps_.announcer->announce(text, Announcer::kHeard); },
         [this](const std::string& title, const std::string& detail) { showToast(title, detail); } });
     if (deps_.makeToast) toast_ = deps_.makeToast();
@@ -118,8 +117,8 @@ void TimerModel::construct()
     installSettingRules();
 
     // 10. Banners follow the setting; off also clears what is there.
-    notifications_->bannersEnabled = notificationsEnabled.get();
-    if (!notificationsEnabled.get()) notifications_->removeAllNotifications();
+    notifications_->bannersEnabled = settings_.notificationsEnabled.get();
+    if (!settings_.notificationsEnabled.get()) notifications_->removeAllNotifications();
 
     // 11. to 13. Forwarded change signals and the services' callbacks.
     forwardChangeSignals();
@@ -143,7 +142,7 @@ void TimerModel::construct()
     // 15. Only the app's own model ticks, asks for permission and listens
     // to wake, hot keys, shortcuts and the popover.
     if (autoTick_) {
-        notifications_->bootstrap(notificationsEnabled.get());
+        notifications_->bootstrap(settings_.notificationsEnabled.get());
         tellJournalSetAside();
         tellUnreadableTimers();
         installObservers();
@@ -267,11 +266,11 @@ void TimerModel::forwardChangeSignals()
     auto publishDesk = [weak](const auto&...) {
         if (auto model = weak.lock(); model && model->cloudSync) model->persistTimers();
     };
-    cancellables.push_back(workMinutes.changed().connect(publishDesk));
-    cancellables.push_back(breakMinutes.changed().connect(publishDesk));
-    cancellables.push_back(longBreakMinutes.changed().connect(publishDesk));
-    cancellables.push_back(pomodoroRounds.changed().connect(publishDesk));
-    cancellables.push_back(pomodoroAutoStart.changed().connect(publishDesk));
+    cancellables.push_back(settings_.workMinutes.changed().connect(publishDesk));
+    cancellables.push_back(settings_.breakMinutes.changed().connect(publishDesk));
+    cancellables.push_back(settings_.longBreakMinutes.changed().connect(publishDesk));
+    cancellables.push_back(settings_.pomodoroRounds.changed().connect(publishDesk));
+    cancellables.push_back(settings_.pomodoroAutoStart.changed().connect(publishDesk));
 }
 
 void TimerModel::tellJournalSetAside()

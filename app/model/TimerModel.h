@@ -84,10 +84,7 @@ namespace bexo {
 
 class SyncStore;
 
-// The settings are a part of their own, AppSettings. Until every caller
-// reaches them through settings(), the model is built on that part, so that
-// model.workMinutes and &TimerModel::workMinutes still name the setting.
-class TimerModel final : public std::enable_shared_from_this<TimerModel>, public AppSettings {
+class TimerModel final : public std::enable_shared_from_this<TimerModel> {
 public:
     using Slot = std::shared_ptr<Timer>;
     using Slots = std::vector<Slot>;
@@ -144,10 +141,16 @@ public:
     // given five more minutes) fires it as every other change does.
     Signal<> objectWillChange;
 
+private:
+    // Declared first after the signal its fields fire, so that it outlives
+    // every other member, as the settings do in the model's whole life.
+    AppSettings settings_ { objectWillChange };
+
+public:
     // The app's settings: each is read once at construction and writes its
     // own key the moment it is assigned.
-    AppSettings& settings() { return *this; }
-    const AppSettings& settings() const { return *this; }
+    AppSettings& settings() { return settings_; }
+    const AppSettings& settings() const { return settings_; }
 
     // ---- Published state, in declaration order ---------------------------
 
@@ -581,7 +584,7 @@ public:
 
 private:
     StackSyncState stackSync_;
-    MascotLines mascotLines_ { { showBexo, bexoTalks, workMinutes } };
+    MascotLines mascotLines_ { { settings_.showBexo, settings_.bexoTalks, settings_.workMinutes } };
 };
 
 } // namespace bexo

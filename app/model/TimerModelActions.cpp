@@ -83,12 +83,12 @@ bool TimerModel::notchOnScreen() const
 
 bool TimerModel::trayShowsTime() const
 {
-    if (trayDisplay.get() != TrayDisplay::timer) return false;
+    if (settings_.trayDisplay.get() != TrayDisplay::timer) return false;
     const Slot top = focused();
     if (!top || !isLive(top->phase.get())) return false;
     if (notchOnScreen()) return false;
     const bool companionShowsIt
-        = cloudSync && runningTimerPlace.get() == RunningTimerPlace::liveActivity && timerIsSynced(*top);
+        = cloudSync && settings_.runningTimerPlace.get() == RunningTimerPlace::liveActivity && timerIsSynced(*top);
     return !companionShowsIt;
 }
 
@@ -138,7 +138,7 @@ void TimerModel::startPomodoro()
     if (journalReflection.get()) dismissJournalReflection(std::nullopt);
     UserChange trace;
     const Slot top = focused();
-    const Slot target = top && !top->isActive() ? top : spawnSlot(std::max(workMinutes.get(), 1) * 60.0);
+    const Slot target = top && !top->isActive() ? top : spawnSlot(std::max(settings_.workMinutes.get(), 1) * 60.0);
     reminders_->closeWaterScreen();
     mascotLines_.beginRound();
     focusedID = target->id;
@@ -149,7 +149,7 @@ void TimerModel::startPomodoro()
     intention = std::string();
     target->journalIntention = name;
 
-    target->startPomodoro(workMinutes.get(), *clock_);
+    target->startPomodoro(settings_.workMinutes.get(), *clock_);
     noteJournalPomodoro(*target, name);
     pruneIdle(target->id);
     syncTicker();
@@ -324,7 +324,7 @@ void TimerModel::skipPhase(const Uuid& id)
         && s->phase.get() == TimerPhase::running)
         noteJournalPomodoro(*s, std::nullopt);
     notePomodoroBreak(before, *s);
-    if (wasBreak && breakScreen.get() && showBexo.get() && bexoTalks.get()) {
+    if (wasBreak && settings_.breakScreen.get() && settings_.showBexo.get() && settings_.bexoTalks.get()) {
         mascotLines_.noteRoundEnded(before);
         mascotLines_.setSkippedBreak(true);
         if (onBreakScreen) onBreakScreen(id, before);

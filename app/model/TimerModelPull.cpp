@@ -75,7 +75,7 @@ EndPullResult TimerModel::endPull(bool didMove)
         persistTimers();
         return EndPullResult::kept();
     }
-    if (!confirmOnRelease.get()) {
+    if (!settings_.confirmOnRelease.get()) {
         SyncTraceScope trace(SyncTrace::Source::user);
         target->start(*clock_);
         pruneIdle(target->id);

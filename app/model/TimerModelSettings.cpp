@@ -24,27 +24,24 @@ bool busy(const TimerModel::Slot& s)
 
 void TimerModel::readSettings()
 {
-    settings().read(*defaults_, deps_.hasNotchedBuiltIn);
+    settings_.read(*defaults_, deps_.hasNotchedBuiltIn);
 }
 
 void TimerModel::installSettingRules()
 {
     // Banners follow the setting; off also clears what is there.
-    settings().storeIn(*defaults_, [this](bool on) {
+    settings_.storeIn(*defaults_, [this](bool on) {
         notifications_->bannersEnabled = on;
         if (!on) notifications_->removeAllNotifications();
     });
 
     Preferences& d = *defaults_;
-    auto storeBool = [&d](ModelField<bool>& field, std::string_view key) {
-        field.onAssign([&d, key](const bool& v) { d.setBool(key, v); });
-    };
-    storeBool(welcomeSeen, K::welcomeSeen);
-    storeBool(welcomeV2Seen, K::welcomeV2Seen);
-    storeBool(ropeEnabled, K::ropeOn);
-    storeBool(idleOnce, K::idleOnce);
-    storeBool(whatsNewSoftSeen, K::whatsNewSoft);
-    storeBool(whatsNew021Seen, K::whatsNew021);
+    storeBool(d, welcomeSeen, K::welcomeSeen);
+    storeBool(d, welcomeV2Seen, K::welcomeV2Seen);
+    storeBool(d, ropeEnabled, K::ropeOn);
+    storeBool(d, idleOnce, K::idleOnce);
+    storeBool(d, whatsNewSoftSeen, K::whatsNewSoft);
+    storeBool(d, whatsNew021Seen, K::whatsNew021);
 }
 
 void TimerModel::settleWelcomeFlags(const Slots& restored)

@@ -24,18 +24,18 @@ SyncedDesk TimerModel::syncedDesk() const
             row.alarming, row.runID, std::nullopt);
         if (row.id == focusedID.get()) focus = row.id;
     }
-    return SyncedDesk(std::move(timers), focus, workMinutes.get(), breakMinutes.get(), longBreakMinutes.get(),
-        pomodoroRounds.get(), pomodoroAutoStart.get(), "mac");
+    return SyncedDesk(std::move(timers), focus, settings_.workMinutes.get(), settings_.breakMinutes.get(),
+        settings_.longBreakMinutes.get(), settings_.pomodoroRounds.get(), settings_.pomodoroAutoStart.get(), "mac");
 }
 
 void TimerModel::applySyncedDesk(const SyncedDesk& desk)
 {
     auto inRange = [](int value, int low, int high) { return value >= low && value <= high; };
-    if (inRange(desk.workMinutes, 1, 120)) workMinutes = desk.workMinutes;
-    if (inRange(desk.breakMinutes, 1, 60)) breakMinutes = desk.breakMinutes;
-    if (inRange(desk.longBreakMinutes, 1, 60)) longBreakMinutes = desk.longBreakMinutes;
-    if (inRange(desk.rounds, 1, 8)) pomodoroRounds = desk.rounds;
-    pomodoroAutoStart = desk.autoStart;
+    if (inRange(desk.workMinutes, 1, 120)) settings_.workMinutes = desk.workMinutes;
+    if (inRange(desk.breakMinutes, 1, 60)) settings_.breakMinutes = desk.breakMinutes;
+    if (inRange(desk.longBreakMinutes, 1, 60)) settings_.longBreakMinutes = desk.longBreakMinutes;
+    if (inRange(desk.rounds, 1, 8)) settings_.pomodoroRounds = desk.rounds;
+    settings_.pomodoroAutoStart = desk.autoStart;
 }
 
 } // namespace bexo

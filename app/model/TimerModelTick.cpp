@@ -108,8 +108,10 @@ void TimerModel::timerDidFinish(Timer& timer, Instant endedAt)
     }
 
     const std::string title = timer.notificationTitle();
-    const bool autoContinues = wasPomodoro && pomodoroAutoStart.get() && endedPhase != PomodoroPhase::longBreak;
-    const FocusAlarmPlan plan = FocusGate::plan(focusSound.get(), focusReading ? focusReading() : FocusReading {});
+    const bool autoContinues
+        = wasPomodoro && settings_.pomodoroAutoStart.get() && endedPhase != PomodoroPhase::longBreak;
+    const FocusAlarmPlan plan
+        = FocusGate::plan(settings_.focusSound.get(), focusReading ? focusReading() : FocusReading {});
 
     notifications_->startsAlarmOnFinish = plan == FocusAlarmPlan::ring && !wasPomodoro;
     notifier_->notifyDone(title, id, !wasPomodoro);
@@ -132,7 +134,7 @@ void TimerModel::timerDidFinish(Timer& timer, Instant endedAt)
     if (wasPomodoro) {
         timer.advancePomodoro(*clock_, "advance");
         // Without "Keep going on its own" the next phase waits for the user.
-        if (!pomodoroAutoStart.get()) timer.waitAtStart(*clock_);
+        if (!settings_.pomodoroAutoStart.get()) timer.waitAtStart(*clock_);
         notePomodoroBreak(endedPhase, timer);
         if (timer.pomodoroPhase.get() == PomodoroPhase::work && timer.phase.get() == TimerPhase::running)
             noteJournalPomodoro(timer, std::nullopt);
@@ -173,7 +175,7 @@ void TimerModel::timerDidFinish(Timer& timer, Instant endedAt)
 
     const bool notchShown = autoContinues || !onNotchTimesUp ? false : onNotchTimesUp(id);
     bool screenShows = false;
-    if (timer.pomodoroActive.get() && breakScreen.get() && !notchShown && onBreakScreen) {
+    if (timer.pomodoroActive.get() && settings_.breakScreen.get() && !notchShown && onBreakScreen) {
         onBreakScreen(id, endedPhase);
         screenShows = isBreakScreenVisible && isBreakScreenVisible();
     }

@@ -21,7 +21,7 @@ OnboardingFlow::~OnboardingFlow() = default;
 
 OnboardingFrame OnboardingFlow::frame() const
 {
-    return OnboardingFrame::of(step_, model_->showBexo.get());
+    return OnboardingFrame::of(step_, model_->settings().showBexo.get());
 }
 
 void OnboardingFlow::appeared()
@@ -100,7 +100,7 @@ void OnboardingFlow::pressReturn()
 
 void OnboardingFlow::chooseFocus(int minutes)
 {
-    model_->workMinutes = minutes;
+    model_->settings().workMinutes = minutes;
     changed.emit();
 }
 

@@ -49,13 +49,13 @@ bool PillController::wanted() const
 {
     const std::vector<ScreenInfo> screens
         = services_.screens ? services_.screens->screens() : std::vector<ScreenInfo> {};
-    if (NotchScreen::active(screens)) return model_.pillOnNotch.get();
-    return model_.floatingPill.get();
+    if (NotchScreen::active(screens)) return model_.settings().pillOnNotch.get();
+    return model_.settings().floatingPill.get();
 }
 
 bool PillController::shownByCompanion(const Timer& timer) const
 {
-    return model_.cloudSyncLink() && model_.runningTimerPlace.get() == RunningTimerPlace::liveActivity
+    return model_.cloudSyncLink() && model_.settings().runningTimerPlace.get() == RunningTimerPlace::liveActivity
         && model_.timerIsSynced(timer);
 }
 

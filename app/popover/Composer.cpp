@@ -109,7 +109,7 @@ Slot Composer::beginQueuedTimer(PopoverState& state, TimerModel& model)
 void Composer::takePreview(
     PopoverState& state, const TimerModel& model, bool listening, std::optional<SentencePreview> preview)
 {
-    if (model.autostartTimers.get() && listening)
+    if (model.settings().autostartTimers.get() && listening)
         state.sentencePreview.reset();
     else
         state.sentencePreview = std::move(preview);

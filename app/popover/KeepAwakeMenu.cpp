@@ -28,8 +28,8 @@ KeepAwakeMenu::Input KeepAwakeMenu::inputOf(const TimerModel& model)
 {
     Input input;
     input.current = model.keepAwake().mode.get();
-    input.option1Minutes = model.keepAwakeOption1Minutes.get();
-    input.option2Minutes = model.keepAwakeOption2Minutes.get();
+    input.option1Minutes = model.settings().keepAwakeOption1Minutes.get();
+    input.option2Minutes = model.settings().keepAwakeOption2Minutes.get();
     input.hasTarget = model.keepAwake().target() != nullptr;
     if (isTimed(input.current)) input.tileValue = model.keepAwake().tileValue();
     return input;

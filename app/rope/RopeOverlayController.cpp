@@ -53,8 +53,8 @@ void RopeOverlayController::update(ScreenPoint mouseScreen)
     model_.pull(PullMap::seconds(s.pullDistance));
     if (const auto focused = model_.focused()) s.seconds = focused->displayedSeconds();
     if (!pullTracker_.changed(s.seconds)) return;
-    if (model_.pullHaptics.get() && !s.reduceMotion && surface_.playHaptic) surface_.playHaptic();
-    if (model_.pullSound.get()) {
+    if (model_.settings().pullHaptics.get() && !s.reduceMotion && surface_.playHaptic) surface_.playHaptic();
+    if (model_.settings().pullSound.get()) {
         if (surface_.prepareTick) surface_.prepareTick();
         if (surface_.playTick) surface_.playTick();
     }

@@ -29,7 +29,7 @@ std::optional<std::string> ReminderSettings::waterNudgeWarning(
 std::optional<std::string> ReminderSettings::waterNudgeWarning(const TimerModel& model)
 {
     return waterNudgeWarning(
-        model.reminders().waterStyle(), model.notifications().status(), model.notificationsEnabled.get());
+        model.reminders().waterStyle(), model.notifications().status(), model.settings().notificationsEnabled.get());
 }
 
 std::string ReminderSettings::intervalTitle(int minutes)

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "app/model/TimerModel.h"
+#include "app/model/AppSettings.h"
 #include "app/settings/StoredSettings.h"
 #include "core/alarms/FinishSound.h"
 #include "core/presets/PresetDefaults.h"
@@ -18,15 +18,15 @@ using P = SettingsPlace;
 using R = SettingsRowID;
 using S = SettingsSection;
 using Keys = SettingsKeys;
-using M = TimerModel;
+using M = AppSettings;
 
-constexpr SettingsRowField flag(ModelField<bool> TimerModel::*field)
+constexpr SettingsRowField flag(ModelField<bool> AppSettings::*field)
 {
     return { .flag = field };
 }
 
 constexpr SettingsRowField number(
-    ModelField<int> TimerModel::*field, int least = 0, int most = 0, std::string_view unit = {})
+    ModelField<int> AppSettings::*field, int least = 0, int most = 0, std::string_view unit = {})
 {
     return { .number = field, .least = least, .most = most, .unit = unit };
 }

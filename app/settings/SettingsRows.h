@@ -22,7 +22,6 @@
 namespace bexo {
 
 class AppSettings;
-class TimerModel;
 
 // What a row is drawn as; the page has one builder per kind.
 enum class SettingsRowKind {
@@ -77,8 +76,8 @@ using SettingsChoiceField = std::variant<std::monostate, ModelField<Accent> AppS
 
 // The model field a row's control reads and writes, where it has one.
 struct SettingsRowField {
-    ModelField<bool> TimerModel::*flag = nullptr;
-    ModelField<int> TimerModel::*number = nullptr;
+    ModelField<bool> AppSettings::*flag = nullptr;
+    ModelField<int> AppSettings::*number = nullptr;
     SettingsChoiceField choice;
     // A Pomodoro well's range and unit (English).
     int least = 0;

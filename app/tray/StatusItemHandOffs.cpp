@@ -153,7 +153,7 @@ BreakScreenContent StatusItemController::breakContent(TimerModel& model, Pomodor
     const Accent coral = Accent::coral;
     content.accent = accentColor(coral);
     content.ink = accentCardInk(coral);
-    content.showsBexo = model.showBexo.get();
+    content.showsBexo = model.settings().showBexo.get();
     content.line = BreakScreenCopy::line(phase);
     switch (phase) {
     case PomodoroPhase::work:
@@ -170,8 +170,8 @@ BreakScreenContent StatusItemController::breakContent(TimerModel& model, Pomodor
         content.moodImage = remark->imageName;
         content.moodLine = remark->text;
     }
-    content.nextLabel = BreakScreenCopy::nextLabel(
-        phase, model.workMinutes.get(), model.breakMinutes.get(), model.longBreakMinutes.get());
+    content.nextLabel = BreakScreenCopy::nextLabel(phase, model.settings().workMinutes.get(),
+        model.settings().breakMinutes.get(), model.settings().longBreakMinutes.get());
     content.moreTime = BreakScreenCopy::moreTime(phase);
     if (content.moreTime && timer && timer->pomodoroPhase.get() == phase)
         content.timeLeft = BreakScreenCopy::timeLeft(timer->displayedSeconds());

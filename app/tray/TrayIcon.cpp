@@ -128,7 +128,7 @@ Accent TrayIcon::iconAccent() const
 {
     const auto focused = model_.focused();
     const bool paused = focused && focused->phase.get() == TimerPhase::paused;
-    return model_.anyRunning() || paused || anyRinging(model_) ? Accent::coral : model_.accent.get();
+    return model_.anyRunning() || paused || anyRinging(model_) ? Accent::coral : model_.settings().accent.get();
 }
 
 std::string TrayIcon::trayMark() const
@@ -136,7 +136,7 @@ std::string TrayIcon::trayMark() const
     const auto focused = model_.focused();
     const TimerPhase phase = focused ? focused->phase.get() : TimerPhase::idle;
     std::string mark;
-    mark += model_.trayDisplay.get() == TrayDisplay::timer ? "timer" : "icon";
+    mark += model_.settings().trayDisplay.get() == TrayDisplay::timer ? "timer" : "icon";
     mark += '|';
     mark += yesNo(model_.trayShowsTime());
     mark += '|';
@@ -224,7 +224,7 @@ void TrayIcon::refreshButton()
     const bool showsTime = model_.trayShowsTime();
     const bool sagging = pulling || barSag > flatSag;
     const bool timeShown = countingDown && !sagging && showsTime;
-    const TrayDisplay display = model_.trayDisplay.get();
+    const TrayDisplay display = model_.settings().trayDisplay.get();
     // "Time left" shows zero while a timer rings, as the pill shows that
     // timer first, so the bar tells that time is up rather than showing a
     // bare mark or another timer's time.

@@ -202,7 +202,7 @@ std::unique_ptr<QWidget> JournalPageShot::shotView(const std::shared_ptr<TimerMo
         auto* stack = new QVBoxLayout(column);
         stack->setContentsMargins(0, 0, 0, 0);
         stack->setSpacing(10);
-        stack->addWidget(new JournalHeadline(q(DurationFormat::clock(model->workMinutes.get() * 60.0)),
+        stack->addWidget(new JournalHeadline(q(DurationFormat::clock(model->settings().workMinutes.get() * 60.0)),
             Fonts::display(42, Weight::heavy, TextStyle::body), 0, Swatches::ink, column));
         stack->addWidget(new IntentionFieldView(model, column));
         frame->add(column);
@@ -239,7 +239,7 @@ std::unique_ptr<QWidget> JournalPageShot::shotView(const std::shared_ptr<TimerMo
         auto frame = std::make_unique<JournalShotFrame>(0, 0, false, language, appearance);
         JournalNotchCard::Fields fields;
         fields.entry = entries.front();
-        fields.accent = ThemeColors::accent(model->accent.get());
+        fields.accent = ThemeColors::accent(model->settings().accent.get());
         fields.language = language;
         fields.holds = false;
         fields.onSkip = [] {};

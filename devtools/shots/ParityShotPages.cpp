@@ -94,9 +94,9 @@ void ParityShotPages::prepare(ShotModel& shot)
     model.whatsNewSoftSeen = true;
     model.whatsNew021Seen = true;
     // Stored in the shot's own suite: the desktop's notifications stay.
-    model.notificationsEnabled = false;
-    model.breakScreen = false;
-    model.bexoTalks = false;
+    model.settings().notificationsEnabled = false;
+    model.settings().breakScreen = false;
+    model.settings().bexoTalks = false;
 }
 
 } // namespace bexo

@@ -27,10 +27,10 @@ Accent PomodoroStopShot::storedAccent(const std::filesystem::path& preferencesFi
 
 std::optional<Uuid> PomodoroStopShot::prepare(TimerModel& model, Accent accent)
 {
-    model.accent = accent;
-    model.notificationsEnabled = false;
-    model.bexoTalks = false;
-    model.breakScreen = false;
+    model.settings().accent = accent;
+    model.settings().notificationsEnabled = false;
+    model.settings().bexoTalks = false;
+    model.settings().breakScreen = false;
     model.startPomodoro();
     model.pause(model.focusedID.get());
     for (const auto& slot : model.slots.get())
@@ -47,7 +47,7 @@ PomodoroStopShot::CardFactory PomodoroStopShot::card()
         // callbacks: nothing on it can start or read a sentence.
         RunningTimerCard::Options options;
         options.kind = RunningTimerCardKind::pomodoro;
-        options.showsBexo = model.showBexo.get();
+        options.showsBexo = model.settings().showBexo.get();
         options.cornerRadius = 20;
         options.bare = false;
         options.onSentenceMiss = [] {};

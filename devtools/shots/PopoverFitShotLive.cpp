@@ -144,7 +144,7 @@ ProbeSet buildProbe(const std::string& suite, const std::string& kind, const std
     model.welcomeV2Seen = true;
     model.whatsNewSoftSeen = true;
     model.whatsNew021Seen = true;
-    model.notificationsEnabled = false;
+    model.settings().notificationsEnabled = false;
     if (extra) extra(model);
     PopoverShotPlan plan = PopoverShotPlan::of(kind);
     plan.keepMenuOpen = false;
@@ -302,7 +302,7 @@ void PopoverFitShot::writeLiveIdle(const std::string& language, ShotOutput& outp
         ProbeSet set = buildProbe(std::string("bexo.popover.liveidle.") + (dark ? "true" : "false"), "pomodoro-idle",
             language, kLiveIdleHeight, dark ? Appearance::dark : Appearance::light, [](TimerModel& model) {
                 model.idleOnce = false;
-                model.pomodoroRounds = 2;
+                model.settings().pomodoroRounds = 2;
             });
         set.window->show();
         runFor(1.2);

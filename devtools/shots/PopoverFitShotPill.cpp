@@ -78,10 +78,10 @@ void PopoverFitShot::writePill(const std::string& variant, const std::string& la
     ShotModel shot = ShotModel::make("bexo.pill.fit." + variant);
     TimerModel& model = *shot.model;
     // Stored in the throwaway suite only.
-    model.notificationsEnabled = false;
-    model.bexoTalks = false;
-    model.breakScreen = false;
-    model.confirmOnRelease = false;
+    model.settings().notificationsEnabled = false;
+    model.settings().bexoTalks = false;
+    model.settings().breakScreen = false;
+    model.settings().confirmOnRelease = false;
     // Time moves once, then the model ticks.
     shot.advance(seedPill(shot, variant, language));
 

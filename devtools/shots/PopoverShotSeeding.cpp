@@ -79,8 +79,8 @@ std::size_t PopoverShotSeeding::prepare(
     model.whatsNewSoftSeen = plan.whatsNewSoftSeen;
     model.whatsNew021Seen = true;
     // Stored in the shot's own suite only; nothing reaches the desktop's notifications.
-    model.notificationsEnabled = false;
-    model.bexoTalks = false;
+    model.settings().notificationsEnabled = false;
+    model.settings().bexoTalks = false;
 
     if (plan.journalSample) recordSampleWeek(model, language, now);
     const auto tea = recordRun(model, JournalKind::timer, shotName("Tea", language), 60, now, true);
@@ -101,12 +101,12 @@ void PopoverShotSeeding::seed(ShotModel& shot, PopoverShotSeed recipe, const std
         model.idleOnce = true;
         return;
     case PopoverShotSeed::running:
-        model.confirmOnRelease = false;
+        model.settings().confirmOnRelease = false;
         armFocused(model, 300);
         model.start(model.focused()->id, shotName("Tea", language));
         return;
     case PopoverShotSeed::ringing:
-        model.confirmOnRelease = false;
+        model.settings().confirmOnRelease = false;
         armFocused(model, 60);
         model.start(model.focused()->id, shotName("Tea", language));
         shot.advance(61);
@@ -123,7 +123,7 @@ void PopoverShotSeeding::seed(ShotModel& shot, PopoverShotSeed recipe, const std
         return;
     }
     case PopoverShotSeed::rows:
-        model.confirmOnRelease = false;
+        model.settings().confirmOnRelease = false;
         model.intention = shotName("Onboarding copy", language);
         model.startPomodoro();
         startNamed(shot, 600, shotName("Tea", language));
@@ -138,7 +138,7 @@ void PopoverShotSeeding::seed(ShotModel& shot, PopoverShotSeed recipe, const std
             }
         return;
     case PopoverShotSeed::several:
-        model.confirmOnRelease = false;
+        model.settings().confirmOnRelease = false;
         armFocused(model, 372);
         model.start(model.focused()->id, shotName("Eggs", language));
         model.intention = shotName("Onboarding copy", language);

@@ -209,7 +209,7 @@ void RunningTimerCard::buildButtons()
     mic_ = nullptr;
     if (options_.kind == RunningTimerCardKind::pomodoro) {
         const PomodoroHeroValues values
-            = RunningTimerCardContent::hero(*slot_, model_->pomodoroRounds.get(), model_->clock().now());
+            = RunningTimerCardContent::hero(*slot_, model_->settings().pomodoroRounds.get(), model_->clock().now());
         buttons_ = values.buttons;
         QWidget* row = makeButtonRow(buttons_);
         if (!hero_) {
@@ -272,7 +272,7 @@ void RunningTimerCard::refresh(bool phaseChanged)
     shownPhase_ = phase;
     if (hero_) {
         const PomodoroHeroValues values
-            = RunningTimerCardContent::hero(*slot_, model_->pomodoroRounds.get(), model_->clock().now());
+            = RunningTimerCardContent::hero(*slot_, model_->settings().pomodoroRounds.get(), model_->clock().now());
         if (values.buttons != buttons_) {
             buildButtons();
         } else {
@@ -398,7 +398,7 @@ void RunningTimerCard::openEditor()
     settings.accessibilityLabel = q(cardText("Timer length, editable"));
     if (slot_->phase.get() == TimerPhase::idle)
         settings.accessibilityHint = q(RunningTimerCardContent::idleInvite(options_.readsSentences));
-    settings.autostart = model_->autostartTimers.get();
+    settings.autostart = model_->settings().autostartTimers.get();
     settings.fillsBand = true;
     settings.bareFace = options_.bare;
     settings.dictating = options_.speech.listening;

@@ -271,7 +271,7 @@ void ReflectionCardView::paintEvent(QPaintEvent*)
     const QRectF bar(16, height() - 6 - 3, full * std::max(fraction_, 0.001), 3);
     // An emptied bar leaves no speck behind.
     if (bar.width() < 0.5) return;
-    p.fillPath(Shapes::capsule(bar), ThemeColors::accent(model_->accent.get()));
+    p.fillPath(Shapes::capsule(bar), ThemeColors::accent(model_->settings().accent.get()));
 }
 
 } // namespace bexo

@@ -94,7 +94,7 @@ QWidget* rhythm(const OnboardingAreaContext& c, QWidget* parent)
     auto* layout = column(area, 10);
     auto* choices = new QHBoxLayout;
     choices->setSpacing(6);
-    const int chosen = c.model->workMinutes.get();
+    const int chosen = c.model->settings().workMinutes.get();
     for (const int minutes : OnboardingControls::kFocusChoices) {
         const QString number = QString::number(minutes);
         auto* button = new ChoiceButton(
@@ -120,11 +120,13 @@ QWidget* rhythm(const OnboardingAreaContext& c, QWidget* parent)
     }
     layout->addLayout(choices);
     const TimerModel& m = *c.model;
-    layout->addWidget(new CycleBar(OnboardingControls::cycle(m.workMinutes.get(), m.breakMinutes.get(),
-                                       m.longBreakMinutes.get(), m.pomodoroRounds.get()),
+    layout->addWidget(
+        new CycleBar(OnboardingControls::cycle(m.settings().workMinutes.get(), m.settings().breakMinutes.get(),
+                         m.settings().longBreakMinutes.get(), m.settings().pomodoroRounds.get()),
+            area));
+    layout->addWidget(caption(q(OnboardingControls::rhythmCaption(m.settings().workMinutes.get(),
+                                  m.settings().breakMinutes.get(), m.settings().pomodoroRounds.get())),
         area));
-    layout->addWidget(caption(
-        q(OnboardingControls::rhythmCaption(m.workMinutes.get(), m.breakMinutes.get(), m.pomodoroRounds.get())), area));
     return area;
 }
 
@@ -166,7 +168,7 @@ QWidget* breaks(const OnboardingAreaContext& c, QWidget* parent)
 {
     auto* section = new SectionBox(std::nullopt, std::nullopt, parent);
     section->addRow(new ToggleRow(std::string("rectangle.inset.filled"), C::mint, onb("Break screen"),
-        onb("Covers the screen on breaks. Esc gets you out."), fieldBinding(c.model, &TimerModel::breakScreen), false,
+        onb("Covers the screen on breaks. Esc gets you out."), fieldBinding(c.model, &AppSettings::breakScreen), false,
         section));
     return section;
 }
@@ -306,7 +308,7 @@ QWidget* makePermissionsArea(const OnboardingAreaContext& c, QWidget* parent)
     }
     section->addRow(new RowDivider(36, section));
     section->addRow(new ToggleRow(std::string("face.smiling"), C::paperCard, onb("Show Bexo"),
-        onb("On breaks, at Time\u2019s up and when you hit a streak."), fieldBinding(c.model, &TimerModel::showBexo),
+        onb("On breaks, at Time\u2019s up and when you hit a streak."), fieldBinding(c.model, &AppSettings::showBexo),
         false, section));
     return section;
 }
@@ -314,7 +316,7 @@ QWidget* makePermissionsArea(const OnboardingAreaContext& c, QWidget* parent)
 QWidget* makeSummaryArea(const OnboardingAreaContext& c, QWidget* parent)
 {
     auto* section = new SectionBox(std::nullopt, std::nullopt, parent);
-    const auto rows = OnboardingSummary::rows(c.model->workMinutes.get(), c.model->water().log.get(),
+    const auto rows = OnboardingSummary::rows(c.model->settings().workMinutes.get(), c.model->water().log.get(),
         c.model->reminders().waterOn(), c.model->reminders().eyesOn(), c.locale);
     for (std::size_t i = 0; i < rows.size(); ++i) {
         if (i > 0) section->addRow(new RowDivider(36, section));

@@ -47,9 +47,11 @@ WelcomeFlow::WelcomeFlow(std::shared_ptr<TimerModel> model, Hooks hooks, QWidget
 
     subscriptions_.push_back(flow_->changed.connect([this] { scheduleRebuild(); }));
     // The controls show the model's values: a change from anywhere redraws.
-    subscriptions_.push_back(model_->showBexo.changed().connect([this](const bool&) { scheduleRebuild(); }));
-    subscriptions_.push_back(model_->workMinutes.changed().connect([this](const int&) { scheduleRebuild(); }));
-    subscriptions_.push_back(model_->breakScreen.changed().connect([this](const bool&) { scheduleRebuild(); }));
+    subscriptions_.push_back(model_->settings().showBexo.changed().connect([this](const bool&) { scheduleRebuild(); }));
+    subscriptions_.push_back(
+        model_->settings().workMinutes.changed().connect([this](const int&) { scheduleRebuild(); }));
+    subscriptions_.push_back(
+        model_->settings().breakScreen.changed().connect([this](const bool&) { scheduleRebuild(); }));
     subscriptions_.push_back(model_->water().log.changed().connect([this](const WaterLog&) { scheduleRebuild(); }));
     subscriptions_.push_back(model_->notifications().objectWillChange.connect([this] { scheduleRebuild(); }));
     subscriptions_.push_back(model_->reminders().objectWillChange.connect([this] { scheduleRebuild(); }));

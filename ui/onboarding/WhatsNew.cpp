@@ -153,7 +153,7 @@ WhatsNew::WhatsNew(std::shared_ptr<TimerModel> model, std::function<void()> onSe
     const auto changed = [this](const bool&) { scheduleRebuild(); };
     subscriptions_.push_back(model_->whatsNewSoftSeen.changed().connect(changed));
     subscriptions_.push_back(model_->whatsNew021Seen.changed().connect(changed));
-    subscriptions_.push_back(model_->showBexo.changed().connect(changed));
+    subscriptions_.push_back(model_->settings().showBexo.changed().connect(changed));
     auto* done = new QShortcut(QKeySequence(Qt::Key_Return), this);
     connect(done, &QShortcut::activated, this, [this] {
         if (onDone_) onDone_();
@@ -210,7 +210,7 @@ void WhatsNew::rebuild()
     words->addWidget(title);
     words->addStretch(1);
     header->addLayout(words, 1);
-    if (model_->showBexo.get()) {
+    if (model_->settings().showBexo.get()) {
         auto* mascot = new MascotStillView(std::string(MascotArtFile::tricks), content_);
         mascot->setObjectName("mascot");
         mascot->setFixedSize(92, 110);

@@ -206,9 +206,9 @@ QString PillView::look() const
     const Timer& slot = *shown_;
     const TimerLookColor fill = C::fillColor(slot, ThemeColors::appearanceOf(this) == Appearance::dark);
     const bool ringing = slot.phase.get() == TimerPhase::finished;
-    return QStringList { QString::number(int(slot.phase.get())),
-        q(ringing ? C::ringingName(slot) : C::caption(slot)), ringing ? q(C::ringingAction(slot)) : QString(),
-        QString::number(model_.showBexo.get()), QString::number(fill.rgb), QString::number(fill.opacity) }
+    return QStringList { QString::number(int(slot.phase.get())), q(ringing ? C::ringingName(slot) : C::caption(slot)),
+        ringing ? q(C::ringingAction(slot)) : QString(), QString::number(model_.settings().showBexo.get()),
+        QString::number(fill.rgb), QString::number(fill.opacity) }
         .join(QChar(0x1F));
 }
 
@@ -274,7 +274,7 @@ std::optional<PillView::Layout> PillView::layout() const
         return at;
     }
     const bool revealed = state_.revealed.get();
-    const bool head = model_.showBexo.get();
+    const bool head = model_.settings().showBexo.get();
     qreal x = C::leadingPadding(head);
     if (head) {
         at.head = QRectF(x, (h - C::headSide) / 2, C::headSide, C::headSide);

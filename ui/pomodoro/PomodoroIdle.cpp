@@ -28,8 +28,8 @@ constexpr qreal kBar = 8;
 
 PomodoroCycle cycleOf(const TimerModel& model)
 {
-    return PomodoroCycle::of(
-        model.workMinutes.get(), model.breakMinutes.get(), model.longBreakMinutes.get(), model.pomodoroRounds.get());
+    return PomodoroCycle::of(model.settings().workMinutes.get(), model.settings().breakMinutes.get(),
+        model.settings().longBreakMinutes.get(), model.settings().pomodoroRounds.get());
 }
 
 // The cycle bar with its hover line; a click opens the lengths.
@@ -49,8 +49,9 @@ public:
     }
     void refresh()
     {
-        setAccessibleName(q(PomodoroCycle::accessibilityLabel(model_->workMinutes.get(), model_->breakMinutes.get(),
-            model_->longBreakMinutes.get(), model_->pomodoroRounds.get())));
+        setAccessibleName(q(PomodoroCycle::accessibilityLabel(model_->settings().workMinutes.get(),
+            model_->settings().breakMinutes.get(), model_->settings().longBreakMinutes.get(),
+            model_->settings().pomodoroRounds.get())));
         update();
     }
 
@@ -161,10 +162,10 @@ PomodoroIdle::PomodoroIdle(
         static_cast<CycleButton*>(cycle_)->refresh();
         update();
     };
-    subscriptions_.push_back(model_->workMinutes.changed().connect(changed));
-    subscriptions_.push_back(model_->breakMinutes.changed().connect(changed));
-    subscriptions_.push_back(model_->longBreakMinutes.changed().connect(changed));
-    subscriptions_.push_back(model_->pomodoroRounds.changed().connect(changed));
+    subscriptions_.push_back(model_->settings().workMinutes.changed().connect(changed));
+    subscriptions_.push_back(model_->settings().breakMinutes.changed().connect(changed));
+    subscriptions_.push_back(model_->settings().longBreakMinutes.changed().connect(changed));
+    subscriptions_.push_back(model_->settings().pomodoroRounds.changed().connect(changed));
     // The "Done by" time moves on at every minute.
     minute_.setSingleShot(true);
     connect(&minute_, &QTimer::timeout, this, [this] {
@@ -195,7 +196,7 @@ void PomodoroIdle::paintEvent(QPaintEvent*)
     // The big number and "min", on one baseline.
     QFont big = Typefaces::font(DesignTokens::Fonts::hero(120));
     big.setLetterSpacing(QFont::AbsoluteSpacing, -2);
-    const QString minutes = QString::number(PomodoroCycle::bigMinutes(model_->workMinutes.get()));
+    const QString minutes = QString::number(PomodoroCycle::bigMinutes(model_->settings().workMinutes.get()));
     const QFont fitted = TextDrawing::fitted(minutes, big, width() * 0.55, 0.6);
     const QFontMetricsF metrics(fitted);
     const qreal baseline = kTop - 6;

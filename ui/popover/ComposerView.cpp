@@ -285,7 +285,7 @@ void ComposerView::rebuildCard()
         if (alive.expired()) return;
         const auto model = model_;
         if (hooks_.autostarted) hooks_.autostarted({ id });
-        if (!model->autostartTimers.get() || !hooks_.announce) return;
+        if (!model->settings().autostartTimers.get() || !hooks_.announce) return;
         if (const auto timer = model->slot(id))
             hooks_.announce(
                 DictationAnnouncements::understoodAnnouncement({ { timer->name.get(), timer->armed.get() } }, true));
@@ -336,7 +336,7 @@ QueuedClockView* ComposerView::makeQueuedClock()
     };
     hooks.autostart = [model = std::weak_ptr<TimerModel>(model_)] {
         const auto m = model.lock();
-        return m && m->autostartTimers.get();
+        return m && m->settings().autostartTimers.get();
     };
     return new QueuedClockView(state_, std::move(hooks), cardSlot_);
 }
@@ -349,7 +349,7 @@ void ComposerView::startSentence(std::vector<PlannedTimer> timers)
     miss_->setVisible(state_.sentenceMiss);
     if (hooks_.previewChanged) hooks_.previewChanged(std::nullopt);
     if (hooks_.autostarted) hooks_.autostarted(ids);
-    if (model->autostartTimers.get() && !ids.empty() && hooks_.announce)
+    if (model->settings().autostartTimers.get() && !ids.empty() && hooks_.announce)
         hooks_.announce(DictationAnnouncements::understoodAnnouncement(announced(timers), true));
 }
 

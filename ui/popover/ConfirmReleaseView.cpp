@@ -83,7 +83,7 @@ ConfirmReleaseView::ConfirmReleaseView(double seconds, std::shared_ptr<TimerMode
     , name_(new ConfirmNameField)
 {
     setFixedWidth(kWidth);
-    ThemeColors::setAccentFor(this, ThemeColors::accent(model_->accent.get()));
+    ThemeColors::setAccentFor(this, ThemeColors::accent(model_->settings().accent.get()));
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(12, 12, 12, 12);
@@ -113,7 +113,7 @@ ConfirmReleaseView::ConfirmReleaseView(double seconds, std::shared_ptr<TimerMode
 
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(8);
-    const Accent accent = model_->accent.get();
+    const Accent accent = model_->settings().accent.get();
     auto* startButton = new TileFillButton(
         q(popoverText("Start")), ThemeColors::accent(accent), ThemeColors::accentCardInk(accent), 40, this);
     auto* cancelButton = new TileFillButton(

@@ -255,7 +255,7 @@ void HomePage::placeUndo()
         return;
     }
     if (!undo_) {
-        undo_ = new UndoPill(model_->accent.get(), bigSection_);
+        undo_ = new UndoPill(model_->settings().accent.get(), bigSection_);
         connect(undo_, &QAbstractButton::clicked, this, [this] { undoAutostart(); });
     }
     // Over the card's top-trailing corner, 12 points in.
@@ -430,7 +430,7 @@ void HomePage::rebuildReflection()
 
 void HomePage::finishAutostart(const std::vector<Uuid>& ids)
 {
-    switch (undoWindow_.finish(model_->autostartTimers.get(), hooks_.notchedBuiltIn, ids)) {
+    switch (undoWindow_.finish(model_->settings().autostartTimers.get(), hooks_.notchedBuiltIn, ids)) {
     case AutostartUndo::Outcome::nothing:
         return;
     case AutostartUndo::Outcome::dismiss:

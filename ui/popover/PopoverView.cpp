@@ -139,7 +139,7 @@ PopoverView::PopoverView(std::shared_ptr<TimerModel> model, Options options, QWi
     // Before any view is built inside, so each finds it.
     if (options_.still) StillPicture::attach(this, options_.still.get());
     setFixedWidth(kWidth);
-    ThemeColors::setAccentFor(this, ThemeColors::accent(model_->accent.get()));
+    ThemeColors::setAccentFor(this, ThemeColors::accent(model_->settings().accent.get()));
     stack_->setContentsMargins(20, 18, 20, 18);
     stack_->setSpacing(8);
     stack_->setSizeConstraint(QLayout::SetMinAndMaxSize);
@@ -155,7 +155,7 @@ PopoverView::PopoverView(std::shared_ptr<TimerModel> model, Options options, QWi
         settingsHaptics_ = std::make_unique<SettingsHaptics>(
             [weak] {
                 const auto live = weak.lock();
-                return live && live->pullHaptics.get();
+                return live && live->settings().pullHaptics.get();
             },
             std::shared_ptr<Scheduler>(model_, &model_->scheduler()),
             [](HapticPattern pattern) { Haptics::perform(pattern); });
@@ -169,7 +169,7 @@ PopoverView::PopoverView(std::shared_ptr<TimerModel> model, Options options, QWi
     hooks.toast = &model_->toast();
     hooks.autostartTimers = [m = std::weak_ptr<TimerModel>(model_)] {
         const auto live = m.lock();
-        return live && live->autostartTimers.get();
+        return live && live->settings().autostartTimers.get();
     };
     hooks.consumeDictateHotkey = options_.consumeDictateHotkey;
     hooks.dictateCombination = options_.dictateCombination;
@@ -244,7 +244,8 @@ PopoverView::PopoverView(std::shared_ptr<TimerModel> model, Options options, QWi
             reflectionID_ = id;
             if (fresh && !model_->journalUsesNotch.get()) setPage(PopoverPage::pomodoro);
         }));
-    subscriptions_.push_back(model_->showBexo.changed().connect([this](const bool&) { scheduleRelayout(); }));
+    subscriptions_.push_back(
+        model_->settings().showBexo.changed().connect([this](const bool&) { scheduleRelayout(); }));
     // The rows above the page show the notification warning while there is one.
     subscriptions_.push_back(model_->notifications().objectWillChange.connect([this] { warningMayHaveChanged(); }));
     subscriptions_.push_back(
@@ -844,7 +845,7 @@ void PopoverView::chooseKeepAwake(const KeepChoiceRow& row)
 {
     if (KeepAwakeMenu::choose(*model_, row)) {
         model_->keepAwake().noteChoice(row.chooses);
-        if (model_->pullHaptics.get() && options_.levelChangeHaptic) options_.levelChangeHaptic();
+        if (model_->settings().pullHaptics.get() && options_.levelChangeHaptic) options_.levelChangeHaptic();
     }
     closeMenus();
 }

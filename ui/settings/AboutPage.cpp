@@ -455,13 +455,13 @@ AboutBody::AboutBody(std::shared_ptr<TimerModel> model, Hooks hooks, QWidget* pa
         column->addWidget(packageUpdatesRow(this));
     } else if (hooks.updater) {
         drawer_ = new UpdatesDrawer(
-            hooks.updater, hooks.drawerOpen, ThemeColors::accent(model->accent.get()), hooks.relayout, this);
+            hooks.updater, hooks.drawerOpen, ThemeColors::accent(model->settings().accent.get()), hooks.relayout, this);
         column->addSpacing(4);
         column->addWidget(drawer_);
     } else {
         column->addSpacing(4);
     }
-    if (model->showBexo.get())
+    if (model->settings().showBexo.get())
         card_ = new AboutBexoTile(version, this);
     else
         card_ = new AboutPlainTile(version, this);

@@ -122,7 +122,7 @@ void FocusCaptionView::show(FocusPermission permission)
     link->setFlat(true);
     link->setCursor(Qt::PointingHandCursor);
     link->setStyleSheet(QString("QPushButton { border: none; padding: 0; color: %1; font-weight: 600; }")
-                            .arg(ThemeColors::accent(model_->accent.get()).name()));
+                            .arg(ThemeColors::accent(model_->settings().accent.get()).name()));
     link->setFont(Typefaces::font(kCaptionFont));
     connect(link, &QPushButton::clicked, this, [this, asks = caption->asks] {
         if (!asks) {

@@ -193,7 +193,7 @@ void HotkeyField::paintEvent(QPaintEvent*)
         colour = systemRed(this);
         break;
     case HotkeyRecorder::Stroke::accent:
-        colour = ThemeColors::accent(model_->accent.get());
+        colour = ThemeColors::accent(model_->settings().accent.get());
         break;
     case HotkeyRecorder::Stroke::ink:
         colour = ThemeColors::color(C::ink, this);

@@ -27,7 +27,7 @@ QString t(std::string_view english)
 
 ModelField<int>& optionField(TimerModel& model, int option)
 {
-    return option == 1 ? model.keepAwakeOption1Minutes : model.keepAwakeOption2Minutes;
+    return option == 1 ? model.settings().keepAwakeOption1Minutes : model.settings().keepAwakeOption2Minutes;
 }
 
 } // namespace
@@ -60,9 +60,9 @@ KeepAwakeSettingsPage::KeepAwakeSettingsPage(
     section->addRow(softMinutesRow("moon.zzz.fill", shownText("Second timed choice"), 2, second_));
     column->addWidget(section);
     subscriptions_.push_back(
-        model_->keepAwakeOption1Minutes.changed().connect([this](const int&) { first_->minutesChanged(); }));
-    subscriptions_.push_back(
-        model_->keepAwakeOption2Minutes.changed().connect([this](const int&) { second_->minutesChanged(); }));
+        model_->settings().keepAwakeOption1Minutes.changed().connect([this](const int&) { first_->minutesChanged(); }));
+    subscriptions_.push_back(model_->settings().keepAwakeOption2Minutes.changed().connect(
+        [this](const int&) { second_->minutesChanged(); }));
 }
 
 QWidget* KeepAwakeSettingsPage::softMinutesRow(

@@ -91,8 +91,8 @@ MainSettingsInput MainSettingsPage::inputOf(const TimerModel& model, const Hooks
     MainSettingsInput input;
     if (hooks.login.warning) input.loginWarning = hooks.login.warning();
     input.screenHasNotch = hooks.screenHasNotch;
-    input.pillOnNotch = model.pillOnNotch.get();
-    input.showBexo = model.showBexo.get();
+    input.pillOnNotch = model.settings().pillOnNotch.get();
+    input.showBexo = model.settings().showBexo.get();
     input.ropeEnabled = model.ropeEnabled.get();
     input.syncOn = model.cloudSyncLink() != nullptr;
     input.hapticDevice = hooks.hapticDevice;
@@ -149,15 +149,16 @@ void MainSettingsPage::addPomodoro()
     struct Chip {
         const char* title;
         const char* caption;
-        ModelField<int> TimerModel::*field;
+        ModelField<int> AppSettings::*field;
         StepRange range;
         DesignTokens::Swatch fill;
     };
     const Chip list[] = {
-        { shownText("Focus minutes"), shownText("Focus"), &TimerModel::workMinutes, { 1, 120 }, C::coralWash },
-        { shownText("Break minutes"), shownText("Break"), &TimerModel::breakMinutes, { 1, 60 }, C::mint },
-        { shownText("Long break minutes"), shownText("Long break"), &TimerModel::longBreakMinutes, { 1, 60 }, C::dusk },
-        { shownText("Focus blocks"), shownText("Focus blocks"), &TimerModel::pomodoroRounds, { 1, 8 }, C::paperCard },
+        { shownText("Focus minutes"), shownText("Focus"), &AppSettings::workMinutes, { 1, 120 }, C::coralWash },
+        { shownText("Break minutes"), shownText("Break"), &AppSettings::breakMinutes, { 1, 60 }, C::mint },
+        { shownText("Long break minutes"), shownText("Long break"), &AppSettings::longBreakMinutes, { 1, 60 },
+            C::dusk },
+        { shownText("Focus blocks"), shownText("Focus blocks"), &AppSettings::pomodoroRounds, { 1, 8 }, C::paperCard },
     };
     for (const Chip& each : list) {
         auto* chip
@@ -169,7 +170,7 @@ void MainSettingsPage::addPomodoro()
     section->addRow(new RowDivider(0));
     auto* autoStart = new ToggleRow(std::string("arrow.triangle.2.circlepath"), C::coralWash,
         t("Keep going on its own"), t("Breaks and focus rounds start by themselves."),
-        fieldBinding(model_, &TimerModel::pomodoroAutoStart), false);
+        fieldBinding(model_, &AppSettings::pomodoroAutoStart), false);
     refreshers_.push_back([autoStart] { autoStart->refresh(); });
     section->addRow(autoStart);
     layout()->addWidget(section);
@@ -205,7 +206,7 @@ void MainSettingsPage::addTimesUp(const MainSettingsRows& rows)
                                      const auto m = weak.lock();
                                      return m
                                          && MainSettingsContent::notificationsOn(
-                                             m->notifications().status(), m->notificationsEnabled.get());
+                                             m->notifications().status(), m->settings().notificationsEnabled.get());
                                  },
         [this, weak](bool) {
             const auto m = weak.lock();
@@ -224,14 +225,14 @@ void MainSettingsPage::addTimesUp(const MainSettingsRows& rows)
     section->addRow(notificationsRow);
     section->addRow(new RowDivider(kDividerInset));
     auto* breakScreen = new ToggleRow(std::string("rectangle.inset.filled"), C::mint, t("Break screen"),
-        t("Fills the screen when a break starts."), fieldBinding(model_, &TimerModel::breakScreen), false);
+        t("Fills the screen when a break starts."), fieldBinding(model_, &AppSettings::breakScreen), false);
     refreshers_.push_back([breakScreen] { breakScreen->refresh(); });
     section->addRow(breakScreen);
     if (rows.timesUpInNotch) {
         section->addRow(new RowDivider(kDividerInset));
         auto* notch = new ToggleRow(std::string("macbook"), C::paperCard, t("Time’s up in the notch"),
             t("The notch opens for a few seconds instead of the break screen."),
-            fieldBinding(model_, &TimerModel::notchTimesUp), false);
+            fieldBinding(model_, &AppSettings::notchTimesUp), false);
         refreshers_.push_back([notch] { notch->refresh(); });
         section->addRow(notch);
     }
@@ -242,13 +243,13 @@ void MainSettingsPage::addBexo(const MainSettingsRows& rows)
 {
     auto* section = new SectionBox(t("Bexo"), std::nullopt, this);
     auto* show = new ToggleRow(std::string("face.smiling"), C::dusk, t("Show Bexo"),
-        t("Bexo joins you on break and time’s up screens."), fieldBinding(model_, &TimerModel::showBexo), false);
+        t("Bexo joins you on break and time’s up screens."), fieldBinding(model_, &AppSettings::showBexo), false);
     refreshers_.push_back([show] { show->refresh(); });
     section->addRow(show);
     if (rows.bexoTalks) {
         section->addRow(new RowDivider(kDividerInset));
         auto* talks = new ToggleRow(std::string("text.bubble"), C::dusk, t("Bexo talks"),
-            t("A short line from Bexo at each break."), fieldBinding(model_, &TimerModel::bexoTalks), false);
+            t("A short line from Bexo at each break."), fieldBinding(model_, &AppSettings::bexoTalks), false);
         refreshers_.push_back([talks] { talks->refresh(); });
         section->addRow(talks);
     }
@@ -259,19 +260,19 @@ void MainSettingsPage::addTray(const MainSettingsRows& rows)
 {
     auto* section = new SectionBox(t("Panel"), std::nullopt, this);
     const auto display = [this] {
-        return std::optional<std::size_t>(model_->trayDisplay.get() == TrayDisplay::icon ? 0 : 1);
+        return std::optional<std::size_t>(model_->settings().trayDisplay.get() == TrayDisplay::icon ? 0 : 1);
     };
     auto* bar = new SegmentedControl({ t("Icon"), t("Time left") }, display(), [this](std::size_t index) {
-        model_->trayDisplay = index == 0 ? TrayDisplay::icon : TrayDisplay::timer;
+        model_->settings().trayDisplay = index == 0 ? TrayDisplay::icon : TrayDisplay::timer;
         refresh();
     });
     refreshers_.push_back([bar, display] { bar->setSelection(display()); });
     section->addRow(new ControlRow("menubar.rectangle", C::paperCard, t("Show in the panel"), std::nullopt, bar));
     section->addRow(new RowDivider(kDividerInset));
     if (rows.runningTimerShowsIn) {
-        const auto place = [this] { return std::optional<std::size_t>(model_->pillOnNotch.get() ? 1 : 0); };
+        const auto place = [this] { return std::optional<std::size_t>(model_->settings().pillOnNotch.get() ? 1 : 0); };
         auto* picker = new SegmentedControl({ t("Notch"), t("Floating pill") }, place(), [this](std::size_t index) {
-            model_->pillOnNotch = index == 1;
+            model_->settings().pillOnNotch = index == 1;
             refresh();
         });
         refreshers_.push_back([picker, place] { picker->setSelection(place()); });
@@ -280,7 +281,7 @@ void MainSettingsPage::addTray(const MainSettingsRows& rows)
     }
     if (rows.floatingTimer) {
         auto* pill = new ToggleRow(std::string("capsule"), C::paperCard, t("Floating timer"),
-            t("A small pill above your windows. Drag it anywhere."), fieldBinding(model_, &TimerModel::floatingPill),
+            t("A small pill above your windows. Drag it anywhere."), fieldBinding(model_, &AppSettings::floatingPill),
             false);
         refreshers_.push_back([pill] { pill->refresh(); });
         section->addRow(pill);
@@ -293,7 +294,7 @@ void MainSettingsPage::addTray(const MainSettingsRows& rows)
     if (rows.askBeforeStarting) {
         section->addRow(new RowDivider(kDividerInset));
         auto* ask = new ToggleRow(std::string("hand.raised"), C::paperCard, t("Ask before starting"),
-            t("After a pull, confirm the time before it starts."), fieldBinding(model_, &TimerModel::confirmOnRelease),
+            t("After a pull, confirm the time before it starts."), fieldBinding(model_, &AppSettings::confirmOnRelease),
             false);
         refreshers_.push_back([ask] { ask->refresh(); });
         section->addRow(ask);
@@ -301,7 +302,7 @@ void MainSettingsPage::addTray(const MainSettingsRows& rows)
     if (rows.ropeSound) {
         section->addRow(new RowDivider(kDividerInset));
         auto* sound = new ToggleRow(std::string("metronome"), C::paperCard, t("Rope sound"),
-            t("A soft tick as you pull. The alarm is set above."), fieldBinding(model_, &TimerModel::pullSound),
+            t("A soft tick as you pull. The alarm is set above."), fieldBinding(model_, &AppSettings::pullSound),
             false);
         refreshers_.push_back([sound] { sound->refresh(); });
         section->addRow(sound);
@@ -315,7 +316,7 @@ void MainSettingsPage::addGeneral(const MainSettingsRows& rows)
     if (rows.haptics) {
         auto* haptics = new ToggleRow(std::string("hand.tap"), C::paperCard, t("Haptics"),
             t("Small taps you feel as you turn dials and pull the rope."),
-            fieldBinding(model_, &TimerModel::pullHaptics), false);
+            fieldBinding(model_, &AppSettings::pullHaptics), false);
         refreshers_.push_back([haptics] { haptics->refresh(); });
         section->addRow(haptics);
         section->addRow(new RowDivider(kDividerInset));
@@ -333,18 +334,20 @@ void MainSettingsPage::addGeneral(const MainSettingsRows& rows)
     section->addRow(new RowDivider(kDividerInset));
     auto* typed = new ToggleRow(std::string("text.cursor"), C::paperCard, t("Start typed timers right away"),
         t("Typing or saying a time starts it without pressing Start."),
-        fieldBinding(model_, &TimerModel::autostartTimers), false);
+        fieldBinding(model_, &AppSettings::autostartTimers), false);
     refreshers_.push_back([typed] { typed->refresh(); });
     section->addRow(typed);
     if (rows.showRunningTimersIn) {
         section->addRow(new RowDivider(kDividerInset));
         const auto place = [this] {
-            return std::optional<std::size_t>(model_->runningTimerPlace.get() == RunningTimerPlace::notch ? 0 : 1);
+            return std::optional<std::size_t>(
+                model_->settings().runningTimerPlace.get() == RunningTimerPlace::notch ? 0 : 1);
         };
-        auto* picker = new SegmentedControl({ q(pickerTitle(RunningTimerPlace::notch)),
-                                             q(pickerTitle(RunningTimerPlace::liveActivity)) },
-            place(), [this](std::size_t index) {
-                model_->runningTimerPlace = index == 0 ? RunningTimerPlace::notch : RunningTimerPlace::liveActivity;
+        auto* picker = new SegmentedControl(
+            { q(pickerTitle(RunningTimerPlace::notch)), q(pickerTitle(RunningTimerPlace::liveActivity)) }, place(),
+            [this](std::size_t index) {
+                model_->settings().runningTimerPlace
+                    = index == 0 ? RunningTimerPlace::notch : RunningTimerPlace::liveActivity;
                 refresh();
             });
         refreshers_.push_back([picker, place] { picker->setSelection(place()); });

@@ -1,7 +1,7 @@
 #pragma once
-// A field of the model as a binding for a settings control. The binding
-// holds the model weakly: a control outliving it reads off (or 0) and
-// writes nowhere.
+// A field of the model, or one of its settings, as a binding for a settings
+// control. The binding holds the model weakly: a control outliving it reads
+// off (or 0) and writes nowhere.
 
 #include <memory>
 
@@ -22,22 +22,27 @@ template <class Field> Binding<bool> fieldBinding(const std::shared_ptr<TimerMod
         } };
 }
 
-// A setting named through the model (&TimerModel::showBexo names the
-// setting's field).
 template <class Field> Binding<bool> fieldBinding(const std::shared_ptr<TimerModel>& model, Field AppSettings::*field)
-{
-    return fieldBinding(model, static_cast<Field TimerModel::*>(field));
-}
-
-inline Binding<int> intBinding(const std::shared_ptr<TimerModel>& model, ModelField<int> TimerModel::*field)
 {
     std::weak_ptr<TimerModel> weak = model;
     return { [weak, field] {
                 const auto m = weak.lock();
-                return m ? (m.get()->*field).get() : 0;
+                return m && (m->settings().*field).get();
+            },
+        [weak, field](bool value) {
+            if (const auto m = weak.lock()) (m->settings().*field) = value;
+        } };
+}
+
+inline Binding<int> intBinding(const std::shared_ptr<TimerModel>& model, ModelField<int> AppSettings::*field)
+{
+    std::weak_ptr<TimerModel> weak = model;
+    return { [weak, field] {
+                const auto m = weak.lock();
+                return m ? (m->settings().*field).get() : 0;
             },
         [weak, field](int value) {
-            if (const auto m = weak.lock()) (m.get()->*field) = value;
+            if (const auto m = weak.lock()) (m->settings().*field) = value;
         } };
 }
 

@@ -292,15 +292,15 @@ void TileSwitchRow::refresh()
 
 namespace {
 
-Binding<bool> modelBool(const std::shared_ptr<TimerModel>& model, ModelField<bool> TimerModel::*field)
+Binding<bool> modelBool(const std::shared_ptr<TimerModel>& model, ModelField<bool> AppSettings::*field)
 {
     std::weak_ptr<TimerModel> weak = model;
     return { [weak, field] {
                 const auto m = weak.lock();
-                return m && (m.get()->*field).get();
+                return m && (m->settings().*field).get();
             },
         [weak, field](bool value) {
-            if (const auto m = weak.lock()) (m.get()->*field) = value;
+            if (const auto m = weak.lock()) (m->settings().*field) = value;
         } };
 }
 
@@ -322,16 +322,16 @@ MascotTalksRow::MascotTalksRow(std::shared_ptr<TimerModel> model, SettingsHaptic
 {
     setObjectName("bexoTalksRow");
     QVBoxLayout* column = hairlineAbove(this);
-    const bool shows = model->showBexo.get();
+    const bool shows = model->settings().showBexo.get();
     std::weak_ptr<TimerModel> weak = model;
     // A click only counts while Bexo shows.
-    Binding<bool> talks = modelBool(model, &TimerModel::bexoTalks);
+    Binding<bool> talks = modelBool(model, &AppSettings::bexoTalks);
     Binding<bool> guarded { talks.get, [weak, set = talks.set](bool value) {
                                const auto m = weak.lock();
-                               if (m && m->showBexo.get()) set(value);
+                               if (m && m->settings().showBexo.get()) set(value);
                            } };
     button_ = new TileSwitchRow(q(settingsRowText("Bexo talks")), {}, guarded, haptics,
-        ThemeColors::accent(model->accent.get()), this);
+        ThemeColors::accent(model->settings().accent.get()), this);
     button_->setDimmed(!shows);
     column->addWidget(button_);
 }
@@ -343,7 +343,8 @@ PomodoroAutoStartRow::PomodoroAutoStartRow(std::shared_ptr<TimerModel> model, Se
     QVBoxLayout* column = hairlineAbove(this);
     button_ = new TileSwitchRow(q(settingsRowText("Start the next round on its own")),
         q(settingsRowText("When one round ends, the next one starts.")),
-        modelBool(model, &TimerModel::pomodoroAutoStart), haptics, ThemeColors::accent(model->accent.get()), this);
+        modelBool(model, &AppSettings::pomodoroAutoStart), haptics, ThemeColors::accent(model->settings().accent.get()),
+        this);
     column->addWidget(button_);
 }
 

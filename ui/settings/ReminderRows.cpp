@@ -126,8 +126,9 @@ ReminderRowCard::ReminderRowCard(
     const auto later = [this] { scheduleRefresh(); };
     subscriptions_.push_back(model_->reminders().objectWillChange.connect(later));
     subscriptions_.push_back(model_->notifications().objectWillChange.connect(later));
-    subscriptions_.push_back(model_->notificationsEnabled.changed().connect([later](const bool&) { later(); }));
-    subscriptions_.push_back(model_->accent.changed().connect([later](const Accent&) { later(); }));
+    subscriptions_.push_back(
+        model_->settings().notificationsEnabled.changed().connect([later](const bool&) { later(); }));
+    subscriptions_.push_back(model_->settings().accent.changed().connect([later](const Accent&) { later(); }));
 }
 
 void ReminderRowCard::paintEvent(QPaintEvent*)
@@ -156,8 +157,8 @@ void ReminderRowCard::build()
     const Binding<bool> binding
         = water ? ReminderSettings::waterOnBinding(*model_) : ReminderSettings::eyesOnBinding(*model_);
 
-    auto* header = new ReminderHeader(
-        (water ? t("Water reminder") : t("Rest your eyes")), on, ThemeColors::accent(model_->accent.get()), this);
+    auto* header = new ReminderHeader((water ? t("Water reminder") : t("Rest your eyes")), on,
+        ThemeColors::accent(model_->settings().accent.get()), this);
     connect(header, &QAbstractButton::clicked, this, [this, binding] {
         if (haptics_)
             haptics_->commitToggle(binding, !binding());

@@ -64,7 +64,8 @@ RemindersSettingsPage::RemindersSettingsPage(std::shared_ptr<TimerModel> model, 
     const auto later = [this] { scheduleRefresh(); };
     subscriptions_.push_back(model_->reminders().objectWillChange.connect(later));
     subscriptions_.push_back(model_->notifications().objectWillChange.connect(later));
-    subscriptions_.push_back(model_->notificationsEnabled.changed().connect([later](const bool&) { later(); }));
+    subscriptions_.push_back(
+        model_->settings().notificationsEnabled.changed().connect([later](const bool&) { later(); }));
 }
 
 RemindersSettingsPage::WaterLook RemindersSettingsPage::waterLook() const

@@ -195,9 +195,9 @@ SettingsPageView::SettingsPageView(std::shared_ptr<TimerModel> model, Hooks hook
 
     // Values that add or remove rows rebuild the page; the rest only re-read.
     const auto rebuild = [this] { scheduleRebuild(); };
-    subscriptions_.push_back(model_->showBexo.changed().connect([rebuild](const bool&) { rebuild(); }));
+    subscriptions_.push_back(model_->settings().showBexo.changed().connect([rebuild](const bool&) { rebuild(); }));
     subscriptions_.push_back(model_->ropeEnabled.changed().connect([rebuild](const bool&) { rebuild(); }));
-    subscriptions_.push_back(model_->pillOnNotch.changed().connect([rebuild](const bool&) { rebuild(); }));
+    subscriptions_.push_back(model_->settings().pillOnNotch.changed().connect([rebuild](const bool&) { rebuild(); }));
     subscriptions_.push_back(model_->slots.changed().connect([rebuild](const TimerModel::Slots&) { rebuild(); }));
     subscriptions_.push_back(model_->notifications().objectWillChange.connect(rebuild));
     subscriptions_.push_back(
@@ -266,7 +266,7 @@ void SettingsPageView::activateNotifications()
 {
     if (!hooks_.haptics) return;
     NotificationSwitch::activate(
-        model_->notifications(), fieldBinding(model_, &TimerModel::notificationsEnabled), *hooks_.haptics, model_);
+        model_->notifications(), fieldBinding(model_, &AppSettings::notificationsEnabled), *hooks_.haptics, model_);
 }
 
 void SettingsPageView::replayIntro()
@@ -324,7 +324,7 @@ void SettingsPageView::refreshMenus()
     SettingsMenuLayer::Input input;
     input.state = hooks_.state;
     input.frames = &rowState_->frames;
-    const FocusSound current = model_->focusSound.get();
+    const FocusSound current = model_->settings().focusSound.get();
     input.focusIndex = current == FocusSound::ring ? 0 : current == FocusSound::playOnce ? 1 : 2;
     input.heightLimit = pageHeight();
     menuLayer_->refresh(input, builder_->alarmChoices(), builder_->stopChoices(), builder_->focusChoices());

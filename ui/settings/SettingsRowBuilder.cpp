@@ -305,7 +305,7 @@ QWidget* SettingsRowBuilder::toggleRow(const SettingsRow& row, QWidget* parent)
               } };
     SettingsHaptics* haptics = context_.haptics;
     auto* tile = new ToggleTile(
-        t(row.title), binding, ThemeColors::accent(context_.model->accent.get()),
+        t(row.title), binding, ThemeColors::accent(context_.model->settings().accent.get()),
         [haptics](const Binding<bool>& toggled, bool value) {
             if (haptics)
                 haptics->commitToggle(toggled, value);
@@ -324,8 +324,8 @@ QWidget* SettingsRowBuilder::notificationsRow(QWidget* parent)
 {
     NotificationsTile::Input input;
     input.status = context_.model->notifications().status();
-    input.enabled = context_.model->notificationsEnabled.get();
-    input.accent = ThemeColors::accent(context_.model->accent.get());
+    input.enabled = context_.model->settings().notificationsEnabled.get();
+    input.accent = ThemeColors::accent(context_.model->settings().accent.get());
     return new NotificationsTile(input, context_.activateNotifications, context_.openNotificationSettings, parent);
 }
 
@@ -375,8 +375,8 @@ QWidget* SettingsRowBuilder::loginWarningRow(QWidget* parent)
     const std::optional<std::string> shown = context_.login.warning ? context_.login.warning() : std::nullopt;
     if (!shown) return nullptr;
     const std::string warning = *shown;
-    auto* button = new PlainTextButton(
-        q(warning), kNoteFont, ThemeColors::accent(context_.model->accent.get()), Qt::AlignLeft, 0, 1, parent);
+    auto* button = new PlainTextButton(q(warning), kNoteFont,
+        ThemeColors::accent(context_.model->settings().accent.get()), Qt::AlignLeft, 0, 1, parent);
     button->setMinimumHeight(28);
     button->setObjectName("loginWarning");
     QObject::connect(button, &QAbstractButton::clicked, button, [open = context_.openLoginSettings] {
@@ -416,7 +416,7 @@ QWidget* SettingsRowBuilder::volumeRow(const SettingsRow& line, QWidget* parent)
     SettingsHaptics* haptics = context_.haptics;
     std::weak_ptr<TimerModel> weak = context_.model;
     auto* slider = new AlarmVolumeSlider(
-        volume, ThemeColors::accent(context_.model->accent.get()),
+        volume, ThemeColors::accent(context_.model->settings().accent.get()),
         [state, figure, steps, haptics, spoken](double v) {
             if (state) state->alarmVolume = v;
             figure->setText(q(VolumeSlider::figure(v)));

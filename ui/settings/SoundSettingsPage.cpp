@@ -115,7 +115,7 @@ SoundSettingsPage::SoundSettingsPage(std::shared_ptr<TimerModel> model, Hooks ho
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(12);
-    const Tint accent = ThemeColors::accent(model_->accent.get());
+    const Tint accent = ThemeColors::accent(model_->settings().accent.get());
     const double volume = model_->sound() ? model_->sound()->volume() : 0.48;
 
     auto* alarm = new SectionBox(t("Alarm"), std::nullopt, this);
@@ -177,15 +177,15 @@ SoundSettingsPage::SoundSettingsPage(std::shared_ptr<TimerModel> model, Hooks ho
     std::optional<std::size_t> focusSelected;
     for (std::size_t i = 0; i < std::size(order); ++i) {
         sounds.push_back(q(title(order[i])));
-        if (order[i] == model_->focusSound.get()) focusSelected = i;
+        if (order[i] == model_->settings().focusSound.get()) focusSelected = i;
     }
     focus_ = new SegmentedControl(sounds, focusSelected, [this, order](std::size_t index) {
         if (!hooks_.haptics) return;
         std::weak_ptr<TimerModel> weak = model_;
         SoundSettings::chooseFocusSound(
-            order[index], model_->focusSound.get(),
+            order[index], model_->settings().focusSound.get(),
             [weak](FocusSound sound) {
-                if (const auto m = weak.lock()) m->focusSound = sound;
+                if (const auto m = weak.lock()) m->settings().focusSound = sound;
             },
             *hooks_.haptics);
         focus_->setSelection(index);

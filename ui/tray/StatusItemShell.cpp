@@ -282,7 +282,7 @@ StatusItemShell::StatusItemShell(TimerModel& model, ChipMode chipMode, QObject* 
     };
     drawing.keepsLastDarkness = [this] { return popover_->isVisible() || chip_->pressed(); };
     drawing.reduceMotion = [] { return DrawPreferences::reduceMotion(nullptr); };
-    drawing.followUp = [this] { session_->accent = accentColor(model_.accent.get()); };
+    drawing.followUp = [this] { session_->accent = accentColor(model_.settings().accent.get()); };
     drawing.draw = [this](const TrayIconDrawing& d) {
         // Each new icon or tooltip goes out to the tray host: a ring that
         // moved less than a pixel keeps the icon it has.

@@ -58,7 +58,7 @@ std::string NotchCardContent::signature(const Uuid& slotID, bool done)
     const TimerModel& model = notch_.model();
     const auto timer = model.slot(slotID);
     std::string sig = slotID.text() + "-" + flag(done) + "-";
-    sig += flag(timer && timer->pomodoroActive.get() && model.showBexo.get());
+    sig += flag(timer && timer->pomodoroActive.get() && model.settings().showBexo.get());
     sig += "-";
     sig += timer ? std::string(toText(timer->pomodoroPhase.get())) : std::string("none");
     sig += "-";

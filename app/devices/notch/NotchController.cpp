@@ -69,7 +69,7 @@ std::shared_ptr<Timer> NotchController::liveTimer() const
 
 bool NotchController::hiddenByCompanion(const Timer& timer) const
 {
-    return model_.cloudSyncLink() && model_.runningTimerPlace.get() == RunningTimerPlace::liveActivity
+    return model_.cloudSyncLink() && model_.settings().runningTimerPlace.get() == RunningTimerPlace::liveActivity
         && model_.timerIsSynced(timer);
 }
 
@@ -89,7 +89,7 @@ void NotchController::refresh()
         const auto s = model_.slot(id);
         return !s || !s->alarming.get();
     });
-    if (model_.pillOnNotch.get()) return hideBecauseUnavailable();
+    if (model_.settings().pillOnNotch.get()) return hideBecauseUnavailable();
     const std::optional<NotchGeometry> g = services_.screen->active();
     if (!g) return hideBecauseUnavailable();
     geometry_ = g;
@@ -143,7 +143,7 @@ bool NotchController::presentTimesUp(const Uuid& slotID)
 {
     const auto s = model_.slot(slotID);
     if (!s || hiddenByCompanion(*s)) return false;
-    if (!model_.notchTimesUp.get() || model_.pillOnNotch.get()) return false;
+    if (!model_.settings().notchTimesUp.get() || model_.settings().pillOnNotch.get()) return false;
     const std::optional<NotchGeometry> g = services_.screen->active();
     if (!g) return false;
     geometry_ = g;

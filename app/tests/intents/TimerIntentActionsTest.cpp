@@ -301,7 +301,7 @@ TEST(TimerIntents, StopSilencesTheRingingTimerAndSaysWhenNoneRings)
     // A Pomodoro's phase end moves on to the break by itself: nothing rings,
     // and stop leaves the break running.
     IntentActionsRig p;
-    p.model->pomodoroAutoStart = true;
+    p.model->settings().pomodoroAutoStart = true;
     const TimerModel::Slot pomodoro = p.pomodoroBeside({});
     p.rig.clock->advance(25 * 60 + 1);
     p.model->tick();

@@ -40,7 +40,7 @@ struct KeepAwakeTest : ::testing::Test {
 TEST_F(KeepAwakeTest, ATimedChoiceHoldsSaysSoAndCountsDownByTheMinute)
 {
     build(true);
-    model->keepAwakeOption1Minutes = 45;
+    model->settings().keepAwakeOption1Minutes = 45;
     model->keepAwake().choose(KeepAwakeMode::timedOption1);
     model->keepAwake().noteChoice(KeepAwakeMode::timedOption1);
     EXPECT_TRUE(held());
@@ -87,7 +87,7 @@ TEST_F(KeepAwakeTest, ADeadlinePassedInSleepEndsAtWakeWithOneToast)
 TEST_F(KeepAwakeTest, AnotherTimedChoiceLeavesOnlyItsOwnExpiry)
 {
     build(false);
-    model->keepAwakeOption1Minutes = 45;
+    model->settings().keepAwakeOption1Minutes = 45;
     model->keepAwake().choose(KeepAwakeMode::timedOption1);
     rig.scheduler->advance(10 * 60);
     model->keepAwake().choose(KeepAwakeMode::timedOption2); // 120 minutes

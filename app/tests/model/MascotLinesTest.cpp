@@ -52,8 +52,8 @@ TEST(MascotLinesOfTheModel, HiddenOrSilentGivesNoLineAndLeavesTheBag)
     ModelTestRig rig;
     std::shared_ptr<TimerModel> model = rig.build(false);
     for (auto [shows, talks] : { std::pair { false, true }, { true, false }, { false, false } }) {
-        model->showBexo = shows;
-        model->bexoTalks = talks;
+        model->settings().showBexo = shows;
+        model->settings().bexoTalks = talks;
         for (auto phase : { PomodoroPhase::work, PomodoroPhase::shortBreak, PomodoroPhase::longBreak }) {
             EXPECT_FALSE(model->mascotLines().forBreakScreen(phase));
             EXPECT_FALSE(model->mascotLines().forNotchTimesUp(phase));

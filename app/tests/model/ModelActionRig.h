@@ -44,7 +44,7 @@ inline TimerModel::Slot addSlot(
         return addRestored(model, r);
     }
     TimerModel::Slot s = model.spawnSlot(armed);
-    if (pomodoro) s->startPomodoro(model.workMinutes.get(), clock);
+    if (pomodoro) s->startPomodoro(model.settings().workMinutes.get(), clock);
     switch (phase) {
     case TimerPhase::running:
         if (!pomodoro) s->start(clock);

@@ -78,11 +78,11 @@ class TimerModelActions : public ModelFixture { };
 TEST(TimerModelSyncedDesk, APomodoroSettingChangedHereIsPublishedOnceWithTheTurnsSave)
 {
     const std::vector<std::pair<const char*, std::function<void(TimerModel&)>>> changes = {
-        { "focus minutes", [](TimerModel& m) { m.workMinutes = 40; } },
-        { "break minutes", [](TimerModel& m) { m.breakMinutes = 7; } },
-        { "long break minutes", [](TimerModel& m) { m.longBreakMinutes = 20; } },
-        { "rounds", [](TimerModel& m) { m.pomodoroRounds = 3; } },
-        { "keep going on its own", [](TimerModel& m) { m.pomodoroAutoStart = true; } },
+        { "focus minutes", [](TimerModel& m) { m.settings().workMinutes = 40; } },
+        { "break minutes", [](TimerModel& m) { m.settings().breakMinutes = 7; } },
+        { "long break minutes", [](TimerModel& m) { m.settings().longBreakMinutes = 20; } },
+        { "rounds", [](TimerModel& m) { m.settings().pomodoroRounds = 3; } },
+        { "keep going on its own", [](TimerModel& m) { m.settings().pomodoroAutoStart = true; } },
     };
     for (const auto& [name, change] : changes) {
         SCOPED_TRACE(name);
@@ -502,9 +502,9 @@ TEST_F(ActionsTest, StartOrPauseTopTimerByPhase)
 
 TEST_F(ActionsTest, SkipOfABreakShowsTheBreakScreenWhenTheMascotTalks)
 {
-    model->breakScreen = true;
-    model->showBexo = true;
-    model->bexoTalks = true;
+    model->settings().breakScreen = true;
+    model->settings().showBexo = true;
+    model->settings().bexoTalks = true;
     std::vector<PomodoroPhase> shown;
     bool skippedDuringCall = false;
     model->onBreakScreen = [&](const Uuid&, PomodoroPhase phase) {
@@ -557,7 +557,7 @@ TEST_F(ActionsTest, GlanceLivePrefersAPomodoroThenTheFocusedLiveSlot)
 TEST_F(ActionsTest, TrayShowsTimeOnlyForALiveFocusedSlotWithoutTheNotch)
 {
     const auto s = model->slots->front();
-    model->trayDisplay = TrayDisplay::timer;
+    model->settings().trayDisplay = TrayDisplay::timer;
     model->notchOnScreenOverride = false;
     EXPECT_FALSE(model->trayShowsTime());
     model->start(s->id);
@@ -565,12 +565,12 @@ TEST_F(ActionsTest, TrayShowsTimeOnlyForALiveFocusedSlotWithoutTheNotch)
     model->notchOnScreenOverride = true;
     EXPECT_FALSE(model->trayShowsTime());
     model->notchOnScreenOverride = false;
-    model->trayDisplay = TrayDisplay::icon;
+    model->settings().trayDisplay = TrayDisplay::icon;
     EXPECT_FALSE(model->trayShowsTime());
     // The phone shows a synced timer in its Live Activity instead.
-    model->trayDisplay = TrayDisplay::timer;
+    model->settings().trayDisplay = TrayDisplay::timer;
     model->enableCloudSync(nullptr, "device", false);
-    model->runningTimerPlace = RunningTimerPlace::liveActivity;
+    model->settings().runningTimerPlace = RunningTimerPlace::liveActivity;
     EXPECT_FALSE(model->trayShowsTime());
 }
 
@@ -723,9 +723,9 @@ TEST_F(TimerModelActions, SkippingABreakShowsTheBreakScreenOnlyWithAllThreeSetti
         build(false);
         int screens = 0;
         model->onBreakScreen = [&](const Uuid&, PomodoroPhase) { ++screens; };
-        model->breakScreen = off != 0;
-        model->showBexo = off != 1;
-        model->bexoTalks = off != 2;
+        model->settings().breakScreen = off != 0;
+        model->settings().showBexo = off != 1;
+        model->settings().bexoTalks = off != 2;
         TimerModel::Slot p = pomodoroAfterSkips(1);
         model->skipPhase(p->id);
         EXPECT_EQ(screens, 0);

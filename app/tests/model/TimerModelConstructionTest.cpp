@@ -100,20 +100,20 @@ TEST(TimerModelConstructionTest, EmptyPreferencesGiveOneIdleFocusedSlotAndTheDef
     EXPECT_EQ(model->focused(), only);
     EXPECT_FALSE(only->owner.expired());
 
-    EXPECT_TRUE(model->confirmOnRelease.get());
-    EXPECT_EQ(model->workMinutes.get(), 25);
-    EXPECT_EQ(model->breakMinutes.get(), 5);
-    EXPECT_EQ(model->longBreakMinutes.get(), 15);
-    EXPECT_EQ(model->pomodoroRounds.get(), 4);
-    EXPECT_EQ(model->accent.get(), Accent::coral);
-    EXPECT_EQ(model->focusSound.get(), FocusSound::playOnce);
-    EXPECT_EQ(model->trayDisplay.get(), TrayDisplay::icon);
-    EXPECT_EQ(model->runningTimerPlace.get(), RunningTimerPlace::liveActivity); // no notch on Linux
-    EXPECT_TRUE(model->floatingPill.get());
-    EXPECT_FALSE(model->pillOnNotch.get());
-    EXPECT_TRUE(model->notificationsEnabled.get());
-    EXPECT_EQ(model->keepAwakeOption1Minutes.get(), 60);
-    EXPECT_EQ(model->keepAwakeOption2Minutes.get(), 120);
+    EXPECT_TRUE(model->settings().confirmOnRelease.get());
+    EXPECT_EQ(model->settings().workMinutes.get(), 25);
+    EXPECT_EQ(model->settings().breakMinutes.get(), 5);
+    EXPECT_EQ(model->settings().longBreakMinutes.get(), 15);
+    EXPECT_EQ(model->settings().pomodoroRounds.get(), 4);
+    EXPECT_EQ(model->settings().accent.get(), Accent::coral);
+    EXPECT_EQ(model->settings().focusSound.get(), FocusSound::playOnce);
+    EXPECT_EQ(model->settings().trayDisplay.get(), TrayDisplay::icon);
+    EXPECT_EQ(model->settings().runningTimerPlace.get(), RunningTimerPlace::liveActivity); // no notch on Linux
+    EXPECT_TRUE(model->settings().floatingPill.get());
+    EXPECT_FALSE(model->settings().pillOnNotch.get());
+    EXPECT_TRUE(model->settings().notificationsEnabled.get());
+    EXPECT_EQ(model->settings().keepAwakeOption1Minutes.get(), 60);
+    EXPECT_EQ(model->settings().keepAwakeOption2Minutes.get(), 120);
     EXPECT_EQ(model->keepAwake().mode.get(), KeepAwakeMode::off);
     EXPECT_EQ(model->keepAwake().remembered(), KeepAwakeMode::untilOff);
     EXPECT_FALSE(model->journalSyncedAt.get());
@@ -298,22 +298,22 @@ TEST(TimerModelConstructionTest, StoredValuesAreReadThroughTheirRules)
     rig.prefs->setNumber(K::journalSyncedAt, 700000000.5);
     auto model = rig.build(false);
 
-    EXPECT_EQ(model->workMinutes.get(), 25);
+    EXPECT_EQ(model->settings().workMinutes.get(), 25);
     EXPECT_EQ(rig.prefs->integer(K::workMinutes), 25);
-    EXPECT_EQ(model->breakMinutes.get(), 5);
-    EXPECT_EQ(model->longBreakMinutes.get(), 40);
-    EXPECT_EQ(model->pomodoroRounds.get(), 8);
-    EXPECT_EQ(model->accent.get(), Accent::coral);
+    EXPECT_EQ(model->settings().breakMinutes.get(), 5);
+    EXPECT_EQ(model->settings().longBreakMinutes.get(), 40);
+    EXPECT_EQ(model->settings().pomodoroRounds.get(), 8);
+    EXPECT_EQ(model->settings().accent.get(), Accent::coral);
     EXPECT_EQ(rig.prefs->text(K::accent), "violet");
-    EXPECT_EQ(model->focusSound.get(), FocusSound::silent);
-    EXPECT_EQ(model->runningTimerPlace.get(), RunningTimerPlace::notch);
-    EXPECT_TRUE(model->pillOnNotch.get());
-    EXPECT_FALSE(model->confirmOnRelease.get());
-    EXPECT_EQ(model->keepAwakeOption1Minutes.get(), 720);
+    EXPECT_EQ(model->settings().focusSound.get(), FocusSound::silent);
+    EXPECT_EQ(model->settings().runningTimerPlace.get(), RunningTimerPlace::notch);
+    EXPECT_TRUE(model->settings().pillOnNotch.get());
+    EXPECT_FALSE(model->settings().confirmOnRelease.get());
+    EXPECT_EQ(model->settings().keepAwakeOption1Minutes.get(), 720);
     EXPECT_EQ(model->journalSyncedAt.get(), Instant::sinceReferenceDate(700000000.5));
 
     // Notifications off: the service is told and every notification goes.
-    EXPECT_FALSE(model->notificationsEnabled.get());
+    EXPECT_FALSE(model->settings().notificationsEnabled.get());
     EXPECT_FALSE(rig.notifications->bannersEnabled);
     EXPECT_EQ(rig.notifications->removeAllCount, 1);
 }
@@ -472,10 +472,10 @@ TEST(TimerModelConstructionTest, StoredLengthsOfZeroAndTheTrayChoiceAtConstructi
     rig.prefs->setText(K::trayDisplay, "timer");
     rig.prefs->setInteger(K::keepAwakeOption2Minutes, 1000);
     auto model = rig.build(false);
-    EXPECT_EQ(model->workMinutes.get(), 25);
-    EXPECT_EQ(model->longBreakMinutes.get(), 15);
-    EXPECT_EQ(model->trayDisplay.get(), TrayDisplay::timer);
-    EXPECT_EQ(model->keepAwakeOption2Minutes.get(), 720);
+    EXPECT_EQ(model->settings().workMinutes.get(), 25);
+    EXPECT_EQ(model->settings().longBreakMinutes.get(), 15);
+    EXPECT_EQ(model->settings().trayDisplay.get(), TrayDisplay::timer);
+    EXPECT_EQ(model->settings().keepAwakeOption2Minutes.get(), 720);
 }
 
 TEST(TimerModelConstructionTest, ABusyRestoredTimerOfAnyKindBlocksTheWelcome)

@@ -64,7 +64,7 @@ TEST(FocusGate, PlanFollowsTheSettingOnlyWhileAReadableFocusIsOn)
 
 TEST_F(FocusPrompt, TheFinishReadsTheStatusAsItIsThen)
 {
-    model->focusSound = FocusSound::silent;
+    model->settings().focusSound = FocusSound::silent;
     status->set({ P::authorized, true });
     const auto first = addSlot(*model, *rig.clock, TimerPhase::running, 60);
     rig.clock->advance(60);

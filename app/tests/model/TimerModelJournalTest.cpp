@@ -113,10 +113,10 @@ TEST_F(JournalBridgeTest, StoppingAPlainTimerJournalsNothingAndAWorkPhaseAfterTe
 
 TEST_F(JournalBridgeTest, OnlyTheLastWorkRoundOfASetOffersAReflection)
 {
-    model->pomodoroAutoStart = true;
-    model->pomodoroRounds = 4;
-    model->workMinutes = 25;
-    model->breakMinutes = 5;
+    model->settings().pomodoroAutoStart = true;
+    model->settings().pomodoroRounds = 4;
+    model->settings().workMinutes = 25;
+    model->settings().breakMinutes = 5;
     model->startPomodoro();
     const auto p = model->focused();
     for (int round = 1; round <= 4; ++round) {
@@ -205,7 +205,7 @@ TEST_F(JournalBridgeTest, ARestoredTimerWithoutItsRunIdentifierTakesItFromThePen
 
 TEST_F(JournalBridgeTest, DismissingTheReflectionSavesItsTextThenAnnouncesTheAchievement)
 {
-    model->pomodoroRounds = 1;
+    model->settings().pomodoroRounds = 1;
     model->startPomodoro();
     const auto p = model->focused();
     tickAfter(p->remainingAt(rig.clock->now()));
@@ -230,7 +230,7 @@ TEST_F(JournalBridgeTest, DismissingTheReflectionSavesItsTextThenAnnouncesTheAch
 
 TEST_F(JournalBridgeTest, ClosingThePromptWithoutTextLeavesTheEntryAlone)
 {
-    model->pomodoroRounds = 1;
+    model->settings().pomodoroRounds = 1;
     model->startPomodoro();
     tickAfter(model->focused()->remainingAt(rig.clock->now()));
     rig.scheduler->runDue();

@@ -57,7 +57,7 @@ TEST_F(TimerModelPullTest, ReleaseWithoutMovingRemovesThePullSlotAndGivesTheFocu
 
 TEST_F(TimerModelPullTest, PullOverARunningTimerMakesAPullSlotInstead)
 {
-    model->confirmOnRelease = false;
+    model->settings().confirmOnRelease = false;
     model->start(first()->id);
     const auto running = first();
     const double armed = running->armed.get();
@@ -84,7 +84,7 @@ TEST_F(TimerModelPullTest, PullOverARingingTimerSilencesAndRearmsIt)
 
 TEST_F(TimerModelPullTest, ReleaseStartsOrWaitsForConfirmation)
 {
-    model->confirmOnRelease = false;
+    model->settings().confirmOnRelease = false;
     model->beginPull();
     model->pull(300);
     const Uuid pulled = *model->pullSlotID;
@@ -92,7 +92,7 @@ TEST_F(TimerModelPullTest, ReleaseStartsOrWaitsForConfirmation)
     EXPECT_EQ(model->slot(pulled)->phase.get(), TimerPhase::running);
     EXPECT_EQ(model->focusedID.get(), pulled);
 
-    model->confirmOnRelease = true;
+    model->settings().confirmOnRelease = true;
     model->beginPull();
     model->pull(120);
     const Uuid waiting = *model->pullSlotID;
@@ -132,7 +132,7 @@ TEST_F(TimerModelPullTest, CancelRemovesThePullAndRestoresTheFocus)
 
 TEST_F(TimerModelPullTest, DiscardLeavesAConfirmedTimerThatAlreadyRuns)
 {
-    model->confirmOnRelease = true;
+    model->settings().confirmOnRelease = true;
     model->beginPull();
     model->pull(60);
     const Uuid waiting = *model->pullSlotID;

@@ -22,46 +22,47 @@ TEST(TimerModelSettingsTest, AssigningASettingWritesItsKeyAtOnce)
         std::string_view key;
         PreferenceValue stored;
     } cases[] = {
-        { [](TimerModel& m) { m.confirmOnRelease = false; }, K::confirmOnRelease, false },
-        { [](TimerModel& m) { m.workMinutes = 50; }, K::workMinutes, 50 },
-        { [](TimerModel& m) { m.breakMinutes = 0; }, K::breakMinutes, 0 }, // lengths are stored unchanged
-        { [](TimerModel& m) { m.longBreakMinutes = 200; }, K::longBreakMinutes, 200 },
-        { [](TimerModel& m) { m.pomodoroRounds = 0; }, K::pomodoroRounds, 1 },
-        { [](TimerModel& m) { m.pomodoroRounds = 12; }, K::pomodoroRounds, 8 },
-        { [](TimerModel& m) { m.pomodoroRounds = 6; }, K::pomodoroRounds, 6 },
-        { [](TimerModel& m) { m.pomodoroAutoStart = true; }, K::pomodoroAutoStart, true },
-        { [](TimerModel& m) { m.autostartTimers = true; }, K::autostartTimers, true },
-        { [](TimerModel& m) { m.pullHaptics = false; }, K::pullHaptics, false },
-        { [](TimerModel& m) { m.pullSound = false; }, K::pullSound, false },
-        { [](TimerModel& m) { m.focusSound = FocusSound::ring; }, K::focusSound, "ring" },
-        { [](TimerModel& m) { m.breakScreen = true; }, K::breakScreen, true },
-        { [](TimerModel& m) { m.showBexo = false; }, K::showBexo, false },
-        { [](TimerModel& m) { m.bexoTalks = false; }, K::bexoTalks, false },
-        { [](TimerModel& m) { m.notchTimesUp = true; }, K::notchTimesUp, true },
-        { [](TimerModel& m) { m.floatingPill = false; }, K::pillOn, false },
-        { [](TimerModel& m) { m.pillOnNotch = true; }, K::pillOnNotch, true },
-        { [](TimerModel& m) { m.accent = Accent::violet; }, K::accent, "violet" },
-        { [](TimerModel& m) { m.trayDisplay = TrayDisplay::timer; }, K::trayDisplay, "timer" },
-        { [](TimerModel& m) { m.runningTimerPlace = RunningTimerPlace::notch; }, K::runningTimerPlace, "notch" },
+        { [](TimerModel& m) { m.settings().confirmOnRelease = false; }, K::confirmOnRelease, false },
+        { [](TimerModel& m) { m.settings().workMinutes = 50; }, K::workMinutes, 50 },
+        { [](TimerModel& m) { m.settings().breakMinutes = 0; }, K::breakMinutes, 0 }, // lengths are stored unchanged
+        { [](TimerModel& m) { m.settings().longBreakMinutes = 200; }, K::longBreakMinutes, 200 },
+        { [](TimerModel& m) { m.settings().pomodoroRounds = 0; }, K::pomodoroRounds, 1 },
+        { [](TimerModel& m) { m.settings().pomodoroRounds = 12; }, K::pomodoroRounds, 8 },
+        { [](TimerModel& m) { m.settings().pomodoroRounds = 6; }, K::pomodoroRounds, 6 },
+        { [](TimerModel& m) { m.settings().pomodoroAutoStart = true; }, K::pomodoroAutoStart, true },
+        { [](TimerModel& m) { m.settings().autostartTimers = true; }, K::autostartTimers, true },
+        { [](TimerModel& m) { m.settings().pullHaptics = false; }, K::pullHaptics, false },
+        { [](TimerModel& m) { m.settings().pullSound = false; }, K::pullSound, false },
+        { [](TimerModel& m) { m.settings().focusSound = FocusSound::ring; }, K::focusSound, "ring" },
+        { [](TimerModel& m) { m.settings().breakScreen = true; }, K::breakScreen, true },
+        { [](TimerModel& m) { m.settings().showBexo = false; }, K::showBexo, false },
+        { [](TimerModel& m) { m.settings().bexoTalks = false; }, K::bexoTalks, false },
+        { [](TimerModel& m) { m.settings().notchTimesUp = true; }, K::notchTimesUp, true },
+        { [](TimerModel& m) { m.settings().floatingPill = false; }, K::pillOn, false },
+        { [](TimerModel& m) { m.settings().pillOnNotch = true; }, K::pillOnNotch, true },
+        { [](TimerModel& m) { m.settings().accent = Accent::violet; }, K::accent, "violet" },
+        { [](TimerModel& m) { m.settings().trayDisplay = TrayDisplay::timer; }, K::trayDisplay, "timer" },
+        { [](TimerModel& m) { m.settings().runningTimerPlace = RunningTimerPlace::notch; }, K::runningTimerPlace,
+            "notch" },
         { [](TimerModel& m) { m.welcomeSeen = true; }, K::welcomeSeen, true },
         { [](TimerModel& m) { m.welcomeV2Seen = true; }, K::welcomeV2Seen, true },
         { [](TimerModel& m) { m.ropeEnabled = true; }, K::ropeOn, true },
         { [](TimerModel& m) { m.idleOnce = true; }, K::idleOnce, true },
         { [](TimerModel& m) { m.whatsNewSoftSeen = false; }, K::whatsNewSoft, false },
         { [](TimerModel& m) { m.whatsNew021Seen = false; }, K::whatsNew021, false },
-        { [](TimerModel& m) { m.keepAwakeOption1Minutes = 3; }, K::keepAwakeOption1Minutes, 5 },
-        { [](TimerModel& m) { m.keepAwakeOption2Minutes = 1000; }, K::keepAwakeOption2Minutes, 720 },
-        { [](TimerModel& m) { m.keepAwakeOption2Minutes = 90; }, K::keepAwakeOption2Minutes, 90 },
+        { [](TimerModel& m) { m.settings().keepAwakeOption1Minutes = 3; }, K::keepAwakeOption1Minutes, 5 },
+        { [](TimerModel& m) { m.settings().keepAwakeOption2Minutes = 1000; }, K::keepAwakeOption2Minutes, 720 },
+        { [](TimerModel& m) { m.settings().keepAwakeOption2Minutes = 90; }, K::keepAwakeOption2Minutes, 90 },
     };
     for (const auto& c : cases) {
         c.assign(*model);
         EXPECT_EQ(rig.prefs->storedValue(c.key), c.stored) << c.key;
     }
     // The published value is the clamped one.
-    model->pomodoroRounds = 12;
-    EXPECT_EQ(model->pomodoroRounds.get(), 8);
-    model->keepAwakeOption1Minutes = 1;
-    EXPECT_EQ(model->keepAwakeOption1Minutes.get(), 5);
+    model->settings().pomodoroRounds = 12;
+    EXPECT_EQ(model->settings().pomodoroRounds.get(), 8);
+    model->settings().keepAwakeOption1Minutes = 1;
+    EXPECT_EQ(model->settings().keepAwakeOption1Minutes.get(), 5);
 }
 
 TEST(TimerModelSettingsTest, AnAssignmentAnnouncesItselfBeforeTheChange)
@@ -69,8 +70,8 @@ TEST(TimerModelSettingsTest, AnAssignmentAnnouncesItselfBeforeTheChange)
     ModelTestRig rig;
     auto model = rig.build(false);
     std::vector<bool> seen;
-    auto sub = model->objectWillChange.connect([&] { seen.push_back(model->bexoTalks.get()); });
-    model->bexoTalks = false;
+    auto sub = model->objectWillChange.connect([&] { seen.push_back(model->settings().bexoTalks.get()); });
+    model->settings().bexoTalks = false;
     EXPECT_EQ(seen, std::vector<bool> { true });
 }
 
@@ -78,11 +79,11 @@ TEST(TimerModelSettingsTest, TurningNotificationsOffClearsThemAndOnClearsNothing
 {
     ModelTestRig rig;
     auto model = rig.build(false);
-    model->notificationsEnabled = false;
+    model->settings().notificationsEnabled = false;
     EXPECT_FALSE(rig.notifications->bannersEnabled);
     EXPECT_EQ(rig.notifications->removeAllCount, 1);
     EXPECT_EQ(rig.prefs->storedValue(K::notifications), PreferenceValue(false));
-    model->notificationsEnabled = true;
+    model->settings().notificationsEnabled = true;
     EXPECT_TRUE(rig.notifications->bannersEnabled);
     EXPECT_EQ(rig.notifications->removeAllCount, 1);
 }
@@ -90,9 +91,9 @@ TEST(TimerModelSettingsTest, TurningNotificationsOffClearsThemAndOnClearsNothing
 TEST(TimerModelSettingsTest, ChosenAccentIsStoredButNotReadBack)
 {
     ModelTestRig rig;
-    rig.build(false)->accent = Accent::violet;
+    rig.build(false)->settings().accent = Accent::violet;
     auto relaunched = rig.build(false);
-    EXPECT_EQ(relaunched->accent.get(), Accent::coral);
+    EXPECT_EQ(relaunched->settings().accent.get(), Accent::coral);
     EXPECT_EQ(rig.prefs->text(K::accent), "violet");
 }
 
@@ -252,35 +253,40 @@ TEST(TimerModelSettingsTest, MigrationRunsWhenTheFlagIsStoredFalse)
 
 TEST(TimerModelSettingsTest, EachBoolSettingReadsItsOwnKeyAndFallsBack)
 {
+    // A setting, or one of the model's own flags.
     struct Row {
         std::string_view key;
         bool fallback;
-        ModelField<bool> TimerModel::*field;
+        ModelField<bool> AppSettings::*setting = nullptr;
+        ModelField<bool> TimerModel::*flag = nullptr;
     };
     const Row rows[] = {
-        { K::confirmOnRelease, true, &TimerModel::confirmOnRelease },
-        { K::pomodoroAutoStart, false, &TimerModel::pomodoroAutoStart },
-        { K::autostartTimers, false, &TimerModel::autostartTimers },
-        { K::pullHaptics, true, &TimerModel::pullHaptics },
-        { K::pullSound, true, &TimerModel::pullSound },
-        { K::notifications, true, &TimerModel::notificationsEnabled },
-        { K::breakScreen, false, &TimerModel::breakScreen },
-        { K::showBexo, true, &TimerModel::showBexo },
-        { K::bexoTalks, true, &TimerModel::bexoTalks },
-        { K::notchTimesUp, false, &TimerModel::notchTimesUp },
-        { K::pillOn, true, &TimerModel::floatingPill },
-        { K::pillOnNotch, false, &TimerModel::pillOnNotch },
-        { K::welcomeV2Seen, false, &TimerModel::welcomeV2Seen },
-        { K::idleOnce, false, &TimerModel::idleOnce },
+        { K::confirmOnRelease, true, &AppSettings::confirmOnRelease },
+        { K::pomodoroAutoStart, false, &AppSettings::pomodoroAutoStart },
+        { K::autostartTimers, false, &AppSettings::autostartTimers },
+        { K::pullHaptics, true, &AppSettings::pullHaptics },
+        { K::pullSound, true, &AppSettings::pullSound },
+        { K::notifications, true, &AppSettings::notificationsEnabled },
+        { K::breakScreen, false, &AppSettings::breakScreen },
+        { K::showBexo, true, &AppSettings::showBexo },
+        { K::bexoTalks, true, &AppSettings::bexoTalks },
+        { K::notchTimesUp, false, &AppSettings::notchTimesUp },
+        { K::pillOn, true, &AppSettings::floatingPill },
+        { K::pillOnNotch, false, &AppSettings::pillOnNotch },
+        { K::welcomeV2Seen, false, nullptr, &TimerModel::welcomeV2Seen },
+        { K::idleOnce, false, nullptr, &TimerModel::idleOnce },
+    };
+    const auto value = [](TimerModel& model, const Row& row) {
+        return (row.setting ? model.settings().*row.setting : model.*row.flag).get();
     };
     ModelTestRig empty;
     auto fresh = empty.build(false);
-    for (const auto& row : rows) EXPECT_EQ(((*fresh).*row.field).get(), row.fallback) << row.key;
+    for (const auto& row : rows) EXPECT_EQ(value(*fresh, row), row.fallback) << row.key;
 
     ModelTestRig flipped;
     for (const auto& row : rows) flipped.prefs->setBool(row.key, !row.fallback);
     auto model = flipped.build(false);
-    for (const auto& row : rows) EXPECT_EQ(((*model).*row.field).get(), !row.fallback) << row.key;
+    for (const auto& row : rows) EXPECT_EQ(value(*model, row), !row.fallback) << row.key;
 }
 
 TEST(TimerModelSettingsTest, WhatsNewHidesOnceBothAreSeen)

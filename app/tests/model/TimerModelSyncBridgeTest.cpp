@@ -43,8 +43,8 @@ TEST(TimerModelSyncBridge, TheDeskCarriesRowsByPhaseAndTheSettings)
     m.model->start(second->id);
     m.rig.clock->advance(30);
     m.model->pause(second->id);
-    m.model->workMinutes = 50;
-    m.model->pomodoroRounds = 6;
+    m.model->settings().workMinutes = 50;
+    m.model->settings().pomodoroRounds = 6;
 
     const auto desk = m.rig.link->desk();
     ASSERT_TRUE(desk);
@@ -68,17 +68,17 @@ TEST(TimerModelSyncBridge, TheDeskCarriesRowsByPhaseAndTheSettings)
 TEST(TimerModelSyncBridge, AnIncomingDeskChangesOnlyTheValuesInRange)
 {
     SyncedModel m;
-    m.model->workMinutes = 25;
-    m.model->breakMinutes = 5;
-    m.model->longBreakMinutes = 15;
-    m.model->pomodoroRounds = 4;
-    m.model->pomodoroAutoStart = false;
+    m.model->settings().workMinutes = 25;
+    m.model->settings().breakMinutes = 5;
+    m.model->settings().longBreakMinutes = 15;
+    m.model->settings().pomodoroRounds = 4;
+    m.model->settings().pomodoroAutoStart = false;
     m.rig.link->applyDesk(SyncedDesk({}, std::nullopt, 0, 10, 61, 9, true, "iphone"));
-    EXPECT_EQ(m.model->workMinutes.get(), 25);
-    EXPECT_EQ(m.model->breakMinutes.get(), 10);
-    EXPECT_EQ(m.model->longBreakMinutes.get(), 15);
-    EXPECT_EQ(m.model->pomodoroRounds.get(), 4);
-    EXPECT_TRUE(m.model->pomodoroAutoStart.get());
+    EXPECT_EQ(m.model->settings().workMinutes.get(), 25);
+    EXPECT_EQ(m.model->settings().breakMinutes.get(), 10);
+    EXPECT_EQ(m.model->settings().longBreakMinutes.get(), 15);
+    EXPECT_EQ(m.model->settings().pomodoroRounds.get(), 4);
+    EXPECT_TRUE(m.model->settings().pomodoroAutoStart.get());
     EXPECT_EQ(m.rig.prefs->integer("vesk.pomodoro.breakMinutes"), 10);
 }
 
@@ -119,11 +119,11 @@ TEST(TimerModelSyncBridge, TwoModelsShareTheirPresetsAndPomodoroLengths)
     EXPECT_EQ(rigB.presets->presets.get()[0].seconds, 420);
 
     rigB.clock->advance(10);
-    b->workMinutes = 40;
+    b->settings().workMinutes = 40;
     b->persistTimers();
     rigB.scheduler->runDue();
     a->cloudSyncLink()->pull();
-    EXPECT_EQ(a->workMinutes.get(), 40);
+    EXPECT_EQ(a->settings().workMinutes.get(), 40);
 }
 
 } // namespace

@@ -117,12 +117,12 @@ TEST_F(TickTest, WithNowhereToPlayTheFirstRingingFinishSaysSoOnce)
     rig.sound->output = false;
     model->focusReading = focusOn;
     // Silent by choice: nothing to tell.
-    model->focusSound = FocusSound::silent;
+    model->settings().focusSound = FocusSound::silent;
     add(TimerPhase::running, 60);
     tickAfter(61);
     EXPECT_TRUE(rig.toast->shown.empty());
 
-    model->focusSound = FocusSound::ring;
+    model->settings().focusSound = FocusSound::ring;
     add(TimerPhase::running, 60);
     add(TimerPhase::running, 90);
     tickAfter(61);
@@ -163,7 +163,7 @@ TEST_F(TickTest, ATickThatOnlyCountsDownTellsTheModelsViewsNothingButAFinishTell
 
 TEST_F(TickTest, TwoPlainTimersFinishingInOneTickUnderPlayOncePlayOneSound)
 {
-    model->focusSound = FocusSound::playOnce;
+    model->settings().focusSound = FocusSound::playOnce;
     model->focusReading = focusOn;
     const auto a = add(TimerPhase::running, 60);
     const auto b = add(TimerPhase::running, 90);
@@ -199,7 +199,7 @@ TEST_F(TickTest, FocusPlanDecidesTheSoundOfAPlainFinish)
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(toText(c.setting)));
         TickFixture t;
-        t.model->focusSound = c.setting;
+        t.model->settings().focusSound = c.setting;
         const FocusReading reading = c.reading;
         t.model->focusReading = [reading] { return reading; };
         const auto s = t.add(TimerPhase::running, 60);
@@ -217,7 +217,7 @@ TEST_F(TickTest, FocusPlanDecidesTheSoundOfAPlainFinish)
 
 TEST_F(TickTest, APlayOnceChimeThatEndsQuietlyKeepsTheAlarmSyncFromLooping)
 {
-    model->focusSound = FocusSound::playOnce;
+    model->settings().focusSound = FocusSound::playOnce;
     model->focusReading = focusOn;
     const auto s = add(TimerPhase::running, 60);
     const auto other = add(TimerPhase::running, 600);
@@ -241,7 +241,7 @@ TEST_F(TickTest, APlayOnceChimeThatEndsQuietlyKeepsTheAlarmSyncFromLooping)
 
 TEST_F(TickTest, ARingingFinishDuringAPlayOnceChimeLoopsWhenTheChimeEnds)
 {
-    model->focusSound = FocusSound::playOnce;
+    model->settings().focusSound = FocusSound::playOnce;
     model->focusReading = focusOn;
     add(TimerPhase::running, 60);
     tickAfter(60);
@@ -307,10 +307,10 @@ TEST_F(TickTest, APlainFinishHandsTheFocusToARunningPomodoro)
 
 TEST_F(TickTest, PomodoroFinishJournalsWorkPhasesAndOffersOnlyTheLastRound)
 {
-    model->pomodoroAutoStart = true;
-    model->pomodoroRounds = 2;
-    model->workMinutes = 25;
-    model->breakMinutes = 5;
+    model->settings().pomodoroAutoStart = true;
+    model->settings().pomodoroRounds = 2;
+    model->settings().workMinutes = 25;
+    model->settings().breakMinutes = 5;
     model->startPomodoro();
     const auto p = model->focused();
 
@@ -361,9 +361,9 @@ TEST_F(TickTest, NotchAndBreakScreenAfterAPomodoroPhase)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         TickFixture t;
-        t.model->breakScreen = true;
-        t.model->pomodoroAutoStart = c.autoStart;
-        t.model->pomodoroRounds = 2;
+        t.model->settings().breakScreen = true;
+        t.model->settings().pomodoroAutoStart = c.autoStart;
+        t.model->settings().pomodoroRounds = 2;
         t.notchAnswers = c.notchAnswers;
         t.model->startPomodoro();
         const auto p = t.model->focused();
@@ -479,7 +479,7 @@ TEST_F(TimerModelTick, SilentFinishUnderARingingLoopKeepsTheLoop)
     runOut(model->focused());
     ASSERT_TRUE(rig.sound->looping());
     model->focusReading = focusOn;
-    model->focusSound = FocusSound::silent;
+    model->settings().focusSound = FocusSound::silent;
     model->startNew(60);
     runOut(model->focused());
     EXPECT_FALSE(rig.sound->didAutoStop);
@@ -489,7 +489,7 @@ TEST_F(TimerModelTick, SilentFinishUnderARingingLoopKeepsTheLoop)
 TEST_F(TimerModelTick, ARingingPomodoroMakesAPlainFinishNotQuiet)
 {
     model->focusReading = focusOn;
-    model->focusSound = FocusSound::playOnce;
+    model->settings().focusSound = FocusSound::playOnce;
     pomodoro(TimerPhase::finished);
     model->startNew(60);
     runOut(model->focused());
@@ -505,7 +505,7 @@ TEST_F(TimerModelTick, APlainFinishLeavesTheBannerAlarmFlagAlone)
 
 TEST_F(TimerModelTick, ASetOfOneRoundOffersEveryWorkPhase)
 {
-    model->pomodoroRounds = 1;
+    model->settings().pomodoroRounds = 1;
     TimerModel::Slot p = pomodoroAfterSkips(0);
     runOut(p);
     rig.scheduler->runDue();
@@ -532,12 +532,12 @@ TEST_F(TimerModelTick, APomodoroPhaseEndUnderTheSilentPlanPlaysNoPulse)
 {
     std::vector<RingSound> pulses;
     model->pomodoroPulse = [&](RingSound sound) { pulses.push_back(sound); };
-    model->pomodoroAutoStart = true;
+    model->settings().pomodoroAutoStart = true;
     model->focusReading = focusOn;
-    model->focusSound = FocusSound::silent;
+    model->settings().focusSound = FocusSound::silent;
     runOut(pomodoroAfterSkips(0));
     EXPECT_TRUE(pulses.empty());
-    model->focusSound = FocusSound::playOnce;
+    model->settings().focusSound = FocusSound::playOnce;
     runOut(model->focused());
     EXPECT_EQ(pulses, std::vector<RingSound> { RingSound::pulseToFocus });
 }
@@ -546,7 +546,7 @@ TEST_F(TimerModelTick, BreakScreenWithoutANotchCallback)
 {
     std::vector<std::pair<Uuid, PomodoroPhase>> screens;
     model->onBreakScreen = [&](const Uuid& id, PomodoroPhase phase) { screens.emplace_back(id, phase); };
-    model->breakScreen = true;
+    model->settings().breakScreen = true;
     TimerModel::Slot p = pomodoroAfterSkips(0);
     runOut(p);
     EXPECT_EQ(screens, (std::vector<std::pair<Uuid, PomodoroPhase>> { { p->id, PomodoroPhase::work } }));
@@ -557,10 +557,10 @@ TEST_F(TickTest, KeepGoingOnItsOwnDecidesWhetherTheNextPhaseRunsOrWaitsAtItsFull
     for (const bool keepGoing : { false, true }) {
         SCOPED_TRACE(keepGoing ? "keep going on" : "keep going off");
         TickFixture t;
-        t.model->pomodoroAutoStart = keepGoing;
-        t.model->pomodoroRounds = 2;
-        t.model->workMinutes = 25;
-        t.model->breakMinutes = 5;
+        t.model->settings().pomodoroAutoStart = keepGoing;
+        t.model->settings().pomodoroRounds = 2;
+        t.model->settings().workMinutes = 25;
+        t.model->settings().breakMinutes = 5;
         t.model->startPomodoro();
         const auto p = t.model->focused();
         const TimerPhase next = keepGoing ? TimerPhase::running : TimerPhase::paused;
@@ -606,10 +606,10 @@ TEST_F(TickTest, KeepGoingOnItsOwnDecidesWhetherTheNextPhaseRunsOrWaitsAtItsFull
 TEST_F(TickTest, EveryPhaseEndPostsItsNoticeAndItsButtonsStartOrSkipThePhase)
 {
     using B = PomodoroPhaseNotice::Buttons;
-    model->pomodoroRounds = 2;
-    model->workMinutes = 25;
-    model->breakMinutes = 5;
-    model->longBreakMinutes = 15;
+    model->settings().pomodoroRounds = 2;
+    model->settings().workMinutes = 25;
+    model->settings().breakMinutes = 5;
+    model->settings().longBreakMinutes = 15;
     model->startPomodoro();
     const auto p = model->focused();
     const auto& phases = rig.notifications->phases;
@@ -629,7 +629,7 @@ TEST_F(TickTest, EveryPhaseEndPostsItsNoticeAndItsButtonsStartOrSkipThePhase)
     EXPECT_EQ(phases[1].notice,
         (PomodoroPhaseNotice { "Break over. Focus round 2 of 2.", "Start it when you're ready.", B::startFocus }));
 
-    model->pomodoroAutoStart = true;
+    model->settings().pomodoroAutoStart = true;
     rig.notifications->onStartPhase(p->id); // "Start focus"
     tickAfter(25 * 60); // focus 2 ends; the long break runs on its own
     ASSERT_EQ(phases.size(), 3u);
@@ -654,15 +654,15 @@ TEST_F(TickTest, APhaseEndTheBreakScreenShowsPostsNoBanner)
     bool screenUp = false;
     model->onBreakScreen = [&](const Uuid&, PomodoroPhase) { screenUp = true; };
     model->isBreakScreenVisible = [&] { return screenUp; };
-    model->breakScreen = true;
+    model->settings().breakScreen = true;
     model->startPomodoro();
     const auto p = model->focused();
     tickAfter(p->remainingAt(rig.clock->now()));
     EXPECT_TRUE(screenUp);
     EXPECT_TRUE(rig.notifications->phases.empty());
 
-    model->notificationsEnabled = false; // banners off: nothing either
-    model->breakScreen = false;
+    model->settings().notificationsEnabled = false; // banners off: nothing either
+    model->settings().breakScreen = false;
     model->resume(p->id);
     tickAfter(p->remainingAt(rig.clock->now()));
     EXPECT_TRUE(rig.notifications->phases.empty());

@@ -60,8 +60,8 @@ TEST_F(OnboardingFlowTest, FinishingFromAnyStepSetsTheFourFlagsAndKeepsChoicesMa
     for (const auto key : { SettingsKeys::welcomeSeen, SettingsKeys::whatsNewSoft, SettingsKeys::whatsNew021,
              SettingsKeys::welcomeV2Seen })
         EXPECT_TRUE(stored(key)) << key;
-    EXPECT_EQ(model->workMinutes.get(), 45);
-    EXPECT_EQ(model->breakMinutes.get(), 5);
+    EXPECT_EQ(model->settings().workMinutes.get(), 45);
+    EXPECT_EQ(model->settings().breakMinutes.get(), 5);
     EXPECT_EQ(relayouts, 1);
     EXPECT_FALSE(model->showsWelcomeCard());
 }

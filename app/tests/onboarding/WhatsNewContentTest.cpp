@@ -84,7 +84,7 @@ TEST(WhatsNewContent, HiddenWhileATimerRingsOrRunsAndDismissedForGood)
     rig.prefs->setBool(K::welcomeSeen, true);
     const auto model = rig.build();
     ASSERT_TRUE(model->showsWhatsNew());
-    model->confirmOnRelease = false;
+    model->settings().confirmOnRelease = false;
     model->focused()->arm(60);
     model->start(model->focused()->id);
     EXPECT_FALSE(model->showsWhatsNew());

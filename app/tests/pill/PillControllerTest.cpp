@@ -168,20 +168,20 @@ TEST_F(PillControllerTest, ShowsWhileATimerRunsIsPausedOrRingsAndWatchesThePoint
 TEST_F(PillControllerTest, TheNotchOnlyScreenAsksThePillOnNotchSettingAndOtherScreensTheFloatingPill)
 {
     plain(TimerPhase::running);
-    model->floatingPill = true;
-    model->pillOnNotch = false;
+    model->settings().floatingPill = true;
+    model->settings().pillOnNotch = false;
     screens->setScreens({ FixedScreenInfoSource::simulatedBuiltIn() });
     settle();
     EXPECT_FALSE(shows()) << "the notch shows the timer";
 
     screens->setScreens({ FixedScreenInfoSource::simulatedBuiltIn(), rightScreen() });
     EXPECT_TRUE(shows()) << "a screen change re-decides at once";
-    model->floatingPill = false;
+    model->settings().floatingPill = false;
     settle();
     EXPECT_FALSE(shows());
 
     screens->setScreens({ FixedScreenInfoSource::simulatedBuiltIn() });
-    model->pillOnNotch = true;
+    model->settings().pillOnNotch = true;
     settle();
     EXPECT_TRUE(shows());
 }
@@ -226,12 +226,12 @@ TEST_F(PillControllerTest, HidingARunKeepsItAwayUntilItsTimeIsUpOrAnotherRunShow
 TEST_F(PillControllerTest, ASyncedTimerStaysOnThePhonesLiveActivity)
 {
     model->enableCloudSync(nullptr, "device", false);
-    model->runningTimerPlace = RunningTimerPlace::liveActivity;
+    model->settings().runningTimerPlace = RunningTimerPlace::liveActivity;
     const auto s = plain(TimerPhase::running);
     settle();
     ASSERT_TRUE(model->timerIsSynced(*s));
     EXPECT_FALSE(shows());
-    model->runningTimerPlace = RunningTimerPlace::notch;
+    model->settings().runningTimerPlace = RunningTimerPlace::notch;
     settle();
     EXPECT_TRUE(shows());
 }

@@ -106,7 +106,7 @@ TEST_F(ComposerTest, PreviewsSentencesAndMisses)
     Composer::takePreview(state, *model, false, SentencePreview { false, {} });
     EXPECT_FALSE(Composer::showsPreview(state));
     // Listening with autostart on: no preview at all.
-    model->autostartTimers = true;
+    model->settings().autostartTimers = true;
     Composer::takePreview(state, *model, true, tea);
     EXPECT_FALSE(state.sentencePreview);
 

@@ -120,8 +120,8 @@ TEST_F(RopeOverlayControllerTest, SamplesConvertThePointerAndSetTheModelsLength)
 
 TEST_F(RopeOverlayControllerTest, OneTickPerWholeSecondAndNeverOnTheFirstSample)
 {
-    model->pullSound = true;
-    model->pullHaptics = true;
+    model->settings().pullSound = true;
+    model->settings().pullHaptics = true;
     begin(); // show takes the first sample
     EXPECT_EQ(ticks, 0);
     EXPECT_EQ(haptics, 0);
@@ -135,11 +135,11 @@ TEST_F(RopeOverlayControllerTest, OneTickPerWholeSecondAndNeverOnTheFirstSample)
     EXPECT_EQ(ticks, 1);
 
     // Each subject to its setting; no haptic with reduce motion.
-    model->pullSound = false;
+    model->settings().pullSound = false;
     sampleAt(100);
     EXPECT_EQ(ticks, 1);
     EXPECT_EQ(haptics, 2);
-    model->pullSound = true;
+    model->settings().pullSound = true;
     reduceMotion = true;
     sampleAt(400);
     EXPECT_EQ(ticks, 2);

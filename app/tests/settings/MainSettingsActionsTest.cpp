@@ -13,7 +13,7 @@ struct ActionsRig {
     ModelTestRig rig;
     std::shared_ptr<TimerModel> model = rig.build();
     int taps = 0;
-    SettingsHaptics haptics { [this] { return model->pullHaptics.get(); }, rig.scheduler,
+    SettingsHaptics haptics { [this] { return model->settings().pullHaptics.get(); }, rig.scheduler,
         [this](HapticPattern) { ++taps; } };
     PopoverState state;
 };

@@ -47,7 +47,7 @@ TEST(ReminderSettingsTest, TheModelsWarningReadsTheSchedulerAndTheService)
     ModelTestRig rig;
     auto model = rig.build();
     rig.notifications->present(NotificationAuthorization::authorized, std::nullopt);
-    model->notificationsEnabled = false;
+    model->settings().notificationsEnabled = false;
     EXPECT_EQ(ReminderSettings::waterNudgeWarning(*model), "Notifications are off in Bexo");
     rig.reminders->setWaterStyle(WaterReminderStyle::screen);
     EXPECT_EQ(ReminderSettings::waterNudgeWarning(*model), std::nullopt);

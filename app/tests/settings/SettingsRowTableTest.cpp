@@ -177,8 +177,8 @@ TEST(SettingsRowTableTest, EveryBoundRowStoresItsKeyAndANewModelReadsItBack)
         SCOPED_TRACE(std::string(row.name));
         if (const auto flag = row.field.flag) {
             ASSERT_FALSE(row.key.empty());
-            const bool changed = !(model.get()->*flag).get();
-            model.get()->*flag = changed;
+            const bool changed = !(model->settings().*flag).get();
+            model->settings().*flag = changed;
             EXPECT_EQ(rig.prefs->storedValue(row.key), PreferenceValue(changed));
             written.emplace(row.key, changed);
         }
@@ -186,8 +186,8 @@ TEST(SettingsRowTableTest, EveryBoundRowStoresItsKeyAndANewModelReadsItBack)
             ASSERT_FALSE(row.key.empty());
             // A value inside every row's range that none of them starts at.
             const int changed = row.field.most > 0 ? row.field.most - 1 : 95;
-            ASSERT_NE((model.get()->*number).get(), changed);
-            model.get()->*number = changed;
+            ASSERT_NE((model->settings().*number).get(), changed);
+            model->settings().*number = changed;
             EXPECT_EQ(rig.prefs->storedValue(row.key), PreferenceValue(changed));
             written.emplace(row.key, changed);
         }
@@ -205,10 +205,10 @@ TEST(SettingsRowTableTest, EveryBoundRowStoresItsKeyAndANewModelReadsItBack)
     for (const SettingsRow& row : SettingsRows::all()) {
         SCOPED_TRACE(std::string(row.name));
         if (const auto flag = row.field.flag) {
-            EXPECT_EQ(PreferenceValue((reread.get()->*flag).get()), written.at(row.key));
+            EXPECT_EQ(PreferenceValue((reread->settings().*flag).get()), written.at(row.key));
         }
         if (const auto number = row.field.number) {
-            EXPECT_EQ(PreferenceValue((reread.get()->*number).get()), written.at(row.key));
+            EXPECT_EQ(PreferenceValue((reread->settings().*number).get()), written.at(row.key));
         }
         // The model starts with coral whatever accent is stored.
         if (!std::holds_alternative<std::monostate>(row.field.choice) && row.id != SettingsRowID::accent) {

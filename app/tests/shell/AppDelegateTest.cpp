@@ -35,7 +35,7 @@ TEST(AppDelegate, TheInitialiserBuildsUpdaterDefaultsModelAndCloudInOrder)
             "provideServices", "cloudEntitled", "registerForRemoteNotifications",
             "makeKeyValueSyncStore" }));
     // The migration ran on the standard preferences before the model read them.
-    EXPECT_EQ(delegate.model()->workMinutes.get(), 25);
+    EXPECT_EQ(delegate.model()->settings().workMinutes.get(), 25);
     EXPECT_EQ(&delegate.model()->defaults(), platform.standard.get());
     EXPECT_TRUE(delegate.model()->autoTick());
     EXPECT_EQ(&delegate.model()->presets().defaults(), platform.standard.get());

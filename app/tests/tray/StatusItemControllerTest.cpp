@@ -38,7 +38,7 @@ struct StatusItemControllerTest : ::testing::Test {
         model->whatsNewSoftSeen = true;
         model->whatsNew021Seen = true;
         model->ropeEnabled = true;
-        model->confirmOnRelease = false;
+        model->settings().confirmOnRelease = false;
         RopeOverlayController::Surface rope;
         rope.visibleFrame = [](const std::optional<ScreenRect>&) { return ScreenRect { 0, 0, 1440, 876 }; };
         rope.pointer = [this] { return pointer; };
@@ -162,7 +162,7 @@ TEST_F(StatusItemControllerTest, APullSagsTheSmileAndItsReleaseStartsTheTimer)
 
 TEST_F(StatusItemControllerTest, AskingBeforeStartingOpensTheConfirmStepWhileTheSmileSettles)
 {
-    model->confirmOnRelease = true;
+    model->settings().confirmOnRelease = true;
     press(1);
     moveBy(0, -400);
     const Uuid pulled = *model->pullSlotID;
@@ -188,7 +188,7 @@ TEST_F(StatusItemControllerTest, AskingBeforeStartingOpensTheConfirmStepWhileThe
 
 TEST_F(StatusItemControllerTest, WithReduceMotionTheSmileIsFlatAtOnce)
 {
-    model->confirmOnRelease = true;
+    model->settings().confirmOnRelease = true;
     reduceMotion = true;
     press(1);
     moveBy(0, -300);

@@ -46,9 +46,9 @@ struct StatusItemHandOffsTest : ::testing::Test {
         TextTables::setCurrentLanguage(TextLanguage::english);
         model = rig.build(false);
         model->welcomeSeen = true;
-        model->breakScreen = true;
-        model->showBexo = true;
-        model->bexoTalks = false;
+        model->settings().breakScreen = true;
+        model->settings().showBexo = true;
+        model->settings().bexoTalks = false;
         RopeOverlayController::Surface rope;
         rope.visibleFrame = [](const std::optional<ScreenRect>&) { return ScreenRect { 0, 0, 1440, 876 }; };
         rope.pointer = [] { return ScreenPoint {}; };
@@ -116,10 +116,10 @@ struct StatusItemHandOffsTest : ::testing::Test {
     // A Pomodoro of `rounds` rounds with one-minute phases, started now.
     TimerModel::Slot pomodoro(int rounds)
     {
-        model->pomodoroRounds = rounds;
-        model->workMinutes = 1;
-        model->breakMinutes = 1;
-        model->longBreakMinutes = 2;
+        model->settings().pomodoroRounds = rounds;
+        model->settings().workMinutes = 1;
+        model->settings().breakMinutes = 1;
+        model->settings().longBreakMinutes = 2;
         model->startPomodoro();
         return model->focused();
     }
@@ -162,7 +162,7 @@ TEST_F(StatusItemHandOffsTest, AWorkPhaseEndAnnouncesTheShortBreakAndTheLastRoun
 
 TEST_F(StatusItemHandOffsTest, ABreaksScreenShowsTheTimeLeftAndItsPlusFiveMinutesExtendsTheBreak)
 {
-    model->pomodoroAutoStart = true; // the break runs, so its time left moves
+    model->settings().pomodoroAutoStart = true; // the break runs, so its time left moves
     const auto s = pomodoro(4);
     endPhase(s);
     ASSERT_EQ(panels->breaks.size(), 1u);
@@ -213,7 +213,7 @@ TEST_F(StatusItemHandOffsTest, TheAnnouncedBreakFollowsTheRunsOwnRoundsNotTheCha
         item->breakScreen()->hide();
         for (const auto& slot : model->slots.get()) model->stop(slot->id);
         const auto s = pomodoro(c.runRounds);
-        model->pomodoroRounds = c.settingAfterStart;
+        model->settings().pomodoroRounds = c.settingAfterStart;
         endPhase(s);
         ASSERT_EQ(panels->breaks.size(), 1u);
         EXPECT_EQ(item->breakScreen()->handoffPhase(), c.announced);
@@ -226,7 +226,7 @@ TEST_F(StatusItemHandOffsTest, TheAnnouncedBreakFollowsTheRunsOwnRoundsNotTheCha
 
 TEST_F(StatusItemHandOffsTest, ABreakEndShowsBackToItOnlyOnceTheWorkPhaseRuns)
 {
-    model->pomodoroAutoStart = true;
+    model->settings().pomodoroAutoStart = true;
     const auto s = pomodoro(4);
     endPhase(s); // work → break, which auto-starts
     panels->events.continueTapped();
@@ -251,7 +251,7 @@ TEST_F(StatusItemHandOffsTest, ABreakEndShowsBackToItOnlyOnceTheWorkPhaseRuns)
 // the user: going on from the screen starts it.
 TEST_F(StatusItemHandOffsTest, ContinueFromTheBreakScreenStartsThePhaseThatWaits)
 {
-    model->pomodoroAutoStart = false;
+    model->settings().pomodoroAutoStart = false;
     const auto s = pomodoro(4);
     endPhase(s); // work → the break, which waits
     ASSERT_EQ(panels->breaks.size(), 1u);

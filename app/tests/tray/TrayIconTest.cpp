@@ -55,7 +55,7 @@ struct TrayIconTest : ::testing::Test {
 
 TEST_F(TrayIconTest, IdleShowsTheRestingSmileInTheChosenAccent)
 {
-    model->accent = Accent::lime;
+    model->settings().accent = Accent::lime;
     settle();
     ASSERT_FALSE(drawn.empty());
     EXPECT_EQ(image().kind, TrayIconImage::Kind::mark);
@@ -80,7 +80,7 @@ TEST_F(TrayIconTest, IdenticalRedrawsAreSkippedAndDarknessHeldWhileThePopoverIsO
 {
     const std::size_t before = drawn.size();
     button->refreshButton();
-    model->pullSound = !model->pullSound.get(); // a change the button does not show
+    model->settings().pullSound = !model->settings().pullSound.get(); // a change the button does not show
     settle();
     EXPECT_EQ(drawn.size(), before);
     EXPECT_GT(followUps, 1); // the follow-up runs on every redraw, drawn or not
@@ -98,7 +98,7 @@ TEST_F(TrayIconTest, IdenticalRedrawsAreSkippedAndDarknessHeldWhileThePopoverIsO
 
 TEST_F(TrayIconTest, StartingMorphsTheSmileIntoAFullRingThenShowsThePartLeft)
 {
-    model->accent = Accent::violet;
+    model->settings().accent = Accent::violet;
     model->start(focused()->id);
     settle();
     EXPECT_EQ(image().morph, 0);
@@ -185,7 +185,7 @@ TEST_F(TrayIconTest, TheEndOfACountdownMorphsBackToTheSmile)
 
 TEST_F(TrayIconTest, TimerDisplayShowsTheClockUntilAPullSagsTheSmile)
 {
-    model->trayDisplay = TrayDisplay::timer;
+    model->settings().trayDisplay = TrayDisplay::timer;
     focused()->arm(24 * 60 + 13);
     model->start(focused()->id);
     model->keepAwake().mode = KeepAwakeMode::untilOff;
@@ -302,7 +302,7 @@ TEST_F(TrayIconTest, TheTickThatShowsANewSecondRedrawsAndTheSecondTimerThenStays
 
 TEST_F(TrayIconTest, TheClockShowsTheTickedSecondThePillShows)
 {
-    model->trayDisplay = TrayDisplay::timer;
+    model->settings().trayDisplay = TrayDisplay::timer;
     focused()->arm(20);
     model->start(focused()->id);
     settle();
@@ -322,8 +322,8 @@ TEST_F(TrayIconTest, TheClockShowsTheTickedSecondThePillShows)
 
 TEST_F(TrayIconTest, TimeLeftKeepsItsClockAtZeroWhileATimerRings)
 {
-    model->trayDisplay = TrayDisplay::timer;
-    model->accent = Accent::lime;
+    model->settings().trayDisplay = TrayDisplay::timer;
+    model->settings().accent = Accent::lime;
     focused()->arm(20);
     model->start(focused()->id);
     settle();

@@ -44,7 +44,7 @@ std::optional<std::string> render(State state, Appearance appearance, const std:
     model.welcomeV2Seen = true;
     model.whatsNewSoftSeen = true;
     model.whatsNew021Seen = true;
-    model.notificationsEnabled = false;
+    model.settings().notificationsEnabled = false;
     model.idleOnce = true;
 
     std::shared_ptr<FieldDictationSession> speech;
@@ -57,8 +57,8 @@ std::optional<std::string> render(State state, Appearance appearance, const std:
         speech->showDictationOff = true;
     }
     if (state == State::undo) {
-        model.autostartTimers = true;
-        model.confirmOnRelease = false;
+        model.settings().autostartTimers = true;
+        model.settings().confirmOnRelease = false;
     }
     if (state == State::list)
         for (const auto& [name, seconds] : { std::pair { "Tea", 180.0 }, std::pair { "Eggs", 420.0 },

@@ -95,17 +95,17 @@ TEST_F(PomodoroStopShotTest, TheSetUpPausesAPomodoroOnTheShotsOwnModel)
 {
     ShotModel shot = ShotModel::make("bexo.pomodoro.stop.shot", true);
     TimerModel& model = *shot.model;
-    model.notificationsEnabled = true;
-    model.bexoTalks = true;
-    model.breakScreen = true;
+    model.settings().notificationsEnabled = true;
+    model.settings().bexoTalks = true;
+    model.settings().breakScreen = true;
     const auto paused = PomodoroStopShot::prepare(model, Accent::cyan);
     ASSERT_TRUE(paused);
     EXPECT_TRUE(model.slot(*paused)->pomodoroActive.get());
     EXPECT_EQ(model.slot(*paused)->phase.get(), TimerPhase::paused);
-    EXPECT_EQ(model.accent.get(), Accent::cyan);
-    EXPECT_FALSE(model.notificationsEnabled.get());
-    EXPECT_FALSE(model.bexoTalks.get());
-    EXPECT_FALSE(model.breakScreen.get());
+    EXPECT_EQ(model.settings().accent.get(), Accent::cyan);
+    EXPECT_FALSE(model.settings().notificationsEnabled.get());
+    EXPECT_FALSE(model.settings().bexoTalks.get());
+    EXPECT_FALSE(model.settings().breakScreen.get());
 }
 
 TEST_F(PomodoroStopShotTest, TheCardIsWrittenIntoFoldersMadeForItOrReportedMissing)

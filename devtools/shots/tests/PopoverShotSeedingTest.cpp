@@ -88,8 +88,8 @@ TEST(PopoverShotSeeding, EveryKindSettlesTheFlagsAndJournalsOneTeaRun)
         EXPECT_TRUE(model.welcomeV2Seen.get());
         EXPECT_TRUE(model.whatsNewSoftSeen.get());
         EXPECT_TRUE(model.whatsNew021Seen.get());
-        EXPECT_FALSE(model.notificationsEnabled.get());
-        EXPECT_FALSE(model.bexoTalks.get());
+        EXPECT_FALSE(model.settings().notificationsEnabled.get());
+        EXPECT_FALSE(model.settings().bexoTalks.get());
         const auto& entries = model.journal().snapshot().entries;
         ASSERT_EQ(entries.size(), 1u);
         EXPECT_EQ(entries[0].kind, JournalKind::timer);
@@ -144,7 +144,7 @@ TEST(PopoverShotSeeding, RecipesLeaveTheTimersTheKindShows)
         EXPECT_EQ(top->name.get(), "Té");
         EXPECT_EQ(top->phase.get(), TimerPhase::running);
         EXPECT_EQ(top->remaining.get(), 300);
-        EXPECT_FALSE(shot.model->confirmOnRelease.get());
+        EXPECT_FALSE(shot.model->settings().confirmOnRelease.get());
     }
     {
         ShotModel shot = seeded("ringing", "en");

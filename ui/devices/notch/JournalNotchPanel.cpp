@@ -40,7 +40,7 @@ void JournalNotchPanel::refresh()
     std::weak_ptr<int> alive = lifetime_;
     JournalNotchCard::Fields fields;
     fields.entry = *pending;
-    fields.accent = ThemeColors::accent(model_.accent.get());
+    fields.accent = ThemeColors::accent(model_.settings().accent.get());
     fields.language = std::string(languageCode(TextTables::currentLanguage()));
     fields.onSkip = [this, alive] {
         if (alive.lock()) model_.dismissJournalReflection(std::nullopt);

@@ -129,10 +129,11 @@ std::vector<NotchCardPainter::Card> NotchSurfaceView::cardsFor(
         for (const auto& s : NotchCardText::doneStackSlots(model, ids)) {
             std::optional<MascotRemark> remark;
             if (auto found = remarks.find(s->id); found != remarks.end()) remark = found->second;
-            list.push_back({ s, true, remark, model.showBexo.get(), soft });
+            list.push_back({ s, true, remark, model.settings().showBexo.get(), soft });
         }
     } else if (slotID) {
-        if (auto s = model.slot(*slotID)) list.push_back({ s, false, std::nullopt, model.showBexo.get(), soft });
+        if (auto s = model.slot(*slotID))
+            list.push_back({ s, false, std::nullopt, model.settings().showBexo.get(), soft });
     }
     return list;
 }
@@ -156,8 +157,9 @@ void NotchSurfaceView::paintEars(QPainter& p, qreal notchWidth, qreal notchHeigh
     const QColor ink = rgb(NotchCardText::ink(*slot, accentSoftCoral()));
 
     const QRectF mark(left.center().x() - markSide / 2, left.center().y() - markSide / 2, markSide, markSide);
-    const QImage head = NotchCardText::earShowsHead(*slot, model_.showBexo.get()) ? NotchPictures::image("BexoNotchHead")
-                                                                                   : QImage();
+    const QImage head = NotchCardText::earShowsHead(*slot, model_.settings().showBexo.get())
+        ? NotchPictures::image("BexoNotchHead")
+        : QImage();
     if (!head.isNull()) {
         p.drawImage(mark, head);
     } else {

@@ -170,8 +170,8 @@ TEST(WelcomeFlow, TheRhythmChoiceWritesOnlyTheWorkLength)
     EXPECT_TRUE(choices[1]->chosen()); // 25 by default
     QTest::mouseClick(choices[2], Qt::LeftButton);
     QApplication::processEvents();
-    EXPECT_EQ(shot.model->workMinutes.get(), 45);
-    EXPECT_EQ(shot.model->breakMinutes.get(), 5);
+    EXPECT_EQ(shot.model->settings().workMinutes.get(), 45);
+    EXPECT_EQ(shot.model->settings().breakMinutes.get(), 5);
     const auto after = shownChoices(*view);
     ASSERT_EQ(after.size(), 4u);
     EXPECT_TRUE(after[2]->chosen());
@@ -258,7 +258,7 @@ TEST(WelcomeFlow, TheArtShowsTheSymbolWithTheMascotOff)
 {
     AppScope scope;
     ShotModel shot = firstRun();
-    shot.model->showBexo = false;
+    shot.model->settings().showBexo = false;
     auto hello = flowOn(shot, 0);
     EXPECT_TRUE(hello->findChild<OnboardingArtCard*>()->showsMascot());
     auto rhythm = flowOn(shot, 1);

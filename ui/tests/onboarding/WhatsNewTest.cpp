@@ -44,7 +44,7 @@ TEST(WhatsNew, ListsFollowTheFlagsAndTheMascotSetting)
     EXPECT_EQ(WhatsNew(shot.model, nullptr, nullptr, true).rowCount(), 5);
 
     shot.model->whatsNewSoftSeen = true;
-    shot.model->showBexo = false;
+    shot.model->settings().showBexo = false;
     WhatsNew shorter(shot.model, nullptr, nullptr);
     EXPECT_EQ(shorter.rowCount(), 3);
     EXPECT_FALSE(shown(shorter, "mascot"));

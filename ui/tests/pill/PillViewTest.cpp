@@ -98,12 +98,12 @@ TEST_F(PillViewTest, AFoldedPillRevealsItsControlsOnAnyTapAndOnlyThenOpensOrPaus
 TEST_F(PillViewTest, TheHeadShowsOnlyWithTheMascotAndMovesTheTime)
 {
     const auto s = addSlot(*model, *rig.clock, TimerPhase::running, 600);
-    model->showBexo = true;
+    model->settings().showBexo = true;
     auto at = layout();
     ASSERT_TRUE(at.head);
     EXPECT_EQ(*at.head, QRectF(6, 6, 28, 28));
     EXPECT_EQ(at.time.left(), 6 + 28 + 10);
-    model->showBexo = false;
+    model->settings().showBexo = false;
     at = layout();
     EXPECT_FALSE(at.head);
     EXPECT_EQ(at.time.left(), 14);
@@ -246,7 +246,7 @@ TEST_F(PillViewTest, ANewSecondsCellsCopiedFromTheImageMatchTheWholePillDrawn)
     for (const bool head : { true, false })
         for (const Appearance appearance : { Appearance::light, Appearance::dark }) {
             SCOPED_TRACE(::testing::Message() << "head " << head << ", dark " << (appearance == Appearance::dark));
-            model->showBexo.set(head);
+            model->settings().showBexo.set(head);
             QCoreApplication::processEvents();
             ThemeColors::setAppearance(view.get(), appearance);
             // A region is drawn at the offset given: at its own place here.

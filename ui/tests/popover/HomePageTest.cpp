@@ -257,7 +257,7 @@ TEST(HomePage, UndoOfAnAutostartPutsTheTimersBack)
 {
     Popover popover;
     popover.shot.model->idleOnce = true;
-    popover.shot.model->autostartTimers = true;
+    popover.shot.model->settings().autostartTimers = true;
     popover.open();
     ComposerView* composer = popover.home().composer();
     ASSERT_TRUE(composer && composer->card());

@@ -37,7 +37,7 @@ struct PopoverControllerTest : QtApplicationTest {
         model->welcomeSeen = true;
         model->whatsNewSoftSeen = true;
         model->whatsNew021Seen = true;
-        model->confirmOnRelease = true;
+        model->settings().confirmOnRelease = true;
         for (const char* name : { "vesk.openPomodoro", "vesk.popoverWillHide", "vesk.showSettings" })
             observers.push_back(
                 rig.appCentre->observe(name, [this, name](const AppNotification&) { posted.push_back(name); }));

@@ -32,7 +32,7 @@ struct PopoverRootViewTest : QtApplicationTest {
         model->welcomeSeen = true;
         model->whatsNewSoftSeen = true;
         model->whatsNew021Seen = true;
-        model->confirmOnRelease = true;
+        model->settings().confirmOnRelease = true;
         popover = std::make_unique<PopoverController>(*model, rig.appCentre);
         popover->setRootFactory([this](const PopoverRootContext& context) {
             QWidget* view = makePopoverRoot(context);

@@ -182,7 +182,7 @@ TEST(PopoverView, ANewKeepAwakeChoiceIsConfirmedOnceAndTheActiveOneOnlyCloses)
     QApplication::processEvents();
     const auto rowButtons = [&] { return view.keepMenu()->findChildren<QAbstractButton*>(); };
 
-    shot.model->pullHaptics = true;
+    shot.model->settings().pullHaptics = true;
     view.setKeepMenu(true);
     QTest::mouseClick(rowButtons()[2], Qt::LeftButton); // "For 1 hour"
     EXPECT_EQ(shot.model->keepAwake().mode.get(), KeepAwakeMode::timedOption1);
@@ -199,7 +199,7 @@ TEST(PopoverView, ANewKeepAwakeChoiceIsConfirmedOnceAndTheActiveOneOnlyCloses)
     EXPECT_FALSE(view.state().keepMenu);
 
     // Without the haptics setting the toast still comes, the haptic not.
-    shot.model->pullHaptics = false;
+    shot.model->settings().pullHaptics = false;
     view.setKeepMenu(true);
     QTest::mouseClick(rowButtons()[0], Qt::LeftButton); // "Off"
     EXPECT_EQ(toasts.shown.size(), 2u);

@@ -50,11 +50,11 @@ struct AboutRig {
 TEST(AboutPage, TheCardFollowsShowBexoAndTheDrawerTheUpdater)
 {
     AboutRig rig;
-    rig.base.model->showBexo = true;
+    rig.base.model->settings().showBexo = true;
     auto withBexo = rig.body();
     EXPECT_TRUE(dynamic_cast<AboutBexoTile*>(withBexo->card()));
     EXPECT_TRUE(withBexo->drawer());
-    rig.base.model->showBexo = false;
+    rig.base.model->settings().showBexo = false;
     auto plain = rig.body(false);
     EXPECT_TRUE(dynamic_cast<AboutPlainTile*>(plain->card()));
     EXPECT_FALSE(plain->drawer());

@@ -123,7 +123,7 @@ TEST(MainSettingsPage, LinuxListsNeitherHapticsNorTheRunningTimerPlaceAndTheirKe
     EXPECT_FALSE(rowTitled<QWidget>(rig.main(), t("Time’s up in the notch")));
     EXPECT_TRUE(rowTitled<QWidget>(rig.main(), t("Floating timer")));
     // The settings stay stored and synced as before.
-    rig.shot.model->pullHaptics = false;
+    rig.shot.model->settings().pullHaptics = false;
     EXPECT_FALSE(rig.shot.suite->boolean("vesk.pull.haptics", true));
 }
 
@@ -175,9 +175,9 @@ TEST(MainSettingsPage, EveryAlarmSoundReadsWholeInItsQuarterOfThePickerInBothLan
 TEST(MainSettingsPage, ABuiltPageShowsTheStoredValues)
 {
     SettingsRig rig;
-    rig.shot.model->workMinutes = 40;
-    rig.shot.model->breakScreen = true;
-    rig.shot.model->trayDisplay = TrayDisplay::timer;
+    rig.shot.model->settings().workMinutes = 40;
+    rig.shot.model->settings().breakScreen = true;
+    rig.shot.model->settings().trayDisplay = TrayDisplay::timer;
     rig.shot.suite->setBool("vesk.waterReminder", true);
     rig.shot.suite->setInteger("vesk.waterReminder.minutes", 45);
     rig.view->setPage(PopoverPage::pomodoro);

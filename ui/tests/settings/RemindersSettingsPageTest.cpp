@@ -83,7 +83,7 @@ TEST(RemindersSettingsPage, ABuiltPageShowsTheStoredValuesAndTheWarning)
 
     // The warning follows the status and the style as they change.
     rig.rig.notifications->present(NotificationAuthorization::authorized, std::nullopt);
-    rig.model->notificationsEnabled = false;
+    rig.model->settings().notificationsEnabled = false;
     ReminderPageRig::settle();
     EXPECT_EQ(page.warningShown(), QString("Notifications are off in Bexo"));
     rig.reminders->setWaterStyle(WaterReminderStyle::screen);

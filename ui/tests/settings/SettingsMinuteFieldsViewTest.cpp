@@ -75,7 +75,7 @@ TEST(KeepAwakeSettingsPage, TypedMinutesAreClampedAndStored)
     FieldRig::type(first->edit(), "abc");
     FieldRig::leave(first->edit());
     EXPECT_EQ(first->draft(), "720");
-    EXPECT_EQ(rig.base.model->keepAwakeOption1Minutes.get(), 720);
+    EXPECT_EQ(rig.base.model->settings().keepAwakeOption1Minutes.get(), 720);
 }
 
 TEST(KeepAwakeSettingsPage, EscapeRevertsAndTheTokenCommits)
@@ -89,7 +89,7 @@ TEST(KeepAwakeSettingsPage, EscapeRevertsAndTheTokenCommits)
     QApplication::processEvents();
     EXPECT_FALSE(second->edit()->hasFocus());
     EXPECT_EQ(second->draft(), "120");
-    EXPECT_EQ(rig.base.model->keepAwakeOption2Minutes.get(), 120);
+    EXPECT_EQ(rig.base.model->settings().keepAwakeOption2Minutes.get(), 120);
 
     rig.focus(second->edit());
     FieldRig::type(second->edit(), "45");
@@ -99,7 +99,7 @@ TEST(KeepAwakeSettingsPage, EscapeRevertsAndTheTokenCommits)
     EXPECT_EQ(rig.prefs().integer("vesk.keepAwake.option2Minutes"), 45);
 
     // A value set elsewhere shows in a field that is not being edited.
-    rig.base.model->keepAwakeOption2Minutes = 200;
+    rig.base.model->settings().keepAwakeOption2Minutes = 200;
     EXPECT_EQ(second->draft(), "200");
 }
 

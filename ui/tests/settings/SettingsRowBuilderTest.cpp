@@ -326,7 +326,7 @@ TEST(SettingsRowBuilder, MenuLayerDrawsAtTheMeasuredFrameAndAClickOutsideCloses)
     rig.state.closeMenus();
     rig.state.focusMenu = true;
     rig.frames.focusPill = QRect(200, 300, 110, 32);
-    rig.shot.model->focusSound = FocusSound::silent;
+    rig.shot.model->settings().focusSound = FocusSound::silent;
     input.focusIndex = 2;
     layer.refresh(input, {}, {}, rig.builder->focusChoices());
     ASSERT_TRUE(layer.focusMenu());
@@ -433,7 +433,7 @@ TEST(SettingsRowBuilder, PomodoroTileWellsStepAndTheRowsUnderThem)
     ASSERT_TRUE(autoStart);
     autoStart->button()->click();
     EXPECT_TRUE(rig.shot.suite->boolean("vesk.pomodoro.autoStart", false));
-    rig.shot.model->showBexo = false;
+    rig.shot.model->settings().showBexo = false;
     QWidget* quiet = rig.builder->settingsPomodoroTile({ SettingsRowID::rounds }, &rig.host);
     auto* talks = quiet->findChild<MascotTalksRow*>();
     ASSERT_TRUE(talks);

@@ -81,7 +81,7 @@ TEST(SoundSettingsPage, ABuiltPageShowsTheStoredValues)
 {
     SoundPageRig rig;
     rig.shot.suite->setInteger("vesk.alarmAutoStop", 900);
-    rig.shot.model->focusSound = FocusSound::ring;
+    rig.shot.model->settings().focusSound = FocusSound::ring;
     rig.shot.model->sound()->setVolume(0.7);
     auto page = rig.build(FocusPermission::authorized);
     EXPECT_EQ(page->stopChoice()->selection(), 2u);

@@ -202,7 +202,7 @@ TEST(AppSyncSetup, AFolderChosenOnThePageAfterAStartWithSyncOffCarriesThePomodor
             return content.find(text) != std::string::npos;
         };
         // No Sync now: each change goes out by itself.
-        model->workMinutes = 40;
+        model->settings().workMinutes = 40;
         EXPECT_TRUE(waitFor([&] { return holds("bexo.sync.v1.desk", "\"workMinutes\":40"); }))
             << "the new focus length never reached the folder";
         const auto presets = model->presets().presets.get();

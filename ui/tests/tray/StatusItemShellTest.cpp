@@ -99,7 +99,7 @@ TEST_F(StatusItemShellTest, AnAppearanceSwitchRedrawsWithTheOtherTint)
     QGuiApplication::setPalette(palette);
     QCoreApplication::processEvents();
     EXPECT_NE(button.trayDark, before);
-    EXPECT_EQ(button.lastDrawing()->image.tint, accentTrayColor(model->accent.get(), button.trayDark));
+    EXPECT_EQ(button.lastDrawing()->image.tint, accentTrayColor(model->settings().accent.get(), button.trayDark));
     QGuiApplication::setPalette(saved);
     QCoreApplication::processEvents();
 }

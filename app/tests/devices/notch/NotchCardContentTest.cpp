@@ -91,7 +91,7 @@ TEST_F(CardContentTest, AMeasurementOf40OrLessKeepsTheHeight)
     EXPECT_TRUE(content.update(s->id, false));
     EXPECT_EQ(content.openBodyHeight(), NotchCardContent::firstBodyHeight);
     measured = 300;
-    n.model->showBexo = !n.model->showBexo.get();
+    n.model->settings().showBexo = !n.model->settings().showBexo.get();
     s->name.set("Pasta");
     n.model->slots = n.model->slots.get();
     content.forgetCard();

@@ -188,8 +188,8 @@ TEST_F(NotchControllerTest, TimesUpIsRefusedWithoutTheSettingTheNotchOrAKnownTim
         std::function<void(NotchRig&)> arrange;
     };
     const std::vector<Case> cases {
-        { "setting off", [](NotchRig& r) { r.model->notchTimesUp = false; } },
-        { "pill on the notched machine", [](NotchRig& r) { r.model->pillOnNotch = true; } },
+        { "setting off", [](NotchRig& r) { r.model->settings().notchTimesUp = false; } },
+        { "pill on the notched machine", [](NotchRig& r) { r.model->settings().pillOnNotch = true; } },
         { "external screen",
             [](NotchRig& r) {
                 r.screens->setScreens({ FixedScreenInfoSource::simulatedBuiltIn(),
@@ -218,17 +218,17 @@ TEST_F(NotchControllerTest, CompanionShownTimersAndThePillGoDarkAtOnce)
         std::function<void(NotchRig&)> darken;
     };
     const std::vector<Case> cases {
-        { "pill on the notched machine", [](NotchRig& r) { r.model->pillOnNotch = true; } },
+        { "pill on the notched machine", [](NotchRig& r) { r.model->settings().pillOnNotch = true; } },
         { "timer shown on the phone",
             [](NotchRig& r) {
-                r.model->runningTimerPlace = RunningTimerPlace::liveActivity;
+                r.model->settings().runningTimerPlace = RunningTimerPlace::liveActivity;
                 r.model->enableCloudSync(nullptr, "device", false);
             } },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         NotchRig r;
-        r.model->runningTimerPlace = RunningTimerPlace::notch;
+        r.model->settings().runningTimerPlace = RunningTimerPlace::notch;
         r.running();
         r.clickAt(r.leftEarCentre());
         ASSERT_EQ(r.notch->visual(), Visual::open);
@@ -295,7 +295,7 @@ TEST_F(NotchControllerTest, AGrowingCardResizesTheOpenShapeAtOnceKeepingItsCorne
     n.clickAt(n.leftEarCentre());
     n.advance(1);
     n.panel->body = 221; // within a point: left alone
-    n.model->showBexo = !n.model->showBexo.get();
+    n.model->settings().showBexo = !n.model->settings().showBexo.get();
     n.settle();
     EXPECT_EQ(motion().outline.get().value.bodyHeight, 220);
     n.panel->body = 260;

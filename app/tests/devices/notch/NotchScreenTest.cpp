@@ -118,7 +118,7 @@ TEST(NotchScreen, TheModelAsksTheScreensWhetherTheNotchIsOnScreen)
     d.notchActive = [&notch] { return notch.active().has_value(); };
     const auto model = TimerModel::make(std::move(d));
     EXPECT_TRUE(model->notchOnScreen());
-    EXPECT_EQ(model->runningTimerPlace.get(), RunningTimerPlace::notch);
+    EXPECT_EQ(model->settings().runningTimerPlace.get(), RunningTimerPlace::notch);
     screens->setScreens({ FixedScreenInfoSource::simulatedBuiltIn(), FixedScreenInfoSource::external(external) });
     EXPECT_FALSE(model->notchOnScreen());
 }

@@ -130,7 +130,7 @@ struct NotchRig {
     explicit NotchRig(bool notchTimesUp = true)
     {
         model = rig.build(false);
-        model->notchTimesUp = notchTimesUp;
+        model->settings().notchTimesUp = notchTimesUp;
         NotchController::Services services;
         services.screen = std::make_shared<NotchScreen>(screens);
         services.makePanel = [this](NotchController&) {

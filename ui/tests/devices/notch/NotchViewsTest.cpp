@@ -33,7 +33,7 @@ struct NotchWindowTest : QtApplicationTest {
 
     NotchWindowTest()
     {
-        model->notchTimesUp = true;
+        model->settings().notchTimesUp = true;
         NotchController::Services services;
         services.screen = std::make_shared<NotchScreen>(screens);
         services.makePanel = [this](NotchController& controller) {
@@ -128,7 +128,7 @@ TEST_F(NotchWindowTest, RenamingARingingTimerRebuildsAndThePanelFollowsTheStack)
     const int rebuilds = panel->rebuilds();
     const double one = panel->openBodyHeight();
     s->name.set("Tea");
-    model->showBexo = model->showBexo.get(); // a model change, nothing else
+    model->settings().showBexo = model->settings().showBexo.get(); // a model change, nothing else
     model->slots = model->slots.get();
     rig.scheduler->runDue();
     EXPECT_GT(panel->rebuilds(), rebuilds);
@@ -183,7 +183,7 @@ TEST_F(JournalNotchPanelTest, ShowsThePendingReflectionOnlyWhileTheModelAsksAndK
     EXPECT_EQ(window->size(), panel.card()->sizeHint());
 
     panel.card()->field()->setText("Wrote the intro");
-    model->accent = Accent::cyan;
+    model->settings().accent = Accent::cyan;
     panel.refresh();
     EXPECT_EQ(panel.window(), window); // reused
     EXPECT_EQ(panel.card()->typedText(), "Wrote the intro");
