@@ -94,10 +94,11 @@ void TimerModel::construct()
     const std::string deviceID = SyncDeviceIdentity::deviceID(*defaults_);
     journal_ = deps_.makeJournal(*defaults_, JournalDevice::computer, deviceID, true);
 
-    // 5. and 6. The day's counters and the last journal sync.
+    // 5. and 6. The day's counters and the journal link (it reads the last
+    // journal sync).
     today.load(storedToday(*defaults_, clock_->now(), calendar()));
-    if (auto stored = defaults_->value(SettingsKeys::journalSyncedAt); stored && stored->is_number())
-        journalSyncedAt.load(Instant::sinceReferenceDate(stored->get<double>()));
+    journalLink_ = std::make_unique<JournalLink>(
+        objectWillChange, JournalLink::Services { *journal_, *clock_, calendar_, *defaults_, *appNotifications_ });
 
     // 7. Running it again after the application did changes nothing.
     StoredSettings::registerDefaults(*defaults_);
@@ -128,7 +129,7 @@ void TimerModel::construct()
         if (!model) return;
         JournalEntry entry = offer.entry;
         model->scheduler_->after(0, [weak, entry] {
-            if (auto later = weak.lock()) later->presentJournalReflection(entry);
+            if (auto later = weak.lock()) later->journalLink_->presentReflection(entry);
         });
     };
     notifications_->onDismissAlarm = [weak](std::optional<Uuid> id) {
@@ -170,7 +171,7 @@ TimerModel::~TimerModel()
     // The scheduled items point at the scheduler, which may go with us.
     ticker.cancel();
     keepAwake_->shutDown();
-    journalClose.cancel();
+    journalLink_->shutDown();
     hotKeyFeedback_->shutDown();
 
     wakeObserver.reset();
@@ -378,7 +379,7 @@ void TimerModel::enableCloudSync(std::shared_ptr<SyncStore> store, const std::st
         // What changed here this turn goes out before the pull weighs it
         // against what came in.
         model->flushTimers();
-        model->noteJournalSynced(model->clock_->now());
+        model->journalLink_->noteSynced(model->clock_->now());
     };
     cloudSync->onApplied = [weak] {
         auto model = weak.lock();

@@ -18,12 +18,12 @@
 //   TimerModelFinishHooks.cpp   the neighbouring services' steps at a start and a finish
 //   TimerModelSlots.cpp         slot creation, removal and pruning
 //   TimerModelPull.cpp          the rope pull's slot and its end
-//   TimerModelJournal.cpp       the journal: reflection offer, achievements, restored runs
+//   TimerModelJournal.cpp       the journal runs of restored timers
 //   TimerModelJournalRuns.cpp   the timers' journal runs
 //   TimerModelHotkeys.cpp     the toast gate, the damaged-settings notice, dictation's slot
 //   TimerModelPark.cpp          parking a thought
 // The parts it owns have their own classes: AppSettings, MascotLines,
-// WaterTracker, KeepAwake, HotkeyFeedback.
+// WaterTracker, KeepAwake, HotkeyFeedback, JournalLink.
 
 #include <functional>
 #include <map>
@@ -42,6 +42,7 @@
 #include "app/model/AppSettings.h"
 #include "app/model/EndPullResult.h"
 #include "app/model/HotkeyFeedback.h"
+#include "app/model/JournalLink.h"
 #include "app/model/KeepAwake.h"
 #include "app/model/MascotLines.h"
 #include "app/model/ModelField.h"
@@ -59,6 +60,7 @@
 #include "app/services/ToastController.h"
 #include "app/settings/SettingsOptions.h"
 #include "core/design/Accent.h"
+#include "core/devices/livesync/SyncTrace.h"
 #include "core/foundation/Calendar.h"
 #include "core/foundation/Clock.h"
 #include "core/foundation/Instant.h"
@@ -67,7 +69,6 @@
 #include "core/journal/JournalEntry.h"
 #include "core/journal/JournalEnumerations.h"
 #include "core/journal/JournalThought.h"
-#include "core/devices/livesync/SyncTrace.h"
 #include "core/presets/PresetStore.h"
 #include "core/sync/StackSyncState.h"
 #include "core/sync/SyncedDesk.h"
@@ -162,14 +163,6 @@ public:
 
     ModelField<std::string> intention { objectWillChange };
     ModelField<std::optional<std::string>> pomodoroIntention { objectWillChange };
-    ModelField<std::optional<JournalEntry>> journalReflection { objectWillChange };
-    ModelField<bool> journalUsesNotch { objectWillChange };
-    ModelField<std::optional<JournalAchievementID>> journalAchievement { objectWillChange };
-    // Installed by the status-item controller: is the popover on screen?
-    std::function<bool()> journalPopoverVisible;
-    bool journalOpenedPopover = false;
-    bool journalEngaged = false;
-    ScheduledWork journalClose;
 
     // First-run and what's-new flags and the rope switch; each writes its key.
     ModelField<bool> welcomeSeen { objectWillChange };
@@ -179,11 +172,7 @@ public:
     ModelField<bool> whatsNewSoftSeen { objectWillChange };
     ModelField<bool> whatsNew021Seen { objectWillChange };
 
-
     ModelField<TodayRecord> today { objectWillChange };
-    ModelField<std::optional<Instant>> journalSyncedAt { objectWillChange };
-    ModelField<bool> journalSyncing { objectWillChange };
-    ModelField<bool> journalSyncFailed { objectWillChange };
     // Why a stored file cannot be written now (the first store's error, as
     // SaveHealth has it); none while every save lands.
     ModelField<std::optional<std::string>> saveTrouble { objectWillChange };
@@ -257,12 +246,6 @@ public:
     void tellUnreadableTimers();
     // Gives back the idle slot made for dictation when no timer came of it.
     void releaseDictationIdle();
-    // True while an assistive setting asks the journal cards to stay open.
-    static bool journalHoldsOpen();
-
-    // ---- Journal state (TimerModelObservers.cpp) -------------------------
-
-    void presentJournalReflection(const JournalEntry& entry);
 
     // ---- user actions (TimerModelActions.cpp) ----------------------------
 
@@ -357,12 +340,6 @@ public:
     void noteJournalPomodoro(Timer& timer, std::optional<std::string> name);
     void openJournalIfNeeded(Timer& timer, Instant endedAt);
     void notePomodoroBreak(PomodoroPhase previous, Timer& slot);
-    void dismissJournalReflection(std::optional<std::string> saving);
-    // Publishes the first earned achievement not yet shown, unless a
-    // reflection or another achievement is showing.
-    void revealJournalAchievement();
-    // The last journal sync, stored under "bexo.journal.syncedAt".
-    void noteJournalSynced(Instant date);
     // Each running or paused slot with a journal run, mapped to that run.
     std::map<Uuid, Uuid> journalLiveRuns() const;
     JournalDevice journalDevice(Timer& timer);
@@ -478,6 +455,8 @@ public:
     KeepAwake& keepAwake() const { return *keepAwake_; }
     // What follows a global hot key.
     HotkeyFeedback& hotKeyFeedback() const { return *hotKeyFeedback_; }
+    // The reflection and achievement the journal offers, and its last sync.
+    JournalLink& journalLink() const { return *journalLink_; }
 
     // ---- parking a thought (TimerModelPark.cpp) ----------------------------
 
@@ -554,6 +533,7 @@ private:
     std::unique_ptr<WaterTracker> water_;
     std::unique_ptr<KeepAwake> keepAwake_;
     std::unique_ptr<HotkeyFeedback> hotKeyFeedback_;
+    std::unique_ptr<JournalLink> journalLink_;
     bool offersWelcome_ = false;
 
 public:

@@ -135,7 +135,7 @@ void TimerModel::startPomodoro()
     if (std::any_of(
             slots->begin(), slots->end(), [](const Slot& s) { return s->pomodoroActive.get() && s->isActive(); }))
         return;
-    if (journalReflection.get()) dismissJournalReflection(std::nullopt);
+    if (journalLink_->reflection.get()) journalLink_->dismissReflection(std::nullopt);
     UserChange trace;
     const Slot top = focused();
     const Slot target = top && !top->isActive() ? top : spawnSlot(std::max(settings_.workMinutes.get(), 1) * 60.0);

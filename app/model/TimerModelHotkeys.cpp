@@ -5,7 +5,6 @@
 
 #include <algorithm>
 
-#include "app/services/AssistiveSettings.h"
 #include "app/settings/DamagedSettingsNotice.h"
 #include "core/text/CoreTextTable.h"
 #include "core/text/TextLookup.h"
@@ -60,12 +59,6 @@ void TimerModel::releaseDictationIdle()
         focusedID = last != kept.rend() ? (*last)->id : kept.front()->id;
     }
     bindSlots();
-}
-
-bool TimerModel::journalHoldsOpen()
-{
-    const AssistiveSettings settings = AssistiveSettings::current();
-    return settings.reduceMotion || settings.screenReader || settings.switchControl;
 }
 
 } // namespace bexo

@@ -1,34 +1,8 @@
-// The model's side of the journal: the reflection offer, the achievement to
-// announce, the last sync time and the runs of restored timers.
+// The journal runs of restored timers, and which slots have a live run.
 
 #include "app/model/TimerModel.h"
 
-#include "app/settings/StoredSettings.h"
-
 namespace bexo {
-
-void TimerModel::presentJournalReflection(const JournalEntry& entry)
-{
-    journalClose.cancel();
-    journalReflection = entry;
-    journalEngaged = false;
-    journalUsesNotch = false;
-    journalOpenedPopover = false;
-    objectWillChange.emit();
-}
-
-void TimerModel::revealJournalAchievement()
-{
-    if (journalReflection.get() || journalAchievement.get()) return;
-    journalAchievement = journal_->pendingAchievement(clock_->now(), calendar());
-}
-
-void TimerModel::noteJournalSynced(Instant date)
-{
-    journalSyncedAt = date;
-    journalSyncFailed = false;
-    defaults_->setNumber(SettingsKeys::journalSyncedAt, date.secondsSinceReferenceDate());
-}
 
 std::map<Uuid, Uuid> TimerModel::journalLiveRuns() const
 {

@@ -92,20 +92,4 @@ void TimerModel::notePomodoroBreak(PomodoroPhase previous, Timer& slot)
         reminders_->pomodoroBreakStarted();
 }
 
-void TimerModel::dismissJournalReflection(std::optional<std::string> saving)
-{
-    journalClose.cancel();
-    if (journalReflection.get() && saving)
-        journal_->saveReflection(journalReflection.get()->id, *saving, clock_->now());
-    journalReflection = std::nullopt;
-    journalUsesNotch = false;
-    journalEngaged = false;
-    if (journalOpenedPopover) {
-        journalOpenedPopover = false;
-        appNotifications_->post(AppNotificationNames::closeJournal);
-    }
-    appNotifications_->post(AppNotificationNames::hideJournalNotch);
-    revealJournalAchievement();
-}
-
 } // namespace bexo

@@ -169,7 +169,7 @@ void JournalPageShot::seed(const std::string& kind, TimerModel& model)
     } else if (kind == "reflection" || kind == "notch") {
         finished(model, "Write", 1500, now - 1500, now);
         const auto& entries = model.journal().snapshot().entries;
-        if (!entries.empty()) model.journalReflection = entries.front();
+        if (!entries.empty()) model.journalLink().reflection = entries.front();
     } else if (kind == "achievement") {
         for (int daysBack = 0; daysBack < 3; ++daysBack) {
             const Instant end = now - 86400.0 * daysBack;

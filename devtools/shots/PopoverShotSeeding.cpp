@@ -86,7 +86,7 @@ std::size_t PopoverShotSeeding::prepare(
     const auto tea = recordRun(model, JournalKind::timer, shotName("Tea", language), 60, now, true);
     if (plan.journalSample && tea) {
         model.journal().saveReflection(tea->id, reflectionText(language), now);
-        model.dismissJournalReflection(std::nullopt);
+        model.journalLink().dismissReflection(std::nullopt);
     }
     return model.journal().snapshot().entries.size();
 }

@@ -116,7 +116,7 @@ protected:
 
 bool ReflectionCardView::shows(const TimerModel& model)
 {
-    return model.journalReflection.get().has_value() && !model.journalUsesNotch.get();
+    return model.journalLink().reflection.get().has_value() && !model.journalLink().usesNotch.get();
 }
 
 ReflectionCardView::ReflectionCardView(
@@ -124,7 +124,7 @@ ReflectionCardView::ReflectionCardView(
     : QWidget(parent)
     , model_(std::move(model))
     , entry_(std::move(entry))
-    , holdsOpen_(holdsOpen ? std::move(holdsOpen) : [] { return TimerModel::journalHoldsOpen(); })
+    , holdsOpen_(holdsOpen ? std::move(holdsOpen) : [] { return JournalLink::holdsOpen(); })
 {
     countdown_ = new QVariantAnimation(this);
     countdown_->setStartValue(1.0);
@@ -197,13 +197,13 @@ void ReflectionCardView::build()
 
 void ReflectionCardView::skip()
 {
-    model_->dismissJournalReflection(std::nullopt);
+    model_->journalLink().dismissReflection(std::nullopt);
 }
 
 void ReflectionCardView::save()
 {
     // The journal trims it, keeps one line of 80 and ignores a blank one.
-    model_->dismissJournalReflection(field_ ? field_->text().toStdString() : std::string());
+    model_->journalLink().dismissReflection(field_ ? field_->text().toStdString() : std::string());
 }
 
 void ReflectionCardView::setFraction(double fraction)
@@ -214,7 +214,7 @@ void ReflectionCardView::setFraction(double fraction)
 
 bool ReflectionCardView::drawsBar() const
 {
-    return ReflectionCard::showsBar(DrawPreferences::reduceMotion(this), holdsOpen_(), model_->journalEngaged);
+    return ReflectionCard::showsBar(DrawPreferences::reduceMotion(this), holdsOpen_(), model_->journalLink().engaged);
 }
 
 bool ReflectionCardView::counting() const
@@ -224,8 +224,8 @@ bool ReflectionCardView::counting() const
 
 void ReflectionCardView::engage()
 {
-    model_->journalEngaged = true;
-    model_->journalClose.cancel();
+    model_->journalLink().engaged = true;
+    model_->journalLink().closing.cancel();
     countdown_->stop();
     update();
 }
@@ -238,7 +238,8 @@ void ReflectionCardView::showEvent(QShowEvent* event)
     // picture shows it standing still.
     if (started_ || stillJournal(this)) return;
     started_ = true;
-    if (ReflectionCard::runsCountdown(DrawPreferences::reduceMotion(this), holdsOpen_()) && !model_->journalEngaged)
+    if (ReflectionCard::runsCountdown(DrawPreferences::reduceMotion(this), holdsOpen_())
+        && !model_->journalLink().engaged)
         countdown_->start();
 }
 

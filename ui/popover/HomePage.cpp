@@ -134,8 +134,8 @@ HomePage::HomePage(std::shared_ptr<TimerModel> model, Hooks hooks, QWidget* pare
     }));
     modelWatch_.push_back(model_->focusedID.changed().connect(later));
     modelWatch_.push_back(model_->idleOnce.changed().connect(later));
-    modelWatch_.push_back(model_->journalReflection.changed().connect(later));
-    modelWatch_.push_back(model_->journalUsesNotch.changed().connect(later));
+    modelWatch_.push_back(model_->journalLink().reflection.changed().connect(later));
+    modelWatch_.push_back(model_->journalLink().usesNotch.changed().connect(later));
     watchSlots();
     // A plain timer for the composer to show.
     model_->preparePlainIdle();
@@ -207,9 +207,9 @@ void HomePage::refresh()
         changed = true;
     }
 
-    const auto& reflection = model_->journalReflection.get();
+    const auto& reflection = model_->journalLink().reflection.get();
     const std::optional<Uuid> reflectionID
-        = reflection && !model_->journalUsesNotch.get() ? std::optional<Uuid>(reflection->id) : std::nullopt;
+        = reflection && !model_->journalLink().usesNotch.get() ? std::optional<Uuid>(reflection->id) : std::nullopt;
     if (reflectionID != reflectionKey_) {
         reflectionKey_ = reflectionID;
         rebuildReflection();

@@ -16,7 +16,7 @@ QWidget* HomePage::makeIntentionField(QWidget* parent)
 QWidget* HomePage::makeReflectionCard(QWidget* parent)
 {
     if (!ReflectionCardView::shows(*model_)) return nullptr;
-    return new ReflectionCardView(model_, *model_->journalReflection.get(), parent);
+    return new ReflectionCardView(model_, *model_->journalLink().reflection.get(), parent);
 }
 
 } // namespace bexo

@@ -183,7 +183,7 @@ PopoverView::PopoverView(std::shared_ptr<TimerModel> model, Options options, QWi
     if (model_->reminders().consumeWaterHint()) state_.showWaterHint = true;
     if (!options_.startOnSettings) showTopBarNote_ = takeTopBarNote();
     showedWelcome_ = model_->showsWelcomeCard();
-    if (const auto& reflection = model_->journalReflection.get()) reflectionID_ = reflection->id;
+    if (const auto& reflection = model_->journalLink().reflection.get()) reflectionID_ = reflection->id;
     rebuildPage();
 
     // What the view does when it appears.
@@ -236,13 +236,13 @@ PopoverView::PopoverView(std::shared_ptr<TimerModel> model, Options options, QWi
     // Its flags, a timer's phase or its ringing decide whether the sheet shows.
     subscriptions_.push_back(model_->objectWillChange.connect([this] { whatsNewMayHaveChanged(); }));
     subscriptions_.push_back(
-        model_->journalReflection.changed().connect([this](const std::optional<JournalEntry>& reflection) {
+        model_->journalLink().reflection.changed().connect([this](const std::optional<JournalEntry>& reflection) {
             // A new reflection shown in the popover (not the notch) leaves
             // the page it finds for the Pomodoro page.
             const std::optional<Uuid> id = reflection ? std::optional<Uuid>(reflection->id) : std::nullopt;
             const bool fresh = id && id != reflectionID_;
             reflectionID_ = id;
-            if (fresh && !model_->journalUsesNotch.get()) setPage(PopoverPage::pomodoro);
+            if (fresh && !model_->journalLink().usesNotch.get()) setPage(PopoverPage::pomodoro);
         }));
     subscriptions_.push_back(
         model_->settings().showBexo.changed().connect([this](const bool&) { scheduleRelayout(); }));
@@ -281,7 +281,7 @@ bool PopoverView::reappear()
         && now.lengthFromPreset == fresh.lengthFromPreset && !now.showWaterHint;
     if (!atRest || now.page != MenuOpeningChoice::of(*model_, dictating()).page) return false;
     if (showedWelcome_ != model_->showsWelcomeCard()) return false;
-    const auto& reflection = model_->journalReflection.get();
+    const auto& reflection = model_->journalLink().reflection.get();
     if ((reflection ? std::optional<Uuid>(reflection->id) : std::nullopt) != reflectionID_) return false;
 
     // What the view does when it appears, as the constructor does it.

@@ -450,14 +450,14 @@ TEST_F(ActionsTest, StartPomodoroUsesTheIdleFocusedSlotAndClosesAShowingReflecti
 {
     JournalEntry entry;
     entry.id = Uuid::random();
-    model->presentJournalReflection(entry);
+    model->journalLink().presentReflection(entry);
     int hides = 0;
     auto watch
         = rig.appCentre->observe(AppNotificationNames::hideJournalNotch, [&](const AppNotification&) { ++hides; });
     const auto idle = model->slots->front();
     idle->accentOverride = Accent::lime;
     model->startPomodoro();
-    EXPECT_FALSE(model->journalReflection.get());
+    EXPECT_FALSE(model->journalLink().reflection.get());
     EXPECT_EQ(hides, 1);
     ASSERT_EQ(model->slots->size(), 1u);
     EXPECT_EQ(model->focused(), idle);

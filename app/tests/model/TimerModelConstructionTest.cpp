@@ -116,7 +116,7 @@ TEST(TimerModelConstructionTest, EmptyPreferencesGiveOneIdleFocusedSlotAndTheDef
     EXPECT_EQ(model->settings().keepAwakeOption2Minutes.get(), 120);
     EXPECT_EQ(model->keepAwake().mode.get(), KeepAwakeMode::off);
     EXPECT_EQ(model->keepAwake().remembered(), KeepAwakeMode::untilOff);
-    EXPECT_FALSE(model->journalSyncedAt.get());
+    EXPECT_FALSE(model->journalLink().syncedAt.get());
     EXPECT_FALSE(model->notchOnScreenOverride);
     EXPECT_FALSE(model->isBreakScreenVisible());
 
@@ -310,7 +310,7 @@ TEST(TimerModelConstructionTest, StoredValuesAreReadThroughTheirRules)
     EXPECT_TRUE(model->settings().pillOnNotch.get());
     EXPECT_FALSE(model->settings().confirmOnRelease.get());
     EXPECT_EQ(model->settings().keepAwakeOption1Minutes.get(), 720);
-    EXPECT_EQ(model->journalSyncedAt.get(), Instant::sinceReferenceDate(700000000.5));
+    EXPECT_EQ(model->journalLink().syncedAt.get(), Instant::sinceReferenceDate(700000000.5));
 
     // Notifications off: the service is told and every notification goes.
     EXPECT_FALSE(model->settings().notificationsEnabled.get());
@@ -334,7 +334,7 @@ TEST(TimerModelConstructionTest, ASeenWelcomeTurnsTheRopeOnAndMayShowWhatsNew)
     EXPECT_FALSE(model->offersWelcome());
     EXPECT_FALSE(model->showsWelcomeCard());
     EXPECT_TRUE(model->showsWhatsNew());
-    EXPECT_FALSE(model->journalSyncedAt.get());
+    EXPECT_FALSE(model->journalLink().syncedAt.get());
 
     // A stored rope choice is kept.
     ModelTestRig again;
@@ -385,13 +385,13 @@ TEST(TimerModelConstructionTest, JournalOfferArrivesOnTheNextTurnOfTheQueue)
     entry.durationSeconds = 1500;
     int changes = 0;
     auto sub = model->objectWillChange.connect([&] { ++changes; });
-    model->journalEngaged = true;
+    model->journalLink().engaged = true;
 
     rig.journal->onOffer(JournalOffer { entry });
-    EXPECT_FALSE(model->journalReflection.get());
+    EXPECT_FALSE(model->journalLink().reflection.get());
     rig.scheduler->runDue();
-    EXPECT_EQ(model->journalReflection.get(), entry);
-    EXPECT_FALSE(model->journalEngaged);
+    EXPECT_EQ(model->journalLink().reflection.get(), entry);
+    EXPECT_FALSE(model->journalLink().engaged);
     EXPECT_GT(changes, 0);
 
     // An offer for a model that is gone does nothing.

@@ -2,7 +2,6 @@
 
 #include "ModelTestRig.h"
 #include "app/hotkeys/HotkeyController.h"
-#include "app/services/AssistiveSettings.h"
 
 using namespace bexo;
 using namespace bexo::testing;
@@ -117,14 +116,6 @@ TEST(TimerModelHotkeys, ReleasingTheDictationSlot)
     EXPECT_FALSE(fresh.model->dictationIdle);
     EXPECT_EQ(fresh.model->slots.get().size(), 1u);
     EXPECT_EQ(fresh.model->slots.get()[0]->id, only);
-}
-
-TEST(TimerModelHotkeys, AssistiveSettingsHoldTheJournalCardsOpen)
-{
-    EXPECT_FALSE(TimerModel::journalHoldsOpen());
-    AssistiveSettings::reader() = [] { return AssistiveSettings { true, false, false }; };
-    EXPECT_TRUE(TimerModel::journalHoldsOpen());
-    AssistiveSettings::reader() = nullptr;
 }
 
 TEST(TimerModelDamagedSettings, ADamagedSettingsFileIsToldOnceWithWhereItsCopyIs)

@@ -79,7 +79,7 @@ TEST_F(JournalBridgeTest, APlainTimerStartedPausedAndResumedKeepsOnePendingRun)
     EXPECT_EQ(rig.journal->snapshot().entries[0].durationSeconds, 600);
     EXPECT_TRUE(rig.journal->pendings().empty());
     rig.scheduler->runDue();
-    EXPECT_FALSE(model->journalReflection.get()) << "a plain timer is never offered a reflection";
+    EXPECT_FALSE(model->journalLink().reflection.get()) << "a plain timer is never offered a reflection";
 }
 
 TEST_F(JournalBridgeTest, StoppingAPlainTimerJournalsNothingAndAWorkPhaseAfterTenMinutesStopsEarly)
@@ -105,10 +105,10 @@ TEST_F(JournalBridgeTest, StoppingAPlainTimerJournalsNothingAndAWorkPhaseAfterTe
     EXPECT_EQ(entry.durationSeconds, 600);
     EXPECT_EQ(entry.name, "Draft the letter");
     EXPECT_FALSE(model->pomodoroIntention.get());
-    EXPECT_FALSE(model->journalReflection.get()) << "the offer reaches the model on the next turn";
+    EXPECT_FALSE(model->journalLink().reflection.get()) << "the offer reaches the model on the next turn";
     rig.scheduler->runDue();
-    ASSERT_TRUE(model->journalReflection.get());
-    EXPECT_EQ(model->journalReflection.get()->id, entry.id);
+    ASSERT_TRUE(model->journalLink().reflection.get());
+    EXPECT_EQ(model->journalLink().reflection.get()->id, entry.id);
 }
 
 TEST_F(JournalBridgeTest, OnlyTheLastWorkRoundOfASetOffersAReflection)
@@ -125,7 +125,7 @@ TEST_F(JournalBridgeTest, OnlyTheLastWorkRoundOfASetOffersAReflection)
         tickAfter(p->remainingAt(rig.clock->now()));
         EXPECT_EQ(rig.journal->snapshot().entries.size(), static_cast<std::size_t>(round));
         rig.scheduler->runDue();
-        EXPECT_EQ(model->journalReflection.get().has_value(), round == 4);
+        EXPECT_EQ(model->journalLink().reflection.get().has_value(), round == 4);
         if (round < 4) {
             tickAfter(p->remainingAt(rig.clock->now())); // the short break
             EXPECT_EQ(rig.journal->snapshot().entries.size(), static_cast<std::size_t>(round));
@@ -172,7 +172,7 @@ TEST_F(JournalBridgeTest, AKilledAppJournalsTheRunThatEndedWhileAwayAtTheNextLau
     ASSERT_EQ(rig.journal->pendings().size(), 1u) << "the orphan is dropped, the long run kept";
     EXPECT_EQ(rig.journal->pendings()[0].id, longRun);
     rig.scheduler->runDue();
-    EXPECT_FALSE(model->journalReflection.get());
+    EXPECT_FALSE(model->journalLink().reflection.get());
 
     SerialQueue::journalSaves().sync();
     auto onDisk = journalFile();
@@ -201,57 +201,6 @@ TEST_F(JournalBridgeTest, ARestoredTimerWithoutItsRunIdentifierTakesItFromThePen
     EXPECT_EQ(restored->runID, run);
     ASSERT_EQ(rig.journal->pendings().size(), 1u);
     EXPECT_EQ(rig.journal->pendings()[0].id, run);
-}
-
-TEST_F(JournalBridgeTest, DismissingTheReflectionSavesItsTextThenAnnouncesTheAchievement)
-{
-    model->settings().pomodoroRounds = 1;
-    model->startPomodoro();
-    const auto p = model->focused();
-    tickAfter(p->remainingAt(rig.clock->now()));
-    rig.scheduler->runDue();
-    ASSERT_TRUE(model->journalReflection.get());
-    const Uuid entryID = model->journalReflection.get()->id;
-
-    model->revealJournalAchievement();
-    EXPECT_FALSE(model->journalAchievement.get()) << "not while a reflection is pending";
-
-    model->dismissJournalReflection(std::string("  steady\nwork "));
-    EXPECT_FALSE(model->journalReflection.get());
-    EXPECT_EQ(rig.journal->entry(entryID)->reflection, "steady work");
-    EXPECT_EQ(model->journalAchievement.get(), JournalAchievementID::firstPomodoro);
-
-    // Until the views clear it, the announcement stays; nothing marks it shown.
-    model->journalAchievement = std::nullopt;
-    model->dismissJournalReflection(std::nullopt);
-    EXPECT_EQ(model->journalAchievement.get(), JournalAchievementID::firstPomodoro);
-    EXPECT_EQ(rig.journal->entry(entryID)->reflection, "steady work");
-}
-
-TEST_F(JournalBridgeTest, ClosingThePromptWithoutTextLeavesTheEntryAlone)
-{
-    model->settings().pomodoroRounds = 1;
-    model->startPomodoro();
-    tickAfter(model->focused()->remainingAt(rig.clock->now()));
-    rig.scheduler->runDue();
-    ASSERT_TRUE(model->journalReflection.get());
-    const JournalEntry before = *model->journalReflection.get();
-    model->dismissJournalReflection(std::nullopt);
-    EXPECT_FALSE(model->journalReflection.get());
-    EXPECT_EQ(*rig.journal->entry(before.id), before);
-}
-
-TEST_F(JournalBridgeTest, NoteJournalSyncedStoresTheDateAndClearsTheFailure)
-{
-    model->journalSyncFailed = true;
-    const Instant when = ModelTestRig::kStart + 42.5;
-    model->noteJournalSynced(when);
-    EXPECT_EQ(model->journalSyncedAt.get(), when);
-    EXPECT_FALSE(model->journalSyncFailed.get());
-    EXPECT_EQ(rig.prefs->number("bexo.journal.syncedAt"), when.secondsSinceReferenceDate());
-
-    relaunch();
-    EXPECT_EQ(model->journalSyncedAt.get(), when);
 }
 
 TEST_F(JournalBridgeTest, ABurstOfTimerActionsWritesTheJournalOnceWithTheNewestImage)

@@ -319,7 +319,7 @@ TEST_F(TickTest, PomodoroFinishJournalsWorkPhasesAndOffersOnlyTheLastRound)
     EXPECT_EQ(p->pomodoroPhase.get(), PomodoroPhase::shortBreak);
     EXPECT_EQ(p->phase.get(), TimerPhase::running);
     rig.scheduler->runDue();
-    EXPECT_FALSE(model->journalReflection.get());
+    EXPECT_FALSE(model->journalLink().reflection.get());
     EXPECT_EQ(rig.reminders->breaksStarted, 1);
     EXPECT_EQ(pulses, std::vector<RingSound> { RingSound::pulseToBreak });
     ASSERT_EQ(rig.notifications->done.size(), 1u);
@@ -336,7 +336,7 @@ TEST_F(TickTest, PomodoroFinishJournalsWorkPhasesAndOffersOnlyTheLastRound)
     tickAfter(25 * 60); // the last work round of the set
     EXPECT_EQ(rig.journal->snapshot().entries.size(), 2u);
     rig.scheduler->runDue();
-    EXPECT_TRUE(model->journalReflection.get());
+    EXPECT_TRUE(model->journalLink().reflection.get());
     EXPECT_EQ(p->pomodoroPhase.get(), PomodoroPhase::longBreak);
     EXPECT_EQ(rig.sound->alarmStarts, 0);
 }
@@ -509,7 +509,7 @@ TEST_F(TimerModelTick, ASetOfOneRoundOffersEveryWorkPhase)
     TimerModel::Slot p = pomodoroAfterSkips(0);
     runOut(p);
     rig.scheduler->runDue();
-    EXPECT_TRUE(model->journalReflection->has_value());
+    EXPECT_TRUE(model->journalLink().reflection->has_value());
 }
 
 TEST_F(TimerModelTick, AFollowersRunStartsAtThePredecessorsEnd)

@@ -76,7 +76,7 @@ TEST_F(JournalPageShotTest, TheOtherSeeds)
         ShotModel fresh = ShotModel::make(std::string("test.journal.shot.") + c.kind, true);
         JournalPageShot::seed(c.kind, *fresh.model);
         EXPECT_EQ(fresh.model->journal().snapshot().entries.size(), c.entries) << c.kind;
-        EXPECT_EQ(fresh.model->journalReflection.get().has_value(), c.reflection) << c.kind;
+        EXPECT_EQ(fresh.model->journalLink().reflection.get().has_value(), c.reflection) << c.kind;
     }
     JournalPageShot::seed("achievement", *shot.model);
     EXPECT_EQ(shot.model->journal().streak(SystemClock().now(), shot.model->calendar()), 3);

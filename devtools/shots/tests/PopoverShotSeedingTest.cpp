@@ -117,7 +117,7 @@ TEST(PopoverShotSeeding, JournalKindsGetTheSampleWeekTodayAndTheReflection)
     const auto tea = std::find_if(entries.begin(), entries.end(), [](const JournalEntry& e) { return e.name == "Té"; });
     ASSERT_NE(tea, entries.end());
     EXPECT_EQ(tea->reflection, "Terminé el borrador largo del informe");
-    EXPECT_FALSE(shot.model->journalReflection.get());
+    EXPECT_FALSE(shot.model->journalLink().reflection.get());
     // The oldest run ends six days before now, the latest of today 120 s before.
     const auto [oldest, newest] = std::minmax_element(entries.begin(), entries.end(),
         [](const JournalEntry& a, const JournalEntry& b) { return a.endedAt < b.endedAt; });

@@ -32,8 +32,8 @@ JournalNotchPanel::~JournalNotchPanel() = default;
 
 void JournalNotchPanel::refresh()
 {
-    const auto& pending = model_.journalReflection.get();
-    if (!model_.journalUsesNotch.get() || !pending) {
+    const auto& pending = model_.journalLink().reflection.get();
+    if (!model_.journalLink().usesNotch.get() || !pending) {
         if (window_) window_->hide();
         return;
     }
@@ -43,15 +43,15 @@ void JournalNotchPanel::refresh()
     fields.accent = ThemeColors::accent(model_.settings().accent.get());
     fields.language = std::string(languageCode(TextTables::currentLanguage()));
     fields.onSkip = [this, alive] {
-        if (alive.lock()) model_.dismissJournalReflection(std::nullopt);
+        if (alive.lock()) model_.journalLink().dismissReflection(std::nullopt);
     };
     fields.onSave = [this, alive](std::string text) {
-        if (alive.lock()) model_.dismissJournalReflection(std::move(text));
+        if (alive.lock()) model_.journalLink().dismissReflection(std::move(text));
     };
     fields.onFocus = [this, alive] {
         if (!alive.lock()) return;
-        model_.journalEngaged = true;
-        model_.journalClose.cancel();
+        model_.journalLink().engaged = true;
+        model_.journalLink().closing.cancel();
     };
 
     if (card_) {

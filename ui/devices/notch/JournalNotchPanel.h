@@ -1,11 +1,11 @@
 #pragma once
 // Offers the pending journal reflection on a black card at the top centre
 // of the primary screen, while the model asks for the notch
-// (`journalUsesNotch`) and a reflection is pending; hidden otherwise. The
+// (`journalLink().usesNotch`) and a reflection is pending; hidden otherwise. The
 // window is made on the first showing and reused; it is frameless, above
 // other windows, not activated when shown, and takes the keyboard only when
 // its field is clicked. A model change updates the card in place. Nothing in
-// the app sets `journalUsesNotch`, so in use the window stays hidden.
+// the app sets `usesNotch`, so in use the window stays hidden.
 
 #include <functional>
 #include <memory>

@@ -55,7 +55,7 @@ TEST_F(HomePageJournalTest, TheIdlePomodoroHasTheIntentionFieldAndAPendingReflec
     const Instant now = shot.model->clock().now();
     shot.model->journal().begin(JournalPending(
         id, id, JournalKind::pomodoro, std::string("Write"), 1500, now - 1500, now, false, JournalDevice::computer));
-    shot.model->presentJournalReflection(*shot.model->journal().finish(id, now, shot.model->calendar(), false));
+    shot.model->journalLink().presentReflection(*shot.model->journal().finish(id, now, shot.model->calendar(), false));
     settle();
     ASSERT_EQ(shown<ReflectionCardView>(), 1);
 

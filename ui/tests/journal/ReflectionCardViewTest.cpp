@@ -31,7 +31,7 @@ struct ReflectionCardViewTest : QtApplicationTest {
         shot.model->journal().begin(JournalPending(
             id, id, JournalKind::pomodoro, std::string("Write"), 1500, now - 1500, now, false, JournalDevice::computer));
         entry = *shot.model->journal().finish(id, now, shot.model->calendar(), false);
-        shot.model->presentJournalReflection(entry);
+        shot.model->journalLink().presentReflection(entry);
     }
     void TearDown() override { DrawPreferences::force(DrawPreferences::Flag::reduceMotion, std::nullopt); }
 
@@ -55,7 +55,7 @@ TEST_F(ReflectionCardViewTest, ReturnSavesTheLineAndEndsTheReflection)
     QTest::keyClicks(view->field(), "Drafted the intro");
     QTest::keyClick(view->field(), Qt::Key_Return);
     EXPECT_EQ(reflection(), "Drafted the intro");
-    EXPECT_FALSE(shot.model->journalReflection.get());
+    EXPECT_FALSE(shot.model->journalLink().reflection.get());
     EXPECT_FALSE(ReflectionCardView::shows(*shot.model));
 }
 
@@ -64,14 +64,14 @@ TEST_F(ReflectionCardViewTest, ABlankLineAndSkipEndTheReflectionWithoutChangingT
     ReflectionCardView* view = card();
     QTest::keyClicks(view->field(), "   ");
     view->save();
-    EXPECT_FALSE(shot.model->journalReflection.get());
+    EXPECT_FALSE(shot.model->journalLink().reflection.get());
     EXPECT_FALSE(reflection());
 
-    shot.model->presentJournalReflection(entry);
+    shot.model->journalLink().presentReflection(entry);
     ReflectionCardView* again = card();
     QTest::keyClicks(again->field(), "Drafted");
     QTest::mouseClick(static_cast<QAbstractButton*>(again->skipButton()), Qt::LeftButton);
-    EXPECT_FALSE(shot.model->journalReflection.get());
+    EXPECT_FALSE(shot.model->journalLink().reflection.get());
     EXPECT_FALSE(reflection());
 }
 
@@ -92,7 +92,7 @@ TEST_F(ReflectionCardViewTest, FocusingTheFieldEngagesHidesTheBarAndShowsTheChec
     view->field()->setFocus();
     QCoreApplication::processEvents();
     ASSERT_TRUE(view->field()->hasFocus());
-    EXPECT_TRUE(shot.model->journalEngaged);
+    EXPECT_TRUE(shot.model->journalLink().engaged);
     EXPECT_FALSE(view->drawsBar());
     EXPECT_TRUE(view->saveButton()->isVisible());
 

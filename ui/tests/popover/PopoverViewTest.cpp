@@ -257,12 +257,12 @@ TEST(PopoverView, ANewReflectionInThePopoverLeadsToThePomodoroPage)
     view.setPage(PopoverPage::journal);
     JournalEntry entry;
     entry.id = Uuid::random();
-    shot.model->journalUsesNotch = true;
-    shot.model->journalReflection = entry;
+    shot.model->journalLink().usesNotch = true;
+    shot.model->journalLink().reflection = entry;
     EXPECT_EQ(view.state().page, PopoverPage::journal); // shown in the notch
-    shot.model->journalUsesNotch = false;
+    shot.model->journalLink().usesNotch = false;
     entry.id = Uuid::random();
-    shot.model->journalReflection = entry;
+    shot.model->journalLink().reflection = entry;
     EXPECT_EQ(view.state().page, PopoverPage::pomodoro);
 }
 

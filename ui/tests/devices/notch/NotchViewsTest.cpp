@@ -169,11 +169,11 @@ TEST_F(JournalNotchPanelTest, ShowsThePendingReflectionOnlyWhileTheModelAsksAndK
     JournalEntry entry;
     entry.name = "<b>Essay</b>";
     entry.plannedSeconds = 1500;
-    model->journalReflection = entry;
+    model->journalLink().reflection = entry;
     panel.refresh();
     EXPECT_FALSE(panel.window()); // the flag is false: never made
 
-    model->journalUsesNotch = true;
+    model->journalLink().usesNotch = true;
     panel.refresh();
     ASSERT_TRUE(panel.window());
     QWidget* window = panel.window();
@@ -188,7 +188,7 @@ TEST_F(JournalNotchPanelTest, ShowsThePendingReflectionOnlyWhileTheModelAsksAndK
     EXPECT_EQ(panel.window(), window); // reused
     EXPECT_EQ(panel.card()->typedText(), "Wrote the intro");
 
-    model->journalUsesNotch = false;
+    model->journalLink().usesNotch = false;
     panel.refresh();
     EXPECT_FALSE(window->isVisible());
 }
