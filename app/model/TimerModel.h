@@ -465,17 +465,19 @@ public:
     std::optional<JournalThought> park(std::string_view text, const Slot& slot = nullptr);
 
     // ---- State the actions keep between calls -----------------------------
-    // The pull's slot, dictation's idle slot, the focus before it, the slot
-    // a confirmation is about, and the slots and runs lately retired.
+    // The pull's slot, dictation's idle slot, the focus before it and the
+    // slot a confirmation is about.
 
     std::optional<Uuid> pullSlotID;
     std::optional<Uuid> dictationIdle;
     std::optional<Uuid> previousFocusedID;
     std::optional<Uuid> confirmSlotID;
+
+private:
+    // The slots and runs lately retired.
     std::map<Uuid, Instant> retiredSlots;
     std::map<Uuid, std::set<Uuid>> retiredRunIDs;
 
-private:
     class Host;
     struct Private { };
 
@@ -537,9 +539,11 @@ private:
     bool offersWelcome_ = false;
 
 public:
-    // ---- Tick and observer tokens ----------------------------------------
-
+    // The 0.25-second tick while a timer runs.
     ScheduledWork ticker;
+
+private:
+    // What the model observes, held while it lives.
     Subscription wakeObserver;
     Subscription keepAwakeHotkeyObserver;
     Subscription shortcutWillObserver;
@@ -560,9 +564,8 @@ public:
     };
     std::map<Uuid, SlotBag> slotBags;
     unsigned slotBagPass = 0;
+    // Key-value sync, once enableCloudSync turned it on.
     std::unique_ptr<KeyValueSyncLink> cloudSync;
-
-private:
     StackSyncState stackSync_;
     MascotLines mascotLines_ { { settings_.showBexo, settings_.bexoTalks, settings_.workMinutes } };
 };

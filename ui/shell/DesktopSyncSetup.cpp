@@ -135,7 +135,7 @@ void DesktopSyncSetup::take(const std::string& value)
     syncing_ = setting.kind == SyncLocationSetting::Kind::folder || setting.kind == SyncLocationSetting::Kind::webDav;
     // A run that began with sync off has no key-value side yet: the quick
     // timers and the Pomodoro settings join the journal from now on.
-    if (syncing_ && !model->cloudSync)
+    if (syncing_ && !model->cloudSyncLink())
         model->enableCloudSync(startup_->keyValueStore(), SyncDeviceIdentity::deviceID(model->defaults()), false);
     changedNow();
 }

@@ -187,11 +187,11 @@ TEST(AppSyncSetup, AFolderChosenOnThePageAfterAStartWithSyncOffCarriesThePomodor
         auto* setup = dynamic_cast<DesktopSyncSetup*>(SyncSetup::running());
         ASSERT_NE(setup, nullptr);
         const auto& model = delegate.model();
-        ASSERT_FALSE(model->cloudSync) << "the run begins with sync off";
+        ASSERT_FALSE(model->cloudSyncLink()) << "the run begins with sync off";
 
         // Settings → Sync → Folder, Save; then Focus minutes and a quick timer change.
         EXPECT_EQ(setup->apply(SyncChoice::folder, shared.string(), "", ""), std::nullopt);
-        ASSERT_TRUE(model->cloudSync) << "the key-value side did not attach to the folder chosen on the page";
+        ASSERT_TRUE(model->cloudSyncLink()) << "the key-value side did not attach to the folder chosen on the page";
         setup->syncNow();
         EXPECT_TRUE(waitFor([&] { return !settingsFiles().empty(); })) << "Settings/ stayed empty";
 
