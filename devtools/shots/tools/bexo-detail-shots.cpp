@@ -68,7 +68,7 @@ std::unique_ptr<QWidget> detailPage(ShotModel& shot, const std::string& kind, co
         shot.model->water().setVolumeUnit(std::string("oz"));
     }
     if (kind == "timers-none") shot.model->presets().presets.set({});
-    if (kind.starts_with("about")) shot.model->showBexo = kind != "about-plain";
+    if (kind.starts_with("about")) shot.model->settings().showBexo = kind != "about-plain";
     auto view = std::make_unique<PopoverView>(shot.model, std::move(options));
     view->setPage(PopoverPage::settings);
     if (kind.starts_with("reminders")) view->setSettingsSub(SettingsSection::reminders);
@@ -95,7 +95,7 @@ std::unique_ptr<QWidget> reminderRows(ShotModel& shot)
 {
     remindersOf(shot).water = true;
     centreOf(shot).present(NotificationAuthorization::authorized, std::nullopt);
-    shot.model->notificationsEnabled = false;
+    shot.model->settings().notificationsEnabled = false;
     auto sheet = std::make_unique<QWidget>();
     auto* column = new QVBoxLayout(sheet.get());
     column->setContentsMargins(18, 18, 18, 18);

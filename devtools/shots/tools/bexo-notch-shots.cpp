@@ -68,9 +68,9 @@ struct NotchShot {
         : shot(ShotModel::make("bexo.notch." + name))
     {
         scheduler = dynamic_cast<ManualScheduler*>(&shot.model->scheduler());
-        shot.model->notchTimesUp = true;
-        shot.model->showBexo = true;
-        shot.model->bexoTalks = true;
+        shot.model->settings().notchTimesUp = true;
+        shot.model->settings().showBexo = true;
+        shot.model->settings().bexoTalks = true;
         NotchController::Services services;
         services.screen = std::make_shared<NotchScreen>(std::make_shared<FixedScreenInfoSource>(
             std::vector<ScreenInfo> { FixedScreenInfoSource::simulatedBuiltIn() }));

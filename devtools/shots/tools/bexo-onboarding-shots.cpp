@@ -55,7 +55,7 @@ struct Shot {
 std::unique_ptr<QWidget> view(ShotModel& shot, const Shot& s, const std::string& language)
 {
     TimerModel& model = *shot.model;
-    model.showBexo = s.mascot;
+    model.settings().showBexo = s.mascot;
     if (s.whatsNew) {
         model.welcomeSeen = true;
         model.whatsNewSoftSeen = !s.softList;

@@ -53,10 +53,10 @@ struct PillShot {
         : shot(ShotModel::make("bexo.pill.shots." + name))
     {
         TimerModel& m = *shot.model;
-        m.notificationsEnabled = false;
-        m.bexoTalks = false;
-        m.breakScreen = false;
-        m.confirmOnRelease = false;
+        m.settings().notificationsEnabled = false;
+        m.settings().bexoTalks = false;
+        m.settings().breakScreen = false;
+        m.settings().confirmOnRelease = false;
     }
     TimerModel& model() { return *shot.model; }
     TimerModel::Slot plain(double seconds, const std::string& name)
@@ -152,7 +152,7 @@ int main(int argc, char* argv[])
             } },
         { "long-break", true,
             [](PillShot& p, const std::string&) {
-                p.model().pomodoroRounds = 1;
+                p.model().settings().pomodoroRounds = 1;
                 const auto s = p.pomodoro();
                 p.model().skipPhase(s->id);
                 p.shot.advance(120);
@@ -214,7 +214,7 @@ int main(int argc, char* argv[])
                 if (!head && !state.live) continue;
                 const std::string kind = state.name + (head ? "" : "-nohead") + (dark ? "-dark" : "");
                 PillShot pill(kind + "." + language);
-                pill.model().showBexo = head;
+                pill.model().settings().showBexo = head;
                 state.arrange(pill, language);
                 const std::optional<QImage> image = picture(pill, dark);
                 const std::optional<std::string> bytes = image ? png(*image) : std::nullopt;

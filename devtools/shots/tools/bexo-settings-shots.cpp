@@ -68,7 +68,7 @@ std::unique_ptr<QWidget> settingsPage(ShotModel& shot, const std::string& kind)
     if (kind == "allowed") {
         centreOf(shot).present(NotificationAuthorization::authorized, std::nullopt);
         shot.model->ropeEnabled = true;
-        shot.model->bexoTalks = true;
+        shot.model->settings().bexoTalks = true;
     }
     // The sound page in each state of the Focus caption.
     const auto focusIs = [&](FocusPermission permission) {
@@ -92,7 +92,7 @@ std::unique_ptr<QWidget> tilesSheet(ShotModel& shot)
     column->setContentsMargins(18, 18, 18, 18);
     column->setSpacing(12);
     column->addWidget(new WarningRow(QString::fromStdString(popoverText(kDenied)), nullptr));
-    const Tint accent = ThemeColors::accent(shot.model->accent.get());
+    const Tint accent = ThemeColors::accent(shot.model->settings().accent.get());
     auto* row = new QWidget;
     auto* pair = new QHBoxLayout(row);
     pair->setContentsMargins(0, 0, 0, 0);
