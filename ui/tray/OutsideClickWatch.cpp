@@ -1,8 +1,9 @@
 #include "ui/tray/OutsideClickWatch.h"
 
+#include <algorithm>
+
 #include <QGuiApplication>
 #include <QScreen>
-#include <QSocketNotifier>
 #include <QWidget>
 
 #include <X11/Xlib.h>
@@ -23,60 +24,27 @@ OutsideClickWatch::OutsideClickWatch(std::function<void(QPoint)> report, bool sk
     : QObject(parent)
     , report_(std::move(report))
     , skipOwnWindows_(skipOwnWindows)
+    , input_(XI_RawButtonPress, [this](const std::vector<int>& buttons) { pressed(buttons); })
 {
-    if (QGuiApplication::platformName() != QLatin1String("xcb")) return;
-    Display* display = XOpenDisplay(nullptr);
-    if (!display) return;
-    int event = 0, error = 0, major = 2, minor = 0;
-    if (!XQueryExtension(display, "XInputExtension", &xinputOpcode_, &event, &error)
-        || XIQueryVersion(display, &major, &minor) != Success) {
-        XCloseDisplay(display);
-        return;
-    }
-    unsigned char bits[XIMaskLen(XI_LASTEVENT)] = {};
-    XISetMask(bits, XI_RawButtonPress);
-    XIEventMask mask { XIAllMasterDevices, int(sizeof bits), bits };
-    XISelectEvents(display, DefaultRootWindow(display), &mask, 1);
-    XFlush(display);
-    display_ = display;
-    notifier_ = std::make_unique<QSocketNotifier>(ConnectionNumber(display), QSocketNotifier::Read);
-    connect(notifier_.get(), &QSocketNotifier::activated, this, [this] { drain(); });
 }
 
-OutsideClickWatch::~OutsideClickWatch()
-{
-    notifier_.reset();
-    if (display_) XCloseDisplay(asDisplay(display_));
-}
+OutsideClickWatch::~OutsideClickWatch() = default;
 
 void OutsideClickWatch::stop()
 {
-    notifier_.reset();
+    input_.stop();
     report_ = nullptr;
 }
 
-void OutsideClickWatch::drain()
+void OutsideClickWatch::pressed(const std::vector<int>& buttons)
 {
-    Display* display = asDisplay(display_);
-    bool pressed = false;
-    while (XPending(display)) {
-        XEvent event;
-        XNextEvent(display, &event);
-        XGenericEventCookie* cookie = &event.xcookie;
-        if (cookie->type != GenericEvent || cookie->extension != xinputOpcode_) continue;
-        if (!XGetEventData(display, cookie)) continue;
-        if (cookie->evtype == XI_RawButtonPress) {
-            const auto* raw = static_cast<const XIRawEvent*>(cookie->data);
-            if (closesOn(raw->detail)) pressed = true;
-        }
-        XFreeEventData(display, cookie);
-    }
-    if (!pressed) return;
+    if (std::none_of(buttons.begin(), buttons.end(), closesOn)) return;
+    Display* display = asDisplay(input_.display());
     // Raw events carry no position: ask where the pointer is now.
     Window root = 0, child = 0;
     int rootX = 0, rootY = 0, winX = 0, winY = 0;
-    unsigned int buttons = 0;
-    if (!XQueryPointer(display, DefaultRootWindow(display), &root, &child, &rootX, &rootY, &winX, &winY, &buttons))
+    unsigned int buttonMask = 0;
+    if (!XQueryPointer(display, DefaultRootWindow(display), &root, &child, &rootX, &rootY, &winX, &winY, &buttonMask))
         return;
     // A press on one of the app's own windows reaches that window as well,
     // which judges it itself; a position compared with a window that moved

@@ -14,8 +14,7 @@
 #include <QPoint>
 
 #include "core/foundation/Signal.h"
-
-class QSocketNotifier;
+#include "ui/tray/XRawInput.h"
 
 namespace bexo {
 
@@ -28,7 +27,7 @@ public:
         std::function<void(QPoint)> report, bool skipOwnWindows = false, QObject* parent = nullptr);
     ~OutsideClickWatch() override;
 
-    bool watching() const { return display_ != nullptr; }
+    bool watching() const { return input_.listening(); }
     // Reports nothing more; the connection closes with the watch.
     void stop();
 
@@ -43,13 +42,11 @@ public:
 
 private:
     static Subscription held(OutsideClickWatch* watch);
-    void drain();
+    void pressed(const std::vector<int>& buttons);
 
     std::function<void(QPoint)> report_;
     bool skipOwnWindows_ = false;
-    void* display_ = nullptr; // Display*, kept out of this header
-    int xinputOpcode_ = 0;
-    std::unique_ptr<QSocketNotifier> notifier_;
+    XRawInput input_;
 };
 
 } // namespace bexo

@@ -10,8 +10,7 @@
 #include <QObject>
 
 #include "app/devices/notch/PointerWatch.h"
-
-class QSocketNotifier;
+#include "ui/tray/XRawInput.h"
 
 namespace bexo {
 
@@ -33,16 +32,12 @@ class RawMotionWatch : public QObject {
 public:
     explicit RawMotionWatch(std::function<void()> report, QObject* parent = nullptr);
     ~RawMotionWatch() override;
-    bool watching() const { return display_ != nullptr; }
+    bool watching() const { return input_.listening(); }
     void stop();
 
 private:
-    void drain();
-
     std::function<void()> report_;
-    void* display_ = nullptr; // Display*
-    int xinputOpcode_ = 0;
-    std::unique_ptr<QSocketNotifier> notifier_;
+    XRawInput input_;
 };
 
 } // namespace bexo
