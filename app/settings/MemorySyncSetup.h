@@ -23,6 +23,7 @@ public:
         shown.choice = SyncSettings::choiceOf(stored);
         // A WebDAV place whose password the keyring refused waits for it.
         if (line.trouble == SyncTrouble::noKeyring || line.trouble == SyncTrouble::keyringRefused
+            || line.trouble == SyncTrouble::keyringCancelled
             || line.trouble == SyncTrouble::keyringUnanswered || line.keyringWaiting)
             shown.choice = SyncChoice::webDav;
         return shown;

@@ -185,6 +185,8 @@ std::string SyncSettings::statusText(const SyncStatusLine& line)
         return settingsText("The keyring doesn’t answer. Unlock it; Bexo tries again soon.");
     case SyncTrouble::keyringRefused:
         return settingsText("The keyring didn’t keep the password. Unlock it and save again.");
+    case SyncTrouble::keyringCancelled:
+        return settingsText("The keyring’s window was cancelled, so the password wasn’t kept. Save again to answer it.");
     case SyncTrouble::passwordRemoved:
         return settingsText("Sync is off: the stored address held a password. Enter it again in Settings → Sync.");
     case SyncTrouble::noKeyring:
@@ -211,6 +213,18 @@ bool SyncSettings::saysNoKeyring(std::string_view reason)
              "serviceunknown", "no keychain service", "no keyring" })
         if (lower.find(sign) != std::string::npos) return true;
     return false;
+}
+
+SyncTrouble SyncSettings::refusalOf(std::string_view reason)
+{
+    if (saysNoKeyring(reason)) return SyncTrouble::noKeyring;
+    std::string lower(reason);
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    // A prompt closed unanswered ends the keyring's call as cancelled
+    // (GLib's and the Secret Service's own words), or as dismissed.
+    for (const std::string_view sign : { "cancel", "dismiss" })
+        if (lower.find(sign) != std::string::npos) return SyncTrouble::keyringCancelled;
+    return SyncTrouble::keyringRefused;
 }
 
 } // namespace bexo

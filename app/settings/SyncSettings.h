@@ -27,6 +27,7 @@ enum class SyncTrouble {
     notWebDav,
     keyringSilent,
     keyringRefused, // the keyring would not keep the password
+    keyringCancelled, // its prompt was cancelled or closed: nothing was locked
     passwordRemoved, // the stored address held a password, taken out; the keyring would not keep it
     noKeyring, // no Secret Service runs to keep it
     keyringUnanswered, // the keyring got the password and has not answered (a prompt nobody sees)
@@ -61,6 +62,9 @@ struct SyncSettings {
     // Whether the keyring's reason for not keeping a password says that no
     // Secret Service runs at all (nothing to unlock).
     static bool saysNoKeyring(std::string_view reason);
+    // Why the keyring did not keep a password, from its reason: no Secret
+    // Service, its prompt cancelled, or a refusal (a locked keyring).
+    static SyncTrouble refusalOf(std::string_view reason);
     // Whether `host` is this machine's own loopback name or address.
     static bool isLoopbackHost(std::string_view host);
 

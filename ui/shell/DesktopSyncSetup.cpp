@@ -47,7 +47,7 @@ SyncStatusLine DesktopSyncSetup::status() const
         // though no place is stored yet.
         line.choice = SyncChoice::webDav;
         line.keyringWaiting = keyringWaiting_;
-        if (keyringRefused_) line.trouble = keyringMissing_ ? SyncTrouble::noKeyring : SyncTrouble::keyringRefused;
+        if (keyringRefused_) line.trouble = keyringRefusal_;
         if (keyringUnanswered_) line.trouble = SyncTrouble::keyringUnanswered;
         return line;
     }
@@ -78,7 +78,7 @@ std::optional<std::string> DesktopSyncSetup::apply(
     ++applying_;
     // A password still with the keyring for an earlier Save is not waited on.
     keep_.reset();
-    keyringWaiting_ = keyringRefused_ = keyringMissing_ = keyringUnanswered_ = false;
+    keyringWaiting_ = keyringRefused_ = keyringUnanswered_ = false;
     if (choice != SyncChoice::webDav || password.empty()) {
         take(value);
         return std::nullopt;
@@ -102,7 +102,7 @@ std::optional<std::string> DesktopSyncSetup::apply(
         if (!current()) return;
         keyringWaiting_ = keyringUnanswered_ = false;
         keyringRefused_ = true;
-        keyringMissing_ = SyncSettings::saysNoKeyring(reason);
+        keyringRefusal_ = SyncSettings::refusalOf(reason);
         changedNow();
     };
     hooks.silent = [this, current] {

@@ -44,7 +44,8 @@ private:
     std::shared_ptr<SyncPasswordKeep> keep_;
     bool keyringWaiting_ = false;
     bool keyringRefused_ = false;
-    bool keyringMissing_ = false;
+    // Why, when refused.
+    SyncTrouble keyringRefusal_ = SyncTrouble::keyringRefused;
     bool keyringUnanswered_ = false;
     int applying_ = 0; // which apply a keyring answer belongs to
     Subscription statusSubscription_;

@@ -108,6 +108,8 @@ TEST_F(SyncSettingsTest, TheStatusLineTellsEachOutcome)
             "The keyring didn’t keep the password. Unlock it and save again." },
         { { SyncChoice::webDav, false, false, T::noKeyring, std::nullopt },
             "No keyring is running: install gnome-keyring or KeePassXC's Secret Service" },
+        { { SyncChoice::webDav, false, false, T::keyringCancelled, std::nullopt },
+            "The keyring’s window was cancelled, so the password wasn’t kept. Save again to answer it." },
     };
     for (const Case& each : cases) EXPECT_EQ(SyncSettings::statusText(each.line), each.text) << each.text;
 }
@@ -126,6 +128,25 @@ TEST_F(SyncSettingsTest, AKeyringReasonThatNamesNoSecretServiceMeansNoKeyringRun
         { "", false },
     };
     for (const auto& c : cases) EXPECT_EQ(SyncSettings::saysNoKeyring(c.reason), c.none) << c.reason;
+}
+
+TEST_F(SyncSettingsTest, AKeyringRefusalTellsNoServiceACancelledPromptAndALockApart)
+{
+    using T = SyncTrouble;
+    const struct {
+        const char* reason;
+        T trouble;
+    } cases[] = {
+        { "The name org.freedesktop.secrets was not provided by any .service files", T::noKeyring },
+        { "The operation was cancelled", T::keyringCancelled },
+        { "Operation was cancelled", T::keyringCancelled },
+        { "Cancelled", T::keyringCancelled },
+        { "The prompt was dismissed", T::keyringCancelled },
+        { "Cannot create an item in a locked collection", T::keyringRefused },
+        { "Access to keychain denied", T::keyringRefused },
+        { "", T::keyringRefused },
+    };
+    for (const auto& c : cases) EXPECT_EQ(SyncSettings::refusalOf(c.reason), c.trouble) << c.reason;
 }
 
 TEST_F(SyncSettingsTest, TheTextsReadInSpanish)

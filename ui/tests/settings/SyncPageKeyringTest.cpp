@@ -127,18 +127,29 @@ TEST_F(SyncPageKeyring, AKeyringThatNeverAnswersIsToldInTimeAndALateAnswerStillS
 
 TEST_F(SyncPageKeyring, ARefusalLateOrAtOnceEndsInItsLineAndASecondSaveDropsTheFirstAnswer)
 {
-    // The prompt dismissed after the wait was told: the refusal's own line.
+    // The prompt cancelled after the wait was told: its own line, with
+    // nothing to unlock.
     pressReturn();
     rig.scheduler->advance(SyncPasswordKeep::kAnswerSeconds + 1);
     keys.writes[0].done("The operation was cancelled");
-    EXPECT_EQ(line(), "The keyring didn’t keep the password. Unlock it and save again.");
+    EXPECT_EQ(line(), "The keyring’s window was cancelled, so the password wasn’t kept. Save again to answer it.");
+    TextTables::setCurrentLanguage(TextLanguage::spanish);
+    setup->changed.emit();
+    EXPECT_EQ(line(), "Se canceló la ventana del llavero y la contraseña no se guardó. Guarda de nuevo para contestarla.");
+    TextTables::setCurrentLanguage(TextLanguage::english);
     EXPECT_EQ(page->passwordField()->text(), "s3cret");
+    EXPECT_EQ(stored(), "");
+
+    // A locked keyring that would not open: the unlock line.
+    pressReturn();
+    keys.writes.back().done("Cannot create an item in a locked collection");
+    EXPECT_EQ(line(), "The keyring didn’t keep the password. Unlock it and save again.");
     EXPECT_EQ(stored(), "");
 
     // No Secret Service on the bus at all.
     pressReturn();
-    ASSERT_EQ(keys.writes.size(), 2u);
-    keys.writes[1].done("The name org.freedesktop.secrets was not provided by any .service files");
+    ASSERT_EQ(keys.writes.size(), 3u);
+    keys.writes[2].done("The name org.freedesktop.secrets was not provided by any .service files");
     EXPECT_EQ(line(), "No keyring is running: install gnome-keyring or KeePassXC's Secret Service");
     EXPECT_EQ(stored(), "");
 
@@ -146,11 +157,11 @@ TEST_F(SyncPageKeyring, ARefusalLateOrAtOnceEndsInItsLineAndASecondSaveDropsTheF
     // belongs to nothing; the fourth decides.
     pressReturn();
     pressReturn();
-    ASSERT_EQ(keys.writes.size(), 4u);
+    ASSERT_EQ(keys.writes.size(), 5u);
     EXPECT_EQ(line(), "Waiting for the keyring…");
-    keys.writes[2].done("locked");
+    keys.writes[3].done("locked");
     EXPECT_EQ(line(), "Waiting for the keyring…");
-    keys.writes[3].done(std::nullopt);
+    keys.writes[4].done(std::nullopt);
     EXPECT_EQ(stored(), kAddress);
 }
 
