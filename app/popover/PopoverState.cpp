@@ -41,22 +41,10 @@ double PopoverState::screenRoom(std::optional<double> visibleHeight)
     return visibleHeight ? std::clamp(*visibleHeight - 40, 160.0, 600.0) : 600.0;
 }
 
-double PopoverState::listRoom(std::optional<double> visibleHeight)
-{
-    return visibleHeight ? std::max(*visibleHeight - 40, 160.0) : 600.0;
-}
-
-double PopoverState::panelCap(std::optional<double> visibleHeight) const
-{
-    if (page == PopoverPage::pomodoro && timerListNatural > 1)
-        return std::max(screenRoom(visibleHeight), listRoom(visibleHeight));
-    return screenRoom(visibleHeight);
-}
-
 double PopoverState::timerListLimit(std::optional<double> visibleHeight) const
 {
     const double outside = listOutside > 1 ? listOutside : 0;
-    return std::max(listRoom(visibleHeight) - outside, 64.0);
+    return std::max(screenRoom(visibleHeight) - outside, 64.0);
 }
 
 bool PopoverState::noteTimerMeasures(double stack, double list, std::optional<double> visibleHeight)

@@ -69,13 +69,6 @@ struct PopoverState {
     bool noteTimerMeasures(double stack, double list, std::optional<double> visibleHeight);
     // The room the popover has on a screen of that visible height.
     static double screenRoom(std::optional<double> visibleHeight);
-    // The room a long list of other timers may take the home page to: the
-    // whole visible height less its margin, past the usual cap, so the
-    // list shows as many rows as the screen holds.
-    static double listRoom(std::optional<double> visibleHeight);
-    // The tallest the panel may be now: the list's room while the home
-    // page holds a list, the usual room otherwise.
-    double panelCap(std::optional<double> visibleHeight) const;
 };
 
 } // namespace bexo

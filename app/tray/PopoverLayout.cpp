@@ -27,7 +27,7 @@ double PopoverLayout::width(const PopoverRootMode& mode)
 }
 
 ScreenRect PopoverLayout::frame(double contentHeight, const PopoverRootMode& mode, const ScreenRect& button,
-    const ScreenRect& area, double contentMinimumWidth, double maximum)
+    const ScreenRect& area, double contentMinimumWidth)
 {
     const double h = contentHeight < 2 || std::isnan(contentHeight) ? unmeasuredHeight : contentHeight;
     const double w = std::isnan(contentMinimumWidth) ? width(mode) : std::max(width(mode), contentMinimumWidth);
@@ -35,7 +35,7 @@ ScreenRect PopoverLayout::frame(double contentHeight, const PopoverRootMode& mod
     x = std::max(x, area.minX() + edgeInset);
     // On a screen narrower than the panel the right-hand limit wins.
     x = std::min(x, area.maxX() - w - edgeInset);
-    const double cap = std::min(std::max(maximum, maximumHeight), std::max(area.height - screenMargin, minimumHeight));
+    const double cap = std::min(maximumHeight, std::max(area.height - screenMargin, minimumHeight));
     double height = std::min(cap, h);
     if (opensAbove(button, area)) {
         // The mirror image: 6 points above the item, and 8 from the top.

@@ -32,10 +32,9 @@ struct PopoverLayout {
     // `button` is the status item's rectangle; `area` the visible frame of
     // its screen (y up). A content that cannot be narrower than the mode's
     // width (`contentMinimumWidth`) widens the panel, which then keeps the
-    // same insets from the edges. `maximum` lets a content that asks for
-    // it (the home page's long list) pass the usual cap.
+    // same insets from the edges.
     static ScreenRect frame(double contentHeight, const PopoverRootMode& mode, const ScreenRect& button,
-        const ScreenRect& area, double contentMinimumWidth = 0, double maximum = maximumHeight);
+        const ScreenRect& area, double contentMinimumWidth = 0);
     // A status item on a panel along the bottom of the screen (at or below
     // the visible area's bottom edge, within the edge inset) has the panel
     // open above it, where there is room; everywhere else it opens below.

@@ -411,9 +411,13 @@ bool HomePage::relimitList()
     const int shown = int(std::ceil(HomeStack::listHeight(natural, limit).value_or(natural)));
     const bool changed = shown != scroll_->minimumHeight() || shown != scroll_->maximumHeight();
     scroll_->setFixedHeight(shown);
-    // The layouts above hold their last measure until told.
-    for (QWidget* w = scroll_->parentWidget(); w; w = w->parentWidget())
+    // The layouts above, and each widget's place in its parent's layout,
+    // hold their last measure until told: a stack measured before would
+    // still count the list at its old height.
+    for (QWidget* w = scroll_->parentWidget(); w; w = w->parentWidget()) {
         if (QLayout* layout = w->layout()) layout->invalidate();
+        if (!w->isWindow()) w->updateGeometry();
+    }
     const bool scrolls = HomeStack::listScrolls(natural, limit);
     scroll_->setVerticalScrollBarPolicy(scrolls ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     scroll_->verticalScrollBar()->setEnabled(scrolls);

@@ -283,11 +283,8 @@ QRect PopoverController::targetFrame() const
     const QRect button = hangingRect();
     const QRect area = workArea();
     const qreal flip = ScreenSpace::flipLine();
-    // A content may ask for more than the usual cap (see kPanelCap).
-    const QVariant asked = panel_->property(kPanelCap);
-    const ScreenRect frame = PopoverLayout::frame(h, mode_, ScreenSpace::toRules(QRectF(button), flip),
-        ScreenSpace::toRules(QRectF(area), flip), minimumWidth,
-        asked.isValid() ? asked.toDouble() : PopoverLayout::maximumHeight);
+    const ScreenRect frame = PopoverLayout::frame(
+        h, mode_, ScreenSpace::toRules(QRectF(button), flip), ScreenSpace::toRules(QRectF(area), flip), minimumWidth);
     return ScreenSpace::toQt(frame, flip).toRect();
 }
 

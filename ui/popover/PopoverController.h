@@ -35,9 +35,6 @@ public:
     // no place on screen (the panel then hangs from the place the panel's
     // host passed, or under the top edge of the work area at its right).
     using Anchor = std::function<std::optional<QRect>()>;
-    // The panel window's property a content sets to the tallest it may
-    // make the panel (a double); without it the usual cap holds.
-    static constexpr const char* kPanelCap = "bexoPanelCap";
 
     PopoverController(
         TimerModel& model, std::shared_ptr<AppNotificationCenter> notifications, QObject* parent = nullptr);

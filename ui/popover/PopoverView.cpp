@@ -35,7 +35,6 @@
 #include "ui/journal/JournalPage.h"
 #include "ui/onboarding/WelcomeFlow.h"
 #include "ui/onboarding/WhatsNew.h"
-#include "ui/popover/PopoverController.h"
 #include "ui/popover/PopoverTransitions.h"
 #include "ui/popover/HomePage.h"
 #include "ui/popover/KeepAwakeMenuView.h"
@@ -831,9 +830,6 @@ void PopoverView::resizeEvent(QResizeEvent* event)
 
 void PopoverView::scheduleRelayout()
 {
-    // A long list of other timers takes the panel past its usual cap.
-    if (QWidget* panel = window(); panel && panel != this)
-        panel->setProperty(PopoverController::kPanelCap, state_.panelCap(visibleHeight()));
     if (!options_.onRelayout) return;
     std::weak_ptr<int> alive = alive_;
     QTimer::singleShot(0, this, [this, alive] {

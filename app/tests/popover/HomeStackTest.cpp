@@ -68,8 +68,8 @@ TEST(HomeStack, TheListIsAsTallAsItsRowsUpToTheLimit)
         double outside;
         double expectedLimit;
     };
-    // 700 visible, 300 outside: 360; a 150-point frame caps at 160; never below 64.
-    for (const Case& c : { Case { 700, 300, 360 }, Case { 150, 0, 160 }, Case { 150, 140, 64 },
+    // 700 visible, 300 outside: 300; a 150-point frame caps at 160; never below 64.
+    for (const Case& c : { Case { 700, 300, 300 }, Case { 150, 0, 160 }, Case { 150, 140, 64 },
              Case { std::nullopt, 100, 500 } }) {
         PopoverState state;
         state.listOutside = c.outside;

@@ -52,15 +52,15 @@ TEST(PopoverState, TimerListMeasuresDecideTheRoomAndTheRelayout)
     EXPECT_TRUE(state.noteTimerMeasures(500, 300, 700.0));
     EXPECT_EQ(state.timerListNatural, 300);
     EXPECT_EQ(state.listOutside, 200);
-    // On a 700-point screen the room is 660 less what stands outside.
-    EXPECT_EQ(state.timerListLimit(700.0), 460);
+    // On a 700-point screen the room is 600 less what stands outside.
+    EXPECT_EQ(state.timerListLimit(700.0), 400);
     EXPECT_EQ(state.timerListLimit(std::nullopt), 400);
     EXPECT_EQ(state.timerListLimit(150.0), 64); // never below 64
     // The same measures again: nothing to do.
     EXPECT_FALSE(state.noteTimerMeasures(500, 300, 700.0));
     // A list taller than the room is capped at it.
     EXPECT_TRUE(state.noteTimerMeasures(900, 700, 700.0));
-    EXPECT_EQ(state.listOutside, 440);
+    EXPECT_EQ(state.listOutside, 500);
     // A list that shrinks to a point clears both without a relayout.
     EXPECT_FALSE(state.noteTimerMeasures(300, 1, 700.0));
     EXPECT_EQ(state.timerListNatural, 0);
@@ -70,25 +70,18 @@ TEST(PopoverState, TimerListMeasuresDecideTheRoomAndTheRelayout)
 TEST(PopoverState, AFirstListTallerThanTheRoomTakesTheRoomNotTheFloor)
 {
     // Seven other timers (364 points) under 500 points of cards and
-    // composer on a tall screen: the popover grows past its usual 600 and
-    // shows all seven, and keeps that when measured again.
+    // composer on a tall screen: the list takes the 100 points left of the
+    // popover's 600, and keeps them when measured again at that height.
     PopoverState state;
     EXPECT_TRUE(state.noteTimerMeasures(864, 364, 1000.0));
     EXPECT_EQ(state.listOutside, 500);
-    EXPECT_EQ(state.timerListLimit(1000.0), 460);
-    EXPECT_FALSE(state.noteTimerMeasures(864, 364, 1000.0));
+    EXPECT_EQ(state.timerListLimit(1000.0), 100);
+    EXPECT_FALSE(state.noteTimerMeasures(600, 364, 1000.0));
     EXPECT_EQ(state.listOutside, 500);
-    EXPECT_EQ(state.panelCap(1000.0), 960);
-    // On a 700-point screen the list takes what the screen leaves, and scrolls.
-    EXPECT_EQ(state.timerListLimit(700.0), 160);
-    EXPECT_EQ(state.panelCap(700.0), 660);
-    // Other pages, and a home page without a list, keep the usual cap.
-    state.page = PopoverPage::settings;
-    EXPECT_EQ(state.panelCap(1000.0), 600);
-    state.page = PopoverPage::pomodoro;
-    EXPECT_FALSE(state.noteTimerMeasures(300, 0, 1000.0));
-    EXPECT_EQ(state.panelCap(1000.0), 600);
-    EXPECT_EQ(state.panelCap(std::nullopt), 600);
+    // Fewer things outside give the list more of the room.
+    EXPECT_TRUE(state.noteTimerMeasures(300, 364, 1000.0));
+    EXPECT_EQ(state.listOutside, 200);
+    EXPECT_EQ(state.timerListLimit(1000.0), 400);
 }
 
 TEST(PopoverState, AnArmedLengthFromElsewhereNoLongerCountsAsAPreset)

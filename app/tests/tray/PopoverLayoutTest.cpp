@@ -92,18 +92,6 @@ TEST(PopoverLayout, HeightStaysBetweenTheFloorAndTheCaps)
     EXPECT_EQ(low, (ScreenRect { 531, 8, 360, 160 }));
 }
 
-TEST(PopoverLayout, AContentThatAsksPassesTheUsualCapButNotTheScreensRoom)
-{
-    // The home page's long list asks for the screen's room (876 - 40).
-    const auto height = [](double content, double maximum) {
-        return PopoverLayout::frame(content, PopoverRootMode::menu(), kItem, kArea, 0, maximum).height;
-    };
-    EXPECT_EQ(height(700, 836), 700);
-    EXPECT_EQ(height(900, 836), 836);
-    EXPECT_EQ(height(900, 2000), 836) << "never past the visible height less its margin";
-    EXPECT_EQ(height(900, 300), 600) << "never below the usual cap";
-}
-
 TEST(PopoverLayout, HangsFromTheHostsPlaceOrUnderTheTopEdgeAtTheStatusSide)
 {
     // GNOME's 32-point bar over a 1600 × 1000 screen (y up: the area stops at 968).

@@ -399,10 +399,12 @@ TEST(HomePage, AWarningArrivingWhileTypingKeepsTheField)
 }
 
 // The other timers scroll inside the room the rest of the popover leaves
-// them on the screen (never under 64); on a tall screen all eight show.
+// them (600 points at most, never under 64); a few all show.
 TEST(HomePage, TheListScrollsInsideTheRoomTheRestLeavesIt)
 {
-    for (const double screen : { 500.0, 800.0 }) {
+    // 500 points of screen leave the popover 460, less than what stands
+    // around the list; 800 and 2000 leave it its cap of 600.
+    for (const double screen : { 500.0, 800.0, 2000.0 }) {
         PopoverView::Options options;
         options.visibleScreenHeight = [screen] { return std::optional<double>(screen); };
         Popover popover;
@@ -412,23 +414,16 @@ TEST(HomePage, TheListScrollsInsideTheRoomTheRestLeavesIt)
         QScrollArea* list = popover.home().list();
         ASSERT_TRUE(list);
         const int natural = list->widget()->sizeHint().height();
+        const int room = int(std::min(screen - 40, 600.0));
         const int outside = popover.view->sizeHint().height() - list->height();
-        const int room = int(screen - 40);
-        EXPECT_LT(list->height(), natural);
+        EXPECT_LT(list->height(), natural) << screen;
         EXPECT_NEAR(list->height(), std::max(room - outside, 64), 2) << screen;
+        // Where the room holds more than the floor, the list takes all of
+        // it: the popover as it now stands fills its room, not less.
+        if (room - outside > 64) {
+            EXPECT_NEAR(popover.view->sizeHint().height(), room, 2) << screen;
+        }
         EXPECT_EQ(list->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
-    }
-    {
-        PopoverView::Options options;
-        options.visibleScreenHeight = [] { return std::optional<double>(2000.0); };
-        Popover popover;
-        for (int i = 0; i < 8; ++i) popover.shot.model->startNew(60.0 * (i + 1));
-        popover.open(options);
-        popover.settle();
-        QScrollArea* list = popover.home().list();
-        ASSERT_TRUE(list);
-        EXPECT_NEAR(list->height(), list->widget()->sizeHint().height(), 1) << "every row shows";
-        EXPECT_EQ(list->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     }
     // Two other timers fit.
     Popover few;

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QVBoxLayout>
 #include <QScreen>
+#include <QScrollArea>
 
 #include "QtTestApplication.h"
 #include "app/tray/PopoverLayout.h"
@@ -314,6 +315,33 @@ TEST_F(PopoverControllerTest, ClicksOutsideThePanelAndTheItemCloseIt)
         QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 305), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(&other, &press);
     EXPECT_FALSE(popover->isVisible());
+}
+
+// Eight timers in the shell's own root: the panel stops at its cap (the
+// screen's room up to 600) and the other timers' list takes all of what the
+// cards, the water row and the footer leave, not a row and a half.
+TEST_F(PopoverControllerTest, ALongListOfOtherTimersFillsThePanelToItsCap)
+{
+    for (int i = 0; i < 8; ++i) model->startNew(60.0 * (i + 1));
+    popover->setRootFactory(makePopoverRoot);
+    popover->reduceMotion = [] { return true; };
+    popover->showMenu(anchor());
+    const double visible = QGuiApplication::primaryScreen()->availableGeometry().height();
+    const int room = int(std::min(visible - 40, 600.0));
+    for (int turn = 0; turn < 40 && popover->panel()->height() != room; ++turn) {
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents();
+    }
+    auto* home = popover->panel()->findChild<HomePage*>();
+    ASSERT_TRUE(home);
+    ASSERT_TRUE(home->list());
+    EXPECT_EQ(popover->panel()->height(), room);
+    // The panel is the content's height: nothing below the footer is blank.
+    QWidget* root = popover->panel()->findChild<PopoverRootView*>();
+    ASSERT_TRUE(root);
+    EXPECT_NEAR(root->sizeHint().height(), room, 1);
+    EXPECT_LT(home->list()->height(), home->list()->widget()->sizeHint().height());
+    EXPECT_GT(home->list()->height(), 64) << "the list shrank to its floor";
 }
 
 TEST_F(PopoverControllerTest, OnboardingKeepsThePanelUp)
