@@ -401,8 +401,12 @@ bool PopoverController::eventFilter(QObject* watched, QEvent* event)
         contentAsked_ = true;
         queueLayout();
     }
+    // A press in one of the app's menus (the drink menu and its submenus)
+    // is the menu's: it picks an entry or closes the menu, and the panel
+    // stays, wherever the menu stands.
     if (event->type() == QEvent::MouseButtonPress && watched->isWidgetType()
-        && static_cast<QWidget*>(watched)->isWindow()) {
+        && static_cast<QWidget*>(watched)->isWindow()
+        && static_cast<QWidget*>(watched)->windowType() != Qt::Popup) {
         auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() == Qt::LeftButton || mouse->button() == Qt::RightButton)
             handleOutsideClick(mouse->globalPosition().toPoint());

@@ -7,6 +7,8 @@
 #include <QVBoxLayout>
 #include <QScreen>
 #include <QScrollArea>
+#include <QMenu>
+#include <QTest>
 
 #include "QtTestApplication.h"
 #include "app/tray/PopoverLayout.h"
@@ -15,6 +17,7 @@
 #include "ui/popover/PopoverRootView.h"
 #include "ui/popover/PopoverWindow.h"
 #include "ui/popover/PopoverController.h"
+#include "ui/water/DrinkMenu.h"
 
 using namespace bexo;
 using namespace bexo::testing;
@@ -315,6 +318,30 @@ TEST_F(PopoverControllerTest, ClicksOutsideThePanelAndTheItemCloseIt)
         QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 305), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(&other, &press);
     EXPECT_FALSE(popover->isVisible());
+}
+
+// A drink logged from a submenu of the drink menu, which stands beside the
+// panel, leaves the panel open as the menu's other entries do; a press in
+// another window still closes it.
+TEST_F(PopoverControllerTest, APickInTheDrinkMenusSubmenuBesideThePanelKeepsItOpen)
+{
+    popover->showMenu(anchor());
+    ASSERT_TRUE(popover->isVisible());
+    int logged = 0;
+    std::unique_ptr<QMenu> menu(DrinkMenu::make(
+        { DrinkMenuItem { "Bottle", { DrinkMenuItem { "1/2", {}, [&logged] { ++logged; } } }, [] {} } }));
+    ASSERT_EQ(menu->actions().size(), 1);
+    QMenu* sub = menu->actions().front()->menu();
+    ASSERT_TRUE(sub);
+    const QRect panel = popover->panel()->frameGeometry();
+    sub->popup(QPoint(panel.right() + 20, panel.top() + 40));
+    ASSERT_TRUE(sub->isVisible());
+    ASSERT_FALSE(panel.contains(sub->geometry().center()));
+    QAction* half = sub->actions().last();
+    const QPoint at = sub->actionGeometry(half).center();
+    QTest::mouseClick(sub, Qt::LeftButton, {}, at);
+    EXPECT_EQ(logged, 1);
+    EXPECT_TRUE(popover->isVisible()) << "the pick in the submenu closed the popover";
 }
 
 // Eight timers in the shell's own root: the panel stops at its cap (the
