@@ -57,8 +57,28 @@ bool isDirectory(const fs::path& path)
 class FolderLock {
 public:
     FolderLock(const fs::path& collection, const std::atomic<bool>& cancelled)
+        : FolderLock(AT_FDCWD, (collection / FolderSyncLocation::kLockFile).c_str(), cancelled)
     {
-        fd_ = ::open((collection / FolderSyncLocation::kLockFile).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    }
+    // The lock of the folder open as `folder`, wherever it is now.
+    FolderLock(int folder, const std::atomic<bool>& cancelled)
+        : FolderLock(folder, FolderSyncLocation::kLockFile, cancelled)
+    {
+    }
+    ~FolderLock()
+    {
+        if (fd_ >= 0) ::close(fd_); // releases the lock
+    }
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+
+    bool held() const { return fd_ >= 0; }
+    int error() const { return error_; }
+
+private:
+    FolderLock(int folder, const char* name, const std::atomic<bool>& cancelled)
+    {
+        fd_ = ::openat(folder, name, O_RDWR | O_CREAT | O_CLOEXEC, 0600);
         if (fd_ < 0) {
             error_ = errno;
             return;
@@ -74,17 +94,7 @@ public:
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
     }
-    ~FolderLock()
-    {
-        if (fd_ >= 0) ::close(fd_); // releases the lock
-    }
-    FolderLock(const FolderLock&) = delete;
-    FolderLock& operator=(const FolderLock&) = delete;
 
-    bool held() const { return fd_ >= 0; }
-    int error() const { return error_; }
-
-private:
     int fd_ = -1;
     int error_ = 0;
 };
@@ -301,12 +311,25 @@ SyncResult<std::monostate> FolderSyncLocation::remove(const std::string& name)
 {
     if (refusing()) return SyncLocationError::cancelled;
     if (!isValidName(name)) return SyncLocationError::invalidName;
-    if (!isDirectory(collection_)) return std::monostate {};
-    FolderLock lock(collection_, cancelled_);
-    if (!lock.held()) return refusing() ? SyncLocationError::cancelled : SyncLocationError::busy;
-    if (::unlink((collection_ / name).c_str()) != 0 && errno != ENOENT)
-        return fromErrno(errno, SyncLocationError::missingItem);
-    return std::monostate {};
+    // A missing folder is not one without the item: the item may be in it
+    // when it comes back (moved away, its disk unmounted), so nothing was
+    // removed. The item is looked for in the folder that was opened, so a
+    // folder moved away meanwhile is removed from or told missing, never
+    // taken for one without it.
+    const int folder = ::open(collection_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0) return fromErrno(errno, SyncLocationError::missingCollection);
+    SyncResult<std::monostate> result = std::monostate {};
+    {
+        FolderLock lock(folder, cancelled_);
+        if (!lock.held())
+            result = refusing()             ? SyncLocationError::cancelled
+                : lock.error() == EBUSY ? SyncLocationError::busy
+                                         : fromErrno(lock.error(), SyncLocationError::other);
+        else if (::unlinkat(folder, name.c_str(), 0) != 0 && errno != ENOENT)
+            result = fromErrno(errno, SyncLocationError::other);
+    }
+    ::close(folder);
+    return result;
 }
 
 SyncResult<std::monostate> FolderSyncLocation::createCollection()

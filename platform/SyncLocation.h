@@ -77,7 +77,9 @@ public:
     // Writes `bytes` when the precondition holds; answers the new version.
     virtual SyncResult<std::string> write(const std::string& name, std::string_view bytes, const SyncPrecondition& when)
         = 0;
-    // Removing an absent item succeeds.
+    // Removing an absent item succeeds; a missing collection is
+    // `missingCollection`, never a removal done (it may come back with the
+    // item in it).
     virtual SyncResult<std::monostate> remove(const std::string& name) = 0;
     // Creates the collection when it is missing.
     virtual SyncResult<std::monostate> createCollection() = 0;

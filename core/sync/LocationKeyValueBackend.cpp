@@ -160,7 +160,7 @@ LocationKeyValueBackend::Outcome LocationKeyValueBackend::flush()
         }
         if (!bytes) {
             auto removed = location_->remove(key);
-            if (!succeeded(removed)) return refuses(errorOf(removed)) ? Outcome::refused : Outcome::waiting;
+            if (!succeeded(removed)) return failedToSend(errorOf(removed));
             std::lock_guard lock(mutex_);
             versions_.erase(key);
             if (!copy_.count(key)) pending_.erase(key);
@@ -179,13 +179,25 @@ LocationKeyValueBackend::Outcome LocationKeyValueBackend::flush()
                 if (item.name == key) when = SyncPrecondition::version(item.version);
             written = location_->write(key, *bytes, when);
         }
-        if (!succeeded(written)) return refuses(errorOf(written)) ? Outcome::refused : Outcome::waiting;
+        if (!succeeded(written)) return failedToSend(errorOf(written));
         std::lock_guard lock(mutex_);
         versions_[key] = std::get<0>(written);
         // Written again meanwhile: it stays pending for the next round.
         if (auto found = copy_.find(key); found != copy_.end() && found->second == *bytes) pending_.erase(key);
     }
     return Outcome::settled;
+}
+
+LocationKeyValueBackend::Outcome LocationKeyValueBackend::failedToSend(SyncLocationError error)
+{
+    // Gone since the look that came before (moved away, unmounted): out of
+    // reach, as a look would find it. The key stays pending and goes out
+    // when the collection is back; sync is not refused for it.
+    if (error == SyncLocationError::missingCollection && account_.load()) {
+        lost_ = true;
+        return Outcome::waiting;
+    }
+    return refuses(error) ? Outcome::refused : Outcome::waiting;
 }
 
 LocationKeyValueBackend::Outcome LocationKeyValueBackend::look()

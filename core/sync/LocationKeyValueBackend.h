@@ -69,6 +69,7 @@ private:
     Outcome settle();
     Outcome flush();
     Outcome look();
+    Outcome failedToSend(SyncLocationError error);
 
     std::shared_ptr<SyncLocation> location_; // read and written on the worker only
     PostToMain toMain_;

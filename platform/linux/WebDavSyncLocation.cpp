@@ -313,7 +313,14 @@ SyncResult<std::monostate> WebDavSyncLocation::remove(const std::string& name)
     if (!isValidName(name)) return SyncLocationError::invalidName;
     const Reply reply = request("DELETE", itemUrl(name), {}, {}, 64 * 1024);
     if (reply.failure) return *reply.failure;
-    if (reply.status == 404) return std::monostate {};
+    if (reply.status == 404) {
+        // No item, or no collection: only the first is a removal done.
+        const Reply folder = request("PROPFIND", collection_,
+            { { "Depth", "0" }, { "Content-Type", "application/xml; charset=utf-8" } }, kPropfindBody, 64 * 1024);
+        if (folder.failure) return *folder.failure;
+        if (folder.status == 404) return SyncLocationError::missingCollection;
+        return std::monostate {};
+    }
     if (auto error = statusError(reply.status)) return *error;
     return std::monostate {};
 }

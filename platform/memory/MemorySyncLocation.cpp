@@ -143,6 +143,7 @@ SyncResult<std::monostate> MemorySyncLocation::remove(const std::string& name)
         std::lock_guard lock(server_->mutex_);
         if (auto failure = server_->takeFailure(MemorySyncServer::Operation::remove)) return *failure;
         if (!isValidName(name)) return SyncLocationError::invalidName;
+        if (!server_->collection_) return SyncLocationError::missingCollection;
         server_->items_.erase(name);
     }
     server_->changed(this);

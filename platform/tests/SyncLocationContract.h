@@ -54,6 +54,9 @@ inline void checkSyncLocationContract(SyncLocation& a, SyncLocation& b)
 
     ASSERT_TRUE(succeeded(a.removeCollection()));
     EXPECT_EQ(errorOf(b.list()), SyncLocationError::missingCollection);
+    // Nothing is removed from a collection that is not there: it may come
+    // back with the item in it.
+    EXPECT_EQ(errorOf(b.remove("item.json")), SyncLocationError::missingCollection);
 }
 
 } // namespace bexo::testing

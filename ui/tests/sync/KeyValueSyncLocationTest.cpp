@@ -251,5 +251,73 @@ TEST(KeyValueSyncLocation, AFolderGoneKeepsTheCopyAndOneBackGetsWhatItLacks)
     EXPECT_EQ(device.store->data(key), "mine");
 }
 
+// A folder whose disk goes away between the look and the removal that
+// follows it: the first removal finds the folder moved away.
+class FolderGoneAtRemoval final : public SyncLocation {
+public:
+    FolderGoneAtRemoval(fs::path collection, fs::path away)
+        : folder_(collection)
+        , collection_(std::move(collection))
+        , away_(std::move(away))
+    {
+    }
+    SyncResult<std::vector<SyncItemVersion>> list() override { return folder_.list(); }
+    SyncResult<SyncItem> read(const std::string& name) override { return folder_.read(name); }
+    SyncResult<std::string> write(const std::string& name, std::string_view bytes, const SyncPrecondition& when) override
+    {
+        return folder_.write(name, bytes, when);
+    }
+    SyncResult<std::monostate> remove(const std::string& name) override
+    {
+        if (!moved_.exchange(true)) fs::rename(collection_, away_);
+        return folder_.remove(name);
+    }
+    SyncResult<std::monostate> createCollection() override { return folder_.createCollection(); }
+    SyncResult<std::monostate> removeCollection() override { return folder_.removeCollection(); }
+    void watch(std::function<void()> changed) override { folder_.watch(std::move(changed)); }
+    bool moved() const { return moved_.load(); }
+
+private:
+    FolderSyncLocation folder_;
+    fs::path collection_;
+    fs::path away_;
+    std::atomic<bool> moved_ { false };
+};
+
+// A removal that met no folder is not done: the key does not come back
+// from the folder when it returns, and is removed there then.
+TEST(KeyValueSyncLocation, AKeyRemovedWhileTheFolderIsAwayStaysRemovedWhenItComesBack)
+{
+    QtLoop loop;
+    TempFolder folder;
+    const fs::path settings = folder.path / "Settings";
+    const fs::path away = folder.path / "Settings.away";
+    auto location = std::make_shared<FolderGoneAtRemoval>(settings, away);
+    Device device(location, std::make_shared<QtScheduler>());
+    ASSERT_TRUE(loop.until([&] { return device.backend->hasAccount(); }, 20));
+    const std::string key(SyncKey::desk);
+    device.store->set(std::string("mine"), key);
+    ASSERT_TRUE(loop.until([&] { return fs::exists(settings / key); }, 20));
+    ASSERT_TRUE(loop.until([&] { return !device.backend->hasUnsentWrites(); }, 20));
+
+    device.store->set(std::nullopt, key);
+    ASSERT_TRUE(loop.until([&] { return location->moved(); }, 20));
+    device.backend->drain();
+    EXPECT_TRUE(device.backend->hasUnsentWrites()) << "the removal is still to go out";
+    EXPECT_TRUE(fs::exists(away / key));
+
+    fs::rename(away, settings);
+    device.backend->poke();
+    EXPECT_TRUE(loop.until([&] { return !fs::exists(settings / key); }, 20)) << "removed once the folder is back";
+    device.backend->poke();
+    device.backend->drain();
+    loop.until([] { return false; }, 0.2);
+    EXPECT_EQ(device.store->data(key), std::nullopt) << "the removed key came back";
+    EXPECT_FALSE(device.backend->hasUnsentWrites());
+    // Sync goes on: a later value reaches the folder.
+    device.store->set(std::string("later"), key);
+    EXPECT_TRUE(loop.until([&] { return fs::exists(settings / key); }, 20));
+}
+
 } // namespace
 } // namespace bexo
