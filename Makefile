@@ -37,7 +37,8 @@ configure-sanitize: deps
 	cmake -S . -B $(TEST_BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Sanitize -DBEXO_BUILD_BENCH=ON -DBEXO_BUILD_SHOTS=ON
 
 # The screenshot harness's own tests run here too: BEXO_BUILD_SHOTS builds
-# them (its picture programs stay out of the default build).
+# them, and compiles the picture programs' sources with the tests (the
+# programs themselves are linked only by `make shots`).
 test-sanitize: configure-sanitize
 	cmake --build $(TEST_BUILD_DIR) -j $(JOBS)
 	cd $(TEST_BUILD_DIR) && QT_QPA_PLATFORM=offscreen \
