@@ -334,6 +334,12 @@ private:
 public:
     void announceFinish(const Timer& timer);
     bool timerIsSynced(const Timer& timer) const;
+    // A companion phone that shows synced timers on its lock screen. While
+    // one is paired and the running place is that lock screen, the pill, the
+    // notch and the panel's time leave a synced timer to it. No phone pairs
+    // with this computer, so it stays false and every timer shows here.
+    bool companionPhone = false;
+    bool shownOnCompanionPhone(const Timer& timer) const;
 
     // The journal runs of the timers.
     void noteJournalTimer(Timer& timer);

@@ -87,9 +87,7 @@ bool TimerModel::trayShowsTime() const
     const Slot top = focused();
     if (!top || !isLive(top->phase.get())) return false;
     if (notchOnScreen()) return false;
-    const bool companionShowsIt
-        = cloudSync && settings_.runningTimerPlace.get() == RunningTimerPlace::liveActivity && timerIsSynced(*top);
-    return !companionShowsIt;
+    return !shownOnCompanionPhone(*top);
 }
 
 // ---- Starting --------------------------------------------------------------

@@ -79,6 +79,12 @@ void TimerModel::announceFinish(const Timer& timer)
     if (onAnnounceFinish) onAnnounceFinish(timer);
 }
 
+bool TimerModel::shownOnCompanionPhone(const Timer& timer) const
+{
+    return companionPhone && cloudSync && settings_.runningTimerPlace.get() == RunningTimerPlace::liveActivity
+        && timerIsSynced(timer);
+}
+
 bool TimerModel::timerIsSynced(const Timer& timer) const
 {
     if (!cloudSync || timer.pomodoroActive.get()) return false;

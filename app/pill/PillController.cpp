@@ -55,8 +55,7 @@ bool PillController::wanted() const
 
 bool PillController::shownByCompanion(const Timer& timer) const
 {
-    return model_.cloudSyncLink() && model_.settings().runningTimerPlace.get() == RunningTimerPlace::liveActivity
-        && model_.timerIsSynced(timer);
+    return model_.shownOnCompanionPhone(timer);
 }
 
 void PillController::refresh()

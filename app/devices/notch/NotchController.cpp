@@ -69,8 +69,7 @@ std::shared_ptr<Timer> NotchController::liveTimer() const
 
 bool NotchController::hiddenByCompanion(const Timer& timer) const
 {
-    return model_.cloudSyncLink() && model_.settings().runningTimerPlace.get() == RunningTimerPlace::liveActivity
-        && model_.timerIsSynced(timer);
+    return model_.shownOnCompanionPhone(timer);
 }
 
 bool NotchController::timesUpContentUp() const

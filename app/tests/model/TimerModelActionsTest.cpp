@@ -567,10 +567,13 @@ TEST_F(ActionsTest, TrayShowsTimeOnlyForALiveFocusedSlotWithoutTheNotch)
     model->notchOnScreenOverride = false;
     model->settings().trayDisplay = TrayDisplay::icon;
     EXPECT_FALSE(model->trayShowsTime());
-    // The phone shows a synced timer in its Live Activity instead.
+    // With sync on and no phone, the panel keeps the time.
     model->settings().trayDisplay = TrayDisplay::timer;
     model->enableCloudSync(nullptr, "device", false);
     model->settings().runningTimerPlace = RunningTimerPlace::liveActivity;
+    EXPECT_TRUE(model->trayShowsTime());
+    // A paired phone shows a synced timer in its Live Activity instead.
+    model->companionPhone = true;
     EXPECT_FALSE(model->trayShowsTime());
 }
 

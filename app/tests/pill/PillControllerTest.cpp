@@ -225,6 +225,7 @@ TEST_F(PillControllerTest, HidingARunKeepsItAwayUntilItsTimeIsUpOrAnotherRunShow
 
 TEST_F(PillControllerTest, ASyncedTimerStaysOnThePhonesLiveActivity)
 {
+    model->companionPhone = true;
     model->enableCloudSync(nullptr, "device", false);
     model->settings().runningTimerPlace = RunningTimerPlace::liveActivity;
     const auto s = plain(TimerPhase::running);
@@ -234,6 +235,21 @@ TEST_F(PillControllerTest, ASyncedTimerStaysOnThePhonesLiveActivity)
     model->settings().runningTimerPlace = RunningTimerPlace::notch;
     settle();
     EXPECT_TRUE(shows());
+}
+
+TEST_F(PillControllerTest, WithNoPhoneASyncedTimerStaysOnThePillWhateverThePlace)
+{
+    // Sync turned on through a folder: no phone shows the timer, so the
+    // pill keeps it, with the running place at its default (no notch).
+    const auto s = plain(TimerPhase::running);
+    settle();
+    ASSERT_TRUE(shows());
+    model->enableCloudSync(nullptr, "device", false);
+    ASSERT_EQ(model->settings().runningTimerPlace.get(), RunningTimerPlace::liveActivity);
+    settle();
+    ASSERT_TRUE(model->timerIsSynced(*s));
+    EXPECT_TRUE(shows());
+    EXPECT_FALSE(model->shownOnCompanionPhone(*s));
 }
 
 TEST_F(PillControllerTest, StoredOriginsCountOnlyAsTwoNumbersOnAScreen)
