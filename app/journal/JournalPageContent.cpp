@@ -9,12 +9,14 @@
 #include <unicode/timezone.h>
 #include <unicode/unistr.h>
 
+#include "app/water/WaterRowContent.h"
 #include "core/copy/CoreTexts.h"
 #include "core/journal/JournalArtName.h"
 #include "core/journal/JournalDay.h"
 #include "core/journal/JournalMath.h"
 #include "core/journal/JournalText.h"
 #include "core/journal/center/JournalCenter.h"
+#include "core/water/WaterAmount.h"
 
 namespace bexo {
 
@@ -230,8 +232,16 @@ std::vector<std::string> weekLetters(
     return letters;
 }
 
+std::optional<double> journalGlasses(const JournalWaterDay& water, const WaterLog& log)
+{
+    if (log.day.empty() || log.day != water.dayKey) return std::nullopt;
+    const double own = static_cast<double>(dayMilliliters(log)) / std::max(log.glassMilliliters, 1);
+    const std::int64_t others = std::max<std::int64_t>(0, water.glasses - log.glasses);
+    return own + static_cast<double>(others);
+}
+
 DayTotalsContent dayTotals(const std::vector<JournalEntry>& entries, const JournalWaterDay& water,
-    std::string_view language, const std::string& locale)
+    std::string_view language, const std::string& locale, std::optional<double> glasses)
 {
     DayTotalsContent totals;
     totals.sessionsLabel = journalCopy("Sessions", language);
@@ -240,9 +250,11 @@ DayTotalsContent dayTotals(const std::vector<JournalEntry>& entries, const Journ
     icu::UnicodeString label = icu::UnicodeString::fromUTF8(found);
     label.toTitle(nullptr, icu::Locale(locale.c_str()));
     totals.waterLabel = utf8(label);
-    totals.water = std::to_string(water.glasses) + "/" + std::to_string(water.goal);
+    // Glasses read by the rule of every water amount: "1.5/8", not "1/8".
+    const double count = glasses ? *glasses : static_cast<double>(water.glasses);
+    totals.water = WaterAmount::glasses(count, locale) + "/" + std::to_string(water.goal);
     const double goal = static_cast<double>(std::max<std::int64_t>(water.goal, 1));
-    totals.waterFill = std::clamp(static_cast<double>(water.glasses) / goal, 0.0, 1.0);
+    totals.waterFill = std::clamp(count / goal, 0.0, 1.0);
     return totals;
 }
 

@@ -16,6 +16,7 @@
 #include "core/journal/JournalEnumerations.h"
 #include "core/journal/JournalWaterShare.h"
 #include "core/text/TextLookup.h"
+#include "core/water/WaterLog.h"
 
 namespace bexo {
 
@@ -103,11 +104,18 @@ struct DayTotalsContent {
     std::string sessionsLabel;
     std::string sessions;
     std::string waterLabel;
-    std::string water; // "3/8"
+    std::string water; // "3/8", "1.5/8"
     double waterFill = 0;
     bool operator==(const DayTotalsContent&) const = default;
 };
+// `glasses` is the day's count when it is known finer than the journal's
+// whole glasses (today on this computer, see `journalGlasses`).
 DayTotalsContent dayTotals(const std::vector<JournalEntry>& entries, const JournalWaterDay& water,
-    std::string_view language, const std::string& locale);
+    std::string_view language, const std::string& locale, std::optional<double> glasses = std::nullopt);
+// The glasses of a day as the journal tile counts them: on the water log's
+// own day, this computer's millilitres in glasses of its size (1.5 for a
+// glass and a half) and the other devices' whole glasses; none on any other
+// day, whose journal holds whole glasses only.
+std::optional<double> journalGlasses(const JournalWaterDay& water, const WaterLog& log);
 
 } // namespace bexo

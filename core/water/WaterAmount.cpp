@@ -5,6 +5,8 @@
 #include <unicode/ulocdata.h>
 #include <unicode/unistr.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "core/foundation/Rounding.h"
@@ -70,6 +72,11 @@ std::string WaterAmount::label(int ml, const std::string& locale)
     if (!usesOunces(locale)) return std::to_string(ml) + " ml";
     // The locale's decimal separator, no grouping.
     return formatNumber(ounces(ml), 0, 1, locale, false) + " oz";
+}
+
+std::string WaterAmount::glasses(double count, const std::string& locale)
+{
+    return formatNumber(std::isfinite(count) ? std::max(count, 0.0) : 0.0, 0, 1, locale, false);
 }
 
 Instant WaterDay::nextMidnight(Instant after, const Calendar& calendar)

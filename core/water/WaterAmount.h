@@ -26,6 +26,8 @@ struct WaterAmount {
     static std::string total(int milliliters, bool ounces, const std::string& locale);
     // In the locale's customary unit: "250 ml" or "8.5 oz", without grouping.
     static std::string label(int milliliters, const std::string& locale);
+    // A count of glasses by the ounces' rule: "1.5", "8", "1,5" in Spanish.
+    static std::string glasses(double count, const std::string& locale);
 };
 
 struct WaterDay {

@@ -378,8 +378,10 @@ void JournalPage::addRows(QVBoxLayout* column, const std::vector<JournalEntry>& 
 void JournalPage::addTotals(QVBoxLayout* column, const std::string& key, QWidget* parent)
 {
     JournalCenter& journal = model_->journal();
-    column->addWidget(
-        new JournalDayTotals(dayTotals(journal.entries(key), journal.water(key), language_, locale_), parent));
+    const JournalWaterDay water = journal.water(key);
+    column->addWidget(new JournalDayTotals(dayTotals(journal.entries(key), water, language_, locale_,
+                                               journalGlasses(water, model_->water().log.get())),
+        parent));
 }
 
 void JournalPage::addWeekBars(QVBoxLayout* column, QWidget* parent)

@@ -182,6 +182,44 @@ TEST(JournalPageContent, WeekBarsLettersAndTotals)
     EXPECT_DOUBLE_EQ(dayTotals({}, JournalWaterDay { "k", 2, 0 }, "en", "en_US").waterFill, 1.0);
 }
 
+// The water tile counts today's glasses as finely as the water row: a glass
+// and a half logged here reads 1.5, with the other devices' whole glasses.
+TEST(JournalPageContent, TodaysWaterTileCountsPartGlassesByTheWaterRule)
+{
+    WaterLog log = WaterLog::fresh("2026-12-31");
+    log.glassMilliliters = 250;
+    log.drunk = 375;
+    log.glasses = 1;
+    const JournalWaterDay mine { "2026-12-31", 1, 8 };
+    ASSERT_TRUE(journalGlasses(mine, log));
+    EXPECT_DOUBLE_EQ(*journalGlasses(mine, log), 1.5);
+    EXPECT_DOUBLE_EQ(*journalGlasses(JournalWaterDay { "2026-12-31", 4, 8 }, log), 4.5) << "3 from another device";
+    EXPECT_FALSE(journalGlasses(JournalWaterDay { "2026-12-30", 6, 8 }, log)) << "an earlier day";
+
+    struct Case {
+        std::optional<double> glasses;
+        const char* locale;
+        const char* text;
+        double fill;
+    } cases[] = {
+        { 1.5, "en_US", "1.5/8", 1.5 / 8 },
+        { 1.5, "es_ES", "1,5/8", 1.5 / 8 },
+        { 2.0, "en_US", "2/8", 0.25 },
+        { 1.0 / 3, "en_US", "0.3/8", 1.0 / 24 },
+        { std::nullopt, "en_US", "1/8", 0.125 },
+        { 12.5, "en_US", "12.5/8", 1.0 },
+    };
+    for (const Case& c : cases) {
+        const DayTotalsContent totals = dayTotals({}, mine, "en", c.locale, c.glasses);
+        EXPECT_EQ(totals.water, c.text) << c.locale;
+        EXPECT_DOUBLE_EQ(totals.waterFill, c.fill) << c.text;
+    }
+    // A log that counts glasses only.
+    WaterLog counted = WaterLog::fresh("2026-12-31");
+    counted.glasses = 3;
+    EXPECT_DOUBLE_EQ(*journalGlasses(JournalWaterDay { "2026-12-31", 3, 8 }, counted), 3.0);
+}
+
 TEST(JournalPageContent, AnEarnedAchievementShowsItsCheckAndNoProgress)
 {
     auto clock = std::make_shared<TestClock>(kNow);
