@@ -56,6 +56,10 @@ public:
     virtual void close(std::uint32_t id) = 0;
     // The unique bus name that owns the server's name now; empty when none.
     virtual std::string serverOwner() const = 0;
+    // That owner together with the bus's own id: names one server process
+    // across runs of the app (a unique name comes again on a later bus).
+    // Empty while either is unknown.
+    virtual std::string serverInstance() const = 0;
 
     // id, action key, sender.
     Signal<std::uint32_t, std::string, std::string> actionInvoked;

@@ -99,7 +99,7 @@ void DesktopNotificationCenter::deliver(NotificationRequest request, AddCompleti
     const std::uint64_t post = nextPost_++;
     auto it = findDelivered(request.identifier);
     if (it == delivered_.end()) {
-        delivered_.push_back({ std::move(request), 0, "", post, true });
+        delivered_.push_back({ std::move(request), 0, "", "", post, true });
     } else {
         // The banner of this identifier is replaced in place; a post of it
         // still under way is closed once the server names it.
@@ -153,8 +153,11 @@ void DesktopNotificationCenter::send(std::uint64_t post, const Capabilities& cap
                 if (completion) completion(error.empty() ? std::string("the notification server refused it") : error);
                 return;
             }
+            const bool changed = it->serverID != *id;
             it->serverID = *id;
             it->owner = bus_->serverOwner();
+            it->server = bus_->serverInstance();
+            if (changed) shownChanged();
             if (completion) completion("");
         });
 }
@@ -224,15 +227,64 @@ void DesktopNotificationCenter::closeEntry(Delivered& entry)
 
 void DesktopNotificationCenter::removeDelivered(const std::vector<std::string>& identifiers)
 {
+    bool wasShown = false;
     for (auto& entry : delivered_)
-        if (contains(identifiers, entry.request.identifier)) closeEntry(entry);
+        if (contains(identifiers, entry.request.identifier)) {
+            wasShown = wasShown || entry.serverID;
+            closeEntry(entry);
+        }
     std::erase_if(delivered_, [&](const Delivered& d) { return contains(identifiers, d.request.identifier); });
+    if (wasShown) shownChanged();
 }
 
 void DesktopNotificationCenter::removeAllDelivered()
 {
-    for (auto& entry : delivered_) closeEntry(entry);
+    bool wasShown = false;
+    for (auto& entry : delivered_) {
+        wasShown = wasShown || entry.serverID;
+        closeEntry(entry);
+    }
     delivered_.clear();
+    if (wasShown) shownChanged();
+}
+
+std::vector<ShownBanner> DesktopNotificationCenter::shown() const
+{
+    std::vector<ShownBanner> banners;
+    for (const auto& entry : delivered_)
+        if (entry.serverID && !entry.server.empty())
+            banners.push_back({ entry.request.identifier, entry.serverID, entry.server });
+    return banners;
+}
+
+void DesktopNotificationCenter::shownChanged()
+{
+    if (onShownChanged) onShownChanged();
+}
+
+void DesktopNotificationCenter::takeBack(const std::vector<ShownBanner>& earlier,
+    const std::function<std::optional<NotificationRequest>(const std::string& identifier)>& replacement)
+{
+    const std::string server = bus_->serverInstance();
+    if (server.empty()) return;
+    bool adopted = false;
+    for (const auto& record : earlier) {
+        if (record.server != server || record.serverID == 0) continue;
+        // An id this run holds already is this run's banner now.
+        if (std::any_of(delivered_.begin(), delivered_.end(),
+                [&](const Delivered& d) { return d.serverID == record.serverID; }))
+            continue;
+        std::optional<NotificationRequest> request = replacement ? replacement(record.identifier) : std::nullopt;
+        if (!request || findDelivered(record.identifier) != delivered_.end()) {
+            bus_->close(record.serverID);
+            continue;
+        }
+        request->identifier = record.identifier;
+        delivered_.push_back({ *request, record.serverID, bus_->serverOwner(), server, 0, false });
+        adopted = true;
+        deliver(std::move(*request), nullptr);
+    }
+    if (adopted) shownChanged();
 }
 
 std::vector<DesktopNotificationCenter::Delivered>::iterator DesktopNotificationCenter::findDelivered(
@@ -267,9 +319,11 @@ void DesktopNotificationCenter::handleClosed(std::uint32_t id, const std::string
     if (entry->sending) {
         // Its replacement is under way and will be a banner of its own.
         entry->serverID = 0;
+        shownChanged();
         return;
     }
     std::erase_if(delivered_, [&](const Delivered& d) { return d.serverID == id && d.owner == sender; });
+    shownChanged();
 }
 
 } // namespace bexo

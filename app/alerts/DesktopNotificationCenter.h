@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "app/alerts/NotificationRequest.h"
+#include "app/alerts/ShownBannerFile.h"
 #include "platform/NotificationBus.h"
 #include "platform/Scheduler.h"
 
@@ -63,6 +64,20 @@ public:
     // The user clicked a delivered banner or one of its buttons.
     std::function<void(const NotificationResponse&)> onResponse;
 
+    // The banners the server shows now, by its ids (not those still on
+    // their way), in the order they were delivered.
+    std::vector<ShownBanner> shown() const;
+    // After a change of shown().
+    std::function<void()> onShownChanged;
+    // Takes back what an earlier run left on the server that answers now:
+    // a record that `replacement` gives a request for is delivered again
+    // under its identifier and replaces that banner in place (so it keeps
+    // its place, and its buttons reach this run); the others are closed.
+    // Records of another server, or of a bus since gone, are dropped: their
+    // ids name nothing of ours there.
+    void takeBack(const std::vector<ShownBanner>& earlier,
+        const std::function<std::optional<NotificationRequest>(const std::string& identifier)>& replacement);
+
     // Escapes text for a server that renders a subset of HTML in bodies
     // (outside attributes only "&", "<" and ">" are special).
     static std::string escapeMarkup(const std::string& text);
@@ -77,6 +92,8 @@ private:
         // 0 while the server has not answered yet.
         std::uint32_t serverID = 0;
         std::string owner;
+        // The server's instance (bus and owner) that gave `serverID`.
+        std::string server;
         // Serial of the post that is under way for this entry.
         std::uint64_t post = 0;
         // A post to the server is under way.
@@ -91,6 +108,7 @@ private:
     void closeEntry(Delivered& entry);
     void handleAction(std::uint32_t id, const std::string& key, const std::string& sender);
     void handleClosed(std::uint32_t id, const std::string& sender);
+    void shownChanged();
 
     std::shared_ptr<NotificationBus> bus_;
     std::shared_ptr<Scheduler> scheduler_;

@@ -33,6 +33,8 @@ DesktopNotificationService::DesktopNotificationService(Dependencies dependencies
     , center_(deps_.bus, deps_.scheduler)
 {
     center_.onResponse = [this](const NotificationResponse& response) { didReceive(response); };
+    center_.onShownChanged = [this] { keepShown(); };
+    keepBackoff_.setScheduler(deps_.scheduler.get());
 }
 
 DesktopNotificationService::~DesktopNotificationService() = default;
@@ -187,21 +189,27 @@ void DesktopNotificationService::postBanner(const std::string& title, const Uuid
     deliverBanner(title, id, false);
 }
 
+NotificationRequest DesktopNotificationService::doneRequest(const std::string& title, const Uuid& id)
+{
+    NotificationRequest request;
+    request.identifier = doneIdentifier(id);
+    request.title = bannerTitle(title);
+    request.body = localized(kDoneBody);
+    request.categoryIdentifier = kDoneCategory;
+    request.timeSensitive = true;
+    request.userInfo = Json { { kTimerIDKey, id.text() } };
+    request.sound = NotificationSound::silent;
+    return request;
+}
+
 void DesktopNotificationService::deliverBanner(const std::string& title, const Uuid& id, bool reinforceSound)
 {
     whenBannersMayShow([this, title, id, reinforceSound] {
-        NotificationRequest request;
-        request.identifier = doneIdentifier(id);
-        request.title = bannerTitle(title);
-        request.body = localized(kDoneBody);
-        request.categoryIdentifier = kDoneCategory;
-        request.timeSensitive = true;
-        request.userInfo = Json { { kTimerIDKey, id.text() } };
+        NotificationRequest request = doneRequest(title, id);
         // While the app is in front its own alarm is the only sound.
         const bool inFront = appIsActive();
         if (!presentsNow(request.userInfo)) return;
         // The banner rings only when the app itself is quiet.
-        request.sound = NotificationSound::silent;
         const FinishSound chosen = deps_.preferences ? DoneSounds::current(*deps_.preferences) : FinishSound::off;
         if (!inFront && !soundPlays() && chosen != FinishSound::off && deps_.sounds) {
             if (auto path = deps_.sounds->bundledPath(*DoneSounds::baseName(chosen))) {
@@ -373,6 +381,57 @@ void DesktopNotificationService::didReceive(const NotificationResponse& response
 void DesktopNotificationService::clearStale(const std::set<std::string>& liveIDs)
 {
     center_.removePending(BannerLedger::stale(center_.pendingIdentifiers(), liveIDs));
+}
+
+void DesktopNotificationService::takeBackEarlierBanners(const std::vector<std::pair<Uuid, std::string>>& ringing)
+{
+    if (!deps_.shownFile) return;
+    std::weak_ptr<int> alive = alive_;
+    // A later turn than the launch's: the file and the server are asked
+    // once the icon shows.
+    deps_.scheduler->after(0, [this, alive, ringing] {
+        if (alive.expired()) return;
+        center_.capabilities([this, alive, ringing](auto found) {
+            if (alive.expired()) return;
+            // With no server answering, what the last one showed is kept
+            // for a later try.
+            if (!found || deps_.bus->serverInstance().empty()) return;
+            const std::vector<ShownBanner> earlier = std::exchange(earlierBanners(), {});
+            center_.takeBack(earlier, [this, &ringing](const std::string& identifier) -> std::optional<NotificationRequest> {
+                if (!bannersEnabled) return std::nullopt;
+                for (const auto& [id, title] : ringing)
+                    if (doneIdentifier(id) == identifier) return doneRequest(title, id);
+                return std::nullopt;
+            });
+            if (!earlier.empty()) keepShown();
+        });
+    });
+}
+
+std::vector<ShownBanner>& DesktopNotificationService::earlierBanners()
+{
+    if (!earlier_) earlier_ = deps_.shownFile ? deps_.shownFile->read() : std::vector<ShownBanner> {};
+    return *earlier_;
+}
+
+void DesktopNotificationService::keepShown()
+{
+    if (!deps_.shownFile) return;
+    std::vector<ShownBanner> banners = earlierBanners();
+    for (auto& banner : center_.shown()) banners.push_back(std::move(banner));
+    const std::string store = deps_.shownFile->path().string();
+    const FileWriteResult result = deps_.shownFile->write(banners);
+    if (result.ok) {
+        keepBackoff_.landed();
+        SaveHealth::shared().landed(store);
+        return;
+    }
+    log.error("shown notifications not written: " + result.error);
+    SaveHealth::shared().failed(store, result.error);
+    std::weak_ptr<int> alive = alive_;
+    keepBackoff_.failed([this, alive] {
+        if (!alive.expired()) keepShown();
+    });
 }
 
 void DesktopNotificationService::removeLegacyTimerNotes()

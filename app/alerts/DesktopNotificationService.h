@@ -12,12 +12,15 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "app/alerts/DesktopNotificationCenter.h"
 #include "app/services/NotificationService.h"
 #include "app/services/SoundPlayer.h"
 #include "core/text/TextLookup.h"
 #include "platform/Preferences.h"
+#include "platform/SaveHealth.h"
 #include "platform/Scheduler.h"
 #include "platform/SoundLibrary.h"
 
@@ -60,6 +63,9 @@ public:
         std::shared_ptr<SoundLibrary> sounds;
         // Whether one of the app's windows is in front; none counts as never.
         std::function<bool()> appIsActive;
+        // Where the banners on screen are kept for a later run; none keeps
+        // nothing.
+        std::shared_ptr<ShownBannerFile> shownFile;
     };
 
     explicit DesktopNotificationService(Dependencies dependencies);
@@ -75,6 +81,7 @@ public:
     void postWaterNudge(const std::string& body, std::function<void(bool posted, bool denied)> completion) override;
     void postNotice(const std::string& identifier, const std::string& body) override;
     void clearStale(const std::set<std::string>& liveIDs) override;
+    void takeBackEarlierBanners(const std::vector<std::pair<Uuid, std::string>>& ringing) override;
     void removeLegacyTimerNotes() override;
     void removeDelivered(const Uuid& id) override;
     void removeAllNotifications() override;
@@ -97,6 +104,12 @@ public:
     static std::string bannerTitle(const std::string& title);
 
 private:
+    // The time's-up banner of a timer, with no sound.
+    static NotificationRequest doneRequest(const std::string& title, const Uuid& id);
+    // What the earlier run left that is not taken back yet, read once.
+    std::vector<ShownBanner>& earlierBanners();
+    // Writes the banners on screen, with the earlier run's still to take back.
+    void keepShown();
     void deliverBanner(const std::string& title, const Uuid& id, bool reinforceSound);
     // Runs `post` once the server answers, unless banners went off meanwhile;
     // a server that refuses banners publishes the denied warning instead.
@@ -117,6 +130,8 @@ private:
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
     // A delivery failure or an untaken notice stays shown past a reload.
     bool keepsWarning_ = false;
+    std::optional<std::vector<ShownBanner>> earlier_;
+    SaveBackoff keepBackoff_;
 };
 
 } // namespace bexo

@@ -8,6 +8,8 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/services/TimerNotifier.h"
 #include "core/foundation/Signal.h"
@@ -90,6 +92,14 @@ public:
     }
     // Removes pending banners of timers that are no longer live.
     virtual void clearStale(const std::set<std::string>& liveIDs) = 0;
+    // Once the app is on show: takes back the banners an earlier run left
+    // on screen (it quit, crashed or was killed). The banner of a timer that
+    // still rings, given with its title, is replaced in place, so that its
+    // buttons reach this run; the others are closed.
+    virtual void takeBackEarlierBanners(const std::vector<std::pair<Uuid, std::string>>& ringing)
+    {
+        (void)ringing;
+    }
     // Removes notifications of the retired per-timer scheme.
     virtual void removeLegacyTimerNotes() = 0;
     // Removes every pending and every delivered notification of the app.

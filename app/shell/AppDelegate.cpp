@@ -2,6 +2,8 @@
 
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/services/SyncDeviceIdentity.h"
 #include "app/settings/StoredSettings.h"
@@ -105,6 +107,12 @@ void AppDelegate::applicationDidFinishLaunching()
     for (const auto& slot : model_->slots.get())
         if (slot->isActive()) liveIDs.insert(slot->id.text());
     model_->notifications().clearStale(liveIDs);
+    // What an earlier run left on screen: a ringing timer's banner is taken
+    // back, the rest close.
+    std::vector<std::pair<Uuid, std::string>> ringing;
+    for (const auto& slot : model_->slots.get())
+        if (slot->alarming.get()) ringing.emplace_back(slot->id, slot->notificationTitle());
+    model_->notifications().takeBackEarlierBanners(ringing);
 
     updater_->startIfReady();
 

@@ -63,6 +63,7 @@ public:
         connection_.connect(DBusNotificationBus::kService, DBusNotificationBus::kPath, DBusNotificationBus::kInterface,
             "NotificationClosed", this, SLOT(notificationClosed(QDBusMessage)));
         if (connection_.isConnected() && connection_.interface()) {
+            askBusID();
             auto pending = connection_.interface()->asyncCall("GetNameOwner", QString(DBusNotificationBus::kService));
             watch(pending, [this](QDBusPendingCallWatcher& w) {
                 QDBusPendingReply<QString> reply = w;
@@ -77,6 +78,23 @@ public:
         QObject::connect(watcher, &QDBusPendingCallWatcher::finished, this, [done](QDBusPendingCallWatcher* w) {
             done(*w);
             w->deleteLater();
+        });
+    }
+
+    // The bus's own id, asked once. The bus answers it itself, so its answer
+    // comes before that of any call to the server made after it.
+    void askBusID()
+    {
+        if (askedBusID_ || !connection_.isConnected()) return;
+        askedBusID_ = true;
+        QDBusMessage getId = QDBusMessage::createMethodCall(
+            "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus", "GetId");
+        watch(connection_.asyncCall(getId), [this](QDBusPendingCallWatcher& w) {
+            QDBusPendingReply<QString> reply = w;
+            if (reply.isValid())
+                bus_.busID_ = reply.value().left(64).toStdString();
+            else
+                askedBusID_ = false;
         });
     }
 
@@ -116,6 +134,7 @@ private:
     DBusNotificationBus& bus_;
     QDBusConnection connection_;
     QDBusServiceWatcher names_;
+    bool askedBusID_ = false;
 };
 
 DBusNotificationBus::DBusNotificationBus(
@@ -163,6 +182,12 @@ std::string DBusNotificationBus::serverOwner() const
     return owner_;
 }
 
+std::string DBusNotificationBus::serverInstance() const
+{
+    if (busID_.empty() || owner_.empty()) return {};
+    return busID_ + " " + owner_;
+}
+
 void DBusNotificationBus::capabilities(CapabilitiesReply reply)
 {
     auto& connection = watcher_->connection();
@@ -170,6 +195,7 @@ void DBusNotificationBus::capabilities(CapabilitiesReply reply)
         reply(std::nullopt);
         return;
     }
+    watcher_->askBusID();
     watcher_->watch(connection.asyncCall(call("GetCapabilities")), [this, reply](QDBusPendingCallWatcher& w) {
         QDBusPendingReply<QStringList> answer = w;
         if (!answer.isValid()) {

@@ -37,6 +37,7 @@ public:
     void notify(const NotificationMessage& message, NotifyReply reply) override;
     void close(std::uint32_t id) override;
     std::string serverOwner() const override;
+    std::string serverInstance() const override;
 
 private:
     friend class DBusNotificationWatcher;
@@ -49,6 +50,7 @@ private:
     // before the app is on show.
     std::optional<bool> iconInTheme_;
     std::string owner_;
+    std::string busID_;
 };
 
 } // namespace bexo

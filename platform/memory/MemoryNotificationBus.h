@@ -41,6 +41,10 @@ public:
         shown.erase(id);
     }
     std::string serverOwner() const override { return running ? owner : std::string(); }
+    std::string serverInstance() const override
+    {
+        return running && !busID.empty() ? busID + " " + owner : std::string();
+    }
 
     // Answers every held call, oldest first: the capability queries, then
     // the posts (also those the answers made).
@@ -80,6 +84,8 @@ public:
     std::string failure;
     std::vector<std::string> serverCapabilities { "actions", "body", "body-markup", "sound" };
     std::string owner = kServer;
+    // The bus's own id; another value is a later bus.
+    std::string busID = "memory-bus";
 
     int capabilityQueries = 0;
     std::vector<NotificationMessage> sent;

@@ -90,7 +90,8 @@ std::function<void(TimerModel&)> provideServices(TimerModel::Dependencies& d)
         AppInfo::name, AppInfo::identifier, AppInfo::identifier, bannerImage.string());
     d.notifications = std::make_shared<DesktopNotificationService>(
         DesktopNotificationService::Dependencies { std::move(bannerBus), d.scheduler, player, d.defaults, sounds,
-            [] { return QGuiApplication::applicationState() == Qt::ApplicationActive; } });
+            [] { return QGuiApplication::applicationState() == Qt::ApplicationActive; },
+            std::make_shared<ShownBannerFile>(ShownBannerFile::standardPath()) });
     // The journal lives in the folder that belongs to the user's settings
     // and syncs through the location they name.
     auto journalSync = std::make_shared<JournalSyncStartup>(d.clock, d.scheduler);

@@ -75,6 +75,10 @@ public:
         staleClears.push_back(liveIDs);
         for (const std::string& id : BannerLedger::stale(pending, liveIDs)) std::erase(pending, id);
     }
+    void takeBackEarlierBanners(const std::vector<std::pair<Uuid, std::string>>& ringing) override
+    {
+        takeBacks.push_back(ringing);
+    }
     // Answers with `authorizationAnswer`, at once unless `holdsAuthorization`
     // keeps it for `answerAuthorization()`.
     void requestAuthorization(AuthorizationAnswer answer) override
@@ -118,6 +122,7 @@ public:
     std::vector<Uuid> removed;
     std::vector<bool> bootstraps;
     std::vector<std::set<std::string>> staleClears;
+    std::vector<std::vector<std::pair<Uuid, std::string>>> takeBacks;
     std::vector<std::string> waterNudges;
     std::vector<std::pair<std::string, std::string>> notices; // identifier, body
     int refreshes = 0;

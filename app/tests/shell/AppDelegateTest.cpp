@@ -113,6 +113,24 @@ TEST(AppDelegate, StaleBannersGoAtLaunchWhileARunningTimersTimesUpStays)
     EXPECT_EQ(platform.rig.notifications->pending, (Calls { "vesk.done." + running.text(), "app.other" }));
 }
 
+TEST(AppDelegate, AtLaunchTheBannersOfAnEarlierRunAreTakenBackWithTheRingingTimers)
+{
+    RecordingAppPlatform platform;
+    AppDelegate delegate(platform);
+    auto& model = *delegate.model();
+    model.startNew(60);
+    const auto tea = model.focused();
+    // Restored ringing, as after a kill.
+    tea->alarming = true;
+    model.startNew(600);
+    ASSERT_NE(model.focused()->id, tea->id);
+
+    delegate.applicationDidFinishLaunching();
+    ASSERT_EQ(platform.rig.notifications->takeBacks.size(), 1u);
+    EXPECT_EQ(platform.rig.notifications->takeBacks[0],
+        (std::vector<std::pair<Uuid, std::string>> { { tea->id, tea->notificationTitle() } }));
+}
+
 TEST(AppDelegate, ThePictureFlagsOfTheShotProgramsStartTheAppLikeAnyOtherArgument)
 {
     for (const char* flag : { "-BexoPomodoroStopShot", "-BexoJournalShot", "-BexoPopoverFitShot" }) {

@@ -11,6 +11,7 @@
 #include "TestNotificationServer.h"
 #include "app/alerts/AlarmSoundPlayer.h"
 #include "app/alerts/DesktopNotificationService.h"
+#include "app/alerts/ShownBannerFile.h"
 #include "app/model/TimerModel.h"
 #include "app/services/JournalCenterFactory.h"
 #include "app/services/memory/MemoryReminderScheduler.h"
@@ -132,6 +133,56 @@ TEST_F(DesktopNotificationServiceSessionTest, ABannerClosedByTheUserIsForgottenA
     settle();
     EXPECT_TRUE(player->looping());
     EXPECT_TRUE(slot->alarming.get());
+}
+
+TEST(DesktopNotificationServiceSession, ALaterRunTakesBackTheRingingTimersBannerAndClosesTheOthers)
+{
+    TestNotificationServer server { { "actions", "body", "body-markup", "sound" } };
+    ASSERT_TRUE(server.start());
+    const auto folder = std::filesystem::temp_directory_path() / ("bexo-shown-" + Uuid::random().text());
+    const auto file = std::make_shared<ShownBannerFile>(folder / ShownBannerFile::kFileName);
+    auto scheduler = std::make_shared<QtScheduler>();
+    auto prefs = std::make_shared<InMemoryPreferences>();
+    auto sounds = std::make_shared<MemorySoundLibrary>();
+    auto clock = std::make_shared<TestClock>(Instant::sinceReferenceDate(700000000));
+    auto player = std::make_shared<AlarmSoundPlayer>(sounds, prefs, scheduler, clock);
+    auto makeService = [&] {
+        return std::make_unique<DesktopNotificationService>(DesktopNotificationService::Dependencies {
+            std::make_shared<DBusNotificationBus>("Bexo", "app.bexo.Bexo", "app.bexo.Bexo"), scheduler, player, prefs,
+            sounds, nullptr, file });
+    };
+    const Uuid tea = Uuid::random(), eggs = Uuid::random();
+
+    auto first = makeService();
+    first->bootstrap(false);
+    ASSERT_TRUE(waitFor([&] { return first->status() == NotificationAuthorization::authorized; }));
+    first->startsAlarmOnFinish = false;
+    first->notifyDone("Tea", tea, true);
+    first->notifyDone("Eggs", eggs, true);
+    ASSERT_TRUE(waitFor([&] { return file->read().size() == 2; }));
+    const uint teaID = server.received[0].id, eggsID = server.received[1].id;
+    // Gone as in a kill: the server keeps both.
+    first.reset();
+    ASSERT_EQ(server.shown.size(), 2u);
+
+    auto second = makeService();
+    second->bootstrap(false);
+    second->takeBackEarlierBanners({ { tea, "Tea" } });
+    ASSERT_TRUE(waitFor([&] { return server.received.size() == 3 && !server.closedByCall.empty(); }));
+    EXPECT_EQ(server.received[2].replacesID, teaID);
+    EXPECT_EQ(server.received[2].summary, "Tea");
+    EXPECT_EQ(server.closedByCall, std::vector<uint> { eggsID });
+    EXPECT_EQ(server.shown.size(), 1u);
+    ASSERT_TRUE(waitFor([&] { return second->center().shown().size() == 1; }));
+
+    // The old banner's Stop reaches the new run.
+    std::vector<std::optional<Uuid>> stopped;
+    second->onDismissAlarm = [&](std::optional<Uuid> id) { stopped.push_back(id); };
+    server.invoke(teaID, "vesk.stop");
+    ASSERT_TRUE(waitFor([&] { return !stopped.empty(); }));
+    EXPECT_EQ(stopped, std::vector<std::optional<Uuid>> { tea });
+    second.reset();
+    std::filesystem::remove_all(folder);
 }
 
 TEST(DBusNotificationBusIcon, TheThemeHoldsTheIconWhereAHicolorFolderUnderTheDataFoldersHasIt)
