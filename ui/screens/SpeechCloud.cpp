@@ -26,7 +26,12 @@ QFont cloudFont()
 
 double textWidth(const SpeechCloud& cloud)
 {
-    return std::min(cloud.cap - 2 * kPadX, std::ceil(TextDrawing::idealWidth(cloud.text, cloudFont())));
+    const QFont font = cloudFont();
+    double width = std::min(cloud.cap - 2 * kPadX, std::ceil(TextDrawing::idealWidth(cloud.text, font)));
+    const double widest = cloud.cap * 1.5 - 2 * kPadX;
+    while (width < widest && TextDrawing::lineCount(cloud.text, font, width) > cloud.maxLines)
+        width = std::min(widest, width + 8);
+    return width;
 }
 
 } // namespace
@@ -36,6 +41,12 @@ QSizeF SpeechCloud::size() const
     const double w = textWidth(*this);
     const double h = TextDrawing::height(text, cloudFont(), w, maxLines);
     return { w + 2 * kPadX, h + 2 * kPadY + kTail };
+}
+
+bool SpeechCloud::fits() const
+{
+    const double w = textWidth(*this);
+    return TextDrawing::lineCount(text, cloudFont(), w) <= maxLines;
 }
 
 void SpeechCloud::paint(QPainter& painter, bool dark) const

@@ -1,7 +1,9 @@
 #pragma once
 // The mascot's speech bubble: a rounded paper cloud with a small tail at its
 // lower left, the remark in the given ink on at most `maxLines` lines within
-// `cap` points. Text is plain, never markup.
+// `cap` points. A remark that needs more lines at `cap` (Spanish runs longer
+// than English) widens the cloud, up to half as wide again, rather than being
+// cut. Text is plain, never markup.
 
 #include <QColor>
 #include <QSizeF>
@@ -19,6 +21,8 @@ struct SpeechCloud {
 
     // The cloud's size with its tail.
     QSizeF size() const;
+    // Whether the whole remark shows, none of it cut.
+    bool fits() const;
     // Draws with its top-left at the origin of `painter`.
     void paint(QPainter& painter, bool dark) const;
 };

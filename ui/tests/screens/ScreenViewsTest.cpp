@@ -10,6 +10,8 @@
 #include "QtTestApplication.h"
 #include "app/reminders/BreakScreenCopy.h"
 #include "app/reminders/ReminderScreenCopy.h"
+#include "core/copy/CoreTexts.h"
+#include "core/mascot/MascotCue.h"
 #include "core/text/TextLookup.h"
 #include "support/PaintedRegions.h"
 #include "support/SpokenValue.h"
@@ -20,6 +22,7 @@
 #include "ui/screens/DesktopBreakScreenPanels.h"
 #include "ui/screens/QuietButton.h"
 #include "ui/screens/ReminderScreenView.h"
+#include "ui/screens/SpeechCloud.h"
 
 using bexo::testing::PaintedRegions;
 using bexo::testing::spokenValue;
@@ -336,4 +339,15 @@ TEST_F(ScreenViewsTest, ABreakScreenDrawsNothingButTheWashOutsideItsInkedArea)
                                   << "the inked area, the first at " << first.x() << "," << first.y();
         }
     }
+}
+
+TEST_F(ScreenViewsTest, EveryMascotLineShowsWholeInTheBreakScreensCloudInBothLanguages)
+{
+    // The break screen's cloud: its own width cap and line count, as drawn.
+    for (const char* language : { "en", "es" })
+        for (const MascotCue& cue : MascotCue::all()) {
+            const std::string line = CoreTexts::line(cue.text, language).value_or(cue.text);
+            const SpeechCloud cloud { QString::fromStdString(line), Qt::black };
+            EXPECT_TRUE(cloud.fits()) << language << ": " << line;
+        }
 }
