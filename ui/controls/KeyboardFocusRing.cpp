@@ -45,16 +45,26 @@ protected:
     }
 };
 
+namespace {
+QPointer<KeyboardFocusRing> liveRing;
+} // namespace
+
 KeyboardFocusRing::KeyboardFocusRing(QObject* parent)
     : QObject(parent)
 {
     if (qApp) qApp->installEventFilter(this);
+    liveRing = this;
 }
 
 KeyboardFocusRing::~KeyboardFocusRing()
 {
     if (qApp) qApp->removeEventFilter(this);
     if (layer_) delete layer_.data();
+}
+
+bool KeyboardFocusRing::showsAround(const QWidget* widget)
+{
+    return widget && liveRing && liveRing->target() == widget;
 }
 
 QWidget* KeyboardFocusRing::target() const

@@ -25,6 +25,9 @@ public:
     QWidget* target() const;
     // The layer the ring is drawn on (for tests): a child of the target's window.
     QWidget* layer() const;
+    // Whether the application's ring (the last one made that lives) is now
+    // drawn around `widget`: a view that moves the focus keeps the ring on.
+    static bool showsAround(const QWidget* widget);
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 

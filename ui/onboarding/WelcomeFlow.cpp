@@ -10,6 +10,7 @@
 #include "app/onboarding/WelcomeTexts.h"
 #include "app/onboarding/OnboardingMotion.h"
 #include "ui/controls/IconButton.h"
+#include "ui/controls/KeyboardFocusRing.h"
 #include "ui/controls/PillButton.h"
 #include "ui/design/QtString.h"
 #include "ui/design/DrawPreferences.h"
@@ -119,6 +120,17 @@ const StillPicture* WelcomeFlow::stillPicture() const
 void WelcomeFlow::rebuildNow()
 {
     rebuildQueued_ = false;
+    // The keyboard's focus goes to the button Return presses on every step,
+    // with the ring when one showed in the welcome; a control of the step
+    // that is built again for the same step (the water step's + and −)
+    // keeps it. Held here while the old step goes, or it would move on to
+    // the next control (Skip), ringed.
+    QWidget* focused = window()->focusWidget();
+    const bool focusHere = !focused || focused == this || isAncestorOf(focused);
+    const bool ringHere = focusHere && KeyboardFocusRing::showsAround(focused);
+    const bool focusInStep = content_ && focused && content_->isAncestorOf(focused);
+    const QString focusedName = focusInStep && builtStep_ && *builtStep_ == flow_->step() ? focused->objectName() : QString();
+    if (focusInStep) setFocus(Qt::OtherFocusReason);
     // Bottle sizes still fading out go with the old content: the popover
     // measures again for the room they leave.
     bool sizesCutShort = false;
@@ -254,6 +266,10 @@ void WelcomeFlow::rebuildNow()
     skip_->setVisible(frame.showsSkip);
     skip_->raise();
     placeSkip();
+    QWidget* again = focusedName.isEmpty() ? nullptr : content_->findChild<QWidget*>(focusedName);
+    if (again && !(again->focusPolicy() & Qt::TabFocus)) again = nullptr;
+    if (QWidget* takes = again ? again : next ? next : start; takes && focusHere)
+        takes->setFocus(ringHere ? Qt::TabFocusReason : Qt::OtherFocusReason);
     updateGeometry();
 }
 

@@ -10,8 +10,10 @@
 #include <QTest>
 
 #include "QtTestApplication.h"
+#include "app/onboarding/OnboardingStep.h"
 #include "app/services/memory/MemoryNotificationService.h"
 #include "core/text/TextLookup.h"
+#include "ui/controls/KeyboardFocusRing.h"
 #include "ui/controls/KitLabel.h"
 #include "ui/design/DrawPreferences.h"
 #include "ui/design/StillPicture.h"
@@ -486,6 +488,58 @@ TEST(WelcomeFlow, TheWelcomeInAShownPopoverIsBuiltOnceAndWalksAllNineStepsByNext
         QApplication::setActiveWindow(&popover);
         QTest::keyClick(&popover, Qt::Key_Return);
     });
+}
+
+// The keyboard's focus, and its ring when one shows, stay on the button
+// Return presses (Next, then "Start a Pomodoro"): never on Skip, which took
+// a ringed focus when the popover opened and when a step went.
+TEST(WelcomeFlow, TheFocusRingIsOnTheButtonReturnPresses)
+{
+    AppScope scope;
+    ShotModel shot = ShotModel::make("test");
+    shot.model->welcomeSeen = false;
+    KeyboardFocusRing ring;
+    PopoverView popover(shot.model, {});
+    popover.show();
+    popover.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&popover));
+    settle();
+    const auto returnButton = [&popover]() -> QWidget* {
+        WelcomeFlow* flow = shownFlow(popover);
+        if (!flow) return nullptr;
+        if (QWidget* next = visible(*flow, "next")) return next;
+        return visible(*flow, "start");
+    };
+    ASSERT_TRUE(returnButton());
+    EXPECT_EQ(popover.focusWidget(), returnButton());
+    EXPECT_TRUE(!ring.target() || ring.target() == returnButton())
+        << "ringed: " << ring.target()->objectName().toStdString();
+
+    // A keyboard user: the ring goes with Return from step to step.
+    returnButton()->clearFocus();
+    returnButton()->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(ring.target(), returnButton());
+    for (int step = 1; step < 9; ++step) {
+        QTest::keyClick(&popover, Qt::Key_Return);
+        settle();
+        ASSERT_EQ(shownFlow(popover)->flow().step(), step);
+        ASSERT_TRUE(returnButton());
+        EXPECT_EQ(popover.focusWidget(), returnButton()) << "step " << step;
+        EXPECT_EQ(ring.target(), returnButton()) << "step " << step;
+        if (step != int(OnboardingStep::water)) continue;
+        // The water step's + is built again with each press, and keeps the
+        // focus and its ring.
+        QWidget* plus = visible(*shownFlow(popover), "plus");
+        ASSERT_TRUE(plus);
+        plus->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(plus, Qt::Key_Space);
+        settle();
+        ASSERT_TRUE(ring.target());
+        EXPECT_EQ(ring.target()->objectName(), "plus");
+        EXPECT_TRUE(ring.target()->isVisibleTo(&popover));
+        returnButton()->setFocus(Qt::TabFocusReason);
+        ASSERT_EQ(ring.target(), returnButton());
+    }
 }
 
 TEST(WelcomeFlow, EveryStepFitsThePopoversWidthInBothLanguages)
