@@ -52,6 +52,7 @@ public:
 
     void follow()
     {
+        followed_ = true;
         names_.setWatchMode(QDBusServiceWatcher::WatchForOwnerChange);
         names_.setConnection(connection_);
         names_.addWatchedService(DBusNotificationBus::kService);
@@ -85,7 +86,8 @@ public:
     // comes before that of any call to the server made after it.
     void askBusID()
     {
-        if (askedBusID_ || !connection_.isConnected()) return;
+        // Not before the launch is done: the first calls wait for the bus.
+        if (!followed_ || askedBusID_ || !connection_.isConnected()) return;
         askedBusID_ = true;
         QDBusMessage getId = QDBusMessage::createMethodCall(
             "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus", "GetId");
@@ -134,6 +136,7 @@ private:
     DBusNotificationBus& bus_;
     QDBusConnection connection_;
     QDBusServiceWatcher names_;
+    bool followed_ = false;
     bool askedBusID_ = false;
 };
 

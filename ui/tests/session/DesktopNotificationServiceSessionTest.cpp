@@ -146,10 +146,11 @@ TEST(DesktopNotificationServiceSession, ALaterRunTakesBackTheRingingTimersBanner
     auto sounds = std::make_shared<MemorySoundLibrary>();
     auto clock = std::make_shared<TestClock>(Instant::sinceReferenceDate(700000000));
     auto player = std::make_shared<AlarmSoundPlayer>(sounds, prefs, scheduler, clock);
+    std::shared_ptr<DBusNotificationBus> bus;
     auto makeService = [&] {
-        return std::make_unique<DesktopNotificationService>(DesktopNotificationService::Dependencies {
-            std::make_shared<DBusNotificationBus>("Bexo", "app.bexo.Bexo", "app.bexo.Bexo"), scheduler, player, prefs,
-            sounds, nullptr, file });
+        bus = std::make_shared<DBusNotificationBus>("Bexo", "app.bexo.Bexo", "app.bexo.Bexo");
+        return std::make_unique<DesktopNotificationService>(
+            DesktopNotificationService::Dependencies { bus, scheduler, player, prefs, sounds, nullptr, file });
     };
     const Uuid tea = Uuid::random(), eggs = Uuid::random();
 
@@ -167,6 +168,8 @@ TEST(DesktopNotificationServiceSession, ALaterRunTakesBackTheRingingTimersBanner
 
     auto second = makeService();
     second->bootstrap(false);
+    // Once launched, as the app takes back: the bus knows the server by then.
+    ASSERT_TRUE(waitFor([&] { return !bus->serverInstance().empty(); }));
     second->takeBackEarlierBanners({ { tea, "Tea" } });
     ASSERT_TRUE(waitFor([&] { return server.received.size() == 3 && !server.closedByCall.empty(); }));
     EXPECT_EQ(server.received[2].replacesID, teaID);
