@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
 #include <mutex>
 #include <set>
 
 #include <QCoreApplication>
+#include <QPointer>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetricsF>
@@ -16,12 +18,25 @@ namespace bexo {
 
 namespace {
 
+// Qt's font database is the application's: the faces added go with it, so
+// a later application (a test process makes several) adds them again.
+struct Registration {
+    QPointer<QCoreApplication> application;
+    std::set<std::filesystem::path> added; // Qt has no "already registered" answer
+    std::unique_ptr<TypefaceRegistry> registry;
+};
+
+std::mutex registrationLock;
+
+Registration& registration()
+{
+    static Registration current;
+    return current;
+}
+
 TypefaceRegistry::Outcome addToFontDatabase(const std::filesystem::path& file)
 {
-    // Qt has no "already registered" answer; remember what went in.
-    static std::mutex mutex;
-    static std::set<std::filesystem::path> added;
-    std::lock_guard lock(mutex);
+    std::set<std::filesystem::path>& added = registration().added;
     if (added.contains(file)) return TypefaceRegistry::Outcome::alreadyRegistered;
     if (QFontDatabase::addApplicationFont(QString::fromStdString(file.string())) < 0)
         return TypefaceRegistry::Outcome::failed;
@@ -29,10 +44,16 @@ TypefaceRegistry::Outcome addToFontDatabase(const std::filesystem::path& file)
     return TypefaceRegistry::Outcome::registered;
 }
 
+// The registry of the running application.
 TypefaceRegistry& registry()
 {
-    static TypefaceRegistry instance(Typefaces::resourceDirectory(), addToFontDatabase);
-    return instance;
+    Registration& current = registration();
+    if (!current.registry || current.application != QCoreApplication::instance()) {
+        current.application = QCoreApplication::instance();
+        current.added.clear();
+        current.registry = std::make_unique<TypefaceRegistry>(Typefaces::resourceDirectory(), addToFontDatabase);
+    }
+    return *current.registry;
 }
 
 } // namespace
@@ -51,6 +72,7 @@ std::filesystem::path Typefaces::resourceDirectory()
 
 bool Typefaces::registerFaces()
 {
+    std::lock_guard lock(registrationLock);
     return registry().registerFaces();
 }
 

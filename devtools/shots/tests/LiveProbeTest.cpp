@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QVBoxLayout>
 
+#include "QtTestApplication.h"
 #include "ui/field/DurationTextField.h"
 #include "devtools/shots/PopoverFitShot.h"
 
@@ -19,10 +20,8 @@ namespace {
 struct AppScope {
     AppScope()
     {
-        if (!qApp) app.emplace(argc, nullptr);
+        bexo::testing::sharedApplication();
     }
-    int argc = 0;
-    std::optional<QApplication> app;
 };
 
 // The probe's lines, one string each.

@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QLabel>
 
+#include "QtTestApplication.h"
 #include "ShotFrames.h"
 #include "devtools/shots/PopoverFitShot.h"
 #include "devtools/shots/PopoverShotView.h"
@@ -25,11 +26,9 @@ namespace {
 struct AppScope {
     AppScope()
     {
-        if (!qApp) app.emplace(argc, nullptr);
+        bexo::testing::sharedApplication();
     }
     ~AppScope() { PopoverFitShot::viewMaker() = makePopoverShotView; }
-    int argc = 0;
-    std::optional<QApplication> app;
 };
 
 std::string streamText(std::FILE* stream)

@@ -1,11 +1,10 @@
 #pragma once
-// Shared by the kit's suites: one application object per test process, and
-// haptics played into a recorder over test preferences.
-
-#include <optional>
+// Shared by the kit's suites: the process's one application, and haptics
+// played into a recorder over test preferences.
 
 #include <QApplication>
 
+#include "QtTestApplication.h"
 #include "app/controls/Haptics.h"
 #include "platform/memory/InMemoryPreferences.h"
 #include "platform/memory/RecordingHapticPerformer.h"
@@ -15,12 +14,8 @@ namespace bexo::test {
 struct KitApp {
     KitApp()
     {
-        if (!qApp) app.emplace(argc, argv);
+        bexo::testing::sharedApplication();
     }
-    int argc = 1;
-    char name[8] = "kittest";
-    char* argv[2] = { name, nullptr };
-    std::optional<QApplication> app;
 };
 
 struct HapticsScope {

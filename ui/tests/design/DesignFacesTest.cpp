@@ -9,6 +9,7 @@
 #include <QFontInfo>
 #include <QWidget>
 
+#include "QtTestApplication.h"
 #include "ui/design/ThemeColors.h"
 #include "ui/design/Animations.h"
 #include "ui/design/Typefaces.h"
@@ -17,25 +18,7 @@ using namespace bexo;
 
 namespace {
 
-// One application object per test, unless another is already alive.
-struct AppScope {
-    AppScope()
-    {
-        if (!qApp) app.emplace(argc, nullptr);
-    }
-    int argc = 0;
-    std::optional<QApplication> app;
-};
-
-// The faces are registered once per process and Qt drops them with the
-// application object, so the application made here stays for the process.
-struct LastingAppScope {
-    LastingAppScope()
-    {
-        static int argc = 0;
-        if (!qApp) new QApplication(argc, nullptr);
-    }
-};
+using bexo::testing::AppScope;
 
 constexpr QRgb opaque(std::uint32_t hex)
 {
@@ -56,6 +39,20 @@ TEST(DesignFaces, ShippedFacesRegisterAndResolveByName)
     const QFont body = Typefaces::font(DesignTokens::Fonts::body);
     EXPECT_EQ(QFontInfo(body).family(), "Inter");
     EXPECT_GT(Typefaces::digitCellWidth(body), 0);
+}
+
+// Qt's font database is the application's: a later application (a test
+// process makes several) has the faces again, not the first one's word that
+// they were registered.
+TEST(DesignFaces, TheShippedFacesResolveAgainInALaterApplication)
+{
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        bexo::testing::OwnApplication qt;
+        ASSERT_TRUE(Typefaces::registerFaces());
+        EXPECT_EQ(QFontInfo(Typefaces::font(DesignTokens::Fonts::body)).family(), "Inter");
+        EXPECT_EQ(QFontInfo(Typefaces::font(DesignTokens::Fonts::hero(96))).family(), "Bricolage Grotesque");
+    }
 }
 
 TEST(DesignFaces, AdaptiveColoursFollowTheNearestAppearance)
@@ -88,7 +85,7 @@ TEST(DesignFaces, AdaptiveColoursFollowTheNearestAppearance)
 
 TEST(ThemeColors, EverySwatchInBothAppearances)
 {
-    LastingAppScope scope;
+    AppScope scope;
     for (const auto& named : DesignTokens::Swatches::all) {
         SCOPED_TRACE(std::string(named.name));
         EXPECT_EQ(ThemeColors::color(named.swatch, Appearance::light).rgba(), opaque(named.swatch.light));
@@ -100,7 +97,7 @@ TEST(ThemeColors, EverySwatchInBothAppearances)
 
 TEST(ThemeColors, ForcedAppearanceReachesEveryWidget)
 {
-    LastingAppScope scope;
+    AppScope scope;
     const auto saved = ThemeColors::forcedAppearance();
     ThemeColors::forceAppearance(Appearance::dark);
     QWidget lone;
@@ -115,7 +112,7 @@ TEST(ThemeColors, ForcedAppearanceReachesEveryWidget)
 
 TEST(ThemeColors, AccentWrappers)
 {
-    LastingAppScope scope;
+    AppScope scope;
     const bool saved = accentSoftCoral();
     for (bool soft : { false, true }) {
         setAccentSoftCoral(soft);
@@ -137,7 +134,7 @@ TEST(ThemeColors, AccentWrappers)
 
 TEST(Typefaces, WeightsAndRoleFamilies)
 {
-    LastingAppScope scope;
+    AppScope scope;
     using W = DesignTokens::Weight;
     const std::pair<W, QFont::Weight> weights[] = {
         { W::light, QFont::Light },

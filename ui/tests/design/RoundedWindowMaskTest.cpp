@@ -86,8 +86,7 @@ TEST(RoundedWindowMask, TheCutFollowsACompositorThatStartsAndStops)
     ASSERT_TRUE(x.ready()) << x.describe();
     SCOPED_TRACE(x.describe());
     setenv("QT_QPA_PLATFORM", "xcb", 1);
-    int argc = 0;
-    QApplication qt(argc, nullptr);
+    bexo::testing::OwnApplication qt;
     PopoverWindow popover;
     popover.resize(360, 420);
     popover.show();

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QScreen>
 
+#include "QtTestApplication.h"
 #include "ui/design/WorkArea.h"
 
 using namespace bexo;
@@ -11,11 +12,9 @@ using namespace bexo;
 // (a later suite in the same process) asks a fresh one, never the freed one.
 TEST(WorkAreaTest, AnswersAgainInALaterApplication)
 {
-    if (QCoreApplication::instance()) GTEST_SKIP() << "needs a process with no application yet";
-    int argc = 0;
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);
-        QApplication qt(argc, nullptr);
+        bexo::testing::OwnApplication qt;
         QScreen* screen = QGuiApplication::primaryScreen();
         ASSERT_NE(screen, nullptr);
         EXPECT_EQ(WorkArea::of(screen), screen->availableGeometry());

@@ -19,6 +19,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -217,17 +218,31 @@ struct DesktopCapture {
     }
 };
 
-struct PulseCaptureTest : testing::QtApplicationTest { };
+// One server for the suite: Qt's audio backend is made once per process
+// and stays with the server it first met, so a test that started a server
+// of its own after another test's had gone would go unheard.
+struct PulseCaptureTest : testing::QtApplicationTest {
+    static inline std::unique_ptr<PulseServer> server;
+    static inline std::string notStarted; // why the server could not start
+    static void SetUpTestSuite()
+    {
+        QtApplicationTest::SetUpTestSuite();
+        server = std::make_unique<PulseServer>();
+        notStarted = server->start();
+        if (!notStarted.empty()) return;
+        ::setenv("PULSE_SERVER", ("unix:" + server->socket()).c_str(), 1);
+        ::setenv("PULSE_CLIENTCONFIG", "/dev/null", 1);
+    }
+    static void TearDownTestSuite() { server.reset(); }
+};
 
 TEST_F(PulseCaptureTest, TheCaptureDeliversThePipedFixtureToTheRecognizer)
 {
     const auto fixture = dictationFixture();
     if (fixture.empty()) GTEST_SKIP() << "no " << kDictationFixture << " (package pocketsphinx-testdata)";
     if (!PocketSphinxModel::installed()) GTEST_SKIP() << "no en-us model (package pocketsphinx-en-us)";
-    PulseServer server;
-    if (const auto why = server.start(); !why.empty()) GTEST_SKIP() << "no PulseAudio server here: " << why;
-    ::setenv("PULSE_SERVER", ("unix:" + server.socket()).c_str(), 1);
-    ::setenv("PULSE_CLIENTCONFIG", "/dev/null", 1);
+    if (!notStarted.empty()) GTEST_SKIP() << "no PulseAudio server here: " << notStarted;
+    PulseServer& server = *PulseCaptureTest::server;
 
     DesktopCapture desktop;
     ASSERT_TRUE(desktop.dictation->showsMic);
@@ -253,16 +268,19 @@ TEST_F(PulseCaptureTest, WhenTheInputGoesTheCaptureFollowsTheNewDefaultWithoutAN
     if (fixture.empty()) GTEST_SKIP() << "no " << kDictationFixture << " (package pocketsphinx-testdata)";
     if (!PocketSphinxModel::installed()) GTEST_SKIP() << "no en-us model (package pocketsphinx-en-us)";
     if (!onPath("pactl")) GTEST_SKIP() << "no pactl (package pulseaudio-utils)";
-    PulseServer server;
-    if (const auto why = server.start(); !why.empty()) GTEST_SKIP() << "no PulseAudio server here: " << why;
-    ::setenv("PULSE_SERVER", ("unix:" + server.socket()).c_str(), 1);
-    ::setenv("PULSE_CLIENTCONFIG", "/dev/null", 1);
+    if (!notStarted.empty()) GTEST_SKIP() << "no PulseAudio server here: " << notStarted;
+    PulseServer& server = *PulseCaptureTest::server;
     std::vector<std::string> lines;
     std::mutex linesLock;
-    auto oldSink = Log::setSink([&](LogLevel, std::string_view category, std::string_view message) {
+    // Put back however the test ends: a sink left behind would write to
+    // this test's gone lines from every later test in the process.
+    struct SinkScope {
+        Log::Sink old;
+        ~SinkScope() { Log::setSink(std::move(old)); }
+    } sinkScope { Log::setSink([&](LogLevel, std::string_view category, std::string_view message) {
         std::lock_guard hold(linesLock);
         lines.push_back(std::string(category) + ": " + std::string(message));
-    });
+    }) };
     auto logged = [&](const std::string& line) {
         std::lock_guard hold(linesLock);
         return std::find(lines.begin(), lines.end(), line) != lines.end();
@@ -293,7 +311,6 @@ TEST_F(PulseCaptureTest, WhenTheInputGoesTheCaptureFollowsTheNewDefaultWithoutAN
     const bool heard = desktop.runUntil([&] { return desktop.committed.has_value(); }, 60000);
     stop = true;
     feeder.join();
-    Log::setSink(oldSink);
     ASSERT_TRUE(heard) << "nothing was heard from the new default input";
     EXPECT_EQ(*desktop.committed, "go forward ten meters");
 }
@@ -301,6 +318,7 @@ TEST_F(PulseCaptureTest, WhenTheInputGoesTheCaptureFollowsTheNewDefaultWithoutAN
 TEST_F(PulseCaptureTest, WithoutAnAudioServerItSaysItCannotListenInsteadOfHanging)
 {
     if (!PocketSphinxModel::installed()) GTEST_SKIP() << "no en-us model (package pocketsphinx-en-us)";
+    server.reset(); // the suite's, if it started: gone, as on a machine without one
     ::setenv("PULSE_SERVER", "unix:/nonexistent/bexo-no-pulse", 1);
     ::setenv("PULSE_CLIENTCONFIG", "/dev/null", 1);
     DesktopCapture desktop;

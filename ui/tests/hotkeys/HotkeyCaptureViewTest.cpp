@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 
+#include "QtTestApplication.h"
 #include "ui/hotkeys/HotkeyCaptureView.h"
 
 using namespace bexo;
@@ -22,8 +23,7 @@ TEST(QtKeyCodes, QtKeysMapBackToTheStoredCodes)
 
 TEST(HotkeyCaptureView, ForwardsEachPressOnceAndOnlyWhileActive)
 {
-    int argc = 0;
-    if (!QApplication::instance()) new QApplication(argc, nullptr);
+    bexo::testing::sharedApplication();
     HotkeyCaptureView view;
     std::vector<std::pair<std::uint32_t, std::uint32_t>> seen;
     view.onEvent = [&](std::uint32_t code, std::uint32_t mods) { seen.emplace_back(code, mods); };

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <map>
 
+#include "QtTestApplication.h"
 #include "app/model/TimerModel.h"
 #include "app/reminders/BreakScreenController.h"
 #include "app/reminders/ScheduledReminders.h"
@@ -57,8 +58,7 @@ TEST(BreakScreenDesktop, AWaterScreenCoversBothMonitorsAndReturnLogsADrink)
     ASSERT_TRUE(x.ready()) << x.describe();
     SCOPED_TRACE(x.describe());
     setenv("QT_QPA_PLATFORM", "xcb", 1);
-    int argc = 0;
-    QApplication qt(argc, nullptr);
+    bexo::testing::OwnApplication qt;
     ASSERT_EQ(QGuiApplication::screens().size(), 2);
     // The app's saves may still be on their way while it runs: the folder goes
     // once the app is gone, and a leftover never fails the test.
@@ -114,8 +114,7 @@ TEST(BreakScreenDesktop, TheBreakScreenHoldsEscapeForTheWholeDesktop)
     ASSERT_TRUE(x.ready()) << x.describe();
     SCOPED_TRACE(x.describe());
     setenv("QT_QPA_PLATFORM", "xcb", 1);
-    int argc = 0;
-    QApplication qt(argc, nullptr);
+    bexo::testing::OwnApplication qt;
     QtScheduler scheduler;
     {
         // Another client holding Escape first: the grab is refused.

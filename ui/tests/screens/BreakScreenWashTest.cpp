@@ -19,6 +19,7 @@
 #include <memory>
 #include <optional>
 
+#include "QtTestApplication.h"
 #include "app/reminders/BreakScreenCopy.h"
 #include "support/XvfbDisplay.h"
 #include "ui/screens/BreakScreenView.h"
@@ -98,8 +99,7 @@ TEST(BreakScreenWash, TheServerFillsTheWashAndTheAppsBoxesOverItShowTheSamePictu
     ASSERT_TRUE(x.ready()) << x.describe();
     SCOPED_TRACE(x.describe());
     setenv("QT_QPA_PLATFORM", "xcb", 1);
-    int argc = 0;
-    QApplication qt(argc, nullptr);
+    bexo::testing::OwnApplication qt;
     Onlooker screen(x.display());
     ASSERT_TRUE(screen.ready());
 

@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QTest>
 
+#include "QtTestApplication.h"
 #include "app/hotkeys/HotkeyController.h"
 #include "app/hotkeys/HotkeyRecorder.h"
 #include "app/services/AppNotificationCenter.h"
@@ -27,11 +28,9 @@ namespace {
 struct AppScope {
     AppScope()
     {
-        if (!qApp) app.emplace(argc, nullptr);
+        bexo::testing::sharedApplication();
         TextTables::setCurrentLanguage(TextLanguage::english);
     }
-    int argc = 0;
-    std::optional<QApplication> app;
 };
 
 // The settings page on the Shortcuts sub-page over hot keys in memory.

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QTest>
 
+#include "QtTestApplication.h"
 #include "app/alerts/DoneSound.h"
 #include "app/settings/MainSettingsContent.h"
 #include "app/settings/SettingsFrame.h"
@@ -29,10 +30,8 @@ namespace {
 struct AppScope {
     AppScope()
     {
-        if (!qApp) app.emplace(argc, nullptr);
+        bexo::testing::sharedApplication();
     }
-    int argc = 0;
-    std::optional<QApplication> app;
 };
 
 QString t(std::string_view english)

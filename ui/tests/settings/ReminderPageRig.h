@@ -6,6 +6,7 @@
 
 #include <QApplication>
 
+#include "QtTestApplication.h"
 #include "app/reminders/ScheduledReminders.h"
 #include "app/services/memory/MemoryAnnouncer.h"
 #include "app/settings/StoredSettings.h"
@@ -17,10 +18,8 @@ namespace bexo::testing {
 struct QtAppScope {
     QtAppScope()
     {
-        if (!qApp) app.emplace(argc, nullptr);
+        bexo::testing::sharedApplication();
     }
-    int argc = 0;
-    std::optional<QApplication> app;
 };
 
 struct ReminderPageRig {

@@ -8,6 +8,7 @@
 #include <QLayout>
 #include <QPointer>
 
+#include "QtTestApplication.h"
 #include "app/alerts/DoneSound.h"
 #include "app/hotkeys/HotkeyController.h"
 #include "app/hotkeys/HotkeyRecorder.h"
@@ -35,11 +36,9 @@ namespace {
 struct AppScope {
     AppScope()
     {
-        if (!qApp) app.emplace(argc, nullptr);
+        bexo::testing::sharedApplication();
         TextTables::setCurrentLanguage(TextLanguage::english);
     }
-    int argc = 0;
-    std::optional<QApplication> app;
 };
 
 // The row builder over a fresh shot model, with the page's state kept here.

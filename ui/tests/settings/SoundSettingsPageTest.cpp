@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "QtTestApplication.h"
 #include "app/settings/SettingsFrame.h"
 #include "platform/memory/ManualScheduler.h"
 #include "ui/controls/SegmentedControl.h"
@@ -19,10 +20,8 @@ namespace {
 struct AppScope {
     AppScope()
     {
-        if (!qApp) app.emplace(argc, nullptr);
+        bexo::testing::sharedApplication();
     }
-    int argc = 0;
-    std::optional<QApplication> app;
 };
 
 struct SoundPageRig {

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include "QtTestApplication.h"
 #include "app/settings/MemorySyncSetup.h"
 #include "core/text/TextLookup.h"
 #include "ui/controls/KitLabel.h"
@@ -24,11 +25,9 @@ namespace {
 struct AppScope {
     AppScope()
     {
-        if (!qApp) app.emplace(argc, nullptr);
+        bexo::testing::sharedApplication();
         TextTables::setCurrentLanguage(TextLanguage::english);
     }
-    int argc = 0;
-    std::optional<QApplication> app;
 };
 
 } // namespace

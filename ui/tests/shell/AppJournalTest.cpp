@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "QtTestApplication.h"
 #include "app/model/TimerModel.h"
 #include "app/shell/AppDelegate.h"
 #include "core/journal/store/JournalDisk.h"
@@ -29,8 +30,7 @@ TEST(AppJournal, AFinishedTimerIsInTheJournalFileAfterARestart)
     ASSERT_TRUE(x.ready()) << x.describe();
     SCOPED_TRACE(x.describe());
     setenv("QT_QPA_PLATFORM", "xcb", 1);
-    int argc = 0;
-    QApplication qt(argc, nullptr);
+    bexo::testing::OwnApplication qt;
     const fs::path file = root / "data" / "bexo" / "Journal" / "journal.json";
 
     Uuid run;
@@ -86,8 +86,7 @@ TEST(AppJournal, WithASharedFolderInTheSettingsAFinishedTimerReachesIt)
     ASSERT_TRUE(x.ready()) << x.describe();
     SCOPED_TRACE(x.describe());
     setenv("QT_QPA_PLATFORM", "xcb", 1);
-    int argc = 0;
-    QApplication qt(argc, nullptr);
+    bexo::testing::OwnApplication qt;
 
     {
         LinuxAppPlatform platform({ "bexo" });

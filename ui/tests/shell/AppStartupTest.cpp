@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "QtTestApplication.h"
 #include "app/model/TimerModel.h"
 #include "app/shell/AppDelegate.h"
 #include "ui/shell/LinuxAppPlatform.h"
@@ -28,8 +29,7 @@ fs::path freshHome()
 TEST(AppStartup, BuildsTheModelOnTheUsersSettingsAndRestoresItNextTime)
 {
     const fs::path root = freshHome();
-    int argc = 0;
-    QApplication qt(argc, nullptr);
+    bexo::testing::OwnApplication qt;
 
     Uuid first;
     {

@@ -12,6 +12,7 @@
 #include <map>
 #include <set>
 
+#include "QtTestApplication.h"
 #include "app/model/TimerModel.h"
 #include "app/shell/AppDelegate.h"
 #include "core/text/TextLookup.h"
@@ -59,8 +60,7 @@ TEST(AppSyncSetup, AWebDavPlaceAFolderAndBackTakeEffectAtOnceAndTheStatusTellsEa
     ASSERT_TRUE(x.ready()) << x.describe();
     SCOPED_TRACE(x.describe());
     setenv("QT_QPA_PLATFORM", "xcb", 1);
-    int argc = 0;
-    QApplication qt(argc, nullptr);
+    bexo::testing::OwnApplication qt;
     TextTables::setCurrentLanguage(TextLanguage::english);
     ApacheDavServer server;
     ASSERT_TRUE(server.running()) << server.errorLog();
@@ -169,8 +169,7 @@ TEST(AppSyncSetup, AFolderChosenOnThePageAfterAStartWithSyncOffCarriesThePomodor
     XvfbDisplay x;
     ASSERT_FALSE(x.display().empty()) << "Xvfb did not start";
     setenv("QT_QPA_PLATFORM", "xcb", 1);
-    int argc = 0;
-    QApplication qt(argc, nullptr);
+    bexo::testing::OwnApplication qt;
     const fs::path shared = root / "Shared";
     fs::create_directories(shared);
     // Any file but the folder's own dot files.

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "QtTestApplication.h"
 #include "app/settings/SyncSettings.h"
 #include "core/text/TextLookup.h"
 #include "platform/memory/ManualScheduler.h"
@@ -41,14 +42,7 @@ struct TestKeyring {
 };
 
 // The bus and network classes behind a WebDAV location want an application.
-void ensureApplication()
-{
-    if (QCoreApplication::instance()) return;
-    static int argc = 1;
-    static char name[] = "bexo-ui-tests";
-    static char* argv[] = { name, nullptr };
-    new QCoreApplication(argc, argv);
-}
+void ensureApplication() { bexo::testing::sharedApplication(); }
 
 } // namespace
 

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <string_view>
 
+#include "QtTestApplication.h"
 #include "ui/shell/AppIcon.h"
 #include "ui/shell/DisplayCheck.h"
 #include "ui/shell/QtPlatformChoice.h"
@@ -104,8 +105,7 @@ TEST(XcbImageTransport, QtSendsPicturesOverTheSocketWhileTheUsersOwnChoiceAndChi
 TEST(AppIcon, TheColouredIconComesFromThePngThenTheIcnsThenTheDrawing)
 {
     namespace fs = std::filesystem;
-    int argc = 0;
-    QApplication app(argc, nullptr);
+    bexo::testing::OwnApplication app;
     std::string pattern = (fs::temp_directory_path() / "bexo-icon-XXXXXX").string();
     const fs::path root = mkdtemp(pattern.data());
     fs::create_directories(root / "icons");

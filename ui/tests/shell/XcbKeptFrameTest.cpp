@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 
+#include "QtTestApplication.h"
 #include "support/XvfbDisplay.h"
 #include "ui/shell/XcbKeptFrame.h"
 
@@ -102,8 +103,7 @@ TEST(XcbKeptFrame, ALaterShowPutsTheLastFrameOnScreenBeforeTheAppPaints)
     ASSERT_TRUE(x.ready()) << x.describe();
     SCOPED_TRACE(x.describe());
     setenv("QT_QPA_PLATFORM", "xcb", 1);
-    int argc = 0;
-    QApplication qt(argc, nullptr);
+    bexo::testing::OwnApplication qt;
     Onlooker screen(x.display());
     ASSERT_TRUE(screen.ready());
 

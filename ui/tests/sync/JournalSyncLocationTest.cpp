@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include "QtTestApplication.h"
 #include "core/tests/journal/JournalFixtures.h"
 #include "core/tests/journal/cloud/TwoDeviceSync.h"
 #include "platform/AtomicFile.h"
@@ -34,8 +35,7 @@ TEST(SyncLocationSetting, ReadsOffAFolderOrAWebDavAddressAndRefusesTheRest)
 
 TEST(JournalSyncLocation, TwoDevicesConvergeThroughApacheModDav)
 {
-    int argc = 0;
-    QCoreApplication qt(argc, nullptr);
+    bexo::testing::sharedApplication();
     ApacheDavServer server;
     ASSERT_TRUE(server.running()) << server.errorLog();
     const WebDavSyncLocation::Account account {
@@ -46,8 +46,7 @@ TEST(JournalSyncLocation, TwoDevicesConvergeThroughApacheModDav)
 
 TEST(JournalSyncLocation, AWebDavCollectionAnswering404KeepsTheJournalAndIsFilledAgainAtTheNextStart)
 {
-    int argc = 0;
-    QCoreApplication qt(argc, nullptr);
+    bexo::testing::sharedApplication();
     ApacheDavServer server;
     ASSERT_TRUE(server.running()) << server.errorLog();
     const WebDavSyncLocation::Account account {
@@ -81,8 +80,7 @@ TEST(JournalSyncLocation, AWebDavCollectionAnswering404KeepsTheJournalAndIsFille
 
 TEST(JournalSyncLocation, QuittingWithASilentServerTakesUnderASecondAndKeepsTheRecordsPending)
 {
-    int argc = 0;
-    QCoreApplication qt(argc, nullptr);
+    bexo::testing::sharedApplication();
     SilentHttpServer server;
     auto location = std::make_shared<WebDavSyncLocation>(
         WebDavSyncLocation::Account { QUrl(QString::fromStdString(server.url())), "", "" });

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "QtTestApplication.h"
 #include "app/services/SyncLink.h"
 #include "core/foundation/Clock.h"
 #include "core/presets/PresetStore.h"
@@ -32,8 +33,7 @@ namespace fs = std::filesystem;
 using testing::ApacheDavServer;
 
 struct QtLoop {
-    int argc = 0;
-    QCoreApplication app { argc, nullptr };
+    QtLoop() { bexo::testing::sharedApplication(); }
     // Timers cancelled as the devices went are freed on the next turn.
     ~QtLoop() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
     // Spins the loop until `done` holds or `seconds` pass; answers `done`.
