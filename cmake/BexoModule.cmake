@@ -47,6 +47,22 @@ function(bexo_add_tests name dir)
   bexo_add_headless(${name})
 endfunction()
 
+# bexo_add_whole_run(<target> <test name>): the test executable once more, every test in
+# one process, as a developer runs it: a test that leaves state behind for
+# the next one (an application, a handler, a timer) fails here though each
+# passes alone, as ctest runs them. In the sanitizer build only, where a
+# test's use of freed memory shows.
+function(bexo_add_whole_run name test)
+  if(NOT TARGET ${name} OR NOT CMAKE_BUILD_TYPE STREQUAL "Sanitize")
+    return()
+  endif()
+  add_test(NAME ${test} COMMAND ${name})
+  set_tests_properties(${test} PROPERTIES TIMEOUT 900
+    ENVIRONMENT QT_QPA_PLATFORM=offscreen
+    ENVIRONMENT_MODIFICATION DBUS_SESSION_BUS_ADDRESS=set:${BEXO_NO_SESSION_BUS}
+    LABELS headless)
+endfunction()
+
 # The test executables that need no desktop (label "headless") build as one
 # target, bexo-headless-tests: the release build's tests are these.
 function(bexo_add_headless name)
