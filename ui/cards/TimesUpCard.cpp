@@ -96,10 +96,11 @@ TimesUpCard::Frames TimesUpCard::frames(qreal width) const
     qreal y = kPadding;
     f.title = QRectF(kPadding, y, inner, std::ceil(QFontMetricsF(titleFont()).height()));
     y = f.title.bottom() + kSpacing;
-    if (!content_.subtitle.empty()) {
-        f.subtitle = QRectF(kPadding, y, inner, TextDrawing::height(q(content_.subtitle), subtitleFont(), inner, 2));
-        y = f.subtitle.bottom() + kSpacing;
-    }
+    // A timer without a name keeps the subtitle's line, so Stop and +5 min
+    // stand where they do for a named one.
+    const QString subtitle = content_.subtitle.empty() ? QStringLiteral(" ") : q(content_.subtitle);
+    f.subtitle = QRectF(kPadding, y, inner, TextDrawing::height(subtitle, subtitleFont(), inner, 2));
+    y = f.subtitle.bottom() + kSpacing;
     // 8 points of padding above the main button.
     f.main = QRectF(kPadding, y + 8, inner, 52);
     y = f.main.bottom();

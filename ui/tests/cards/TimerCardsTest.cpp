@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include <QAbstractButton>
 #include <QTest>
 
@@ -134,6 +136,22 @@ TEST_F(TimerCardsTest, TimesUpCardReturnDismissesAndFiveMoreRestarts)
     EXPECT_FALSE(model->slot(again->id));
     auto pomodoro = addSlot(*model, *rig.clock, TimerPhase::finished, 1500, true);
     EXPECT_FALSE(TimesUpCard(model, pomodoro).fiveMoreButton());
+}
+
+// Stop and +5 min stand at the same height whether the finished timer has
+// a name (on one line) or none.
+TEST_F(TimerCardsTest, TheTimesUpCardsButtonsStayPutWithOrWithoutAName)
+{
+    auto named = addSlot(*model, *rig.clock, TimerPhase::finished, 60);
+    named->name = "Tea";
+    auto nameless = addSlot(*model, *rig.clock, TimerPhase::finished, 60);
+    const auto placed = [this](const std::shared_ptr<Timer>& slot) {
+        TimesUpCard card(model, slot);
+        card.resize(320, card.heightForWidth(320));
+        card.show();
+        return std::make_tuple(card.mainButton()->geometry(), card.fiveMoreButton()->geometry(), card.height());
+    };
+    EXPECT_EQ(placed(named), placed(nameless));
 }
 
 TEST_F(TimerCardsTest, RowTapBringsTheTimerToTheTopButAQueuedRowTakesNone)
