@@ -338,8 +338,8 @@ public:
     // one is paired and the running place is that lock screen, the pill, the
     // notch and the panel's time leave a synced timer to it. No phone pairs
     // with this computer, so it stays false and every timer shows here.
-    bool companionPhone = false;
-    bool shownOnCompanionPhone(const Timer& timer) const;
+    bool companionPaired = false;
+    bool shownByPairedCompanion(const Timer& timer) const;
 
     // The journal runs of the timers.
     void noteJournalTimer(Timer& timer);

@@ -87,7 +87,7 @@ bool TimerModel::trayShowsTime() const
     const Slot top = focused();
     if (!top || !isLive(top->phase.get())) return false;
     if (notchOnScreen()) return false;
-    return !shownOnCompanionPhone(*top);
+    return !shownByPairedCompanion(*top);
 }
 
 // ---- Starting --------------------------------------------------------------

@@ -79,9 +79,9 @@ void TimerModel::announceFinish(const Timer& timer)
     if (onAnnounceFinish) onAnnounceFinish(timer);
 }
 
-bool TimerModel::shownOnCompanionPhone(const Timer& timer) const
+bool TimerModel::shownByPairedCompanion(const Timer& timer) const
 {
-    return companionPhone && cloudSync && settings_.runningTimerPlace.get() == RunningTimerPlace::liveActivity
+    return companionPaired && cloudSync && settings_.runningTimerPlace.get() == RunningTimerPlace::liveActivity
         && timerIsSynced(timer);
 }
 

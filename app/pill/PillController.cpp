@@ -55,7 +55,7 @@ bool PillController::wanted() const
 
 bool PillController::shownByCompanion(const Timer& timer) const
 {
-    return model_.shownOnCompanionPhone(timer);
+    return model_.shownByPairedCompanion(timer);
 }
 
 void PillController::refresh()

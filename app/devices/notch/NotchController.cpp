@@ -69,7 +69,7 @@ std::shared_ptr<Timer> NotchController::liveTimer() const
 
 bool NotchController::hiddenByCompanion(const Timer& timer) const
 {
-    return model_.shownOnCompanionPhone(timer);
+    return model_.shownByPairedCompanion(timer);
 }
 
 bool NotchController::timesUpContentUp() const

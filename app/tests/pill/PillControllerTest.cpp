@@ -225,7 +225,7 @@ TEST_F(PillControllerTest, HidingARunKeepsItAwayUntilItsTimeIsUpOrAnotherRunShow
 
 TEST_F(PillControllerTest, ASyncedTimerStaysOnThePhonesLiveActivity)
 {
-    model->companionPhone = true;
+    model->companionPaired = true;
     model->enableCloudSync(nullptr, "device", false);
     model->settings().runningTimerPlace = RunningTimerPlace::liveActivity;
     const auto s = plain(TimerPhase::running);
@@ -237,7 +237,7 @@ TEST_F(PillControllerTest, ASyncedTimerStaysOnThePhonesLiveActivity)
     EXPECT_TRUE(shows());
 }
 
-TEST_F(PillControllerTest, WithNoPhoneASyncedTimerStaysOnThePillWhateverThePlace)
+TEST_F(PillControllerTest, WithNoCompanionASyncedTimerStaysOnThePillWhateverThePlace)
 {
     // Sync turned on through a folder: no phone shows the timer, so the
     // pill keeps it, with the running place at its default (no notch).
@@ -249,7 +249,7 @@ TEST_F(PillControllerTest, WithNoPhoneASyncedTimerStaysOnThePillWhateverThePlace
     settle();
     ASSERT_TRUE(model->timerIsSynced(*s));
     EXPECT_TRUE(shows());
-    EXPECT_FALSE(model->shownOnCompanionPhone(*s));
+    EXPECT_FALSE(model->shownByPairedCompanion(*s));
 }
 
 TEST_F(PillControllerTest, StoredOriginsCountOnlyAsTwoNumbersOnAScreen)
