@@ -101,3 +101,23 @@ function(bexo_add_session_tests name dir)
   set_tests_properties(${name} PROPERTIES TIMEOUT 120 ENVIRONMENT QT_QPA_PLATFORM=offscreen LABELS headless)
   bexo_add_headless(${name})
 endfunction()
+
+# Where the app's loadable modules (LoadableModule) go: this build's own
+# folder, and the package's private library folder.
+set(BEXO_BUILD_MODULEDIR "${PROJECT_BINARY_DIR}/modules")
+set(BEXO_INSTALL_MODULEDIR "${CMAKE_INSTALL_LIBDIR}/bexo")
+
+# bexo_add_module(<name> <sources...>): a module the app loads with dlopen
+# (<name>.so in the module folder, installed with the app). It exports only
+# its `extern "C"` entry and must bind no symbol of the program's: every
+# symbol is resolved when it links.
+function(bexo_add_module name)
+  add_library(${name} MODULE ${ARGN})
+  set_target_properties(${name} PROPERTIES PREFIX "" AUTOMOC ON
+    CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON
+    LIBRARY_OUTPUT_DIRECTORY "${BEXO_BUILD_MODULEDIR}")
+  target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}")
+  target_compile_definitions(${name} PRIVATE QT_NO_KEYWORDS)
+  target_link_options(${name} PRIVATE "LINKER:--no-undefined")
+  install(TARGETS ${name} LIBRARY DESTINATION "${BEXO_INSTALL_MODULEDIR}")
+endfunction()

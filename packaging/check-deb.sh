@@ -40,6 +40,20 @@ for size in 16 22 24 32 48 64 128 256; do
     test -f "$r/share/icons/hicolor/${size}x${size}/apps/app.bexo.Bexo.png" || fail "no ${size} px icon"
 done
 test -f "$r/share/icons/hicolor/scalable/apps/app.bexo.Bexo.svg" || fail "no scalable icon"
+# The sound and dictation modules lie where the installed program looks
+# (lib/<triplet>/bexo beside bin/), load with every symbol bound, and the
+# libraries they need are in Depends: the program itself links neither.
+multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
+for module in bexo-sound:bexo_sound_library bexo-dictation:bexo_dictation_engines; do
+    file="$r/lib/$multiarch/bexo/${module%%:*}.so"
+    test -f "$file" || fail "no ${module%%:*} module at $file"
+    python3 -c 'import ctypes, sys; getattr(ctypes.CDLL(sys.argv[1], mode=ctypes.RTLD_LOCAL), sys.argv[2])' \
+        "$file" "${module#*:}" || fail "${module%%:*} does not load"
+done
+for lib in libqt6multimedia6 libpocketsphinx3; do
+    dpkg-deb -f "$deb" Depends | grep -q "$lib" || fail "Depends lacks $lib, which a module needs"
+done
+if readelf -d "$r/bin/bexo" | grep -E "NEEDED.*(Multimedia|pocketsphinx)"; then fail "bexo links what its modules hold"; fi
 test -f "$r/share/icons/hicolor/symbolic/apps/app.bexo.Bexo-symbolic.svg" || fail "no symbolic icon"
 appstreamcli validate --pedantic --no-net "$r/share/metainfo/app.bexo.Bexo.metainfo.xml" || fail "the AppStream entry does not validate"
 grep -qx "Exec=/usr/bin/bexo" "$r/share/dbus-1/services/app.bexo.Bexo.service" || fail "the D-Bus service does not run /usr/bin/bexo"

@@ -24,6 +24,10 @@ public:
     virtual std::optional<std::string> bundledPath(std::string_view baseName) const = 0;
     // Whether sounds have anywhere to play (a sound server with an output).
     virtual bool canPlay() const { return true; }
+    // Why nothing can play when the app itself lacks its sounds (a part of
+    // it that did not load), in words for the user; empty otherwise, also
+    // when only the desktop has no output.
+    virtual std::string missingReason() const { return {}; }
 };
 
 } // namespace bexo

@@ -40,6 +40,7 @@ public:
     double volume() const override { return FinishSounds::volume(*preferences_); }
     void setVolume(double volume) override;
     bool hasOutput() const override { return library_->canPlay(); }
+    std::string missingReason() const override { return library_->missingReason(); }
 
     // Whether a sound (loop or chime) is playing now.
     bool soundPlays() const;

@@ -9,9 +9,10 @@ namespace bexo {
 struct SoundOutputNotice {
     SoundOutputNotice() = delete;
 
-    // In the current language.
-    static std::string title();
-    static std::string detail();
+    // In the current language. `missingReason` (the app's own sounds did
+    // not load, and why) turns the words from the desktop to the app.
+    static std::string title(const std::string& missingReason = {});
+    static std::string detail(const std::string& missingReason = {});
 };
 
 } // namespace bexo

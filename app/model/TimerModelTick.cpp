@@ -80,7 +80,8 @@ void TimerModel::tellIfSoundIsMissing()
     const SoundPlayer* player = sound();
     if (soundMissingTold_ || !player || player->hasOutput()) return;
     soundMissingTold_ = true;
-    showToast(SoundOutputNotice::title(), SoundOutputNotice::detail());
+    const std::string reason = player->missingReason();
+    showToast(SoundOutputNotice::title(reason), SoundOutputNotice::detail(reason));
 }
 
 void TimerModel::timerDidFinish(Timer& timer, Instant endedAt)

@@ -3,6 +3,7 @@
 // thread; the model and the notification service read and set it.
 
 #include <functional>
+#include <string>
 
 namespace bexo {
 
@@ -38,6 +39,9 @@ public:
     // Whether there is anywhere to play: false when the desktop has no sound
     // server (or no output), so the alarm would be silent.
     virtual bool hasOutput() const { return true; }
+    // When there is no output because the app lacks its sounds: why, for
+    // the user (SoundLibrary::missingReason). Empty otherwise.
+    virtual std::string missingReason() const { return {}; }
 };
 
 } // namespace bexo

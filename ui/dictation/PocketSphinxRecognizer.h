@@ -18,21 +18,9 @@
 #include <vector>
 
 #include "app/dictation/SpeechServices.h"
+#include "ui/dictation/PocketSphinxModel.h"
 
 namespace bexo {
-
-// Where the model files are; none when one is missing.
-struct PocketSphinxModel {
-    std::string acousticModel;
-    std::string languageModel;
-    std::string dictionary;
-
-    // The en-us model under the package's model folder (pkg-config's
-    // `modeldir` for pocketsphinx, fixed when the app was built).
-    static std::optional<PocketSphinxModel> installed();
-    static std::optional<PocketSphinxModel> under(const std::string& modelDir);
-    static std::string builtInModelDir();
-};
 
 // 16 kHz mono 16-bit samples for the decoder, from any buffer.
 class DecoderSamples {

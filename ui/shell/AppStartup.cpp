@@ -25,7 +25,7 @@
 #include "platform/linux/LinuxSystemEvents.h"
 #include "platform/linux/QtMainThreadPost.h"
 #include "platform/linux/QtScheduler.h"
-#include "platform/linux/QtSoundLibrary.h"
+#include "platform/linux/ModuleSoundLibrary.h"
 #include "platform/linux/DesktopSleepPreventer.h"
 #include "ui/accessibility/AccessibleAnnouncer.h"
 #include "ui/design/DesktopPortal.h"
@@ -80,7 +80,7 @@ std::function<void(TimerModel&)> provideServices(TimerModel::Dependencies& d)
     auto systemEvents = std::make_shared<LinuxSystemEvents>();
     d.systemEvents = systemEvents;
     // The real player and notifier.
-    auto sounds = std::make_shared<QtSoundLibrary>(Typefaces::resourceDirectory());
+    auto sounds = std::make_shared<ModuleSoundLibrary>(Typefaces::resourceDirectory());
     auto player = std::make_shared<AlarmSoundPlayer>(sounds, d.defaults, d.scheduler, d.clock);
     d.sound = player;
     // Banners carry the app's icon by its theme name; a run from the build

@@ -1,21 +1,26 @@
 #include "ui/shell/DesktopDictation.h"
 
 #include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDBusMessage>
 #include <QGuiApplication>
-#include <QMediaDevices>
 #include <QTimer>
+#include <QVariantMap>
 
 #include <cstdlib>
 #include <utility>
 
 #include "app/dictation/SpeechCapture.h"
 #include "app/services/AppNotificationCenter.h"
+#include "app/AppInfo.h"
+#include "core/foundation/Log.h"
 #include "core/sentence/SentenceHost.h"
+#include "core/text/CoreTextTable.h"
 #include "core/text/TextLookup.h"
+#include "platform/linux/LoadableModule.h"
 #include "platform/linux/QtMainThreadPost.h"
 #include "platform/linux/QtScheduler.h"
-#include "ui/dictation/PocketSphinxRecognizer.h"
-#include "ui/dictation/QtAudioEngine.h"
+#include "ui/dictation/ModuleRecognizer.h"
 #include "ui/field/DurationEditor.h"
 #include "ui/settings/DesktopSettingsOpener.h"
 
@@ -57,6 +62,39 @@ private:
     bool available_ = DesktopSettingsOpener::canOpen(DesktopSettingsPage::soundInput);
 };
 
+constexpr std::string_view kModuleMissing = shownText(
+    "Dictation is off: Bexo couldn't load its dictation module (%@). Reinstalling Bexo brings it back.");
+
+// Said once, as a banner: without the module the mic never shows, and
+// nothing else would say why.
+void tellModuleMissing(const std::string& reason)
+{
+    constexpr Log log("dictation");
+    const std::string text = fillPlaceholders(localized(kModuleMissing), { reason });
+    log.error("dictation module missing: " + reason);
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected()) return;
+    QDBusMessage notify = QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.Notifications"),
+        QStringLiteral("/org/freedesktop/Notifications"), QStringLiteral("org.freedesktop.Notifications"),
+        QStringLiteral("Notify"));
+    notify << QString::fromUtf8(AppInfo::name) << 0u << QString::fromUtf8(AppInfo::identifier)
+           << QString::fromUtf8(AppInfo::name) << QString::fromStdString(text) << QStringList {}
+           << QVariantMap { { QStringLiteral("desktop-entry"), QString::fromUtf8(AppInfo::identifier) } } << -1;
+    bus.send(notify);
+}
+
+LoadableModule& dictationModule()
+{
+    static LoadableModule module(kDictationModuleFile, kDictationModuleEntry);
+    return module;
+}
+
+DictationEngines* moduleEngines()
+{
+    auto* entry = dictationModule().entryAs<DictationModuleEntry>();
+    return entry ? entry() : nullptr;
+}
+
 } // namespace
 
 std::shared_ptr<FieldDictationSession> startDesktopDictation(SystemEvents* events)
@@ -69,17 +107,22 @@ std::shared_ptr<FieldDictationSession> startDesktopDictation(SystemEvents* event
     deps.access = std::make_shared<GrantedSpeechAccess>();
     deps.settings = std::make_shared<DesktopSoundInputSettings>();
     // The list of inputs is kept current by Qt; reading it is cheap, once
-    // Qt Multimedia has reached the sound server. That waits until the
-    // launch (and the icon) is done, see below: till then there is no mic.
-    static bool inputsFollowed = false;
-    auto recognizers = std::make_shared<PocketSphinxRecognizerFactory>(
-        PocketSphinxModel::installed(), [] { return inputsFollowed && !QMediaDevices::audioInputs().isEmpty(); });
+    // the dictation module is loaded and Qt Multimedia has reached the
+    // sound server. That waits until the launch (and the icon) is done, see
+    // below: till then there is no mic.
+    static DictationEngines* inputsFollowed = nullptr;
+    const auto model = PocketSphinxModel::installed();
+    auto recognizers = std::make_shared<ModuleRecognizerFactory>(
+        model, [] { return inputsFollowed && inputsFollowed->hasInput(); }, moduleEngines);
     deps.recognizers = recognizers;
     SpeechCapture::Dependencies captureDeps;
     captureDeps.scheduler = scheduler;
     captureDeps.clock = deps.clock;
     captureDeps.postToMain = deps.postToMain;
-    captureDeps.makeEngine = [] { return std::make_shared<QtAudioEngine>(); };
+    captureDeps.makeEngine = []() -> std::shared_ptr<AudioEngine> {
+        auto* engines = moduleEngines();
+        return engines ? engines->makeAudioEngine() : nullptr;
+    };
     auto capture = SpeechCapture::make(std::move(captureDeps));
     deps.audio = capture;
     deps.preferredLanguages
@@ -96,13 +139,18 @@ std::shared_ptr<FieldDictationSession> startDesktopDictation(SystemEvents* event
     // runs the launch, the second this.
     static bool following = false;
     if (!std::exchange(following, true))
-        QTimer::singleShot(0, QCoreApplication::instance(), [recognizers] {
-            QTimer::singleShot(0, QCoreApplication::instance(), [recognizers] {
-                auto* inputs = new QMediaDevices(QCoreApplication::instance());
-                QObject::connect(inputs, &QMediaDevices::audioInputsChanged, inputs, [recognizers] {
+        QTimer::singleShot(0, QCoreApplication::instance(), [recognizers, offered = model.has_value()] {
+            QTimer::singleShot(0, QCoreApplication::instance(), [recognizers, offered] {
+                auto* engines = moduleEngines();
+                if (!engines) {
+                    // Without the model there is no dictation to miss.
+                    if (offered) tellModuleMissing(dictationModule().failure());
+                    return;
+                }
+                engines->followInputs([recognizers] {
                     if (auto recognizer = recognizers->made()) recognizer->inputsChanged();
                 });
-                inputsFollowed = true;
+                inputsFollowed = engines;
                 if (auto recognizer = recognizers->made()) recognizer->inputsChanged();
             });
         });

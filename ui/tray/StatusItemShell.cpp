@@ -29,7 +29,7 @@
 #include "core/design/Accent.h"
 #include "core/foundation/Log.h"
 #include "core/text/TextLookup.h"
-#include "platform/linux/QtSoundLibrary.h"
+#include "platform/linux/ModuleSoundLibrary.h"
 #include "ui/controls/MenuStyle.h"
 #include "ui/design/ThemeColors.h"
 #include "ui/design/DrawPreferences.h"
@@ -89,7 +89,7 @@ StatusItemShell::StatusItemShell(TimerModel& model, ChipMode chipMode, QObject* 
     : QObject(parent)
     , model_(model)
     , session_(std::make_shared<OverlaySession>())
-    , tick_(std::make_unique<PullFeedback>(std::make_shared<QtSoundLibrary>(Typefaces::resourceDirectory())))
+    , tick_(std::make_unique<PullFeedback>(std::make_shared<ModuleSoundLibrary>(Typefaces::resourceDirectory())))
     , chipMode_(chipMode)
 {
     // The rope overlay.

@@ -30,8 +30,11 @@ public:
         looping_ = true;
     }
     bool hasOutput() const override { return output; }
+    std::string missingReason() const override { return missing; }
     // False stands for a desktop without a sound server.
     bool output = true;
+    // With `output` false: the app's own sounds did not load, and why.
+    std::string missing;
 
     void stopAlarm() override
     {

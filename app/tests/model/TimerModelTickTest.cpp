@@ -132,6 +132,21 @@ TEST_F(TickTest, WithNowhereToPlayTheFirstRingingFinishSaysSoOnce)
     EXPECT_EQ(rig.toast->shown[0].second, "Timers still end on time, with their notification.");
 }
 
+TEST_F(TickTest, WithoutItsSoundModuleTheFirstRingingFinishNamesTheModuleNotTheDesktop)
+{
+    rig.sound->output = false;
+    rig.sound->missing = "/usr/lib/x86_64-linux-gnu/bexo/bexo-sound.so: no such file";
+    model->focusReading = focusOn;
+    model->settings().focusSound = FocusSound::ring;
+    add(TimerPhase::running, 60);
+    tickAfter(61);
+    ASSERT_EQ(rig.toast->shown.size(), 1u);
+    EXPECT_EQ(rig.toast->shown[0].first, "No sound: Bexo couldn't load its sound module.");
+    EXPECT_EQ(rig.toast->shown[0].second,
+        "Timers still end on time, with their notification. Reinstalling Bexo brings the sound back "
+        "(/usr/lib/x86_64-linux-gnu/bexo/bexo-sound.so: no such file).");
+}
+
 TEST_F(TickTest, ATickThatOnlyCountsDownTellsTheModelsViewsNothingButAFinishTellsThem)
 {
     const auto first = add(TimerPhase::running, 600);
