@@ -220,10 +220,13 @@ SyncTrouble SyncSettings::refusalOf(std::string_view reason)
     if (saysNoKeyring(reason)) return SyncTrouble::noKeyring;
     std::string lower(reason);
     std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
-    // A prompt closed unanswered ends the keyring's call as cancelled
-    // (GLib's and the Secret Service's own words), or as dismissed.
+    // A prompt closed unanswered ends the keyring's call as cancelled or
+    // dismissed. gnome-keyring's "Choose password for new keyring",
+    // cancelled, answers that the keyring it would have made does not exist.
     for (const std::string_view sign : { "cancel", "dismiss" })
         if (lower.find(sign) != std::string::npos) return SyncTrouble::keyringCancelled;
+    if (lower.find("does not exist") != std::string::npos && lower.find("/org/freedesktop/secrets/collection/") != std::string::npos)
+        return SyncTrouble::keyringCancelled;
     return SyncTrouble::keyringRefused;
 }
 

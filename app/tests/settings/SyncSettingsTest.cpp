@@ -138,6 +138,8 @@ TEST_F(SyncSettingsTest, AKeyringRefusalTellsNoServiceACancelledPromptAndALockAp
         T trouble;
     } cases[] = {
         { "The name org.freedesktop.secrets was not provided by any .service files", T::noKeyring },
+        // gnome-keyring 42's new-keyring prompt, cancelled (Escape or Cancel).
+        { "Object does not exist at path “/org/freedesktop/secrets/collection/login”", T::keyringCancelled },
         { "The operation was cancelled", T::keyringCancelled },
         { "Operation was cancelled", T::keyringCancelled },
         { "Cancelled", T::keyringCancelled },
