@@ -141,7 +141,7 @@ PopoverView::PopoverView(std::shared_ptr<TimerModel> model, Options options, QWi
     ThemeColors::setAccentFor(this, ThemeColors::accent(model_->settings().accent.get()));
     stack_->setContentsMargins(20, 18, 20, 18);
     stack_->setSpacing(8);
-    stack_->setSizeConstraint(QLayout::SetMinAndMaxSize);
+    stack_->setSizeConstraint(QLayout::SetNoConstraint);
     keepMenu_->hide();
     // Escape closes whichever menu is open; a still picture watches no keys.
     if (!stillPage())

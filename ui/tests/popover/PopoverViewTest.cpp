@@ -4,14 +4,17 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLayout>
 #include <QLineEdit>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include "QtTestApplication.h"
 #include "app/services/memory/MemoryAnnouncer.h"
 #include "app/services/memory/MemoryToastController.h"
 #include "app/popover/FooterContent.h"
 #include "core/journal/JournalText.h"
+#include "ui/onboarding/WelcomeFlow.h"
 #include "ui/popover/PopoverView.h"
 #include "ui/popover/PopoverRootView.h"
 #include "ui/popover/ConfirmReleaseView.h"
@@ -326,4 +329,36 @@ TEST(PopoverView, TheJournalChipFollowsTodaysFocusAsTheJournalPageDoes)
         JournalText::focusLabel(FooterContent::todayFocusSeconds(*shot.model)));
     EXPECT_NE(expected, before);
     EXPECT_TRUE(chipSays(expected)) << view.journalChip()->accessibleDescription().toStdString();
+}
+
+TEST(PopoverView, EachWelcomeStepAsksNoMoreHeightThanItsContentTakes)
+{
+    // The popover is as tall as its least height asks; a least height
+    // measured with the rows' texts wrapped at their narrowest left a tall
+    // blank below the welcome's step of small yeses.
+    AppScope scope;
+    ShotModel shot = ShotModel::make("test");
+    shot.model->replayingIntro = true;
+    // Hosted as the popover's root hosts it, and measured as the panel is.
+    QWidget host;
+    auto* column = new QVBoxLayout(&host);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSizeConstraint(QLayout::SetFixedSize);
+    auto* view = new PopoverView(shot.model, {}, &host);
+    column->addWidget(view);
+    host.setAttribute(Qt::WA_DontShowOnScreen);
+    host.show();
+    QApplication::processEvents();
+    auto* welcome = view->findChild<WelcomeFlow*>("welcomeFlow");
+    ASSERT_TRUE(welcome);
+    for (int step = 0; step < 9; ++step) {
+        SCOPED_TRACE(step);
+        ASSERT_EQ(welcome->flow().step(), step);
+        QApplication::sendPostedEvents();
+        column->invalidate();
+        column->activate();
+        EXPECT_EQ(column->heightForWidth(view->width()), view->heightForWidth(view->width()));
+        welcome->flow().advance();
+        QApplication::processEvents();
+    }
 }
