@@ -18,13 +18,14 @@
 
 namespace bexo {
 
-// One screen's window; its keys go to the owner.
+// One screen's window; its keys go to the owner. A managed one is an
+// ordinary frameless window the window manager shows full screen.
 class DesktopBreakScreenPanels::PanelWindow final : public QWidget {
 public:
-    PanelWindow(DesktopBreakScreenPanels& owner, bool translucent)
+    PanelWindow(DesktopBreakScreenPanels& owner, bool translucent, bool managed)
         : QWidget(nullptr,
-            Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::X11BypassWindowManagerHint
-                | Qt::NoDropShadowWindowHint)
+            (managed ? Qt::Window : Qt::Tool | Qt::X11BypassWindowManagerHint) | Qt::FramelessWindowHint
+                | Qt::WindowStaysOnTopHint | Qt::NoDropShadowWindowHint)
         , owner_(owner)
     {
         setAttribute(Qt::WA_DeleteOnClose);
@@ -77,8 +78,16 @@ private:
     DesktopBreakScreenPanels& owner_;
 };
 
-DesktopBreakScreenPanels::DesktopBreakScreenPanels(std::function<std::uint32_t()> tint)
+DesktopBreakScreenPanels::Stacking DesktopBreakScreenPanels::sessionStacking()
+{
+    const bool wayland = qEnvironmentVariableIsSet("WAYLAND_DISPLAY")
+        || qEnvironmentVariable("XDG_SESSION_TYPE") == QLatin1String("wayland");
+    return wayland ? Stacking::managed : Stacking::bypass;
+}
+
+DesktopBreakScreenPanels::DesktopBreakScreenPanels(std::function<std::uint32_t()> tint, Stacking stacking)
     : tint_(std::move(tint))
+    , managed_(stacking == Stacking::managed)
 {
 }
 
@@ -130,16 +139,18 @@ void DesktopBreakScreenPanels::showPanels(const std::function<QWidget*(QWidget* 
         fade->start(QAbstractAnimation::DeleteWhenStopped);
     };
     for (QScreen* screen : screens) {
-        auto* window = new PanelWindow(*this, translucent);
+        auto* window = new PanelWindow(*this, translucent, managed_);
         window->layout()->addWidget(makeView(window));
         // Where the window goes: the whole screen, or over the wash only
         // the box of what the screen draws, its view placed so that it
         // still spans the screen.
         // Under a compositor that fades the windows in, the box would fade
         // over a fading wash and show as a lighter rectangle: one window then.
+        // A managed screen is one window too: the wash would bypass the
+        // window manager and so be drawn above it.
         QRect placed = screen->geometry();
         auto* breakView = window->findChild<BreakScreenView*>();
-        if (breakView && (!translucent || reduceMotion)) {
+        if (breakView && !managed_ && (!translucent || reduceMotion)) {
             auto wash = std::make_unique<WashWindow>(*this, screen);
             const QRect whole = placed;
             breakView->resize(whole.size());
@@ -160,7 +171,7 @@ void DesktopBreakScreenPanels::showPanels(const std::function<QWidget*(QWidget* 
                 // top-level window of its own, so a screen reader meets the
                 // break screen once, and it fades with the wash.
                 for (std::size_t i = 1; i < boxes.size(); ++i) {
-                    auto* part = new PanelWindow(*this, translucent);
+                    auto* part = new PanelWindow(*this, translucent, false);
                     part->setWindowTitle(QStringLiteral("Bexo mascot"));
                     delete part->layout();
                     auto* mascot = qobject_cast<BreakScreenView*>(makeView(part));
@@ -187,7 +198,10 @@ void DesktopBreakScreenPanels::showPanels(const std::function<QWidget*(QWidget* 
         if (QWindow* handle = window->windowHandle()) handle->setScreen(screen);
         window->setGeometry(placed);
         window->setWindowOpacity(reduceMotion ? 1.0 : 0.0);
-        window->show();
+        if (managed_)
+            window->showFullScreen();
+        else
+            window->show();
         window->raise();
         windows_.emplace_back(window);
         fadeIn(window, "windowOpacity");
@@ -197,6 +211,7 @@ void DesktopBreakScreenPanels::showPanels(const std::function<QWidget*(QWidget* 
     if (!windows_.empty()) {
         windows_.front()->activateWindow();
         windows_.front()->setFocus(Qt::ActiveWindowFocusReason);
+        if (managed_) overlays_.hold();
     }
 }
 
@@ -258,6 +273,7 @@ void DesktopBreakScreenPanels::closeAll()
         wash->hide();
         wash->deleteLater();
     }
+    overlays_.release();
 }
 
 std::size_t DesktopBreakScreenPanels::count() const

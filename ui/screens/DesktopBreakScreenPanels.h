@@ -13,6 +13,14 @@
 // app then paints and sends only those boxes (at 4K a tenth of the screen's
 // pixels), and the wash is on screen as soon as the windows map. Not while a compositor
 // fades them in: the box would show through the fading wash.
+//
+// On a Wayland session (the app on XWayland) each screen's window is instead
+// one managed, full-screen, keep-above window: the compositor gives the
+// keyboard only to windows it manages, and takes it back from any other at
+// its next focus change (the overview, another app's window), so a window
+// that bypassed it would lose Escape for good. The compositor draws
+// XWayland's bypassing windows above managed ones, so the app's own (the
+// pill, the status chip, toasts) are set aside while a screen is up.
 
 #include <functional>
 #include <memory>
@@ -23,6 +31,7 @@
 #include <QPointer>
 
 #include "app/reminders/BreakScreenPanels.h"
+#include "ui/screens/OverlaysAside.h"
 
 class QWidget;
 class QWindow;
@@ -36,9 +45,14 @@ class DesktopBreakScreenPanels final : public QObject, public BreakScreenPanels 
 public:
     static constexpr int fadeMs = 250;
 
+    // How the screens' windows meet the window manager: bypassing it (an X11
+    // session) or managed by it (a Wayland session).
+    enum class Stacking { bypass, managed };
+    static Stacking sessionStacking();
+
     // `tint` gives the reminder buttons' text colour at the moment a screen
     // is shown (it follows the accent setting).
-    explicit DesktopBreakScreenPanels(std::function<std::uint32_t()> tint);
+    explicit DesktopBreakScreenPanels(std::function<std::uint32_t()> tint, Stacking stacking = sessionStacking());
     ~DesktopBreakScreenPanels() override;
 
     void showBreak(const BreakScreenContent& content) override;
@@ -55,6 +69,8 @@ public:
     std::vector<QWidget*> windows() const;
     // The windows the X server fills under the break screens (tests).
     std::vector<QWindow*> washes() const;
+    // The app's other windows set aside while a managed screen is up (tests).
+    std::vector<QWidget*> overlaysAside() const { return overlays_.aside(); }
 
     // Whether a compositing manager runs (translucent windows show through).
     static bool compositing();
@@ -75,6 +91,8 @@ private:
     // The mascots' windows beside the screens' own.
     std::vector<QPointer<QWidget>> mascots_;
     bool readingKeys_ = false;
+    bool managed_ = false;
+    OverlaysAside overlays_;
     std::unique_ptr<EscapeKeyGrab> escape_;
 };
 
