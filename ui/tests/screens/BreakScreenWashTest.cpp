@@ -29,6 +29,12 @@ using namespace bexo;
 
 namespace {
 
+// A window as the X server's other clients see it.
+struct WindowState {
+    bool mapped = false;
+    bool overrideRedirect = false;
+};
+
 // The screen as the X server's other clients see it.
 class Onlooker {
 public:
@@ -54,6 +60,14 @@ public:
         std::memcpy(out.data(), xcb_get_image_data(image.get()), count * 4);
         for (auto& pixel : out) pixel &= 0xFFFFFF;
         return out;
+    }
+    WindowState state(xcb_window_t window)
+    {
+        xcb_connection_t* c = connection_.get();
+        std::unique_ptr<xcb_get_window_attributes_reply_t, decltype(&std::free)> attributes(
+            xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, window), nullptr), std::free);
+        if (!attributes) return {};
+        return { attributes->map_state != XCB_MAP_STATE_UNMAPPED, attributes->override_redirect != 0 };
     }
     // The root's children, bottom first.
     std::vector<xcb_window_t> stacking()
@@ -112,7 +126,7 @@ TEST(BreakScreenWash, TheServerFillsTheWashAndTheAppsBoxesOverItShowTheSamePictu
     content.showsBexo = true;
     content.moodLine = "Nice focus.";
     int continued = 0;
-    DesktopBreakScreenPanels panels(nullptr);
+    DesktopBreakScreenPanels panels(nullptr, DesktopBreakScreenPanels::Stacking::bypass);
     panels.events.continueTapped = [&] { ++continued; };
     panels.showBreak(content);
     ASSERT_EQ(panels.windows().size(), 1u);
@@ -192,4 +206,68 @@ TEST(BreakScreenWash, TheServerFillsTheWashAndTheAppsBoxesOverItShowTheSamePictu
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(gone.isNull()) << "the wash goes with its screen";
     EXPECT_TRUE(mascotGone.isNull()) << "and the mascot";
+}
+
+// On a Wayland session the screen is one managed window, and the app's own
+// windows that bypass the window manager (the pill) are unmapped on the
+// server while it is up, though Qt still counts them shown; those shown
+// meanwhile too. After it, those Qt still shows are mapped again.
+TEST(BreakScreenWash, AManagedScreenIsOneWindowAndSetsTheAppsBypassingWindowsAsideWhileUp)
+{
+    bexo::testing::XvfbDisplay x(30, { "1600x1000x24" });
+    ASSERT_TRUE(x.ready()) << x.describe();
+    SCOPED_TRACE(x.describe());
+    setenv("QT_QPA_PLATFORM", "xcb", 1);
+    int argc = 0;
+    QApplication qt(argc, nullptr);
+    Onlooker screen(x.display());
+    ASSERT_TRUE(screen.ready());
+
+    const auto bypassing = [](const QRect& at) {
+        auto* window = new QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint);
+        window->setGeometry(at);
+        return window;
+    };
+    std::unique_ptr<QWidget> pill(bypassing(QRect(600, 40, 280, 40)));
+    std::unique_ptr<QWidget> chip(bypassing(QRect(1500, 40, 34, 24)));
+    std::unique_ptr<QWidget> toast(bypassing(QRect(700, 100, 200, 40)));
+    pill->show();
+    chip->show();
+    const auto mapped = [&](QWidget& w) { return screen.state(xcb_window_t(w.winId())).mapped; };
+    ASSERT_TRUE(waitFor([&] { return mapped(*pill) && mapped(*chip); }));
+
+    BreakScreenContent content;
+    content.phase = PomodoroPhase::shortBreak;
+    content.line = BreakScreenCopy::line(PomodoroPhase::shortBreak);
+    content.nextLabel = BreakScreenCopy::nextLabel(PomodoroPhase::shortBreak, 25, 5, 15);
+    content.timeLeft = BreakScreenCopy::timeLeft(300);
+    content.showsBexo = true;
+    DesktopBreakScreenPanels panels(nullptr, DesktopBreakScreenPanels::Stacking::managed);
+    panels.showBreak(content);
+    ASSERT_EQ(panels.windows().size(), 1u);
+    EXPECT_TRUE(panels.washes().empty()) << "a managed screen has no wash that bypasses the window manager";
+    QWidget* panel = panels.windows().front();
+    EXPECT_TRUE(panel->isFullScreen());
+    EXPECT_EQ(panel->geometry(), QRect(0, 0, 1600, 1000));
+    EXPECT_TRUE(panel->findChild<BreakScreenView*>());
+    ASSERT_TRUE(waitFor([&] { return mapped(*panel); }));
+    EXPECT_FALSE(screen.state(xcb_window_t(panel->winId())).overrideRedirect) << "the screen bypasses the window manager";
+
+    EXPECT_TRUE(waitFor([&] { return !mapped(*pill) && !mapped(*chip); })) << "the pill or chip stays over the screen";
+    EXPECT_TRUE(pill->isVisible()) << "Qt, and so the pill's controller, still counts it shown";
+    // One shown while the screen is up; one Qt hides meanwhile.
+    toast->show();
+    EXPECT_TRUE(waitFor([&] { return toast->isVisible() && !mapped(*toast) && panels.overlaysAside().size() == 3; }))
+        << "a toast shown over the screen stays on it";
+    chip->hide();
+
+    panels.closeAll();
+    EXPECT_TRUE(waitFor([&] { return mapped(*pill) && mapped(*toast); })) << "the pill did not come back";
+    QTest::qWait(100);
+    EXPECT_FALSE(mapped(*chip)) << "a window Qt hid meanwhile came back";
+    EXPECT_TRUE(panels.overlaysAside().empty());
+    // Once the screen is gone, windows shown stay on the screen.
+    chip->show();
+    QTest::qWait(100);
+    EXPECT_TRUE(mapped(*chip));
 }
