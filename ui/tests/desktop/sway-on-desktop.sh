@@ -6,7 +6,8 @@
 # QT_QPA_PLATFORM=wayland, runs on XWayland and says why; its pill lies
 # below swaybar, which XWayland's clients cannot see in any work area; and
 # with no portal for global keys it says the Shortcuts page gives the
-# command per action.
+# command per action. A Pomodoro's break screen is a full-screen window
+# with the keyboard, which sway draws over swaybar, and Escape closes it.
 # sway refuses to run as root: run as root, the whole session runs as the
 # user nobody.
 #   sway-on-desktop.sh <bexo> <bexo-keep-awake-probe>
@@ -51,7 +52,7 @@ wait_for() {
         sleep 0.1
     done
 }
-for tool in sway dbus-daemon dbus-send gdbus; do
+for tool in sway dbus-daemon dbus-send gdbus wtype; do
     command -v "$tool" >/dev/null || fail "missing $tool (the packages are in scripts/packages.txt)"
 done
 # What runs in the session runs as its user.
@@ -95,6 +96,13 @@ bar {
   position top
 }
 C
+# One-minute focus rounds with the break screen on.
+mkdir -p "$XDG_CONFIG_HOME/bexo"
+cat >"$XDG_CONFIG_HOME/bexo/preferences.json" <<P
+{"values": {"vesk.welcomeSeen": true, "vesk.welcomeV2Seen": true, "vesk.whatsNew.021": true,
+ "vesk.whatsNew.soft": true, "vesk.idle.once": true, "vesk.pomodoro.workMinutes": 1,
+ "vesk.pomodoro.fixedOneMinuteDefault": true, "vesk.breakScreen": true}, "version": 1}
+P
 [ "$(id -u)" = 0 ] && chown -R nobody:nogroup "$HOME"
 "${as_user[@]}" sway >>"$work/sway.log" 2>&1 &
 session_pids="$! $session_pids"
@@ -153,6 +161,33 @@ wait_for 30 pill_shown || fail "the pill did not show for a running timer"
 pill_below() { pill=$(pill_top) && [ "$pill" -ge "$top" ]; }
 wait_for 10 pill_below || fail "the pill's top $pill lies under swaybar (the bar keeps the top $top pixels)"
 echo "the pill's top: $pill"
+
+# The break screen: the focused full-screen window, which sway draws over
+# its bar (a window that bypassed the window manager lay under it).
+"${as_user[@]}" env LANG=C.UTF-8 "$app" pomodoro >>"$work/app.log" 2>&1 || fail "bexo pomodoro failed"
+break_window() {
+    "${as_user[@]}" swaymsg -t get_tree -r 2>/dev/null | python3 -c '
+import json, sys
+def walk(node):
+    if node.get("name") == "Bexo" and node.get("shell") == "xwayland":
+        print(node.get("fullscreen_mode"), node.get("focused"))
+    for child in node.get("nodes", []) + node.get("floating_nodes", []):
+        walk(child)
+walk(json.load(sys.stdin))'
+}
+break_up() { [ -n "$(break_window)" ]; }
+wait_for 120 break_up || fail "no break screen when the one-minute focus ended"
+grep -q "break screen phase=shortBreak" "$work/app.log" || fail "no short break announced"
+echo "the break screen's window (full-screen mode, focused): $(break_window)"
+[ "$(break_window)" = "1 True" ] || fail "the break screen is not sway's focused full-screen window: $(break_window)"
+# wtype's keyboard is a new one with a keymap of the keys it types (Escape
+# alone keeps a real keyboard's keycode), and XWayland may drop the key that
+# brings a new keymap in: the second Escape is the one a user's keyboard
+# sends, should the first be dropped.
+"${as_user[@]}" wtype -k Escape -s 500 -k Escape
+break_gone() { ! break_up; }
+wait_for 10 break_gone || fail "Escape left the break screen up"
+echo "Escape closed the break screen"
 kill -TERM "$app_pid"
 status=0
 wait "$app_pid" || status=$?
