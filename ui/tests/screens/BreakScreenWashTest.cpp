@@ -218,8 +218,7 @@ TEST(BreakScreenWash, AManagedScreenIsOneWindowAndSetsTheAppsBypassingWindowsAsi
     ASSERT_TRUE(x.ready()) << x.describe();
     SCOPED_TRACE(x.describe());
     setenv("QT_QPA_PLATFORM", "xcb", 1);
-    int argc = 0;
-    QApplication qt(argc, nullptr);
+    bexo::testing::OwnApplication qt;
     Onlooker screen(x.display());
     ASSERT_TRUE(screen.ready());
 
