@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <cstdio>
 #include <utility>
 #include <vector>
 
@@ -25,26 +24,19 @@ std::int64_t wholeSeconds(double seconds)
     return std::max<std::int64_t>(roundedInteger<std::int64_t>(seconds), 0);
 }
 
-std::string formatted(const char* format, std::int64_t a, std::int64_t b)
-{
-    char buffer[48];
-    std::snprintf(buffer, sizeof buffer, format, static_cast<long long>(a), static_cast<long long>(b));
-    return buffer;
-}
-
-std::string formatted(const char* format, std::int64_t a, std::int64_t b, std::int64_t c)
-{
-    char buffer[64];
-    std::snprintf(
-        buffer, sizeof buffer, format, static_cast<long long>(a), static_cast<long long>(b), static_cast<long long>(c));
-    return buffer;
-}
-
+// Shown several times a second: written digit by digit, not through printf.
 std::string clockOfWhole(std::int64_t n)
 {
     const std::int64_t hours = n / 3600, minutes = (n % 3600) / 60, seconds = n % 60;
-    if (n < 3600) return formatted("%lld:%02lld", minutes, seconds);
-    return formatted("%lld:%02lld:%02lld", hours, minutes, seconds);
+    std::string text = std::to_string(n < 3600 ? minutes : hours);
+    const auto twoDigits = [&text](std::int64_t value) {
+        text += ':';
+        text += static_cast<char>('0' + value / 10);
+        text += static_cast<char>('0' + value % 10);
+    };
+    if (n >= 3600) twoDigits(minutes);
+    twoDigits(seconds);
+    return text;
 }
 
 bool inRange(double seconds)
@@ -316,6 +308,11 @@ std::optional<double> compactForm(std::string_view text)
 }
 
 } // namespace
+
+std::int64_t DurationFormat::clockSecond(double seconds)
+{
+    return wholeSeconds(seconds);
+}
 
 std::string DurationFormat::clock(double seconds)
 {

@@ -2,6 +2,7 @@
 // The three texts of a timer length (clock, live, chip) and the reader of a
 // typed or spoken length. Pure functions without state.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,6 +18,9 @@ struct DurationFormat {
     // "0:05", "59:59", "1:00:00"; lengths are rounded to whole seconds,
     // halves away from zero, and negative ones show as 0.
     static std::string clock(double seconds);
+    // The whole second the clock text shows: lengths with the same one
+    // read the same.
+    static std::int64_t clockSecond(double seconds);
     // "45s" below a minute, otherwise the clock text.
     static std::string live(double seconds);
     // "45s", "5 min", "90 min", else the clock text.

@@ -11,6 +11,8 @@ namespace bexo {
 namespace {
 
 constexpr const char* kAppearanceProperty = "bexoAppearance";
+// Set once any widget is given an appearance of its own.
+std::atomic<bool> ownAppearanceGiven { false };
 constexpr const char* kAccentProperty = "bexoAccent";
 
 // -1 unknown, 0 light, 1 dark.
@@ -60,7 +62,10 @@ std::optional<Appearance> ThemeColors::forcedAppearance()
 
 Appearance ThemeColors::appearanceOf(const QWidget* widget)
 {
-    for (const QWidget* w = widget; w; w = w->parentWidget()) {
+    // Most processes never give a window its own appearance: then no
+    // widget holds one, and each paint skips the walk up the parents.
+    for (const QWidget* w = ownAppearanceGiven.load(std::memory_order_relaxed) ? widget : nullptr; w;
+         w = w->parentWidget()) {
         const QVariant value = w->property(kAppearanceProperty);
         if (!value.isValid()) continue;
         const QString text = value.toString();
@@ -75,8 +80,10 @@ void ThemeColors::setAppearance(QWidget* widget, std::optional<Appearance> appea
 {
     if (!appearance)
         widget->setProperty(kAppearanceProperty, QVariant());
-    else
+    else {
+        ownAppearanceGiven.store(true, std::memory_order_relaxed);
         widget->setProperty(kAppearanceProperty, *appearance == Appearance::dark ? "dark" : "light");
+    }
     widget->update();
 }
 

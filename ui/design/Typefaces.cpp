@@ -5,6 +5,8 @@
 #include <memory>
 #include <mutex>
 #include <set>
+#include <utility>
+#include <vector>
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -34,6 +36,20 @@ Registration& registration()
     return current;
 }
 
+// The widest digit of each font asked about, for the app that asked: a
+// clock asks at every paint. A font added to the database may change what
+// a family resolves to, so each addition starts over.
+struct DigitCells {
+    QPointer<QCoreApplication> app;
+    std::vector<std::pair<QFont, qreal>> widths;
+};
+
+DigitCells& digitCells()
+{
+    static DigitCells cells;
+    return cells;
+}
+
 TypefaceRegistry::Outcome addToFontDatabase(const std::filesystem::path& file)
 {
     std::set<std::filesystem::path>& added = registration().added;
@@ -41,6 +57,7 @@ TypefaceRegistry::Outcome addToFontDatabase(const std::filesystem::path& file)
     if (QFontDatabase::addApplicationFont(QString::fromStdString(file.string())) < 0)
         return TypefaceRegistry::Outcome::failed;
     added.insert(file);
+    digitCells().widths.clear();
     return TypefaceRegistry::Outcome::registered;
 }
 
@@ -127,9 +144,19 @@ QFont Typefaces::font(const DesignTokens::FontRole& role)
 
 qreal Typefaces::digitCellWidth(const QFont& font)
 {
+    DigitCells& cells = digitCells();
+    if (!cells.app || cells.app != QCoreApplication::instance()) {
+        cells.app = QCoreApplication::instance();
+        cells.widths.clear();
+    }
+    for (const auto& [known, width] : cells.widths)
+        if (known == font) return width;
     const QFontMetricsF metrics(font);
     qreal widest = 0;
     for (char digit = '0'; digit <= '9'; ++digit) widest = std::max(widest, metrics.horizontalAdvance(QChar(digit)));
+    // A handful of clock fonts; a full list starts over.
+    if (cells.widths.size() >= 16) cells.widths.clear();
+    cells.widths.emplace_back(font, widest);
     return widest;
 }
 

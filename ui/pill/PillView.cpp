@@ -181,7 +181,7 @@ void PillView::redrawIfChanged()
     // moves, so only its cells are drawn again.
     if (!time.isEmpty() && !drawnTime_.isEmpty() && layoutWidthOfTime(time) == layoutWidthOfTime(drawnTime_)) {
         if (const std::optional<Layout> at = layout()) {
-            update(clockArea(at->time).toAlignedRect());
+            update(clockChange(at->time, drawnTime_, time).toAlignedRect());
             return;
         }
     }
@@ -191,6 +191,30 @@ void PillView::redrawIfChanged()
 qreal PillView::layoutWidthOfTime(const QString& time)
 {
     return std::ceil(MonoDigits::width(time, timeFont()));
+}
+
+QRectF PillView::clockChange(const QRectF& time, const QString& before, const QString& after)
+{
+    const QRectF area = clockArea(time);
+    if (before.size() != after.size()) return area;
+    qsizetype first = 0;
+    while (first < after.size() && after[first] == before[first]) ++first;
+    if (first == after.size()) return {};
+    // The cells before it keep their ink (a digit's ink stands inside its
+    // cell): from the ink of the old or the new character, whichever
+    // reaches further left, with room for antialiasing.
+    const QFont& font = timeFont();
+    const QFontMetricsF metrics(font);
+    const qreal cell = Typefaces::digitCellWidth(font);
+    qreal x = time.center().x() - MonoDigits::width(after, font) / 2;
+    for (qsizetype i = 0; i < first; ++i) x += after[i].isDigit() ? cell : metrics.horizontalAdvance(after[i]);
+    const auto inkLeft = [&](QChar ch) {
+        const qreal advance = metrics.horizontalAdvance(ch);
+        const qreal step = ch.isDigit() ? cell : advance;
+        return x + (step - advance) / 2 + metrics.boundingRect(ch).left() - 2;
+    };
+    const qreal left = std::max(area.left(), std::min(inkLeft(before[first]), inkLeft(after[first])));
+    return QRectF(left, area.top(), area.right() - left, area.height());
 }
 
 QRectF PillView::clockArea(const QRectF& time)
@@ -233,6 +257,8 @@ void PillView::followFill(bool animate)
 {
     if (!shown_) return;
     const double target = C::fillFraction(*shown_, model_.clock().now());
+    // A move repaints the columns between the edges, as the fill draws them.
+    fill_.setFillGeometry(QRectF(0, 0, width(), C::height), C::fillFeather);
     // The fill repaints itself once its edge moves on screen. Only a step
     // it would ease asks the desktop whether motion is reduced: a tick's
     // step jumps either way.
@@ -242,10 +268,10 @@ void PillView::followFill(bool animate)
     // Most ticks change nothing else: the time shows whole seconds. What
     // else the pill shows changes with the model (read at once) or is read
     // again with the next second.
-    std::string clock = shown_->phase.get() == TimerPhase::finished ? std::string()
-                                                                     : DurationFormat::clock(shown_->displayedSeconds());
-    if (clock == tickedClock_) return;
-    tickedClock_ = std::move(clock);
+    const std::int64_t second
+        = shown_->phase.get() == TimerPhase::finished ? -1 : DurationFormat::clockSecond(shown_->displayedSeconds());
+    if (second == tickedSecond_) return;
+    tickedSecond_ = second;
     redrawIfChanged();
 }
 
@@ -381,7 +407,7 @@ void PillView::paintEvent(QPaintEvent* event)
         drawBackdrop(p);
         paintRinging(p, *slot, *at);
     } else {
-        paintLive(p, *slot, *at, event->rect() != rect());
+        paintLive(p, *slot, *at, event->rect() != rect() ? QRectF(event->rect()) : QRectF());
     }
 }
 
@@ -468,22 +494,28 @@ void PillView::paintUnderlay(QPainter& p, const Timer& slot, const Layout& at, b
     p.drawImage(QPointF(0, 0), underlay_.image);
 }
 
-void PillView::paintLive(QPainter& p, const Timer& slot, const Layout& at, bool part)
+void PillView::paintLive(QPainter& p, const Timer& slot, const Layout& at, const QRectF& part)
 {
     // The fill, the outline and the head change far less often than the
     // time: they are drawn once into an image, which each new second copies.
-    paintUnderlay(p, slot, at, part);
+    paintUnderlay(p, slot, at, !part.isEmpty());
 
     const QColor ink = ThemeColors::color(Swatches::ink, this);
 
     p.setPen(ink);
-    drawClock(p, at.time, timeText(slot));
+    drawClock(p, at.time, timeText(slot), part);
 
     // The caption and the buttons cross-fade as the controls unfold.
     const qreal shown = controls_.value();
-    if (shown < 1) {
-        const qreal left = at.time.right() + C::liveSpacing;
-        const qreal right = width() - C::trailingPadding(false) - C::liveSpacing;
+    const qreal left = at.time.right() + C::liveSpacing;
+    const qreal right = width() - C::trailingPadding(false) - C::liveSpacing;
+    // A new second's cells stop short of the caption: it is not drawn only
+    // to be clipped away.
+    const bool captionReached = part.isEmpty()
+        || QRectF(left, 0, std::max<qreal>(0, right - left), C::height)
+               .adjusted(-C::liveSpacing / 2, 0, C::liveSpacing / 2, 0)
+               .intersects(part);
+    if (shown < 1 && captionReached) {
         p.save();
         p.setOpacity(1 - shown);
         drawCaption(p, QRectF(left, 0, std::max<qreal>(0, right - left), C::height), q(C::caption(slot)), ink);
@@ -501,7 +533,7 @@ void PillView::paintLive(QPainter& p, const Timer& slot, const Layout& at, bool 
     }
 }
 
-void PillView::drawClock(QPainter& p, const QRectF& rect, const QString& text)
+void PillView::drawClock(QPainter& p, const QRectF& rect, const QString& text, const QRectF& repainted)
 {
     // As MonoDigits::drawCentered, from characters laid out once.
     const QFont& font = timeFont();
@@ -515,13 +547,20 @@ void PillView::drawClock(QPainter& p, const QRectF& rect, const QString& text)
     for (const QChar ch : text) {
         auto [at, made] = clockGlyphs_.try_emplace(ch.unicode());
         if (made) {
-            at->second.setText(QString(ch));
-            at->second.setTextFormat(Qt::PlainText);
-            at->second.setPerformanceHint(QStaticText::AggressiveCaching);
+            at->second.laid.setText(QString(ch));
+            at->second.laid.setTextFormat(Qt::PlainText);
+            at->second.laid.setPerformanceHint(QStaticText::AggressiveCaching);
+            at->second.advance = metrics.horizontalAdvance(ch);
+            at->second.ink = metrics.boundingRect(ch);
         }
-        const qreal advance = metrics.horizontalAdvance(ch);
+        const qreal advance = at->second.advance;
         const qreal step = ch.isDigit() ? cell : advance;
-        p.drawStaticText(QPointF(x + (step - advance) / 2, top), at->second);
+        const QPointF origin(x + (step - advance) / 2, top);
+        // A glyph whose ink (with its antialiasing) misses the repaint is
+        // not drawn only to be clipped away; its ink stands on the baseline.
+        if (repainted.isEmpty()
+            || at->second.ink.translated(origin.x(), origin.y() + metrics.ascent()).adjusted(-2, -2, 2, 2).intersects(repainted))
+            p.drawStaticText(origin, at->second.laid);
         x += step;
     }
     p.restore();

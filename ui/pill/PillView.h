@@ -11,6 +11,7 @@
 // changes (once per turn), when the shown time or caption changes and when
 // the fill's edge moves on screen.
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
@@ -67,6 +68,10 @@ public:
     // What a new second of the live time draws again: its cells, with room
     // for the ink past their edges.
     static QRectF clockArea(const QRectF& time);
+    // What a new second of the same width draws again: from the ink of the
+    // first character that changed to the end of the clock's area (the
+    // whole area when the texts differ in length, none when they match).
+    static QRectF clockChange(const QRectF& time, const QString& before, const QString& after);
     Target targetAt(QPointF point) const;
 
     std::vector<Button> paintedButtons() const override;
@@ -105,8 +110,8 @@ private:
     void redrawIfChanged();
     static qreal layoutWidthOfTime(const QString& time);
     void followFill(bool animate);
-    // `part`: only a part of the pill is drawn again.
-    void paintLive(QPainter& p, const Timer& slot, const Layout& at, bool part);
+    // `part`: the part of the pill drawn again (none: the whole pill).
+    void paintLive(QPainter& p, const Timer& slot, const Layout& at, const QRectF& part);
     void drawBackdrop(QPainter& p);
     struct Underlay;
     // The live pill under its texts (the backdrop, the fill, the outline and
@@ -120,7 +125,7 @@ private:
     static qreal ringingButtonWidth(const Timer& slot);
     // The mascot's head scaled to the circle once per size, not per paint.
     const QImage& headImage(const QSizeF& side);
-    void drawClock(QPainter& p, const QRectF& rect, const QString& text);
+    void drawClock(QPainter& p, const QRectF& rect, const QString& text, const QRectF& repainted);
     // Whether an opaque window of ours above everything (a break or
     // reminder screen) covers the pill: it then draws nothing until it shows.
     bool hiddenUnderOurs() const;
@@ -146,7 +151,12 @@ private:
     QImage head_;
     // Text is laid out once per string: each clock character, and the
     // caption as last elided.
-    std::map<char16_t, QStaticText> clockGlyphs_;
+    struct ClockGlyph {
+        QStaticText laid;
+        qreal advance = 0;
+        QRectF ink;
+    };
+    std::map<char16_t, ClockGlyph> clockGlyphs_;
     struct LaidLine {
         QString text;
         qreal width = -1;
@@ -173,8 +183,8 @@ private:
     Underlay underlay_;
     int underlayRenders_ = 0;
     mutable int lookBuilds_ = 0;
-    // The clock text as the last tick read it.
-    std::string tickedClock_;
+    // The clock's second as the last tick read it (-1: none shown).
+    std::int64_t tickedSecond_ = -2;
 
 public:
     // How often the live pill's underlay and its look were made: a new

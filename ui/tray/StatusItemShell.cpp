@@ -296,8 +296,7 @@ StatusItemShell::StatusItemShell(TimerModel& model, ChipMode chipMode, QObject* 
         }
         const QString toolTip = QString::fromStdString(d.toolTip);
         if (itemHost_) {
-            item_->setToolTip(QString::fromUtf8(AppInfo::name), toolTip);
-            item_->setAccessibleDescription(toolTip);
+            item_->setToolTip(QString::fromUtf8(AppInfo::name), toolTip, toolTip);
         } else if (trayIcon()->toolTip() != toolTip) {
             trayIcon()->setToolTip(toolTip);
         }

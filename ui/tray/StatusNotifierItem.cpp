@@ -108,19 +108,12 @@ const StatusIconPixmaps& StatusNotifierItem::pixmaps() const
     return *pixmaps_;
 }
 
-void StatusNotifierItem::setToolTip(const QString& title, const QString& text)
+void StatusNotifierItem::setToolTip(const QString& title, const QString& text, const QString& accessibleDescription)
 {
-    if (title == title_ && text == text_) return;
+    if (title == title_ && text == text_ && accessibleDescription == accessible_) return;
     title_ = title;
     text_ = text;
-    Q_EMIT newToolTip();
-}
-
-void StatusNotifierItem::setAccessibleDescription(const QString& text)
-{
-    if (text == accessible_) return;
-    accessible_ = text;
-    // Hosts read the accessible text again with the tooltip.
+    accessible_ = accessibleDescription;
     Q_EMIT newToolTip();
 }
 

@@ -50,9 +50,9 @@ public:
     // The caller sends a picture only when it changed: each one is told to
     // the host.
     void setIcon(const QIcon& icon);
-    void setToolTip(const QString& title, const QString& text);
-    // What a screen reader says for the icon.
-    void setAccessibleDescription(const QString& text);
+    // The tooltip and what a screen reader says for the icon, told to the
+    // host in one signal (it reads both again): none when neither changed.
+    void setToolTip(const QString& title, const QString& text, const QString& accessibleDescription);
     void setMenu(std::vector<MenuEntry> entries);
 
     // A primary click (or the host's activation) at a place on screen, in

@@ -45,6 +45,8 @@ TEST(DurationFormat, TextsRoundHalvesAwayFromZeroAndFloorAtZero)
         EXPECT_EQ(DurationFormat::clock(c.seconds), c.clock) << c.seconds;
         EXPECT_EQ(DurationFormat::live(c.seconds), c.live) << c.seconds;
         EXPECT_EQ(DurationFormat::chip(c.seconds), c.chip) << c.seconds;
+        // The second a view compares reads as the text it stands for.
+        EXPECT_EQ(DurationFormat::clock(double(DurationFormat::clockSecond(c.seconds))), c.clock) << c.seconds;
     }
 }
 

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <tuple>
+
 #include <QAccessible>
 #include <QImage>
 #include <QPainter>
@@ -57,6 +60,21 @@ struct PillViewTest : QtApplicationTest {
         return image.pixelColor(at);
     }
 };
+
+// How many pixels of two pictures differ, and the first of them; empty
+// when none does.
+std::string differingPixels(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size()) return "sizes differ";
+    int count = 0;
+    QPoint first;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y) && count++ == 0) first = QPoint(x, y);
+    if (count == 0) return {};
+    return std::to_string(count) + " pixels, first at " + std::to_string(first.x()) + "," + std::to_string(first.y())
+        + ": " + std::to_string(a.pixel(first)) + " vs " + std::to_string(b.pixel(first));
+}
 
 } // namespace
 
@@ -267,6 +285,87 @@ TEST_F(PillViewTest, ANewSecondsCellsCopiedFromTheImageMatchTheWholePillDrawn)
             const QRect pixels(cells.topLeft() * 2, cells.size() * 2);
             EXPECT_EQ(part.copy(pixels), whole.copy(pixels));
         }
+}
+
+// A fill whose edge moved makes the image once; what a part of the pill
+// copies from it then is what drawing the whole pill in place gives,
+// across the head and away from it.
+TEST_F(PillViewTest, AMovedFillMakesTheImageOnceAndShowsWhatAWholePaintShows)
+{
+    addSlot(*model, *rig.clock, TimerPhase::running, 3600);
+    for (const int ratio : { 1, 2 })
+        for (const bool head : { true, false }) {
+            SCOPED_TRACE(::testing::Message() << "ratio " << ratio << ", head " << head);
+            model->settings().showBexo.set(head);
+            QCoreApplication::processEvents();
+            const auto drawn = [&](const QRegion& area) {
+                QImage image(view->size() * ratio, QImage::Format_ARGB32_Premultiplied);
+                image.setDevicePixelRatio(ratio);
+                image.fill(Qt::transparent);
+                QPainter p(&image);
+                view->render(&p, area.boundingRect().topLeft(), area, QWidget::DrawChildren);
+                p.end();
+                return image;
+            };
+            // All but the last column: a part of the pill, copied from the image.
+            const QRect most = view->rect().adjusted(0, 0, -1, 0);
+            const QRect pixels(most.topLeft() * ratio, most.size() * ratio);
+            drawn(QRegion(most));
+            for (int step = 0; step < 6; ++step) {
+                const int renders = view->underlayRenders();
+                // 30 s of an hour moves the edge about 2.3 points: a step not eased.
+                rig.clock->advance(30);
+                model->tick();
+                QCoreApplication::processEvents();
+                const QImage part = drawn(QRegion(most));
+                EXPECT_EQ(view->underlayRenders(), renders + 1) << "step " << step;
+                EXPECT_EQ(differingPixels(part.copy(pixels), drawn(QRegion()).copy(pixels)), "") << "step " << step;
+            }
+        }
+}
+
+// A new second of the same width draws again from the ink of the first
+// character that changed, and shows there what the whole pill shows.
+TEST_F(PillViewTest, ANewSecondRedrawsFromTheCharacterThatChanged)
+{
+    const QRectF time(60, 0, 60, 40);
+    const QRectF area = PillView::clockArea(time);
+    EXPECT_EQ(PillView::clockChange(time, "9:59", "10:00"), area) << "a new length draws the whole clock";
+    EXPECT_TRUE(PillView::clockChange(time, "49:58", "49:58").isEmpty());
+    const QRectF last = PillView::clockChange(time, "49:59", "49:58");
+    const QRectF minute = PillView::clockChange(time, "49:00", "48:59");
+    EXPECT_EQ(last.right(), area.right());
+    EXPECT_GT(last.left(), minute.left()) << "only the seconds' last digit";
+    EXPECT_GT(last.width(), 0);
+    EXPECT_LT(last.width(), area.width() / 3);
+
+    const auto shown = addSlot(*model, *rig.clock, TimerPhase::running, 3000);
+    QCoreApplication::processEvents();
+    for (const auto& [ahead, before, after] :
+        { std::tuple { 1.0, "50:00", "49:59" }, std::tuple { 1.0, "49:59", "49:58" }, std::tuple { 8.0, "49:58", "49:50" },
+            std::tuple { 50.0, "49:50", "49:00" }, std::tuple { 1.0, "49:00", "48:59" } }) {
+        SCOPED_TRACE(after);
+        rig.clock->advance(ahead);
+        model->tick();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(DurationFormat::clock(shown->displayedSeconds()), after);
+        const QRect band = PillView::clockChange(layout().time, before, after).toAlignedRect();
+        ASSERT_FALSE(band.isEmpty());
+        for (const int ratio : { 1, 2 }) {
+            const auto drawn = [&](const QRegion& region) {
+                QImage image(view->size() * ratio, QImage::Format_ARGB32_Premultiplied);
+                image.setDevicePixelRatio(ratio);
+                image.fill(Qt::transparent);
+                QPainter p(&image);
+                view->render(&p, region.boundingRect().topLeft(), region, QWidget::DrawChildren);
+                p.end();
+                return image;
+            };
+            const QRect pixels(band.topLeft() * ratio, band.size() * ratio);
+            EXPECT_EQ(differingPixels(drawn(QRegion(band)).copy(pixels), drawn(QRegion()).copy(pixels)), "")
+                << "ratio " << ratio;
+        }
+    }
 }
 
 TEST_F(PillViewTest, APaintedButtonIsAPushButtonThatAScreenReaderPresses)

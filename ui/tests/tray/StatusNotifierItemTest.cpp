@@ -51,3 +51,18 @@ TEST_F(StatusNotifierItemTest, APictureIsDrawnOnceWhenAHostReadsItAndNeverWhenNo
     EXPECT_EQ(item.iconRenders(), 2);
     EXPECT_NE(next.back().bytes, first.back().bytes) << "the host reads the new picture, not the last drawn";
 }
+
+TEST_F(StatusNotifierItemTest, ATooltipAndItsAccessibleTextAreToldInOneSignalAndOnlyWhenNew)
+{
+    int told = 0;
+    QObject::connect(&item, &StatusNotifierItem::newToolTip, [&told] { ++told; });
+    item.setToolTip("Bexo", "Bexo 4:59", "Bexo 4:59");
+    EXPECT_EQ(told, 1) << "one message a second on the bus, not one per field";
+    EXPECT_EQ(item.toolTip().text, "Bexo 4:59");
+    EXPECT_EQ(item.accessibleDescription(), "Bexo 4:59");
+    item.setToolTip("Bexo", "Bexo 4:59", "Bexo 4:59");
+    EXPECT_EQ(told, 1) << "nothing new, nothing told";
+    item.setToolTip("Bexo", "Bexo 4:59", "Bexo, 4 minutes 59 seconds");
+    EXPECT_EQ(told, 2) << "a new accessible text alone is told";
+    EXPECT_EQ(item.accessibleDescription(), "Bexo, 4 minutes 59 seconds");
+}
