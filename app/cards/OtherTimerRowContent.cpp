@@ -63,12 +63,16 @@ OtherTimerRowContent OtherTimerRowContent::of(
         return row;
     }
     row.title = rowTitle(timer, listNumber);
-    if (phase == TimerPhase::paused) row.caption = cardText("Paused");
+    // A Pomodoro phase that waits to be started reads as the pill reads it.
+    const bool waits = timer.waitsAtStart();
+    const std::string startWords
+        = cardText(timer.pomodoroPhase.get() == PomodoroPhase::work ? "Start focus" : "Start break");
+    if (phase == TimerPhase::paused) row.caption = waits ? startWords : cardText("Paused");
     row.softClock = phase == TimerPhase::paused;
     if (phase != TimerPhase::finished) {
         const bool running = phase == TimerPhase::running;
-        row.pauseOrResume
-            = Button { running ? "pause.fill" : "play.fill", (running ? cardText("Pause") : cardText("Resume")) };
+        row.pauseOrResume = Button { running ? "pause.fill" : "play.fill",
+            (running ? cardText("Pause") : waits ? startWords : cardText("Resume")) };
     }
     row.last = { "stop.fill", cardText("Stop") };
     if (phase == TimerPhase::finished) {

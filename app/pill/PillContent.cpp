@@ -75,6 +75,10 @@ bool PillContent::fillAnimates(const Timer& slot, bool reduceMotion)
 PillContent::Button PillContent::pauseButton(const Timer& slot)
 {
     if (slot.phase.get() == TimerPhase::running) return { "pause.fill", shownText("Pause"), false };
+    if (slot.waitsAtStart())
+        return { "play.fill",
+            slot.pomodoroPhase.get() == PomodoroPhase::work ? shownText("Start focus") : shownText("Start break"),
+            false };
     return { "play.fill", shownText("Resume"), false };
 }
 

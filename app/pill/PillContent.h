@@ -71,7 +71,8 @@ struct PillContent {
         bool filled = false;
         bool operator==(const Button&) const = default;
     };
-    // "Pause" with "pause.fill" while running, else "Resume" with "play.fill".
+    // "Pause" with "pause.fill" while running, else "Resume" with "play.fill"
+    // ("Start focus" / "Start break" for a Pomodoro phase that waits to start).
     static Button pauseButton(const Timer& slot);
     static Button hideButton();
 

@@ -61,7 +61,13 @@ RunningCardContent RunningCardContent::of(
     card.taskName = taskNameOf(timer);
     card.clock = DurationFormat::clock(timer.displayedSeconds());
     card.spokenRemaining = spoken(timer.displayedSeconds());
-    if (phase == TimerPhase::paused)
+    // A phase that waits to be started is named by what starting it does,
+    // as the pill and the notification name it.
+    const bool waits = timer.waitsAtStart();
+    const std::string startWords = cardText(pomodoroPhase == PomodoroPhase::work ? "Start focus" : "Start break");
+    if (waits)
+        card.endLine = " ";
+    else if (phase == TimerPhase::paused)
         card.endLine = cardText("Paused");
     else if (const auto ends = timer.endsAt(); !ends)
         card.endLine = " ";
@@ -72,8 +78,8 @@ RunningCardContent RunningCardContent::of(
 
     using C = RunningCardControl;
     const bool running = phase == TimerPhase::running;
-    card.controls.push_back({ C::Kind::pill, running ? cardText("Pause") : cardText("Resume"), {},
-        (running ? cardText("Pause") : cardText("Resume")), !running, C::Action::toggleRun });
+    const std::string runWords = running ? cardText("Pause") : waits ? startWords : cardText("Resume");
+    card.controls.push_back({ C::Kind::pill, runWords, {}, runWords, !running, C::Action::toggleRun });
     if (pomodoro && pomodoroPhase != PomodoroPhase::work)
         card.controls.push_back(
             { C::Kind::roundText, "+5", {}, ViewTexts::t("Five more minutes"), false, C::Action::extendBreak });

@@ -41,6 +41,11 @@ TEST(OtherTimerRowContent, TitlesAndButtonsByPhase)
         { { .phase = TimerPhase::idle }, "Idle", std::nullopt, "Resume", Background::progress, false },
         { { .phase = TimerPhase::running, .pomodoro = true, .round = 2 }, "Focus · 2 of 4", std::nullopt, "Pause",
             Background::progress, false },
+        // A Pomodoro phase waiting at its whole length, and one paused part-way.
+        { { .phase = TimerPhase::paused, .pomodoro = true, .pomodoroPhase = PomodoroPhase::shortBreak, .round = 2 },
+            "Break · 2 of 4 done", "Start break", "Start break", Background::progress, true },
+        { { .phase = TimerPhase::paused, .pomodoro = true, .round = 2, .remaining = 300 }, "Focus · 2 of 4",
+            "Paused", "Resume", Background::progress, true },
     };
     for (const Case& c : cases) {
         const auto row = rowOf(c.timer.make());

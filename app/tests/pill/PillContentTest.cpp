@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "app/pill/PillContent.h"
+#include "app/pill/PillTexts.h"
 #include "core/text/TextLookup.h"
 #include "model/ModelActionRig.h"
 
@@ -110,9 +111,13 @@ TEST_F(PillContentTest, APomodoroPhaseWaitingToBeStartedIsNamedNotPaused)
         ASSERT_TRUE(s->waitsAtStart());
         TextTables::setCurrentLanguage(TextLanguage::english);
         EXPECT_EQ(PillContent::caption(*s), c.english);
+        // Its play button is named the same (its label is looked up when shown).
+        EXPECT_EQ(PillContent::pauseButton(*s).label, c.english);
         TextTables::setCurrentLanguage(TextLanguage::spanish);
         EXPECT_EQ(PillContent::caption(*s), c.spanish);
+        EXPECT_EQ(pillText(PillContent::pauseButton(*s).label), c.spanish);
     }
+    TextTables::setCurrentLanguage(TextLanguage::english);
     // Paused part-way through (the table above), the pill says "Paused".
 }
 

@@ -42,10 +42,21 @@ TEST(RunningCardContent, PlainTimerHasNoRoundsBreaksOrSkip)
         { { .phase = TimerPhase::paused, .name = " tea " }, "Paused", "Paused",
             { "Resume", "Start this timer over", "Stop" }, true },
         { { .phase = TimerPhase::idle }, "Timer", " ", { "Resume", "Start this timer over", "Stop" }, true },
-        { { .phase = TimerPhase::paused, .pomodoro = true, .pomodoroPhase = PomodoroPhase::shortBreak, .round = 2 },
+        { { .phase = TimerPhase::paused,
+              .pomodoro = true,
+              .pomodoroPhase = PomodoroPhase::shortBreak,
+              .round = 2,
+              .remaining = 300 },
             "Break · 2 of 4 done", "Paused", { "Resume", "+5", "Skip", "Start this phase over", "Stop" }, true },
-        { { .phase = TimerPhase::paused, .pomodoro = true, .round = 3 }, "Focus · 3 of 4", "Paused",
-            { "Resume", "Skip", "Start this phase over", "Stop" }, true },
+        { { .phase = TimerPhase::paused, .pomodoro = true, .round = 3, .remaining = 300 }, "Focus · 3 of 4",
+            "Paused", { "Resume", "Skip", "Start this phase over", "Stop" }, true },
+        // A phase that waits at its whole length is named as the pill names it.
+        { { .phase = TimerPhase::paused, .pomodoro = true, .pomodoroPhase = PomodoroPhase::shortBreak, .round = 2 },
+            "Break · 2 of 4 done", " ", { "Start break", "+5", "Skip", "Start this phase over", "Stop" }, true },
+        { { .phase = TimerPhase::paused, .pomodoro = true, .pomodoroPhase = PomodoroPhase::longBreak, .round = 4 },
+            "Long break · Set done", " ", { "Start break", "+5", "Skip", "Start this phase over", "Stop" }, true },
+        { { .phase = TimerPhase::paused, .pomodoro = true, .round = 3 }, "Focus · 3 of 4", " ",
+            { "Start focus", "Skip", "Start this phase over", "Stop" }, true },
     };
     for (const Case& c : cases) {
         const auto card = RunningCardContent::of(*c.timer.make(), kNow, false, fixedTime);
@@ -59,6 +70,21 @@ TEST(RunningCardContent, PlainTimerHasNoRoundsBreaksOrSkip)
     const auto idle = RunningCardContent::of(*CardTimer {}.make(), kNow, false, fixedTime);
     EXPECT_DOUBLE_EQ(idle.fillFraction, 0);
     EXPECT_EQ(idle.paintPhase, PomodoroPhase::work);
+}
+
+TEST(RunningCardContent, AWaitingPhaseReadsAsThePillReadsItInSpanish)
+{
+    TextTables::setCurrentLanguage(TextLanguage::spanish);
+    const auto focus = CardTimer { .phase = TimerPhase::paused, .pomodoro = true, .round = 2 }.make();
+    ASSERT_TRUE(focus->waitsAtStart());
+    const auto card = RunningCardContent::of(*focus, kNow, false, fixedTime);
+    EXPECT_EQ(card.controls.front().text, "Empezar foco");
+    EXPECT_EQ(card.controls.front().label, "Empezar foco");
+    const auto pause = RunningCardContent::of(
+        *CardTimer { .phase = TimerPhase::paused, .pomodoro = true, .remaining = 300 }.make(), kNow, false, fixedTime);
+    EXPECT_EQ(pause.controls.front().text, "Reanudar");
+    EXPECT_EQ(pause.endLine, "En pausa");
+    TextTables::setCurrentLanguage(TextLanguage::english);
 }
 
 TEST(RunningCardContent, RunningTimerEndsAtItsWallClockEnd)

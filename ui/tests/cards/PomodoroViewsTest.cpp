@@ -63,6 +63,7 @@ TEST_F(PomodoroViewsTest, RunningCardControlsCallTheModelAndFollowThePhase)
     card.resize(320, card.heightForWidth(320));
     card.show();
     ASSERT_EQ(card.controls().size(), 4u); // pause, skip, restart, stop
+    rig.clock->advance(60); // paused part-way (at its whole length it would wait to start)
     card.controls()[0]->click();
     EXPECT_EQ(slot->phase.get(), TimerPhase::paused);
     EXPECT_EQ(card.content().endLine, "Paused");
