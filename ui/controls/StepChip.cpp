@@ -126,6 +126,11 @@ void StepChip::leaveEvent(QEvent*)
     setHovering(false);
 }
 
+QFont StepChip::captionFont()
+{
+    return Typefaces::font(DesignTokens::Fonts::text(10.5, W::medium, T::caption));
+}
+
 void StepChip::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
@@ -137,7 +142,7 @@ void StepChip::paintEvent(QPaintEvent*)
     MonoDigits::drawCentered(
         p, chip, QString::number(value()), Typefaces::font(DesignTokens::Fonts::display(18, W::heavy, T::headline)));
     // The caption sits in the band under the chip, its bottom 18 below it.
-    const QFont captionFont = Typefaces::font(DesignTokens::Fonts::text(10.5, W::medium, T::caption));
+    const QFont captionFont = StepChip::captionFont();
     const qreal line = QFontMetricsF(captionFont).height();
     const QRectF band(0, chip.bottom() + captionBand - line, width(), line);
     TextDrawing::drawLine(p, band, caption_, captionFont, ThemeColors::color(S::inkMuted, this),

@@ -36,6 +36,9 @@ public:
     QWidget* minusButton() const;
     QWidget* plusButton() const;
     ScrollSteps* scrollSteps() const { return steps_; }
+    const QString& caption() const { return caption_; }
+    // The caption's font; a caption wider than the chip is drawn smaller.
+    static QFont captionFont();
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;

@@ -148,21 +148,21 @@ void MainSettingsPage::addPomodoro()
     row->setSpacing(6);
     struct Chip {
         const char* title;
-        const char* caption;
+        TextInContext caption; // in the well's width: Spanish says "Largo" for the long break
         ModelField<int> AppSettings::*field;
         StepRange range;
         DesignTokens::Swatch fill;
     };
     const Chip list[] = {
-        { shownText("Focus minutes"), shownText("Focus"), &AppSettings::workMinutes, { 1, 120 }, C::coralWash },
-        { shownText("Break minutes"), shownText("Break"), &AppSettings::breakMinutes, { 1, 60 }, C::mint },
-        { shownText("Long break minutes"), shownText("Long break"), &AppSettings::longBreakMinutes, { 1, 60 },
+        { shownText("Focus minutes"), { {}, shownText("Focus") }, &AppSettings::workMinutes, { 1, 120 }, C::coralWash },
+        { shownText("Break minutes"), { {}, shownText("Break") }, &AppSettings::breakMinutes, { 1, 60 }, C::mint },
+        { shownText("Long break minutes"), inContext("pomodoro well", "Long break"), &AppSettings::longBreakMinutes, { 1, 60 },
             C::dusk },
-        { shownText("Focus blocks"), shownText("Focus blocks"), &AppSettings::pomodoroRounds, { 1, 8 }, C::paperCard },
+        { shownText("Focus blocks"), { {}, shownText("Focus blocks") }, &AppSettings::pomodoroRounds, { 1, 8 }, C::paperCard },
     };
     for (const Chip& each : list) {
         auto* chip
-            = new StepChip(t(each.title), t(each.caption), intBinding(model_, each.field), each.range, each.fill);
+            = new StepChip(t(each.title), q(localized(each.caption)), intBinding(model_, each.field), each.range, each.fill);
         row->addWidget(chip, 1, Qt::AlignTop);
         refreshers_.push_back([chip] { chip->update(); });
     }

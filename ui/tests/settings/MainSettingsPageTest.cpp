@@ -171,6 +171,21 @@ TEST(MainSettingsPage, EveryAlarmSoundReadsWholeInItsQuarterOfThePickerInBothLan
     TextTables::setCurrentLanguage(TextLanguage::english);
 }
 
+TEST(MainSettingsPage, EveryPomodoroWellsCaptionReadsWholeAtItsSizeInBothLanguages)
+{
+    for (const TextLanguage language : { TextLanguage::english, TextLanguage::spanish }) {
+        TextTables::setCurrentLanguage(language);
+        SettingsRig rig;
+        rig.view->show();
+        const auto chips = rig.main().findChildren<StepChip*>();
+        ASSERT_EQ(chips.size(), 4);
+        for (const StepChip* chip : chips)
+            EXPECT_LE(TextDrawing::idealWidth(chip->caption(), StepChip::captionFont()), chip->width())
+                << chip->caption().toStdString() << " in a chip " << chip->width() << " wide";
+    }
+    TextTables::setCurrentLanguage(TextLanguage::english);
+}
+
 TEST(MainSettingsPage, ABuiltPageShowsTheStoredValues)
 {
     SettingsRig rig;
