@@ -21,6 +21,8 @@ struct IntentTexts {
     static constexpr std::string_view tooManyTimers = shownText("Bexo already has the most timers it can show.");
     static constexpr std::string_view noTimerRunning = shownText("No timer is running.");
     static constexpr std::string_view alreadyRunning = shownText("That timer is already running.");
+    static constexpr std::string_view pomodoroStarted = shownText("Pomodoro started, %@ of focus.");
+    static constexpr std::string_view pomodoroAlreadyOn = shownText("A Pomodoro is already on.");
     static constexpr std::string_view alarmStopped = shownText("Alarm stopped.");
     static constexpr std::string_view noAlarmRinging = shownText("No alarm is ringing.");
     static constexpr std::string_view tooManyAdded

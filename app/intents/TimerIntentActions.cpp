@@ -159,6 +159,22 @@ IntentAnswer TimerIntentActions::added(TimerModel& model, int seconds, std::opti
     return done(say(IntentTexts::addedAndStarted, { clock }));
 }
 
+bool TimerIntentActions::holdsPomodoro(const TimerModel& model)
+{
+    for (const auto& slot : model.slots.get())
+        if (!plain(*slot)) return true;
+    return false;
+}
+
+IntentAnswer TimerIntentActions::pomodoroAnswer(const TimerModel& model, bool heldPomodoroBefore)
+{
+    if (!heldPomodoroBefore)
+        for (const auto& slot : model.slots.get())
+            if (!plain(*slot))
+                return done(say(IntentTexts::pomodoroStarted, { DurationFormat::clock(slot->remaining.get()) }));
+    return unchanged(IntentTexts::pomodoroAlreadyOn);
+}
+
 std::string TimerIntentActions::rangeMessage()
 {
     return say(

@@ -62,6 +62,13 @@ struct TimerIntentActions {
     // A new timer, started and focused, named when a name is given.
     static IntentAnswer added(TimerModel& model, int seconds, std::optional<std::string> name, bool announceAdded);
 
+    // Whether any timer holds a Pomodoro now; taken before Start Pomodoro
+    // runs, to tell afterwards whether it began one.
+    static bool holdsPomodoro(const TimerModel& model);
+    // The answer after Start Pomodoro ran: the new run's focus length, or
+    // that one was already on.
+    static IntentAnswer pomodoroAnswer(const TimerModel& model, bool heldPomodoroBefore);
+
     static std::string rangeMessage();
     static std::string notReadyMessage();
     // Callers outside the app made more timers than they may in a minute.

@@ -4,6 +4,7 @@
 
 #include "app/hotkeys/HotkeyController.h"
 #include "app/hotkeys/HotkeyRoute.h"
+#include "app/intents/TimerIntentActions.h"
 #include "app/model/TimerModel.h"
 #include "app/shell/SaveTroubleTexts.h"
 #include "core/text/TextLookup.h"
@@ -114,6 +115,13 @@ QString IntentService::Shortcut(const QString& action, const QString& language, 
     if (!known || !controller) {
         outcome = QStringLiteral("unchanged");
         return {};
+    }
+    const std::shared_ptr<TimerModel> model = model_();
+    if (*known == HotkeyAction::pomodoro && model) {
+        // Told as what happened, as the other commands are.
+        const bool heldPomodoro = TimerIntentActions::holdsPomodoro(*model);
+        controller->perform(HotkeyActions::rawValue(*known));
+        return reply(TimerIntentActions::pomodoroAnswer(*model, heldPomodoro), outcome);
     }
     controller->perform(HotkeyActions::rawValue(*known));
     outcome = QStringLiteral("done");

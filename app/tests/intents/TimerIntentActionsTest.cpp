@@ -365,3 +365,23 @@ TEST(TimerIntents, NamesLoseControlCharactersAndStopAtTwoHundredCharacters)
     EXPECT_EQ(TimerIntents::add(r.model.get(), 60, flags).outcome, kDone);
     EXPECT_EQ(r.model->focused()->name.get(), flags.substr(0, 200 * std::string("🇪🇸").size()));
 }
+
+TEST(TimerIntentActions, StartPomodoroIsToldAsWhatHappenedInTheCallersLanguage)
+{
+    IntentActionsRig r;
+    r.model->settings().workMinutes = 27;
+    const bool before = TimerIntentActions::holdsPomodoro(*r.model);
+    EXPECT_FALSE(before);
+    r.model->startPomodoro();
+    EXPECT_EQ(TimerIntentActions::pomodoroAnswer(*r.model, before),
+        (IntentAnswer { "Pomodoro started, 27:00 of focus.", kDone }));
+    // A second start does nothing while the first runs, and says so.
+    const bool again = TimerIntentActions::holdsPomodoro(*r.model);
+    EXPECT_TRUE(again);
+    r.model->startPomodoro();
+    EXPECT_EQ(TimerIntentActions::pomodoroAnswer(*r.model, again),
+        (IntentAnswer { "A Pomodoro is already on.", kUnchanged }));
+    IntentReplyLanguage caller(TextLanguage::spanish);
+    EXPECT_EQ(TimerIntentActions::pomodoroAnswer(*r.model, again).dialog, "Ya hay un Pomodoro en marcha.");
+    EXPECT_EQ(TimerIntentActions::pomodoroAnswer(*r.model, false).dialog, "Pomodoro iniciado: 27:00 de foco.");
+}
