@@ -117,4 +117,18 @@ std::vector<DrinkMenuItem> drinkItems(const WaterLog& log, const std::string& lo
     return items;
 }
 
+PixelRect drinkMenuFrame(const PixelRect& anchor, int width, int height, const PixelRect& area, int drop, int inset)
+{
+    const int left = area.x + inset;
+    const int top = area.y + inset;
+    const int right = area.x + area.width - inset; // one past the last pixel
+    const int bottom = area.y + area.height - inset;
+    int y = anchor.y + anchor.height + drop;
+    if (y + height > bottom && anchor.y - drop - height >= top) y = anchor.y - drop - height;
+    // A menu larger than the area keeps its top-left corner inside it.
+    const int x = std::max(left, std::min(anchor.x, right - width));
+    y = std::max(top, std::min(y, bottom - height));
+    return { x, y, width, height };
+}
+
 } // namespace bexo

@@ -87,4 +87,20 @@ struct DrinkMenuItem {
 std::vector<DrinkMenuItem> drinkItems(const WaterLog& log, const std::string& locale, TextLanguage language,
     const std::function<void(int milliliters)>& logDrink);
 
+// A rectangle in desktop pixels, y down: left, top, width, height.
+struct PixelRect {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+
+    bool operator==(const PixelRect&) const = default;
+};
+
+// Where the drink menu of `size` goes: `drop` under the anchor's
+// bottom-left corner, or above the anchor when the work area has no room
+// under it; moved inside the work area to keep `inset` from its edges
+// (as the popover keeps from them). Only the top-left corner is used.
+PixelRect drinkMenuFrame(const PixelRect& anchor, int width, int height, const PixelRect& area, int drop, int inset);
+
 } // namespace bexo

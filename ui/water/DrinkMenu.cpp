@@ -5,8 +5,10 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "app/tray/PopoverLayout.h"
 #include "ui/controls/MenuStyle.h"
 #include "ui/design/ThemeColors.h"
+#include "ui/design/WorkArea.h"
 
 namespace bexo {
 
@@ -51,7 +53,14 @@ void DrinkMenu::show(std::vector<DrinkMenuItem> items, QPointer<QWidget> anchor)
         QMenu* menu = make(items);
         style(*menu, ThemeColors::appearanceOf(anchor));
         menu->setAttribute(Qt::WA_DeleteOnClose);
-        menu->popup(anchor->mapToGlobal(QPoint(0, anchor->height() + kDrop)));
+        // Inside the work area, as far from its edges as the popover keeps.
+        const QPoint corner = anchor->mapToGlobal(QPoint(0, 0));
+        const QRect area = WorkArea::of(anchor->screen());
+        const QSize size = menu->sizeHint();
+        const PixelRect frame = drinkMenuFrame({ corner.x(), corner.y(), anchor->width(), anchor->height() },
+            size.width(), size.height(), { area.x(), area.y(), area.width(), area.height() }, kDrop,
+            int(PopoverLayout::edgeInset));
+        menu->popup(QPoint(frame.x, frame.y));
     });
 }
 

@@ -158,3 +158,24 @@ TEST(WaterRowContent, NarrowingDropsTheWordThenTheBar)
     EXPECT_EQ(fitWaterRow(bar - 1, widths), WaterRowLayout::compact);
     EXPECT_EQ(fitWaterRow(10, widths), WaterRowLayout::compact);
 }
+
+TEST(WaterRowContent, TheDrinkMenuStaysInsideTheWorkAreaWithTheUsualMargin)
+{
+    // A 1600 × 1000 screen with a 30 px panel along its top.
+    const PixelRect area { 0, 30, 1600, 970 };
+    const struct {
+        const char* what;
+        PixelRect anchor;
+        PixelRect frame;
+    } cases[] = {
+        { "room under the button", { 1200, 200, 40, 24 }, { 1200, 228, 220, 180 } },
+        { "at the right edge: moved left", { 1540, 200, 40, 24 }, { 1600 - 8 - 220, 228, 220, 180 } },
+        { "no room under: above the button", { 1200, 900, 40, 24 }, { 1200, 900 - 4 - 180, 220, 180 } },
+        { "at the left edge of a second screen", { 1604, 200, 40, 24 }, { 1600 - 8 - 220, 228, 220, 180 } },
+        { "no room either way: kept inside", { 1200, 100, 40, 880 }, { 1200, 1000 - 8 - 180, 220, 180 } },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(drinkMenuFrame(c.anchor, 220, 180, area, 4, 8), c.frame) << c.what;
+    // Larger than the area: its top-left corner stays inside it.
+    EXPECT_EQ(drinkMenuFrame({ 1540, 200, 40, 24 }, 2000, 1200, area, 4, 8), (PixelRect { 8, 38, 2000, 1200 }));
+}

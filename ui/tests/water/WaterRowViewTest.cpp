@@ -10,6 +10,8 @@
 #include "ui/controls/ChipButton.h"
 #include "ui/testkit/ShotModel.h"
 #include "ui/design/ThemeColors.h"
+#include "app/tray/PopoverLayout.h"
+#include "ui/design/WorkArea.h"
 #include "ui/water/DrinkMenu.h"
 #include "ui/water/WaterRowView.h"
 
@@ -146,4 +148,26 @@ TEST_F(WaterRowViewTest, TheMenuPopsUpUnderTheButtonOnTheNextTurnAndNotOnceTheBu
     gone.reset();
     QApplication::processEvents();
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+}
+
+TEST_F(WaterRowViewTest, TheMenuOfARowAtTheScreensRightEdgeKeepsTheMarginFromIt)
+{
+    WaterRowView row(shot.model, "en_GB");
+    row.resize(336, WaterRowView::kHeight);
+    row.show();
+    const QRect area = WorkArea::of(row.screen());
+    // The row's right end at the screen's, as in a popover at the edge.
+    row.move(area.right() + 1 - row.width(), area.top() + 100);
+    QApplication::processEvents();
+    row.openDrinkMenu();
+    QApplication::processEvents();
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    const QRect frame = menu->geometry();
+    EXPECT_LE(frame.right() + 1, area.right() + 1 - int(PopoverLayout::edgeInset))
+        << frame.right() << " in an area to " << area.right();
+    EXPECT_GE(frame.left(), area.left() + int(PopoverLayout::edgeInset));
+    EXPECT_EQ(frame.top(), row.menuButton()->mapToGlobal(QPoint(0, row.menuButton()->height())).y() + DrinkMenu::kDrop);
+    menu->close();
+    QApplication::processEvents();
 }
