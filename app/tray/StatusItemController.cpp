@@ -94,9 +94,22 @@ void StatusItemController::showPopover()
 void StatusItemController::toggleMenu()
 {
     if (ports_.popoverVisible() && ports_.popoverInMenu())
-        ports_.hidePopover();
+        closeMenu();
     else
         ports_.showMenu();
+}
+
+void StatusItemController::closeMenu()
+{
+    // The welcome and the what's-new notes keep the popover up. It may have
+    // opened by itself while another app had the keyboard, which the
+    // desktop then kept: the click on the item hands it the keyboard.
+    const bool held = !model_.replayingIntro.get() && (model_.showsWelcomeCard() || model_.showsWhatsNew());
+    if (held) {
+        if (ports_.activate) ports_.activate();
+        return;
+    }
+    ports_.hidePopover();
 }
 
 void StatusItemController::handleClick(Click click, std::optional<double> timestamp)
@@ -111,7 +124,7 @@ void StatusItemController::trayActivated()
 {
     if (!ports_.hasButton()) return;
     if (ports_.popoverVisible() && ports_.popoverInMenu()) {
-        ports_.hidePopover();
+        closeMenu();
         return;
     }
     showPopover();

@@ -171,6 +171,7 @@ private:
     bool pullAllowed() const;
     WelcomeWatch::Ports welcomePorts();
     void toggleMenu();
+    void closeMenu();
     void installHandOffs();
     void installBreakScreenCallbacks();
     static TrayIcon::Surface withFollowUp(TrayIcon::Surface drawing, StatusItemController* item);

@@ -80,7 +80,7 @@ void StatusItemController::toggleFromHotkey()
 {
     if (!ports_.hasButton()) return;
     if (ports_.popoverVisible() && ports_.popoverInMenu())
-        ports_.hidePopover();
+        closeMenu();
     else
         ports_.showMenu();
 }

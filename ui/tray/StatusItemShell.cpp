@@ -269,7 +269,10 @@ StatusItemShell::StatusItemShell(TimerModel& model, ChipMode chipMode, QObject* 
     ports.hotkeys = hotkeys_;
     ports.revealMenu = [this, anchor] { popover_->revealMenu(anchor); };
     ports.activate = [this] {
-        if (QWidget* panel = popover_->panel(); panel && panel->isVisible()) panel->activateWindow();
+        if (QWidget* panel = popover_->panel(); panel && panel->isVisible()) {
+            panel->raise();
+            panel->activateWindow();
+        }
     };
     ports.refreshJournalNotch = [this] { journalNotch_->refresh(); };
     ports.presentTimesUp = [this](const Uuid& id) { return notch_ && notch_->presentTimesUp(id); };

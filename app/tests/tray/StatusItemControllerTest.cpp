@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include "app/rope/RopeOverlayController.h"
@@ -27,6 +28,7 @@ struct StatusItemControllerTest : ::testing::Test {
     enum class Popover { closed, menu, confirm } popover = Popover::closed;
     int menusShown = 0;
     int hides = 0;
+    int activations = 0;
     std::vector<double> confirms;
     bool keyboardTaken = false;
     int overlayShows = 0;
@@ -68,6 +70,7 @@ struct StatusItemControllerTest : ::testing::Test {
         };
         ports.popoverVisible = [this] { return popover != Popover::closed; };
         ports.popoverInMenu = [this] { return popover == Popover::menu; };
+        ports.activate = [this] { ++activations; };
         TrayIcon::Surface drawing;
         drawing.draw = [](const TrayIconDrawing&) {};
         item = std::make_unique<StatusItemController>(*model, *overlay, ports, drawing);
@@ -116,6 +119,47 @@ TEST_F(StatusItemControllerTest, AClickTogglesTheMenuAndOpensItOverTheConfirmSte
     EXPECT_EQ(popover, Popover::menu);
     EXPECT_FALSE(model->pullSlotID);
     EXPECT_EQ(rig.scheduler->pendingCount(), 0u) << "nothing ticks once the press is over";
+}
+
+// A popover the what's-new note keeps up may have opened by itself while
+// another app had the keyboard: the item's click, the tray's activation and
+// the hot key hand it the keyboard instead of a close that would not come.
+TEST_F(StatusItemControllerTest, TheItemGivesThePopoverTheKeyboardWhileTheNotesKeepItUp)
+{
+    struct Way {
+        const char* name;
+        std::function<void()> act;
+    };
+    double t = 1;
+    const Way ways[] = {
+        { "click", [&] { press(t += 5); release(); } },
+        { "tray activation", [&] { item->trayActivated(); } },
+        { "hot key", [&] { item->toggleFromHotkey(); } },
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        model->whatsNewSoftSeen = false;
+        ASSERT_TRUE(model->showsWhatsNew());
+        popover = Popover::menu;
+        hides = activations = 0;
+        way.act();
+        EXPECT_EQ(popover, Popover::menu);
+        EXPECT_EQ(hides, 0);
+        EXPECT_EQ(activations, 1);
+
+        // A replayed intro closes as the menu does.
+        model->replayingIntro = true;
+        way.act();
+        EXPECT_EQ(popover, Popover::closed);
+        model->replayingIntro = false;
+
+        model->whatsNewSoftSeen = true;
+        popover = Popover::menu;
+        activations = 0;
+        way.act();
+        EXPECT_EQ(popover, Popover::closed);
+        EXPECT_EQ(activations, 0);
+    }
 }
 
 TEST_F(StatusItemControllerTest, MoreThanEightPointsFromThePressIsAPull)
