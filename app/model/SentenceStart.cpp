@@ -42,7 +42,7 @@ std::vector<Uuid> startSentence(TimerModel& model, const std::vector<PlannedTime
     for (const auto& timer : planned)
         if (!std::isfinite(timer.seconds)) return {};
 
-    model.dictationIdle.reset();
+    model.forgetDictationSlot();
     std::vector<TimerModel::Slot> made;
     made.reserve(planned.size());
     for (const auto& timer : planned) {

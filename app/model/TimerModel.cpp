@@ -169,7 +169,7 @@ TimerModel::~TimerModel()
     // A save asked for in the last turn is not lost with the model.
     flushTimers();
     // The scheduled items point at the scheduler, which may go with us.
-    ticker.cancel();
+    ticker_.cancel();
     keepAwake_->shutDown();
     journalLink_->shutDown();
     hotKeyFeedback_->shutDown();

@@ -246,6 +246,9 @@ public:
     void tellUnreadableTimers();
     // Gives back the idle slot made for dictation when no timer came of it.
     void releaseDictationIdle();
+    // Dictation made its timers: the slot it reserved is no longer spared,
+    // so the next pruning may drop it.
+    void forgetDictationSlot() { dictationIdle_.reset(); }
 
     // ---- user actions (TimerModelActions.cpp) ----------------------------
 
@@ -470,16 +473,25 @@ public:
     // the journal refused it (nothing left after cleaning).
     std::optional<JournalThought> park(std::string_view text, const Slot& slot = nullptr);
 
-    // ---- State the actions keep between calls -----------------------------
-    // The pull's slot, dictation's idle slot, the focus before it and the
-    // slot a confirmation is about.
+    // ---- Slots held aside between actions ---------------------------------
+    // Each is spared by pruning while it is held.
 
-    std::optional<Uuid> pullSlotID;
-    std::optional<Uuid> dictationIdle;
-    std::optional<Uuid> previousFocusedID;
-    std::optional<Uuid> confirmSlotID;
+    // The slot a rope pull sets; none between pulls.
+    std::optional<Uuid> pullSlot() const { return pullSlotID_; }
+    // The slot a pull left waiting for its confirmation; none once it was
+    // started, dropped or never asked for.
+    std::optional<Uuid> confirmSlot() const { return confirmSlotID_; }
+    // The idle slot presentIdleField reserved for dictation; none once it
+    // was used or given back.
+    std::optional<Uuid> dictationSlot() const { return dictationIdle_; }
 
 private:
+    std::optional<Uuid> pullSlotID_;
+    std::optional<Uuid> dictationIdle_;
+    // The focus before the pull took it, given back when the pull goes.
+    std::optional<Uuid> previousFocusedID_;
+    std::optional<Uuid> confirmSlotID_;
+
     // The slots and runs lately retired.
     std::map<Uuid, Instant> retiredSlots;
     std::map<Uuid, std::set<Uuid>> retiredRunIDs;
@@ -544,9 +556,13 @@ private:
     std::unique_ptr<JournalLink> journalLink_;
     bool offersWelcome_ = false;
 
-public:
     // The 0.25-second tick while a timer runs.
-    ScheduledWork ticker;
+    ScheduledWork ticker_;
+
+public:
+    // Whether the tick is scheduled: while a slot runs, on a model that
+    // ticks itself (autoTick).
+    bool tickScheduled() const { return ticker_.scheduled(); }
 
 private:
     // What the model observes, held while it lives.

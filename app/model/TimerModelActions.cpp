@@ -100,7 +100,7 @@ void TimerModel::start(const Uuid& id, std::optional<std::string> name)
     if (s->pomodoroActive.get() && s->phase.get() != TimerPhase::paused) return;
     UserChange trace;
     if (name) s->name = text::trimmed(*name);
-    confirmSlotID.reset();
+    confirmSlotID_.reset();
     s->start(*clock_);
     noteJournalTimer(*s);
     pruneIdle(id);

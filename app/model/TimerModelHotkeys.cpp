@@ -41,9 +41,9 @@ void TimerModel::tellUnreadableTimers()
 
 void TimerModel::releaseDictationIdle()
 {
-    if (!dictationIdle) return;
-    const Uuid id = *dictationIdle;
-    dictationIdle.reset();
+    if (!dictationIdle_) return;
+    const Uuid id = *dictationIdle_;
+    dictationIdle_.reset();
     const Slots current = slots.get();
     const auto reserved = std::find_if(current.begin(), current.end(), [&](const Slot& s) { return s->id == id; });
     if (reserved == current.end() || (*reserved)->phase.get() != TimerPhase::idle) return;

@@ -16,10 +16,10 @@ constexpr double kPullSlotSeconds = 10;
 
 void TimerModel::beginPull()
 {
-    if (pullSlotID) return;
-    previousFocusedID = focusedID.get();
+    if (pullSlotID_) return;
+    previousFocusedID_ = focusedID.get();
     const Slot fresh = spawnSlot(kPullSlotSeconds);
-    pullSlotID = fresh->id;
+    pullSlotID_ = fresh->id;
     focusedID = fresh->id;
     persistTimers();
 }
@@ -27,7 +27,7 @@ void TimerModel::beginPull()
 void TimerModel::pull(double seconds)
 {
     const double length = DurationMap::present(seconds);
-    Slot target = pullSlotID ? slot(*pullSlotID) : nullptr;
+    Slot target = pullSlotID_ ? slot(*pullSlotID_) : nullptr;
     if (!target) target = focused();
     if (!target) return;
     switch (target->phase.get()) {
@@ -43,10 +43,10 @@ void TimerModel::pull(double seconds)
     case TimerPhase::paused:
     case TimerPhase::next:
         // Never re-arm a live timer: pull into a slot of its own.
-        if (!pullSlotID) beginPull();
-        if (pullSlotID) {
-            if (const Slot pulled = slot(*pullSlotID)) pulled->arm(length);
-            focusedID = *pullSlotID;
+        if (!pullSlotID_) beginPull();
+        if (pullSlotID_) {
+            if (const Slot pulled = slot(*pullSlotID_)) pulled->arm(length);
+            focusedID = *pullSlotID_;
         }
         return;
     }
@@ -54,18 +54,18 @@ void TimerModel::pull(double seconds)
 
 EndPullResult TimerModel::endPull(bool didMove)
 {
-    const std::optional<Uuid> taken = std::exchange(pullSlotID, std::nullopt);
+    const std::optional<Uuid> taken = std::exchange(pullSlotID_, std::nullopt);
     if (!didMove) {
         if (taken) {
             removeSlot(*taken, true);
-            if (previousFocusedID && slot(*previousFocusedID)) focusedID = *previousFocusedID;
+            if (previousFocusedID_ && slot(*previousFocusedID_)) focusedID = *previousFocusedID_;
         }
-        previousFocusedID.reset();
+        previousFocusedID_.reset();
         keepAwake_->reconcile(std::nullopt);
         persistTimers();
         return EndPullResult::cancelled();
     }
-    previousFocusedID.reset();
+    previousFocusedID_.reset();
     Slot target = taken ? slot(*taken) : nullptr;
     if (!target) target = focused();
     if (!target) return EndPullResult::kept();
@@ -85,7 +85,7 @@ EndPullResult TimerModel::endPull(bool didMove)
         persistTimers();
         return EndPullResult::started();
     }
-    confirmSlotID = target->id;
+    confirmSlotID_ = target->id;
     pruneIdle(target->id);
     keepAwake_->reconcile(std::nullopt);
     persistTimers();
@@ -94,13 +94,13 @@ EndPullResult TimerModel::endPull(bool didMove)
 
 void TimerModel::cancelPull()
 {
-    if (!pullSlotID) return;
-    const Uuid pulled = *pullSlotID;
-    pullSlotID.reset();
-    confirmSlotID.reset();
+    if (!pullSlotID_) return;
+    const Uuid pulled = *pullSlotID_;
+    pullSlotID_.reset();
+    confirmSlotID_.reset();
     removeSlot(pulled, true);
-    if (previousFocusedID && slot(*previousFocusedID)) focusedID = *previousFocusedID;
-    previousFocusedID.reset();
+    if (previousFocusedID_ && slot(*previousFocusedID_)) focusedID = *previousFocusedID_;
+    previousFocusedID_.reset();
     pruneIdle(focusedID.get());
     syncTicker();
     keepAwake_->reconcile(std::nullopt);
@@ -109,18 +109,18 @@ void TimerModel::cancelPull()
 
 void TimerModel::discardPullConfirm()
 {
-    const std::optional<Uuid> candidate = confirmSlotID ? confirmSlotID : pullSlotID;
+    const std::optional<Uuid> candidate = confirmSlotID_ ? confirmSlotID_ : pullSlotID_;
     const Slot s = candidate ? slot(*candidate) : nullptr;
     if (s && s->phase.get() == TimerPhase::idle) {
-        confirmSlotID.reset();
-        pullSlotID.reset();
+        confirmSlotID_.reset();
+        pullSlotID_.reset();
         removeSlot(*candidate, true);
         pruneIdle(std::nullopt);
         keepAwake_->reconcile(std::nullopt);
         persistTimers();
         return;
     }
-    confirmSlotID.reset();
+    confirmSlotID_.reset();
 }
 
 } // namespace bexo

@@ -111,11 +111,11 @@ void TimerModel::presentIdleField()
     const Slot current = focused();
     if (current && current->phase.get() == TimerPhase::idle && !current->pomodoroActive.get()) {
         // The user's own idle timer is used; nothing is reserved.
-        if (dictationIdle != current->id) dictationIdle.reset();
+        if (dictationIdle_ != current->id) dictationIdle_.reset();
         return;
     }
     const Slot spawned = spawnSlot(kDefaultSlotSeconds);
-    dictationIdle = spawned->id;
+    dictationIdle_ = spawned->id;
     focusedID = spawned->id;
 }
 

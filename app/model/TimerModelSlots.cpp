@@ -77,7 +77,7 @@ void TimerModel::pruneIdle(std::optional<Uuid> keeping)
     entries.reserve(slots->size());
     for (const auto& s : slots.get()) entries.push_back({ s->id, s->phase.get() == TimerPhase::idle });
     const PrunePlan plan
-        = SlotPruning::pruneIdle(entries, focusedID.get(), keeping, pullSlotID, confirmSlotID, dictationIdle);
+        = SlotPruning::pruneIdle(entries, focusedID.get(), keeping, pullSlotID_, confirmSlotID_, dictationIdle_);
 
     if (!plan.drop.empty()) {
         Slots next = slots.get();

@@ -49,7 +49,7 @@ void TimerModel::syncTicker()
     if (anyRunning())
         startTickerIfNeeded();
     else
-        ticker.cancel();
+        ticker_.cancel();
 }
 
 void TimerModel::startTickerIfNeeded()
@@ -57,7 +57,7 @@ void TimerModel::startTickerIfNeeded()
     if (!autoTick_) return;
     // Always replaced, so the first tick comes a full period after the action.
     std::weak_ptr<TimerModel> weak = weak_from_this();
-    ticker.every(*scheduler_, kTickSeconds, [weak] {
+    ticker_.every(*scheduler_, kTickSeconds, [weak] {
         if (auto model = weak.lock()) model->tick();
     });
 }

@@ -7,8 +7,9 @@ namespace bexo {
 
 ConfirmRelease::Outcome ConfirmRelease::start(TimerModel& model, const std::string& name)
 {
-    if (!model.confirmSlotID) return Outcome::cancelled;
-    const Uuid pulled = *model.confirmSlotID;
+    const std::optional<Uuid> waiting = model.confirmSlot();
+    if (!waiting) return Outcome::cancelled;
+    const Uuid pulled = *waiting;
     const auto slot = model.slot(pulled);
     if (!slot || slot->phase.get() != TimerPhase::idle) return Outcome::cancelled;
     model.start(pulled, name);

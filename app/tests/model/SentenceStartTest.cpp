@@ -83,11 +83,17 @@ TEST_F(SentenceStartTest, LengthsAreClampedAndAnEmptyListChangesNothing)
     EXPECT_TRUE(startSentence(*model, {}).empty());
     EXPECT_EQ(saves(), before);
 
-    model->dictationIdle = model->slots->front()->id;
+    // Dictation reserved an idle slot beside a running timer: the sentence
+    // uses it up, and the spare slot goes.
+    model->start(model->slots->front()->id);
+    model->presentIdleField();
+    ASSERT_TRUE(model->dictationSlot());
+    const Uuid reserved = *model->dictationSlot();
     const auto ids = startSentence(*model, { now(0, "Short", 0), now(1, "Long", 100000) });
     EXPECT_EQ(model->slot(ids[0])->armed.get(), 1);
     EXPECT_EQ(model->slot(ids[1])->armed.get(), 86400);
-    EXPECT_FALSE(model->dictationIdle);
+    EXPECT_FALSE(model->dictationSlot());
+    EXPECT_FALSE(model->slot(reserved));
 }
 
 // A reader's links are not trusted: a position outside the list or the

@@ -700,12 +700,18 @@ TEST_F(TimerModelActions, DismissAndSilenceFallBackOnlyWhenTheIdentifierNamesNoS
 
 TEST_F(TimerModelActions, StartClearsTheConfirmSlotAndKeepsANameNotGiven)
 {
-    TimerModel::Slot s = plain(TimerPhase::idle);
+    // A pull that asks for confirmation leaves its timer waiting.
+    model->settings().confirmOnRelease = true;
+    model->beginPull();
+    model->pull(120);
+    ASSERT_EQ(model->endPull(true), EndPullResult::confirm(120));
+    ASSERT_TRUE(model->confirmSlot());
+    const TimerModel::Slot s = model->slot(*model->confirmSlot());
     s->name.set("kept");
-    model->confirmSlotID = s->id;
     model->start(s->id);
     EXPECT_EQ(s->name.get(), "kept");
-    EXPECT_FALSE(model->confirmSlotID.has_value());
+    EXPECT_EQ(s->phase.get(), TimerPhase::running);
+    EXPECT_FALSE(model->confirmSlot().has_value());
 }
 
 TEST_F(TimerModelActions, StartPomodoroClipsTheIntention)

@@ -548,7 +548,7 @@ TEST(TimerModelConstructionTest, TearDownStopsTheTickAndClearsOnlyItsOwnLiveRefe
     {
         auto model = rig.build(true);
         model->start(model->focusedID.get());
-        ASSERT_TRUE(model->ticker.scheduled());
+        ASSERT_TRUE(model->tickScheduled());
     }
     EXPECT_EQ(rig.scheduler->pendingCount(), 0u);
 

@@ -91,29 +91,34 @@ TEST(TimerModelHotkeys, ReleasingTheDictationSlot)
 
     // Another slot runs: the reserved idle slot goes and the focus moves to the running one.
     r.model->presentIdleField();
-    ASSERT_TRUE(r.model->dictationIdle);
-    const Uuid reserved = *r.model->dictationIdle;
+    ASSERT_TRUE(r.model->dictationSlot());
+    const Uuid reserved = *r.model->dictationSlot();
     EXPECT_EQ(r.model->focusedID.get(), reserved);
     r.model->releaseDictationIdle();
     EXPECT_FALSE(has(reserved));
     EXPECT_EQ(r.model->focusedID.get(), running);
     r.model->releaseDictationIdle(); // twice: nothing
-    EXPECT_FALSE(r.model->dictationIdle);
+    EXPECT_FALSE(r.model->dictationSlot());
 
     // The reserved slot was started meanwhile: it stays.
     r.model->presentIdleField();
-    const Uuid started = *r.model->dictationIdle;
+    const Uuid started = *r.model->dictationSlot();
     r.model->start(started);
     r.model->releaseDictationIdle();
-    EXPECT_FALSE(r.model->dictationIdle);
+    EXPECT_FALSE(r.model->dictationSlot());
     EXPECT_TRUE(has(started));
 
     // Every slot idle: the reserved one stays, so the desk keeps a slot.
     IntentActionsRig fresh;
-    const Uuid only = fresh.model->focusedID.get();
-    fresh.model->dictationIdle = only;
+    const auto first = fresh.model->slots->front();
+    first->start(fresh.model->clock());
+    fresh.model->presentIdleField();
+    ASSERT_TRUE(fresh.model->dictationSlot());
+    const Uuid only = *fresh.model->dictationSlot();
+    fresh.model->removeSlot(first->id, true);
+    ASSERT_EQ(fresh.model->slots.get().size(), 1u);
     fresh.model->releaseDictationIdle();
-    EXPECT_FALSE(fresh.model->dictationIdle);
+    EXPECT_FALSE(fresh.model->dictationSlot());
     EXPECT_EQ(fresh.model->slots.get().size(), 1u);
     EXPECT_EQ(fresh.model->slots.get()[0]->id, only);
 }

@@ -21,17 +21,17 @@ TEST_F(TimerModelPullTest, BeginTakesTheFocusWithATenSecondSlotOncePerPull)
 {
     const Uuid before = model->focusedID.get();
     model->beginPull();
-    ASSERT_TRUE(model->pullSlotID);
-    EXPECT_EQ(model->focusedID.get(), *model->pullSlotID);
-    EXPECT_EQ(model->previousFocusedID, before);
+    ASSERT_TRUE(model->pullSlot());
+    EXPECT_NE(*model->pullSlot(), before);
+    EXPECT_EQ(model->focusedID.get(), *model->pullSlot());
     EXPECT_EQ(model->focused()->armed.get(), 10);
     rig.scheduler->runDue();
     EXPECT_TRUE(rig.prefs->hasStoredValue("vesk.timers"));
     const std::size_t slots = count();
-    const Uuid pulled = *model->pullSlotID;
+    const Uuid pulled = *model->pullSlot();
     model->beginPull();
     EXPECT_EQ(count(), slots);
-    EXPECT_EQ(*model->pullSlotID, pulled);
+    EXPECT_EQ(*model->pullSlot(), pulled);
 }
 
 TEST_F(TimerModelPullTest, APullArmsThePresentedLength)
@@ -51,8 +51,7 @@ TEST_F(TimerModelPullTest, ReleaseWithoutMovingRemovesThePullSlotAndGivesTheFocu
     EXPECT_EQ(model->endPull(false), EndPullResult::cancelled());
     EXPECT_EQ(count(), slots);
     EXPECT_EQ(model->focusedID.get(), before);
-    EXPECT_FALSE(model->pullSlotID);
-    EXPECT_FALSE(model->previousFocusedID);
+    EXPECT_FALSE(model->pullSlot());
 }
 
 TEST_F(TimerModelPullTest, PullOverARunningTimerMakesAPullSlotInstead)
@@ -62,8 +61,8 @@ TEST_F(TimerModelPullTest, PullOverARunningTimerMakesAPullSlotInstead)
     const auto running = first();
     const double armed = running->armed.get();
     model->pull(600);
-    ASSERT_TRUE(model->pullSlotID);
-    EXPECT_NE(*model->pullSlotID, running->id);
+    ASSERT_TRUE(model->pullSlot());
+    EXPECT_NE(*model->pullSlot(), running->id);
     EXPECT_EQ(running->armed.get(), armed);
     EXPECT_EQ(running->phase.get(), TimerPhase::running);
     EXPECT_EQ(model->focused()->armed.get(), 600);
@@ -79,7 +78,7 @@ TEST_F(TimerModelPullTest, PullOverARingingTimerSilencesAndRearmsIt)
     model->pull(900);
     EXPECT_FALSE(ringing->alarming.get());
     EXPECT_EQ(ringing->armed.get(), 900);
-    EXPECT_FALSE(model->pullSlotID);
+    EXPECT_FALSE(model->pullSlot());
 }
 
 TEST_F(TimerModelPullTest, ReleaseStartsOrWaitsForConfirmation)
@@ -87,7 +86,7 @@ TEST_F(TimerModelPullTest, ReleaseStartsOrWaitsForConfirmation)
     model->settings().confirmOnRelease = false;
     model->beginPull();
     model->pull(300);
-    const Uuid pulled = *model->pullSlotID;
+    const Uuid pulled = *model->pullSlot();
     EXPECT_EQ(model->endPull(true), EndPullResult::started());
     EXPECT_EQ(model->slot(pulled)->phase.get(), TimerPhase::running);
     EXPECT_EQ(model->focusedID.get(), pulled);
@@ -95,21 +94,21 @@ TEST_F(TimerModelPullTest, ReleaseStartsOrWaitsForConfirmation)
     model->settings().confirmOnRelease = true;
     model->beginPull();
     model->pull(120);
-    const Uuid waiting = *model->pullSlotID;
+    const Uuid waiting = *model->pullSlot();
     EXPECT_EQ(model->endPull(true), EndPullResult::confirm(120));
     EXPECT_EQ(model->slot(waiting)->phase.get(), TimerPhase::idle);
-    EXPECT_EQ(model->confirmSlotID, waiting);
+    EXPECT_EQ(model->confirmSlot(), waiting);
     // Closing the popover drops the timer that still waits.
     model->discardPullConfirm();
     EXPECT_FALSE(model->slot(waiting));
-    EXPECT_FALSE(model->confirmSlotID);
+    EXPECT_FALSE(model->confirmSlot());
 }
 
 TEST_F(TimerModelPullTest, ReleaseOnALiveTimerKeepsIt)
 {
     model->start(first()->id);
     model->beginPull();
-    const Uuid pulled = *model->pullSlotID;
+    const Uuid pulled = *model->pullSlot();
     model->removeSlot(pulled, true); // the pull slot went away meanwhile
     model->focusedID = first()->id;
     EXPECT_EQ(model->endPull(true), EndPullResult::kept());
@@ -122,12 +121,11 @@ TEST_F(TimerModelPullTest, CancelRemovesThePullAndRestoresTheFocus)
     model->cancelPull(); // nothing to cancel
     EXPECT_EQ(model->focusedID.get(), before);
     model->beginPull();
-    const Uuid pulled = *model->pullSlotID;
+    const Uuid pulled = *model->pullSlot();
     model->cancelPull();
     EXPECT_FALSE(model->slot(pulled));
     EXPECT_EQ(model->focusedID.get(), before);
-    EXPECT_FALSE(model->pullSlotID);
-    EXPECT_FALSE(model->previousFocusedID);
+    EXPECT_FALSE(model->pullSlot());
 }
 
 TEST_F(TimerModelPullTest, DiscardLeavesAConfirmedTimerThatAlreadyRuns)
@@ -135,11 +133,11 @@ TEST_F(TimerModelPullTest, DiscardLeavesAConfirmedTimerThatAlreadyRuns)
     model->settings().confirmOnRelease = true;
     model->beginPull();
     model->pull(60);
-    const Uuid waiting = *model->pullSlotID;
+    const Uuid waiting = *model->pullSlot();
     model->endPull(true);
-    model->confirmSlotID = waiting;
+    ASSERT_EQ(model->confirmSlot(), waiting);
     model->slot(waiting)->start(model->clock());
     model->discardPullConfirm();
     EXPECT_TRUE(model->slot(waiting));
-    EXPECT_FALSE(model->confirmSlotID);
+    EXPECT_FALSE(model->confirmSlot());
 }

@@ -206,27 +206,32 @@ TEST(TimerModelSettingsTest, IdleFieldUsesTheFocusedIdleTimerOrReservesANewOne)
     auto model = rig.build(false);
     const auto first = model->slots->front();
 
-    // The user's own idle timer: nothing is reserved, a stale reservation goes.
-    model->dictationIdle = Uuid::random();
+    // The user's own idle timer: nothing is reserved.
     model->presentIdleField();
     EXPECT_EQ(model->slots->size(), 1u);
-    EXPECT_FALSE(model->dictationIdle);
-    // Already reserved for dictation: kept as it is.
-    model->dictationIdle = first->id;
-    model->presentIdleField();
-    EXPECT_EQ(model->dictationIdle, first->id);
-    EXPECT_EQ(model->slots->size(), 1u);
+    EXPECT_FALSE(model->dictationSlot());
 
     // A busy focused timer: a fresh 300-second slot is reserved and focused.
-    model->dictationIdle.reset();
     first->start(*rig.clock);
     model->presentIdleField();
     ASSERT_EQ(model->slots->size(), 2u);
     const auto spawned = model->slots->back();
     EXPECT_EQ(spawned->armed.get(), 300);
     EXPECT_EQ(spawned->phase.get(), TimerPhase::idle);
-    EXPECT_EQ(model->dictationIdle, spawned->id);
+    EXPECT_EQ(model->dictationSlot(), spawned->id);
     EXPECT_EQ(model->focusedID.get(), spawned->id);
+
+    // Already reserved for dictation: kept as it is.
+    model->presentIdleField();
+    EXPECT_EQ(model->dictationSlot(), spawned->id);
+    EXPECT_EQ(model->slots->size(), 2u);
+
+    // The user's own idle timer is focused again: the reservation goes.
+    first->reset();
+    model->focusedID = first->id;
+    model->presentIdleField();
+    EXPECT_FALSE(model->dictationSlot());
+    EXPECT_EQ(model->slots->size(), 2u);
 }
 
 TEST(TimerModelSettingsTest, MinuteChoicesAndOptionTitles)

@@ -118,15 +118,20 @@ TEST_F(SlotsTest, RemovingTheOnlySlotLeavesAFocusedFallback)
 TEST_F(SlotsTest, PruneDropsSpareIdleSlotsButKeepsTheOnesInUse)
 {
     const auto running = add(TimerPhase::running);
-    const auto pulled = add(TimerPhase::idle);
-    const auto dictation = add(TimerPhase::idle);
+    // Dictation reserves an idle slot beside the running one, and a pull
+    // sets one of its own.
+    model->focusedID = running->id;
+    model->presentIdleField();
+    ASSERT_TRUE(model->dictationSlot());
+    const auto dictation = model->slot(*model->dictationSlot());
+    model->beginPull();
+    ASSERT_TRUE(model->pullSlot());
+    const auto pulled = model->slot(*model->pullSlot());
     const auto spare = add(TimerPhase::idle);
     const auto kept = add(TimerPhase::idle);
-    model->pullSlotID = pulled->id;
-    model->dictationIdle = dictation->id;
     model->focusedID = spare->id;
     model->pruneIdle(kept->id);
-    EXPECT_EQ(model->slots.get(), (TimerModel::Slots { running, pulled, dictation, kept }));
+    EXPECT_EQ(model->slots.get(), (TimerModel::Slots { running, dictation, pulled, kept }));
     // The focused slot went: the last active one takes the focus.
     EXPECT_EQ(model->focusedID.get(), running->id);
 }
@@ -252,9 +257,9 @@ TEST_F(TimerModelSlots, UndoAutostartStopsTheTickAndLeavesTheJournalRuns)
     TimerModel::Slot a = model->focused();
     model->startNew(90);
     TimerModel::Slot b = model->focused();
-    ASSERT_TRUE(model->ticker.scheduled());
+    ASSERT_TRUE(model->tickScheduled());
     model->undoAutostart({ a->id, b->id });
-    EXPECT_FALSE(model->ticker.scheduled());
+    EXPECT_FALSE(model->tickScheduled());
     ASSERT_EQ(model->slots->size(), 1u);
     EXPECT_EQ(model->focusedID.get(), first()->id);
     EXPECT_EQ(rig.journal->pendings().size(), 2u);

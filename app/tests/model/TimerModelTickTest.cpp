@@ -54,9 +54,9 @@ TEST_F(TickTest, TheTickerRunsExactlyWhileSomethingRuns)
 {
     build(true);
     const auto s = model->slots->front();
-    EXPECT_FALSE(model->ticker.scheduled());
+    EXPECT_FALSE(model->tickScheduled());
     model->start(s->id);
-    EXPECT_TRUE(model->ticker.scheduled());
+    EXPECT_TRUE(model->tickScheduled());
     rig.scheduler->runDue(); // the turn's save
     EXPECT_EQ(rig.scheduler->pendingCount(), 1u);
     // Ticks every 0.25 seconds from the action on.
@@ -64,14 +64,14 @@ TEST_F(TickTest, TheTickerRunsExactlyWhileSomethingRuns)
     EXPECT_DOUBLE_EQ(s->remaining.get(), 299);
 
     model->pause(s->id);
-    EXPECT_FALSE(model->ticker.scheduled());
+    EXPECT_FALSE(model->tickScheduled());
     model->resume(s->id);
-    EXPECT_TRUE(model->ticker.scheduled());
+    EXPECT_TRUE(model->tickScheduled());
 
     // The finish stops the tick when nothing else runs.
     rig.scheduler->advance(300);
     EXPECT_EQ(s->phase.get(), TimerPhase::finished);
-    EXPECT_FALSE(model->ticker.scheduled());
+    EXPECT_FALSE(model->tickScheduled());
     EXPECT_EQ(rig.scheduler->pendingCount(), 0u);
 }
 
@@ -79,7 +79,7 @@ TEST_F(TickTest, WithoutAutoTickNoTickerButAHandTickStillFinishes)
 {
     const auto s = model->slots->front();
     model->start(s->id);
-    EXPECT_FALSE(model->ticker.scheduled());
+    EXPECT_FALSE(model->tickScheduled());
     rig.scheduler->runDue(); // the turn's save
     EXPECT_EQ(rig.scheduler->pendingCount(), 0u);
     tickAfter(300);

@@ -286,7 +286,7 @@ TEST(TimerModelPersistenceTest, ARunningTimerWithTimeLeftKeepsCountingFromTheWal
     auto timer = model->slot(id(1));
     EXPECT_EQ(timer->phase.get(), TimerPhase::running);
     EXPECT_DOUBLE_EQ(timer->remaining.get(), 100);
-    EXPECT_TRUE(model->ticker.scheduled());
+    EXPECT_TRUE(model->tickScheduled());
 
     rig.scheduler->advance(101);
     EXPECT_EQ(timer->phase.get(), TimerPhase::finished);

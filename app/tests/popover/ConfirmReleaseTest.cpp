@@ -12,13 +12,16 @@ struct ConfirmTest : ::testing::Test {
     ModelTestRig rig;
     std::shared_ptr<TimerModel> model = rig.build(false);
 
-    // What a pull that asks for confirmation leaves: an idle slot of the
-    // pulled length, marked as awaiting confirmation.
+    // A pull that asks for confirmation: it leaves an idle slot of the
+    // pulled length waiting for it.
     TimerModel::Slot pulled(double seconds)
     {
-        auto slot = model->spawnSlot(seconds);
-        model->confirmSlotID = slot->id;
-        return slot;
+        model->settings().confirmOnRelease = true;
+        model->beginPull();
+        model->pull(seconds);
+        EXPECT_EQ(model->endPull(true), EndPullResult::confirm(seconds));
+        const auto waiting = model->confirmSlot();
+        return waiting ? model->slot(*waiting) : nullptr;
     }
 };
 
@@ -26,14 +29,16 @@ struct ConfirmTest : ::testing::Test {
 
 TEST_F(ConfirmTest, StartNamesAndStartsThePulledTimerNotTheFocusedOne)
 {
-    const auto focused = model->focused();
     const auto slot = pulled(420);
-    ASSERT_NE(slot->id, focused->id);
+    ASSERT_TRUE(slot);
+    // The focus moved on to another timer meanwhile.
+    const auto focused = model->spawnSlot(300);
+    model->focusedID = focused->id;
     EXPECT_EQ(ConfirmRelease::start(*model, "  Tea \n"), ConfirmRelease::Outcome::started);
     EXPECT_EQ(slot->phase.get(), TimerPhase::running);
     EXPECT_EQ(slot->name.get(), "Tea");
     EXPECT_EQ(slot->remaining.get(), 420);
-    EXPECT_FALSE(model->confirmSlotID);
+    EXPECT_FALSE(model->confirmSlot());
     EXPECT_NE(focused->phase.get(), TimerPhase::running);
 }
 
@@ -45,13 +50,15 @@ TEST_F(ConfirmTest, WhenNothingStartsTheStepIsCancelled)
     EXPECT_EQ(focused->phase.get(), TimerPhase::idle);
     // The pulled timer is gone.
     auto slot = pulled(60);
+    ASSERT_TRUE(slot);
     model->removeSlot(slot->id, false);
     EXPECT_EQ(ConfirmRelease::start(*model, "x"), ConfirmRelease::Outcome::cancelled);
-    EXPECT_EQ(focused->phase.get(), TimerPhase::idle);
+    EXPECT_FALSE(model->anyRunning());
     // It already runs: Start starts nothing.
     slot = pulled(60);
-    model->start(slot->id);
-    model->confirmSlotID = slot->id;
+    ASSERT_TRUE(slot);
+    slot->start(model->clock());
+    ASSERT_EQ(model->confirmSlot(), slot->id);
     EXPECT_EQ(ConfirmRelease::start(*model, "x"), ConfirmRelease::Outcome::cancelled);
     EXPECT_EQ(slot->name.get(), "");
 }

@@ -108,7 +108,7 @@ TEST_F(RopeOverlayControllerTest, SamplesConvertThePointerAndSetTheModelsLength)
     sampleAt(200);
     EXPECT_EQ(session().mouse, (RopePoint { 711, 202 }));
     EXPECT_NEAR(session().pullDistance, 200, 1e-9);
-    EXPECT_EQ(model->slot(*model->pullSlotID)->armed.get(), session().seconds);
+    EXPECT_EQ(model->slot(*model->pullSlot())->armed.get(), session().seconds);
     EXPECT_EQ(session().seconds, model->focused()->displayedSeconds());
     EXPECT_GT(session().seconds, 10);
 

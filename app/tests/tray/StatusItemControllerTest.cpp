@@ -117,7 +117,7 @@ TEST_F(StatusItemControllerTest, AClickTogglesTheMenuAndOpensItOverTheConfirmSte
     press(3);
     release();
     EXPECT_EQ(popover, Popover::menu);
-    EXPECT_FALSE(model->pullSlotID);
+    EXPECT_FALSE(model->pullSlot());
     EXPECT_EQ(rig.scheduler->pendingCount(), 0u) << "nothing ticks once the press is over";
 }
 
@@ -177,7 +177,7 @@ TEST_F(StatusItemControllerTest, MoreThanEightPointsFromThePressIsAPull)
         press(t += 1);
         moveBy(c.dx, c.dy);
         EXPECT_EQ(item->pulling(), c.pulls);
-        EXPECT_EQ(model->pullSlotID.has_value(), c.pulls);
+        EXPECT_EQ(model->pullSlot().has_value(), c.pulls);
         EXPECT_EQ(overlayShows - shows, c.pulls ? 1 : 0);
         EXPECT_EQ(popover == Popover::closed, c.pulls) << "a pull hides the popover first";
         item->escapePressed();
@@ -193,7 +193,7 @@ TEST_F(StatusItemControllerTest, APullSagsTheSmileAndItsReleaseStartsTheTimer)
     EXPECT_GT(item->barSag(), 0.4);
     moveBy(0, -400);
     EXPECT_EQ(item->barSag(), 1);
-    const Uuid pulled = *model->pullSlotID;
+    const Uuid pulled = *model->pullSlot();
     release();
     EXPECT_FALSE(item->pulling());
     EXPECT_EQ(model->slot(pulled)->phase.get(), TimerPhase::running);
@@ -209,13 +209,13 @@ TEST_F(StatusItemControllerTest, AskingBeforeStartingOpensTheConfirmStepWhileThe
     model->settings().confirmOnRelease = true;
     press(1);
     moveBy(0, -400);
-    const Uuid pulled = *model->pullSlotID;
+    const Uuid pulled = *model->pullSlot();
     const double armed = model->slot(pulled)->armed.get();
     release();
     ASSERT_EQ(confirms.size(), 1u);
     EXPECT_EQ(confirms[0], armed);
     EXPECT_EQ(model->slot(pulled)->phase.get(), TimerPhase::idle);
-    EXPECT_EQ(model->confirmSlotID, pulled);
+    EXPECT_EQ(model->confirmSlot(), pulled);
 
     // From the full sag the smile is back in nine steps of 0.05 s.
     EXPECT_TRUE(item->settling());
@@ -251,7 +251,7 @@ TEST_F(StatusItemControllerTest, EscapeCancelsAPullAndMarksAMereTrackingAsNoClic
     item->escapePressed();
     EXPECT_FALSE(item->pullGestureOpen());
     EXPECT_FALSE(item->pulling());
-    EXPECT_FALSE(model->pullSlotID);
+    EXPECT_FALSE(model->pullSlot());
     EXPECT_EQ(model->slots.get().size(), slots);
     EXPECT_EQ(model->focusedID.get(), before);
     EXPECT_EQ(popover, Popover::closed);

@@ -65,7 +65,7 @@ struct PopoverControllerTest : QtApplicationTest {
     {
         model->beginPull();
         model->pull(120);
-        const Uuid id = *model->pullSlotID;
+        const Uuid id = *model->pullSlot();
         model->endPull(true);
         return id;
     }
@@ -236,7 +236,7 @@ TEST_F(PopoverControllerTest, ConfirmIsNarrowAndItsDismissalDropsThePendingTimer
     key(Qt::Key_Escape);
     EXPECT_FALSE(popover->isVisible());
     EXPECT_FALSE(model->slot(pulled));
-    EXPECT_FALSE(model->confirmSlotID);
+    EXPECT_FALSE(model->confirmSlot());
     EXPECT_EQ(posted.back(), "vesk.popoverWillHide");
 }
 

@@ -110,15 +110,16 @@ TEST(PopoverHide, TheDictationFlagsReachTheAnnouncementsAndHidingEndsDictation)
     // The popover hides while listening: dictation stops keeping its text,
     // the model gives back the slot it kept for dictation, the notices go.
     speech.listen();
-    const auto reserved = shot.model->spawnSlot(300);
     shot.model->startNew(60);
-    shot.model->dictationIdle = reserved->id;
+    shot.model->presentIdleField();
+    ASSERT_TRUE(shot.model->dictationSlot());
+    const Uuid reserved = *shot.model->dictationSlot();
     speech.session->showLocaleLine = true;
     speech.session->showListenFailure = true;
     view.popoverWillHide();
     EXPECT_FALSE(speech.session->listening());
-    EXPECT_FALSE(shot.model->dictationIdle);
-    EXPECT_FALSE(shot.model->slot(reserved->id));
+    EXPECT_FALSE(shot.model->dictationSlot());
+    EXPECT_FALSE(shot.model->slot(reserved));
     EXPECT_FALSE(speech.session->showLocaleLine);
     EXPECT_FALSE(speech.session->showListenFailure);
     EXPECT_EQ(texts(*announcer).back(), "Stopped listening");
@@ -139,12 +140,16 @@ TEST(PopoverHide, DictationThatIsStartingOutlivesTheHideButItsNoticesDoNot)
 
     speech.begin();
     ASSERT_TRUE(speech.session->starting());
-    const auto reserved = shot.model->spawnSlot(300);
-    shot.model->dictationIdle = reserved->id;
+    // Dictation reserved an idle slot beside a running timer.
+    shot.model->startNew(60);
+    shot.model->presentIdleField();
+    ASSERT_TRUE(shot.model->dictationSlot());
+    const Uuid reserved = *shot.model->dictationSlot();
     speech.session->showAccessLine = true;
     view.popoverWillHide();
     EXPECT_TRUE(speech.session->starting());
-    EXPECT_EQ(shot.model->dictationIdle, reserved->id);
+    EXPECT_EQ(shot.model->dictationSlot(), reserved);
+    EXPECT_TRUE(shot.model->slot(reserved));
     EXPECT_FALSE(speech.session->showAccessLine);
     // Access granted after the hide: the popover comes back and listening
     // goes on.

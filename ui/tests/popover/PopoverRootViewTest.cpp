@@ -49,7 +49,7 @@ struct PopoverRootViewTest : QtApplicationTest {
     {
         model->beginPull();
         model->pull(seconds);
-        const Uuid id = *model->pullSlotID;
+        const Uuid id = *model->pullSlot();
         model->endPull(true);
         return id;
     }
@@ -96,7 +96,7 @@ TEST_F(PopoverRootViewTest, WhenThePulledTimerIsGoneStartTakesTheCancelPath)
     ASSERT_TRUE(button("Start"));
     QTest::mouseClick(button("Start"), Qt::LeftButton);
     EXPECT_FALSE(popover->isVisible());
-    EXPECT_FALSE(model->confirmSlotID);
+    EXPECT_FALSE(model->confirmSlot());
     for (const auto& slot : model->slots.get()) EXPECT_NE(slot->phase.get(), TimerPhase::running);
 }
 
@@ -137,7 +137,7 @@ TEST_F(PopoverRootViewTest, ReturnStartsAndEscapeOrCancelDropTheWaitingTimer)
         else
             QTest::mouseClick(button("Cancel"), Qt::LeftButton);
         EXPECT_FALSE(popover->isVisible()) << escape;
-        EXPECT_FALSE(model->confirmSlotID) << escape;
+        EXPECT_FALSE(model->confirmSlot()) << escape;
         for (const auto& slot : model->slots.get()) EXPECT_NE(slot->phase.get(), TimerPhase::running) << escape;
     }
 }

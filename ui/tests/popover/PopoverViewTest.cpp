@@ -104,8 +104,13 @@ TEST(PopoverRootView, TheConfirmStepStartsThePulledTimerOrTakesTheCancelPath)
 {
     AppScope scope;
     ShotModel shot = ShotModel::make("test");
-    const auto pulled = shot.model->spawnSlot(420);
-    shot.model->confirmSlotID = pulled->id;
+    // A pull that asks for confirmation leaves its timer waiting.
+    shot.model->settings().confirmOnRelease = true;
+    shot.model->beginPull();
+    shot.model->pull(420);
+    ASSERT_EQ(shot.model->endPull(true), EndPullResult::confirm(420));
+    ASSERT_TRUE(shot.model->confirmSlot());
+    const auto pulled = shot.model->slot(*shot.model->confirmSlot());
     int started = 0, cancelled = 0;
     PopoverRootView::Actions actions;
     actions.onStart = [&] { ++started; };
