@@ -19,6 +19,7 @@
 #include "ui/design/Typefaces.h"
 #include "ui/field/DurationEditor.h"
 #include "ui/field/DurationTextField.h"
+#include "ui/settings/ModelBindings.h"
 #include "ui/settings/SettingsCard.h"
 
 namespace bexo {
@@ -292,18 +293,6 @@ void TileSwitchRow::refresh()
 
 namespace {
 
-Binding<bool> modelBool(const std::shared_ptr<TimerModel>& model, ModelField<bool> AppSettings::*field)
-{
-    std::weak_ptr<TimerModel> weak = model;
-    return { [weak, field] {
-                const auto m = weak.lock();
-                return m && (m->settings().*field).get();
-            },
-        [weak, field](bool value) {
-            if (const auto m = weak.lock()) (m->settings().*field) = value;
-        } };
-}
-
 QVBoxLayout* hairlineAbove(QWidget* owner)
 {
     auto* column = new QVBoxLayout(owner);
@@ -325,7 +314,7 @@ MascotTalksRow::MascotTalksRow(std::shared_ptr<TimerModel> model, SettingsHaptic
     const bool shows = model->settings().showBexo.get();
     std::weak_ptr<TimerModel> weak = model;
     // A click only counts while Bexo shows.
-    Binding<bool> talks = modelBool(model, &AppSettings::bexoTalks);
+    Binding<bool> talks = fieldBinding(model, &AppSettings::bexoTalks);
     Binding<bool> guarded { talks.get, [weak, set = talks.set](bool value) {
                                const auto m = weak.lock();
                                if (m && m->settings().showBexo.get()) set(value);
@@ -343,8 +332,8 @@ PomodoroAutoStartRow::PomodoroAutoStartRow(std::shared_ptr<TimerModel> model, Se
     QVBoxLayout* column = hairlineAbove(this);
     button_ = new TileSwitchRow(q(settingsRowText("Start the next round on its own")),
         q(settingsRowText("When one round ends, the next one starts.")),
-        modelBool(model, &AppSettings::pomodoroAutoStart), haptics, ThemeColors::accent(model->settings().accent.get()),
-        this);
+        fieldBinding(model, &AppSettings::pomodoroAutoStart), haptics,
+        ThemeColors::accent(model->settings().accent.get()), this);
     column->addWidget(button_);
 }
 
