@@ -23,8 +23,9 @@ void storeBool(Preferences& defaults, ModelField<bool>& field, std::string_view 
     field.onAssign([&defaults, key](const bool& v) { defaults.setBool(key, v); });
 }
 
-AppSettings::AppSettings(Signal<>& willChange)
-    : confirmOnRelease(willChange)
+AppSettings::AppSettings(Signal<>& modelWillChange)
+    : willChange(modelWillChange)
+    , confirmOnRelease(willChange)
     , workMinutes(willChange)
     , breakMinutes(willChange)
     , longBreakMinutes(willChange)

@@ -17,9 +17,13 @@ namespace bexo {
 
 class AppSettings {
 public:
-    explicit AppSettings(Signal<>& willChange);
+    // `modelWillChange` fires before any setting changes, before willChange.
+    explicit AppSettings(Signal<>& modelWillChange);
     AppSettings(const AppSettings&) = delete;
     AppSettings& operator=(const AppSettings&) = delete;
+
+    // Fires before any setting changes.
+    PartSignal willChange;
 
     ModelField<bool> confirmOnRelease;
     ModelField<int> workMinutes;

@@ -10,14 +10,14 @@
 
 namespace bexo {
 
-JournalLink::JournalLink(Signal<>& willChange, Services services)
-    : reflection(willChange)
+JournalLink::JournalLink(Signal<>& ownerWillChange, Services services)
+    : willChange(ownerWillChange)
+    , reflection(willChange)
     , usesNotch(willChange)
     , achievement(willChange)
     , syncedAt(willChange)
     , syncing(willChange)
     , syncFailed(willChange)
-    , willChange_(willChange)
     , services_(std::move(services))
 {
     if (auto stored = services_.defaults.value(SettingsKeys::journalSyncedAt); stored && stored->is_number())
@@ -31,7 +31,7 @@ void JournalLink::presentReflection(const JournalEntry& entry)
     engaged = false;
     usesNotch = false;
     openedPopover = false;
-    willChange_.emit();
+    willChange.emit();
 }
 
 void JournalLink::dismissReflection(std::optional<std::string> saving)

@@ -34,10 +34,15 @@ public:
         AppNotificationCenter& appNotifications;
     };
 
-    // Reads the last journal sync, announcing nothing.
-    JournalLink(Signal<>& willChange, Services services);
+    // Reads the last journal sync, announcing nothing. `ownerWillChange`
+    // fires before any field changes, before willChange.
+    JournalLink(Signal<>& ownerWillChange, Services services);
     JournalLink(const JournalLink&) = delete;
     JournalLink& operator=(const JournalLink&) = delete;
+
+    // Fires before any of the fields below changes, and when a fresh card
+    // is offered.
+    PartSignal willChange;
 
     ModelField<std::optional<JournalEntry>> reflection;
     // The notch shows the reflection, so the popover does not.
@@ -71,7 +76,6 @@ public:
     static bool holdsOpen();
 
 private:
-    Signal<>& willChange_;
     Services services_;
 };
 

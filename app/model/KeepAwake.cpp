@@ -23,8 +23,9 @@ bool runsOrPauses(const Timer& timer)
 
 } // namespace
 
-KeepAwake::KeepAwake(Signal<>& willChange, Services services)
-    : mode(willChange, KeepAwakeMode::off)
+KeepAwake::KeepAwake(Signal<>& ownerWillChange, Services services)
+    : willChange(ownerWillChange)
+    , mode(willChange, KeepAwakeMode::off)
     , held(willChange)
     , tick(willChange)
     , services_(std::move(services))

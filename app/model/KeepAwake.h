@@ -45,10 +45,14 @@ public:
         std::function<void(const std::string& title, const std::string& detail)> toast;
     };
 
-    KeepAwake(Signal<>& willChange, Services services);
+    // `ownerWillChange` fires before any field changes, before willChange.
+    KeepAwake(Signal<>& ownerWillChange, Services services);
     ~KeepAwake();
     KeepAwake(const KeepAwake&) = delete;
     KeepAwake& operator=(const KeepAwake&) = delete;
+
+    // Fires before any of the fields below changes.
+    PartSignal willChange;
 
     ModelField<KeepAwakeMode> mode;
     // Whether the display is held awake now.

@@ -50,4 +50,19 @@ private:
     Rule rule_;
 };
 
+// A part's own change signal, declared before the fields it names: each of
+// them fires it before it changes, and it fires its owner's signal before
+// anything else, so a listener of the whole owner hears every change as
+// before and a view that shows only the part can listen to the part alone.
+class PartSignal : public Signal<> {
+public:
+    explicit PartSignal(Signal<>& owner)
+        : forward_(connect([&owner] { owner.emit(); }))
+    {
+    }
+
+private:
+    Subscription forward_;
+};
+
 } // namespace bexo

@@ -10,8 +10,9 @@
 
 namespace bexo {
 
-WaterTracker::WaterTracker(Signal<>& willChange, Services services)
-    : log(willChange, WaterLog::fresh(""))
+WaterTracker::WaterTracker(Signal<>& ownerWillChange, Services services)
+    : willChange(ownerWillChange)
+    , log(willChange, WaterLog::fresh(""))
     , services_(std::move(services))
 {
     log.load(WaterStore::load(services_.clock.now(), services_.calendar(), services_.defaults).log);

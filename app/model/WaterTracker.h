@@ -33,10 +33,14 @@ public:
         ReminderScheduler& reminders;
     };
 
-    // Reads today's stored log, announcing nothing.
-    WaterTracker(Signal<>& willChange, Services services);
+    // Reads today's stored log, announcing nothing. `ownerWillChange` fires
+    // before the log changes, before willChange.
+    WaterTracker(Signal<>& ownerWillChange, Services services);
     WaterTracker(const WaterTracker&) = delete;
     WaterTracker& operator=(const WaterTracker&) = delete;
+
+    // Fires before the log changes.
+    PartSignal willChange;
 
     // Today's log as stored.
     ModelField<WaterLog> log;

@@ -98,8 +98,9 @@ KeepAwakeMinutesRow::KeepAwakeMinutesRow(const QString& title, Binding<int> minu
     line->addWidget(name, 1, Qt::AlignVCenter);
     field_ = new KeepAwakeMinutesField(shown, std::move(minutes), commit, this);
     line->addWidget(field_, 0, Qt::AlignVCenter);
-    // The model announces a change before it makes it: read after.
-    subscription_ = model->objectWillChange.connect([this] {
+    // Its minutes are a setting; the settings announce a change before they
+    // make it: read after.
+    subscription_ = model->settings().willChange.connect([this] {
         if (queued_) return;
         queued_ = true;
         QTimer::singleShot(0, this, [this] {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -414,6 +415,53 @@ TEST(TimerModelConstructionTest, ChangeSignalsOfServicesAndSlotsAreForwarded)
     const int before = changes;
     model->slots->front()->arm(600);
     EXPECT_GT(changes, before);
+}
+
+// Each part fires its own signal before it changes, and the model's before
+// that, so a view of one part hears it alone and a view of the whole model
+// hears it as well.
+TEST(TimerModelConstructionTest, EachPartTellsItsOwnChangesAfterTheModel)
+{
+    ModelTestRig rig;
+    auto model = rig.build(false);
+    std::vector<std::string> heard;
+    std::vector<Subscription> subs;
+    subs.push_back(model->objectWillChange.connect([&] { heard.push_back("model"); }));
+    subs.push_back(model->settings().willChange.connect([&] { heard.push_back("settings"); }));
+    subs.push_back(model->keepAwake().willChange.connect([&] { heard.push_back("keepAwake"); }));
+    subs.push_back(model->water().willChange.connect([&] { heard.push_back("water"); }));
+    subs.push_back(model->journalLink().willChange.connect([&] { heard.push_back("journalLink"); }));
+
+    struct Case {
+        std::string part;
+        std::function<void(TimerModel&)> change;
+    };
+    const std::vector<Case> cases {
+        { "settings", [](TimerModel& m) { m.settings().workMinutes = 40; } },
+        { "settings", [](TimerModel& m) { m.settings().keepAwakeOption2Minutes = 90; } },
+        { "keepAwake", [](TimerModel& m) { m.keepAwake().tick = m.clock().now() + 60; } },
+        { "keepAwake", [](TimerModel& m) { m.keepAwake().held = true; } },
+        { "water", [](TimerModel& m) { m.water().setGoal(9); } },
+        { "journalLink", [](TimerModel& m) { m.journalLink().syncFailed = true; } },
+        { "journalLink", [](TimerModel& m) { m.journalLink().presentReflection(JournalEntry {}); } },
+    };
+    for (const auto& c : cases) {
+        heard.clear();
+        c.change(*model);
+        ASSERT_GE(heard.size(), 2u) << c.part;
+        EXPECT_EQ(heard[0], "model") << c.part;
+        EXPECT_EQ(heard[1], c.part);
+        for (const auto& name : heard) {
+            if (name != "model") {
+                EXPECT_EQ(name, c.part) << "a change of " << c.part << " told " << name;
+            }
+        }
+    }
+    // A slot's change is the model's alone.
+    heard.clear();
+    model->slots->front()->arm(600);
+    ASSERT_FALSE(heard.empty());
+    EXPECT_EQ(std::count(heard.begin(), heard.end(), "model"), static_cast<std::ptrdiff_t>(heard.size()));
 }
 
 TEST(TimerModelConstructionTest, CloudSyncIsTurnedOnOnce)

@@ -22,10 +22,11 @@ JournalNotchPanel::JournalNotchPanel(TimerModel& model, ScreenFrame screen, QObj
             if (const QScreen* s = QGuiApplication::primaryScreen()) return s->geometry();
             return std::nullopt;
         };
-    modelWatch_ = model_.objectWillChange.connect([this] {
-        // After the change has been applied.
-        QMetaObject::invokeMethod(this, [this] { refresh(); }, Qt::QueuedConnection);
-    });
+    // The card shows the journal link's reflection in the settings' accent;
+    // each refreshes after its change has been applied.
+    const auto later = [this] { QMetaObject::invokeMethod(this, [this] { refresh(); }, Qt::QueuedConnection); };
+    linkWatch_ = model_.journalLink().willChange.connect(later);
+    settingsWatch_ = model_.settings().willChange.connect(later);
 }
 
 JournalNotchPanel::~JournalNotchPanel() = default;

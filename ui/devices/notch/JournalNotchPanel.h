@@ -4,8 +4,9 @@
 // (`journalLink().usesNotch`) and a reflection is pending; hidden otherwise. The
 // window is made on the first showing and reused; it is frameless, above
 // other windows, not activated when shown, and takes the keyboard only when
-// its field is clicked. A model change updates the card in place. Nothing in
-// the app sets `usesNotch`, so in use the window stays hidden.
+// its field is clicked. A change of the journal link or of the settings
+// updates the card in place. Nothing in the app sets `usesNotch`, so in use
+// the window stays hidden.
 
 #include <functional>
 #include <memory>
@@ -43,7 +44,8 @@ private:
     ScreenFrame screen_;
     std::unique_ptr<QWidget> window_;
     JournalNotchCard* card_ = nullptr;
-    Subscription modelWatch_;
+    Subscription linkWatch_;
+    Subscription settingsWatch_;
     std::shared_ptr<int> lifetime_ = std::make_shared<int>(0);
 };
 

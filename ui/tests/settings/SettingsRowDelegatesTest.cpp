@@ -7,6 +7,7 @@
 #include "ui/field/SettingsMinuteFields.h"
 #include "ui/settings/AboutPage.h"
 #include "ui/settings/KeepAwakeSettingsPage.h"
+#include "ui/settings/ModelBindings.h"
 #include "ui/settings/QuickTimersSettingsPage.h"
 #include "ui/settings/ReminderRows.h"
 #include "ui/settings/SettingsRowDelegates.h"
@@ -42,4 +43,21 @@ TEST(SettingsRowDelegates, ThePagesLendTheirRows)
     row->field()->edit()->setText("2");
     row->field()->commit();
     EXPECT_EQ(minutes, 5);
+}
+
+// The row listens to the settings alone: a change of its minutes, made
+// anywhere, shows without the page being rebuilt.
+TEST(SettingsRowDelegates, AKeepAwakeMinutesRowFollowsItsSetting)
+{
+    ReminderPageRig rig;
+    SettingsFieldCommit commit;
+    const auto delegates = SettingsRowDelegates::make(rig.model, nullptr, { &commit, [] {} });
+    QWidget parent;
+    auto* row = dynamic_cast<KeepAwakeMinutesRow*>(delegates.keepAwakeMinutesRow(
+        "Timed option 1", intBinding(rig.model, &AppSettings::keepAwakeOption1Minutes), &parent));
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->field()->draft(), "60");
+    rig.model->settings().keepAwakeOption1Minutes = 90;
+    ReminderPageRig::settle();
+    EXPECT_EQ(row->field()->draft(), "90");
 }

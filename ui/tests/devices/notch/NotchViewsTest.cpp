@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QTest>
@@ -12,6 +13,7 @@
 #include "ui/devices/notch/NotchMotionPlayer.h"
 #include "ui/devices/notch/NotchPanelWindow.h"
 #include "ui/devices/notch/NotchSurfaceView.h"
+#include "ui/design/ThemeColors.h"
 
 using namespace bexo;
 using namespace bexo::testing;
@@ -191,6 +193,34 @@ TEST_F(JournalNotchPanelTest, ShowsThePendingReflectionOnlyWhileTheModelAsksAndK
     model->journalLink().usesNotch = false;
     panel.refresh();
     EXPECT_FALSE(window->isVisible());
+}
+
+// The panel hears the journal link and the settings it shows, each on its
+// own: no one calls refresh().
+TEST_F(JournalNotchPanelTest, FollowsTheJournalLinkAndTheAccentByItself)
+{
+    ModelTestRig rig;
+    const auto model = rig.build(false);
+    JournalNotchPanel panel(*model, [] { return std::optional<QRect>(QRect(0, 0, 1512, 982)); });
+    const auto settle = [] {
+        for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+    };
+    JournalEntry entry;
+    entry.name = "Essay";
+    entry.plannedSeconds = 1500;
+    model->journalLink().reflection = entry;
+    model->journalLink().usesNotch = true;
+    settle();
+    ASSERT_TRUE(panel.window());
+    EXPECT_TRUE(panel.window()->isVisible());
+
+    model->settings().accent = Accent::cyan;
+    settle();
+    EXPECT_EQ(panel.card()->fields().accent, ThemeColors::accent(Accent::cyan));
+
+    model->journalLink().usesNotch = false;
+    settle();
+    EXPECT_FALSE(panel.window()->isVisible());
 }
 
 TEST_F(JournalNotchPanelTest, ReturnSavesTheLineAndAHoldingCardHasNoCountdown)
