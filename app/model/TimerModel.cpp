@@ -83,6 +83,13 @@ TimerModel::TimerModel(Private, Dependencies dependencies)
         [this](const std::string& title, const std::string& detail) { showToast(title, detail); } });
     if (deps_.makeToast) toast_ = deps_.makeToast();
     if (deps_.makeReminders) reminders_ = deps_.makeReminders(*notifications_, *defaults_);
+    // A calm moment for the Focus prompt: nothing rings and no screen
+    // covers the desktop.
+    auto calm = [this] {
+        return !anyAlarming() && !(isBreakScreenVisible && isBreakScreenVisible())
+            && !reminders_->reminderScreenVisible();
+    };
+    focusAccess_ = std::make_unique<FocusAccess>(FocusAccess::Services { *scheduler_, *defaults_, welcomeSeen, calm });
 }
 
 void TimerModel::construct()

@@ -23,7 +23,7 @@
 //   TimerModelHotkeys.cpp     the toast gate, the damaged-settings notice, dictation's slot
 //   TimerModelPark.cpp          parking a thought
 // The parts it owns have their own classes: AppSettings, MascotLines,
-// WaterTracker, KeepAwake, HotkeyFeedback, JournalLink.
+// WaterTracker, KeepAwake, HotkeyFeedback, JournalLink, FocusAccess.
 
 #include <functional>
 #include <map>
@@ -41,6 +41,7 @@
 #include "app/keepawake/KeepAwakeWords.h"
 #include "app/model/AppSettings.h"
 #include "app/model/EndPullResult.h"
+#include "app/model/FocusAccess.h"
 #include "app/model/HotkeyFeedback.h"
 #include "app/model/JournalLink.h"
 #include "app/model/KeepAwake.h"
@@ -310,29 +311,13 @@ public:
     // Hooks of the neighbouring services the actions and the finish call.
     // Installed by the alerts layer: plays the Pomodoro phase pulse.
     std::function<void(RingSound)> pomodoroPulse;
-    // Installed by the Focus status layer; none reads as "not permitted".
-    std::function<FocusReading()> focusReading;
     // Installed by the accessibility layer: announces a finished timer.
     std::function<void(const Timer&)> onAnnounceFinish;
-    // Installed by the Focus layer: asks for the Focus permission and calls
-    // back with the answer.
-    std::function<void(std::function<void(FocusPermission)>)> requestFocusAccess;
     SoundPlayer* sound() const { return deps_.sound.get(); }
-
-    void scheduleFocusPrompt();
-    void considerFocusPrompt();
-    // The welcome flow's Focus step: asks for the permission while it is
-    // not yet decided, whatever rings or shows.
-    void requestFocusFromWelcome();
-    // Installs `focusReading` and `requestFocusAccess` over a status, which
-    // they keep alive.
-    void useFocusStatus(std::shared_ptr<FocusStatus> status);
 
 private:
     // The first Pomodoro slot that is running or paused.
     Slot pomodoroSlotForPark() const;
-    // Asks for the Focus permission; "vesk.focusAsked" records a decided answer.
-    void askForFocusAccess();
 
 public:
     void announceFinish(const Timer& timer);
@@ -466,6 +451,8 @@ public:
     HotkeyFeedback& hotKeyFeedback() const { return *hotKeyFeedback_; }
     // The reflection and achievement the journal offers, and its last sync.
     JournalLink& journalLink() const { return *journalLink_; }
+    // The Focus status and the prompt for its permission.
+    FocusAccess& focusAccess() const { return *focusAccess_; }
 
     // ---- parking a thought (TimerModelPark.cpp) ----------------------------
 
@@ -554,6 +541,7 @@ private:
     std::unique_ptr<KeepAwake> keepAwake_;
     std::unique_ptr<HotkeyFeedback> hotKeyFeedback_;
     std::unique_ptr<JournalLink> journalLink_;
+    std::unique_ptr<FocusAccess> focusAccess_;
     bool offersWelcome_ = false;
 
     // The 0.25-second tick while a timer runs.

@@ -390,7 +390,7 @@ void TimerModel::dismissFinished(std::optional<Uuid> id)
         flushTimers();
         cloudSync->synchronizeNow();
     }
-    scheduleFocusPrompt();
+    focusAccess_->schedulePrompt();
 }
 
 void TimerModel::dismissTimesUp()

@@ -1,7 +1,6 @@
 // The small steps of the neighbouring services that the actions and the
 // finish take: keep-awake following a started timer, the mascot's line
-// rounds, the Focus permission prompt at a calm moment, the spoken finish
-// and whether the phone shows a timer too.
+// rounds, the spoken finish and whether the phone shows a timer too.
 
 #include "app/model/TimerModel.h"
 
@@ -10,65 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/settings/StoredSettings.h"
-
 namespace bexo {
-
-void TimerModel::scheduleFocusPrompt()
-{
-    if (!welcomeSeen.get()) return;
-    std::weak_ptr<TimerModel> weak = weak_from_this();
-    scheduler_->after(0, [weak] {
-        if (auto model = weak.lock()) model->considerFocusPrompt();
-    });
-}
-
-void TimerModel::considerFocusPrompt()
-{
-    if (!welcomeSeen.get()) return;
-    const FocusReading reading = focusReading ? focusReading() : FocusReading {};
-    if (reading.permission != FocusPermission::notDetermined) {
-        defaults_->setBool(SettingsKeys::focusAsked, true);
-        return;
-    }
-    // Only at a calm moment: nothing rings and no screen covers the desktop.
-    if (anyAlarming() || (isBreakScreenVisible && isBreakScreenVisible()) || reminders_->reminderScreenVisible())
-        return;
-    askForFocusAccess();
-}
-
-void TimerModel::requestFocusFromWelcome()
-{
-    const FocusReading reading = focusReading ? focusReading() : FocusReading {};
-    if (reading.permission != FocusPermission::notDetermined) {
-        defaults_->setBool(SettingsKeys::focusAsked, true);
-        return;
-    }
-    askForFocusAccess();
-}
-
-void TimerModel::askForFocusAccess()
-{
-    if (!requestFocusAccess) return;
-    std::weak_ptr<TimerModel> weak = weak_from_this();
-    requestFocusAccess([weak](FocusPermission answer) {
-        auto model = weak.lock();
-        if (model && answer != FocusPermission::notDetermined)
-            model->defaults_->setBool(SettingsKeys::focusAsked, true);
-    });
-}
-
-void TimerModel::useFocusStatus(std::shared_ptr<FocusStatus> status)
-{
-    if (!status) {
-        focusReading = nullptr;
-        requestFocusAccess = nullptr;
-        return;
-    }
-    focusReading = [status] { return status->reading(); };
-    requestFocusAccess
-        = [status](std::function<void(FocusPermission)> answer) { status->requestAccess(std::move(answer)); };
-}
 
 void TimerModel::announceFinish(const Timer& timer)
 {

@@ -111,8 +111,8 @@ void TimerModel::timerDidFinish(Timer& timer, Instant endedAt)
     const std::string title = timer.notificationTitle();
     const bool autoContinues
         = wasPomodoro && settings_.pomodoroAutoStart.get() && endedPhase != PomodoroPhase::longBreak;
-    const FocusAlarmPlan plan
-        = FocusGate::plan(settings_.focusSound.get(), focusReading ? focusReading() : FocusReading {});
+    const FocusAlarmPlan plan = FocusGate::plan(
+        settings_.focusSound.get(), focusAccess_->reading ? focusAccess_->reading() : FocusReading {});
 
     notifications_->startsAlarmOnFinish = plan == FocusAlarmPlan::ring && !wasPomodoro;
     notifier_->notifyDone(title, id, !wasPomodoro);

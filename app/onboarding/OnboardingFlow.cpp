@@ -59,7 +59,7 @@ void OnboardingFlow::advance()
         model_->notifications().reloadStatus([this, alive, next] {
             if (alive.expired()) return;
             setStep(next);
-            model_->requestFocusFromWelcome();
+            model_->focusAccess().requestFromWelcome();
         });
         return;
     }

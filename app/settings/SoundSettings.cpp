@@ -156,7 +156,7 @@ void SoundSettings::allowFocusStatus(const std::shared_ptr<TimerModel>& model, c
         if (!m) return;
         noteFocusAnswer(answer, m->defaults());
         // What the caption shows is the status as it reads now.
-        const FocusPermission now = m->focusReading ? m->focusReading().permission : answer;
+        const FocusPermission now = m->focusAccess().reading ? m->focusAccess().reading().permission : answer;
         if (answered) answered(now);
     });
 }

@@ -168,7 +168,7 @@ FocusSoundRow::FocusSoundRow(std::shared_ptr<TimerModel> model, FocusSound curre
     row->addWidget(button_, 0, Qt::AlignVCenter);
     column->addWidget(line);
     const FocusPermission permission
-        = model->focusReading ? model->focusReading().permission : FocusPermission::notDetermined;
+        = model->focusAccess().reading ? model->focusAccess().reading().permission : FocusPermission::notDetermined;
     caption_ = new FocusCaptionView(model, permission, hooks.requestFocus, hooks.openFocusSettings, this);
     column->addWidget(caption_);
 }

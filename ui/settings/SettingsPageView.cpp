@@ -511,8 +511,9 @@ QWidget* SettingsPageView::subPage(SettingsSection section, QWidget* parent)
     if (section == SettingsSection::sound) {
         SoundSettingsPage::Hooks hooks;
         hooks.haptics = hooks_.haptics;
-        hooks.focus = model_->focusReading ? model_->focusReading().permission : FocusPermission::notDetermined;
-        hooks.requestFocus = model_->requestFocusAccess;
+        hooks.focus = model_->focusAccess().reading ? model_->focusAccess().reading().permission
+                                                    : FocusPermission::notDetermined;
+        hooks.requestFocus = model_->focusAccess().requestAccess;
         hooks.openFocusSettings = hooks_.openNotificationSettings;
         return new SoundSettingsPage(model_, std::move(hooks), parent);
     }

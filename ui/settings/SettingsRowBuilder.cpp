@@ -355,7 +355,7 @@ QWidget* SettingsRowBuilder::focusSoundRow(const SettingsRow& row, QWidget* pare
     hooks.pillMoved = [this](QWidget* pill) {
         if (context_.menuMoved) context_.menuMoved("focusPill", pill);
     };
-    hooks.requestFocus = context_.model->requestFocusAccess;
+    hooks.requestFocus = context_.model->focusAccess().requestAccess;
     hooks.openFocusSettings = context_.openNotificationSettings;
     hooks.rebuild = context_.rebuild;
     column->addWidget(

@@ -171,7 +171,7 @@ std::function<void(TimerModel&)> provideServices(TimerModel::Dependencies& d)
             });
 
         // Do-not-disturb of the desktop stands for Focus.
-        model.useFocusStatus(std::make_shared<DesktopFocusStatus>());
+        model.focusAccess().use(std::make_shared<DesktopFocusStatus>());
     };
 }
 

@@ -23,7 +23,7 @@ struct FocusRig {
 
     FocusRig()
     {
-        model->useFocusStatus(status);
+        model->focusAccess().use(status);
         model->isBreakScreenVisible = [this] { return breakScreenUp; };
         model->welcomeSeen = true;
     }
@@ -127,7 +127,7 @@ TEST_F(FocusPrompt, ADecidedPermissionIsOnlyRecorded)
     for (auto decided : { P::denied, P::authorized }) {
         FocusRig f;
         f.status->set({ decided, false });
-        f.model->considerFocusPrompt();
+        f.model->focusAccess().considerPrompt();
         EXPECT_EQ(f.status->requests, 0);
         EXPECT_TRUE(f.asked());
     }
@@ -138,13 +138,13 @@ TEST_F(FocusPrompt, TheWelcomeAsksWhateverRingsOrShows)
     model->welcomeSeen = false;
     breakScreenUp = true;
     addSlot(*model, *rig.clock, TimerPhase::finished);
-    model->requestFocusFromWelcome();
+    model->focusAccess().requestFromWelcome();
     EXPECT_EQ(status->requests, 1);
     status->answer(P::denied);
     EXPECT_TRUE(asked());
 
     // Once decided, the welcome only records it.
-    model->requestFocusFromWelcome();
+    model->focusAccess().requestFromWelcome();
     EXPECT_EQ(status->requests, 1);
 }
 

@@ -115,7 +115,7 @@ TEST_F(TickTest, APlainFinishJournalsNotifiesRingsAndSavesAsTheTick)
 TEST_F(TickTest, WithNowhereToPlayTheFirstRingingFinishSaysSoOnce)
 {
     rig.sound->output = false;
-    model->focusReading = focusOn;
+    model->focusAccess().reading = focusOn;
     // Silent by choice: nothing to tell.
     model->settings().focusSound = FocusSound::silent;
     add(TimerPhase::running, 60);
@@ -136,7 +136,7 @@ TEST_F(TickTest, WithoutItsSoundModuleTheFirstRingingFinishNamesTheModuleNotTheD
 {
     rig.sound->output = false;
     rig.sound->missing = "/usr/lib/x86_64-linux-gnu/bexo/bexo-sound.so: no such file";
-    model->focusReading = focusOn;
+    model->focusAccess().reading = focusOn;
     model->settings().focusSound = FocusSound::ring;
     add(TimerPhase::running, 60);
     tickAfter(61);
@@ -179,7 +179,7 @@ TEST_F(TickTest, ATickThatOnlyCountsDownTellsTheModelsViewsNothingButAFinishTell
 TEST_F(TickTest, TwoPlainTimersFinishingInOneTickUnderPlayOncePlayOneSound)
 {
     model->settings().focusSound = FocusSound::playOnce;
-    model->focusReading = focusOn;
+    model->focusAccess().reading = focusOn;
     const auto a = add(TimerPhase::running, 60);
     const auto b = add(TimerPhase::running, 90);
     tickAfter(120);
@@ -216,7 +216,7 @@ TEST_F(TickTest, FocusPlanDecidesTheSoundOfAPlainFinish)
         TickFixture t;
         t.model->settings().focusSound = c.setting;
         const FocusReading reading = c.reading;
-        t.model->focusReading = [reading] { return reading; };
+        t.model->focusAccess().reading = [reading] { return reading; };
         const auto s = t.add(TimerPhase::running, 60);
         t.tickAfter(60);
         EXPECT_EQ(t.rig.sound->alarmStarts, c.alarmStarts);
@@ -233,7 +233,7 @@ TEST_F(TickTest, FocusPlanDecidesTheSoundOfAPlainFinish)
 TEST_F(TickTest, APlayOnceChimeThatEndsQuietlyKeepsTheAlarmSyncFromLooping)
 {
     model->settings().focusSound = FocusSound::playOnce;
-    model->focusReading = focusOn;
+    model->focusAccess().reading = focusOn;
     const auto s = add(TimerPhase::running, 60);
     const auto other = add(TimerPhase::running, 600);
     tickAfter(60);
@@ -257,12 +257,12 @@ TEST_F(TickTest, APlayOnceChimeThatEndsQuietlyKeepsTheAlarmSyncFromLooping)
 TEST_F(TickTest, ARingingFinishDuringAPlayOnceChimeLoopsWhenTheChimeEnds)
 {
     model->settings().focusSound = FocusSound::playOnce;
-    model->focusReading = focusOn;
+    model->focusAccess().reading = focusOn;
     add(TimerPhase::running, 60);
     tickAfter(60);
     ASSERT_EQ(rig.sound->chimes, 1);
     // Focus ends; the next finish is to ring but a chime plays.
-    model->focusReading = nullptr;
+    model->focusAccess().reading = nullptr;
     add(TimerPhase::running, 30);
     tickAfter(30);
     EXPECT_TRUE(rig.sound->loopOwed);
@@ -493,7 +493,7 @@ TEST_F(TimerModelTick, SilentFinishUnderARingingLoopKeepsTheLoop)
     model->startNew(60);
     runOut(model->focused());
     ASSERT_TRUE(rig.sound->looping());
-    model->focusReading = focusOn;
+    model->focusAccess().reading = focusOn;
     model->settings().focusSound = FocusSound::silent;
     model->startNew(60);
     runOut(model->focused());
@@ -503,7 +503,7 @@ TEST_F(TimerModelTick, SilentFinishUnderARingingLoopKeepsTheLoop)
 
 TEST_F(TimerModelTick, ARingingPomodoroMakesAPlainFinishNotQuiet)
 {
-    model->focusReading = focusOn;
+    model->focusAccess().reading = focusOn;
     model->settings().focusSound = FocusSound::playOnce;
     pomodoro(TimerPhase::finished);
     model->startNew(60);
@@ -548,7 +548,7 @@ TEST_F(TimerModelTick, APomodoroPhaseEndUnderTheSilentPlanPlaysNoPulse)
     std::vector<RingSound> pulses;
     model->pomodoroPulse = [&](RingSound sound) { pulses.push_back(sound); };
     model->settings().pomodoroAutoStart = true;
-    model->focusReading = focusOn;
+    model->focusAccess().reading = focusOn;
     model->settings().focusSound = FocusSound::silent;
     runOut(pomodoroAfterSkips(0));
     EXPECT_TRUE(pulses.empty());

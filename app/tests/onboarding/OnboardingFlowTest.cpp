@@ -114,7 +114,7 @@ TEST_F(OnboardingFlowTest, SaveMyGoalSavesTheWaterAndSkipDoesNot)
 
 TEST_F(OnboardingFlowTest, ThePermissionsStepWaitsForAFreshStatusThenAsksForFocus)
 {
-    model->focusReading = [] {
+    model->focusAccess().reading = [] {
         FocusReading reading;
         reading.permission = FocusPermission::denied;
         return reading;

@@ -72,7 +72,7 @@ std::unique_ptr<QWidget> settingsPage(ShotModel& shot, const std::string& kind)
     }
     // The sound page in each state of the Focus caption.
     const auto focusIs = [&](FocusPermission permission) {
-        shot.model->focusReading = [permission] { return FocusReading { permission, false }; };
+        shot.model->focusAccess().reading = [permission] { return FocusReading { permission, false }; };
     };
     if (kind == "sound-undecided") focusIs(FocusPermission::notDetermined);
     if (kind == "sound-denied") focusIs(FocusPermission::denied);

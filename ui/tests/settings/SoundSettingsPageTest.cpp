@@ -93,7 +93,7 @@ TEST(SoundSettingsPage, AllowShowsTheStatusReadAfterTheAnswer)
 {
     SoundPageRig rig;
     FocusPermission reads = FocusPermission::notDetermined;
-    rig.shot.model->focusReading = [&reads] { return FocusReading { reads, false }; };
+    rig.shot.model->focusAccess().reading = [&reads] { return FocusReading { reads, false }; };
     auto page = rig.build(FocusPermission::notDetermined);
     const auto visibleLinks = [&page] {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
