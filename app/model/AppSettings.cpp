@@ -132,4 +132,14 @@ void AppSettings::storeIn(Preferences& d, std::function<void(bool on)> bannersSw
     keepAwakeRule(keepAwakeOption2Minutes, K::keepAwakeOption2Minutes);
 }
 
+void AppSettings::takePomodoro(const SyncedDesk& desk)
+{
+    auto inRange = [](int value, int low, int high) { return value >= low && value <= high; };
+    if (inRange(desk.workMinutes, 1, 120)) workMinutes = desk.workMinutes;
+    if (inRange(desk.breakMinutes, 1, 60)) breakMinutes = desk.breakMinutes;
+    if (inRange(desk.longBreakMinutes, 1, 60)) longBreakMinutes = desk.longBreakMinutes;
+    if (inRange(desk.rounds, 1, 8)) pomodoroRounds = desk.rounds;
+    pomodoroAutoStart = desk.autoStart;
+}
+
 } // namespace bexo

@@ -11,6 +11,7 @@
 #include "app/settings/SettingsOptions.h"
 #include "core/design/Accent.h"
 #include "core/foundation/Signal.h"
+#include "core/sync/SyncedDesk.h"
 #include "platform/Preferences.h"
 
 namespace bexo {
@@ -56,6 +57,9 @@ public:
     // outlive these settings; `bannersSwitched` hears the notifications
     // switch after its key is written.
     void storeIn(Preferences& defaults, std::function<void(bool on)> bannersSwitched);
+    // Takes another device's Pomodoro settings, each only when it lies in
+    // its range (work 1 to 120 minutes, breaks 1 to 60, 1 to 8 rounds).
+    void takePomodoro(const SyncedDesk& desk);
 };
 
 // From now on every assignment of `field` writes it under `key` in

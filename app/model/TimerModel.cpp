@@ -378,7 +378,8 @@ void TimerModel::enableCloudSync(std::shared_ptr<SyncStore> store, const std::st
         return model->syncedDesk();
     };
     cloudSync->applyDesk = [weak](const SyncedDesk& desk) {
-        if (auto model = weak.lock()) model->applySyncedDesk(desk);
+        // Only its Pomodoro settings; timers and focus are not applied.
+        if (auto model = weak.lock()) model->settings_.takePomodoro(desk);
     };
     cloudSync->onExternalChange = [weak] {
         auto model = weak.lock();

@@ -11,7 +11,7 @@
 //   TimerModelObservers.cpp     what the system and in-app observers do
 //   TimerModelRestore.cpp       restore of the stored timers and their resumption
 //   TimerModelPersistence.cpp   writing the stored timers, clock changes, day counters
-//   TimerModelSyncBridge.cpp    what key-value sync reads from and hands to the model
+//   TimerModelSyncBridge.cpp    what key-value sync reads from the model
 //   TimerModelActions.cpp       user actions
 //   TimerModelBanners.cpp       what a timer's banner buttons do
 //   TimerModelTick.cpp          tick and finish
@@ -422,9 +422,6 @@ public:
     Slot syncedSessionTimer() const;
     // The plain timers, the focus and the Pomodoro settings, from "mac".
     SyncedDesk syncedDesk() const;
-    // Takes the Pomodoro settings that lie in range, each through its own
-    // setting; timers and focus are not applied.
-    void applySyncedDesk(const SyncedDesk& desk);
     // Where an unreadable "vesk.timers" is kept before it is overwritten.
     static constexpr std::string_view kUnreadableTimersKey = "vesk.timers.unreadable";
 

@@ -1,5 +1,5 @@
-// What key-value sync reads from and hands to the model: the session timer,
-// the desk, and an incoming desk's Pomodoro settings.
+// What key-value sync reads from the model: the session timer and the desk.
+// An incoming desk's Pomodoro settings go to the settings (takePomodoro).
 
 #include "app/model/TimerModel.h"
 
@@ -26,16 +26,6 @@ SyncedDesk TimerModel::syncedDesk() const
     }
     return SyncedDesk(std::move(timers), focus, settings_.workMinutes.get(), settings_.breakMinutes.get(),
         settings_.longBreakMinutes.get(), settings_.pomodoroRounds.get(), settings_.pomodoroAutoStart.get(), "mac");
-}
-
-void TimerModel::applySyncedDesk(const SyncedDesk& desk)
-{
-    auto inRange = [](int value, int low, int high) { return value >= low && value <= high; };
-    if (inRange(desk.workMinutes, 1, 120)) settings_.workMinutes = desk.workMinutes;
-    if (inRange(desk.breakMinutes, 1, 60)) settings_.breakMinutes = desk.breakMinutes;
-    if (inRange(desk.longBreakMinutes, 1, 60)) settings_.longBreakMinutes = desk.longBreakMinutes;
-    if (inRange(desk.rounds, 1, 8)) settings_.pomodoroRounds = desk.rounds;
-    settings_.pomodoroAutoStart = desk.autoStart;
 }
 
 } // namespace bexo

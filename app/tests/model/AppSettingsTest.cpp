@@ -72,3 +72,23 @@ TEST_F(AppSettingsTest, OnlyOnceStoredDoesAnAssignmentWriteItsKeyAndLengthsStayI
     EXPECT_EQ(prefs.text(K::runningTimerPlace), "notch");
     EXPECT_EQ(banners, std::vector<bool> { false });
 }
+
+// Another device's desk: each Pomodoro value is taken at the ends of its
+// range and refused just past them; the automatic start is always taken.
+TEST_F(AppSettingsTest, AnotherDevicesPomodoroIsTakenOnlyWithinItsRange)
+{
+    settings.read(prefs, false);
+    settings.takePomodoro(SyncedDesk({}, std::nullopt, 120, 60, 1, 8, true, "iphone"));
+    EXPECT_EQ(settings.workMinutes.get(), 120);
+    EXPECT_EQ(settings.breakMinutes.get(), 60);
+    EXPECT_EQ(settings.longBreakMinutes.get(), 1);
+    EXPECT_EQ(settings.pomodoroRounds.get(), 8);
+    EXPECT_TRUE(settings.pomodoroAutoStart.get());
+
+    settings.takePomodoro(SyncedDesk({}, std::nullopt, 121, 0, 61, 0, false, "iphone"));
+    EXPECT_EQ(settings.workMinutes.get(), 120);
+    EXPECT_EQ(settings.breakMinutes.get(), 60);
+    EXPECT_EQ(settings.longBreakMinutes.get(), 1);
+    EXPECT_EQ(settings.pomodoroRounds.get(), 8);
+    EXPECT_FALSE(settings.pomodoroAutoStart.get());
+}
