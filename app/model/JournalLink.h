@@ -44,16 +44,23 @@ public:
     // is offered.
     PartSignal willChange;
 
+    // The hooks for a reflection that opens the popover or the notch by
+    // itself and closes after a while. Nothing in the app does either yet:
+    // nothing sets `usesNotch`, `openedPopover` or `syncing`, installs or
+    // asks `popoverVisible`, or schedules `closing`; the link and the cards
+    // only reset and cancel them, so the cards never close by themselves.
+
     ModelField<std::optional<JournalEntry>> reflection;
     // The notch shows the reflection, so the popover does not.
     ModelField<bool> usesNotch;
     ModelField<std::optional<JournalAchievementID>> achievement;
-    // Installed by the status-item controller: is the popover on screen?
+    // Is the popover on screen?
     std::function<bool()> popoverVisible;
     // The reflection opened the popover, which closes with it.
     bool openedPopover = false;
     // The user took up the reflection card: it no longer closes by itself.
     bool engaged = false;
+    // The reflection card's delayed close.
     ScheduledWork closing;
     ModelField<std::optional<Instant>> syncedAt;
     ModelField<bool> syncing;
