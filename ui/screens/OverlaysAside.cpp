@@ -9,18 +9,9 @@
 
 #include <xcb/xcb.h>
 
+#include "ui/shell/QtXcbConnection.h"
+
 namespace bexo {
-
-namespace {
-
-xcb_connection_t* x11Connection()
-{
-    if (!qGuiApp || QGuiApplication::platformName() != QLatin1String("xcb")) return nullptr;
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 ? x11->connection() : nullptr;
-}
-
-} // namespace
 
 OverlaysAside::~OverlaysAside()
 {
@@ -35,7 +26,7 @@ bool OverlaysAside::wanted(const QWidget* window)
 
 void OverlaysAside::setAside(QWidget* window)
 {
-    xcb_connection_t* connection = x11Connection();
+    xcb_connection_t* connection = qtXcbConnection();
     if (!connection || !wanted(window) || !window->internalWinId()) return;
     xcb_unmap_window(connection, xcb_window_t(window->internalWinId()));
     xcb_flush(connection);
@@ -45,7 +36,7 @@ void OverlaysAside::setAside(QWidget* window)
 void OverlaysAside::hold()
 {
     release();
-    if (!x11Connection()) return;
+    if (!qtXcbConnection()) return;
     holding_ = true;
     for (QWidget* window : QApplication::topLevelWidgets()) setAside(window);
     qApp->installEventFilter(this);
@@ -58,7 +49,7 @@ void OverlaysAside::release()
     if (qApp) qApp->removeEventFilter(this);
     std::vector<QPointer<QWidget>> aside;
     aside.swap(aside_);
-    xcb_connection_t* connection = x11Connection();
+    xcb_connection_t* connection = qtXcbConnection();
     if (!connection) return;
     for (const QPointer<QWidget>& window : aside) {
         // One Qt hid meanwhile stays hidden.

@@ -10,23 +10,14 @@
 
 #include <xcb/xcb.h>
 
+#include "ui/shell/QtXcbConnection.h"
+
 namespace bexo {
-
-namespace {
-
-xcb_connection_t* x11Connection()
-{
-    if (!qGuiApp || QGuiApplication::platformName() != QLatin1String("xcb")) return nullptr;
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 ? x11->connection() : nullptr;
-}
-
-} // namespace
 
 XcbKeptFrame::XcbKeptFrame(QWidget& window)
     : QObject(&window)
     , window_(window)
-    , connection_(x11Connection())
+    , connection_(qtXcbConnection())
 {
 }
 

@@ -5,13 +5,13 @@
 
 #include <xcb/xcb.h>
 
+#include "ui/shell/QtXcbConnection.h"
+
 namespace bexo {
 
 bool fillOnServer(QWindow& window, const QColor& colour)
 {
-    if (!qGuiApp || QGuiApplication::platformName() != QLatin1String("xcb")) return false;
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t* c = x11 ? x11->connection() : nullptr;
+    xcb_connection_t* c = qtXcbConnection();
     if (!c) return false;
     // The window's visual is the screen's default, true colour of depth 24:
     // a pixel is its red, green and blue bytes.
