@@ -19,7 +19,6 @@
 #include <QDBusMessage>
 #include <QSessionManager>
 #include <QTimer>
-#include <QVariantMap>
 
 #include <cstdio>
 #include <cstdlib>
@@ -42,6 +41,7 @@
 #include "ui/shell/DisplayCheck.h"
 #include "ui/shell/IntentService.h"
 #include "ui/shell/LinuxAppPlatform.h"
+#include "ui/shell/PlainNoticeCall.h"
 #include "ui/shell/QtPlatformChoice.h"
 #include "ui/shell/SingleInstance.h"
 #include "ui/shell/XcbImageTransport.h"
@@ -59,12 +59,7 @@ void tellAtStart(const std::string& text, ThenWhat then)
     std::fprintf(stderr, "bexo: %s\n", text.c_str());
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected()) return;
-    QDBusMessage notify = QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.Notifications"),
-        QStringLiteral("/org/freedesktop/Notifications"), QStringLiteral("org.freedesktop.Notifications"),
-        QStringLiteral("Notify"));
-    notify << QString::fromUtf8(AppInfo::name) << 0u << QString::fromUtf8(AppInfo::identifier)
-           << QString::fromUtf8(AppInfo::name) << QString::fromStdString(text) << QStringList {}
-           << QVariantMap { { QStringLiteral("desktop-entry"), QString::fromUtf8(AppInfo::identifier) } } << -1;
+    const QDBusMessage notify = plainNoticeCall(text, desktopEntryHint());
     if (then == ThenWhat::ends)
         bus.call(notify, QDBus::Block, 2000);
     else

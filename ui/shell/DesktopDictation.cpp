@@ -5,14 +5,12 @@
 #include <QDBusMessage>
 #include <QGuiApplication>
 #include <QTimer>
-#include <QVariantMap>
 
 #include <cstdlib>
 #include <utility>
 
 #include "app/dictation/SpeechCapture.h"
 #include "app/services/AppNotificationCenter.h"
-#include "app/AppInfo.h"
 #include "core/foundation/Log.h"
 #include "core/sentence/SentenceHost.h"
 #include "core/text/CoreTextTable.h"
@@ -23,6 +21,7 @@
 #include "ui/dictation/ModuleRecognizer.h"
 #include "ui/field/DurationEditor.h"
 #include "ui/settings/DesktopSettingsOpener.h"
+#include "ui/shell/PlainNoticeCall.h"
 
 namespace bexo {
 
@@ -74,13 +73,7 @@ void tellModuleMissing(const std::string& reason)
     log.error("dictation module missing: " + reason);
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected()) return;
-    QDBusMessage notify = QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.Notifications"),
-        QStringLiteral("/org/freedesktop/Notifications"), QStringLiteral("org.freedesktop.Notifications"),
-        QStringLiteral("Notify"));
-    notify << QString::fromUtf8(AppInfo::name) << 0u << QString::fromUtf8(AppInfo::identifier)
-           << QString::fromUtf8(AppInfo::name) << QString::fromStdString(text) << QStringList {}
-           << QVariantMap { { QStringLiteral("desktop-entry"), QString::fromUtf8(AppInfo::identifier) } } << -1;
-    bus.send(notify);
+    bus.send(plainNoticeCall(text, desktopEntryHint()));
 }
 
 LoadableModule& dictationModule()

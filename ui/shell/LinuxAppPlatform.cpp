@@ -31,6 +31,7 @@
 #include "ui/design/Typefaces.h"
 #include "ui/shell/AppIcon.h"
 #include "ui/shell/AppStartup.h"
+#include "ui/shell/PlainNoticeCall.h"
 
 extern char** environ;
 
@@ -46,12 +47,7 @@ constexpr qint64 kQuitSaveWaitMs = 3000;
 // loop that would carry an asynchronous call has ended.
 void notifyUnsavedAtQuit(const std::string& body)
 {
-    QDBusMessage call = QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.Notifications"),
-        QStringLiteral("/org/freedesktop/Notifications"), QStringLiteral("org.freedesktop.Notifications"),
-        QStringLiteral("Notify"));
-    call << QString::fromUtf8(AppInfo::name) << 0u << QString::fromUtf8(AppInfo::identifier)
-         << QString::fromUtf8(AppInfo::name) << QString::fromStdString(body) << QStringList() << QVariantMap() << -1;
-    const QDBusMessage answer = QDBusConnection::sessionBus().call(call, QDBus::Block, 2000);
+    const QDBusMessage answer = QDBusConnection::sessionBus().call(plainNoticeCall(body), QDBus::Block, 2000);
     if (answer.type() != QDBusMessage::ReplyMessage)
         kLog.error("the unsaved changes could not be told: " + answer.errorName().toStdString() + " "
             + answer.errorMessage().toStdString());
