@@ -24,10 +24,7 @@ new_home '"vesk.welcomeSeen": true, "vesk.welcomeV2Seen": true, "vesk.whatsNew.0
  "vesk.whatsNew.soft": true, "vesk.idle.once": true,
  "vesk.pomodoro.workMinutes": 1, "vesk.pomodoro.breakMinutes": 1, "vesk.pomodoro.rounds": 2, "vesk.pomodoro.fixedOneMinuteDefault": true, "vesk.pomodoro.autoStart": true,
  "vesk.breakScreen": true'
-# Another app, a Wayland client of the Shell's own, holds the keyboard.
-GDK_BACKEND=wayland gnome-clocks >>"$work/clocks.log" 2>&1 &
-other_pid=$!
-wait_for 60 bus_has org.gnome.clocks || fail "gnome-clocks did not start"
+start_keyboard_holder
 start_app
 input wait 1 at 800 500 click
 

@@ -20,23 +20,10 @@ need_gnome
 
 start_gnome
 seasoned_home
-GDK_BACKEND=wayland gnome-clocks >>"$work/clocks.log" 2>&1 &
-other_pid=$!
-wait_for 60 bus_has org.gnome.clocks || fail "gnome-clocks did not start"
+start_keyboard_holder
 start_app
 bus_has org.kde.StatusNotifierWatcher && fail "a StatusNotifierWatcher runs without the extension"
 
-# The chip's window: "ID X Y W H" once it is mapped.
-chip_frame() {
-    local id
-    for id in $(xwininfo -root -tree 2>/dev/null | awk '/"Bexo status": \("/ { print $1 }'); do
-        xwininfo -id "$id" 2>/dev/null | awk -v id="$id" '
-            /Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
-            /Width/ { w = $NF } /Height/ { h = $NF } /Map State/ { m = $NF }
-            END { if (m == "IsViewable") print id, x, y, w, h }'
-    done | head -1
-}
-chip_shown() { [ -n "$(chip_frame)" ]; }
 wait_for 60 chip_shown || fail "no status chip without the extension"
 # Placed once the Shell has told the work area: the same frame a moment apart.
 chip_settled() { local a; a=$(chip_frame); sleep 0.5; [ -n "$a" ] && [ "$(chip_frame)" = "$a" ]; }

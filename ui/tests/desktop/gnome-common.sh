@@ -126,17 +126,30 @@ find_bar_icon() {
 }
 
 # The popover's window: "ID X Y W H" when it is mapped, else nothing.
-popover_frame() {
-    local id
-    for id in $(xwininfo -root -tree 2>/dev/null | awk '/"Bexo": \("/ { print $1 }'); do
+# The first viewable top-level window of that exact name: "ID X Y W H".
+viewable_frame() {
+    local id name=$1
+    for id in $(xwininfo -root -tree 2>/dev/null | awk -v n="\"$name\": (\"" 'index($0, n) { print $1 }'); do
         xwininfo -id "$id" 2>/dev/null | awk -v id="$id" '
             /Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
             /Width/ { w = $NF } /Height/ { h = $NF } /Map State/ { m = $NF }
             END { if (m == "IsViewable") print id, x, y, w, h }'
     done | head -1
 }
+popover_frame() { viewable_frame Bexo; }
+# The status chip, shown where no tray extension takes the icon.
+chip_frame() { viewable_frame "Bexo status"; }
+chip_shown() { [ -n "$(chip_frame)" ]; }
 popover_open() { [ -n "$(popover_frame)" ]; }
 popover_closed() { [ -z "$(popover_frame)" ]; }
+
+# Another app, a Wayland client of the Shell's own, holds the keyboard:
+# its pid in other_pid.
+start_keyboard_holder() {
+    GDK_BACKEND=wayland gnome-clocks >>"$work/clocks.log" 2>&1 &
+    other_pid=$!
+    wait_for 60 bus_has org.gnome.clocks || fail "gnome-clocks did not start"
+}
 
 stop_gnome() {
     local pid

@@ -21,22 +21,9 @@ need_gnome
 
 start_gnome
 new_home
-# Another app, a Wayland client of the Shell's own, holds the keyboard.
-GDK_BACKEND=wayland gnome-clocks >>"$work/clocks.log" 2>&1 &
-other_pid=$!
-wait_for 60 bus_has org.gnome.clocks || fail "gnome-clocks did not start"
+start_keyboard_holder
 start_app
 
-chip_frame() {
-    local id
-    for id in $(xwininfo -root -tree 2>/dev/null | awk '/"Bexo status": \("/ { print $1 }'); do
-        xwininfo -id "$id" 2>/dev/null | awk -v id="$id" '
-            /Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
-            /Width/ { w = $NF } /Height/ { h = $NF } /Map State/ { m = $NF }
-            END { if (m == "IsViewable") print id, x, y, w, h }'
-    done | head -1
-}
-chip_shown() { [ -n "$(chip_frame)" ]; }
 # The same frame a moment apart.
 settled() { local a; a=$($1); sleep 0.5; [ -n "$a" ] && [ "$($1)" = "$a" ]; }
 chip_settled() { settled chip_frame; }

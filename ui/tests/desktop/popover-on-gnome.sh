@@ -22,9 +22,7 @@ need_gnome
 start_gnome appindicator
 seasoned_home
 # Another app, a Wayland client of the Shell's own, holds the focus.
-GDK_BACKEND=wayland gnome-clocks >>"$work/clocks.log" 2>&1 &
-other_pid=$!
-wait_for 60 bus_has org.gnome.clocks || fail "gnome-clocks did not start"
+start_keyboard_holder
 start_app
 item_shown() {
     gdbus call --session -d org.kde.StatusNotifierWatcher -o /StatusNotifierWatcher \
