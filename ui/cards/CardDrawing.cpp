@@ -1,6 +1,7 @@
 #include "ui/cards/CardDrawing.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -101,6 +102,7 @@ void ClockGlyphs::draw(QPainter& painter, const QRectF& rect, const QString& tex
     if (!measured_ || font != font_) {
         font_ = font;
         glyphs_.clear();
+        filled_.clear();
         const QFontMetricsF metrics(font_);
         cell_ = Typefaces::digitCellWidth(font_);
         ascent_ = metrics.ascent();
@@ -127,10 +129,85 @@ void ClockGlyphs::draw(QPainter& painter, const QRectF& rect, const QString& tex
         // not rasterised only to be clipped away. A laid-out text is placed
         // by its top-left corner.
         if (repainted.isEmpty() || g.ink.translated(left, baseline).adjusted(-2, -2, 2, 2).intersects(repainted))
-            painter.drawStaticText(QPointF(left, baseline - ascent_), g.laid);
+            drawGlyph(painter, ch, g, QPointF(left, baseline - ascent_), color);
         at += (digit ? cell_ : g.advance) + tracking;
     }
     painter.restore();
+}
+
+namespace {
+
+// The toolkit keeps glyphs in its cache up to this size in device pixels
+// (QT_MAX_CACHED_GLYPH_SIZE, else 64) and fills larger ones as outlines.
+qreal largestCachedGlyph()
+{
+    static const qreal largest = [] {
+        bool ok = false;
+        const int set = qEnvironmentVariableIntValue("QT_MAX_CACHED_GLYPH_SIZE", &ok);
+        return ok ? qreal(set) : qreal(64);
+    }();
+    return largest;
+}
+
+// Whether a glyph of `font` drawn through `toDevice` is filled as an
+// outline, with room to spare either side of the toolkit's threshold.
+bool filledAsOutline(const QFont& font, const QTransform& toDevice)
+{
+    if (font.pixelSize() <= 0 || toDevice.type() > QTransform::TxScale) return false;
+    const qreal pixels = font.pixelSize() * std::sqrt(std::abs(toDevice.determinant()));
+    return pixels >= largestCachedGlyph() * 1.1;
+}
+
+} // namespace
+
+void ClockGlyphs::drawGlyph(QPainter& painter, QChar ch, const Glyph& glyph, const QPointF& topLeft, const QColor& color)
+{
+    const QTransform toDevice = painter.deviceTransform();
+    if (!filledAsOutline(font_, toDevice) || painter.opacity() != 1
+        || painter.compositionMode() != QPainter::CompositionMode_SourceOver) {
+        painter.drawStaticText(topLeft, glyph.laid);
+        return;
+    }
+    // A laid-out text places its glyphs at its corner rounded to 1/64.
+    const QPointF snapped(std::round(topLeft.x() * 64) / 64, std::round(topLeft.y() * 64) / 64);
+    const QPointF origin = toDevice.map(snapped);
+    const QPoint whole(int(std::floor(origin.x())), int(std::floor(origin.y())));
+    const FilledKey key { ch.unicode(), origin.x() - whole.x(), origin.y() - whole.y(), toDevice.m11(),
+        toDevice.m22(), color.rgba() };
+    auto found = filled_.find(key);
+    if (found == filled_.end()) {
+        // The ink's box in device pixels, with a margin for the outline's
+        // overshoot past the font's metrics and for antialiasing.
+        const QRectF ink = toDevice.mapRect(glyph.ink.translated(topLeft.x(), topLeft.y() + ascent_));
+        const int margin = 4 + int(std::ceil(ink.height() * 0.05));
+        const QRect box = QRect(QPoint(int(std::floor(ink.left())), int(std::floor(ink.top()))),
+            QPoint(int(std::ceil(ink.right())), int(std::ceil(ink.bottom()))))
+                              .adjusted(-margin, -margin, margin, margin);
+        Filled made { QImage(box.size(), QImage::Format_ARGB32_Premultiplied), box.topLeft() - whole };
+        made.image.fill(Qt::transparent);
+        {
+            // The same outline filled through the same transform, moved
+            // by whole device pixels: the same coverage in every pixel.
+            QPainter into(&made.image);
+            into.setRenderHints(painter.renderHints());
+            into.setTransform(toDevice * QTransform::fromTranslate(-box.left(), -box.top()));
+            into.setPen(color);
+            into.setFont(font_);
+            into.drawStaticText(topLeft, glyph.laid);
+        }
+        // A handful of places per digit: a clock's cells hold still.
+        if (filled_.size() >= 64) filled_.clear();
+        found = filled_.emplace(key, std::move(made)).first;
+    }
+    // Laid in device pixels, one for one.
+    const QPoint at = whole + found->second.offset;
+    const QTransform world = painter.worldTransform();
+    painter.setWorldTransform(QTransform::fromTranslate(at.x(), at.y()) * toDevice.inverted() * world);
+    const QTransform placed = painter.deviceTransform();
+    const bool oneForOne = placed.type() <= QTransform::TxTranslate && placed.dx() == at.x() && placed.dy() == at.y();
+    if (oneForOne) painter.drawImage(QPointF(0, 0), found->second.image);
+    painter.setWorldTransform(world);
+    if (!oneForOne) painter.drawStaticText(topLeft, glyph.laid);
 }
 
 const ClockGlyphs::Glyph& ClockGlyphs::glyph(QChar ch)

@@ -6,6 +6,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QImage>
 #include <QRectF>
 #include <QStaticText>
 #include <QString>
@@ -45,6 +46,10 @@ struct CardDrawing {
 // out once per font: a new second places glyphs shaped before instead of
 // shaping every character again. A card keeps one for its clock. Given
 // the area a paint repaints, the glyphs whose ink misses it are skipped.
+// Glyphs too large for the toolkit's glyph cache, which it fills as
+// outlines on every paint, are filled once per colour and place in the
+// device pixel grid into an image of their own and laid from it after:
+// the same coverage blended the same way, so the same pixels.
 class ClockGlyphs {
 public:
     void draw(QPainter& painter, const QRectF& rect, const QString& text, const QFont& font, const QColor& color,
@@ -58,6 +63,21 @@ private:
         QRectF ink;
     };
     const Glyph& glyph(QChar ch);
+    void drawGlyph(QPainter& painter, QChar ch, const Glyph& glyph, const QPointF& topLeft, const QColor& color);
+
+    // A glyph as filled at one fraction of a device pixel, in one colour
+    // and scale, with where its image stands from the whole device pixel
+    // of its origin.
+    struct FilledKey {
+        char16_t ch;
+        qreal fractionX, fractionY, scaleX, scaleY;
+        QRgb color;
+        auto operator<=>(const FilledKey&) const = default;
+    };
+    struct Filled {
+        QImage image;
+        QPoint offset;
+    };
 
     QFont font_;
     bool measured_ = false;
@@ -65,6 +85,7 @@ private:
     qreal ascent_ = 0;
     qreal capHeight_ = 0;
     std::map<char16_t, Glyph> glyphs_;
+    std::map<FilledKey, Filled> filled_;
 };
 
 } // namespace bexo

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include <QImage>
+#include <QLinearGradient>
 #include <QPainter>
 
 #include "QtTestApplication.h"
@@ -80,6 +81,48 @@ TEST_F(CardDrawingTest, ClockGlyphsDrawWhatDrawingEachCharacterDraws)
         EXPECT_NE(largestDifference(fresh, drawn(c.scale, [](QPainter&, const QRectF&) { })), 0)
             << c.text << ": the clock drew something";
     }
+}
+
+// Glyphs too large for the toolkit's glyph cache are laid from images
+// filled once: a clock drawn again from them (the same clock, then the
+// next second) shows what filling its outlines afresh shows, pixel for
+// pixel, over a fill that is not flat, on opaque and translucent windows,
+// at 1x and 2x, inside a clip that cuts through a digit.
+TEST_F(CardDrawingTest, GlyphsLaidFromTheirImagesShowWhatTheirOutlinesShow)
+{
+    const QColor ink(43, 35, 32);
+    const auto onFill = [](QImage::Format format, qreal scale, const QRect& clip, auto draw) {
+        QImage image(QSize(420, 140) * scale, format);
+        image.setDevicePixelRatio(scale);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QLinearGradient wash(0, 0, 420, 0);
+        wash.setColorAt(0, QColor(240, 200, 180, 230));
+        wash.setColorAt(1, QColor(250, 244, 236));
+        painter.fillRect(QRectF(0, 0, 420, 140), wash);
+        painter.translate(0.25, 0.5);
+        if (!clip.isEmpty()) painter.setClipRect(clip);
+        draw(painter, QRectF(14.5, 10.3, 380, 110));
+        return image;
+    };
+    for (const QImage::Format format : { QImage::Format_ARGB32_Premultiplied, QImage::Format_RGB32 })
+        for (const qreal scale : { 1.0, 2.0 })
+            for (const QRect& clip : { QRect(), QRect(250, 30, 61, 70) }) {
+                const QFont font = displayMonoFont(96, DesignTokens::Weight::heavy);
+                ClockGlyphs glyphs;
+                for (const char* text : { "59:55", "59:55", "59:54", "58:45" }) {
+                    const QString clock = QString::fromLatin1(text);
+                    const QImage laid = onFill(format, scale, clip, [&](QPainter& p, const QRectF& rect) {
+                        glyphs.draw(p, rect, clock, font, ink, Qt::AlignLeft | Qt::AlignVCenter, -2);
+                    });
+                    const QImage fresh = onFill(format, scale, clip, [&](QPainter& p, const QRectF& rect) {
+                        CardDrawing::drawClock(p, rect, clock, font, ink, Qt::AlignLeft | Qt::AlignVCenter, -2);
+                    });
+                    EXPECT_EQ(laid, fresh) << text << " in format " << format << " at scale " << scale
+                                           << (clip.isEmpty() ? "" : " in a clip");
+                }
+            }
 }
 
 // A new second repaints only the band clockChangeBand gives, from the ink
