@@ -62,11 +62,23 @@ void ProgressFill::paint(QPainter& painter, const QRectF& area, const QPainterPa
     QLinearGradient gradient(QPointF(area.left() + parts.solid, 0), QPointF(area.left() + parts.solid + parts.fade, 0));
     gradient.setColorAt(0, fill);
     gradient.setColorAt(1, clear);
-    inBands(painter, QRectF(area.left(), top, area.width(), bottom - top), [&](const QRectF& band) {
+    // Nor does cutting the track's columns a point past the repainted
+    // ones: the clip takes the rest. The fill and its fade are laid whole
+    // (their antialiased edge and the gradient's steps are reckoned from
+    // their left ends), or not at all where they miss the repaint.
+    const qreal from = repainted.isEmpty() ? area.left() : std::max(area.left(), repainted.left() - 1.0);
+    const qreal to = repainted.isEmpty() ? area.right() : std::min(area.right(), repainted.right() + 1.0);
+    if (to <= from) {
+        painter.restore();
+        return;
+    }
+    const qreal fadeLeft = area.left() + parts.solid;
+    const bool solidShows = parts.solid > 0 && area.left() < to && fadeLeft > from;
+    const bool fadeShows = parts.fade > 0 && fadeLeft < to && fadeLeft + parts.fade > from;
+    inBands(painter, QRectF(from, top, to - from, bottom - top), [&](const QRectF& band) {
         painter.fillRect(band, track);
-        if (parts.solid > 0) painter.fillRect(QRectF(band.left(), band.top(), parts.solid, band.height()), fill);
-        if (parts.fade > 0)
-            painter.fillRect(QRectF(band.left() + parts.solid, band.top(), parts.fade, band.height()), gradient);
+        if (solidShows) painter.fillRect(QRectF(area.left(), band.top(), parts.solid, band.height()), fill);
+        if (fadeShows) painter.fillRect(QRectF(fadeLeft, band.top(), parts.fade, band.height()), gradient);
     });
     painter.restore();
 }

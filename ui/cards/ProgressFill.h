@@ -15,7 +15,7 @@ namespace bexo {
 
 struct ProgressFill {
     ProgressFill() = delete;
-    // Only the rows of `area` inside `repainted` are filled (none given:
+    // Only the rows and columns of `area` inside `repainted` are filled (none given:
     // all): a paint of a few rows then blends a few rows, not the card.
     static void paint(QPainter& painter, const QRectF& area, const QPainterPath& shape, double fraction,
         const QColor& fill, const QColor& track, double feather, const QRectF& repainted = {});

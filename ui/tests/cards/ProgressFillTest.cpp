@@ -205,6 +205,7 @@ TEST_F(ProgressFillTest, ARepaintInsideTheShapeShowsWhatAWholePaintShows)
     const Case cases[] = {
         { QRect(200, 60, 60, 80), true }, // the clock's last cells, across the fill's edge
         { QRect(14, 60, 300, 80), true }, // the whole clock
+        { QRect(20, 60, 30, 80), true }, // a first cell, in the solid fill or on the track
         { QRect(0, 0, 40, 40), false }, // over the top left corner
         { QRect(300, 150, 30, 50), false }, // over the bottom right corner
         { QRect(100, 0, 60, 10), false }, // along the top edge
@@ -221,7 +222,7 @@ TEST_F(ProgressFillTest, ARepaintInsideTheShapeShowsWhatAWholePaintShows)
                     << "at " << scale << ", fill " << fraction << ", repaint " << r.x() << "," << r.y();
             }
     EXPECT_TRUE(shape.contains(QRectF(cases[0].repainted))) << "the band of a new second lies inside the shape";
-    EXPECT_FALSE(shape.contains(QRectF(cases[2].repainted)));
+    EXPECT_FALSE(shape.contains(QRectF(cases[3].repainted)));
 }
 
 } // namespace
