@@ -51,7 +51,20 @@ void ProgressFill::paint(QPainter& painter, const QRectF& area, const QPainterPa
     // A repaint wholly inside the shape (away from its rounded ends) is
     // cut by the shape nowhere: every pixel there is fully covered, so the
     // costly path clip would change none of them.
-    if (repainted.isEmpty() || !shape.contains(repainted)) {
+    // So is one over the shape's straight top and bottom edges, between its
+    // rounded ends, when those edges lie on device pixel rows: the rows are
+    // cut to the area, which the shape fills there to the pixel.
+    const auto onWholeRows = [&painter, &area] {
+        const QTransform toDevice = painter.deviceTransform();
+        if (toDevice.type() > QTransform::TxScale) return false;
+        const qreal topRow = toDevice.map(area.topLeft()).y(), bottomRow = toDevice.map(area.bottomLeft()).y();
+        return topRow == std::round(topRow) && bottomRow == std::round(bottomRow);
+    };
+    const auto betweenTheEnds = [&] {
+        const QRectF columns(repainted.left(), area.top(), repainted.width(), area.height());
+        return shape.contains(columns.adjusted(0, 1.0 / 1024, 0, -1.0 / 1024));
+    };
+    if (repainted.isEmpty() || (!shape.contains(repainted) && !(onWholeRows() && betweenTheEnds()))) {
         QPainterPath clip = shape;
         clip.setFillRule(Qt::WindingFill);
         painter.setClipPath(clip);

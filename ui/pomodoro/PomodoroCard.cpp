@@ -338,7 +338,11 @@ void PomodoroCard::paintEvent(QPaintEvent* event)
     QColor fill = ThemeColors::fromHex(look.rgb);
     fill.setAlphaF(look.opacity);
     const QRect repainted = event->rect();
-    ProgressFill::paint(painter, f.face, Shapes::roundedRect(f.face, 20), fill_.value(), fill,
+    if (f.face != faceFrame_) {
+        faceFrame_ = f.face;
+        faceShape_ = Shapes::roundedRect(f.face, 20);
+    }
+    ProgressFill::paint(painter, f.face, faceShape_, fill_.value(), fill,
         ThemeColors::color(S::paperCard, appearance), kFillFeather, repainted);
 
     // A new second repaints the clock's cells alone: the lines above and

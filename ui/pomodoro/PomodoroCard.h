@@ -10,6 +10,7 @@
 #include <vector>
 
 #include <QAbstractButton>
+#include <QPainterPath>
 #include <QWidget>
 
 #include "app/pomodoro/RunningCardContent.h"
@@ -81,6 +82,9 @@ private:
     LinearFraction fill_;
     ClockGlyphs clockGlyphs_;
     mutable std::optional<LineHeights> lineHeights_;
+    // The face's rounded outline, made again only when the face changes.
+    QRectF faceFrame_;
+    QPainterPath faceShape_;
     std::vector<Subscription> subscriptions_;
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };

@@ -1,5 +1,7 @@
 #include "ui/popover/TileShellView.h"
 
+#include <algorithm>
+
 #include <QEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -41,10 +43,20 @@ bool TileShellView::interiorContains(const QSize& size, const QRect& area)
 {
     // The border's antialiased pixels lie within two of the edge, so a
     // tile two pixels smaller all round, with the same corners, lies clear
-    // of them (its corners curve inside the border's).
-    QPainterPath interior;
-    interior.addRoundedRect(QRectF(QPointF(0, 0), QSizeF(size)).adjusted(2, 2, -2, -2), cornerRadius, cornerRadius);
-    return !area.isEmpty() && interior.contains(QRectF(area));
+    // of them (its corners curve inside the border's). That tile is
+    // convex: it holds the area when it holds the area's four corners.
+    if (area.isEmpty()) return false;
+    const QRectF inner = QRectF(QPointF(0, 0), QSizeF(size)).adjusted(2, 2, -2, -2);
+    const QRectF core = inner.adjusted(cornerRadius, cornerRadius, -cornerRadius, -cornerRadius);
+    if (core.isEmpty()) return false;
+    const QRectF r(area);
+    for (const QPointF& p : { r.topLeft(), r.topRight(), r.bottomLeft(), r.bottomRight() }) {
+        if (!inner.contains(p)) return false;
+        const qreal dx = std::max({ core.left() - p.x(), 0.0, p.x() - core.right() });
+        const qreal dy = std::max({ core.top() - p.y(), 0.0, p.y() - core.bottom() });
+        if (dx * dx + dy * dy > cornerRadius * cornerRadius) return false;
+    }
+    return true;
 }
 
 void TileShellView::changeEvent(QEvent* event)

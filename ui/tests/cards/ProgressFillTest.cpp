@@ -208,7 +208,9 @@ TEST_F(ProgressFillTest, ARepaintInsideTheShapeShowsWhatAWholePaintShows)
         { QRect(20, 60, 30, 80), true }, // a first cell, in the solid fill or on the track
         { QRect(0, 0, 40, 40), false }, // over the top left corner
         { QRect(300, 150, 30, 50), false }, // over the bottom right corner
-        { QRect(100, 0, 60, 10), false }, // along the top edge
+        { QRect(100, 0, 60, 10), true }, // along the top edge, between the rounded ends
+        { QRect(200, -1, 22, 202), true }, // a moved edge's strip, top to bottom
+        { QRect(8, -1, 22, 202), false }, // the same through the rounded ends
     };
     for (const double scale : { 1.0, 1.5, 2.0 })
         for (const double fraction : { 0.2, 0.7 })
