@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <utility>
 
 #include <QApplication>
@@ -12,6 +13,7 @@
 #include <QScreen>
 #include <QToolTip>
 
+#include "app/cards/ProgressFillGeometry.h"
 #include "app/pill/PillState.h"
 #include "app/pill/PillTexts.h"
 #include "core/design/DesignTokens.h"
@@ -480,6 +482,8 @@ void PillView::paintUnderlay(QPainter& p, const Timer& slot, const Layout& at, b
     }
     if (underlay_.image.isNull() || !underlay_.sameAs(key)) {
         ++underlayRenders_;
+        if (!underlay_.image.isNull() && underlay_.sameBesideFill(key) && redrawFillStrip(key, p.renderHints()))
+            return p.drawImage(QPointF(0, 0), underlay_.image);
         const QSize pixels(int(std::ceil(key.size.width() * ratio)), int(std::ceil(key.size.height() * ratio)));
         QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
         image.setDevicePixelRatio(ratio);
@@ -492,6 +496,41 @@ void PillView::paintUnderlay(QPainter& p, const Timer& slot, const Layout& at, b
         underlay_.image = std::move(image);
     }
     p.drawImage(QPointF(0, 0), underlay_.image);
+}
+
+bool PillView::redrawFillStrip(Underlay key, QPainter::RenderHints hints)
+{
+    // Only the columns between the edge in the image and the new one
+    // change: they are drawn alone, everything over them included, into a
+    // strip as tall as the image and moved by whole device pixels, so each
+    // shape falls on the same pixels as in a whole drawing. The outline's
+    // rounded left end is the exception (a level off in a few pixels when
+    // drawn on a narrower image): a strip reaching it makes the whole image.
+    const qreal ratio = key.ratio;
+    const QRectF bounds(0, 0, key.size.width(), C::height);
+    const auto before = ProgressFillGeometry::of(bounds.width(), underlay_.fill, C::fillFeather);
+    const auto after = ProgressFillGeometry::of(bounds.width(), key.fill, C::fillFeather);
+    const int columns = underlay_.image.width();
+    const int from = std::clamp(int(std::floor(std::min(before.solid, after.solid) * ratio)) - 2, 0, columns);
+    const int to = std::clamp(
+        int(std::ceil(std::max(before.solid + before.fade, after.solid + after.fade) * ratio)) + 2, from, columns);
+    if (from < std::ceil(C::height / 2 * ratio)) return false;
+    QImage strip(to - from, underlay_.image.height(), QImage::Format_ARGB32_Premultiplied);
+    if (!strip.isNull()) {
+        strip.setDevicePixelRatio(ratio);
+        strip.fill(Qt::transparent);
+        QPainter under(&strip);
+        under.setRenderHints(hints);
+        under.translate(-from / ratio, 0);
+        drawUnderlay(under, key);
+        under.end();
+        QImage& image = underlay_.image;
+        for (int y = 0; y < image.height(); ++y)
+            std::memcpy(image.scanLine(y) + std::size_t(from) * 4, strip.constScanLine(y), std::size_t(to - from) * 4);
+    }
+    key.image = std::move(underlay_.image);
+    underlay_ = std::move(key);
+    return true;
 }
 
 void PillView::paintLive(QPainter& p, const Timer& slot, const Layout& at, const QRectF& part)

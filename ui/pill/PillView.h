@@ -20,6 +20,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QPainter>
 #include <QPointF>
 #include <QRectF>
 #include <QStaticText>
@@ -119,6 +120,9 @@ private:
     void paintUnderlay(QPainter& p, const Timer& slot, const Layout& at, bool part);
     Underlay underlayOf(const Timer& slot, const Layout& at, qreal ratio) const;
     void drawUnderlay(QPainter& p, const Underlay& key);
+    // Makes the image anew where only the fill's edge moved; false when
+    // the whole image has to be made.
+    bool redrawFillStrip(Underlay key, QPainter::RenderHints hints);
     void paintRinging(QPainter& p, const Timer& slot, const Layout& at);
     void paintButton(QPainter& p, const QRectF& rect, const PillContent::Button& button);
     bool reduceMotion() const;
@@ -173,12 +177,12 @@ private:
         std::optional<QRectF> head;
         qint64 backdrop = 0;
         QImage image;
-        bool sameAs(const Underlay& o) const
+        bool sameBesideFill(const Underlay& o) const
         {
-            return size == o.size && ratio == o.ratio && fill == o.fill && fillColor == o.fillColor
-                && track == o.track && line == o.line && sticker == o.sticker && head == o.head
-                && backdrop == o.backdrop;
+            return size == o.size && ratio == o.ratio && fillColor == o.fillColor && track == o.track
+                && line == o.line && sticker == o.sticker && head == o.head && backdrop == o.backdrop;
         }
+        bool sameAs(const Underlay& o) const { return fill == o.fill && sameBesideFill(o); }
     };
     Underlay underlay_;
     int underlayRenders_ = 0;

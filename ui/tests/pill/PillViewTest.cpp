@@ -309,18 +309,33 @@ TEST_F(PillViewTest, AMovedFillMakesTheImageOnceAndShowsWhatAWholePaintShows)
             };
             // All but the last column: a part of the pill, copied from the image.
             const QRect most = view->rect().adjusted(0, 0, -1, 0);
-            const QRect pixels(most.topLeft() * ratio, most.size() * ratio);
+            // Compared right of the outline's rounded left end, which a
+            // whole paint draws a level apart in a few pixels as the fill
+            // moves: only a whole paint shows it, never a copy (the time's
+            // cells stand right of it).
+            const int end = 8;
+            ASSERT_GE(PillView::clockArea(layout().time).left(), end);
+            const QRect pixels(QPoint(end, 0) * ratio, (most.size() - QSize(end, 0)) * ratio);
             drawn(QRegion(most));
-            for (int step = 0; step < 6; ++step) {
+            // 30 s of an hour moves the edge about 2.3 points (a step not
+            // eased); then larger steps take the edge across the whole pill,
+            // under the time and the head, each image made from the last.
+            double gone = 0;
+            for (int step = 0; step < 28; ++step) {
                 const int renders = view->underlayRenders();
-                // 30 s of an hour moves the edge about 2.3 points: a step not eased.
-                rig.clock->advance(30);
+                const double ahead = step < 6 ? 30 : 150;
+                gone += ahead;
+                rig.clock->advance(ahead);
                 model->tick();
                 QCoreApplication::processEvents();
                 const QImage part = drawn(QRegion(most));
                 EXPECT_EQ(view->underlayRenders(), renders + 1) << "step " << step;
                 EXPECT_EQ(differingPixels(part.copy(pixels), drawn(QRegion()).copy(pixels)), "") << "step " << step;
             }
+            // The next case starts from a full pill again.
+            rig.clock->advance(-gone);
+            model->tick();
+            QCoreApplication::processEvents();
         }
 }
 
