@@ -10,7 +10,13 @@ QtScheduler::~QtScheduler() = default;
 Scheduler::Handle QtScheduler::schedule(double seconds, bool repeating, Work work)
 {
     const Handle handle = nextHandle_++;
-    auto timer = std::make_unique<QTimer>();
+    std::unique_ptr<QTimer> timer;
+    if (idle_.empty()) {
+        timer = std::make_unique<QTimer>();
+    } else {
+        timer = std::move(idle_.back());
+        idle_.pop_back();
+    }
     timer->setSingleShot(!repeating);
     // Sub-second work (the 0.25 s tick) needs precise timers; coarse ones may
     // drift by 5%, which is fine for the rest and saves wake-ups.
@@ -22,10 +28,7 @@ Scheduler::Handle QtScheduler::schedule(double seconds, bool repeating, Work wor
         if (!repeating) {
             // Keep the work alive while it runs even though the timer goes now.
             auto keep = shared;
-            if (auto it = timers_.find(handle); it != timers_.end()) {
-                it->second.release()->deleteLater();
-                timers_.erase(it);
-            }
+            release(handle);
             (*keep)();
             return;
         }
@@ -34,6 +37,23 @@ Scheduler::Handle QtScheduler::schedule(double seconds, bool repeating, Work wor
     timer->start();
     timers_[handle] = std::move(timer);
     return handle;
+}
+
+void QtScheduler::release(Handle handle)
+{
+    auto it = timers_.find(handle);
+    if (it == timers_.end()) return;
+    std::unique_ptr<QTimer> timer = std::move(it->second);
+    timers_.erase(it);
+    timer->stop();
+    // This may run inside the timer's own signal: the timer is kept for
+    // the next item rather than deleted, so a one-shot item (most are)
+    // posts nothing to the event loop and makes no new timer.
+    QObject::disconnect(timer.get(), &QTimer::timeout, nullptr, nullptr);
+    if (idle_.size() < kIdleTimers)
+        idle_.push_back(std::move(timer));
+    else
+        timer.release()->deleteLater();
 }
 
 Scheduler::Handle QtScheduler::after(double seconds, Work work)
@@ -48,12 +68,7 @@ Scheduler::Handle QtScheduler::every(double seconds, Work work)
 
 void QtScheduler::cancel(Handle handle)
 {
-    auto it = timers_.find(handle);
-    if (it == timers_.end()) return;
-    it->second->stop();
-    // Cancel may come from inside the timer's own slot: delete it later.
-    it->second.release()->deleteLater();
-    timers_.erase(it);
+    release(handle);
 }
 
 } // namespace bexo

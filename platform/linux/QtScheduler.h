@@ -7,6 +7,7 @@
 
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "platform/Scheduler.h"
 
@@ -23,8 +24,12 @@ public:
 
 private:
     Handle schedule(double seconds, bool repeating, Work work);
+    // Stops an item's timer and keeps it for a later item.
+    void release(Handle handle);
 
+    static constexpr std::size_t kIdleTimers = 8;
     std::map<Handle, std::unique_ptr<QTimer>> timers_;
+    std::vector<std::unique_ptr<QTimer>> idle_;
     Handle nextHandle_ = 1;
 };
 

@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <string>
+#include <vector>
 
 #include "platform/linux/QtScheduler.h"
 #include "platform/memory/ManualScheduler.h"
@@ -79,4 +81,38 @@ TEST(QtScheduler, RunsOnTheEventLoopAndCancels)
     while (elapsed.elapsed() < settled + 100) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     EXPECT_EQ(order, (std::vector<int> { 1, 2 }));
     EXPECT_EQ(repeats, 3);
+}
+
+// A timer that went is taken again by later work: each run does only its
+// own work, also when the next is scheduled from inside the one that ran
+// or cancelled from inside itself.
+TEST(QtScheduler, WorkOnATimerTakenAgainRunsOnlyItsOwn)
+{
+    int argc = 0;
+    QCoreApplication app(argc, nullptr);
+    QtScheduler scheduler;
+    std::vector<std::string> ran;
+    Scheduler::Handle repeating = 0;
+    const auto cancelled = scheduler.after(0.01, [&] { ran.push_back("cancelled"); });
+    scheduler.cancel(cancelled);
+    // Takes the cancelled one's timer; each step schedules the next.
+    scheduler.after(0, [&] {
+        ran.push_back("first");
+        scheduler.after(0, [&] {
+            ran.push_back("second");
+            repeating = scheduler.every(0.005, [&, count = 0]() mutable {
+                ran.push_back("repeat");
+                if (++count < 2) return;
+                scheduler.cancel(repeating);
+                scheduler.after(0, [&] { ran.push_back("last"); });
+            });
+        });
+    });
+    QElapsedTimer elapsed;
+    elapsed.start();
+    while (elapsed.elapsed() < 5000 && (ran.empty() || ran.back() != "last"))
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    const qint64 settled = elapsed.elapsed();
+    while (elapsed.elapsed() < settled + 100) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    EXPECT_EQ(ran, (std::vector<std::string> { "first", "second", "repeat", "repeat", "last" }));
 }
