@@ -438,7 +438,7 @@ PillView::Underlay PillView::underlayOf(const Timer& slot, const Layout& at, qre
     return key;
 }
 
-void PillView::drawUnderlay(QPainter& p, const Underlay& key)
+void PillView::drawUnderlay(QPainter& p, const Underlay& key, const QRectF& within)
 {
     drawBackdrop(p);
     const QRectF bounds(0, 0, width(), C::height);
@@ -450,7 +450,9 @@ void PillView::drawUnderlay(QPainter& p, const Underlay& key)
     p.setBrush(Qt::NoBrush);
     p.drawPath(Shapes::capsule(bounds.adjusted(0.5, 0.5, -0.5, -0.5)));
     p.restore();
-    if (key.head) {
+    // A strip clear of the head (with its border's antialiasing) leaves
+    // it out.
+    if (key.head && (within.isEmpty() || key.head->adjusted(-2, -2, 2, 2).intersects(within))) {
         const QImage& head = headImage(key.head->size());
         if (!head.isNull()) p.drawImage(key.head->topLeft(), head);
         p.save();
@@ -522,7 +524,7 @@ bool PillView::redrawFillStrip(Underlay key, QPainter::RenderHints hints)
         QPainter under(&strip);
         under.setRenderHints(hints);
         under.translate(-from / ratio, 0);
-        drawUnderlay(under, key);
+        drawUnderlay(under, key, QRectF(from / ratio, 0, (to - from) / ratio, C::height));
         under.end();
         QImage& image = underlay_.image;
         for (int y = 0; y < image.height(); ++y)

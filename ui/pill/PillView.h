@@ -119,7 +119,8 @@ private:
     // the head): kept as an image, drawn again only when one of them changed.
     void paintUnderlay(QPainter& p, const Timer& slot, const Layout& at, bool part);
     Underlay underlayOf(const Timer& slot, const Layout& at, qreal ratio) const;
-    void drawUnderlay(QPainter& p, const Underlay& key);
+    // `within`: the part drawn (none: all of it).
+    void drawUnderlay(QPainter& p, const Underlay& key, const QRectF& within = {});
     // Makes the image anew where only the fill's edge moved; false when
     // the whole image has to be made.
     bool redrawFillStrip(Underlay key, QPainter::RenderHints hints);

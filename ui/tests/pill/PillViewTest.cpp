@@ -321,9 +321,9 @@ TEST_F(PillViewTest, AMovedFillMakesTheImageOnceAndShowsWhatAWholePaintShows)
             // eased); then larger steps take the edge across the whole pill,
             // under the time and the head, each image made from the last.
             double gone = 0;
-            for (int step = 0; step < 28; ++step) {
+            for (int step = 0; step < 40; ++step) {
                 const int renders = view->underlayRenders();
-                const double ahead = step < 6 ? 30 : 150;
+                const double ahead = step < 6 ? 30 : 97;
                 gone += ahead;
                 rig.clock->advance(ahead);
                 model->tick();
