@@ -159,9 +159,6 @@ public:
     ModelField<Slots> slots { objectWillChange };
     ModelField<Uuid> focusedID { objectWillChange };
 
-    // When present, the answer to whether the notch display is on screen.
-    std::optional<bool> notchOnScreenOverride;
-
     ModelField<std::string> intention { objectWillChange };
     ModelField<std::optional<std::string>> pomodoroIntention { objectWillChange };
 

@@ -77,7 +77,6 @@ TimerModel::Slot TimerModel::glanceLive() const
 
 bool TimerModel::notchOnScreen() const
 {
-    if (notchOnScreenOverride) return *notchOnScreenOverride;
     return deps_.notchActive && deps_.notchActive();
 }
 

@@ -62,6 +62,9 @@ struct ModelTestRig {
     MemoryKeyValueSyncLink* link = nullptr;
     int journalsMade = 0;
     int linksMade = 0;
+    // Whether the notch display is on screen, as the desktop's screens would
+    // answer it; no screen has one unless a test says so.
+    bool notchOnScreen = false;
 
     TimerModel::Dependencies dependencies(bool autoTick)
     {
@@ -104,6 +107,7 @@ struct ModelTestRig {
             return made;
         };
         d.calendar = [] { return Calendar("UTC"); };
+        d.notchActive = [this] { return notchOnScreen; };
         return d;
     }
 

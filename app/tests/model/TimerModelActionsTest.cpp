@@ -558,13 +558,13 @@ TEST_F(ActionsTest, TrayShowsTimeOnlyForALiveFocusedSlotWithoutTheNotch)
 {
     const auto s = model->slots->front();
     model->settings().trayDisplay = TrayDisplay::timer;
-    model->notchOnScreenOverride = false;
+    rig.notchOnScreen = false;
     EXPECT_FALSE(model->trayShowsTime());
     model->start(s->id);
     EXPECT_TRUE(model->trayShowsTime());
-    model->notchOnScreenOverride = true;
+    rig.notchOnScreen = true;
     EXPECT_FALSE(model->trayShowsTime());
-    model->notchOnScreenOverride = false;
+    rig.notchOnScreen = false;
     model->settings().trayDisplay = TrayDisplay::icon;
     EXPECT_FALSE(model->trayShowsTime());
     // With sync on and no phone, the panel keeps the time.
@@ -765,7 +765,7 @@ TEST_F(TimerModelActions, LookupsOfTheSurfaces)
     EXPECT_EQ(model->focused(), a);
     EXPECT_EQ(model->slot(Uuid::random()), nullptr);
     EXPECT_TRUE(model->activeTimers().empty());
-    EXPECT_FALSE(model->notchOnScreen()); // no notched display, no override
+    EXPECT_FALSE(model->notchOnScreen()); // no notched display
 
     TimerModel::Slot queued = plain(TimerPhase::next);
     TimerModel::Slot paused = plain(TimerPhase::paused);

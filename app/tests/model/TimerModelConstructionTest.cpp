@@ -118,7 +118,7 @@ TEST(TimerModelConstructionTest, EmptyPreferencesGiveOneIdleFocusedSlotAndTheDef
     EXPECT_EQ(model->keepAwake().mode.get(), KeepAwakeMode::off);
     EXPECT_EQ(model->keepAwake().remembered(), KeepAwakeMode::untilOff);
     EXPECT_FALSE(model->journalLink().syncedAt.get());
-    EXPECT_FALSE(model->notchOnScreenOverride);
+    EXPECT_FALSE(model->notchOnScreen());
     EXPECT_FALSE(model->isBreakScreenVisible());
 
     // A first launch: nothing new to announce, the rope off, the welcome on offer.
