@@ -123,6 +123,9 @@ public:
         bool hasNotchedBuiltIn = false;
         // Whether the notch display is usable right now; none: never.
         std::function<bool()> notchActive;
+        // Whether a companion phone is paired right now; none: never (no
+        // phone pairs with a Linux desktop; tests pair one).
+        std::function<bool()> companionPaired;
         // The calendar of the moment (zone and day boundaries).
         std::function<Calendar()> calendar = [] { return Calendar::current(); };
     };
@@ -319,11 +322,12 @@ private:
 public:
     void announceFinish(const Timer& timer);
     bool timerIsSynced(const Timer& timer) const;
-    // A companion phone that shows synced timers on its lock screen. While
-    // one is paired and the running place is that lock screen, the pill, the
-    // notch and the panel's time leave a synced timer to it. No phone pairs
-    // with this computer, so it stays false and every timer shows here.
-    bool companionPaired = false;
+    // Whether a companion phone that shows synced timers on its lock screen
+    // is paired. No phone pairs with this computer, so the app provides no
+    // answer and it is false: every timer shows here.
+    bool companionPaired() const { return deps_.companionPaired && deps_.companionPaired(); }
+    // While a companion is paired and the running place is its lock screen,
+    // the pill, the notch and the panel's time leave a synced timer to it.
     bool shownByPairedCompanion(const Timer& timer) const;
 
     // The journal runs of the timers.

@@ -22,7 +22,7 @@ void TimerModel::announceFinish(const Timer& timer)
 
 bool TimerModel::shownByPairedCompanion(const Timer& timer) const
 {
-    return companionPaired && cloudSync && settings_.runningTimerPlace.get() == RunningTimerPlace::liveActivity
+    return companionPaired() && cloudSync && settings_.runningTimerPlace.get() == RunningTimerPlace::liveActivity
         && timerIsSynced(timer);
 }
 

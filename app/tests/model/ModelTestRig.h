@@ -65,6 +65,8 @@ struct ModelTestRig {
     // Whether the notch display is on screen, as the desktop's screens would
     // answer it; no screen has one unless a test says so.
     bool notchOnScreen = false;
+    // Whether a companion phone is paired; none is unless a test pairs one.
+    bool companionPaired = false;
 
     TimerModel::Dependencies dependencies(bool autoTick)
     {
@@ -108,6 +110,7 @@ struct ModelTestRig {
         };
         d.calendar = [] { return Calendar("UTC"); };
         d.notchActive = [this] { return notchOnScreen; };
+        d.companionPaired = [this] { return companionPaired; };
         return d;
     }
 

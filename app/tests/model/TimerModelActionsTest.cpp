@@ -573,7 +573,7 @@ TEST_F(ActionsTest, TrayShowsTimeOnlyForALiveFocusedSlotWithoutTheNotch)
     model->settings().runningTimerPlace = RunningTimerPlace::liveActivity;
     EXPECT_TRUE(model->trayShowsTime());
     // A paired phone shows a synced timer in its Live Activity instead.
-    model->companionPaired = true;
+    rig.companionPaired = true;
     EXPECT_FALSE(model->trayShowsTime());
 }
 

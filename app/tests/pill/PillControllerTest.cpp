@@ -225,7 +225,7 @@ TEST_F(PillControllerTest, HidingARunKeepsItAwayUntilItsTimeIsUpOrAnotherRunShow
 
 TEST_F(PillControllerTest, ASyncedTimerStaysOnThePhonesLiveActivity)
 {
-    model->companionPaired = true;
+    rig.companionPaired = true;
     model->enableCloudSync(nullptr, "device", false);
     model->settings().runningTimerPlace = RunningTimerPlace::liveActivity;
     const auto s = plain(TimerPhase::running);

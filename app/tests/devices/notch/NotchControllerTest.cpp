@@ -221,7 +221,7 @@ TEST_F(NotchControllerTest, CompanionShownTimersAndThePillGoDarkAtOnce)
         { "pill on the notched machine", [](NotchRig& r) { r.model->settings().pillOnNotch = true; } },
         { "timer shown on the phone",
             [](NotchRig& r) {
-                r.model->companionPaired = true;
+                r.rig.companionPaired = true;
                 r.model->settings().runningTimerPlace = RunningTimerPlace::liveActivity;
                 r.model->enableCloudSync(nullptr, "device", false);
             } },
