@@ -77,17 +77,17 @@ TimerModel::TimerModel(Private, Dependencies dependencies)
             settings_.keepAwakeOption2Minutes, slots, [this] { return focused(); },
             [this](const std::string& text) { deps_.announcer->announce(text, Announcer::kHeard); },
             [this](const std::string& title, const std::string& detail) { showToast(title, detail); } });
-    hotKeyFeedback_ = std::make_unique<HotkeyFeedback>(HotkeyFeedback::Services { *scheduler_, *clock_,
-        settings_.workMinutes, [this] { return captureHotkeySlot(); }, [this] { return isBreakScreenVisible(); },
-        [this](const std::string& text) { deps_.announcer->announce(text, Announcer::kHeard); },
-        [this](const std::string& title, const std::string& detail) { showToast(title, detail); } });
+    hotKeyFeedback_
+        = std::make_unique<HotkeyFeedback>(HotkeyFeedback::Services { *scheduler_, *clock_, settings_.workMinutes,
+            [this] { return captureHotkeySlot(); }, [this] { return finishSurfaces_->breakScreenVisible(); },
+            [this](const std::string& text) { deps_.announcer->announce(text, Announcer::kHeard); },
+            [this](const std::string& title, const std::string& detail) { showToast(title, detail); } });
     if (deps_.makeToast) toast_ = deps_.makeToast();
     if (deps_.makeReminders) reminders_ = deps_.makeReminders(*notifications_, *defaults_);
     // A calm moment for the Focus prompt: nothing rings and no screen
     // covers the desktop.
     auto calm = [this] {
-        return !anyAlarming() && !(isBreakScreenVisible && isBreakScreenVisible())
-            && !reminders_->reminderScreenVisible();
+        return !anyAlarming() && !finishSurfaces_->breakScreenVisible() && !reminders_->reminderScreenVisible();
     };
     focusAccess_ = std::make_unique<FocusAccess>(FocusAccess::Services { *scheduler_, *defaults_, welcomeSeen, calm });
 }
@@ -355,7 +355,7 @@ void TimerModel::installReminderCallbacks()
     };
     reminders_->otherBreakScreen = [weak] {
         auto model = weak.lock();
-        return model && model->isBreakScreenVisible && model->isBreakScreenVisible();
+        return model && model->finishSurfaces_->breakScreenVisible();
     };
     reminders_->onDrank = [weak] {
         if (auto model = weak.lock()) model->water().logDrink(std::nullopt);

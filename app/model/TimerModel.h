@@ -41,6 +41,7 @@
 #include "app/keepawake/KeepAwakeWords.h"
 #include "app/model/AppSettings.h"
 #include "app/model/EndPullResult.h"
+#include "app/model/FinishSurfaces.h"
 #include "app/model/FocusAccess.h"
 #include "app/model/HotkeyFeedback.h"
 #include "app/model/JournalLink.h"
@@ -178,17 +179,16 @@ public:
     // SaveHealth has it); none while every save lands.
     ModelField<std::optional<std::string>> saveTrouble { objectWillChange };
 
-    // Installed by the status-item controller; false until then.
-    std::function<bool()> isBreakScreenVisible = [] { return false; };
     ModelField<bool> replayingIntro { objectWillChange };
 
     // The mascot's lines at the end of a phase.
     MascotLines& mascotLines() { return mascotLines_; }
 
-    // Installed by the status-item controller: open the break screen, open
-    // time's up in the notch (the latter answers whether it did).
-    std::function<void(const Uuid& timerID, PomodoroPhase phase)> onBreakScreen;
-    std::function<bool(const Uuid& timerID)> onNotchTimesUp;
+    // The break screen, time's up in the notch and the Pomodoro pulse, as
+    // the shell installs them once; none: the default, which shows and
+    // plays nothing and has no break screen up.
+    void useFinishSurfaces(std::shared_ptr<FinishSurfaces> surfaces);
+    FinishSurfaces& finishSurfaces() const { return *finishSurfaces_; }
 
     // ---- Constants of the model ------------------------------------------
 
@@ -308,11 +308,6 @@ public:
     // Drops a pulled timer still waiting for confirmation (if still idle).
     void discardPullConfirm();
 
-    // Hooks of the neighbouring services the actions and the finish call.
-    // Installed by the alerts layer: plays the Pomodoro phase pulse.
-    std::function<void(RingSound)> pomodoroPulse;
-    // Installed by the accessibility layer: announces a finished timer.
-    std::function<void(const Timer&)> onAnnounceFinish;
     SoundPlayer* sound() const { return deps_.sound.get(); }
 
 private:
@@ -540,6 +535,7 @@ private:
     std::unique_ptr<HotkeyFeedback> hotKeyFeedback_;
     std::unique_ptr<JournalLink> journalLink_;
     std::unique_ptr<FocusAccess> focusAccess_;
+    std::shared_ptr<FinishSurfaces> finishSurfaces_ = std::make_shared<FinishSurfaces>();
     bool offersWelcome_ = false;
 
     // The 0.25-second tick while a timer runs.

@@ -9,10 +9,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/devices/livesync/SyncTrace.h"
 #include "core/foundation/Rounding.h"
 #include "core/foundation/UnicodeText.h"
 #include "core/journal/JournalText.h"
-#include "core/devices/livesync/SyncTrace.h"
 
 namespace bexo {
 
@@ -324,7 +324,7 @@ void TimerModel::skipPhase(const Uuid& id)
     if (wasBreak && settings_.breakScreen.get() && settings_.showBexo.get() && settings_.bexoTalks.get()) {
         mascotLines_.noteRoundEnded(before);
         mascotLines_.setSkippedBreak(true);
-        if (onBreakScreen) onBreakScreen(id, before);
+        finishSurfaces_->showBreakScreen(id, before);
         mascotLines_.setSkippedBreak(false);
     }
     syncAlarms();

@@ -1,6 +1,6 @@
 // The small steps of the neighbouring services that the actions and the
-// finish take: keep-awake following a started timer, the mascot's line
-// rounds, the spoken finish and whether the phone shows a timer too.
+// finish take: the spoken finish, the shell's finish surfaces and whether
+// the phone shows a timer too.
 
 #include "app/model/TimerModel.h"
 
@@ -17,7 +17,11 @@ void TimerModel::announceFinish(const Timer& timer)
     const bool pomodoroBreak
         = timer.pomodoroActive.get() && (phase == PomodoroPhase::shortBreak || phase == PomodoroPhase::longBreak);
     deps_.announcer->announce(HotkeyTexts::finishAnnouncement(timer.name.get(), pomodoroBreak), Announcer::kHeard);
-    if (onAnnounceFinish) onAnnounceFinish(timer);
+}
+
+void TimerModel::useFinishSurfaces(std::shared_ptr<FinishSurfaces> surfaces)
+{
+    finishSurfaces_ = surfaces ? std::move(surfaces) : std::make_shared<FinishSurfaces>();
 }
 
 bool TimerModel::shownByPairedCompanion(const Timer& timer) const

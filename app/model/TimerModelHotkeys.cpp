@@ -13,7 +13,7 @@ namespace bexo {
 
 void TimerModel::showToast(const std::string& title, const std::string& detail)
 {
-    if (isBreakScreenVisible()) return;
+    if (finishSurfaces_->breakScreenVisible()) return;
     if (reminders_ && reminders_->reminderScreenVisible()) return;
     toast().show(title, detail);
 }

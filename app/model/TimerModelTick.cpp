@@ -142,8 +142,8 @@ void TimerModel::timerDidFinish(Timer& timer, Instant endedAt)
     }
 
     if (wasPomodoro) {
-        if (plan != FocusAlarmPlan::silent && pomodoroPulse)
-            pomodoroPulse(
+        if (plan != FocusAlarmPlan::silent)
+            finishSurfaces_->playPomodoroPulse(
                 endedPhase == PomodoroPhase::shortBreak ? RingSound::pulseToFocus : RingSound::pulseToBreak);
     } else if (player) {
         if (plan == FocusAlarmPlan::ring) {
@@ -174,11 +174,11 @@ void TimerModel::timerDidFinish(Timer& timer, Instant endedAt)
 
     if (timer.pomodoroActive.get()) mascotLines_.noteRoundEnded(endedPhase);
 
-    const bool notchShown = autoContinues || !onNotchTimesUp ? false : onNotchTimesUp(id);
+    const bool notchShown = !autoContinues && finishSurfaces_->showTimesUpInNotch(id);
     bool screenShows = false;
-    if (timer.pomodoroActive.get() && settings_.breakScreen.get() && !notchShown && onBreakScreen) {
-        onBreakScreen(id, endedPhase);
-        screenShows = isBreakScreenVisible && isBreakScreenVisible();
+    if (timer.pomodoroActive.get() && settings_.breakScreen.get() && !notchShown) {
+        finishSurfaces_->showBreakScreen(id, endedPhase);
+        screenShows = finishSurfaces_->breakScreenVisible();
     }
     if (wasPomodoro) notifyPhaseEnd(timer, screenShows);
 

@@ -54,7 +54,7 @@ StatusItemController::StatusItemController(
             welcomeStart_.forget();
             welcome_.watchForWelcome();
         });
-    installBreakScreenCallbacks();
+    installBreakScreenActions();
 }
 
 WelcomeWatch::Ports StatusItemController::welcomePorts()
@@ -72,11 +72,6 @@ WelcomeWatch::Ports StatusItemController::welcomePorts()
 
 StatusItemController::~StatusItemController()
 {
-    if (breakScreen_) {
-        model_.isBreakScreenVisible = [] { return false; };
-        model_.onBreakScreen = nullptr;
-    }
-    if (ports_.presentTimesUp) model_.onNotchTimesUp = nullptr;
     if (ports_.pill) ports_.pill->onOpen = [] {};
     if (ports_.dictation)
         if (auto d = ports_.dictation()) d->reopenIfHidden = nullptr;

@@ -13,9 +13,10 @@
 #include <vector>
 
 #include "app/model/EndPullResult.h"
+#include "app/model/FinishSurfaces.h"
 #include "app/reminders/BreakScreenContent.h"
-#include "app/tray/TrayIcon.h"
 #include "app/tray/ScreenGeometry.h"
+#include "app/tray/TrayIcon.h"
 #include "app/tray/WelcomeWatch.h"
 #include "core/foundation/Signal.h"
 #include "core/foundation/Uuid.h"
@@ -34,7 +35,9 @@ class RopeOverlayController;
 class PillController;
 class TimerModel;
 
-class StatusItemController {
+// The item is also the model's break screen and its way to time's up in
+// the notch (FinishSurfaces), which the shell hands the model.
+class StatusItemController final : public FinishSurfaces {
 public:
     // More than this many points from the press is a pull.
     static constexpr double pullThreshold = 8;
@@ -95,9 +98,8 @@ public:
 
     enum class Click { left, right, controlLeft };
 
-    StatusItemController(
-        TimerModel& model, RopeOverlayController& overlay, Ports ports, TrayIcon::Surface drawing);
-    ~StatusItemController();
+    StatusItemController(TimerModel& model, RopeOverlayController& overlay, Ports ports, TrayIcon::Surface drawing);
+    ~StatusItemController() override;
     StatusItemController(const StatusItemController&) = delete;
     StatusItemController& operator=(const StatusItemController&) = delete;
 
@@ -128,10 +130,12 @@ public:
     void reopenForDictation();
     // The user went on from the break screen of that timer.
     void continueFromBreakScreen(const Uuid& id);
-    // The model offers a finished timer to the notch; true when it took it.
-    bool notchTimesUp(const Uuid& id);
+    // The model offers a finished timer to the notch; true when it took it
+    // (the break screen then goes).
+    bool showTimesUpInNotch(const Uuid& id) override;
     // The model's hand-off at the end of a Pomodoro phase.
-    void showBreakScreen(const Uuid& id, PomodoroPhase endedPhase);
+    void showBreakScreen(const Uuid& id, PomodoroPhase endedPhase) override;
+    bool breakScreenVisible() const override;
     // Closes the break screen once its timer moved on; run on every redraw.
     void followBreakScreen();
 
@@ -173,7 +177,7 @@ private:
     void toggleMenu();
     void closeMenu();
     void installHandOffs();
-    void installBreakScreenCallbacks();
+    void installBreakScreenActions();
     static TrayIcon::Surface withFollowUp(TrayIcon::Surface drawing, StatusItemController* item);
 
     TimerModel& model_;

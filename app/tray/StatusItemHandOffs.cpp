@@ -63,17 +63,11 @@ void StatusItemController::installHandOffs()
     }
 }
 
-void StatusItemController::installBreakScreenCallbacks()
+void StatusItemController::installBreakScreenActions()
 {
-    if (breakScreen_) {
-        breakScreen_->onContinue = [this](const Uuid& id) { continueFromBreakScreen(id); };
-        breakScreen_->onMoreTime
-            = [this](const Uuid& id) { model_.extendBreak(id, BreakScreenCopy::moreTimeSeconds); };
-    }
-    if (ports_.presentTimesUp) model_.onNotchTimesUp = [this](const Uuid& id) { return notchTimesUp(id); };
     if (!breakScreen_) return;
-    model_.isBreakScreenVisible = [this] { return breakScreen_->visible(); };
-    model_.onBreakScreen = [this](const Uuid& id, PomodoroPhase ended) { showBreakScreen(id, ended); };
+    breakScreen_->onContinue = [this](const Uuid& id) { continueFromBreakScreen(id); };
+    breakScreen_->onMoreTime = [this](const Uuid& id) { model_.extendBreak(id, BreakScreenCopy::moreTimeSeconds); };
 }
 
 void StatusItemController::toggleFromHotkey()
@@ -131,7 +125,12 @@ void StatusItemController::continueFromBreakScreen(const Uuid& id)
         model_.resume(id);
 }
 
-bool StatusItemController::notchTimesUp(const Uuid& id)
+bool StatusItemController::breakScreenVisible() const
+{
+    return breakScreen_ && breakScreen_->visible();
+}
+
+bool StatusItemController::showTimesUpInNotch(const Uuid& id)
 {
     if (!ports_.presentTimesUp || !ports_.presentTimesUp(id)) return false;
     if (breakScreen_) breakScreen_->hide();

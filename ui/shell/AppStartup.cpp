@@ -11,32 +11,33 @@
 #include "app/alerts/DesktopBanners.h"
 #include "app/alerts/DesktopNotificationService.h"
 #include "app/alerts/PomodoroPulse.h"
+#include "app/devices/notch/NotchScreen.h"
 #include "app/reminders/ReminderButtonLook.h"
 #include "app/reminders/ScheduledReminders.h"
-#include "app/devices/notch/NotchScreen.h"
 #include "app/services/AssistiveSettings.h"
-#include "app/services/SyncLink.h"
 #include "app/services/JournalCenterFactory.h"
-#include "app/tray/StatusItemController.h"
+#include "app/services/SyncLink.h"
+#include "app/shell/ShellFinishSurfaces.h"
 #include "app/toast/PanelToastController.h"
+#include "app/tray/StatusItemController.h"
 #include "core/sentence/SentenceHost.h"
 #include "platform/linux/DBusNotificationBus.h"
 #include "platform/linux/DesktopFocusStatus.h"
+#include "platform/linux/DesktopSleepPreventer.h"
 #include "platform/linux/LinuxSystemEvents.h"
+#include "platform/linux/ModuleSoundLibrary.h"
 #include "platform/linux/QtMainThreadPost.h"
 #include "platform/linux/QtScheduler.h"
-#include "platform/linux/ModuleSoundLibrary.h"
-#include "platform/linux/DesktopSleepPreventer.h"
 #include "ui/accessibility/AccessibleAnnouncer.h"
 #include "ui/design/DesktopPortal.h"
 #include "ui/design/Typefaces.h"
-#include "ui/screens/DesktopBreakScreenPanels.h"
 #include "ui/devices/notch/DesktopScreenInfoSource.h"
+#include "ui/screens/DesktopBreakScreenPanels.h"
 #include "ui/shell/DesktopDictation.h"
 #include "ui/shell/DesktopSyncSetup.h"
 #include "ui/shell/JournalSyncStartup.h"
-#include "ui/tray/StatusItemShell.h"
 #include "ui/toast/ToastWindow.h"
+#include "ui/tray/StatusItemShell.h"
 
 namespace bexo {
 
@@ -50,20 +51,36 @@ std::shared_ptr<JournalSyncStartup>& runningSyncStartup()
     return startup;
 }
 
-// The status item and the panels it owns, for the whole run.
+// What the running app's finishes show and sound, installed on its model
+// as the model is built; the model owns them.
+std::weak_ptr<ShellFinishSurfaces>& runningFinishSurfaces()
+{
+    static std::weak_ptr<ShellFinishSurfaces> surfaces;
+    return surfaces;
+}
+
+// The status item and the panels it owns, for the whole run. Its break
+// screen and time's up in the notch are the finish surfaces' while it lives.
 class DesktopStatusItem final : public StatusItemHandle {
 public:
     explicit DesktopStatusItem(std::shared_ptr<TimerModel> model)
         : model_(std::move(model))
         , shell_(*model_, StatusItemShell::chipModeFromEnvironment())
+        , surfaces_(runningFinishSurfaces().lock())
     {
+        if (surfaces_) surfaces_->attach(&shell_.controller());
         shell_.show();
+    }
+    ~DesktopStatusItem() override
+    {
+        if (surfaces_) surfaces_->attach(nullptr);
     }
     void openPopover() override { shell_.controller().showPopover(); }
 
 private:
     std::shared_ptr<TimerModel> model_;
     StatusItemShell shell_;
+    std::shared_ptr<ShellFinishSurfaces> surfaces_;
 };
 
 } // namespace
@@ -137,8 +154,9 @@ std::function<void(TimerModel&)> provideServices(TimerModel::Dependencies& d)
     // sync start-up.
     return [sounds, preferences = d.defaults, journalSync, systemEvents, clock = d.clock](TimerModel& model) {
         startDesktopDictation(systemEvents.get());
-        auto pulse = std::make_shared<PomodoroPulse>(sounds, preferences);
-        model.pomodoroPulse = [pulse](RingSound sound) { pulse->play(sound); };
+        auto surfaces = std::make_shared<ShellFinishSurfaces>(std::make_shared<PomodoroPulse>(sounds, preferences));
+        runningFinishSurfaces() = surfaces;
+        model.useFinishSurfaces(surfaces);
 
         // The journal's cloud starts once its location is ready (a WebDAV
         // password comes from the keyring, later).

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ModelActionRig.h"
+#include "RecordingFinishSurfaces.h"
 #include "app/services/HotkeyGlyphs.h"
 #include "core/text/TextLookup.h"
 
@@ -215,9 +216,10 @@ TEST_F(KeepAwakeTest, QuitReleasesWithoutAToast)
 TEST_F(KeepAwakeTest, ToastsWaitForNoScreenButTheBreakAndReminderScreensHideThem)
 {
     build(false);
-    model->isBreakScreenVisible = [] { return true; };
+    const auto surfaces = RecordingFinishSurfaces::on(*model);
+    surfaces->breakScreenUp = true;
     model->showToast("A", "");
-    model->isBreakScreenVisible = [] { return false; };
+    surfaces->breakScreenUp = false;
     rig.reminders->screenVisible = true;
     model->showToast("B", "");
     rig.reminders->screenVisible = false;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "ModelActionRig.h"
+#include "RecordingFinishSurfaces.h"
 
 using namespace bexo;
 using namespace bexo::testing;
@@ -507,7 +508,7 @@ TEST_F(ActionsTest, SkipOfABreakShowsTheBreakScreenWhenTheMascotTalks)
     model->settings().bexoTalks = true;
     std::vector<PomodoroPhase> shown;
     bool skippedDuringCall = false;
-    model->onBreakScreen = [&](const Uuid&, PomodoroPhase phase) {
+    RecordingFinishSurfaces::on(*model)->whileBreakScreenShows = [&](const Uuid&, PomodoroPhase phase) {
         shown.push_back(phase);
         skippedDuringCall = model->mascotLines().skippedBreak();
     };
@@ -730,14 +731,13 @@ TEST_F(TimerModelActions, SkippingABreakShowsTheBreakScreenOnlyWithAllThreeSetti
     for (int off = 0; off < 3; ++off) {
         SCOPED_TRACE(off);
         build(false);
-        int screens = 0;
-        model->onBreakScreen = [&](const Uuid&, PomodoroPhase) { ++screens; };
+        const auto surfaces = RecordingFinishSurfaces::on(*model);
         model->settings().breakScreen = off != 0;
         model->settings().showBexo = off != 1;
         model->settings().bexoTalks = off != 2;
         TimerModel::Slot p = pomodoroAfterSkips(1);
         model->skipPhase(p->id);
-        EXPECT_EQ(screens, 0);
+        EXPECT_TRUE(surfaces->breakScreens.empty());
         EXPECT_FALSE(model->mascotLines().skippedBreak());
     }
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "ModelTestRig.h"
+#include "RecordingFinishSurfaces.h"
 #include "app/model/TimerCollectionSnapshot.h"
 #include "app/model/TodayCounters.h"
 #include "app/model/TodayRecord.h"
@@ -21,6 +22,7 @@
 
 using namespace bexo;
 using bexo::testing::ModelTestRig;
+using bexo::testing::RecordingFinishSurfaces;
 using K = SettingsKeys;
 
 namespace {
@@ -119,7 +121,7 @@ TEST(TimerModelConstructionTest, EmptyPreferencesGiveOneIdleFocusedSlotAndTheDef
     EXPECT_EQ(model->keepAwake().remembered(), KeepAwakeMode::untilOff);
     EXPECT_FALSE(model->journalLink().syncedAt.get());
     EXPECT_FALSE(model->notchOnScreen());
-    EXPECT_FALSE(model->isBreakScreenVisible());
+    EXPECT_FALSE(model->finishSurfaces().breakScreenVisible());
 
     // A first launch: nothing new to announce, the rope off, the welcome on offer.
     EXPECT_FALSE(model->welcomeSeen.get());
@@ -195,7 +197,7 @@ TEST(TimerModelConstructionTest, TickingDecidesWhichObserversAndServicesStart)
         ASSERT_TRUE(rig.reminders->pomodoroBusy && rig.reminders->otherBreakScreen && rig.reminders->onDrank);
         EXPECT_FALSE(rig.reminders->pomodoroBusy());
         EXPECT_FALSE(rig.reminders->otherBreakScreen());
-        model->isBreakScreenVisible = [] { return true; };
+        RecordingFinishSurfaces::on(*model)->breakScreenUp = true;
         EXPECT_TRUE(rig.reminders->otherBreakScreen());
     }
 }

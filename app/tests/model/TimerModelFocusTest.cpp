@@ -4,6 +4,7 @@
 #include <string>
 
 #include "ModelActionRig.h"
+#include "RecordingFinishSurfaces.h"
 #include "app/settings/StoredSettings.h"
 #include "platform/memory/MemoryFocusStatus.h"
 
@@ -19,12 +20,11 @@ struct FocusRig {
     ModelTestRig rig;
     std::shared_ptr<TimerModel> model = rig.build(false);
     std::shared_ptr<MemoryFocusStatus> status = std::make_shared<MemoryFocusStatus>();
-    bool breakScreenUp = false;
+    std::shared_ptr<RecordingFinishSurfaces> surfaces = RecordingFinishSurfaces::on(*model);
 
     FocusRig()
     {
         model->focusAccess().use(status);
-        model->isBreakScreenVisible = [this] { return breakScreenUp; };
         model->welcomeSeen = true;
     }
     bool asked() const { return rig.prefs->boolean(SettingsKeys::focusAsked); }
@@ -114,7 +114,7 @@ TEST_F(FocusPrompt, NoPromptBeforeTheWelcomeWhileSomethingRingsOrAScreenShows)
         FocusRig f;
         f.model->welcomeSeen = c.welcomeSeen;
         if (c.ringing) addSlot(*f.model, *f.rig.clock, TimerPhase::finished);
-        f.breakScreenUp = c.breakScreen;
+        f.surfaces->breakScreenUp = c.breakScreen;
         f.rig.reminders->screenVisible = c.reminderScreen;
         f.dismissAFinishedTimer();
         EXPECT_EQ(f.status->requests, 0);
@@ -136,7 +136,7 @@ TEST_F(FocusPrompt, ADecidedPermissionIsOnlyRecorded)
 TEST_F(FocusPrompt, TheWelcomeAsksWhateverRingsOrShows)
 {
     model->welcomeSeen = false;
-    breakScreenUp = true;
+    surfaces->breakScreenUp = true;
     addSlot(*model, *rig.clock, TimerPhase::finished);
     model->focusAccess().requestFromWelcome();
     EXPECT_EQ(status->requests, 1);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ModelTestRig.h"
+#include "RecordingFinishSurfaces.h"
 #include "app/hotkeys/HotkeyController.h"
 
 using namespace bexo;
@@ -45,15 +46,15 @@ TEST(TimerModelHotkeys, ATogglePressTellsWhatItDidOneTurnLater)
 TEST(TimerModelHotkeys, BehindTheBreakScreenTheCopyWaitsATurnAndTheToastStaysAway)
 {
     IntentActionsRig r;
-    bool breakScreen = true;
-    r.model->isBreakScreenVisible = [&breakScreen] { return breakScreen; };
+    const auto surfaces = RecordingFinishSurfaces::on(*r.model);
+    surfaces->breakScreenUp = true;
     r.hotkeys.perform(4); // Start Pomodoro has no key by default
     EXPECT_TRUE(r.rig.announcer->said.empty()); // nothing before the action settles
     r.settle(); // one turn, then one more behind the break screen
     ASSERT_FALSE(r.rig.announcer->said.empty());
     EXPECT_EQ(r.rig.announcer->said.back().first, "Pomodoro started. 25 minutes of focus.");
     EXPECT_TRUE(r.rig.toast->shown.empty()); // the toast stays off the break screen
-    breakScreen = false;
+    surfaces->breakScreenUp = false;
     r.rig.scheduler->advance(10);
     EXPECT_TRUE(r.rig.toast->shown.empty()); // dropped, not kept for later
 

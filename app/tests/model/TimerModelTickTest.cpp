@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ModelActionRig.h"
+#include "RecordingFinishSurfaces.h"
 
 using namespace bexo;
 using namespace bexo::testing;
@@ -13,22 +14,17 @@ namespace {
 struct TickFixture {
     ModelTestRig rig;
     std::shared_ptr<TimerModel> model;
+    std::shared_ptr<RecordingFinishSurfaces> surfaces;
     std::vector<SyncTrace::Source> notchSources;
-    std::vector<Uuid> notchCalls;
-    std::vector<std::pair<Uuid, PomodoroPhase>> breakScreens;
-    std::vector<RingSound> pulses;
-    bool notchAnswers = false;
 
     void build(bool autoTick)
     {
         model = rig.build(autoTick);
-        model->onNotchTimesUp = [this](const Uuid& id) {
-            notchCalls.push_back(id);
+        surfaces = RecordingFinishSurfaces::on(*model);
+        surfaces->notch = [this](const Uuid&) {
             notchSources.push_back(SyncTrace::source());
-            return notchAnswers;
+            return surfaces->notchTakes;
         };
-        model->onBreakScreen = [this](const Uuid& id, PomodoroPhase phase) { breakScreens.emplace_back(id, phase); };
-        model->pomodoroPulse = [this](RingSound sound) { pulses.push_back(sound); };
     }
     TickFixture() { build(false); }
 
@@ -84,7 +80,7 @@ TEST_F(TickTest, WithoutAutoTickNoTickerButAHandTickStillFinishes)
     EXPECT_EQ(rig.scheduler->pendingCount(), 0u);
     tickAfter(300);
     EXPECT_EQ(s->phase.get(), TimerPhase::finished);
-    EXPECT_EQ(notchCalls, std::vector<Uuid> { s->id });
+    EXPECT_EQ(surfaces->offeredToNotch, std::vector<Uuid> { s->id });
 }
 
 TEST_F(TickTest, APlainFinishJournalsNotifiesRingsAndSavesAsTheTick)
@@ -109,7 +105,7 @@ TEST_F(TickTest, APlainFinishJournalsNotifiesRingsAndSavesAsTheTick)
     EXPECT_EQ(rig.sound->alarmStarts, 1);
     EXPECT_TRUE(rig.sound->lastRestart);
     EXPECT_GT(rig.notifications->legacyCleanups, savesBefore);
-    EXPECT_TRUE(breakScreens.empty());
+    EXPECT_TRUE(surfaces->breakScreens.empty());
 }
 
 TEST_F(TickTest, WithNowhereToPlayTheFirstRingingFinishSaysSoOnce)
@@ -336,7 +332,7 @@ TEST_F(TickTest, PomodoroFinishJournalsWorkPhasesAndOffersOnlyTheLastRound)
     rig.scheduler->runDue();
     EXPECT_FALSE(model->journalLink().reflection.get());
     EXPECT_EQ(rig.reminders->breaksStarted, 1);
-    EXPECT_EQ(pulses, std::vector<RingSound> { RingSound::pulseToBreak });
+    EXPECT_EQ(surfaces->pulses, std::vector<RingSound> { RingSound::pulseToBreak });
     ASSERT_EQ(rig.notifications->done.size(), 1u);
     EXPECT_FALSE(rig.notifications->done[0].postsBanner);
     EXPECT_FALSE(rig.notifications->done[0].startsAlarm);
@@ -345,7 +341,7 @@ TEST_F(TickTest, PomodoroFinishJournalsWorkPhasesAndOffersOnlyTheLastRound)
     tickAfter(5 * 60); // the break ends: no journal call, round 2 begins
     EXPECT_EQ(rig.journal->snapshot().entries.size(), 1u);
     EXPECT_EQ(p->pomodoroRound.get(), 2);
-    EXPECT_EQ(pulses.back(), RingSound::pulseToFocus);
+    EXPECT_EQ(surfaces->pulses.back(), RingSound::pulseToFocus);
     ASSERT_EQ(rig.journal->pendings().size(), 1u);
 
     tickAfter(25 * 60); // the last work round of the set
@@ -379,20 +375,20 @@ TEST_F(TickTest, NotchAndBreakScreenAfterAPomodoroPhase)
         t.model->settings().breakScreen = true;
         t.model->settings().pomodoroAutoStart = c.autoStart;
         t.model->settings().pomodoroRounds = 2;
-        t.notchAnswers = c.notchAnswers;
+        t.surfaces->notchTakes = c.notchAnswers;
         t.model->startPomodoro();
         const auto p = t.model->focused();
         // Bring the cycle to the phase under test by skipping.
         for (int i = 0; i < 4 && p->pomodoroPhase.get() != c.ending; ++i) t.model->skipPhase(p->id);
         ASSERT_EQ(p->pomodoroPhase.get(), c.ending);
-        t.breakScreens.clear(); // a skipped break may show one too
+        t.surfaces->breakScreens.clear(); // a skipped break may show one too
         t.tickAfter(p->remainingAt(t.rig.clock->now()));
-        EXPECT_EQ(!t.notchCalls.empty(), c.notchAsked);
+        EXPECT_EQ(!t.surfaces->offeredToNotch.empty(), c.notchAsked);
         // After the long break the session is over: no break screen.
         const bool expectScreen = c.breakScreen && p->pomodoroActive.get();
-        EXPECT_EQ(!t.breakScreens.empty(), expectScreen);
-        if (!t.breakScreens.empty()) {
-            EXPECT_EQ(t.breakScreens[0].second, c.ending);
+        EXPECT_EQ(!t.surfaces->breakScreens.empty(), expectScreen);
+        if (!t.surfaces->breakScreens.empty()) {
+            EXPECT_EQ(t.surfaces->breakScreens[0].second, c.ending);
         }
     }
 }
@@ -420,7 +416,7 @@ TEST_F(TickTest, TheTickWalksTheSlotsAsTheyWereWhenItBegan)
     // list the tick began with, and nothing dangles.
     const auto a = add(TimerPhase::running, 60);
     const auto b = add(TimerPhase::running, 61);
-    model->onNotchTimesUp = [&](const Uuid& id) {
+    surfaces->notch = [&](const Uuid& id) {
         if (id == a->id) model->slots = TimerModel::Slots { a };
         return false;
     };
@@ -545,8 +541,8 @@ TEST_F(TimerModelTick, AFollowersRunStartsAtThePredecessorsEnd)
 
 TEST_F(TimerModelTick, APomodoroPhaseEndUnderTheSilentPlanPlaysNoPulse)
 {
-    std::vector<RingSound> pulses;
-    model->pomodoroPulse = [&](RingSound sound) { pulses.push_back(sound); };
+    const auto surfaces = RecordingFinishSurfaces::on(*model);
+    const std::vector<RingSound>& pulses = surfaces->pulses;
     model->settings().pomodoroAutoStart = true;
     model->focusAccess().reading = focusOn;
     model->settings().focusSound = FocusSound::silent;
@@ -557,10 +553,10 @@ TEST_F(TimerModelTick, APomodoroPhaseEndUnderTheSilentPlanPlaysNoPulse)
     EXPECT_EQ(pulses, std::vector<RingSound> { RingSound::pulseToFocus });
 }
 
-TEST_F(TimerModelTick, BreakScreenWithoutANotchCallback)
+TEST_F(TimerModelTick, BreakScreenWhenTheNotchTakesNothing)
 {
-    std::vector<std::pair<Uuid, PomodoroPhase>> screens;
-    model->onBreakScreen = [&](const Uuid& id, PomodoroPhase phase) { screens.emplace_back(id, phase); };
+    const auto surfaces = RecordingFinishSurfaces::on(*model);
+    const auto& screens = surfaces->breakScreens;
     model->settings().breakScreen = true;
     TimerModel::Slot p = pomodoroAfterSkips(0);
     runOut(p);
@@ -666,14 +662,12 @@ TEST_F(TickTest, EveryPhaseEndPostsItsNoticeAndItsButtonsStartOrSkipThePhase)
 
 TEST_F(TickTest, APhaseEndTheBreakScreenShowsPostsNoBanner)
 {
-    bool screenUp = false;
-    model->onBreakScreen = [&](const Uuid&, PomodoroPhase) { screenUp = true; };
-    model->isBreakScreenVisible = [&] { return screenUp; };
+    surfaces->whileBreakScreenShows = [&](const Uuid&, PomodoroPhase) { surfaces->breakScreenUp = true; };
     model->settings().breakScreen = true;
     model->startPomodoro();
     const auto p = model->focused();
     tickAfter(p->remainingAt(rig.clock->now()));
-    EXPECT_TRUE(screenUp);
+    EXPECT_TRUE(surfaces->breakScreenUp);
     EXPECT_TRUE(rig.notifications->phases.empty());
 
     model->settings().notificationsEnabled = false; // banners off: nothing either

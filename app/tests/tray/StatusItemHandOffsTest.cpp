@@ -10,6 +10,7 @@
 #include "app/reminders/BreakScreenCopy.h"
 #include "app/rope/RopeOverlayController.h"
 #include "app/services/AppNotificationCenter.h"
+#include "app/shell/ShellFinishSurfaces.h"
 #include "app/tray/StatusItemController.h"
 #include "core/design/Accent.h"
 #include "core/text/TextLookup.h"
@@ -32,6 +33,8 @@ struct StatusItemHandOffsTest : ::testing::Test {
     std::shared_ptr<HotkeyController> hotkeys;
     std::shared_ptr<FieldDictationSession> dictation;
     std::unique_ptr<StatusItemController> item;
+    // As the shell installs them: the item's screens while it lives.
+    std::shared_ptr<ShellFinishSurfaces> surfaces = std::make_shared<ShellFinishSurfaces>();
 
     enum class Popover { closed, menu, confirm } popover = Popover::closed;
     int menusShown = 0;
@@ -45,6 +48,7 @@ struct StatusItemHandOffsTest : ::testing::Test {
     {
         TextTables::setCurrentLanguage(TextLanguage::english);
         model = rig.build(false);
+        model->useFinishSurfaces(surfaces);
         model->welcomeSeen = true;
         model->settings().breakScreen = true;
         model->settings().showBexo = true;
@@ -73,12 +77,14 @@ struct StatusItemHandOffsTest : ::testing::Test {
     }
     void TearDown() override
     {
+        surfaces->attach(nullptr);
         item.reset();
         HotkeyGlyphs::installed().reset();
     }
 
     void build()
     {
+        surfaces->attach(nullptr);
         item.reset();
         StatusItemController::Ports ports;
         ports.hasButton = [] { return true; };
@@ -110,6 +116,7 @@ struct StatusItemHandOffsTest : ::testing::Test {
         TrayIcon::Surface drawing;
         drawing.draw = [](const TrayIconDrawing&) {};
         item = std::make_unique<StatusItemController>(*model, *overlay, ports, drawing);
+        surfaces->attach(item.get());
     }
 
     void settle() { rig.scheduler->advance(0); }
@@ -243,7 +250,7 @@ TEST_F(StatusItemHandOffsTest, ABreakEndShowsBackToItOnlyOnceTheWorkPhaseRuns)
     panels->breaks.clear();
     model->pause(s->id);
     model->stop(s->id);
-    model->onBreakScreen(s->id, PomodoroPhase::shortBreak);
+    model->finishSurfaces().showBreakScreen(s->id, PomodoroPhase::shortBreak);
     EXPECT_TRUE(panels->breaks.empty());
 }
 
@@ -280,15 +287,15 @@ TEST_F(StatusItemHandOffsTest, TimesUpInTheNotchHidesTheBreakScreenAndKeepsItAwa
     EXPECT_EQ(offeredToNotch, (std::vector<Uuid> { s->id }));
     EXPECT_FALSE(item->breakScreen()->visible());
     EXPECT_EQ(panels->breaks.size(), 1u) << "only the one shown by hand";
-    EXPECT_TRUE(model->onNotchTimesUp(s->id));
+    EXPECT_TRUE(model->finishSurfaces().showTimesUpInNotch(s->id));
     notchTakes = false;
-    EXPECT_FALSE(model->onNotchTimesUp(s->id));
+    EXPECT_FALSE(model->finishSurfaces().showTimesUpInNotch(s->id));
 }
 
 TEST_F(StatusItemHandOffsTest, AnUnknownTimerFallsBackToTheFocusedOneAndContinueDismissesOnlyAFinishedTimer)
 {
     const auto s = pomodoro(4);
-    model->onBreakScreen(Uuid::random(), PomodoroPhase::work);
+    model->finishSurfaces().showBreakScreen(Uuid::random(), PomodoroPhase::work);
     ASSERT_EQ(panels->breaks.size(), 1u) << "the focused Pomodoro's screen";
 
     // Continue on a timer that is gone only closes the screen.
@@ -313,7 +320,7 @@ TEST_F(StatusItemHandOffsTest, TheRedrawClosesABreakScreenWhoseTimerMovedOn)
     model->skipPhase(s->id); // out of the announced break
     item->button().refreshButton();
     EXPECT_FALSE(item->breakScreen()->visible());
-    EXPECT_TRUE(model->isBreakScreenVisible ? !model->isBreakScreenVisible() : true);
+    EXPECT_FALSE(model->finishSurfaces().breakScreenVisible());
 }
 
 TEST_F(StatusItemHandOffsTest, HotkeysOpenOrCloseThePopoverAndReachTheModel)
@@ -396,12 +403,20 @@ TEST_F(StatusItemHandOffsTest, JournalNoticesOpenAndCloseThePopoverAndRefreshThe
     EXPECT_EQ(journalRefreshes, 2);
 }
 
-TEST_F(StatusItemHandOffsTest, AControllerThatIsGoneLeavesTheModelsCallbacksHarmless)
+TEST_F(StatusItemHandOffsTest, AControllerThatIsGoneLeavesTheModelsSurfacesHarmless)
 {
     EXPECT_FALSE(keys.registered.empty());
+    const auto s = pomodoro(4);
+    endPhase(s);
+    ASSERT_TRUE(model->finishSurfaces().breakScreenVisible());
+    notchTakes = true;
+    offeredToNotch.clear();
+    surfaces->attach(nullptr);
     item.reset();
-    EXPECT_FALSE(model->isBreakScreenVisible());
-    EXPECT_FALSE(model->onBreakScreen);
-    EXPECT_FALSE(model->onNotchTimesUp);
+    EXPECT_FALSE(model->finishSurfaces().breakScreenVisible());
+    EXPECT_FALSE(model->finishSurfaces().showTimesUpInNotch(s->id));
+    model->finishSurfaces().showBreakScreen(s->id, PomodoroPhase::work);
+    model->finishSurfaces().playPomodoroPulse(RingSound::pulseToBreak);
+    EXPECT_TRUE(offeredToNotch.empty());
     EXPECT_TRUE(keys.registered.empty()) << "the hot keys are let go";
 }

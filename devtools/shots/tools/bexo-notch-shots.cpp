@@ -18,26 +18,39 @@
 #include <QImage>
 #include <QPainter>
 
-#include "app/model/TimerModel.h"
 #include "app/devices/notch/NotchController.h"
+#include "app/model/TimerModel.h"
 #include "core/design/Accent.h"
 #include "core/design/DesignTokens.h"
+#include "devtools/shots/ShotOutput.h"
+#include "devtools/shots/ShotToolStart.h"
 #include "platform/AtomicFile.h"
 #include "platform/memory/ManualScheduler.h"
+#include "ui/design/StillPicture.h"
 #include "ui/design/ThemeColors.h"
 #include "ui/design/Typefaces.h"
-#include "ui/design/StillPicture.h"
 #include "ui/devices/notch/JournalNotchCard.h"
 #include "ui/devices/notch/NotchMotionPlayer.h"
 #include "ui/devices/notch/NotchPanelWindow.h"
 #include "ui/devices/notch/NotchSurfaceView.h"
 #include "ui/testkit/ShotModel.h"
-#include "devtools/shots/ShotOutput.h"
-#include "devtools/shots/ShotToolStart.h"
 
 using namespace bexo;
 
 namespace {
+
+// Time's up goes to the notch, as the status item hands it on in the app.
+class NotchTimesUp final : public FinishSurfaces {
+public:
+    explicit NotchTimesUp(NotchController& notch)
+        : notch_(notch)
+    {
+    }
+    bool showTimesUpInNotch(const Uuid& timerID) override { return notch_.presentTimesUp(timerID); }
+
+private:
+    NotchController& notch_;
+};
 
 class StillPointer final : public PointerService {
 public:
@@ -84,7 +97,7 @@ struct NotchShot {
         services.pointer = pointer;
         services.monitors = monitors;
         notch = std::make_unique<NotchController>(*shot.model, std::move(services));
-        shot.model->onNotchTimesUp = [this](const Uuid& id) { return notch->presentTimesUp(id); };
+        shot.model->useFinishSurfaces(std::make_shared<NotchTimesUp>(*notch));
         settle();
     }
     void settle()

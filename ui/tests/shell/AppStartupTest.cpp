@@ -53,6 +53,29 @@ TEST(AppStartup, BuildsTheModelOnTheUsersSettingsAndRestoresItNextTime)
     fs::remove_all(root);
 }
 
+// The model gets its finish surfaces as it is built; the break screen and
+// time's up in the notch join them with the status item.
+TEST(AppStartup, AFinishReachesTheStatusItemsBreakScreenOnceTheItemIsMade)
+{
+    const fs::path root = freshHome();
+    bexo::testing::OwnApplication qt;
+    {
+        LinuxAppPlatform platform({ "bexo" });
+        AppDelegate delegate(platform);
+        auto& model = *delegate.model();
+        model.startPomodoro();
+        const Uuid id = model.focused()->id;
+        model.finishSurfaces().showBreakScreen(id, PomodoroPhase::work);
+        EXPECT_FALSE(model.finishSurfaces().breakScreenVisible()) << "no status item yet";
+        delegate.applicationDidFinishLaunching();
+        model.finishSurfaces().showBreakScreen(id, PomodoroPhase::work);
+        EXPECT_TRUE(model.finishSurfaces().breakScreenVisible());
+        EXPECT_FALSE(model.finishSurfaces().showTimesUpInNotch(id)) << "no notch on this desktop";
+        model.stop(id);
+    }
+    fs::remove_all(root);
+}
+
 TEST(AppStartup, TellsATestHostFromThisProcesssEnvironmentOnEveryCall)
 {
     const LinuxAppPlatform platform({ "bexo" });

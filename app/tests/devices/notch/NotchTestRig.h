@@ -10,6 +10,7 @@
 #include "app/devices/notch/NotchController.h"
 #include "app/devices/notch/NotchRegions.h"
 #include "model/ModelActionRig.h"
+#include "model/RecordingFinishSurfaces.h"
 
 namespace bexo::testing {
 
@@ -126,6 +127,7 @@ struct NotchRig {
     RecordingNotchPanel* panel = nullptr;
     std::shared_ptr<TimerModel> model;
     std::unique_ptr<NotchController> notch;
+    std::shared_ptr<RecordingFinishSurfaces> surfaces;
 
     explicit NotchRig(bool notchTimesUp = true)
     {
@@ -144,7 +146,8 @@ struct NotchRig {
         services.reduceMotion = [this] { return reduceMotion; };
         notch = std::make_unique<NotchController>(*model, std::move(services));
         // As the shell installs it.
-        model->onNotchTimesUp = [this](const Uuid& id) { return notch->presentTimesUp(id); };
+        surfaces = RecordingFinishSurfaces::on(*model);
+        surfaces->notch = [this](const Uuid& id) { return notch->presentTimesUp(id); };
         settle();
     }
 

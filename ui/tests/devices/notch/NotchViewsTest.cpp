@@ -7,13 +7,13 @@
 
 #include "QtTestApplication.h"
 #include "devices/notch/NotchTestRig.h"
+#include "ui/design/ThemeColors.h"
 #include "ui/devices/notch/JournalNotchCard.h"
 #include "ui/devices/notch/JournalNotchPanel.h"
 #include "ui/devices/notch/NotchBlob.h"
 #include "ui/devices/notch/NotchMotionPlayer.h"
 #include "ui/devices/notch/NotchPanelWindow.h"
 #include "ui/devices/notch/NotchSurfaceView.h"
-#include "ui/design/ThemeColors.h"
 
 using namespace bexo;
 using namespace bexo::testing;
@@ -47,7 +47,7 @@ struct NotchWindowTest : QtApplicationTest {
         services.pointer = pointer;
         services.monitors = monitors;
         notch = std::make_unique<NotchController>(*model, std::move(services));
-        model->onNotchTimesUp = [this](const Uuid& id) { return notch->presentTimesUp(id); };
+        RecordingFinishSurfaces::on(*model)->notch = [this](const Uuid& id) { return notch->presentTimesUp(id); };
         rig.scheduler->runDue();
     }
     TimerModel::Slot running(double seconds)
