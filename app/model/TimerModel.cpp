@@ -103,7 +103,8 @@ void TimerModel::construct()
 
     // 5. and 6. The day's counters and the journal link (it reads the last
     // journal sync).
-    today.load(storedToday(*defaults_, clock_->now(), calendar()));
+    todayCounts_
+        = std::make_unique<TodayCounters>(objectWillChange, TodayCounters::Services { *defaults_, *clock_, calendar_ });
     journalLink_ = std::make_unique<JournalLink>(
         objectWillChange, JournalLink::Services { *journal_, *clock_, calendar_, *defaults_, *appNotifications_ });
 

@@ -10,7 +10,7 @@
 //   TimerModelSettings.cpp      settings, welcome and what's-new flags
 //   TimerModelObservers.cpp     what the system and in-app observers do
 //   TimerModelRestore.cpp       restore of the stored timers and their resumption
-//   TimerModelPersistence.cpp   writing the stored timers, clock changes, day counters
+//   TimerModelPersistence.cpp   writing the stored timers, clock changes
 //   TimerModelSyncBridge.cpp    what key-value sync reads from the model
 //   TimerModelActions.cpp       user actions
 //   TimerModelBanners.cpp       what a timer's banner buttons do
@@ -23,7 +23,8 @@
 //   TimerModelHotkeys.cpp     the toast gate, the damaged-settings notice, dictation's slot
 //   TimerModelPark.cpp          parking a thought
 // The parts it owns have their own classes: AppSettings, MascotLines,
-// WaterTracker, KeepAwake, HotkeyFeedback, JournalLink, FocusAccess.
+// WaterTracker, KeepAwake, HotkeyFeedback, JournalLink, FocusAccess,
+// TodayCounters.
 
 #include <functional>
 #include <map>
@@ -49,7 +50,7 @@
 #include "app/model/MascotLines.h"
 #include "app/model/ModelField.h"
 #include "app/model/TimerCollectionSnapshot.h"
-#include "app/model/TodayRecord.h"
+#include "app/model/TodayCounters.h"
 #include "app/model/UnreadableDocumentKeeper.h"
 #include "app/model/WaterTracker.h"
 #include "app/services/Announcer.h"
@@ -174,7 +175,6 @@ public:
     ModelField<bool> whatsNewSoftSeen { objectWillChange };
     ModelField<bool> whatsNew021Seen { objectWillChange };
 
-    ModelField<TodayRecord> today { objectWillChange };
     // Why a stored file cannot be written now (the first store's error, as
     // SaveHealth has it); none while every save lands.
     ModelField<std::optional<std::string>> saveTrouble { objectWillChange };
@@ -392,11 +392,6 @@ public:
     bool timersSavePending() const { return timersSave_.scheduled(); }
     // Re-bases running timers after a clock or time-zone change.
     void realignWallClock();
-    // Rolls the day's counters over when the day changed.
-    void refreshToday();
-    static TodayRecord storedToday(Preferences& defaults, Instant now, const Calendar& calendar);
-    // Writes `today` to "vesk.today".
-    void saveToday();
     // The document stored under "vesk.timers"; none when nothing is stored
     // or it does not read.
     static std::optional<TimerCollectionSnapshot> loadTimers(const Preferences& defaults);
@@ -446,6 +441,8 @@ public:
     JournalLink& journalLink() const { return *journalLink_; }
     // The Focus status and the prompt for its permission.
     FocusAccess& focusAccess() const { return *focusAccess_; }
+    // The day's counters, rolled over when the day changes.
+    TodayCounters& todayCounts() const { return *todayCounts_; }
 
     // ---- parking a thought (TimerModelPark.cpp) ----------------------------
 
@@ -535,6 +532,7 @@ private:
     std::unique_ptr<HotkeyFeedback> hotKeyFeedback_;
     std::unique_ptr<JournalLink> journalLink_;
     std::unique_ptr<FocusAccess> focusAccess_;
+    std::unique_ptr<TodayCounters> todayCounts_;
     std::shared_ptr<FinishSurfaces> finishSurfaces_ = std::make_shared<FinishSurfaces>();
     bool offersWelcome_ = false;
 

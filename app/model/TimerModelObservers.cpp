@@ -11,7 +11,7 @@ namespace bexo {
 
 void TimerModel::handleWake()
 {
-    refreshToday();
+    todayCounts_->refresh();
     tick();
     reminders_->resetClocks();
     keepAwake_->apply();

@@ -6,7 +6,6 @@
 #include <cmath>
 #include <utility>
 
-#include "app/model/TodayCounters.h"
 #include "core/devices/livesync/SyncTrace.h"
 
 namespace bexo {
@@ -114,28 +113,10 @@ void TimerModel::realignWallClock()
     const Instant now = clock_->now();
     for (const auto& s : slots.get())
         if (s->phase.get() == TimerPhase::running) s->rebaseWallEnd(now);
-    refreshToday();
+    todayCounts_->refresh();
     persistTimers();
     keepAwake_->apply();
     keepAwake_->reschedule();
-}
-
-TodayRecord TimerModel::storedToday(Preferences& defaults, Instant now, const Calendar& calendar)
-{
-    return TodayCounters::stored(defaults, now, calendar);
-}
-
-void TimerModel::refreshToday()
-{
-    auto fresh = TodayCounters::rolledOver(today.get(), clock_->now(), calendar());
-    if (!fresh) return;
-    today = std::move(*fresh);
-    saveToday();
-}
-
-void TimerModel::saveToday()
-{
-    TodayCounters::save(*defaults_, today.get());
 }
 
 } // namespace bexo

@@ -1,6 +1,29 @@
 #include "app/model/TodayCounters.h"
 
+#include <utility>
+
 namespace bexo {
+
+TodayCounters::TodayCounters(Signal<>& ownerWillChange, Services services)
+    : willChange(ownerWillChange)
+    , record(willChange)
+    , services_(std::move(services))
+{
+    record.load(stored(services_.defaults, services_.clock.now(), services_.calendar()));
+}
+
+void TodayCounters::refresh()
+{
+    auto fresh = rolledOver(record.get(), services_.clock.now(), services_.calendar());
+    if (!fresh) return;
+    record = std::move(*fresh);
+    save();
+}
+
+void TodayCounters::save()
+{
+    save(services_.defaults, record.get());
+}
 
 TodayRecord TodayCounters::stored(Preferences& defaults, Instant now, const Calendar& calendar)
 {

@@ -1,18 +1,46 @@
 #pragma once
-// When the day's counters are read, rolled over and written. The counts are
-// only ever reset: nothing here (or anywhere) adds to them.
+// The day's counters, a part of the model: the record stored under
+// "vesk.today", read once at construction, rolled over when the day changed
+// and written back. The counts are only ever reset: nothing here (or
+// anywhere) adds to them.
 
+#include <functional>
 #include <optional>
 
+#include "app/model/ModelField.h"
 #include "app/model/TodayRecord.h"
 #include "core/foundation/Calendar.h"
+#include "core/foundation/Clock.h"
 #include "core/foundation/Instant.h"
 #include "platform/Preferences.h"
 
 namespace bexo {
 
-struct TodayCounters {
-    TodayCounters() = delete;
+class TodayCounters {
+public:
+    // What the counters are kept with, all owned by whoever owns them.
+    struct Services {
+        Preferences& defaults;
+        const Clock& clock;
+        std::function<Calendar()> calendar;
+    };
+
+    // Reads the stored record (as stored() says), announcing nothing.
+    // `ownerWillChange` fires before the record changes, before willChange.
+    TodayCounters(Signal<>& ownerWillChange, Services services);
+    TodayCounters(const TodayCounters&) = delete;
+    TodayCounters& operator=(const TodayCounters&) = delete;
+
+    // Fires before the record changes.
+    PartSignal willChange;
+
+    // Today's counts as stored.
+    ModelField<TodayRecord> record;
+
+    // Rolls the counts over, and writes them, when the day changed.
+    void refresh();
+    // Writes the record to "vesk.today".
+    void save();
 
     // The record to start with: the stored one when it is for the day of
     // `now`; a stored record of another day gives a fresh one that is written
@@ -25,6 +53,9 @@ struct TodayCounters {
     static std::optional<TodayRecord> rolledOver(const TodayRecord& current, Instant now, const Calendar& calendar);
 
     static void save(Preferences& defaults, const TodayRecord& record);
+
+private:
+    Services services_;
 };
 
 } // namespace bexo

@@ -72,7 +72,7 @@ void PopoverController::pullSyncedState()
 void PopoverController::showMenu(Anchor anchor)
 {
     pullSyncedState();
-    model_.refreshToday();
+    model_.todayCounts().refresh();
     if (mode_.isConfirm()) model_.discardPullConfirm();
     mode_ = PopoverRootMode::menu();
     if (openingFocusID) {

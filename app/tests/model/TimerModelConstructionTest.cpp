@@ -262,7 +262,7 @@ TEST(TimerModelConstructionTest, ConstructionReadsOnlyTheGivenClock)
         };
         auto snapshot = [&](ModelTestRig& rig) {
             auto model = build(rig);
-            return std::tuple(model->today->day, model->keepAwake().tick.get(), model->water().log->day,
+            return std::tuple(model->todayCounts().record->day, model->keepAwake().tick.get(), model->water().log->day,
                 model->slots->front()->remainingAt(rig.clock->date), model->offersWelcome(),
                 rig.scheduler->pendingCount());
         };
@@ -272,7 +272,7 @@ TEST(TimerModelConstructionTest, ConstructionReadsOnlyTheGivenClock)
 
         ModelTestRig rig;
         auto model = build(rig);
-        EXPECT_EQ(model->today->day, calendar.startOfDay(ModelTestRig::kStart));
+        EXPECT_EQ(model->todayCounts().record->day, calendar.startOfDay(ModelTestRig::kStart));
         EXPECT_EQ(model->keepAwake().tick.get(), ModelTestRig::kStart);
         EXPECT_EQ(model->water().log->day, c.dayKey);
         // Both rolled-over records were written back for the clock's day.
@@ -433,6 +433,7 @@ TEST(TimerModelConstructionTest, EachPartTellsItsOwnChangesAfterTheModel)
     subs.push_back(model->keepAwake().willChange.connect([&] { heard.push_back("keepAwake"); }));
     subs.push_back(model->water().willChange.connect([&] { heard.push_back("water"); }));
     subs.push_back(model->journalLink().willChange.connect([&] { heard.push_back("journalLink"); }));
+    subs.push_back(model->todayCounts().willChange.connect([&] { heard.push_back("todayCounts"); }));
 
     struct Case {
         std::string part;
@@ -446,6 +447,8 @@ TEST(TimerModelConstructionTest, EachPartTellsItsOwnChangesAfterTheModel)
         { "water", [](TimerModel& m) { m.water().setGoal(9); } },
         { "journalLink", [](TimerModel& m) { m.journalLink().syncFailed = true; } },
         { "journalLink", [](TimerModel& m) { m.journalLink().presentReflection(JournalEntry {}); } },
+        { "todayCounts",
+            [](TimerModel& m) { m.todayCounts().record = TodayRecord::fresh(m.clock().now() + 86400, m.calendar()); } },
     };
     for (const auto& c : cases) {
         heard.clear();
@@ -664,6 +667,6 @@ TEST(TimerModelConstructionTest, CountersOfALaterDayAreReplacedToo)
     ModelTestRig rig;
     rig.prefs->setData("vesk.today", *ahead.encoded());
     auto model = rig.build(false);
-    EXPECT_EQ(model->today.get(), TodayRecord::fresh(ModelTestRig::kStart, utc));
-    EXPECT_EQ(TodayRecord::decoded(*rig.prefs->data("vesk.today")), model->today.get());
+    EXPECT_EQ(model->todayCounts().record.get(), TodayRecord::fresh(ModelTestRig::kStart, utc));
+    EXPECT_EQ(TodayRecord::decoded(*rig.prefs->data("vesk.today")), model->todayCounts().record.get());
 }

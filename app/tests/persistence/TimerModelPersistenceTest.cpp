@@ -321,14 +321,14 @@ TEST(TimerModelPersistenceTest, AZoneChangeIntoTheNextDayRollsTheCountersOver)
     auto deps = rig.dependencies(false);
     deps.calendar = [zone] { return Calendar(*zone); };
     auto model = TimerModel::make(deps);
-    EXPECT_EQ(model->today.get(), counted);
+    EXPECT_EQ(model->todayCounts().record.get(), counted);
 
     // 10:00 UTC is already midnight of the next day at UTC+14.
     *zone = "Pacific/Kiritimati";
     rig.events->changeTimeZone();
     const Calendar kiritimati("Pacific/Kiritimati");
-    EXPECT_EQ(model->today.get(), TodayRecord::fresh(ModelTestRig::kStart, kiritimati));
-    EXPECT_EQ(TodayRecord::decoded(*rig.prefs->data(kToday)), model->today.get());
+    EXPECT_EQ(model->todayCounts().record.get(), TodayRecord::fresh(ModelTestRig::kStart, kiritimati));
+    EXPECT_EQ(TodayRecord::decoded(*rig.prefs->data(kToday)), model->todayCounts().record.get());
     rig.scheduler->runDue();
     EXPECT_TRUE(rig.prefs->hasStoredValue(kTimers));
 }
@@ -347,18 +347,18 @@ TEST(TimerModelPersistenceTest, YesterdaysCountersAreReplacedAndWrittenTodaysAre
         rig.prefs->setData(kToday, *counted.encoded());
         const int writes = rig.prefs->writeCount(kToday);
         auto model = rig.build(/*autoTick=*/true);
-        EXPECT_EQ(model->today.get(), counted);
+        EXPECT_EQ(model->todayCounts().record.get(), counted);
         EXPECT_EQ(rig.prefs->writeCount(kToday), writes);
-        model->refreshToday(); // same day: nothing written
+        model->todayCounts().refresh(); // same day: nothing written
         EXPECT_EQ(rig.prefs->writeCount(kToday), writes);
 
         // Waking on the next day resets the counts and writes them.
         rig.clock->advance(86400);
         rig.events->wake();
-        EXPECT_EQ(model->today->day, utc.startOfDay(rig.clock->now()));
-        EXPECT_EQ(model->today->pomodoros, 0);
-        EXPECT_TRUE(model->today->counted.empty());
-        EXPECT_EQ(TodayRecord::decoded(*rig.prefs->data(kToday)), model->today.get());
+        EXPECT_EQ(model->todayCounts().record->day, utc.startOfDay(rig.clock->now()));
+        EXPECT_EQ(model->todayCounts().record->pomodoros, 0);
+        EXPECT_TRUE(model->todayCounts().record->counted.empty());
+        EXPECT_EQ(TodayRecord::decoded(*rig.prefs->data(kToday)), model->todayCounts().record.get());
     }
     {
         ModelTestRig rig;
@@ -366,13 +366,13 @@ TEST(TimerModelPersistenceTest, YesterdaysCountersAreReplacedAndWrittenTodaysAre
         rig.prefs->setData(kToday, *counted.encoded());
         auto model = rig.build();
         const TodayRecord fresh = TodayRecord::fresh(ModelTestRig::kStart, utc);
-        EXPECT_EQ(model->today.get(), fresh);
+        EXPECT_EQ(model->todayCounts().record.get(), fresh);
         EXPECT_EQ(TodayRecord::decoded(*rig.prefs->data(kToday)), fresh);
     }
     {
         ModelTestRig rig; // nothing stored: nothing written at start
         auto model = rig.build();
-        EXPECT_EQ(model->today.get(), TodayRecord::fresh(ModelTestRig::kStart, utc));
+        EXPECT_EQ(model->todayCounts().record.get(), TodayRecord::fresh(ModelTestRig::kStart, utc));
         EXPECT_FALSE(rig.prefs->hasStoredValue(kToday));
     }
 }
