@@ -176,7 +176,10 @@ public:
     ModelField<bool> whatsNew021Seen { objectWillChange };
 
     // Why a stored file cannot be written now (the first store's error, as
-    // SaveHealth has it); none while every save lands.
+    // SaveHealth has it); none while every save lands. The model's own, not a
+    // part's: it mirrors SaveHealth, to which every store of the process
+    // reports (the preferences, the journal, the shown banners' file), and
+    // no part owns those stores together.
     ModelField<std::optional<std::string>> saveTrouble { objectWillChange };
 
     ModelField<bool> replayingIntro { objectWillChange };
