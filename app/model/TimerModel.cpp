@@ -89,7 +89,10 @@ TimerModel::TimerModel(Private, Dependencies dependencies)
     auto calm = [this] {
         return !anyAlarming() && !finishSurfaces_->breakScreenVisible() && !reminders_->reminderScreenVisible();
     };
-    focusAccess_ = std::make_unique<FocusAccess>(FocusAccess::Services { *scheduler_, *defaults_, welcomeSeen, calm });
+    onboarding_ = std::make_unique<OnboardingNotes>(
+        objectWillChange, OnboardingNotes::Services { [this]() -> const Slots& { return slots.get(); } });
+    focusAccess_ = std::make_unique<FocusAccess>(
+        FocusAccess::Services { *scheduler_, *defaults_, onboarding_->welcomeSeen, calm });
 }
 
 void TimerModel::construct()

@@ -7,7 +7,7 @@
 // Built through make(): the callbacks the model hands out hold it weakly.
 // The source files split by concern:
 //   TimerModel.cpp              construction, wiring and tear-down
-//   TimerModelSettings.cpp      settings, welcome and what's-new flags
+//   TimerModelSettings.cpp      settings, the rope switch, the composer's and dictation's idle slots
 //   TimerModelObservers.cpp     what the system and in-app observers do
 //   TimerModelRestore.cpp       restore of the stored timers and their resumption
 //   TimerModelPersistence.cpp   writing the stored timers, clock changes
@@ -24,7 +24,7 @@
 //   TimerModelPark.cpp          parking a thought
 // The parts it owns have their own classes: AppSettings, MascotLines,
 // WaterTracker, KeepAwake, HotkeyFeedback, JournalLink, FocusAccess,
-// TodayCounters.
+// TodayCounters, OnboardingNotes.
 
 #include <functional>
 #include <map>
@@ -49,6 +49,7 @@
 #include "app/model/KeepAwake.h"
 #include "app/model/MascotLines.h"
 #include "app/model/ModelField.h"
+#include "app/model/OnboardingNotes.h"
 #include "app/model/TimerCollectionSnapshot.h"
 #include "app/model/TodayCounters.h"
 #include "app/model/UnreadableDocumentKeeper.h"
@@ -167,13 +168,8 @@ public:
     ModelField<std::string> intention { objectWillChange };
     ModelField<std::optional<std::string>> pomodoroIntention { objectWillChange };
 
-    // First-run and what's-new flags and the rope switch; each writes its key.
-    ModelField<bool> welcomeSeen { objectWillChange };
-    ModelField<bool> welcomeV2Seen { objectWillChange };
+    // The rope switch; writes its key. Off for a new user until the welcome.
     ModelField<bool> ropeEnabled { objectWillChange };
-    ModelField<bool> idleOnce { objectWillChange };
-    ModelField<bool> whatsNewSoftSeen { objectWillChange };
-    ModelField<bool> whatsNew021Seen { objectWillChange };
 
     // Why a stored file cannot be written now (the first store's error, as
     // SaveHealth has it); none while every save lands. The model's own, not a
@@ -181,8 +177,6 @@ public:
     // reports (the preferences, the journal, the shown banners' file), and
     // no part owns those stores together.
     ModelField<std::optional<std::string>> saveTrouble { objectWillChange };
-
-    ModelField<bool> replayingIntro { objectWillChange };
 
     // The mascot's lines at the end of a phase.
     MascotLines& mascotLines() { return mascotLines_; }
@@ -206,8 +200,6 @@ public:
     bool autoTick() const { return autoTick_; }
     ToastController& toast() const { return *toast_; }
     StackSyncState& stackSync() { return stackSync_; }
-    // This launch may offer the welcome card; fixed at construction.
-    bool offersWelcome() const { return offersWelcome_; }
     Scheduler& scheduler() const { return *scheduler_; }
     Calendar calendar() const { return calendar_(); }
 
@@ -224,12 +216,8 @@ public:
     void enableCloudSync(std::shared_ptr<SyncStore> store, const std::string& deviceID, bool startsJournalCloud = true);
     KeyValueSyncLink* cloudSyncLink() const { return cloudSync.get(); }
 
-    // ---- Settings questions (TimerModelSettings.cpp) ---------------------
+    // ---- Idle slots for the composer and dictation (TimerModelSettings.cpp)
 
-    bool welcomeSlotClear() const;
-    bool showsWelcomeCard() const;
-    bool showsWhatsNew() const;
-    bool introReplayBlocked() const;
     // Makes sure a plain timer exists for the composer.
     void preparePlainIdle();
     // Picks or creates the idle timer that dictation types into.
@@ -446,6 +434,8 @@ public:
     FocusAccess& focusAccess() const { return *focusAccess_; }
     // The day's counters, rolled over when the day changes.
     TodayCounters& todayCounts() const { return *todayCounts_; }
+    // The welcome and what's-new notes and whether a card shows.
+    OnboardingNotes& onboarding() const { return *onboarding_; }
 
     // ---- parking a thought (TimerModelPark.cpp) ----------------------------
 
@@ -534,10 +524,11 @@ private:
     std::unique_ptr<KeepAwake> keepAwake_;
     std::unique_ptr<HotkeyFeedback> hotKeyFeedback_;
     std::unique_ptr<JournalLink> journalLink_;
+    // Before the Focus prompt, which reads its welcome flag.
+    std::unique_ptr<OnboardingNotes> onboarding_;
     std::unique_ptr<FocusAccess> focusAccess_;
     std::unique_ptr<TodayCounters> todayCounts_;
     std::shared_ptr<FinishSurfaces> finishSurfaces_ = std::make_shared<FinishSurfaces>();
-    bool offersWelcome_ = false;
 
     // The 0.25-second tick while a timer runs.
     ScheduledWork ticker_;

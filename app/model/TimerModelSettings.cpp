@@ -1,5 +1,6 @@
-// The model's settings (read and stored by AppSettings), the welcome and
-// what's-new flags and the questions the popover asks before it shows a card.
+// Reading and storing the model's settings (AppSettings) and welcome notes
+// (OnboardingNotes), the rope switch, and the idle slots the composer and
+// dictation type into.
 
 #include "app/model/TimerModel.h"
 
@@ -12,13 +13,6 @@ namespace bexo {
 namespace {
 
 using K = SettingsKeys;
-
-bool busy(const TimerModel::Slot& s)
-{
-    const TimerPhase phase = s->phase.get();
-    return phase == TimerPhase::running || phase == TimerPhase::paused || phase == TimerPhase::finished
-        || s->alarming.get();
-}
 
 } // namespace
 
@@ -35,60 +29,18 @@ void TimerModel::installSettingRules()
         if (!on) notifications_->removeAllNotifications();
     });
 
-    Preferences& d = *defaults_;
-    storeBool(d, welcomeSeen, K::welcomeSeen);
-    storeBool(d, welcomeV2Seen, K::welcomeV2Seen);
-    storeBool(d, ropeEnabled, K::ropeOn);
-    storeBool(d, idleOnce, K::idleOnce);
-    storeBool(d, whatsNewSoftSeen, K::whatsNewSoft);
-    storeBool(d, whatsNew021Seen, K::whatsNew021);
+    onboarding_->storeIn(*defaults_);
+    storeBool(*defaults_, ropeEnabled, K::ropeOn);
 }
 
 void TimerModel::settleWelcomeFlags(const Slots& restored)
 {
-    Preferences& d = *defaults_;
-    welcomeSeen.load(d.boolean(K::welcomeSeen, false));
-    welcomeV2Seen.load(d.boolean(K::welcomeV2Seen, false));
-    const bool seen = welcomeSeen.get();
-    whatsNewSoftSeen.load(!seen || d.boolean(K::whatsNewSoft, false));
-    whatsNew021Seen.load(d.boolean(K::whatsNew021, false) || !seen);
-    // A new user has nothing new to be told about.
-    if (!seen) {
-        d.setBool(K::whatsNewSoft, true);
-        d.setBool(K::whatsNew021, true);
-    }
+    onboarding_->settle(*defaults_, restored);
     // Someone who has seen the welcome gets the rope; a new user starts
     // without it.
-    if (!d.hasStoredValue(K::ropeOn)) d.setBool(K::ropeOn, seen);
+    Preferences& d = *defaults_;
+    if (!d.hasStoredValue(K::ropeOn)) d.setBool(K::ropeOn, onboarding_->welcomeSeen.get());
     ropeEnabled.load(d.boolean(K::ropeOn, false));
-    idleOnce.load(d.boolean(K::idleOnce, false));
-
-    // Queued timers count as busy here, unlike in welcomeSlotClear.
-    const bool allIdle = std::all_of(restored.begin(), restored.end(),
-        [](const Slot& s) { return s->phase.get() == TimerPhase::idle && !s->alarming.get(); });
-    offersWelcome_ = !seen && allIdle;
-}
-
-bool TimerModel::welcomeSlotClear() const
-{
-    return std::none_of(slots->begin(), slots->end(), busy);
-}
-
-bool TimerModel::showsWelcomeCard() const
-{
-    if (replayingIntro.get()) return true;
-    return offersWelcome_ && !welcomeSeen.get() && welcomeSlotClear();
-}
-
-bool TimerModel::showsWhatsNew() const
-{
-    return welcomeSeen.get() && !(whatsNewSoftSeen.get() && whatsNew021Seen.get()) && welcomeSlotClear();
-}
-
-bool TimerModel::introReplayBlocked() const
-{
-    return std::any_of(slots->begin(), slots->end(),
-        [](const Slot& s) { return s->phase.get() == TimerPhase::finished || s->alarming.get(); });
 }
 
 void TimerModel::preparePlainIdle()

@@ -73,11 +73,11 @@ void OnboardingFlow::saveWater()
 
 void OnboardingFlow::finish()
 {
-    model_->welcomeSeen = true;
-    model_->replayingIntro = false;
-    model_->whatsNewSoftSeen = true;
-    model_->whatsNew021Seen = true;
-    model_->welcomeV2Seen = true;
+    model_->onboarding().welcomeSeen = true;
+    model_->onboarding().replayingIntro = false;
+    model_->onboarding().whatsNewSoftSeen = true;
+    model_->onboarding().whatsNew021Seen = true;
+    model_->onboarding().welcomeV2Seen = true;
     relayout();
 }
 

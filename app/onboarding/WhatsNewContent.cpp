@@ -63,9 +63,9 @@ std::string WhatsNewContent::gotIt()
 
 void WhatsNewContent::dismiss(TimerModel& model)
 {
-    model.whatsNewSoftSeen = true;
-    model.whatsNew021Seen = true;
-    model.welcomeV2Seen = true;
+    model.onboarding().whatsNewSoftSeen = true;
+    model.onboarding().whatsNew021Seen = true;
+    model.onboarding().welcomeV2Seen = true;
 }
 
 } // namespace bexo

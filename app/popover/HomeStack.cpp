@@ -65,7 +65,7 @@ HomeStack::ComposerArea HomeStack::composerArea(bool hasBigTimer, bool composerO
 
 bool HomeStack::showsPomodoroSetUp(const TimerModel& model)
 {
-    return !pomodoroSlot(model) && !model.idleOnce.get();
+    return !pomodoroSlot(model) && !model.onboarding().idleOnce.get();
 }
 
 std::optional<double> HomeStack::listHeight(double natural, double limit)

@@ -19,9 +19,9 @@ void MainSettingsActions::selectSound(
 bool MainSettingsActions::replayIntro(
     TimerModel& model, HotkeyRecording& recording, const std::function<void()>& resumeHotkeys)
 {
-    if (model.introReplayBlocked()) return false;
+    if (model.onboarding().introReplayBlocked()) return false;
     recording.end(resumeHotkeys);
-    model.replayingIntro = true;
+    model.onboarding().replayingIntro = true;
     return true;
 }
 

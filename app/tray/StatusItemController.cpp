@@ -49,7 +49,7 @@ StatusItemController::StatusItemController(
     button_.startPulseIfNeeded();
     // One turn later, once the shell has put the item on show. A welcome
     // already seen would find nothing to do then.
-    if (model_.offersWelcome() && !model_.welcomeSeen.get())
+    if (model_.onboarding().welcomeAwaited())
         welcomeStart_.after(model_.scheduler(), 0, [this] {
             welcomeStart_.forget();
             welcome_.watchForWelcome();
@@ -60,7 +60,7 @@ StatusItemController::StatusItemController(
 WelcomeWatch::Ports StatusItemController::welcomePorts()
 {
     WelcomeWatch::Ports ports;
-    ports.welcomeWanted = [this] { return model_.offersWelcome() && !model_.welcomeSeen.get(); };
+    ports.welcomeWanted = [this] { return model_.onboarding().welcomeAwaited(); };
     ports.anchored = [this] { return ports_.hasButton() && ports_.welcomeAnchored && ports_.welcomeAnchored(); };
     ports.open = [this] {
         overlay_.hide();
@@ -99,8 +99,7 @@ void StatusItemController::closeMenu()
     // The welcome and the what's-new notes keep the popover up. It may have
     // opened by itself while another app had the keyboard, which the
     // desktop then kept: the click on the item hands it the keyboard.
-    const bool held = !model_.replayingIntro.get() && (model_.showsWelcomeCard() || model_.showsWhatsNew());
-    if (held) {
+    if (model_.onboarding().holdsPopover()) {
         if (ports_.activate) ports_.activate();
         return;
     }
@@ -222,8 +221,9 @@ void StatusItemController::escapePressed()
 
 bool StatusItemController::pullAllowed() const
 {
-    const bool onboarding = model_.showsWelcomeCard() || model_.showsWhatsNew();
-    return (model_.replayingIntro.get() || !onboarding) && model_.ropeEnabled.get();
+    const OnboardingNotes& notes = model_.onboarding();
+    const bool onboarding = notes.showsWelcomeCard() || notes.showsWhatsNew();
+    return (notes.replayingIntro.get() || !onboarding) && model_.ropeEnabled.get();
 }
 
 void StatusItemController::sampleStep(Gesture& gesture)

@@ -13,7 +13,7 @@ namespace {
 void sampleBottle(ShotModel& shot, const std::string& name, int milliliters, int times)
 {
     TimerModel& model = *shot.model;
-    model.idleOnce = false;
+    model.onboarding().idleOnce = false;
     const Drink drink { Uuid::random(), name, milliliters };
     model.water().setDrinks({ drink });
     model.water().setDefaultDrink(drink.id);
@@ -41,13 +41,13 @@ const std::vector<ParityShotPage>& ParityShotPages::all()
         for (int step = 0; step <= 8; ++step)
             list.push_back({ "onb-" + std::to_string(step), step,
                 [](ShotModel& shot) {
-                    shot.model->welcomeSeen = false;
-                    shot.model->replayingIntro = true;
+                    shot.model->onboarding().welcomeSeen = false;
+                    shot.model->onboarding().replayingIntro = true;
                 },
                 std::nullopt });
         list.push_back({ "idle-water", std::nullopt,
             [](ShotModel& shot) {
-                shot.model->idleOnce = false;
+                shot.model->onboarding().idleOnce = false;
                 shot.model->water().logDrink();
                 shot.model->water().logDrink();
             },
@@ -64,8 +64,8 @@ const std::vector<ParityShotPage>& ParityShotPages::all()
             [](ShotModel& shot) { sampleBottle(shot, "Hydro Flask wide mouth", 1250, 9); }, "pomodoro-idle" });
         list.push_back(
             { "water-bottle", std::nullopt, [](ShotModel& shot) { sampleBottle(shot, "", 710, 1); }, "pomodoro-idle" });
-        list.push_back(
-            { "whatsnew-021", std::nullopt, [](ShotModel& shot) { shot.model->whatsNew021Seen = false; }, "whatsnew" });
+        list.push_back({ "whatsnew-021", std::nullopt,
+            [](ShotModel& shot) { shot.model->onboarding().whatsNew021Seen = false; }, "whatsnew" });
         list.push_back({ "focus-park-open", std::nullopt, [](ShotModel& shot) { runningPomodoro(shot); }, std::nullopt,
             "Call the dentist" });
         list.push_back({ "break-plus5", std::nullopt,
@@ -89,10 +89,10 @@ const std::vector<ParityShotPage>& ParityShotPages::all()
 void ParityShotPages::prepare(ShotModel& shot)
 {
     TimerModel& model = *shot.model;
-    model.welcomeSeen = true;
-    model.welcomeV2Seen = true;
-    model.whatsNewSoftSeen = true;
-    model.whatsNew021Seen = true;
+    model.onboarding().welcomeSeen = true;
+    model.onboarding().welcomeV2Seen = true;
+    model.onboarding().whatsNewSoftSeen = true;
+    model.onboarding().whatsNew021Seen = true;
     // Stored in the shot's own suite: the desktop's notifications stay.
     model.settings().notificationsEnabled = false;
     model.settings().breakScreen = false;

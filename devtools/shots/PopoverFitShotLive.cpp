@@ -140,10 +140,10 @@ ProbeSet buildProbe(const std::string& suite, const std::string& kind, const std
 {
     ProbeSet set { ShotModel::make(suite), nullptr };
     TimerModel& model = *set.shot.model;
-    model.welcomeSeen = true;
-    model.welcomeV2Seen = true;
-    model.whatsNewSoftSeen = true;
-    model.whatsNew021Seen = true;
+    model.onboarding().welcomeSeen = true;
+    model.onboarding().welcomeV2Seen = true;
+    model.onboarding().whatsNewSoftSeen = true;
+    model.onboarding().whatsNew021Seen = true;
     model.settings().notificationsEnabled = false;
     if (extra) extra(model);
     PopoverShotPlan plan = PopoverShotPlan::of(kind);
@@ -301,7 +301,7 @@ void PopoverFitShot::writeLiveIdle(const std::string& language, ShotOutput& outp
     for (const bool dark : { false, true }) {
         ProbeSet set = buildProbe(std::string("bexo.popover.liveidle.") + (dark ? "true" : "false"), "pomodoro-idle",
             language, kLiveIdleHeight, dark ? Appearance::dark : Appearance::light, [](TimerModel& model) {
-                model.idleOnce = false;
+                model.onboarding().idleOnce = false;
                 model.settings().pomodoroRounds = 2;
             });
         set.window->show();
@@ -318,7 +318,8 @@ void PopoverFitShot::writeLiveEdit(const std::string& language, ShotOutput& outp
     for (const bool startsEditing : { false, true }) {
         ProbeSet set = buildProbe(
             std::string("bexo.popover.live.") + (startsEditing ? "true" : "false"), "idle-once", language,
-            kLiveEditHeight, Appearance::light, [](TimerModel& model) { model.idleOnce = true; }, startsEditing);
+            kLiveEditHeight, Appearance::light, [](TimerModel& model) { model.onboarding().idleOnce = true; },
+            startsEditing);
         ProbeWindow& window = *set.window;
         TimerModel& model = *set.shot.model;
         const auto shoot = [&](const std::string& step) {

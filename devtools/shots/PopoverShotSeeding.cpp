@@ -74,10 +74,10 @@ std::size_t PopoverShotSeeding::prepare(
     ShotModel& shot, const PopoverShotPlan& plan, const std::string& language, Instant now)
 {
     TimerModel& model = *shot.model;
-    model.welcomeSeen = true;
-    model.welcomeV2Seen = true;
-    model.whatsNewSoftSeen = plan.whatsNewSoftSeen;
-    model.whatsNew021Seen = true;
+    model.onboarding().welcomeSeen = true;
+    model.onboarding().welcomeV2Seen = true;
+    model.onboarding().whatsNewSoftSeen = plan.whatsNewSoftSeen;
+    model.onboarding().whatsNew021Seen = true;
     // Stored in the shot's own suite only; nothing reaches the desktop's notifications.
     model.settings().notificationsEnabled = false;
     model.settings().bexoTalks = false;
@@ -98,7 +98,7 @@ void PopoverShotSeeding::seed(ShotModel& shot, PopoverShotSeed recipe, const std
     case PopoverShotSeed::none:
         return;
     case PopoverShotSeed::idleOnce:
-        model.idleOnce = true;
+        model.onboarding().idleOnce = true;
         return;
     case PopoverShotSeed::running:
         model.settings().confirmOnRelease = false;

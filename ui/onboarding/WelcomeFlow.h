@@ -2,8 +2,8 @@
 // The first-run welcome flow inside the popover: nine short steps, one at a
 // time, each with its art card, title and lede, its controls and a footer
 // with Back, Next and the progress capsules; Skip (Escape) over the top
-// right. The popover shows it in place of its pages while the model's
-// `showsWelcomeCard()` holds. Built fresh each time the popover inserts it.
+// right. The popover shows it in place of its pages while the onboarding
+// notes' `showsWelcomeCard()` holds. Built fresh each time the popover inserts it.
 
 #include <functional>
 #include <memory>

@@ -151,8 +151,8 @@ WhatsNew::WhatsNew(std::shared_ptr<TimerModel> model, std::function<void()> onSe
     setObjectName("whatsNew");
     column_->setContentsMargins(0, 0, 0, 0);
     const auto changed = [this](const bool&) { scheduleRebuild(); };
-    subscriptions_.push_back(model_->whatsNewSoftSeen.changed().connect(changed));
-    subscriptions_.push_back(model_->whatsNew021Seen.changed().connect(changed));
+    subscriptions_.push_back(model_->onboarding().whatsNewSoftSeen.changed().connect(changed));
+    subscriptions_.push_back(model_->onboarding().whatsNew021Seen.changed().connect(changed));
     subscriptions_.push_back(model_->settings().showBexo.changed().connect(changed));
     auto* done = new QShortcut(QKeySequence(Qt::Key_Return), this);
     connect(done, &QShortcut::activated, this, [this] {
@@ -167,7 +167,7 @@ WhatsNew::~WhatsNew() = default;
 
 std::vector<WhatsNewItem> WhatsNew::items() const
 {
-    return WhatsNewContent::items(model_->whatsNewSoftSeen.get(), hasNotch_);
+    return WhatsNewContent::items(model_->onboarding().whatsNewSoftSeen.get(), hasNotch_);
 }
 
 void WhatsNew::scheduleRebuild()
@@ -188,7 +188,7 @@ void WhatsNew::rebuild()
         content_->hide();
         content_->deleteLater();
     }
-    const bool softSeen = model_->whatsNewSoftSeen.get();
+    const bool softSeen = model_->onboarding().whatsNewSoftSeen.get();
     content_ = new QWidget(this);
     auto* stack = new QVBoxLayout(content_);
     stack->setContentsMargins(0, 0, 0, 0);

@@ -243,12 +243,12 @@ ModeSwitch::ModeSwitch(std::shared_ptr<TimerModel> model, QWidget* parent)
         sides_[once ? 1 : 0] = side;
     }
     follow();
-    subscription_ = model_->idleOnce.changed().connect([this](const bool&) { follow(); });
+    subscription_ = model_->onboarding().idleOnce.changed().connect([this](const bool&) { follow(); });
 }
 
 void ModeSwitch::follow()
 {
-    const bool once = model_->idleOnce.get();
+    const bool once = model_->onboarding().idleOnce.get();
     for (int i = 0; i < 2; ++i) {
         sides_[i]->setChecked(once == (i == 1));
         KitAccessibility::setSelected(sides_[i], once == (i == 1));
@@ -260,8 +260,8 @@ ModeSwitch::~ModeSwitch() = default;
 
 void ModeSwitch::choose(bool once)
 {
-    if (model_->idleOnce.get() == once) return;
-    model_->idleOnce = once;
+    if (model_->onboarding().idleOnce.get() == once) return;
+    model_->onboarding().idleOnce = once;
 }
 
 void ModeSwitch::resizeEvent(QResizeEvent*)

@@ -133,7 +133,7 @@ HomePage::HomePage(std::shared_ptr<TimerModel> model, Hooks hooks, QWidget* pare
         queueRefresh();
     }));
     modelWatch_.push_back(model_->focusedID.changed().connect(later));
-    modelWatch_.push_back(model_->idleOnce.changed().connect(later));
+    modelWatch_.push_back(model_->onboarding().idleOnce.changed().connect(later));
     modelWatch_.push_back(model_->journalLink().reflection.changed().connect(later));
     modelWatch_.push_back(model_->journalLink().usesNotch.changed().connect(later));
     watchSlots();
@@ -289,7 +289,7 @@ void HomePage::rebuildComposer()
         QWidget* link = hooks_.modeLink ? hooks_.modeLink(
                             q(homeText("New timer")), "plus",
                             [this] {
-                                model_->idleOnce = true;
+                                model_->onboarding().idleOnce = true;
                                 state_.composerOpen = true;
                                 refresh();
                             },

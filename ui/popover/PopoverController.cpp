@@ -325,7 +325,7 @@ void PopoverController::layout(double duration)
 void PopoverController::hide()
 {
     // The panel stays up while onboarding shows, unless the intro replays.
-    if (!model_.replayingIntro.get() && (model_.showsWelcomeCard() || model_.showsWhatsNew())) return;
+    if (model_.onboarding().holdsPopover()) return;
     notifications_->post("vesk.popoverWillHide");
     if (mode_.isConfirm()) model_.discardPullConfirm();
     removeDismissMonitors();

@@ -181,7 +181,7 @@ PopoverView::PopoverView(std::shared_ptr<TimerModel> model, Options options, QWi
     // A quiet water reminder held back while the popover was closed.
     if (model_->reminders().consumeWaterHint()) state_.showWaterHint = true;
     if (!options_.startOnSettings) showTopBarNote_ = takeTopBarNote();
-    showedWelcome_ = model_->showsWelcomeCard();
+    showedWelcome_ = model_->onboarding().showsWelcomeCard();
     if (const auto& reflection = model_->journalLink().reflection.get()) reflectionID_ = reflection->id;
     rebuildPage();
 
@@ -230,8 +230,10 @@ PopoverView::PopoverView(std::shared_ptr<TimerModel> model, Options options, QWi
         if (!homePage_ && !buildingPage_) rebuildPage();
         scheduleRelayout();
     }));
-    subscriptions_.push_back(model_->welcomeSeen.changed().connect([this](const bool&) { welcomeMayHaveEnded(); }));
-    subscriptions_.push_back(model_->replayingIntro.changed().connect([this](const bool&) { welcomeMayHaveEnded(); }));
+    subscriptions_.push_back(
+        model_->onboarding().welcomeSeen.changed().connect([this](const bool&) { welcomeMayHaveEnded(); }));
+    subscriptions_.push_back(
+        model_->onboarding().replayingIntro.changed().connect([this](const bool&) { welcomeMayHaveEnded(); }));
     // Its flags, a timer's phase or its ringing decide whether the sheet shows.
     subscriptions_.push_back(model_->objectWillChange.connect([this] { whatsNewMayHaveChanged(); }));
     subscriptions_.push_back(
@@ -279,7 +281,7 @@ bool PopoverView::reappear()
         && !now.editingPresetID && !now.localArm && now.scrollTravel == fresh.scrollTravel
         && now.lengthFromPreset == fresh.lengthFromPreset && !now.showWaterHint;
     if (!atRest || now.page != MenuOpeningChoice::of(*model_, dictating()).page) return false;
-    if (showedWelcome_ != model_->showsWelcomeCard()) return false;
+    if (showedWelcome_ != model_->onboarding().showsWelcomeCard()) return false;
     const auto& reflection = model_->journalLink().reflection.get();
     if ((reflection ? std::optional<Uuid>(reflection->id) : std::nullopt) != reflectionID_) return false;
 
@@ -343,7 +345,7 @@ void PopoverView::closeMenus()
 
 void PopoverView::welcomeMayHaveEnded()
 {
-    const bool shows = model_->showsWelcomeCard();
+    const bool shows = model_->onboarding().showsWelcomeCard();
     if (shows == showedWelcome_) return;
     showedWelcome_ = shows;
     // The welcome comes and goes quicker than a page; it ends on the
@@ -368,8 +370,8 @@ void PopoverView::whatsNewMayHaveChanged()
     QTimer::singleShot(0, this, [this, alive] {
         if (alive.expired()) return;
         whatsNewCheckQueued_ = false;
-        if (!page_ || state_.page != PopoverPage::pomodoro || model_->showsWelcomeCard()) return;
-        if (showingWhatsNew_ == model_->showsWhatsNew()) return;
+        if (!page_ || state_.page != PopoverPage::pomodoro || model_->onboarding().showsWelcomeCard()) return;
+        if (showingWhatsNew_ == model_->onboarding().showsWhatsNew()) return;
         // The sheet and the stack swap with a fade.
         const QPixmap before = snapshot();
         rebuildPage();
@@ -389,7 +391,7 @@ void PopoverView::warningMayHaveChanged()
         // The settings page and the welcome show no rows above them, and the
         // welcome follows the service itself: building it reads the
         // service again, so rebuilding it here would never settle.
-        if (!page_ || state_.page == PopoverPage::settings || model_->showsWelcomeCard()) return;
+        if (!page_ || state_.page == PopoverPage::settings || model_->onboarding().showsWelcomeCard()) return;
         if (warningRow() == shownWarning_) return;
         // Only the rows above the page change: the page keeps its state (a
         // length being typed, an open composer, a journal day).
@@ -408,7 +410,7 @@ std::optional<std::string> PopoverView::warningRow() const
 {
     // A save that fails, else the notification service's problem, while
     // neither the welcome nor the what's-new card shows: one row at most.
-    if (model_->showsWelcomeCard() || model_->showsWhatsNew()) return std::nullopt;
+    if (model_->onboarding().showsWelcomeCard() || model_->onboarding().showsWhatsNew()) return std::nullopt;
     if (const auto& trouble = model_->saveTrouble.get()) return SaveTroubleTexts::warningRow(*trouble);
     const auto& warning = model_->notifications().warning();
     if (!warning) return std::nullopt;
@@ -633,7 +635,7 @@ void PopoverView::rebuildPage()
     notices_.clear();
     shownWarning_.reset();
     // The welcome flow stands in for every page and notice while it shows.
-    const bool welcome = model_->showsWelcomeCard();
+    const bool welcome = model_->onboarding().showsWelcomeCard();
     if (state_.page != PopoverPage::settings && !welcome) addNoticeRows();
     footer_ = nullptr;
     settingsPage_ = nullptr;
@@ -663,7 +665,7 @@ void PopoverView::rebuildPage()
         break;
     case PopoverPage::pomodoro:
         // What's new stands in the home page's place until it is seen.
-        showingWhatsNew_ = model_->showsWhatsNew();
+        showingWhatsNew_ = model_->onboarding().showsWhatsNew();
         if (showingWhatsNew_)
             column->addWidget(makeWhatsNew(page_));
         else
@@ -763,7 +765,7 @@ bool PopoverView::takeTopBarNote()
 {
     // Only where the rows above the page show, so that taking it tells it.
     if (!options_.takeTopBarNote || stillPage()) return false;
-    if (state_.page == PopoverPage::settings || model_->showsWelcomeCard()) return false;
+    if (state_.page == PopoverPage::settings || model_->onboarding().showsWelcomeCard()) return false;
     return options_.takeTopBarNote();
 }
 

@@ -97,7 +97,7 @@ MainSettingsInput MainSettingsPage::inputOf(const TimerModel& model, const Hooks
     input.syncOn = model.cloudSyncLink() != nullptr;
     input.hapticDevice = hooks.hapticDevice;
     input.companionTimer = hooks.companionTimer;
-    input.introReplayBlocked = model.introReplayBlocked();
+    input.introReplayBlocked = model.onboarding().introReplayBlocked();
     input.alarmVolume = hooks.alarmVolume;
     for (const TimerPreset& preset : model.presets().presets.get()) input.presetSeconds.push_back(preset.seconds);
     const Preferences& prefs = model.defaults();

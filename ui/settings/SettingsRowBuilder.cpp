@@ -595,7 +595,7 @@ QWidget* SettingsRowBuilder::footer(QWidget* parent)
     auto* replay = new PlainTextButton(t("Replay intro"), kFooterFont, C::inkSoft, Qt::AlignCenter, 1, 1, pair);
     replay->setFixedHeight(48);
     replay->setObjectName("replayIntro");
-    const bool blocked = context_.model->introReplayBlocked();
+    const bool blocked = context_.model->onboarding().introReplayBlocked();
     replay->setEnabled(!blocked);
     if (blocked) {
         // Drawn at 40 % while some timer is finished or ringing.

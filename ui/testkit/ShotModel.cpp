@@ -60,7 +60,7 @@ ShotModel ShotModel::make(std::string suiteName, bool systemClock, std::optional
     // A user who has been through the welcome, and so through both
     // what's-new lists: the popover shows its pages. The welcome's own shots
     // replay it.
-    shot.model->welcomeSeen = true;
+    shot.model->onboarding().welcomeSeen = true;
     return shot;
 }
 

@@ -360,7 +360,7 @@ TEST_F(ActionsTest, DismissFinishedWithoutIdentifierTakesTheFirstFinishedAndDism
 TEST_F(ActionsTest, DismissingAFinishedPomodoroMovesItOnAndSyncsWhenItRang)
 {
     model->enableCloudSync(nullptr, "device", false);
-    model->welcomeSeen = true;
+    model->onboarding().welcomeSeen = true;
     const auto pomodoro = add(TimerPhase::finished, 1500, true);
     model->dismissFinished(pomodoro->id);
     EXPECT_EQ(pomodoro->phase.get(), TimerPhase::running);

@@ -124,13 +124,13 @@ TEST(TimerModelConstructionTest, EmptyPreferencesGiveOneIdleFocusedSlotAndTheDef
     EXPECT_FALSE(model->finishSurfaces().breakScreenVisible());
 
     // A first launch: nothing new to announce, the rope off, the welcome on offer.
-    EXPECT_FALSE(model->welcomeSeen.get());
-    EXPECT_TRUE(model->whatsNewSoftSeen.get());
-    EXPECT_TRUE(model->whatsNew021Seen.get());
+    EXPECT_FALSE(model->onboarding().welcomeSeen.get());
+    EXPECT_TRUE(model->onboarding().whatsNewSoftSeen.get());
+    EXPECT_TRUE(model->onboarding().whatsNew021Seen.get());
     EXPECT_FALSE(model->ropeEnabled.get());
-    EXPECT_TRUE(model->offersWelcome());
-    EXPECT_TRUE(model->showsWelcomeCard());
-    EXPECT_FALSE(model->showsWhatsNew());
+    EXPECT_TRUE(model->onboarding().offersWelcome());
+    EXPECT_TRUE(model->onboarding().showsWelcomeCard());
+    EXPECT_FALSE(model->onboarding().showsWhatsNew());
     EXPECT_EQ(rig.prefs->storedValue(K::whatsNewSoft), PreferenceValue(true));
     EXPECT_EQ(rig.prefs->storedValue(K::whatsNew021), PreferenceValue(true));
     EXPECT_EQ(rig.prefs->storedValue(K::ropeOn), PreferenceValue(false));
@@ -263,7 +263,7 @@ TEST(TimerModelConstructionTest, ConstructionReadsOnlyTheGivenClock)
         auto snapshot = [&](ModelTestRig& rig) {
             auto model = build(rig);
             return std::tuple(model->todayCounts().record->day, model->keepAwake().tick.get(), model->water().log->day,
-                model->slots->front()->remainingAt(rig.clock->date), model->offersWelcome(),
+                model->slots->front()->remainingAt(rig.clock->date), model->onboarding().offersWelcome(),
                 rig.scheduler->pendingCount());
         };
         ModelTestRig first;
@@ -331,12 +331,12 @@ TEST(TimerModelConstructionTest, ASeenWelcomeTurnsTheRopeOnAndMayShowWhatsNew)
 
     EXPECT_TRUE(model->ropeEnabled.get());
     EXPECT_EQ(rig.prefs->storedValue(K::ropeOn), PreferenceValue(true));
-    EXPECT_TRUE(model->whatsNewSoftSeen.get());
-    EXPECT_FALSE(model->whatsNew021Seen.get());
+    EXPECT_TRUE(model->onboarding().whatsNewSoftSeen.get());
+    EXPECT_FALSE(model->onboarding().whatsNew021Seen.get());
     EXPECT_FALSE(rig.prefs->hasStoredValue(K::whatsNew021));
-    EXPECT_FALSE(model->offersWelcome());
-    EXPECT_FALSE(model->showsWelcomeCard());
-    EXPECT_TRUE(model->showsWhatsNew());
+    EXPECT_FALSE(model->onboarding().offersWelcome());
+    EXPECT_FALSE(model->onboarding().showsWelcomeCard());
+    EXPECT_TRUE(model->onboarding().showsWhatsNew());
     EXPECT_FALSE(model->journalLink().syncedAt.get());
 
     // A stored rope choice is kept.
@@ -434,6 +434,7 @@ TEST(TimerModelConstructionTest, EachPartTellsItsOwnChangesAfterTheModel)
     subs.push_back(model->water().willChange.connect([&] { heard.push_back("water"); }));
     subs.push_back(model->journalLink().willChange.connect([&] { heard.push_back("journalLink"); }));
     subs.push_back(model->todayCounts().willChange.connect([&] { heard.push_back("todayCounts"); }));
+    subs.push_back(model->onboarding().willChange.connect([&] { heard.push_back("onboarding"); }));
 
     struct Case {
         std::string part;
@@ -449,6 +450,8 @@ TEST(TimerModelConstructionTest, EachPartTellsItsOwnChangesAfterTheModel)
         { "journalLink", [](TimerModel& m) { m.journalLink().presentReflection(JournalEntry {}); } },
         { "todayCounts",
             [](TimerModel& m) { m.todayCounts().record = TodayRecord::fresh(m.clock().now() + 86400, m.calendar()); } },
+        { "onboarding", [](TimerModel& m) { m.onboarding().welcomeSeen = true; } },
+        { "onboarding", [](TimerModel& m) { m.onboarding().replayingIntro = true; } },
     };
     for (const auto& c : cases) {
         heard.clear();
@@ -550,10 +553,10 @@ TEST(TimerModelConstructionTest, ABusyRestoredTimerOfAnyKindBlocksTheWelcome)
         busy.alarming = c.alarming;
         store(rig, { slot(1, TimerPhase::idle, 600), busy }, id(1));
         auto model = rig.build(false);
-        EXPECT_FALSE(model->offersWelcome()) << c.what;
-        EXPECT_FALSE(model->welcomeSlotClear()) << c.what;
-        EXPECT_FALSE(model->showsWelcomeCard()) << c.what;
-        EXPECT_EQ(model->introReplayBlocked(), c.phase == TimerPhase::finished || c.alarming) << c.what;
+        EXPECT_FALSE(model->onboarding().offersWelcome()) << c.what;
+        EXPECT_FALSE(model->onboarding().welcomeSlotClear()) << c.what;
+        EXPECT_FALSE(model->onboarding().showsWelcomeCard()) << c.what;
+        EXPECT_EQ(model->onboarding().introReplayBlocked(), c.phase == TimerPhase::finished || c.alarming) << c.what;
     }
 }
 

@@ -25,7 +25,7 @@ struct FocusRig {
     FocusRig()
     {
         model->focusAccess().use(status);
-        model->welcomeSeen = true;
+        model->onboarding().welcomeSeen = true;
     }
     bool asked() const { return rig.prefs->boolean(SettingsKeys::focusAsked); }
     // Dismisses a finished timer; the prompt comes on the next turn.
@@ -112,7 +112,7 @@ TEST_F(FocusPrompt, NoPromptBeforeTheWelcomeWhileSomethingRingsOrAScreenShows)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         FocusRig f;
-        f.model->welcomeSeen = c.welcomeSeen;
+        f.model->onboarding().welcomeSeen = c.welcomeSeen;
         if (c.ringing) addSlot(*f.model, *f.rig.clock, TimerPhase::finished);
         f.surfaces->breakScreenUp = c.breakScreen;
         f.rig.reminders->screenVisible = c.reminderScreen;
@@ -135,7 +135,7 @@ TEST_F(FocusPrompt, ADecidedPermissionIsOnlyRecorded)
 
 TEST_F(FocusPrompt, TheWelcomeAsksWhateverRingsOrShows)
 {
-    model->welcomeSeen = false;
+    model->onboarding().welcomeSeen = false;
     surfaces->breakScreenUp = true;
     addSlot(*model, *rig.clock, TimerPhase::finished);
     model->focusAccess().requestFromWelcome();

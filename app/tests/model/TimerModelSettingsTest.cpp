@@ -44,12 +44,7 @@ TEST(TimerModelSettingsTest, AssigningASettingWritesItsKeyAtOnce)
         { [](TimerModel& m) { m.settings().trayDisplay = TrayDisplay::timer; }, K::trayDisplay, "timer" },
         { [](TimerModel& m) { m.settings().runningTimerPlace = RunningTimerPlace::notch; }, K::runningTimerPlace,
             "notch" },
-        { [](TimerModel& m) { m.welcomeSeen = true; }, K::welcomeSeen, true },
-        { [](TimerModel& m) { m.welcomeV2Seen = true; }, K::welcomeV2Seen, true },
         { [](TimerModel& m) { m.ropeEnabled = true; }, K::ropeOn, true },
-        { [](TimerModel& m) { m.idleOnce = true; }, K::idleOnce, true },
-        { [](TimerModel& m) { m.whatsNewSoftSeen = false; }, K::whatsNewSoft, false },
-        { [](TimerModel& m) { m.whatsNew021Seen = false; }, K::whatsNew021, false },
         { [](TimerModel& m) { m.settings().keepAwakeOption1Minutes = 3; }, K::keepAwakeOption1Minutes, 5 },
         { [](TimerModel& m) { m.settings().keepAwakeOption2Minutes = 1000; }, K::keepAwakeOption2Minutes, 720 },
         { [](TimerModel& m) { m.settings().keepAwakeOption2Minutes = 90; }, K::keepAwakeOption2Minutes, 90 },
@@ -97,32 +92,6 @@ TEST(TimerModelSettingsTest, ChosenAccentIsStoredButNotReadBack)
     EXPECT_EQ(rig.prefs->text(K::accent), "violet");
 }
 
-TEST(TimerModelSettingsTest, WelcomeQuestionsFollowTheSlots)
-{
-    ModelTestRig rig;
-    auto model = rig.build(false);
-    const auto first = model->slots->front();
-    auto queued = std::make_shared<Timer>(Uuid::random(), 120);
-    queued->queue(first->id);
-    model->slots = TimerModel::Slots { first, queued };
-
-    // A queued timer does not block.
-    EXPECT_TRUE(model->welcomeSlotClear());
-    EXPECT_TRUE(model->showsWelcomeCard());
-    EXPECT_FALSE(model->introReplayBlocked());
-
-    first->start(*rig.clock);
-    EXPECT_FALSE(model->welcomeSlotClear());
-    EXPECT_FALSE(model->showsWelcomeCard());
-    model->replayingIntro = true;
-    EXPECT_TRUE(model->showsWelcomeCard());
-
-    first->alarming = true;
-    EXPECT_TRUE(model->introReplayBlocked());
-    model->slots = TimerModel::Slots {};
-    EXPECT_TRUE(model->welcomeSlotClear());
-}
-
 TEST(TimerModelSettingsTest, PlainIdleIsAddedOnlyWhenEverySlotIsAPomodoro)
 {
     ModelTestRig rig;
@@ -149,55 +118,6 @@ TEST(TimerModelSettingsTest, PlainIdleIsAddedOnlyWhenEverySlotIsAPomodoro)
     EXPECT_EQ(added->phase.get(), TimerPhase::idle);
     EXPECT_FALSE(added->owner.expired());
     EXPECT_EQ(model->focusedID.get(), focus);
-}
-
-TEST(TimerModelSettingsTest, WelcomeIsOfferedOnlyWhenTheRestoredTimersAreIdle)
-{
-    // A running timer restored at launch: no welcome, even once it is over.
-    {
-        ModelTestRig rig;
-        auto before = rig.build(false);
-        before->setLength(before->focusedID.get(), 60);
-        before->start(before->focusedID.get());
-        before.reset();
-
-        auto model = rig.build(false);
-        ASSERT_EQ(model->slots->front()->phase.get(), TimerPhase::running);
-        EXPECT_FALSE(model->offersWelcome());
-        rig.clock->advance(61);
-        model->tick();
-        model->dismissFinished(std::nullopt);
-        ASSERT_TRUE(model->welcomeSlotClear());
-        EXPECT_FALSE(model->showsWelcomeCard());
-    }
-    // A restored queued timer blocks the offer (it was stored waiting, even
-    // though it begins at once behind its idle predecessor).
-    {
-        ModelTestRig rig;
-        auto before = rig.build(false);
-        const auto first = before->slots->front();
-        auto queued = before->spawnSlot(120);
-        queued->queue(first->id);
-        before->persistTimers();
-        before.reset();
-
-        auto model = rig.build(false);
-        ASSERT_EQ(model->slots->size(), 2u);
-        EXPECT_FALSE(model->offersWelcome());
-        model->stop(model->slots->back()->id);
-        ASSERT_TRUE(model->welcomeSlotClear());
-        EXPECT_FALSE(model->showsWelcomeCard());
-    }
-    // Idle restored timers keep the offer open for a new user.
-    {
-        ModelTestRig rig;
-        auto before = rig.build(false);
-        before->setLength(before->focusedID.get(), 90);
-        before.reset();
-        auto model = rig.build(false);
-        EXPECT_TRUE(model->offersWelcome());
-        EXPECT_TRUE(model->showsWelcomeCard());
-    }
 }
 
 TEST(TimerModelSettingsTest, IdleFieldUsesTheFocusedIdleTimerOrReservesANewOne)
@@ -258,12 +178,10 @@ TEST(TimerModelSettingsTest, MigrationRunsWhenTheFlagIsStoredFalse)
 
 TEST(TimerModelSettingsTest, EachBoolSettingReadsItsOwnKeyAndFallsBack)
 {
-    // A setting, or one of the model's own flags.
     struct Row {
         std::string_view key;
         bool fallback;
-        ModelField<bool> AppSettings::*setting = nullptr;
-        ModelField<bool> TimerModel::*flag = nullptr;
+        ModelField<bool> AppSettings::*setting;
     };
     const Row rows[] = {
         { K::confirmOnRelease, true, &AppSettings::confirmOnRelease },
@@ -278,12 +196,8 @@ TEST(TimerModelSettingsTest, EachBoolSettingReadsItsOwnKeyAndFallsBack)
         { K::notchTimesUp, false, &AppSettings::notchTimesUp },
         { K::pillOn, true, &AppSettings::floatingPill },
         { K::pillOnNotch, false, &AppSettings::pillOnNotch },
-        { K::welcomeV2Seen, false, nullptr, &TimerModel::welcomeV2Seen },
-        { K::idleOnce, false, nullptr, &TimerModel::idleOnce },
     };
-    const auto value = [](TimerModel& model, const Row& row) {
-        return (row.setting ? model.settings().*row.setting : model.*row.flag).get();
-    };
+    const auto value = [](TimerModel& model, const Row& row) { return (model.settings().*row.setting).get(); };
     ModelTestRig empty;
     auto fresh = empty.build(false);
     for (const auto& row : rows) EXPECT_EQ(value(*fresh, row), row.fallback) << row.key;
@@ -292,16 +206,4 @@ TEST(TimerModelSettingsTest, EachBoolSettingReadsItsOwnKeyAndFallsBack)
     for (const auto& row : rows) flipped.prefs->setBool(row.key, !row.fallback);
     auto model = flipped.build(false);
     for (const auto& row : rows) EXPECT_EQ(value(*model, row), !row.fallback) << row.key;
-}
-
-TEST(TimerModelSettingsTest, WhatsNewHidesOnceBothAreSeen)
-{
-    ModelTestRig rig;
-    rig.prefs->setBool(K::welcomeSeen, true);
-    rig.prefs->setBool(K::whatsNew021, true);
-    auto model = rig.build(false);
-    EXPECT_TRUE(model->whatsNew021Seen.get());
-    EXPECT_TRUE(model->showsWhatsNew());
-    model->whatsNewSoftSeen = true;
-    EXPECT_FALSE(model->showsWhatsNew());
 }

@@ -15,7 +15,7 @@ protected:
     OnboardingFlowTest()
         : model(rig.build())
     {
-        model->replayingIntro = true;
+        model->onboarding().replayingIntro = true;
     }
 
     std::unique_ptr<OnboardingFlow> flow(int step = 0)
@@ -48,35 +48,35 @@ TEST_F(OnboardingFlowTest, NextAndBackWalkTheStepsAndEachChangeRelaysOutTwice)
 
 TEST_F(OnboardingFlowTest, FinishingFromAnyStepSetsTheFourFlagsAndKeepsChoicesMade)
 {
-    model->welcomeSeen = false;
+    model->onboarding().welcomeSeen = false;
     auto f = flow(1);
     f->chooseFocus(45);
     f->finish();
-    EXPECT_TRUE(model->welcomeSeen.get());
-    EXPECT_FALSE(model->replayingIntro.get());
-    EXPECT_TRUE(model->whatsNewSoftSeen.get());
-    EXPECT_TRUE(model->whatsNew021Seen.get());
-    EXPECT_TRUE(model->welcomeV2Seen.get());
+    EXPECT_TRUE(model->onboarding().welcomeSeen.get());
+    EXPECT_FALSE(model->onboarding().replayingIntro.get());
+    EXPECT_TRUE(model->onboarding().whatsNewSoftSeen.get());
+    EXPECT_TRUE(model->onboarding().whatsNew021Seen.get());
+    EXPECT_TRUE(model->onboarding().welcomeV2Seen.get());
     for (const auto key : { SettingsKeys::welcomeSeen, SettingsKeys::whatsNewSoft, SettingsKeys::whatsNew021,
              SettingsKeys::welcomeV2Seen })
         EXPECT_TRUE(stored(key)) << key;
     EXPECT_EQ(model->settings().workMinutes.get(), 45);
     EXPECT_EQ(model->settings().breakMinutes.get(), 5);
     EXPECT_EQ(relayouts, 1);
-    EXPECT_FALSE(model->showsWelcomeCard());
+    EXPECT_FALSE(model->onboarding().showsWelcomeCard());
 }
 
 TEST_F(OnboardingFlowTest, NextOnTheLastStepFinishesAndStartAPomodoroStartsOne)
 {
     auto last = flow(8);
     last->advance();
-    EXPECT_TRUE(model->welcomeSeen.get());
+    EXPECT_TRUE(model->onboarding().welcomeSeen.get());
     EXPECT_FALSE(model->focused()->pomodoroActive.get());
 
-    model->replayingIntro = true;
+    model->onboarding().replayingIntro = true;
     auto again = flow(8);
     again->startPomodoro();
-    EXPECT_FALSE(model->replayingIntro.get());
+    EXPECT_FALSE(model->onboarding().replayingIntro.get());
     EXPECT_TRUE(model->focused()->pomodoroActive.get());
 }
 
@@ -86,10 +86,10 @@ TEST_F(OnboardingFlowTest, ReturnPressesNextAndOnTheLastStepStartsAPomodoro)
     walk->pressReturn();
     EXPECT_EQ(walk->step(), 2);
 
-    model->replayingIntro = true;
+    model->onboarding().replayingIntro = true;
     auto last = flow(8);
     last->pressReturn();
-    EXPECT_FALSE(model->replayingIntro.get());
+    EXPECT_FALSE(model->onboarding().replayingIntro.get());
     EXPECT_TRUE(model->focused()->pomodoroActive.get());
 }
 

@@ -71,9 +71,9 @@ TEST(WhatsNewContent, WhichSheetTheStoredFlagsShow)
         if (c.soft) rig.prefs->setBool(K::whatsNewSoft, *c.soft);
         if (c.v021) rig.prefs->setBool(K::whatsNew021, *c.v021);
         const auto model = rig.build();
-        EXPECT_EQ(model->showsWhatsNew(), c.shows) << c.what;
+        EXPECT_EQ(model->onboarding().showsWhatsNew(), c.shows) << c.what;
         if (c.shows) {
-            EXPECT_EQ(!model->whatsNewSoftSeen.get(), c.softList) << c.what;
+            EXPECT_EQ(!model->onboarding().whatsNewSoftSeen.get(), c.softList) << c.what;
         }
     }
 }
@@ -83,20 +83,20 @@ TEST(WhatsNewContent, HiddenWhileATimerRingsOrRunsAndDismissedForGood)
     ModelTestRig rig;
     rig.prefs->setBool(K::welcomeSeen, true);
     const auto model = rig.build();
-    ASSERT_TRUE(model->showsWhatsNew());
+    ASSERT_TRUE(model->onboarding().showsWhatsNew());
     model->settings().confirmOnRelease = false;
     model->focused()->arm(60);
     model->start(model->focused()->id);
-    EXPECT_FALSE(model->showsWhatsNew());
+    EXPECT_FALSE(model->onboarding().showsWhatsNew());
     rig.clock->advance(61);
     model->tick();
     ASSERT_TRUE(model->focused()->alarming.get() || model->focused()->phase.get() == TimerPhase::finished);
-    EXPECT_FALSE(model->showsWhatsNew());
+    EXPECT_FALSE(model->onboarding().showsWhatsNew());
     model->stop(model->focused()->id);
-    EXPECT_TRUE(model->showsWhatsNew());
+    EXPECT_TRUE(model->onboarding().showsWhatsNew());
 
     WhatsNewContent::dismiss(*model);
-    EXPECT_FALSE(model->showsWhatsNew());
+    EXPECT_FALSE(model->onboarding().showsWhatsNew());
     for (const auto key : { K::whatsNewSoft, K::whatsNew021, K::welcomeV2Seen })
         EXPECT_TRUE(rig.prefs->boolean(key)) << key;
 }

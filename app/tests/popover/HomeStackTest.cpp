@@ -16,7 +16,7 @@ TEST_F(HomeStackTest, NoTimersLeaveTheComposerWithThePomodoroSetUp)
     EXPECT_EQ(HomeStack::bigCard(nullptr), HomeStack::BigCard::none);
     EXPECT_EQ(HomeStack::composerArea(false, true), HomeStack::ComposerArea::composer);
     EXPECT_TRUE(HomeStack::showsPomodoroSetUp(*model));
-    model->idleOnce = true;
+    model->onboarding().idleOnce = true;
     EXPECT_FALSE(HomeStack::showsPomodoroSetUp(*model));
 }
 

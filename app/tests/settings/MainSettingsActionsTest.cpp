@@ -51,7 +51,7 @@ TEST(MainSettingsActionsTest, ReplayIntroEndsARecordingAndIsRefusedWhileATimerIs
     HotkeyRecording recording { HotkeyAction::open, true, 3 };
     int resumed = 0;
     EXPECT_TRUE(MainSettingsActions::replayIntro(*a.model, recording, [&] { ++resumed; }));
-    EXPECT_TRUE(a.model->replayingIntro.get());
+    EXPECT_TRUE(a.model->onboarding().replayingIntro.get());
     EXPECT_EQ(recording.recordingHotkey, std::nullopt);
     EXPECT_EQ(resumed, 1);
 
@@ -59,7 +59,7 @@ TEST(MainSettingsActionsTest, ReplayIntroEndsARecordingAndIsRefusedWhileATimerIs
     addSlot(*blocked.model, *blocked.rig.clock, TimerPhase::finished);
     HotkeyRecording still { HotkeyAction::open };
     EXPECT_FALSE(MainSettingsActions::replayIntro(*blocked.model, still, [&] { ++resumed; }));
-    EXPECT_FALSE(blocked.model->replayingIntro.get());
+    EXPECT_FALSE(blocked.model->onboarding().replayingIntro.get());
     EXPECT_EQ(still.recordingHotkey, HotkeyAction::open);
     EXPECT_EQ(resumed, 1);
 }

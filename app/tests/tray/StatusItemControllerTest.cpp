@@ -36,9 +36,9 @@ struct StatusItemControllerTest : ::testing::Test {
     void SetUp() override
     {
         model = rig.build(false);
-        model->welcomeSeen = true;
-        model->whatsNewSoftSeen = true;
-        model->whatsNew021Seen = true;
+        model->onboarding().welcomeSeen = true;
+        model->onboarding().whatsNewSoftSeen = true;
+        model->onboarding().whatsNew021Seen = true;
         model->ropeEnabled = true;
         model->settings().confirmOnRelease = false;
         RopeOverlayController::Surface rope;
@@ -138,8 +138,8 @@ TEST_F(StatusItemControllerTest, TheItemGivesThePopoverTheKeyboardWhileTheNotesK
     };
     for (const Way& way : ways) {
         SCOPED_TRACE(way.name);
-        model->whatsNewSoftSeen = false;
-        ASSERT_TRUE(model->showsWhatsNew());
+        model->onboarding().whatsNewSoftSeen = false;
+        ASSERT_TRUE(model->onboarding().showsWhatsNew());
         popover = Popover::menu;
         hides = activations = 0;
         way.act();
@@ -148,12 +148,12 @@ TEST_F(StatusItemControllerTest, TheItemGivesThePopoverTheKeyboardWhileTheNotesK
         EXPECT_EQ(activations, 1);
 
         // A replayed intro closes as the menu does.
-        model->replayingIntro = true;
+        model->onboarding().replayingIntro = true;
         way.act();
         EXPECT_EQ(popover, Popover::closed);
-        model->replayingIntro = false;
+        model->onboarding().replayingIntro = false;
 
-        model->whatsNewSoftSeen = true;
+        model->onboarding().whatsNewSoftSeen = true;
         popover = Popover::menu;
         activations = 0;
         way.act();
@@ -362,9 +362,9 @@ TEST_F(StatusItemControllerTest, PullsRefusedStayPlainDrags)
     double t = 1;
     for (const Case& c : cases) {
         model->ropeEnabled = c.rope;
-        model->welcomeSeen = !c.welcome;
-        model->replayingIntro = c.replaying;
-        ASSERT_EQ(model->showsWelcomeCard(), c.welcome);
+        model->onboarding().welcomeSeen = !c.welcome;
+        model->onboarding().replayingIntro = c.replaying;
+        ASSERT_EQ(model->onboarding().showsWelcomeCard(), c.welcome);
         popover = Popover::closed;
         pointer = { 711, 888 };
         press(t += 1);
@@ -398,7 +398,7 @@ TEST_F(StatusItemControllerTest, AWelcomeRunOpensTheMenuOnceTheItemIsAnchored)
 {
     ModelTestRig fresh; // nothing seen yet
     auto welcomeModel = fresh.build(false);
-    ASSERT_TRUE(welcomeModel->offersWelcome());
+    ASSERT_TRUE(welcomeModel->onboarding().offersWelcome());
     RopeOverlayController::Surface rope;
     rope.visibleFrame = [](const std::optional<ScreenRect>&) { return ScreenRect { 0, 0, 1440, 876 }; };
     rope.pointer = [this] { return pointer; };

@@ -49,7 +49,7 @@ struct StatusItemHandOffsTest : ::testing::Test {
         TextTables::setCurrentLanguage(TextLanguage::english);
         model = rig.build(false);
         model->useFinishSurfaces(surfaces);
-        model->welcomeSeen = true;
+        model->onboarding().welcomeSeen = true;
         model->settings().breakScreen = true;
         model->settings().showBexo = true;
         model->settings().bexoTalks = false;

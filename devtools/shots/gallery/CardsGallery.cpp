@@ -287,7 +287,7 @@ void idleViews(SheetPage& sheet)
         QString::fromStdString(localized("Start Pomodoro")), [] {}, page));
     sheet.caption("Just once chosen");
     auto once = ShotModel::make("cards-once");
-    once.model->idleOnce = true;
+    once.model->onboarding().idleOnce = true;
     sheet.keep.push_back(once.model);
     sheet.column->addWidget(new ModeSwitch(once.model, page));
     sheet.caption("Duration dial at 5:00 and at 1:30:00");

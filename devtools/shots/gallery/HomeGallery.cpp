@@ -40,12 +40,12 @@ std::optional<std::string> render(State state, Appearance appearance, const std:
     TextTables::setCurrentLanguage(languageFromCode(language));
     ShotModel shot = ShotModel::make("bexo.home.gallery");
     auto& model = *shot.model;
-    model.welcomeSeen = true;
-    model.welcomeV2Seen = true;
-    model.whatsNewSoftSeen = true;
-    model.whatsNew021Seen = true;
+    model.onboarding().welcomeSeen = true;
+    model.onboarding().welcomeV2Seen = true;
+    model.onboarding().whatsNewSoftSeen = true;
+    model.onboarding().whatsNew021Seen = true;
     model.settings().notificationsEnabled = false;
-    model.idleOnce = true;
+    model.onboarding().idleOnce = true;
 
     std::shared_ptr<FieldDictationSession> speech;
     if (state == State::speech) {

@@ -84,10 +84,10 @@ TEST(PopoverShotSeeding, EveryKindSettlesTheFlagsAndJournalsOneTeaRun)
     for (const std::string language : { "en", "es" }) {
         ShotModel shot = seeded("idle", language);
         TimerModel& model = *shot.model;
-        EXPECT_TRUE(model.welcomeSeen.get());
-        EXPECT_TRUE(model.welcomeV2Seen.get());
-        EXPECT_TRUE(model.whatsNewSoftSeen.get());
-        EXPECT_TRUE(model.whatsNew021Seen.get());
+        EXPECT_TRUE(model.onboarding().welcomeSeen.get());
+        EXPECT_TRUE(model.onboarding().welcomeV2Seen.get());
+        EXPECT_TRUE(model.onboarding().whatsNewSoftSeen.get());
+        EXPECT_TRUE(model.onboarding().whatsNew021Seen.get());
         EXPECT_FALSE(model.settings().notificationsEnabled.get());
         EXPECT_FALSE(model.settings().bexoTalks.get());
         const auto& entries = model.journal().snapshot().entries;
@@ -98,7 +98,7 @@ TEST(PopoverShotSeeding, EveryKindSettlesTheFlagsAndJournalsOneTeaRun)
         EXPECT_EQ(entries[0].plannedSeconds, 60);
         EXPECT_FALSE(entries[0].reflection);
     }
-    EXPECT_FALSE(seeded("whatsnew", "en").model->whatsNewSoftSeen.get());
+    EXPECT_FALSE(seeded("whatsnew", "en").model->onboarding().whatsNewSoftSeen.get());
 }
 
 TEST(PopoverShotSeeding, JournalKindsGetTheSampleWeekTodayAndTheReflection)
@@ -185,6 +185,6 @@ TEST(PopoverShotSeeding, RecipesLeaveTheTimersTheKindShows)
         EXPECT_EQ(pending[0].name, "Focus");
         EXPECT_EQ(pending[0].endsAt, kNow - 3000);
     }
-    EXPECT_TRUE(seeded("idle-once", "en").model->idleOnce.get());
-    EXPECT_FALSE(seeded("idle", "en").model->idleOnce.get());
+    EXPECT_TRUE(seeded("idle-once", "en").model->onboarding().idleOnce.get());
+    EXPECT_FALSE(seeded("idle", "en").model->onboarding().idleOnce.get());
 }

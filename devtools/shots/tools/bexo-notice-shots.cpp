@@ -38,10 +38,10 @@ int main(int argc, char* argv[])
         ThemeColors::forceAppearance(appearance);
         ShotModel shot = ShotModel::make("bexo.popover.notices." + language);
         TimerModel& model = *shot.model;
-        model.welcomeSeen = true;
-        model.welcomeV2Seen = true;
-        model.whatsNewSoftSeen = true;
-        model.whatsNew021Seen = true;
+        model.onboarding().welcomeSeen = true;
+        model.onboarding().welcomeV2Seen = true;
+        model.onboarding().whatsNewSoftSeen = true;
+        model.onboarding().whatsNew021Seen = true;
         // Banners refused, and a quiet water reminder held back meanwhile.
         dynamic_cast<MemoryNotificationService&>(model.notifications())
             .present(NotificationAuthorization::denied, std::string(NotificationService::kDeniedWarning));

@@ -57,9 +57,9 @@ std::unique_ptr<QWidget> view(ShotModel& shot, const Shot& s, const std::string&
     TimerModel& model = *shot.model;
     model.settings().showBexo = s.mascot;
     if (s.whatsNew) {
-        model.welcomeSeen = true;
-        model.whatsNewSoftSeen = !s.softList;
-        model.whatsNew021Seen = false;
+        model.onboarding().welcomeSeen = true;
+        model.onboarding().whatsNewSoftSeen = !s.softList;
+        model.onboarding().whatsNew021Seen = false;
         // Inside the popover's margins, as the home page shows it.
         auto page = std::make_unique<QWidget>();
         auto* margins = new QVBoxLayout(page.get());
@@ -68,7 +68,7 @@ std::unique_ptr<QWidget> view(ShotModel& shot, const Shot& s, const std::string&
             shot.model, [] {}, [] {}));
         return page;
     }
-    model.replayingIntro = true;
+    model.onboarding().replayingIntro = true;
     model.reminders().setWaterOn(true);
     centreOf(shot).present(s.status, std::nullopt);
     if (s.bottle) {

@@ -244,26 +244,26 @@ TEST_F(PomodoroViewsTest, AStillPictureMayHideTheDoneByTimeAndKeepsItsRoom)
 
 TEST_F(PomodoroViewsTest, ModeSwitchWritesTheFlagOnlyOnAChange)
 {
-    model->idleOnce = false;
+    model->onboarding().idleOnce = false;
     ModeSwitch modes(model);
     modes.resize(320, 36);
     modes.show();
     int changes = 0;
-    auto watch = model->idleOnce.changed().connect([&](const bool&) { ++changes; });
+    auto watch = model->onboarding().idleOnce.changed().connect([&](const bool&) { ++changes; });
     // Each side is its own button; the chosen one is checked.
     QTest::mouseClick(modes.side(false), Qt::LeftButton);
     EXPECT_EQ(changes, 0);
     EXPECT_TRUE(modes.side(false)->isChecked());
     QTest::mouseClick(modes.side(true), Qt::LeftButton);
     EXPECT_EQ(changes, 1);
-    EXPECT_TRUE(model->idleOnce.get());
+    EXPECT_TRUE(model->onboarding().idleOnce.get());
     EXPECT_TRUE(modes.side(true)->isChecked());
     EXPECT_FALSE(modes.side(false)->isChecked());
     QTest::mouseClick(modes.side(true), Qt::LeftButton);
     EXPECT_EQ(changes, 1);
     // The gap between the sides takes no click.
     QTest::mouseClick(&modes, Qt::LeftButton, {}, QPoint(160, 18));
-    EXPECT_TRUE(model->idleOnce.get());
+    EXPECT_TRUE(model->onboarding().idleOnce.get());
 }
 
 TEST_F(PomodoroViewsTest, RunningCardReadsItsPaintedTextsAndItsDashesAsOneLabel)

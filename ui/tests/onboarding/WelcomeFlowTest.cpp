@@ -41,7 +41,7 @@ MemoryNotificationService& centreOf(ShotModel& shot)
 ShotModel firstRun()
 {
     ShotModel shot = ShotModel::make("test");
-    shot.model->replayingIntro = true;
+    shot.model->onboarding().replayingIntro = true;
     return shot;
 }
 
@@ -134,9 +134,9 @@ TEST(WelcomeFlow, NextBackAndSkipByClick)
     QApplication::processEvents();
     EXPECT_EQ(view->flow().step(), 0);
     QTest::mouseClick(visible<QAbstractButton>(*view, "skip"), Qt::LeftButton);
-    EXPECT_TRUE(shot.model->welcomeSeen.get());
-    EXPECT_FALSE(shot.model->replayingIntro.get());
-    EXPECT_FALSE(shot.model->showsWelcomeCard());
+    EXPECT_TRUE(shot.model->onboarding().welcomeSeen.get());
+    EXPECT_FALSE(shot.model->onboarding().replayingIntro.get());
+    EXPECT_FALSE(shot.model->onboarding().showsWelcomeCard());
 }
 
 TEST(WelcomeFlow, EscapeSkipsAndReturnPressesTheStepsMainButton)
@@ -149,16 +149,16 @@ TEST(WelcomeFlow, EscapeSkipsAndReturnPressesTheStepsMainButton)
     QApplication::processEvents();
     EXPECT_EQ(view->flow().step(), 2);
     QTest::keyClick(view.get(), Qt::Key_Escape);
-    EXPECT_FALSE(shot.model->showsWelcomeCard());
+    EXPECT_FALSE(shot.model->onboarding().showsWelcomeCard());
 
     // On the last step Escape does nothing and Return starts the Pomodoro.
-    shot.model->replayingIntro = true;
+    shot.model->onboarding().replayingIntro = true;
     auto last = flowOn(shot, 8);
     QApplication::setActiveWindow(last.get());
     QTest::keyClick(last.get(), Qt::Key_Escape);
-    EXPECT_TRUE(shot.model->replayingIntro.get());
+    EXPECT_TRUE(shot.model->onboarding().replayingIntro.get());
     QTest::keyClick(last.get(), Qt::Key_Return);
-    EXPECT_FALSE(shot.model->replayingIntro.get());
+    EXPECT_FALSE(shot.model->onboarding().replayingIntro.get());
     EXPECT_TRUE(shot.model->focused()->pomodoroActive.get());
 }
 
@@ -274,8 +274,8 @@ TEST(WelcomeFlow, ThePopoverShowsTheFlowInPlaceOfItsPagesUntilItEnds)
 {
     AppScope scope;
     ShotModel shot = ShotModel::make("test");
-    shot.model->welcomeSeen = false;
-    shot.model->replayingIntro = true;
+    shot.model->onboarding().welcomeSeen = false;
+    shot.model->onboarding().replayingIntro = true;
     PopoverView view(shot.model, {});
     auto* flow = view.findChild<WelcomeFlow*>();
     ASSERT_TRUE(flow);
@@ -290,7 +290,7 @@ TEST(WelcomeFlow, ThePopoverShowsTheFlowInPlaceOfItsPagesUntilItEnds)
 
     // Replaying the intro from the settings brings it back.
     view.openSettings();
-    shot.model->replayingIntro = true;
+    shot.model->onboarding().replayingIntro = true;
     bool shownAgain = false;
     for (auto* f : view.findChildren<WelcomeFlow*>()) shownAgain |= f->isVisibleTo(&view) || !f->isHidden();
     EXPECT_TRUE(shownAgain);
@@ -441,7 +441,7 @@ TEST(WelcomeFlow, TheWelcomeInAShownPopoverIsBuiltOnceAndWalksAllNineStepsByNext
 {
     AppScope scope;
     ShotModel shot = ShotModel::make("test");
-    shot.model->welcomeSeen = false;
+    shot.model->onboarding().welcomeSeen = false;
     // The desktop's service publishes each answer it reads, and the flow
     // reads the status when it shows.
     centreOf(shot).reloadPublishes = true;
@@ -470,7 +470,7 @@ TEST(WelcomeFlow, TheWelcomeInAShownPopoverIsBuiltOnceAndWalksAllNineStepsByNext
         ASSERT_TRUE(notNow);
         QTest::mouseClick(notNow, Qt::LeftButton);
         settle();
-        EXPECT_FALSE(shot.model->showsWelcomeCard());
+        EXPECT_FALSE(shot.model->onboarding().showsWelcomeCard());
         EXPECT_FALSE(shownFlow(popover));
     };
     walk([](WelcomeFlow& flow) {
@@ -480,7 +480,7 @@ TEST(WelcomeFlow, TheWelcomeInAShownPopoverIsBuiltOnceAndWalksAllNineStepsByNext
     });
 
     // The replayed intro walks the same way with Return.
-    shot.model->replayingIntro = true;
+    shot.model->onboarding().replayingIntro = true;
     settle();
     ASSERT_TRUE(shownFlow(popover));
     EXPECT_EQ(shownFlow(popover)->flow().step(), 0);
@@ -497,7 +497,7 @@ TEST(WelcomeFlow, TheFocusRingIsOnTheButtonReturnPresses)
 {
     AppScope scope;
     ShotModel shot = ShotModel::make("test");
-    shot.model->welcomeSeen = false;
+    shot.model->onboarding().welcomeSeen = false;
     KeyboardFocusRing ring;
     PopoverView popover(shot.model, {});
     popover.show();
@@ -549,7 +549,7 @@ TEST(WelcomeFlow, EveryStepFitsThePopoversWidthInBothLanguages)
         TextTables::setCurrentLanguage(language);
         for (int step = 0; step < 9; ++step) {
             ShotModel shot = ShotModel::make("test");
-            shot.model->welcomeSeen = false;
+            shot.model->onboarding().welcomeSeen = false;
             // The panel's root holds the menu view at its size hint; the
             // picture it is drawn in opens the flow on the step.
             QWidget picture;

@@ -37,13 +37,13 @@ TEST(WhatsNew, ListsFollowTheFlagsAndTheMascotSetting)
 {
     AppScope scope;
     ShotModel shot = ShotModel::make("test");
-    shot.model->whatsNewSoftSeen = false;
+    shot.model->onboarding().whatsNewSoftSeen = false;
     WhatsNew redesign(shot.model, nullptr, nullptr);
     EXPECT_EQ(redesign.rowCount(), 6);
     EXPECT_TRUE(shown(redesign, "mascot"));
     EXPECT_EQ(WhatsNew(shot.model, nullptr, nullptr, true).rowCount(), 5);
 
-    shot.model->whatsNewSoftSeen = true;
+    shot.model->onboarding().whatsNewSoftSeen = true;
     shot.model->settings().showBexo = false;
     WhatsNew shorter(shot.model, nullptr, nullptr);
     EXPECT_EQ(shorter.rowCount(), 3);
@@ -74,16 +74,16 @@ TEST(WhatsNew, TheHomePageShowsItUntilItIsDismissed)
 {
     AppScope scope;
     ShotModel shot = ShotModel::make("test");
-    shot.model->whatsNew021Seen = false;
-    ASSERT_TRUE(shot.model->showsWhatsNew());
+    shot.model->onboarding().whatsNew021Seen = false;
+    ASSERT_TRUE(shot.model->onboarding().showsWhatsNew());
     PopoverView view(shot.model, {});
     ASSERT_EQ(view.state().page, PopoverPage::pomodoro);
     auto* sheet = view.findChild<WhatsNew*>();
     ASSERT_TRUE(sheet);
     QTest::mouseClick(static_cast<QAbstractButton*>(shown(*sheet, "openSettings")), Qt::LeftButton);
-    EXPECT_FALSE(shot.model->showsWhatsNew());
-    EXPECT_TRUE(shot.model->whatsNewSoftSeen.get());
-    EXPECT_TRUE(shot.model->welcomeV2Seen.get());
+    EXPECT_FALSE(shot.model->onboarding().showsWhatsNew());
+    EXPECT_TRUE(shot.model->onboarding().whatsNewSoftSeen.get());
+    EXPECT_TRUE(shot.model->onboarding().welcomeV2Seen.get());
     EXPECT_EQ(view.state().page, PopoverPage::settings);
 }
 
@@ -104,9 +104,9 @@ TEST(WhatsNew, ThePomodoroPageFollowsWhetherTheSheetShows)
 {
     AppScope scope;
     ShotModel shot = ShotModel::make("test");
-    shot.model->whatsNew021Seen = false;
+    shot.model->onboarding().whatsNew021Seen = false;
     shot.model->startPomodoro();
-    ASSERT_FALSE(shot.model->showsWhatsNew());
+    ASSERT_FALSE(shot.model->onboarding().showsWhatsNew());
     PopoverView view(shot.model, {});
     view.setAttribute(Qt::WA_DontShowOnScreen);
     view.show();
@@ -119,10 +119,10 @@ TEST(WhatsNew, ThePomodoroPageFollowsWhetherTheSheetShows)
     shot.model->stop(shot.model->focused()->id);
     QApplication::processEvents();
     QApplication::processEvents();
-    ASSERT_TRUE(shot.model->showsWhatsNew());
+    ASSERT_TRUE(shot.model->onboarding().showsWhatsNew());
     EXPECT_TRUE(showsSheet(view));
     // Seen elsewhere (another device, the welcome): the stack comes back.
-    shot.model->whatsNew021Seen = true;
+    shot.model->onboarding().whatsNew021Seen = true;
     QApplication::processEvents();
     QApplication::processEvents();
     EXPECT_FALSE(showsSheet(view));
@@ -132,20 +132,20 @@ TEST(WhatsNew, AReplayedIntroEndsOnTheStackNotOnASheetItMarkedSeen)
 {
     AppScope scope;
     ShotModel shot = ShotModel::make("test");
-    shot.model->whatsNew021Seen = false;
-    shot.model->replayingIntro = true;
+    shot.model->onboarding().whatsNew021Seen = false;
+    shot.model->onboarding().replayingIntro = true;
     PopoverView view(shot.model, {});
     view.setAttribute(Qt::WA_DontShowOnScreen);
     view.show();
     QApplication::processEvents();
     // The welcome's finishing writes, in their order.
-    shot.model->welcomeSeen = true;
-    shot.model->replayingIntro = false;
-    shot.model->whatsNewSoftSeen = true;
-    shot.model->whatsNew021Seen = true;
-    shot.model->welcomeV2Seen = true;
+    shot.model->onboarding().welcomeSeen = true;
+    shot.model->onboarding().replayingIntro = false;
+    shot.model->onboarding().whatsNewSoftSeen = true;
+    shot.model->onboarding().whatsNew021Seen = true;
+    shot.model->onboarding().welcomeV2Seen = true;
     QApplication::processEvents();
-    EXPECT_FALSE(shot.model->showsWhatsNew());
+    EXPECT_FALSE(shot.model->onboarding().showsWhatsNew());
     EXPECT_FALSE(showsSheet(view));
 }
 
@@ -153,7 +153,7 @@ TEST(WhatsNew, TheTitleBreaksItsLinesAndShrinksToSeventyPercentBeforeItIsCut)
 {
     AppScope scope;
     ShotModel shot = ShotModel::make("test");
-    shot.model->whatsNewSoftSeen = false;
+    shot.model->onboarding().whatsNewSoftSeen = false;
     WhatsNew sheet(shot.model, nullptr, nullptr);
     auto* title = sheet.findChild<TrackedText*>("title");
     ASSERT_TRUE(title);

@@ -111,7 +111,7 @@ void clickAndType(Popover& popover, const QString& text)
 // With nothing running, or with a timer running and "New timer" open.
 void openComposer(Popover& popover, bool timerRuns)
 {
-    popover.shot.model->idleOnce = true;
+    popover.shot.model->onboarding().idleOnce = true;
     if (timerRuns) popover.shot.model->startNew(600);
     popover.open();
     if (!timerRuns) return;
@@ -132,7 +132,7 @@ TEST(HomePage, NoTimersShowTheIdlePomodoroSetUpAndJustOnceShowsTheComposer)
     EXPECT_TRUE(home.startPomodoroButton());
     EXPECT_FALSE(home.composer());
 
-    popover.shot.model->idleOnce = true;
+    popover.shot.model->onboarding().idleOnce = true;
     popover.settle();
     ASSERT_TRUE(popover.home().composer());
     EXPECT_FALSE(popover.home().startPomodoroButton());
@@ -144,7 +144,7 @@ TEST(HomePage, NoTimersShowTheIdlePomodoroSetUpAndJustOnceShowsTheComposer)
 TEST(HomePage, TypingALengthAndStartRunsItStoresItAndListsIt)
 {
     Popover popover;
-    popover.shot.model->idleOnce = true;
+    popover.shot.model->onboarding().idleOnce = true;
     popover.open();
     ComposerView* composer = popover.home().composer();
     ASSERT_TRUE(composer && composer->card());
@@ -256,7 +256,7 @@ TEST(HomePage, TheQuickChipMarksTheLengthTheClockReads)
 TEST(HomePage, UndoOfAnAutostartPutsTheTimersBack)
 {
     Popover popover;
-    popover.shot.model->idleOnce = true;
+    popover.shot.model->onboarding().idleOnce = true;
     popover.shot.model->settings().autostartTimers = true;
     popover.open();
     ComposerView* composer = popover.home().composer();
@@ -312,7 +312,7 @@ TEST(HomePage, NewTimerOpensTheComposerAndStartMakesAnotherTimer)
     QTest::mouseClick(popover.home().newTimerLink(), Qt::LeftButton);
     popover.settle();
     EXPECT_TRUE(popover.view->state().composerOpen);
-    EXPECT_TRUE(popover.shot.model->idleOnce.get());
+    EXPECT_TRUE(popover.shot.model->onboarding().idleOnce.get());
     ComposerView* composer = popover.home().composer();
     ASSERT_TRUE(composer);
     // The dial sets the next timer's length.
@@ -354,7 +354,7 @@ TEST(HomePage, TheSpeechLineFollowsTheDictationFlagsAndDismissClearsItsOwn)
     AppScope scope;
     ShotModel shot = ShotModel::make("home-page-speech");
     auto speech = dictationOver(shot);
-    shot.model->idleOnce = true;
+    shot.model->onboarding().idleOnce = true;
     PopoverView::Options options;
     options.speech = speech;
     PopoverView view(shot.model, options);
@@ -382,7 +382,7 @@ TEST(HomePage, TheSpeechLineFollowsTheDictationFlagsAndDismissClearsItsOwn)
 TEST(HomePage, AWarningArrivingWhileTypingKeepsTheField)
 {
     Popover popover;
-    popover.shot.model->idleOnce = true;
+    popover.shot.model->onboarding().idleOnce = true;
     popover.open();
     HomePage* home = &popover.home();
     ComposerView* composer = home->composer();
@@ -444,7 +444,7 @@ TEST(HomePage, DictationAboutToListenOpensTheComposersField)
     AppScope scope;
     ShotModel shot = ShotModel::make("home-page-dictation");
     auto speech = dictationOver(shot);
-    shot.model->idleOnce = true;
+    shot.model->onboarding().idleOnce = true;
     PopoverView::Options options;
     options.speech = speech;
     PopoverView view(shot.model, options);

@@ -38,9 +38,9 @@ struct PopoverControllerTest : QtApplicationTest {
     void SetUp() override
     {
         model = rig.build(false);
-        model->welcomeSeen = true;
-        model->whatsNewSoftSeen = true;
-        model->whatsNew021Seen = true;
+        model->onboarding().welcomeSeen = true;
+        model->onboarding().whatsNewSoftSeen = true;
+        model->onboarding().whatsNew021Seen = true;
         model->settings().confirmOnRelease = true;
         for (const char* name : { "vesk.openPomodoro", "vesk.popoverWillHide", "vesk.showSettings" })
             observers.push_back(
@@ -374,12 +374,12 @@ TEST_F(PopoverControllerTest, ALongListOfOtherTimersFillsThePanelToItsCap)
 TEST_F(PopoverControllerTest, OnboardingKeepsThePanelUp)
 {
     popover->showMenu(anchor());
-    model->welcomeSeen = false;
-    model->whatsNewSoftSeen = false;
-    ASSERT_TRUE(model->showsWelcomeCard() || model->showsWhatsNew());
+    model->onboarding().welcomeSeen = false;
+    model->onboarding().whatsNewSoftSeen = false;
+    ASSERT_TRUE(model->onboarding().showsWelcomeCard() || model->onboarding().showsWhatsNew());
     popover->hide();
     EXPECT_TRUE(popover->isVisible());
-    model->replayingIntro = true;
+    model->onboarding().replayingIntro = true;
     popover->hide();
     EXPECT_FALSE(popover->isVisible());
 }

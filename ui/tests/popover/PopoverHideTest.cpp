@@ -83,10 +83,10 @@ template <class T> int countOf(const QWidget& view)
 ShotModel settledModel()
 {
     ShotModel shot = ShotModel::make("test");
-    shot.model->welcomeSeen = true;
-    shot.model->welcomeV2Seen = true;
-    shot.model->whatsNewSoftSeen = true;
-    shot.model->whatsNew021Seen = true;
+    shot.model->onboarding().welcomeSeen = true;
+    shot.model->onboarding().welcomeV2Seen = true;
+    shot.model->onboarding().whatsNewSoftSeen = true;
+    shot.model->onboarding().whatsNew021Seen = true;
     return shot;
 }
 
@@ -175,7 +175,7 @@ TEST(PopoverHide, AMenuOpenedWhileListeningHoldsThePreviewAndANewListenDropsTheM
 {
     AppScope scope;
     ShotModel shot = settledModel();
-    shot.model->idleOnce = true;
+    shot.model->onboarding().idleOnce = true;
     auto& scheduler = dynamic_cast<ManualScheduler&>(shot.model->scheduler());
     SpeechRig speech;
     speech.listen();

@@ -29,9 +29,9 @@ struct PopoverRootViewTest : QtApplicationTest {
     void SetUp() override
     {
         model = rig.build(false);
-        model->welcomeSeen = true;
-        model->whatsNewSoftSeen = true;
-        model->whatsNew021Seen = true;
+        model->onboarding().welcomeSeen = true;
+        model->onboarding().whatsNewSoftSeen = true;
+        model->onboarding().whatsNew021Seen = true;
         model->settings().confirmOnRelease = true;
         popover = std::make_unique<PopoverController>(*model, rig.appCentre);
         popover->setRootFactory([this](const PopoverRootContext& context) {

@@ -96,10 +96,10 @@ TEST(PopoverTransitions, TheChipsAndTheOpeningPageChangeAtOnce)
 {
     AppScope scope;
     ShotModel shot = ShotModel::make("test");
-    shot.model->welcomeSeen = true;
-    shot.model->welcomeV2Seen = true;
-    shot.model->whatsNewSoftSeen = true;
-    shot.model->whatsNew021Seen = true;
+    shot.model->onboarding().welcomeSeen = true;
+    shot.model->onboarding().welcomeV2Seen = true;
+    shot.model->onboarding().whatsNewSoftSeen = true;
+    shot.model->onboarding().whatsNew021Seen = true;
     auto notifications = std::make_shared<AppNotificationCenter>();
     PopoverView::Options options;
     options.notifications = notifications;

@@ -343,7 +343,7 @@ TEST(PopoverView, EachWelcomeStepAsksNoMoreHeightThanItsContentTakes)
     // blank below the welcome's step of small yeses.
     AppScope scope;
     ShotModel shot = ShotModel::make("test");
-    shot.model->replayingIntro = true;
+    shot.model->onboarding().replayingIntro = true;
     // Hosted as the popover's root hosts it, and measured as the panel is.
     QWidget host;
     auto* column = new QVBoxLayout(&host);

@@ -221,7 +221,7 @@ TEST(SettingsPageView, BackLeavesASubPageThenThePageAndEscapeEndsARecording)
     EXPECT_EQ(rig.view->state().page, PopoverPage::pomodoro);
     // The intro stands in for every page until it ends.
     EXPECT_FALSE(rig.view->settingsPage());
-    rig.shot.model->replayingIntro = false;
+    rig.shot.model->onboarding().replayingIntro = false;
 
     rig.view->openSettings();
     rig.view->setSettingsSub(SettingsSection::shortcuts);
@@ -254,11 +254,11 @@ TEST(SettingsPageView, HeightFollowsTheScreenAndQuitAndReplayDoTheirWork)
     static_cast<QAbstractButton*>(rig.page().backButton())->click();
     EXPECT_EQ(rig.page().height(), 600);
     rowTitled<LinkRow>(rig.main(), t("Replay intro"))->click();
-    EXPECT_TRUE(rig.shot.model->replayingIntro.get());
+    EXPECT_TRUE(rig.shot.model->onboarding().replayingIntro.get());
     EXPECT_EQ(rig.view->state().page, PopoverPage::pomodoro);
     // The intro stands in for every page until it ends.
     EXPECT_FALSE(rig.view->settingsPage());
-    rig.shot.model->replayingIntro = false;
+    rig.shot.model->onboarding().replayingIntro = false;
 
     rig.view->openSettings();
     for (QAbstractButton* button : rig.main().findChildren<QAbstractButton*>())

@@ -29,9 +29,9 @@ struct StatusItemShellTest : QtApplicationTest {
     void SetUp() override
     {
         model = rig.build(false);
-        model->welcomeSeen = true;
-        model->whatsNewSoftSeen = true;
-        model->whatsNew021Seen = true;
+        model->onboarding().welcomeSeen = true;
+        model->onboarding().whatsNewSoftSeen = true;
+        model->onboarding().whatsNew021Seen = true;
     }
     void mouse(QWidget* target, QEvent::Type type, QPoint local, Qt::MouseButtons buttons)
     {
