@@ -165,6 +165,11 @@ public:
     ModelField<Slots> slots { objectWillChange };
     ModelField<Uuid> focusedID { objectWillChange };
 
+    // The Pomodoro run's intention, state of the slot actions: `intention`
+    // is the intention field's text before a run (the field writes it;
+    // startPomodoro takes it and empties it); `pomodoroIntention` is the
+    // focus phase's, set by startPomodoro and the journal runs and cleared
+    // when the phase is stopped, skipped or finishes.
     ModelField<std::string> intention { objectWillChange };
     ModelField<std::optional<std::string>> pomodoroIntention { objectWillChange };
 
