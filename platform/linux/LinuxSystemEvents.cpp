@@ -215,7 +215,11 @@ void LinuxSystemEventsWatcher::signalArrived()
     char buffer[16];
     while (::read(signalPipe[1], buffer, sizeof buffer) > 0) { }
     terminateOnce();
-    if (auto* app = QCoreApplication::instance()) app->quit();
+    // exit(), not quit(): quit() first asks every window to close, which a
+    // break screen refuses (the app then ran on after its termination list)
+    // and which closes the break screen's windows in an order that deletes
+    // a window under its widget.
+    if (QCoreApplication::instance()) QCoreApplication::exit(0);
 }
 
 void LinuxSystemEventsWatcher::terminateOnce()
