@@ -173,12 +173,16 @@ void PillView::redrawIfChanged()
 {
     const QString time = shownTime();
     const bool sameTime = time == drawnTime_;
-    const QString rest = look();
+    QString rest = look();
     if (rest != drawnLook_) {
+        // The paint draws what is shown now: it need not read it again.
+        drawnLook_ = std::move(rest);
+        lookRead_ = true;
         update();
         return;
     }
     if (sameTime) return;
+    lookRead_ = true;
     // Only the time moved on: while it keeps its width nothing beside it
     // moves, so only its cells are drawn again.
     if (!time.isEmpty() && !drawnTime_.isEmpty() && layoutWidthOfTime(time) == layoutWidthOfTime(drawnTime_)) {
@@ -400,7 +404,10 @@ void PillView::paintEvent(QPaintEvent* event)
     const TimerModel::Slot slot = subject(model_);
     const std::optional<Layout> at = layout();
     if (!slot || !at) return; // a clear pill
-    drawnLook_ = look();
+    // What the pill shows, read once with a new second or a change of the
+    // model and again for any other paint (an appearance, the controls'
+    // fade).
+    if (!std::exchange(lookRead_, false)) drawnLook_ = look();
     drawnTime_ = shownTime();
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
@@ -506,17 +513,20 @@ bool PillView::redrawFillStrip(Underlay key, QPainter::RenderHints hints)
     // change: they are drawn alone, everything over them included, into a
     // strip as tall as the image and moved by whole device pixels, so each
     // shape falls on the same pixels as in a whole drawing. The outline's
-    // rounded left end is the exception (a level off in a few pixels when
-    // drawn on a narrower image): a strip reaching it makes the whole image.
+    // rounded ends are the exception: cut by a side of the strip they come
+    // out a level off in a few pixels, so a strip reaching one runs to the
+    // image's own side there, where it falls as in the whole image.
     const qreal ratio = key.ratio;
     const QRectF bounds(0, 0, key.size.width(), C::height);
     const auto before = ProgressFillGeometry::of(bounds.width(), underlay_.fill, C::fillFeather);
     const auto after = ProgressFillGeometry::of(bounds.width(), key.fill, C::fillFeather);
     const int columns = underlay_.image.width();
-    const int from = std::clamp(int(std::floor(std::min(before.solid, after.solid) * ratio)) - 2, 0, columns);
-    const int to = std::clamp(
+    const int end = int(std::ceil(C::height / 2 * ratio));
+    int from = std::clamp(int(std::floor(std::min(before.solid, after.solid) * ratio)) - 2, 0, columns);
+    int to = std::clamp(
         int(std::ceil(std::max(before.solid + before.fade, after.solid + after.fade) * ratio)) + 2, from, columns);
-    if (from < std::ceil(C::height / 2 * ratio)) return false;
+    if (from < end) from = 0;
+    if (to > columns - end) to = columns;
     QImage strip(to - from, underlay_.image.height(), QImage::Format_ARGB32_Premultiplied);
     if (!strip.isNull()) {
         strip.setDevicePixelRatio(ratio);

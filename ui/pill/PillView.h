@@ -152,6 +152,9 @@ private:
     // What the pill shows besides its fill, as last drawn: a tick or a
     // model change that leaves it as it was draws nothing.
     QString drawnLook_;
+    // Whether drawnLook_ was read for the paint that comes: set with the
+    // update a new second or a changed look asks for.
+    bool lookRead_ = false;
     QString drawnTime_;
     QImage head_;
     // Text is laid out once per string: each clock character, and the

@@ -246,7 +246,8 @@ TEST_F(PillViewTest, ANewSecondReusesTheDrawnFillAndReadsTheLookOnce)
     view->removeEventFilter(&count);
     ASSERT_EQ(count.paints, 3);
     EXPECT_EQ(view->underlayRenders(), renders + 1) << "made once; a 1-hour fill moves less than half a pixel in 3 s";
-    EXPECT_LT(view->lookBuilds() - looks, 12) << "read with each new second and its paint, not at each tick";
+    // Three new seconds, and one model change as the run settles.
+    EXPECT_LE(view->lookBuilds() - looks, 4) << "read once with each new second, not at each tick nor again for its paint";
 
     ThemeColors::setAppearance(view.get(), Appearance::dark);
     QCoreApplication::processEvents();
@@ -309,21 +310,16 @@ TEST_F(PillViewTest, AMovedFillMakesTheImageOnceAndShowsWhatAWholePaintShows)
             };
             // All but the last column: a part of the pill, copied from the image.
             const QRect most = view->rect().adjusted(0, 0, -1, 0);
-            // Compared right of the outline's rounded left end, which a
-            // whole paint draws a level apart in a few pixels as the fill
-            // moves: only a whole paint shows it, never a copy (the time's
-            // cells stand right of it).
-            const int end = 8;
-            ASSERT_GE(PillView::clockArea(layout().time).left(), end);
-            const QRect pixels(QPoint(end, 0) * ratio, (most.size() - QSize(end, 0)) * ratio);
+            const QRect pixels(QPoint(0, 0), most.size() * ratio);
             drawn(QRegion(most));
-            // 30 s of an hour moves the edge about 2.3 points (a step not
-            // eased); then larger steps take the edge across the whole pill,
-            // under the time and the head, each image made from the last.
+            // 15 s of an hour moves the edge about 1.2 points (a step not
+            // eased): small steps take it through the outline's rounded
+            // left end and the head, larger ones across the rest of the
+            // pill, under the time, each image made from the last.
             double gone = 0;
-            for (int step = 0; step < 40; ++step) {
+            for (int step = 0; step < 50; ++step) {
                 const int renders = view->underlayRenders();
-                const double ahead = step < 6 ? 30 : 97;
+                const double ahead = step < 16 ? 15 : 97;
                 gone += ahead;
                 rig.clock->advance(ahead);
                 model->tick();
