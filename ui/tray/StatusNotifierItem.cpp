@@ -6,6 +6,8 @@
 #include <QImage>
 #include <QtEndian>
 
+#include <dbus/dbus.h>
+
 #include "app/AppInfo.h"
 #include "core/foundation/Log.h"
 
@@ -21,6 +23,7 @@ constexpr const char* kProperties = "org.freedesktop.DBus.Properties";
 constexpr int kSizes[] = { 16, 22, 24, 32, 48, 64 };
 // Menu ids: 0 is the root, entries count from 1.
 constexpr int kRoot = 0;
+constexpr const char* kItemInterface = "org.kde.StatusNotifierItem";
 
 StatusIconPixmap pixmapOf(const QIcon& icon, int side)
 {
@@ -48,7 +51,7 @@ StatusNotifierItem::StatusNotifierItem(QDBusConnection bus, QObject* parent)
     new StatusNotifierItemAdaptor(this);
     menuObject_ = new QObject(this);
     new StatusNotifierMenuAdaptor(menuObject_, this);
-    bus_.registerObject(QString::fromLatin1(itemPath), this, QDBusConnection::ExportAdaptors);
+    exported_ = bus_.registerObject(QString::fromLatin1(itemPath), this, QDBusConnection::ExportAdaptors);
     bus_.registerObject(QString::fromLatin1(menuPath), menuObject_, QDBusConnection::ExportAdaptors);
 }
 
@@ -93,6 +96,7 @@ void StatusNotifierItem::setIcon(const QIcon& icon)
     icon_ = icon;
     pixmaps_.reset();
     Q_EMIT newIcon();
+    announce("NewIcon");
 }
 
 const StatusIconPixmaps& StatusNotifierItem::pixmaps() const
@@ -115,6 +119,32 @@ void StatusNotifierItem::setToolTip(const QString& title, const QString& text, c
     text_ = text;
     accessible_ = accessibleDescription;
     Q_EMIT newToolTip();
+    announce("NewToolTip");
+}
+
+void StatusNotifierItem::announce(const char* member)
+{
+    // Sent from here with libdbus, on the connection Qt made: an adaptor's
+    // signal would be handed to Qt's bus thread, woken once a second to
+    // marshal and write it. libdbus writes at once from any thread, and
+    // the message is the one Qt would send: the item's path, its
+    // interface, no arguments, no reply asked.
+    if (!exported_) return;
+    auto* connection = static_cast<DBusConnection*>(bus_.internalPointer());
+    if (!connection) return;
+    DBusMessage* message = dbus_message_new_signal(itemPath, kItemInterface, member);
+    if (!message) return;
+    dbus_message_set_no_reply(message, TRUE);
+    dbus_connection_send(connection, message, nullptr);
+    dbus_message_unref(message);
+    // libdbus leaves the message queued when the bus thread holds the
+    // socket at that moment (it is reading) or the socket is full; Qt's
+    // thread then writes it with the next message it sends. One that
+    // nobody answers makes that happen now.
+    if (dbus_connection_has_messages_to_send(connection))
+        bus_.send(QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.DBus"),
+            QStringLiteral("/org/freedesktop/DBus"), QStringLiteral("org.freedesktop.DBus.Peer"),
+            QStringLiteral("Ping")));
 }
 
 void StatusNotifierItem::setMenu(std::vector<MenuEntry> entries)
@@ -142,8 +172,8 @@ StatusNotifierItemAdaptor::StatusNotifierItemAdaptor(StatusNotifierItem* item)
     : QDBusAbstractAdaptor(item)
     , item_(item)
 {
-    connect(item, &StatusNotifierItem::newIcon, this, &StatusNotifierItemAdaptor::NewIcon);
-    connect(item, &StatusNotifierItem::newToolTip, this, &StatusNotifierItemAdaptor::NewToolTip);
+    // NewIcon and NewToolTip are sent by the item itself (announce); they
+    // stay declared here for the interface's introspection.
 }
 
 QString StatusNotifierItemAdaptor::id() const

@@ -83,6 +83,9 @@ Q_SIGNALS:
     void menuLayoutUpdated(uint revision, int parent);
 
 private:
+    // Sends the item's signal `member` to the hosts.
+    void announce(const char* member);
+
     QDBusConnection bus_;
     QString service_;
     QObject* menuObject_ = nullptr;
@@ -95,6 +98,8 @@ private:
     std::vector<MenuEntry> menu_;
     uint menuRevision_ = 1;
     bool registered_ = false;
+    // Whether the item's object is on the bus.
+    bool exported_ = false;
 };
 
 // org.kde.StatusNotifierItem on the item's object.
