@@ -303,6 +303,8 @@ StatusItemShell::StatusItemShell(TimerModel& model, ChipMode chipMode, QObject* 
         } else if (trayIcon()->toolTip() != toolTip) {
             trayIcon()->setToolTip(toolTip);
         }
+        // A hidden chip takes the drawing when it shows (showItems).
+        if (!showChip_) return;
         chip_->setDarkBar(controller_ ? controller_->button().trayDark : true);
         chip_->setDrawing(d);
     };
@@ -364,6 +366,11 @@ void StatusItemShell::showItems()
         trayIcon()->setVisible(tray);
     }
     if (showChip_ && !chip_->isVisible()) {
+        // Its width follows the drawing: it takes the last one first.
+        if (controller_) {
+            chip_->setDarkBar(controller_->button().trayDark);
+            if (const auto& drawing = controller_->button().lastDrawing()) chip_->setDrawing(*drawing);
+        }
         chip_->placeOnPrimaryScreen();
         chip_->show();
     } else if (!showChip_ && chip_->isVisible()) {

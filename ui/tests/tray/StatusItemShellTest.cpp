@@ -127,6 +127,15 @@ TEST_F(StatusItemShellTest, OneStatusItemShowsTheChipGoesOnceATrayEmbedsTheIcon)
     EXPECT_FALSE(shell.chip()->isVisible());
     EXPECT_FALSE(shell.chipShown());
     EXPECT_TRUE(shell.trayIcon()->isVisible());
+    // What changed while the tray showed the icon is on the chip when it
+    // comes back.
+    const QString before = shell.chip()->toolTip();
+    addSlot(*model, *rig.clock, TimerPhase::running, 600);
+    shell.controller().button().refreshButton();
+    const QString now = QString::fromStdString(shell.controller().button().lastDrawing()->toolTip);
+    ASSERT_NE(now, before);
     shell.followTray(false);
     EXPECT_TRUE(shell.chip()->isVisible());
+    EXPECT_EQ(shell.chip()->toolTip(), now);
+    EXPECT_EQ(shell.chip()->accessibleName(), now);
 }
