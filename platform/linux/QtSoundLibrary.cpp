@@ -1,9 +1,12 @@
 #include "platform/linux/QtSoundLibrary.h"
 
 #include <QAudioDevice>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QMediaDevices>
 #include <QSoundEffect>
+#include <QThread>
 #include <QUrl>
 
 #include "platform/WaveFile.h"
@@ -23,7 +26,11 @@ public:
     {
         effect_.setSource(QUrl::fromLocalFile(QString::fromStdString(file.string())));
     }
-    ~QtSound() override { effect_.stop(); }
+    ~QtSound() override
+    {
+        effect_.stop();
+        finishLoading();
+    }
 
     void setLoops(bool loops) override
     {
@@ -51,6 +58,29 @@ public:
     double duration() const override { return duration_; }
 
 private:
+    // Qt's sample cache reads a sound's file on a loader thread of its own.
+    // An effect destroyed while its file is loading never hands its sample
+    // back, and the load goes on; a process that then ends with the load
+    // under way has the cache's teardown stop the loader mid-request (its
+    // network manager and request leak), wait on a lock the teardown holds
+    // (the exit hangs), or the loader builds its network manager once the
+    // application is gone (a crash). So a sound is let go only once its
+    // load is over. The load's end reaches the effect as a call queued to
+    // the effect's own objects: only those are delivered here, nothing else
+    // of the app runs. A local file loads in a few milliseconds; the wait is
+    // bounded for a loader that never answers.
+    void finishLoading()
+    {
+        if (!QCoreApplication::instance() || effect_.thread() != QThread::currentThread()) return;
+        const QDeadlineTimer deadline(2000);
+        while (effect_.status() == QSoundEffect::Loading) {
+            QCoreApplication::sendPostedEvents(&effect_, QEvent::MetaCall);
+            for (QObject* part : effect_.children()) QCoreApplication::sendPostedEvents(part, QEvent::MetaCall);
+            if (effect_.status() != QSoundEffect::Loading || deadline.hasExpired()) break;
+            QThread::msleep(1);
+        }
+    }
+
     QSoundEffect effect_;
     double duration_ = 0;
     bool loops_ = false;
