@@ -23,7 +23,11 @@ void MenuEscapeMonitor::sync(bool armed, std::function<void()> onEscape)
     onEscape_ = onEscape ? std::move(onEscape) : [] {};
     const bool justArmed = armed && !armed_;
     armed_ = armed;
-    if (!monitor_ || justArmed) {
+    // Unarmed it lets every key pass, so it does not watch at all: a watch
+    // on the application sees every event of every window.
+    if (!armed_) {
+        remove();
+    } else if (!monitor_ || justArmed) {
         remove();
         install();
     }

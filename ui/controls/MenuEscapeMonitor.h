@@ -1,8 +1,9 @@
 #pragma once
 // Closes open menus on Escape: while armed, an Escape key press anywhere in
 // the app calls `onEscape` and goes no further; other keys, and every key
-// while not armed, pass on. The watch is renewed each time it is armed and
-// removed with the widget.
+// while not armed, pass on. The watch is renewed each time it is armed (so
+// it sees keys before the watches set up earlier), dropped while it is not,
+// and removed with the widget.
 
 #include <functional>
 
@@ -18,7 +19,8 @@ public:
     ~MenuEscapeMonitor() override;
 
     // Keeps the watch in step: stores the action, renews the watch when
-    // there is none yet or `armed` has just turned on.
+    // `armed` has just turned on or it is armed with none yet, drops it when
+    // not armed.
     void sync(bool armed, std::function<void()> onEscape);
     bool armed() const { return armed_; }
     bool hasMonitor() const { return monitor_; }

@@ -59,10 +59,11 @@ TEST(KitHelpersTest, EscapeWatchCallsWhileArmedAndSwallowsOnlyEscape)
     field.setFocus();
     int escapes = 0;
     MenuEscapeMonitor monitor(false, [&] { ++escapes; });
-    EXPECT_TRUE(monitor.hasMonitor());
+    EXPECT_FALSE(monitor.hasMonitor()) << "unarmed, it watches no event of the app";
     QTest::keyClick(&field, Qt::Key_Escape);
     EXPECT_EQ(escapes, 0);
     monitor.sync(true, [&] { ++escapes; });
+    EXPECT_TRUE(monitor.hasMonitor());
     QTest::keyClick(&field, Qt::Key_Escape);
     EXPECT_EQ(escapes, 1);
     QTest::keyClick(&field, Qt::Key_A);
@@ -73,6 +74,10 @@ TEST(KitHelpersTest, EscapeWatchCallsWhileArmedAndSwallowsOnlyEscape)
     }
     QTest::keyClick(&field, Qt::Key_Escape); // a removed watch does nothing
     EXPECT_EQ(escapes, 2);
+    monitor.sync(false, [&] { ++escapes; });
+    EXPECT_FALSE(monitor.hasMonitor());
+    QTest::keyClick(&field, Qt::Key_Escape);
+    EXPECT_EQ(escapes, 2) << "disarmed, Escape passes on";
 }
 
 TEST(KitHelpersTest, BounceProbeReportsScrollTravelOfItsScrollArea)
