@@ -155,7 +155,8 @@ void PillView::rewatch()
             update();
         }));
         watches_.push_back(state_.hovering.changed.connect([this](const bool&) { update(); }));
-        drawnLook_.clear();
+        drawnLook_.reset();
+        followOpacity();
     }
     describe();
     followFill(false);
@@ -173,7 +174,7 @@ void PillView::redrawIfChanged()
 {
     const QString time = shownTime();
     const bool sameTime = time == drawnTime_;
-    QString rest = look();
+    std::optional<Look> rest = look();
     if (rest != drawnLook_) {
         // The paint draws what is shown now: it need not read it again.
         drawnLook_ = std::move(rest);
@@ -229,17 +230,15 @@ QRectF PillView::clockArea(const QRectF& time)
     return time.adjusted(-C::liveSpacing / 2, 0, C::liveSpacing / 2, 0);
 }
 
-QString PillView::look() const
+std::optional<PillView::Look> PillView::look() const
 {
     ++lookBuilds_;
-    if (!shown_) return {};
+    if (!shown_) return std::nullopt;
     const Timer& slot = *shown_;
-    const TimerLookColor fill = C::fillColor(slot, ThemeColors::appearanceOf(this) == Appearance::dark);
     const bool ringing = slot.phase.get() == TimerPhase::finished;
-    return QStringList { QString::number(int(slot.phase.get())), q(ringing ? C::ringingName(slot) : C::caption(slot)),
-        ringing ? q(C::ringingAction(slot)) : QString(), QString::number(model_.settings().showBexo.get()),
-        QString::number(fill.rgb), QString::number(fill.opacity) }
-        .join(QChar(0x1F));
+    return Look { slot.phase.get(), ringing ? C::ringingName(slot) : C::caption(slot),
+        ringing ? C::ringingAction(slot) : std::string(), model_.settings().showBexo.get(),
+        C::fillColor(slot, ThemeColors::appearanceOf(this) == Appearance::dark) };
 }
 
 void PillView::describe()
@@ -396,14 +395,43 @@ void PillView::setBackdrop(QImage backdrop)
 {
     if (backdrop.isNull() && backdrop_.isNull()) return;
     backdrop_ = std::move(backdrop);
+    backdropOpaque_ = !backdrop_.isNull() && !backdrop_.hasAlphaChannel();
+    if (!backdropOpaque_ && backdrop_.depth() == 32) {
+        backdropOpaque_ = true;
+        for (int y = 0; y < backdrop_.height() && backdropOpaque_; ++y) {
+            const auto* row = reinterpret_cast<const QRgb*>(backdrop_.constScanLine(y));
+            for (int x = 0; x < backdrop_.width(); ++x)
+                if (qAlpha(row[x]) != 255) {
+                    backdropOpaque_ = false;
+                    break;
+                }
+        }
+    }
+    followOpacity();
     update();
+}
+
+void PillView::followOpacity()
+{
+    // An opaque backdrop of the view's size is drawn first under every
+    // pill, whole or in part: the window need not paint under it.
+    const bool opaque = backdropOpaque_ && shown_ && backdrop_.size() == size() * backdrop_.devicePixelRatio();
+    if (opaque != testAttribute(Qt::WA_OpaquePaintEvent)) setAttribute(Qt::WA_OpaquePaintEvent, opaque);
 }
 
 void PillView::paintEvent(QPaintEvent* event)
 {
     const TimerModel::Slot slot = subject(model_);
     const std::optional<Layout> at = layout();
-    if (!slot || !at) return; // a clear pill
+    if (!slot || !at) {
+        // A clear pill, on what the window paints under it (told before
+        // the subject went, it painted nothing).
+        if (testAttribute(Qt::WA_OpaquePaintEvent)) {
+            QPainter p(this);
+            p.fillRect(event->rect(), window()->palette().brush(window()->backgroundRole()));
+        }
+        return;
+    }
     // What the pill shows, read once with a new second or a change of the
     // model and again for any other paint (an appearance, the controls'
     // fade).
@@ -774,6 +802,7 @@ void PillView::followCover()
 
 bool PillView::event(QEvent* event)
 {
+    if (event->type() == QEvent::Resize) followOpacity();
     if (event->type() != QEvent::ToolTip) return QWidget::event(event);
     auto* help = static_cast<QHelpEvent*>(event);
     QString tip;

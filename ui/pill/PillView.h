@@ -104,7 +104,15 @@ private:
     void rewatch();
     void describe();
     // What the pill shows besides its fill and its time.
-    QString look() const;
+    struct Look {
+        TimerPhase phase {};
+        std::string words; // the caption, or the ringing pill's name
+        std::string action; // the ringing pill's button
+        bool head = false;
+        TimerLookColor fill;
+        bool operator==(const Look&) const = default;
+    };
+    std::optional<Look> look() const;
     QString shownTime() const;
     // Draws again what a change of the model changed on screen: nothing, the
     // time's cells, or the whole pill.
@@ -114,6 +122,7 @@ private:
     // `part`: the part of the pill drawn again (none: the whole pill).
     void paintLive(QPainter& p, const Timer& slot, const Layout& at, const QRectF& part);
     void drawBackdrop(QPainter& p);
+    void followOpacity();
     struct Underlay;
     // The live pill under its texts (the backdrop, the fill, the outline and
     // the head): kept as an image, drawn again only when one of them changed.
@@ -151,7 +160,7 @@ private:
     bool rewatchQueued_ = false;
     // What the pill shows besides its fill, as last drawn: a tick or a
     // model change that leaves it as it was draws nothing.
-    QString drawnLook_;
+    std::optional<Look> drawnLook_;
     // Whether drawnLook_ was read for the paint that comes: set with the
     // update a new second or a changed look asks for.
     bool lookRead_ = false;
@@ -173,6 +182,7 @@ private:
     LaidLine caption_;
     QString spokenName_, spokenDescription_;
     QImage backdrop_;
+    bool backdropOpaque_ = false;
     struct Underlay {
         QSize size;
         qreal ratio = 0;

@@ -335,6 +335,57 @@ TEST_F(PillViewTest, AMovedFillMakesTheImageOnceAndShowsWhatAWholePaintShows)
         }
 }
 
+// On a window cut to the capsule an opaque backdrop lies under every
+// pixel the pill paints, so the window paints nothing under it: the live
+// pill, whole, in part or with its fill moved, and the ringing pill show the
+// same over anything. A backdrop with a clear pixel, of another size or
+// without a subject leaves the window to paint.
+TEST_F(PillViewTest, AnOpaqueBackdropLetsTheWindowPaintNothingUnderThePill)
+{
+    const auto backdrop = [this](QColor corner, QSize size = {}) {
+        QImage image(size.isEmpty() ? view->size() : size, QImage::Format_ARGB32_Premultiplied);
+        image.fill(QColor(40, 120, 90));
+        image.setPixelColor(0, 0, corner);
+        return image;
+    };
+    EXPECT_FALSE(view->testAttribute(Qt::WA_OpaquePaintEvent));
+    view->setBackdrop(backdrop(Qt::white));
+    EXPECT_FALSE(view->testAttribute(Qt::WA_OpaquePaintEvent)) << "nothing to show";
+    const auto running = addSlot(*model, *rig.clock, TimerPhase::running, 3600);
+    view->show();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(view->testAttribute(Qt::WA_OpaquePaintEvent));
+    const auto over = [this](QColor under, const QRegion& area) {
+        QImage image(view->size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(under);
+        QPainter p(&image);
+        view->render(&p, area.boundingRect().topLeft(), area, QWidget::DrawChildren);
+        p.end();
+        return image;
+    };
+    const auto sameOverAnything = [&](const QRegion& area) {
+        const QRect painted = area.isEmpty() ? view->rect() : area.boundingRect();
+        EXPECT_EQ(differingPixels(over(Qt::red, area).copy(painted), over(Qt::blue, area).copy(painted)), "");
+    };
+    sameOverAnything(QRegion());
+    sameOverAnything(QRegion(PillView::clockArea(layout().time).toAlignedRect()));
+    rig.clock->advance(120);
+    model->tick();
+    QCoreApplication::processEvents();
+    sameOverAnything(QRegion(view->rect().adjusted(0, 0, -1, 0)));
+    model->stop(running->id);
+    addSlot(*model, *rig.clock, TimerPhase::finished);
+    QCoreApplication::processEvents();
+    sameOverAnything(QRegion());
+
+    view->setBackdrop(backdrop(QColor(255, 255, 255, 254)));
+    EXPECT_FALSE(view->testAttribute(Qt::WA_OpaquePaintEvent)) << "a clear pixel";
+    view->setBackdrop(backdrop(Qt::white, view->size() + QSize(1, 0)));
+    EXPECT_FALSE(view->testAttribute(Qt::WA_OpaquePaintEvent)) << "another size";
+    view->setBackdrop({});
+    EXPECT_FALSE(view->testAttribute(Qt::WA_OpaquePaintEvent));
+}
+
 // A new second of the same width draws again from the ink of the first
 // character that changed, and shows there what the whole pill shows.
 TEST_F(PillViewTest, ANewSecondRedrawsFromTheCharacterThatChanged)
