@@ -490,13 +490,54 @@ void PillView::drawUnderlay(QPainter& p, const Underlay& key, const QRectF& with
     if (key.head && (within.isEmpty() || key.head->adjusted(-2, -2, 2, 2).intersects(within))) {
         const QImage& head = headImage(key.head->size());
         if (!head.isNull()) p.drawImage(key.head->topLeft(), head);
-        p.save();
         const qreal inset = C::headBorder / 2;
-        p.setPen(QPen(key.sticker, C::headBorder));
-        p.setBrush(Qt::NoBrush);
-        p.drawEllipse(key.head->adjusted(inset, inset, -inset, -inset));
-        p.restore();
+        headBorder_.draw(p, key.head->adjusted(inset, inset, -inset, -inset), key.sticker, C::headBorder);
     }
+}
+
+void PillView::RingLayer::draw(QPainter& p, const QRectF& box, const QColor& color, qreal width)
+{
+    const QTransform toDevice = p.deviceTransform();
+    const qreal ratio = toDevice.m11();
+    bool lays = toDevice.type() <= QTransform::TxScale && ratio > 0 && toDevice.m22() == ratio && p.opacity() == 1
+        && p.compositionMode() == QPainter::CompositionMode_SourceOver && p.testRenderHint(QPainter::Antialiasing);
+    // The image stands on whole device pixels, a pen's width and a pixel
+    // out from the ring's box; the ring keeps its place between pixels.
+    const QPointF at = toDevice.map(box.topLeft());
+    const qreal margin = std::ceil(width * ratio) + 1;
+    const QPointF origin(std::floor(at.x()) - margin, std::floor(at.y()) - margin);
+    const QPointF within = at - origin;
+    const QPointF logical((origin.x() - toDevice.dx()) / ratio, (origin.y() - toDevice.dy()) / ratio);
+    lays = lays && toDevice.map(logical) == origin;
+    if (!lays) {
+        p.save();
+        p.setPen(QPen(color, width));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(box);
+        p.restore();
+        return;
+    }
+    if (image_.isNull() || side_ != box.size() || color_ != color || width_ != width || ratio_ != ratio
+        || within_ != within) {
+        side_ = box.size();
+        color_ = color;
+        width_ = width;
+        ratio_ = ratio;
+        within_ = within;
+        image_ = QImage(int(std::ceil(within.x() + box.width() * ratio + margin)),
+            int(std::ceil(within.y() + box.height() * ratio + margin)), QImage::Format_ARGB32_Premultiplied);
+        image_.fill(Qt::transparent);
+        QPainter ring(&image_);
+        ring.setRenderHints(p.renderHints());
+        ring.translate(within);
+        ring.scale(ratio, ratio);
+        ring.setPen(QPen(color, width));
+        ring.setBrush(Qt::NoBrush);
+        ring.drawEllipse(QRectF(QPointF(0, 0), box.size()));
+        ring.end();
+        image_.setDevicePixelRatio(ratio);
+    }
+    p.drawImage(logical, image_);
 }
 
 void PillView::paintUnderlay(QPainter& p, const Timer& slot, const Layout& at, bool part)

@@ -64,6 +64,24 @@ public:
     // The timer the pill shows (also the controller's).
     static TimerModel::Slot subject(const TimerModel& model) { return PillContent::subject(model); }
 
+    // A circle's ring drawn as QPainter strokes it: on a painter that
+    // scales evenly and puts the ring's box on whole device pixels it is
+    // stroked once (per colour, width and scale) into a clear image and
+    // laid from it, which gives the same pixels (the same coverage, blended
+    // by the same formula); on any other painter it is stroked in place.
+    class RingLayer {
+    public:
+        // `box`: the circle's box, its pen centred on its edge.
+        void draw(QPainter& p, const QRectF& box, const QColor& color, qreal width);
+
+    private:
+        QSizeF side_;
+        QColor color_;
+        qreal width_ = 0, ratio_ = 0;
+        QPointF within_;
+        QImage image_;
+    };
+
     // The parts as laid out now; none without a subject.
     std::optional<Layout> layout() const;
     // What a new second of the live time draws again: its cells, with room
@@ -166,6 +184,7 @@ private:
     bool lookRead_ = false;
     QString drawnTime_;
     QImage head_;
+    RingLayer headBorder_;
     // Text is laid out once per string: each clock character, and the
     // caption as last elided.
     struct ClockGlyph {
