@@ -18,7 +18,6 @@
 #include "app/pill/PillTexts.h"
 #include "core/design/DesignTokens.h"
 #include "core/duration/DurationFormat.h"
-#include "ui/design/MonoDigitFont.h"
 #include "ui/design/QtString.h"
 #include "ui/design/ThemeColors.h"
 #include "ui/design/DrawPreferences.h"
@@ -49,6 +48,50 @@ const QFont& captionFont()
     static const QFont font = Typefaces::font(Fonts::text(13, Weight::regular, TextStyle::body));
     return font;
 }
+// The live time's metrics, read once per character: every tick that shows
+// a new second lays it out and draws it. The font is made once; its digit
+// cell is the application's, as Typefaces keeps it.
+struct ClockChar {
+    qreal advance = 0;
+    QRectF ink;
+};
+struct ClockFace {
+    const QCoreApplication* app = nullptr;
+    qreal cell = 0, ascent = 0, capHeight = 0;
+    std::map<char16_t, ClockChar> chars;
+};
+ClockFace& clockFace()
+{
+    static ClockFace face;
+    if (face.app != QCoreApplication::instance() || !face.app) {
+        face = ClockFace {};
+        face.app = QCoreApplication::instance();
+        const QFontMetricsF metrics(timeFont());
+        face.cell = Typefaces::digitCellWidth(timeFont());
+        face.ascent = metrics.ascent();
+        face.capHeight = metrics.capHeight();
+    }
+    return face;
+}
+const ClockChar& clockChar(QChar ch)
+{
+    ClockFace& face = clockFace();
+    auto [at, made] = face.chars.try_emplace(ch.unicode());
+    if (made) {
+        const QFontMetricsF metrics(timeFont());
+        at->second = { metrics.horizontalAdvance(ch), metrics.boundingRect(ch) };
+    }
+    return at->second;
+}
+// As MonoDigits::width of the time font.
+qreal clockWidth(const QString& text)
+{
+    const qreal cell = clockFace().cell;
+    qreal width = 0;
+    for (const QChar ch : text) width += ch.isDigit() ? cell : clockChar(ch).advance;
+    return width;
+}
+
 QFont timesUpFont()
 {
     return Typefaces::font(Fonts::display(16, Weight::heavy, TextStyle::headline));
@@ -197,7 +240,7 @@ void PillView::redrawIfChanged()
 
 qreal PillView::layoutWidthOfTime(const QString& time)
 {
-    return std::ceil(MonoDigits::width(time, timeFont()));
+    return std::ceil(clockWidth(time));
 }
 
 QRectF PillView::clockChange(const QRectF& time, const QString& before, const QString& after)
@@ -210,15 +253,13 @@ QRectF PillView::clockChange(const QRectF& time, const QString& before, const QS
     // The cells before it keep their ink (a digit's ink stands inside its
     // cell): from the ink of the old or the new character, whichever
     // reaches further left, with room for antialiasing.
-    const QFont& font = timeFont();
-    const QFontMetricsF metrics(font);
-    const qreal cell = Typefaces::digitCellWidth(font);
-    qreal x = time.center().x() - MonoDigits::width(after, font) / 2;
-    for (qsizetype i = 0; i < first; ++i) x += after[i].isDigit() ? cell : metrics.horizontalAdvance(after[i]);
+    const qreal cell = clockFace().cell;
+    qreal x = time.center().x() - clockWidth(after) / 2;
+    for (qsizetype i = 0; i < first; ++i) x += after[i].isDigit() ? cell : clockChar(after[i]).advance;
     const auto inkLeft = [&](QChar ch) {
-        const qreal advance = metrics.horizontalAdvance(ch);
-        const qreal step = ch.isDigit() ? cell : advance;
-        return x + (step - advance) / 2 + metrics.boundingRect(ch).left() - 2;
+        const ClockChar& metrics = clockChar(ch);
+        const qreal step = ch.isDigit() ? cell : metrics.advance;
+        return x + (step - metrics.advance) / 2 + metrics.ink.left() - 2;
     };
     const qreal left = std::max(area.left(), std::min(inkLeft(before[first]), inkLeft(after[first])));
     return QRectF(left, area.top(), area.right() - left, area.height());
@@ -477,13 +518,19 @@ void PillView::drawUnderlay(QPainter& p, const Underlay& key, const QRectF& with
 {
     drawBackdrop(p);
     const QRectF bounds(0, 0, width(), C::height);
-    const QPainterPath capsule = Shapes::capsule(bounds);
+    // The capsule and its outline are made once per size.
+    if (capsules_.size != bounds.size()) {
+        capsules_.size = bounds.size();
+        capsules_.shape = Shapes::capsule(bounds);
+        capsules_.outline = Shapes::capsule(bounds.adjusted(0.5, 0.5, -0.5, -0.5));
+    }
+    const QPainterPath& capsule = capsules_.shape;
     ProgressFill::paint(p, bounds, capsule, key.fill, key.fillColor, key.track,
         C::fillFeather);
     p.save();
     p.setPen(QPen(key.line, 1));
     p.setBrush(Qt::NoBrush);
-    p.drawPath(Shapes::capsule(bounds.adjusted(0.5, 0.5, -0.5, -0.5)));
+    p.drawPath(capsules_.outline);
     p.restore();
     // A strip clear of the head (with its border's antialiasing) leaves
     // it out.
@@ -657,10 +704,10 @@ void PillView::drawClock(QPainter& p, const QRectF& rect, const QString& text, c
 {
     // As MonoDigits::drawCentered, from characters laid out once.
     const QFont& font = timeFont();
-    const QFontMetricsF metrics(font);
-    const qreal cell = Typefaces::digitCellWidth(font);
-    const qreal width = MonoDigits::width(text, font);
-    const qreal top = rect.center().y() + metrics.capHeight() / 2 - metrics.ascent();
+    const ClockFace& face = clockFace();
+    const qreal cell = face.cell;
+    const qreal width = clockWidth(text);
+    const qreal top = rect.center().y() + face.capHeight / 2 - face.ascent;
     p.save();
     p.setFont(font);
     qreal x = rect.center().x() - width / 2;
@@ -670,16 +717,15 @@ void PillView::drawClock(QPainter& p, const QRectF& rect, const QString& text, c
             at->second.laid.setText(QString(ch));
             at->second.laid.setTextFormat(Qt::PlainText);
             at->second.laid.setPerformanceHint(QStaticText::AggressiveCaching);
-            at->second.advance = metrics.horizontalAdvance(ch);
-            at->second.ink = metrics.boundingRect(ch);
         }
-        const qreal advance = at->second.advance;
+        const ClockChar& metrics = clockChar(ch);
+        const qreal advance = metrics.advance;
         const qreal step = ch.isDigit() ? cell : advance;
         const QPointF origin(x + (step - advance) / 2, top);
         // A glyph whose ink (with its antialiasing) misses the repaint is
         // not drawn only to be clipped away; its ink stands on the baseline.
         if (repainted.isEmpty()
-            || at->second.ink.translated(origin.x(), origin.y() + metrics.ascent()).adjusted(-2, -2, 2, 2).intersects(repainted))
+            || metrics.ink.translated(origin.x(), origin.y() + face.ascent).adjusted(-2, -2, 2, 2).intersects(repainted))
             p.drawStaticText(origin, at->second.laid);
         x += step;
     }

@@ -21,6 +21,7 @@
 #include <QColor>
 #include <QImage>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPointF>
 #include <QRectF>
 #include <QStaticText>
@@ -184,13 +185,16 @@ private:
     bool lookRead_ = false;
     QString drawnTime_;
     QImage head_;
+    struct Capsules {
+        QSizeF size;
+        QPainterPath shape, outline;
+    };
+    Capsules capsules_;
     RingLayer headBorder_;
     // Text is laid out once per string: each clock character, and the
     // caption as last elided.
     struct ClockGlyph {
         QStaticText laid;
-        qreal advance = 0;
-        QRectF ink;
     };
     std::map<char16_t, ClockGlyph> clockGlyphs_;
     struct LaidLine {
