@@ -147,13 +147,18 @@ void LinearFraction::repaint()
         const double to = fillArea_.left() + std::max(before.solid + before.fade, after.solid + after.fade);
         const QRect strip
             = QRectF(from, fillArea_.top(), to - from, fillArea_.height()).toAlignedRect().adjusted(-1, -1, 1, 1);
-        owner_->update(area_.isEmpty() ? strip : strip & area_);
+        update(area_.isEmpty() ? strip : strip & area_);
         return;
     }
-    if (area_.isEmpty())
-        owner_->update();
-    else
-        owner_->update(area_);
+    update(area_.isEmpty() ? owner_->rect() : area_);
+}
+
+void LinearFraction::update(const QRect& area)
+{
+    owner_->update(area);
+    if (!child_ || child_->isHidden()) return;
+    if (const QRect inChild = area.translated(-child_->pos()) & child_->rect(); !inChild.isEmpty())
+        child_->update(inChild);
 }
 
 } // namespace bexo

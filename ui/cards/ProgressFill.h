@@ -50,13 +50,19 @@ public:
         fillArea_ = area;
         feather_ = feather;
     }
+    // An opaque child of the owner that shows the fill too: the toolkit
+    // leaves it out of the owner's repaints, so a move repaints it as well
+    // where it lies under the moved columns.
+    void alsoRepaint(QWidget* child) { child_ = child; }
 
 private:
     void repaint();
+    void update(const QRect& area);
     // Whether the edge now stands far enough from where it was last drawn.
     bool movedVisibly() const;
 
     QWidget* owner_;
+    QWidget* child_ = nullptr;
     double value_ = 0;
     double drawnValue_ = -1;
     QRect area_;

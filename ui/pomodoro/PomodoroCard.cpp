@@ -46,7 +46,7 @@ QFont taskFont()
 {
     return Typefaces::font(DesignTokens::Fonts::bodyStrong);
 }
-QFont clockFont()
+QFont makeClockFont()
 {
     return displayMonoFont(96, DesignTokens::Weight::heavy);
 }
@@ -85,6 +85,26 @@ void paintDashes(QPainter& painter, qreal right, qreal centreY, const RoundDashe
 }
 
 } // namespace
+
+// An opaque child over the clock's rows, inside the face: a new second
+// paints these rows alone, not the card's other lines, the popover's tile
+// and every parent under them as well.
+class PomodoroCard::ClockRows final : public QWidget {
+public:
+    explicit ClockRows(PomodoroCard* card)
+        : QWidget(card)
+        , card_(card)
+    {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override { card_->paintClockRows(event); }
+
+private:
+    PomodoroCard* card_;
+};
 
 std::string PomodoroCard::shortTime(Instant at)
 {
@@ -126,6 +146,9 @@ PomodoroCard::PomodoroCard(std::shared_ptr<TimerModel> model, std::shared_ptr<Ti
     subscriptions_.push_back(slot_->pomodoroRound.changed.connect([changed](const int&) { changed(); }));
     subscriptions_.push_back(slot_->name.changed.connect([changed](const std::string&) { changed(); }));
     subscriptions_.push_back(slot_->remaining.changed.connect([ticked](const double&) { ticked(); }));
+    clockRows_ = new ClockRows(this);
+    clockRows_->hide();
+    fill_.alsoRepaint(clockRows_);
     refresh();
     KitAccessibility::adopt(this);
 }
@@ -172,12 +195,23 @@ void PomodoroCard::refresh()
     // and a new second only where the clock is.
     if (looksTheSame && !controlsChanged && !parkChanged) return;
     if (onlyTheClock && !controlsChanged && !parkChanged && !layoutChanged) {
-        update(CardDrawing::clockChangeBand(frames(width()).clock, clockFont(), shownClock, q(content_.clock), 0.6, -2)
-                   .toAlignedRect());
+        const QRect band
+            = CardDrawing::clockChangeBand(frames(width()).clock, clockFont(), shownClock, q(content_.clock), 0.6, -2)
+                  .toAlignedRect();
+        const QRect inRows = band & clockRowsArea_;
+        if (!inRows.isEmpty()) clockRows_->update(inRows.translated(-clockRowsArea_.topLeft()));
+        if (const QRegion rest = QRegion(band) - QRegion(clockRowsArea_); !rest.isEmpty()) update(rest);
         return;
     }
     drawnOnce_ = true;
+    repaintWhole();
+}
+
+void PomodoroCard::repaintWhole()
+{
+    // The toolkit leaves an opaque child out of its parent's repaints.
     update();
+    if (!clockRows_->isHidden()) clockRows_->update();
 }
 
 void PomodoroCard::buildControls()
@@ -235,6 +269,10 @@ void PomodoroCard::placeParkThought(bool shows)
 
 bool PomodoroCard::event(QEvent* event)
 {
+    // A new look (appearance, palette, style) changes the clock's rows too.
+    if (event->type() == QEvent::DynamicPropertyChange || event->type() == QEvent::PaletteChange
+        || event->type() == QEvent::StyleChange)
+        repaintWhole();
     // The row changes its height with its look (chip, field, confirmation).
     if (event->type() == QEvent::LayoutRequest && parkThought_) {
         updateGeometry();
@@ -254,6 +292,12 @@ const PomodoroCard::LineHeights& PomodoroCard::lineHeights() const
         };
     }
     return *lineHeights_;
+}
+
+const QFont& PomodoroCard::clockFont() const
+{
+    if (!clockFont_) clockFont_ = makeClockFont();
+    return *clockFont_;
 }
 
 PomodoroCard::Frames PomodoroCard::frames(qreal width) const
@@ -306,6 +350,33 @@ void PomodoroCard::place()
     if (parkThought_) parkThought_->setGeometry(f.park.toAlignedRect());
     fill_.setPaintedArea(f.face.toAlignedRect());
     fill_.setFillGeometry(f.face, kFillFeather);
+    placeClockRows(f);
+}
+
+void PomodoroCard::placeClockRows(const Frames& f)
+{
+    if (f.face != faceFrame_) {
+        faceFrame_ = f.face;
+        faceShape_ = Shapes::roundedRect(f.face, 20);
+    }
+    // The rows the digits can reach, a pixel inside the face's edges. The
+    // face must cover them whole from edge to edge, clear of its rounded
+    // corners (the image under them runs the face's width), or the card
+    // draws them itself.
+    const QRectF face = f.face.adjusted(1, 1, -1, -1);
+    const QRect inside(QPoint(int(std::ceil(face.left())), int(std::ceil(face.top()))),
+        QPoint(int(std::floor(face.right())) - 1, int(std::floor(face.bottom())) - 1));
+    QRect rows = CardDrawing::clockInkBand(f.clock, clockFont()).toAlignedRect() & inside;
+    const QRectF across(f.face.left(), rows.top(), f.face.width(), rows.height());
+    if (rows.isEmpty() || !faceShape_.contains(across.adjusted(1.0 / 1024, 0, -1.0 / 1024, 0))) rows = {};
+    clockRowsArea_ = rows;
+    rowsFill_.image = {};
+    if (rows.isEmpty()) {
+        clockRows_->hide();
+        return;
+    }
+    clockRows_->setGeometry(rows);
+    clockRows_->show();
 }
 
 std::vector<KitPaintedButtons::Button> PomodoroCard::paintedButtons() const
@@ -329,21 +400,104 @@ std::vector<KitPaintedButtons::Button> PomodoroCard::paintedButtons() const
 
 void PomodoroCard::paintEvent(QPaintEvent* event)
 {
-    const Frames f = frames(width());
     QPainter painter(this);
+    paintFace(painter, event->rect(), false);
+}
+
+void PomodoroCard::paintClockRows(QPaintEvent* event)
+{
+    QPainter painter(clockRows_);
+    painter.translate(-clockRowsArea_.topLeft());
+    paintFace(painter, event->rect().translated(clockRowsArea_.topLeft()), true);
+}
+
+bool PomodoroCard::layFillUnderRows(
+    QPainter& painter, const QRect& repainted, double fraction, const QColor& fill, const QColor& track)
+{
+    const QTransform toDevice = painter.deviceTransform();
+    if (toDevice.type() > QTransform::TxScale) return false;
+    // The image holds the device pixels of the rows across the whole face
+    // as the card lays them: the same scale, moved by whole pixels. Its
+    // fade then starts where the card's does (the toolkit steps a
+    // gradient from where it starts to fill, so a fade cut at the rows'
+    // edge would land a level off here and there).
+    const QRectF face = frames(width()).face;
+    const QRect across(QPoint(int(std::floor(face.left())), clockRowsArea_.top()),
+        QPoint(int(std::ceil(face.right())) - 1, clockRowsArea_.bottom()));
+    const QRectF device = toDevice.mapRect(QRectF(across));
+    const QRect pixels(QPoint(int(std::lround(device.left())), int(std::lround(device.top()))),
+        QSize(int(std::lround(device.width())), int(std::lround(device.height()))));
+    if (QRectF(pixels) != device || pixels.isEmpty()) return false;
+    // What changed since it was laid is laid again; a moved edge only
+    // between its old and new place, and only once that is shown: until
+    // then the columns shown are the same for either place.
+    const QRect shown = repainted & clockRowsArea_;
+    const QTransform scale = QTransform::fromScale(toDevice.m11(), toDevice.m22());
+    RowsFill& kept = rowsFill_;
+    QRect stale;
+    if (kept.image.size() != pixels.size() || kept.toDevice != scale || kept.face != face || kept.fill != fill.rgba()
+        || kept.track != track.rgba()) {
+        kept.image = QImage(pixels.size(), QImage::Format_ARGB32_Premultiplied);
+        kept.image.fill(Qt::transparent);
+        kept.toDevice = scale;
+        kept.face = face;
+        kept.fill = fill.rgba();
+        kept.track = track.rgba();
+        stale = across;
+    } else if (kept.fraction != fraction) {
+        const auto before = ProgressFillGeometry::of(face.width(), kept.fraction, kFillFeather);
+        const auto after = ProgressFillGeometry::of(face.width(), fraction, kFillFeather);
+        const double from = face.left() + std::min(before.solid, after.solid);
+        const double to = face.left() + std::max(before.solid + before.fade, after.solid + after.fade);
+        stale = QRectF(from, across.top(), to - from, across.height()).toAlignedRect().adjusted(-1, 0, 1, 0) & across;
+        if (!stale.intersects(shown)) {
+            stale = {};
+            fraction = kept.fraction;
+        }
+    }
+    if (!stale.isEmpty()) {
+        QPainter into(&kept.image);
+        into.setTransform(toDevice * QTransform::fromTranslate(-pixels.left(), -pixels.top()));
+        into.setClipRect(stale);
+        // The face covers these rows whole from edge to edge: its outline
+        // would clip nothing here.
+        QPainterPath rows;
+        rows.addRect(QRectF(across).adjusted(-1, -1, 1, 1));
+        ProgressFill::paint(into, face, rows, fraction, fill, track, kFillFeather, stale);
+    }
+    kept.fraction = fraction;
+    // Laid in device pixels, one for one.
+    const QRect source = toDevice.mapRect(QRectF(shown)).toAlignedRect().translated(-pixels.topLeft());
+    painter.save();
+    painter.setWorldTransform(
+        QTransform::fromTranslate(pixels.left(), pixels.top()) * toDevice.inverted() * painter.worldTransform());
+    const QTransform placed = painter.deviceTransform();
+    const bool oneForOne
+        = placed.type() <= QTransform::TxTranslate && placed.dx() == pixels.left() && placed.dy() == pixels.top();
+    if (oneForOne) {
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawImage(source.topLeft(), kept.image, source);
+    }
+    painter.restore();
+    return oneForOne;
+}
+
+void PomodoroCard::paintFace(QPainter& painter, const QRect& repainted, bool inClockRows)
+{
+    const Frames f = frames(width());
     painter.setRenderHint(QPainter::Antialiasing);
     const Appearance appearance = ThemeColors::appearanceOf(this);
     const bool dark = appearance == Appearance::dark;
     const TimerLookColor look = TimerLooks::progressFill(content_.paintPhase, dark);
     QColor fill = ThemeColors::fromHex(look.rgb);
     fill.setAlphaF(look.opacity);
-    const QRect repainted = event->rect();
     if (f.face != faceFrame_) {
         faceFrame_ = f.face;
         faceShape_ = Shapes::roundedRect(f.face, 20);
     }
-    ProgressFill::paint(painter, f.face, faceShape_, fill_.value(), fill,
-        ThemeColors::color(S::paperCard, appearance), kFillFeather, repainted);
+    const QColor track = ThemeColors::color(S::paperCard, appearance);
+    if (!inClockRows || !layFillUnderRows(painter, repainted, fill_.value(), fill, track))
+        ProgressFill::paint(painter, f.face, faceShape_, fill_.value(), fill, track, kFillFeather, repainted);
 
     // A new second repaints the clock's cells alone: the lines above and
     // below it are left out rather than drawn into a clip that shows none

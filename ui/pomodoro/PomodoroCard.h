@@ -10,7 +10,10 @@
 #include <vector>
 
 #include <QAbstractButton>
+#include <QFont>
+#include <QImage>
 #include <QPainterPath>
+#include <QTransform>
 #include <QWidget>
 
 #include "app/pomodoro/RunningCardContent.h"
@@ -48,12 +51,19 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
 
+    // The opaque child over the clock's rows, where a new second is drawn
+    // (null while the rows do not lie wholly inside the face), and its area
+    // in the card.
+    QWidget* clockRows() const { return clockRows_; }
+    QRect clockRowsArea() const { return clockRowsArea_; }
+
 protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent*) override;
     void resizeEvent(QResizeEvent*) override;
 
 private:
+    class ClockRows;
     struct Frames {
         QRectF face, phase, task, clock, end, controls, park;
         qreal height = 0;
@@ -65,6 +75,18 @@ private:
         qreal phase = 0, task = 0, clock = 0, end = 0;
     };
     const LineHeights& lineHeights() const;
+    const QFont& clockFont() const;
+    // Paints what the card shows in `repainted` (card coordinates); from
+    // the clock's rows, the track and fill come from their kept image.
+    void paintFace(QPainter& painter, const QRect& repainted, bool inClockRows);
+    void paintClockRows(QPaintEvent* event);
+    // Lays the track and fill under the clock's rows from the kept image,
+    // made again where what it holds differs; false where the painter does
+    // not lay it pixel for pixel.
+    bool layFillUnderRows(
+        QPainter& painter, const QRect& repainted, double fraction, const QColor& fill, const QColor& track);
+    void placeClockRows(const Frames& f);
+    void repaintWhole();
     void tick();
     void refresh();
     void buildControls();
@@ -82,6 +104,18 @@ private:
     LinearFraction fill_;
     ClockGlyphs clockGlyphs_;
     mutable std::optional<LineHeights> lineHeights_;
+    mutable std::optional<QFont> clockFont_;
+    QWidget* clockRows_ = nullptr;
+    QRect clockRowsArea_;
+    // The track and fill under the clock's rows in device pixels, and what
+    // they were laid with.
+    struct RowsFill {
+        QImage image;
+        QTransform toDevice;
+        QRectF face;
+        double fraction = -1;
+        QRgb fill = 0, track = 0;
+    } rowsFill_;
     // The face's rounded outline, made again only when the face changes.
     QRectF faceFrame_;
     QPainterPath faceShape_;

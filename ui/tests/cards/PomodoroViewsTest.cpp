@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QImage>
 #include <QLineEdit>
 #include <QScreen>
 #include <QTest>
@@ -16,6 +17,7 @@
 #include "ui/cards/SentencePreviewRow.h"
 #include "ui/controls/ChipButton.h"
 #include "ui/design/StillPicture.h"
+#include "ui/design/ThemeColors.h"
 #include "ui/journal/ParkThought.h"
 #include "ui/pomodoro/DurationDial.h"
 #include "ui/pomodoro/PomodoroCard.h"
@@ -91,15 +93,18 @@ TEST_F(PomodoroViewsTest, TheRunningCardsButtonsStayPutWithAndWithoutAName)
 }
 
 // A new second repaints the digit cells from the first one that changed:
-// 24:59 to 24:58 the last cell alone, not the card's width; and what is on
-// screen then is what a whole new paint of the card shows.
+// 24:59 to 24:58 the last cell alone, not the card's width, and in the
+// clock's rows alone, not the card under them; and what is on screen then
+// is what a whole new paint of the card shows.
 TEST_F(PomodoroViewsTest, ANewSecondRepaintsTheDigitsThatChangedAndLeavesNoOldInk)
 {
     auto slot = addSlot(*model, *rig.clock, TimerPhase::running, 1500, true);
     PomodoroCard card(model, slot);
     card.resize(320, card.heightForWidth(320));
-    PaintedRegions painted;
+    PaintedRegions painted(&card);
     card.installEventFilter(&painted);
+    ASSERT_TRUE(card.clockRows());
+    card.clockRows()->installEventFilter(&painted);
     card.show();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !painted.regions.empty(); }, 5000)) << "the first frame";
     const auto nextSecond = [&] {
@@ -113,10 +118,12 @@ TEST_F(PomodoroViewsTest, ANewSecondRepaintsTheDigitsThatChangedAndLeavesNoOldIn
     };
     while (nextSecond().back() != '9') { }
     painted.regions.clear();
+    painted.painters.clear();
     nextSecond();
     card.removeEventFilter(&painted);
 
     ASSERT_EQ(painted.regions.size(), 1u);
+    EXPECT_EQ(painted.painters.front(), card.clockRows()) << "the clock's rows, not the card under them";
     const QRect region = painted.regions.front();
     EXPECT_LT(region.width(), card.width() / 3) << "one digit of a clock that fills the card";
     EXPECT_GT(region.left(), card.width() / 2) << "the last cell";
@@ -143,10 +150,68 @@ TEST_F(PomodoroViewsTest, ANewSecondRepaintsTheDigitsThatChangedAndLeavesNoOldIn
     painted.regions.clear();
     for (int i = 0; i < 12; ++i) nextSecond();
     card.removeEventFilter(&painted);
+    card.clockRows()->removeEventFilter(&painted);
     EXPECT_TRUE(std::any_of(painted.regions.begin(), painted.regions.end(), [&](const QRect& r) {
         return r.height() > card.height() / 2 && r.width() < card.width() / 4;
     })) << "a repaint of the fill's edge alone";
     EXPECT_LE(leftOver(), 2) << "no fill of the edge drawn before is left";
+}
+
+// The clock's rows lay the track and fill under the digits from an image
+// they keep and mend where the edge moved: at every second, at 1x and 2x
+// and in either appearance, they show what a card without them paints
+// there itself, and the window shows them as the edge moves through them.
+TEST_F(PomodoroViewsTest, TheClockRowsShowWhatTheCardPaintsUnderThem)
+{
+    // Two minutes across 320 points: the fill's edge moves on every tick
+    // and crosses the clock's rows within the first seconds.
+    auto slot = addSlot(*model, *rig.clock, TimerPhase::running, 120);
+    PomodoroCard card(model, slot), alone(model, slot);
+    for (PomodoroCard* each : { &card, &alone }) each->resize(320, card.heightForWidth(320));
+    card.show();
+    ASSERT_TRUE(card.clockRows());
+    ASSERT_FALSE(card.clockRows()->isHidden()) << "the rows lie inside the face";
+    const QRect rows = card.clockRowsArea();
+    EXPECT_EQ(card.clockRows()->geometry(), rows);
+    const auto rendered = [](PomodoroCard& which, qreal scale) {
+        QImage image((QSizeF(which.size()) * scale).toSize(), QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(scale);
+        image.fill(Qt::transparent);
+        which.render(&image);
+        return image;
+    };
+    QCoreApplication::processEvents();
+    alone.clockRows()->hide();
+    const auto sameAsTheCard = [&](qreal scale, const std::string& when) {
+        const QImage painted = rendered(alone, scale);
+        if (card.isVisible()) {
+            const QImage onScreen = card.screen()->grabWindow(card.winId()).toImage();
+            EXPECT_EQ(onScreen.copy(rows), painted.convertToFormat(onScreen.format()).copy(rows))
+                << when << " on screen";
+        }
+        EXPECT_EQ(rendered(card, scale), painted) << when << " at " << scale << "x";
+    };
+    const auto ticks = [&](int count) {
+        rig.clock->advance(0.25 * count);
+        model->tick();
+        QCoreApplication::processEvents();
+    };
+    // At 1x the window's own paints mend the image between the looks; at
+    // 2x, with the window hidden, the looks alone do.
+    const QImage first = rendered(card, 1);
+    for (int step = 0; step < 10; ++step) {
+        ticks(step % 3 + 1);
+        sameAsTheCard(1, "after " + std::to_string(step) + " s");
+    }
+    EXPECT_NE(rendered(card, 1).copy(rows), first.copy(rows)) << "the fill moved through the rows";
+    card.hide();
+    for (int step = 0; step < 10; ++step) {
+        ticks(step % 3 + 1);
+        sameAsTheCard(2, "after " + std::to_string(step) + " more s");
+    }
+    for (PomodoroCard* each : { &card, &alone }) ThemeColors::setAppearance(each, Appearance::dark);
+    sameAsTheCard(2, "in the dark appearance");
+    sameAsTheCard(1, "in the dark appearance");
 }
 
 TEST_F(PomodoroViewsTest, RunningCardHostsTheParkRowOnlyDuringAFocusBlock)
