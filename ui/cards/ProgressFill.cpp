@@ -130,7 +130,10 @@ void LinearFraction::moveTo(double target, bool animate)
 bool LinearFraction::movedVisibly() const
 {
     if (drawnValue_ < 0) return true;
-    const double width = (area_.isEmpty() ? owner_->width() : area_.width()) * owner_->devicePixelRatioF();
+    // The owner's pixel ratio as of the last draw: asking the widget walks
+    // to its window and screen, at every tick, for a move seldom seen. A
+    // ratio that changed meanwhile counts from the next draw on.
+    const double width = (area_.isEmpty() ? owner_->width() : area_.width()) * drawnPixelRatio_;
     return std::abs(value_ - drawnValue_) * width >= kSmallestDrawnStep;
 }
 
@@ -138,6 +141,7 @@ void LinearFraction::repaint()
 {
     const double drawn = drawnValue_;
     drawnValue_ = value_;
+    drawnPixelRatio_ = owner_->devicePixelRatioF();
     if (drawn >= 0 && !fillArea_.isEmpty()) {
         // Left of the nearer edge and right of the farther one's fade
         // nothing changes.

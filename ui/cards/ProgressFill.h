@@ -65,6 +65,7 @@ private:
     QWidget* child_ = nullptr;
     double value_ = 0;
     double drawnValue_ = -1;
+    double drawnPixelRatio_ = 1;
     QRect area_;
     QRectF fillArea_;
     double feather_ = 0;
