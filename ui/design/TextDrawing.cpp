@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QPainter>
+#include <QScreen>
 #include <QTextLayout>
 #include <QTextOption>
 
@@ -97,15 +100,68 @@ QFont TextDrawing::fitted(const QString& text, const QFont& font, qreal width, q
     return f;
 }
 
+namespace {
+
+// A line as drawLine fits and cuts it: the size the font was fitted to and
+// the text as cut. No font is kept (a font outlives no application).
+struct CutLine {
+    QString text;
+    QString fontKey;
+    qreal width = 0, minimumScale = 0, dpi = 0;
+    enum class Size { asGiven, pixels, points } size = Size::asGiven;
+    qreal fittedSize = 0;
+    QString shown;
+};
+
+// Views repaint the same few lines again and again (a card's fill moving
+// under its texts), and fitting and cutting shape the text anew each time:
+// the last lines drawn are kept with how they were fitted and cut.
+const CutLine& cutLine(const QString& text, const QFont& font, qreal width, qreal minimumScale)
+{
+    constexpr std::size_t kKept = 16;
+    thread_local std::vector<CutLine> kept;
+    thread_local std::size_t next = 0;
+    const QScreen* screen = qGuiApp ? QGuiApplication::primaryScreen() : nullptr;
+    const qreal dpi = screen ? screen->logicalDotsPerInchY() : 0;
+    const QString fontKey = font.key();
+    for (const CutLine& line : kept)
+        if (line.width == width && line.minimumScale == minimumScale && line.dpi == dpi && line.text == text
+            && line.fontKey == fontKey)
+            return line;
+    CutLine made { text, fontKey, width, minimumScale, dpi };
+    const QFont fitted = TextDrawing::fitted(text, font, width, minimumScale);
+    const qreal base = font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF();
+    if (base > 0 && minimumScale < 1) {
+        made.size = font.pixelSize() > 0 ? CutLine::Size::pixels : CutLine::Size::points;
+        made.fittedSize = font.pixelSize() > 0 ? qreal(fitted.pixelSize()) : fitted.pointSizeF();
+    }
+    made.shown = QFontMetricsF(fitted).elidedText(text, Qt::ElideRight, width);
+    if (kept.size() < kKept) {
+        kept.push_back(std::move(made));
+        return kept.back();
+    }
+    const std::size_t at = next;
+    next = (next + 1) % kKept;
+    kept[at] = std::move(made);
+    return kept[at];
+}
+
+} // namespace
+
 void TextDrawing::drawLine(QPainter& painter, const QRectF& rect, const QString& text, const QFont& font,
     const QColor& color, Qt::Alignment alignment, qreal minimumScale)
 {
-    const QFont f = fitted(text, font, rect.width(), minimumScale);
-    const QFontMetricsF metrics(f);
+    const CutLine& line = cutLine(text, font, rect.width(), minimumScale);
+    // The font as fitted() makes it: the given one, resized where it shrinks.
+    QFont f = font;
+    if (line.size == CutLine::Size::pixels)
+        f.setPixelSize(int(line.fittedSize));
+    else if (line.size == CutLine::Size::points)
+        f.setPointSizeF(line.fittedSize);
     painter.save();
     painter.setFont(f);
     painter.setPen(color);
-    painter.drawText(rect, int(alignment) | Qt::TextSingleLine, metrics.elidedText(text, Qt::ElideRight, rect.width()));
+    painter.drawText(rect, int(alignment) | Qt::TextSingleLine, line.shown);
     painter.restore();
 }
 

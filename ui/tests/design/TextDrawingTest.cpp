@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPainter>
+
+#include "QtTestApplication.h"
+#include "ui/design/TextDrawing.h"
+#include "ui/design/Typefaces.h"
+
+using namespace bexo;
+
+namespace {
+
+struct TextDrawingTest : bexo::testing::QtApplicationTest { };
+
+QImage drawn(const std::function<void(QPainter&)>& draw)
+{
+    QImage image(240, 40, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    draw(painter);
+    return image;
+}
+
+} // namespace
+
+// A line is fitted and cut once and drawn from what was kept after: each
+// line, met again among many others, at another width, in another font or
+// with other text, still shows what fitting and cutting it afresh shows.
+TEST_F(TextDrawingTest, ALineDrawnAgainShowsWhatFittingAndCuttingItAfreshShows)
+{
+    const QFont body = Typefaces::font(DesignTokens::Fonts::bodyStrong);
+    QFont points = body;
+    points.setPointSizeF(13);
+    QFont bold = body;
+    bold.setBold(!body.bold());
+    struct Line {
+        QString text;
+        QFont font;
+        qreal width;
+        qreal minimumScale;
+    };
+    std::vector<Line> lines {
+        { "Ends 03:32", body, 200, 1 },
+        { "Ends 03:32", body, 40, 1 }, // cut
+        { "Ends 03:32", bold, 200, 1 },
+        { "Ends 03:32", points, 60, 0.6 }, // shrunk, in points
+        { "Ends 03:32", body, 60, 0.7 }, // shrunk, in pixels
+        { "Ends 03:33", body, 200, 1 },
+        { "Focus block 3 of 4, a long phase line", body, 120, 0.8 }, // shrunk to its floor, then cut
+    };
+    // More lines than are kept, so the first ones are made again.
+    for (int i = 0; i < 20; ++i) lines.push_back({ QString("Line %1").arg(i), body, 200, 1 });
+    const auto afresh = [](const Line& line) {
+        return drawn([&](QPainter& painter) {
+            const QFont fitted = TextDrawing::fitted(line.text, line.font, line.width, line.minimumScale);
+            painter.setFont(fitted);
+            painter.setPen(Qt::black);
+            painter.drawText(QRectF(0, 0, line.width, 40), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                QFontMetricsF(fitted).elidedText(line.text, Qt::ElideRight, line.width));
+        });
+    };
+    for (int round = 0; round < 2; ++round)
+        for (const Line& line : lines) {
+            const QImage kept = drawn([&](QPainter& painter) {
+                TextDrawing::drawLine(painter, QRectF(0, 0, line.width, 40), line.text, line.font, Qt::black,
+                    Qt::AlignLeft | Qt::AlignVCenter, line.minimumScale);
+            });
+            EXPECT_EQ(kept, afresh(line)) << line.text.toStdString() << " at " << line.width << " round " << round;
+        }
+}
