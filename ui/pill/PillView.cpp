@@ -518,20 +518,15 @@ void PillView::drawUnderlay(QPainter& p, const Underlay& key, const QRectF& with
 {
     drawBackdrop(p);
     const QRectF bounds(0, 0, width(), C::height);
-    // The capsule and its outline are made once per size.
+    // The capsule is made once per size.
     if (capsules_.size != bounds.size()) {
         capsules_.size = bounds.size();
         capsules_.shape = Shapes::capsule(bounds);
-        capsules_.outline = Shapes::capsule(bounds.adjusted(0.5, 0.5, -0.5, -0.5));
     }
     const QPainterPath& capsule = capsules_.shape;
     ProgressFill::paint(p, bounds, capsule, key.fill, key.fillColor, key.track,
         C::fillFeather);
-    p.save();
-    p.setPen(QPen(key.line, 1));
-    p.setBrush(Qt::NoBrush);
-    p.drawPath(capsules_.outline);
-    p.restore();
+    outline_.draw(p, bounds.adjusted(0.5, 0.5, -0.5, -0.5), key.line, 1);
     // A strip clear of the head (with its border's antialiasing) leaves
     // it out.
     if (key.head && (within.isEmpty() || key.head->adjusted(-2, -2, 2, 2).intersects(within))) {
@@ -542,14 +537,25 @@ void PillView::drawUnderlay(QPainter& p, const Underlay& key, const QRectF& with
     }
 }
 
-void PillView::RingLayer::draw(QPainter& p, const QRectF& box, const QColor& color, qreal width)
+void PillView::StrokeLayer::stroke(QPainter& p, const QRectF& box) const
+{
+    if (shape_ == Shape::circle)
+        p.drawEllipse(box);
+    else
+        p.drawPath(box.topLeft().isNull() && box.size() == side_ ? path_ : Shapes::capsule(box));
+}
+
+void PillView::StrokeLayer::draw(QPainter& p, const QRectF& box, const QColor& color, qreal width)
 {
     const QTransform toDevice = p.deviceTransform();
     const qreal ratio = toDevice.m11();
-    bool lays = toDevice.type() <= QTransform::TxScale && ratio > 0 && toDevice.m22() == ratio && p.opacity() == 1
-        && p.compositionMode() == QPainter::CompositionMode_SourceOver && p.testRenderHint(QPainter::Antialiasing);
+    // A pen no wider than a device pixel is drawn by Qt's hairline
+    // stroker, which blends some pixels twice: it is stroked in place.
+    bool lays = toDevice.type() <= QTransform::TxScale && ratio > 0 && toDevice.m22() == ratio && width * ratio > 1
+        && p.opacity() == 1 && p.compositionMode() == QPainter::CompositionMode_SourceOver
+        && p.testRenderHint(QPainter::Antialiasing);
     // The image stands on whole device pixels, a pen's width and a pixel
-    // out from the ring's box; the ring keeps its place between pixels.
+    // out from the box; the outline keeps its place between pixels.
     const QPointF at = toDevice.map(box.topLeft());
     const qreal margin = std::ceil(width * ratio) + 1;
     const QPointF origin(std::floor(at.x()) - margin, std::floor(at.y()) - margin);
@@ -560,7 +566,7 @@ void PillView::RingLayer::draw(QPainter& p, const QRectF& box, const QColor& col
         p.save();
         p.setPen(QPen(color, width));
         p.setBrush(Qt::NoBrush);
-        p.drawEllipse(box);
+        stroke(p, box);
         p.restore();
         return;
     }
@@ -571,17 +577,18 @@ void PillView::RingLayer::draw(QPainter& p, const QRectF& box, const QColor& col
         width_ = width;
         ratio_ = ratio;
         within_ = within;
+        if (shape_ == Shape::capsule) path_ = Shapes::capsule(QRectF(QPointF(0, 0), box.size()));
         image_ = QImage(int(std::ceil(within.x() + box.width() * ratio + margin)),
             int(std::ceil(within.y() + box.height() * ratio + margin)), QImage::Format_ARGB32_Premultiplied);
         image_.fill(Qt::transparent);
-        QPainter ring(&image_);
-        ring.setRenderHints(p.renderHints());
-        ring.translate(within);
-        ring.scale(ratio, ratio);
-        ring.setPen(QPen(color, width));
-        ring.setBrush(Qt::NoBrush);
-        ring.drawEllipse(QRectF(QPointF(0, 0), box.size()));
-        ring.end();
+        QPainter layer(&image_);
+        layer.setRenderHints(p.renderHints());
+        layer.translate(within);
+        layer.scale(ratio, ratio);
+        layer.setPen(QPen(color, width));
+        layer.setBrush(Qt::NoBrush);
+        stroke(layer, QRectF(QPointF(0, 0), box.size()));
+        layer.end();
         image_.setDevicePixelRatio(ratio);
     }
     p.drawImage(logical, image_);

@@ -65,21 +65,30 @@ public:
     // The timer the pill shows (also the controller's).
     static TimerModel::Slot subject(const TimerModel& model) { return PillContent::subject(model); }
 
-    // A circle's ring drawn as QPainter strokes it: on a painter that
-    // scales evenly and puts the ring's box on whole device pixels it is
-    // stroked once (per colour, width and scale) into a clear image and
-    // laid from it, which gives the same pixels (the same coverage, blended
-    // by the same formula); on any other painter it is stroked in place.
-    class RingLayer {
+    // An outline drawn as QPainter strokes it: on a painter that scales
+    // evenly, with a pen wider than a device pixel, it is stroked once (per
+    // box size, colour, width, scale and place between device pixels) into
+    // a clear image standing on whole device pixels and laid from it, which
+    // gives the same pixels (the same coverage, blended by the same
+    // formula); otherwise it is stroked in place.
+    class StrokeLayer {
     public:
-        // `box`: the circle's box, its pen centred on its edge.
+        enum class Shape { circle, capsule };
+        explicit StrokeLayer(Shape shape)
+            : shape_(shape)
+        {
+        }
+        // `box`: the shape's box, its pen centred on its edge.
         void draw(QPainter& p, const QRectF& box, const QColor& color, qreal width);
 
     private:
+        void stroke(QPainter& p, const QRectF& box) const;
+        Shape shape_;
         QSizeF side_;
         QColor color_;
         qreal width_ = 0, ratio_ = 0;
         QPointF within_;
+        QPainterPath path_;
         QImage image_;
     };
 
@@ -187,10 +196,11 @@ private:
     QImage head_;
     struct Capsules {
         QSizeF size;
-        QPainterPath shape, outline;
+        QPainterPath shape;
     };
     Capsules capsules_;
-    RingLayer headBorder_;
+    StrokeLayer headBorder_ { StrokeLayer::Shape::circle };
+    StrokeLayer outline_ { StrokeLayer::Shape::capsule };
     // Text is laid out once per string: each clock character, and the
     // caption as last elided.
     struct ClockGlyph {

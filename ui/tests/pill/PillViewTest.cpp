@@ -19,6 +19,7 @@
 #include "core/text/TextLookup.h"
 #include "model/ModelActionRig.h"
 #include "ui/design/ThemeColors.h"
+#include "ui/design/Shapes.h"
 #include "ui/pill/PillView.h"
 
 using namespace bexo;
@@ -386,47 +387,56 @@ TEST_F(PillViewTest, AnOpaqueBackdropLetsTheWindowPaintNothingUnderThePill)
     EXPECT_FALSE(view->testAttribute(Qt::WA_OpaquePaintEvent));
 }
 
-// The head's ring laid from its image shows what stroking it in place
-// shows, byte for byte: at 1x and 2x, over an opaque and a translucent
-// ground, on a strip of the pill moved by whole device pixels and under a
-// clip; a painter off the pixel grid strokes it in place.
-TEST(PillRingLayer, ALaidRingShowsWhatAStrokedRingShows)
+// The head's ring and the capsule's outline laid from their images show
+// what stroking them in place shows, byte for byte: at 1x and 2x, over an
+// opaque and a translucent ground, on a strip of the pill moved by whole
+// device pixels and under a clip; a hairline (the outline at 1x) and a
+// painter off the pixel grid stroke in place.
+TEST(PillStrokeLayer, ALaidOutlineShowsWhatAStrokedOutlineShows)
 {
-    const QRectF box = QRectF(6, 6, 28, 28).adjusted(0.75, 0.75, -0.75, -0.75);
-    for (const int ratio : { 1, 2 })
-        for (const bool translucent : { false, true })
-            for (const int from : { 0, 3, 17 })
-                for (const bool clipped : { false, true }) {
-                    SCOPED_TRACE(::testing::Message() << "ratio " << ratio << ", translucent " << translucent
-                                                      << ", strip from " << from << ", clipped " << clipped);
-                    PillView::RingLayer layer;
-                    const auto drawn = [&](bool laid) {
-                        QImage image((40 - from) * ratio, 40 * ratio, QImage::Format_ARGB32_Premultiplied);
-                        image.setDevicePixelRatio(ratio);
-                        image.fill(Qt::transparent);
-                        QPainter p(&image);
-                        p.setRenderHint(QPainter::Antialiasing);
-                        p.translate(-from, 0);
-                        QLinearGradient ground(0, 0, 40, 0);
-                        ground.setColorAt(0, QColor(200, 90, 40, translucent ? 120 : 255));
-                        ground.setColorAt(1, QColor(30, 60, 220, translucent ? 40 : 255));
-                        p.fillRect(QRectF(0, 0, 40, 40), ground);
-                        if (clipped) p.setClipRect(QRectF(from + 2, 9, 11, 19));
-                        if (laid) {
-                            layer.draw(p, box, QColor(255, 255, 255), 1.5);
-                        } else {
-                            p.setPen(QPen(QColor(255, 255, 255), 1.5));
-                            p.drawEllipse(box);
-                        }
-                        p.end();
-                        return image;
-                    };
-                    const QImage stroked = drawn(false);
-                    EXPECT_EQ(differingPixels(drawn(true), stroked), "");
-                    EXPECT_EQ(differingPixels(drawn(true), stroked), "") << "laid again from the same image";
-                }
+    using Shape = PillView::StrokeLayer::Shape;
+    const QRectF ring = QRectF(6, 6, 28, 28).adjusted(0.75, 0.75, -0.75, -0.75);
+    const QRectF capsule = QRectF(0, 0, 60, 40).adjusted(0.5, 0.5, -0.5, -0.5);
+    for (const auto& [shape, box, width] : { std::tuple { Shape::circle, ring, 1.5 }, std::tuple { Shape::capsule, capsule, 1.0 } })
+        for (const int ratio : { 1, 2 })
+            for (const bool translucent : { false, true })
+                for (const int from : { 0, 3, 17 })
+                    for (const bool clipped : { false, true }) {
+                        SCOPED_TRACE(::testing::Message() << "circle " << (shape == Shape::circle) << ", ratio " << ratio
+                                                          << ", translucent " << translucent << ", strip from " << from
+                                                          << ", clipped " << clipped);
+                        PillView::StrokeLayer layer(shape);
+                        const auto drawn = [&](bool laid) {
+                            QImage image((60 - from) * ratio, 40 * ratio, QImage::Format_ARGB32_Premultiplied);
+                            image.setDevicePixelRatio(ratio);
+                            image.fill(Qt::transparent);
+                            QPainter p(&image);
+                            p.setRenderHint(QPainter::Antialiasing);
+                            p.translate(-from, 0);
+                            QLinearGradient ground(0, 0, 60, 0);
+                            ground.setColorAt(0, QColor(200, 90, 40, translucent ? 120 : 255));
+                            ground.setColorAt(1, QColor(30, 60, 220, translucent ? 40 : 255));
+                            p.fillRect(QRectF(0, 0, 60, 40), ground);
+                            if (clipped) p.setClipRect(QRectF(from + 2, 9, 11, 19));
+                            const QColor ink(255, 255, 255, shape == Shape::circle ? 255 : 90);
+                            if (laid) {
+                                layer.draw(p, box, ink, width);
+                            } else {
+                                p.setPen(QPen(ink, width));
+                                if (shape == Shape::circle)
+                                    p.drawEllipse(box);
+                                else
+                                    p.drawPath(Shapes::capsule(box));
+                            }
+                            p.end();
+                            return image;
+                        };
+                        const QImage stroked = drawn(false);
+                        EXPECT_EQ(differingPixels(drawn(true), stroked), "");
+                        EXPECT_EQ(differingPixels(drawn(true), stroked), "") << "laid again from the same image";
+                    }
     // Off the pixel grid it strokes in place, as QPainter does.
-    PillView::RingLayer layer;
+    PillView::StrokeLayer layer(Shape::circle);
     QImage laid(60, 60, QImage::Format_ARGB32_Premultiplied), stroked(60, 60, QImage::Format_ARGB32_Premultiplied);
     for (QImage* image : { &laid, &stroked }) {
         image->fill(Qt::darkGreen);
@@ -435,10 +445,10 @@ TEST(PillRingLayer, ALaidRingShowsWhatAStrokedRingShows)
         p.translate(0.3, 0);
         p.scale(1.25, 1.25);
         if (image == &laid) {
-            layer.draw(p, box, Qt::white, 1.5);
+            layer.draw(p, ring, Qt::white, 1.5);
         } else {
             p.setPen(QPen(Qt::white, 1.5));
-            p.drawEllipse(box);
+            p.drawEllipse(ring);
         }
     }
     EXPECT_EQ(differingPixels(laid, stroked), "");
