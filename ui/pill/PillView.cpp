@@ -615,7 +615,7 @@ void PillView::paintUnderlay(QPainter& p, const Timer& slot, const Layout& at, b
     if (underlay_.image.isNull() || !underlay_.sameAs(key)) {
         ++underlayRenders_;
         if (!underlay_.image.isNull() && underlay_.sameBesideFill(key) && redrawFillStrip(key, p.renderHints()))
-            return p.drawImage(QPointF(0, 0), underlay_.image);
+            return layUnderlay(p);
         const QSize pixels(int(std::ceil(key.size.width() * ratio)), int(std::ceil(key.size.height() * ratio)));
         QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
         image.setDevicePixelRatio(ratio);
@@ -627,7 +627,18 @@ void PillView::paintUnderlay(QPainter& p, const Timer& slot, const Layout& at, b
         underlay_ = std::move(key);
         underlay_.image = std::move(image);
     }
+    layUnderlay(p);
+}
+
+void PillView::layUnderlay(QPainter& p)
+{
+    // Over an opaque backdrop every pixel of the image is opaque: it is
+    // copied as it stands, which blends to the same pixels.
+    if (!testAttribute(Qt::WA_OpaquePaintEvent)) return p.drawImage(QPointF(0, 0), underlay_.image);
+    const QPainter::CompositionMode mode = p.compositionMode();
+    p.setCompositionMode(QPainter::CompositionMode_Source);
     p.drawImage(QPointF(0, 0), underlay_.image);
+    p.setCompositionMode(mode);
 }
 
 bool PillView::redrawFillStrip(Underlay key, QPainter::RenderHints hints)

@@ -156,6 +156,8 @@ private:
     // the head): kept as an image, drawn again only when one of them changed.
     void paintUnderlay(QPainter& p, const Timer& slot, const Layout& at, bool part);
     Underlay underlayOf(const Timer& slot, const Layout& at, qreal ratio) const;
+    // Copies the image onto the painter.
+    void layUnderlay(QPainter& p);
     // `within`: the part drawn (none: all of it).
     void drawUnderlay(QPainter& p, const Underlay& key, const QRectF& within = {});
     // Makes the image anew where only the fill's edge moved; false when

@@ -338,8 +338,9 @@ TEST_F(PillViewTest, AMovedFillMakesTheImageOnceAndShowsWhatAWholePaintShows)
 
 // On a window cut to the capsule an opaque backdrop lies under every
 // pixel the pill paints, so the window paints nothing under it: the live
-// pill, whole, in part or with its fill moved, and the ringing pill show the
-// same over anything. A backdrop with a clear pixel, of another size or
+// pill, whole, in part (copied from its image) or with its fill moved, and
+// the ringing pill show the same over anything, and a part what the whole
+// pill shows. A backdrop with a clear pixel, of another size or
 // without a subject leaves the window to paint.
 TEST_F(PillViewTest, AnOpaqueBackdropLetsTheWindowPaintNothingUnderThePill)
 {
@@ -367,6 +368,8 @@ TEST_F(PillViewTest, AnOpaqueBackdropLetsTheWindowPaintNothingUnderThePill)
     const auto sameOverAnything = [&](const QRegion& area) {
         const QRect painted = area.isEmpty() ? view->rect() : area.boundingRect();
         EXPECT_EQ(differingPixels(over(Qt::red, area).copy(painted), over(Qt::blue, area).copy(painted)), "");
+        EXPECT_EQ(differingPixels(over(Qt::red, area).copy(painted), over(Qt::red, QRegion()).copy(painted)), "")
+            << "a part shows what the whole pill drawn in place shows";
     };
     sameOverAnything(QRegion());
     sameOverAnything(QRegion(PillView::clockArea(layout().time).toAlignedRect()));
