@@ -5,6 +5,7 @@
 
 #include <QLinearGradient>
 #include <QPainter>
+#include <QRegion>
 #include <QTransform>
 #include <QWidget>
 
@@ -40,7 +41,7 @@ template <typename Fill> void inBands(QPainter& painter, const QRectF& rows, Fil
 } // namespace
 
 void ProgressFill::paint(QPainter& painter, const QRectF& area, const QPainterPath& shape, double fraction,
-    const QColor& fill, const QColor& track, double feather, const QRectF& repainted)
+    const QColor& fill, const QColor& track, double feather, const QRectF& repainted, const QRegion* shown)
 {
     // The fill runs across: cutting its rows changes no pixel of them.
     const qreal top = repainted.isEmpty() ? area.top() : std::max(area.top(), std::floor(repainted.top()));
@@ -89,6 +90,8 @@ void ProgressFill::paint(QPainter& painter, const QRectF& area, const QPainterPa
     const bool solidShows = parts.solid > 0 && area.left() < to && fadeLeft > from;
     const bool fadeShows = parts.fade > 0 && fadeLeft < to && fadeLeft + parts.fade > from;
     inBands(painter, QRectF(from, top, to - from, bottom - top), [&](const QRectF& band) {
+        // A band the paint does not show would be clipped away whole.
+        if (shown && !shown->intersects(band.toAlignedRect())) return;
         painter.fillRect(band, track);
         if (solidShows) painter.fillRect(QRectF(area.left(), band.top(), parts.solid, band.height()), fill);
         if (fadeShows) painter.fillRect(QRectF(fadeLeft, band.top(), parts.fade, band.height()), gradient);

@@ -9,6 +9,7 @@
 #include <QVariantAnimation>
 
 class QPainter;
+class QRegion;
 class QWidget;
 
 namespace bexo {
@@ -17,8 +18,11 @@ struct ProgressFill {
     ProgressFill() = delete;
     // Only the rows and columns of `area` inside `repainted` are filled (none given:
     // all): a paint of a few rows then blends a few rows, not the card.
+    // Given the region the paint shows (`repainted` bounds it), rows that
+    // miss it are left out too.
     static void paint(QPainter& painter, const QRectF& area, const QPainterPath& shape, double fraction,
-        const QColor& fill, const QColor& track, double feather, const QRectF& repainted = {});
+        const QColor& fill, const QColor& track, double feather, const QRectF& repainted = {},
+        const QRegion* shown = nullptr);
 };
 
 // A fraction that eases linearly over one second to each new target when

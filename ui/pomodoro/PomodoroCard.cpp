@@ -370,6 +370,7 @@ void PomodoroCard::placeClockRows(const Frames& f)
     const QRectF across(f.face.left(), rows.top(), f.face.width(), rows.height());
     if (rows.isEmpty() || !faceShape_.contains(across.adjusted(1.0 / 1024, 0, -1.0 / 1024, 0))) rows = {};
     clockRowsArea_ = rows;
+    clockInRows_ = !rows.isEmpty() && rows == CardDrawing::clockInkBand(f.clock, clockFont()).toAlignedRect();
     rowsFill_.image = {};
     if (rows.isEmpty()) {
         clockRows_->hide();
@@ -401,7 +402,11 @@ std::vector<KitPaintedButtons::Button> PomodoroCard::paintedButtons() const
 void PomodoroCard::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    paintFace(painter, event->rect(), false);
+    // The clock's rows are painted over what the card lays under them.
+    QRegion shown = event->region();
+    if (!clockRows_->isHidden()) shown -= clockRowsArea_;
+    if (shown.isEmpty()) return;
+    paintFace(painter, shown.boundingRect(), false, &shown);
 }
 
 void PomodoroCard::paintClockRows(QPaintEvent* event)
@@ -482,7 +487,7 @@ bool PomodoroCard::layFillUnderRows(
     return oneForOne;
 }
 
-void PomodoroCard::paintFace(QPainter& painter, const QRect& repainted, bool inClockRows)
+void PomodoroCard::paintFace(QPainter& painter, const QRect& repainted, bool inClockRows, const QRegion* shown)
 {
     const Frames f = frames(width());
     painter.setRenderHint(QPainter::Antialiasing);
@@ -497,7 +502,7 @@ void PomodoroCard::paintFace(QPainter& painter, const QRect& repainted, bool inC
     }
     const QColor track = ThemeColors::color(S::paperCard, appearance);
     if (!inClockRows || !layFillUnderRows(painter, repainted, fill_.value(), fill, track))
-        ProgressFill::paint(painter, f.face, faceShape_, fill_.value(), fill, track, kFillFeather, repainted);
+        ProgressFill::paint(painter, f.face, faceShape_, fill_.value(), fill, track, kFillFeather, repainted, shown);
 
     // A new second repaints the clock's cells alone: the lines above and
     // below it are left out rather than drawn into a clip that shows none
@@ -513,7 +518,8 @@ void PomodoroCard::paintFace(QPainter& painter, const QRect& repainted, bool inC
     const QColor ink = ThemeColors::color(S::ink, appearance);
     if (!content_.taskName.empty() && touches(f.task))
         TextDrawing::drawLine(painter, f.task, q(content_.taskName), taskFont(), ink);
-    if (touches(f.clock)) {
+    // The clock's rows draw its digits wherever their ink can reach.
+    if (touches(f.clock) && (inClockRows || !clockInRows_ || clockRows_->isHidden())) {
         const QString clock = q(content_.clock);
         const QFont font = CardDrawing::fittedClock(clock, clockFont(), f.clock.width(), 0.6, -2);
         clockGlyphs_.draw(painter, f.clock, clock, font, ink, Qt::AlignLeft | Qt::AlignVCenter, -2, repainted);

@@ -78,7 +78,7 @@ private:
     const QFont& clockFont() const;
     // Paints what the card shows in `repainted` (card coordinates); from
     // the clock's rows, the track and fill come from their kept image.
-    void paintFace(QPainter& painter, const QRect& repainted, bool inClockRows);
+    void paintFace(QPainter& painter, const QRect& repainted, bool inClockRows, const QRegion* shown = nullptr);
     void paintClockRows(QPaintEvent* event);
     // Lays the track and fill under the clock's rows from the kept image,
     // made again where what it holds differs; false where the painter does
@@ -107,6 +107,8 @@ private:
     mutable std::optional<QFont> clockFont_;
     QWidget* clockRows_ = nullptr;
     QRect clockRowsArea_;
+    // Whether the rows hold all the ink the clock's digits can lay.
+    bool clockInRows_ = false;
     // The track and fill under the clock's rows in device pixels, and what
     // they were laid with.
     struct RowsFill {

@@ -186,7 +186,7 @@ TEST_F(PomodoroViewsTest, TheClockRowsShowWhatTheCardPaintsUnderThem)
         const QImage painted = rendered(alone, scale);
         if (card.isVisible()) {
             const QImage onScreen = card.screen()->grabWindow(card.winId()).toImage();
-            EXPECT_EQ(onScreen.copy(rows), painted.convertToFormat(onScreen.format()).copy(rows))
+            EXPECT_EQ(onScreen.copy(card.rect()), painted.convertToFormat(onScreen.format()))
                 << when << " on screen";
         }
         EXPECT_EQ(rendered(card, scale), painted) << when << " at " << scale << "x";
