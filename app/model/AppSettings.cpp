@@ -47,6 +47,7 @@ AppSettings::AppSettings(Signal<>& modelWillChange)
     , runningTimerPlace(willChange, RunningTimerPlace::liveActivity)
     , keepAwakeOption1Minutes(willChange)
     , keepAwakeOption2Minutes(willChange)
+    , ropeEnabled(willChange)
 {
 }
 
@@ -75,6 +76,12 @@ void AppSettings::read(const Preferences& d, bool hasNotchedBuiltIn)
     runningTimerPlace.load(StoredSettings::runningTimerPlace(d, hasNotchedBuiltIn));
     keepAwakeOption1Minutes.load(StoredSettings::keepAwakeOption1Minutes(d));
     keepAwakeOption2Minutes.load(StoredSettings::keepAwakeOption2Minutes(d));
+}
+
+void AppSettings::settle(Preferences& d, bool welcomeSeen)
+{
+    if (!d.hasStoredValue(K::ropeOn)) d.setBool(K::ropeOn, welcomeSeen);
+    ropeEnabled.load(d.boolean(K::ropeOn, false));
 }
 
 void AppSettings::storeIn(Preferences& d, std::function<void(bool on)> bannersSwitched)
@@ -130,6 +137,7 @@ void AppSettings::storeIn(Preferences& d, std::function<void(bool on)> bannersSw
     };
     keepAwakeRule(keepAwakeOption1Minutes, K::keepAwakeOption1Minutes);
     keepAwakeRule(keepAwakeOption2Minutes, K::keepAwakeOption2Minutes);
+    storeBool(d, ropeEnabled, K::ropeOn);
 }
 
 void AppSettings::takePomodoro(const SyncedDesk& desk)

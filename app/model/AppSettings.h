@@ -1,7 +1,8 @@
 #pragma once
 // The app's settings as the model publishes them: each is read once at
-// start-up and, once the store rules are in, writes its own "vesk." key the
-// moment it is assigned. Owned by the model; main thread only.
+// start-up (the rope once the welcome flag is known) and, once the store
+// rules are in, writes its own "vesk." key the moment it is assigned. Owned
+// by the model; main thread only.
 
 #include <functional>
 #include <string_view>
@@ -50,9 +51,17 @@ public:
     // The two timed keep-awake lengths, each kept within 5 to 720 minutes.
     ModelField<int> keepAwakeOption1Minutes;
     ModelField<int> keepAwakeOption2Minutes;
+    // The rope switch. Off for a new user until the welcome.
+    ModelField<bool> ropeEnabled;
 
-    // Reads every setting, announcing nothing and writing nothing.
+    // Reads every setting but the rope, announcing nothing and writing
+    // nothing.
     void read(const Preferences& defaults, bool hasNotchedBuiltIn);
+    // Reads the rope, whose default is `welcomeSeen` as the welcome notes
+    // read it: someone who has seen the welcome gets the rope, a new user
+    // starts without it. A choice not yet stored is stored as that default;
+    // nothing is announced.
+    void settle(Preferences& defaults, bool welcomeSeen);
     // From now on every assignment writes its key in `defaults`, which must
     // outlive these settings; `bannersSwitched` hears the notifications
     // switch after its key is written.

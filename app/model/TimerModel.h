@@ -7,7 +7,7 @@
 // Built through make(): the callbacks the model hands out hold it weakly.
 // The source files split by concern:
 //   TimerModel.cpp              construction, wiring and tear-down
-//   TimerModelSettings.cpp      settings, the rope switch, the composer's and dictation's idle slots
+//   TimerModelSettings.cpp      settings and notes, the composer's and dictation's idle slots
 //   TimerModelObservers.cpp     what the system and in-app observers do
 //   TimerModelRestore.cpp       restore of the stored timers and their resumption
 //   TimerModelPersistence.cpp   writing the stored timers, clock changes
@@ -172,9 +172,6 @@ public:
     // when the phase is stopped, skipped or finishes.
     ModelField<std::string> intention { objectWillChange };
     ModelField<std::optional<std::string>> pomodoroIntention { objectWillChange };
-
-    // The rope switch; writes its key. Off for a new user until the welcome.
-    ModelField<bool> ropeEnabled { objectWillChange };
 
     // Why a stored file cannot be written now (the first store's error, as
     // SaveHealth has it); none while every save lands. The model's own, not a

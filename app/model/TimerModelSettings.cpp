@@ -1,20 +1,13 @@
 // Reading and storing the model's settings (AppSettings) and welcome notes
-// (OnboardingNotes), the rope switch, and the idle slots the composer and
-// dictation type into.
+// (OnboardingNotes), and the idle slots the composer and dictation type
+// into.
 
 #include "app/model/TimerModel.h"
 
 #include <algorithm>
 
-#include "app/settings/StoredSettings.h"
 
 namespace bexo {
-
-namespace {
-
-using K = SettingsKeys;
-
-} // namespace
 
 void TimerModel::readSettings()
 {
@@ -30,17 +23,12 @@ void TimerModel::installSettingRules()
     });
 
     onboarding_->storeIn(*defaults_);
-    storeBool(*defaults_, ropeEnabled, K::ropeOn);
 }
 
 void TimerModel::settleWelcomeFlags(const Slots& restored)
 {
     onboarding_->settle(*defaults_, restored);
-    // Someone who has seen the welcome gets the rope; a new user starts
-    // without it.
-    Preferences& d = *defaults_;
-    if (!d.hasStoredValue(K::ropeOn)) d.setBool(K::ropeOn, onboarding_->welcomeSeen.get());
-    ropeEnabled.load(d.boolean(K::ropeOn, false));
+    settings_.settle(*defaults_, onboarding_->welcomeSeen.get());
 }
 
 void TimerModel::preparePlainIdle()

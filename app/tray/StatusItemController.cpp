@@ -223,7 +223,7 @@ bool StatusItemController::pullAllowed() const
 {
     const OnboardingNotes& notes = model_.onboarding();
     const bool onboarding = notes.showsWelcomeCard() || notes.showsWhatsNew();
-    return (notes.replayingIntro.get() || !onboarding) && model_.ropeEnabled.get();
+    return (notes.replayingIntro.get() || !onboarding) && model_.settings().ropeEnabled.get();
 }
 
 void StatusItemController::sampleStep(Gesture& gesture)

@@ -93,7 +93,7 @@ MainSettingsInput MainSettingsPage::inputOf(const TimerModel& model, const Hooks
     input.screenHasNotch = hooks.screenHasNotch;
     input.pillOnNotch = model.settings().pillOnNotch.get();
     input.showBexo = model.settings().showBexo.get();
-    input.ropeEnabled = model.ropeEnabled.get();
+    input.ropeEnabled = model.settings().ropeEnabled.get();
     input.syncOn = model.cloudSyncLink() != nullptr;
     input.hapticDevice = hooks.hapticDevice;
     input.companionTimer = hooks.companionTimer;
@@ -288,7 +288,7 @@ void MainSettingsPage::addTray(const MainSettingsRows& rows)
     }
     section->addRow(new RowDivider(kDividerInset));
     auto* rope = new ToggleRow(std::string("arrow.down.to.line"), C::paperCard, t("Rope"),
-        t("Pull the panel icon down to set a timer."), fieldBinding(model_, &TimerModel::ropeEnabled), false);
+        t("Pull the panel icon down to set a timer."), fieldBinding(model_, &AppSettings::ropeEnabled), false);
     refreshers_.push_back([rope] { rope->refresh(); });
     section->addRow(rope);
     if (rows.askBeforeStarting) {

@@ -1,7 +1,7 @@
 #pragma once
-// A field of the model, or one of its settings, as a binding for a settings
-// control. The binding holds the model weakly: a control outliving it reads
-// off (or 0) and writes nowhere.
+// One of the model's settings as a binding for a settings control. The
+// binding holds the model weakly: a control outliving it reads off (or 0)
+// and writes nowhere.
 
 #include <memory>
 
@@ -9,18 +9,6 @@
 #include "app/model/TimerModel.h"
 
 namespace bexo {
-
-template <class Field> Binding<bool> fieldBinding(const std::shared_ptr<TimerModel>& model, Field TimerModel::*field)
-{
-    std::weak_ptr<TimerModel> weak = model;
-    return { [weak, field] {
-                const auto m = weak.lock();
-                return m && (m.get()->*field).get();
-            },
-        [weak, field](bool value) {
-            if (const auto m = weak.lock()) (m.get()->*field) = value;
-        } };
-}
 
 template <class Field> Binding<bool> fieldBinding(const std::shared_ptr<TimerModel>& model, Field AppSettings::*field)
 {

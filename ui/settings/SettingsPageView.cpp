@@ -196,7 +196,7 @@ SettingsPageView::SettingsPageView(std::shared_ptr<TimerModel> model, Hooks hook
     // Values that add or remove rows rebuild the page; the rest only re-read.
     const auto rebuild = [this] { scheduleRebuild(); };
     subscriptions_.push_back(model_->settings().showBexo.changed().connect([rebuild](const bool&) { rebuild(); }));
-    subscriptions_.push_back(model_->ropeEnabled.changed().connect([rebuild](const bool&) { rebuild(); }));
+    subscriptions_.push_back(model_->settings().ropeEnabled.changed().connect([rebuild](const bool&) { rebuild(); }));
     subscriptions_.push_back(model_->settings().pillOnNotch.changed().connect([rebuild](const bool&) { rebuild(); }));
     subscriptions_.push_back(model_->slots.changed().connect([rebuild](const TimerModel::Slots&) { rebuild(); }));
     subscriptions_.push_back(model_->notifications().objectWillChange.connect(rebuild));

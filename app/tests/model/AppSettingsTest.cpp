@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -91,4 +92,44 @@ TEST_F(AppSettingsTest, AnotherDevicesPomodoroIsTakenOnlyWithinItsRange)
     EXPECT_EQ(settings.longBreakMinutes.get(), 1);
     EXPECT_EQ(settings.pomodoroRounds.get(), 8);
     EXPECT_FALSE(settings.pomodoroAutoStart.get());
+}
+
+// The rope's default is whether the welcome was seen, stored the first time;
+// a stored choice is kept whatever the welcome says.
+TEST_F(AppSettingsTest, TheRopeDefaultsToTheWelcomeSeenAndAStoredChoiceIsKept)
+{
+    struct Case {
+        const char* what;
+        std::optional<bool> stored;
+        bool welcomeSeen;
+        bool on;
+    };
+    const std::vector<Case> cases {
+        { "a new user", std::nullopt, false, false },
+        { "someone who saw the welcome", std::nullopt, true, true },
+        { "a rope turned off", false, true, false },
+        { "a rope turned on", true, false, true },
+    };
+    for (const auto& c : cases) {
+        InMemoryPreferences store;
+        if (c.stored) store.setBool(K::ropeOn, *c.stored);
+        Signal<> modelWillChange;
+        int heard = 0;
+        Subscription counting = modelWillChange.connect([&] { ++heard; });
+        AppSettings fresh { modelWillChange };
+        fresh.read(store, false);
+        EXPECT_EQ(store.hasStoredValue(K::ropeOn), c.stored.has_value()) << c.what << ": reading wrote the rope";
+
+        fresh.settle(store, c.welcomeSeen);
+        EXPECT_EQ(fresh.ropeEnabled.get(), c.on) << c.what;
+        EXPECT_EQ(store.storedValue(K::ropeOn), PreferenceValue(c.on)) << c.what;
+        EXPECT_EQ(store.writeCount(K::ropeOn), 1) << c.what;
+        EXPECT_EQ(heard, 0) << c.what;
+
+        // Stored from then on.
+        fresh.storeIn(store, nullptr);
+        fresh.ropeEnabled = !c.on;
+        EXPECT_EQ(store.storedValue(K::ropeOn), PreferenceValue(!c.on)) << c.what;
+        EXPECT_EQ(heard, 1) << c.what;
+    }
 }

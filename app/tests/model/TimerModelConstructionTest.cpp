@@ -127,7 +127,7 @@ TEST(TimerModelConstructionTest, EmptyPreferencesGiveOneIdleFocusedSlotAndTheDef
     EXPECT_FALSE(model->onboarding().welcomeSeen.get());
     EXPECT_TRUE(model->onboarding().whatsNewSoftSeen.get());
     EXPECT_TRUE(model->onboarding().whatsNew021Seen.get());
-    EXPECT_FALSE(model->ropeEnabled.get());
+    EXPECT_FALSE(model->settings().ropeEnabled.get());
     EXPECT_TRUE(model->onboarding().offersWelcome());
     EXPECT_TRUE(model->onboarding().showsWelcomeCard());
     EXPECT_FALSE(model->onboarding().showsWhatsNew());
@@ -329,7 +329,7 @@ TEST(TimerModelConstructionTest, ASeenWelcomeTurnsTheRopeOnAndMayShowWhatsNew)
     rig.prefs->setText(K::journalSyncedAt, "yesterday"); // not a date
     auto model = rig.build(false);
 
-    EXPECT_TRUE(model->ropeEnabled.get());
+    EXPECT_TRUE(model->settings().ropeEnabled.get());
     EXPECT_EQ(rig.prefs->storedValue(K::ropeOn), PreferenceValue(true));
     EXPECT_TRUE(model->onboarding().whatsNewSoftSeen.get());
     EXPECT_FALSE(model->onboarding().whatsNew021Seen.get());
@@ -343,7 +343,7 @@ TEST(TimerModelConstructionTest, ASeenWelcomeTurnsTheRopeOnAndMayShowWhatsNew)
     ModelTestRig again;
     again.prefs->setBool(K::welcomeSeen, true);
     again.prefs->setBool(K::ropeOn, false);
-    EXPECT_FALSE(again.build(false)->ropeEnabled.get());
+    EXPECT_FALSE(again.build(false)->settings().ropeEnabled.get());
 }
 
 TEST(TimerModelConstructionTest, ObserversReachTheModelEvenWithoutTicking)
@@ -443,6 +443,7 @@ TEST(TimerModelConstructionTest, EachPartTellsItsOwnChangesAfterTheModel)
     const std::vector<Case> cases {
         { "settings", [](TimerModel& m) { m.settings().workMinutes = 40; } },
         { "settings", [](TimerModel& m) { m.settings().keepAwakeOption2Minutes = 90; } },
+        { "settings", [](TimerModel& m) { m.settings().ropeEnabled = true; } },
         { "keepAwake", [](TimerModel& m) { m.keepAwake().tick = m.clock().now() + 60; } },
         { "keepAwake", [](TimerModel& m) { m.keepAwake().held = true; } },
         { "water", [](TimerModel& m) { m.water().setGoal(9); } },

@@ -44,7 +44,7 @@ TEST(TimerModelSettingsTest, AssigningASettingWritesItsKeyAtOnce)
         { [](TimerModel& m) { m.settings().trayDisplay = TrayDisplay::timer; }, K::trayDisplay, "timer" },
         { [](TimerModel& m) { m.settings().runningTimerPlace = RunningTimerPlace::notch; }, K::runningTimerPlace,
             "notch" },
-        { [](TimerModel& m) { m.ropeEnabled = true; }, K::ropeOn, true },
+        { [](TimerModel& m) { m.settings().ropeEnabled = true; }, K::ropeOn, true },
         { [](TimerModel& m) { m.settings().keepAwakeOption1Minutes = 3; }, K::keepAwakeOption1Minutes, 5 },
         { [](TimerModel& m) { m.settings().keepAwakeOption2Minutes = 1000; }, K::keepAwakeOption2Minutes, 720 },
         { [](TimerModel& m) { m.settings().keepAwakeOption2Minutes = 90; }, K::keepAwakeOption2Minutes, 90 },

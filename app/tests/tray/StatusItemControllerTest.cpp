@@ -39,7 +39,7 @@ struct StatusItemControllerTest : ::testing::Test {
         model->onboarding().welcomeSeen = true;
         model->onboarding().whatsNewSoftSeen = true;
         model->onboarding().whatsNew021Seen = true;
-        model->ropeEnabled = true;
+        model->settings().ropeEnabled = true;
         model->settings().confirmOnRelease = false;
         RopeOverlayController::Surface rope;
         rope.visibleFrame = [](const std::optional<ScreenRect>&) { return ScreenRect { 0, 0, 1440, 876 }; };
@@ -361,7 +361,7 @@ TEST_F(StatusItemControllerTest, PullsRefusedStayPlainDrags)
     };
     double t = 1;
     for (const Case& c : cases) {
-        model->ropeEnabled = c.rope;
+        model->settings().ropeEnabled = c.rope;
         model->onboarding().welcomeSeen = !c.welcome;
         model->onboarding().replayingIntro = c.replaying;
         ASSERT_EQ(model->onboarding().showsWelcomeCard(), c.welcome);

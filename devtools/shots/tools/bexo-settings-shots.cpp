@@ -67,7 +67,7 @@ std::unique_ptr<QWidget> settingsPage(ShotModel& shot, const std::string& kind)
     if (kind == "blocked") centreOf(shot).present(NotificationAuthorization::denied, std::string(kDenied));
     if (kind == "allowed") {
         centreOf(shot).present(NotificationAuthorization::authorized, std::nullopt);
-        shot.model->ropeEnabled = true;
+        shot.model->settings().ropeEnabled = true;
         shot.model->settings().bexoTalks = true;
     }
     // The sound page in each state of the Focus caption.

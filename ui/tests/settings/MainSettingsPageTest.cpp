@@ -83,7 +83,7 @@ TEST(MainSettingsPage, EveryToggleWritesItsKey)
 {
     SettingsRig rig;
     ASSERT_TRUE(rig.view->settingsPage());
-    rig.shot.model->ropeEnabled = true;
+    rig.shot.model->settings().ropeEnabled = true;
     QApplication::processEvents(); // the page rebuilds with the rope's rows
     struct Case {
         const char* title;
