@@ -141,7 +141,7 @@ void BM_SaveOf1000Timers(benchmark::State& state)
     rig.scheduler->runDue();
     for (auto _ : state) {
         rig.clock->advance(0.001); // running timers store the time left now
-        rig.model->persistTimers();
+        rig.model->storedTimers().persist();
         rig.scheduler->runDue();
     }
     const auto stored = rig.prefs->data("vesk.timers");

@@ -138,8 +138,8 @@ int runApp(QApplication& app, const std::vector<std::string>& arguments)
     // A session that ends asks for its data first; the end itself quits
     // the app, which runs the termination list.
     QObject::connect(&app, &QGuiApplication::commitDataRequest, [&delegate](QSessionManager&) {
-        delegate.model()->persistTimers();
-        delegate.model()->flushTimers();
+        delegate.model()->storedTimers().persist();
+        delegate.model()->storedTimers().flush();
         delegate.model()->journal().flushToDisk();
     });
 

@@ -50,7 +50,7 @@ void clearAccentOverride(TimerModel& model, const Uuid& id)
     auto timer = model.slot(id);
     if (!timer || !plain(*timer)) return;
     timer->accentOverride = std::nullopt;
-    model.persistTimers();
+    model.storedTimers().persist();
 }
 
 } // namespace
@@ -151,7 +151,7 @@ IntentAnswer TimerIntentActions::added(TimerModel& model, int seconds, std::opti
         fresh->name = trimmedName;
         // The run was begun in the journal unnamed: it takes the name too.
         model.noteJournalTimer(*fresh);
-        model.persistTimers();
+        model.storedTimers().persist();
     }
     const std::string clock = DurationFormat::clock(seconds);
     if (!announceAdded) return done(say(IntentTexts::started, { clock }));

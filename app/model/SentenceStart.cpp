@@ -77,7 +77,7 @@ std::vector<Uuid> startSentence(TimerModel& model, const std::vector<PlannedTime
     model.syncTicker();
     model.tick();
     model.keepAwake().reconcile(model.focusedID.get());
-    model.persistTimers();
+    model.storedTimers().persist();
 
     std::vector<Uuid> ids;
     ids.reserve(made.size());

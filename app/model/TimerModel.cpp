@@ -93,6 +93,17 @@ TimerModel::TimerModel(Private, Dependencies dependencies)
         objectWillChange, OnboardingNotes::Services { [this]() -> const Slots& { return slots.get(); } });
     focusAccess_ = std::make_unique<FocusAccess>(
         FocusAccess::Services { *scheduler_, *defaults_, onboarding_->welcomeSeen, calm });
+    storedTimers_ = std::make_unique<StoredTimers>(StoredTimers::Services { *scheduler_, *defaults_,
+        [this] { return std::weak_ptr<const void>(weak_from_this()); },
+        [this]() -> std::optional<Bytes> {
+            const StackSync stack = syncedStack();
+            return TimerCollectionSnapshot::of(slots.get(), focusedID.get(), stack.timers, clock_->now()).encoded();
+        },
+        [this] { return cloudSync && !cloudSync->isApplying(); },
+        [this] {
+            if (cloudSync) cloudSync->publishLocal();
+        },
+        [this] { notifications_->removeLegacyTimerNotes(); } });
 }
 
 void TimerModel::construct()
@@ -178,7 +189,7 @@ void TimerModel::construct()
 TimerModel::~TimerModel()
 {
     // A save asked for in the last turn is not lost with the model.
-    flushTimers();
+    storedTimers_->flush();
     // The scheduled items point at the scheduler, which may go with us.
     ticker_.cancel();
     keepAwake_->shutDown();
@@ -390,7 +401,7 @@ void TimerModel::enableCloudSync(std::shared_ptr<SyncStore> store, const std::st
         if (!model) return;
         // What changed here this turn goes out before the pull weighs it
         // against what came in.
-        model->flushTimers();
+        model->storedTimers_->flush();
         model->journalLink_->noteSynced(model->clock_->now());
     };
     cloudSync->onApplied = [weak] {
@@ -402,7 +413,7 @@ void TimerModel::enableCloudSync(std::shared_ptr<SyncStore> store, const std::st
         model->objectWillChange.emit();
     };
     SyncTrace::setDevice("mac");
-    flushTimers();
+    storedTimers_->flush();
     cloudSync->start();
     if (startsJournalCloud) journal_->startCloud();
 }

@@ -24,7 +24,7 @@
 //   TimerModelPark.cpp          parking a thought
 // The parts it owns have their own classes: AppSettings, MascotLines,
 // WaterTracker, KeepAwake, HotkeyFeedback, JournalLink, FocusAccess,
-// TodayCounters, OnboardingNotes.
+// TodayCounters, OnboardingNotes, StoredTimers.
 
 #include <functional>
 #include <map>
@@ -50,9 +50,9 @@
 #include "app/model/MascotLines.h"
 #include "app/model/ModelField.h"
 #include "app/model/OnboardingNotes.h"
+#include "app/model/StoredTimers.h"
 #include "app/model/TimerCollectionSnapshot.h"
 #include "app/model/TodayCounters.h"
-#include "app/model/UnreadableDocumentKeeper.h"
 #include "app/model/WaterTracker.h"
 #include "app/services/Announcer.h"
 #include "app/services/AppNotificationCenter.h"
@@ -372,24 +372,10 @@ private:
     void tellIfSoundIsMissing();
 
 public:
-    // ---- persistence and restore (TimerModelRestore.cpp) -----------------
+    // ---- restore and the synced stack (TimerModelRestore.cpp, TimerModelPersistence.cpp)
 
-    // Asks for "vesk.timers" to be rewritten and key-value sync to publish,
-    // once at the end of this turn of the main queue however many changes
-    // ask in it: encoding every slot costs the same for one change or fifty.
-    void persistTimers();
-    // Writes now what persistTimers asked for; nothing when nothing waits.
-    // For whatever needs the stored value at once: termination, the end of
-    // the session, a sync push, the model going (and tests reading it).
-    void flushTimers();
-    bool timersSavePending() const { return timersSave_.scheduled(); }
     // Re-bases running timers after a clock or time-zone change.
     void realignWallClock();
-    // The document stored under "vesk.timers"; none when nothing is stored
-    // or it does not read.
-    static std::optional<TimerCollectionSnapshot> loadTimers(const Preferences& defaults);
-    // The stack payload a stored document describes.
-    static StackSync restoredSync(const TimerCollectionSnapshot& document);
     // Running, with an end at or before the clock's now.
     bool expiredWhileAway(const Timer& timer) const;
     // The plain timers as sync rows (none for a lone untouched default slot)
@@ -406,22 +392,7 @@ public:
     Slot syncedSessionTimer() const;
     // The plain timers, the focus and the Pomodoro settings, from "mac".
     SyncedDesk syncedDesk() const;
-    // Where an unreadable "vesk.timers" is kept before it is overwritten.
-    static constexpr std::string_view kUnreadableTimersKey = "vesk.timers.unreadable";
 
-private:
-    // Encodes every slot into "vesk.timers"; publishes when a change asked
-    // for it outside a pull.
-    void writeTimers();
-    ScheduledWork timersSave_;
-    // A change made here (not a pull applying another device's desk) waits
-    // to be published with the next write.
-    bool publishOwed_ = false;
-    SyncTrace::Source publishSource_ = SyncTrace::Source::tick;
-    UnreadableDocumentKeeper unreadableTimers_ { std::string(TimerCollectionSnapshot::kKey),
-        std::string(kUnreadableTimersKey), "timers" };
-
-public:
     // ---- the parts the model owns ----------------------------------------
 
     // Today's water log.
@@ -438,6 +409,8 @@ public:
     TodayCounters& todayCounts() const { return *todayCounts_; }
     // The welcome and what's-new notes and whether a card shows.
     OnboardingNotes& onboarding() const { return *onboarding_; }
+    // The timers as stored, and the save that follows every change.
+    StoredTimers& storedTimers() const { return *storedTimers_; }
 
     // ---- parking a thought (TimerModelPark.cpp) ----------------------------
 
@@ -499,6 +472,10 @@ private:
     void handleTermination();
     void handleClockChange();
 
+    // What every slot action does after it changed the slots: asks for the
+    // stored timers to be saved at the end of the turn.
+    void persistTimers() { storedTimers_->persist(); }
+
     // Restore hooks (TimerModelRestore.cpp): restoreTimers() fills `slots`
     // and `focusedID`, settles the welcome flags and answers whether stored
     // timers were restored.
@@ -530,6 +507,7 @@ private:
     std::unique_ptr<OnboardingNotes> onboarding_;
     std::unique_ptr<FocusAccess> focusAccess_;
     std::unique_ptr<TodayCounters> todayCounts_;
+    std::unique_ptr<StoredTimers> storedTimers_;
     std::shared_ptr<FinishSurfaces> finishSurfaces_ = std::make_shared<FinishSurfaces>();
 
     // The 0.25-second tick while a timer runs.

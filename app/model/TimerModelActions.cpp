@@ -386,7 +386,7 @@ void TimerModel::dismissFinished(std::optional<Uuid> id)
         persistTimers();
     }
     if (wasRinging && cloudSync) {
-        flushTimers();
+        storedTimers_->flush();
         cloudSync->synchronizeNow();
     }
     focusAccess_->schedulePrompt();
@@ -427,7 +427,7 @@ void TimerModel::silenceDismissedAlarm(std::optional<Uuid> id)
     }
     if (cloudSync) {
         // The silenced ring is in the store before the push.
-        flushTimers();
+        storedTimers_->flush();
         cloudSync->synchronizeNow();
     }
 }

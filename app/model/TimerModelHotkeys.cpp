@@ -28,8 +28,8 @@ void TimerModel::tellDamagedSettings(const std::string& copy)
 
 void TimerModel::tellUnreadableTimers()
 {
-    if (!unreadableTimers_.holding()) return;
-    const std::string key(kUnreadableTimersKey);
+    if (!storedTimers_->keepsUnreadable()) return;
+    const std::string key(StoredTimers::kUnreadableKey);
     showToast(localized("Your timers couldn’t be read"),
         fillPlaceholders(localized("Bexo started with one new timer. The old list is kept in its settings under “%@”."),
             { key }));

@@ -21,7 +21,7 @@ void TimerModel::handleWake()
 void TimerModel::handleTermination()
 {
     persistTimers();
-    flushTimers();
+    storedTimers_->flush();
     // Every journal save handed over reaches the disk before the process ends.
     journal_->flushToDisk();
     // No sync work starts after this; what was not sent goes at the next start.

@@ -1,12 +1,9 @@
-// Writing the stored timers, the stack rows that travel with them, clock
-// and time-zone changes, and the day's counters.
+// The stack rows that travel with the stored timers, and clock and
+// time-zone changes.
 
 #include "app/model/TimerModel.h"
 
 #include <cmath>
-#include <utility>
-
-#include "core/devices/livesync/SyncTrace.h"
 
 namespace bexo {
 
@@ -57,55 +54,6 @@ StackSync TimerModel::syncedStack()
     for (const auto& row : rows)
         if (row.id == focusedID.get()) focus = row.id;
     return stackSync_.snapshot(rows, focus, "mac", clock_->now());
-}
-
-void TimerModel::persistTimers()
-{
-    // A pull applying another device's desk saves it here without sending
-    // it back; anything else changed here is published.
-    if (cloudSync && !cloudSync->isApplying()) {
-        publishOwed_ = true;
-        publishSource_ = SyncTrace::source();
-    }
-    if (timersSave_.scheduled()) return;
-    std::weak_ptr<TimerModel> weak = weak_from_this();
-    // Not yet owned (still being made): nothing would run the turn's work.
-    if (weak.expired()) {
-        writeTimers();
-        return;
-    }
-    timersSave_.after(*scheduler_, 0, [weak] {
-        auto model = weak.lock();
-        if (!model) return;
-        model->timersSave_.forget();
-        model->writeTimers();
-    });
-}
-
-void TimerModel::flushTimers()
-{
-    if (!timersSave_.scheduled()) return;
-    timersSave_.cancel();
-    writeTimers();
-}
-
-void TimerModel::writeTimers()
-{
-    const bool publish = std::exchange(publishOwed_, false);
-    const StackSync stack = syncedStack();
-    const auto document = TimerCollectionSnapshot::of(slots.get(), focusedID.get(), stack.timers, clock_->now());
-    // A document that does not encode leaves the stored one in place and
-    // publishes nothing.
-    const auto data = document.encoded();
-    if (!data) return;
-    unreadableTimers_.beforeWrite(*defaults_);
-    defaults_->setData(TimerCollectionSnapshot::kKey, *data);
-    if (cloudSync && publish) {
-        // Published as coming from the change that asked for it.
-        SyncTraceScope source(publishSource_);
-        cloudSync->publishLocal();
-    }
-    notifications_->removeLegacyTimerNotes();
 }
 
 void TimerModel::realignWallClock()

@@ -8,23 +8,10 @@
 
 namespace bexo {
 
-std::optional<TimerCollectionSnapshot> TimerModel::loadTimers(const Preferences& defaults)
-{
-    return TimerCollectionSnapshot::load(defaults);
-}
-
-StackSync TimerModel::restoredSync(const TimerCollectionSnapshot& document)
-{
-    return document.restoredSync();
-}
-
 bool TimerModel::restoreTimers()
 {
-    auto document = loadTimers(*defaults_);
-    // Strict reading drops the whole document for one bad slot; hold what
-    // is stored so the next save does not take the user's timers with it.
-    if (!document && defaults_->hasStoredValue(TimerCollectionSnapshot::kKey))
-        unreadableTimers_.noteUnreadable(*defaults_);
+    // One that does not read is held, kept aside at the next save.
+    auto document = storedTimers_->restore();
 
     if (!document || document->slots.empty()) {
         // Nothing is stored until the next save; no sync state is adopted.
@@ -46,7 +33,7 @@ bool TimerModel::restoreTimers()
     settleWelcomeFlags(restored);
     slots.load(restored);
     focusedID.load(*document->restoredFocus());
-    stackSync_.adopt(restoredSync(*document));
+    stackSync_.adopt(StoredTimers::restoredSync(*document));
     return true;
 }
 

@@ -101,7 +101,7 @@ Slot Composer::beginQueuedTimer(PopoverState& state, TimerModel& model)
     }
     if (taken && !taken->pomodoroActive.get()) {
         taken->accentOverride = accent;
-        model.persistTimers();
+        model.storedTimers().persist();
     }
     return taken;
 }

@@ -58,7 +58,7 @@ double PopoverFitShot::seedPill(ShotModel& shot, const std::string& variant, con
     }
     if (variant == "timesup") {
         model.focused()->arm(60);
-        model.persistTimers();
+        model.storedTimers().persist();
         model.start(model.focusedID.get(), shotName("Eggs", language));
         return 61;
     }

@@ -56,7 +56,7 @@ void recordSampleWeek(TimerModel& model, const std::string& language, Instant no
 void armFocused(TimerModel& model, double seconds)
 {
     model.focused()->arm(seconds);
-    model.persistTimers();
+    model.storedTimers().persist();
 }
 
 // A new running timer of `seconds`, named with its sample name.
@@ -65,7 +65,7 @@ void startNamed(ShotModel& shot, double seconds, const std::string& name)
     TimerModel& model = *shot.model;
     model.startNew(seconds);
     model.focused()->name = text::trimmed(name);
-    model.persistTimers();
+    model.storedTimers().persist();
 }
 
 } // namespace

@@ -197,7 +197,7 @@ void LinuxAppPlatform::modelBuilt(TimerModel& model)
 void LinuxAppPlatform::flushSettingFiles()
 {
     // The timers' save this turn still owes goes into the file too.
-    if (auto model = TimerModel::live()) model->flushTimers();
+    if (auto model = TimerModel::live()) model->storedTimers().flush();
     for (const auto& file : settingFiles_)
         if (file) file->flush();
 }

@@ -133,7 +133,7 @@ public:
     // The saves of the timer list so far, the one this turn owes included.
     int timerWrites()
     {
-        model->flushTimers();
+        model->storedTimers().flush();
         return timerWritesSeen;
     }
     int timerWritesSeen = 0;

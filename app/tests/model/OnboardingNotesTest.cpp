@@ -193,7 +193,7 @@ TEST(OnboardingNotesTest, WelcomeIsOfferedOnlyWhenTheRestoredTimersAreIdle)
         const auto first = before->slots->front();
         auto queued = before->spawnSlot(120);
         queued->queue(first->id);
-        before->persistTimers();
+        before->storedTimers().persist();
         before.reset();
 
         auto model = rig.build(false);

@@ -18,7 +18,7 @@ struct SentenceStartTest : ::testing::Test {
     // The saves so far, the one this turn owes included.
     int saves()
     {
-        model->flushTimers();
+        model->storedTimers().flush();
         return rig.notifications->legacyCleanups;
     }
 };

@@ -24,7 +24,7 @@ struct ActionsTest : ::testing::Test {
     // save this turn owes is made first.
     int saves()
     {
-        model->flushTimers();
+        model->storedTimers().flush();
         return rig.notifications->legacyCleanups;
     }
 };
@@ -88,10 +88,10 @@ TEST(TimerModelSyncedDesk, APomodoroSettingChangedHereIsPublishedOnceWithTheTurn
     for (const auto& [name, change] : changes) {
         SCOPED_TRACE(name);
         TracedModel traced;
-        traced.model->flushTimers();
+        traced.model->storedTimers().flush();
         traced.calls.clear();
         change(*traced.model);
-        traced.model->flushTimers();
+        traced.model->storedTimers().flush();
         const auto publishes = std::count_if(traced.calls.begin(), traced.calls.end(),
             [](const TraceLink::Call& c) { return std::string_view(c.what) == "publish"; });
         EXPECT_EQ(publishes, 1);

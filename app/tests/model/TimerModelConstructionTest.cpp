@@ -495,7 +495,7 @@ TEST(TimerModelConstructionTest, CloudSyncIsTurnedOnOnce)
     auto preview = harness.build(false);
     preview->enableCloudSync(nullptr, "DEVICE-3", false);
     EXPECT_EQ(harness.cloud->starts, 0);
-    preview->persistTimers();
+    preview->storedTimers().persist();
     harness.scheduler->runDue();
     EXPECT_EQ(harness.link->publishes.size(), 1u);
 }
@@ -641,7 +641,7 @@ TEST(TimerModelConstructionTest, RestoredSyncRowsOfADefaultTimerAmongOthers)
         TimerCollectionSnapshot doc;
         doc.slots = c.slots;
         doc.focusedID = c.focus;
-        const StackSync sync = TimerModel::restoredSync(doc);
+        const StackSync sync = StoredTimers::restoredSync(doc);
         EXPECT_EQ(sync.timers.size(), c.rows) << c.what;
         EXPECT_EQ(sync.focusedID, c.focusedRow) << c.what;
     }

@@ -120,7 +120,7 @@ TEST(TimerModelSyncBridge, TwoModelsShareTheirPresetsAndPomodoroLengths)
 
     rigB.clock->advance(10);
     b->settings().workMinutes = 40;
-    b->persistTimers();
+    b->storedTimers().persist();
     rigB.scheduler->runDue();
     a->cloudSyncLink()->pull();
     EXPECT_EQ(a->settings().workMinutes.get(), 40);

@@ -121,8 +121,8 @@ TEST(TimerModelPersistenceTest, TheDocumentRoundTripsThroughASecondModel)
     EXPECT_FALSE(first->stackSync().contains(id(4)));
 
     rig.clock->advance(40);
-    first->persistTimers();
-    first->flushTimers();
+    first->storedTimers().persist();
+    first->storedTimers().flush();
     const auto written = storedDocument(rig);
     ASSERT_EQ(written.slots.size(), 4u);
     EXPECT_EQ(written.focusedID, id(3));
@@ -143,8 +143,8 @@ TEST(TimerModelPersistenceTest, TheDocumentRoundTripsThroughASecondModel)
     again.scheduler = std::make_shared<ManualScheduler>(again.clock);
     again.prefs = rig.prefs;
     auto second = again.build();
-    second->persistTimers();
-    second->flushTimers();
+    second->storedTimers().persist();
+    second->storedTimers().flush();
     const auto rewritten = storedDocument(again);
     EXPECT_EQ(rewritten, written);
 }
@@ -168,15 +168,15 @@ TEST(TimerModelPersistenceTest, AnUnreadableDocumentGivesTheDefaultTimerAndIsKep
     EXPECT_EQ(rig.prefs->data(kTimers), damaged); // untouched until a save
     EXPECT_FALSE(rig.prefs->hasStoredValue(kBackup));
 
-    model->persistTimers();
+    model->storedTimers().persist();
 
-    model->flushTimers();
+    model->storedTimers().flush();
     EXPECT_EQ(rig.prefs->data(kBackup), damaged);
     EXPECT_EQ(storedDocument(rig).slots.size(), 1u);
 
-    model->persistTimers();
+    model->storedTimers().persist();
 
-    model->flushTimers();
+    model->storedTimers().flush();
     EXPECT_EQ(rig.prefs->data(kBackup), damaged);
     EXPECT_EQ(rig.prefs->writeCount(kBackup), 1);
 }
@@ -200,8 +200,8 @@ TEST(TimerModelPersistenceTest, UnreadableTimersAreToldOnceWithWhereTheOldListIs
             "Bexo started with one new timer. The old list is kept in its settings under “vesk.timers.unreadable”." }));
 
     // Saved once, the list reads again: the next start tells nothing.
-    model->persistTimers();
-    model->flushTimers();
+    model->storedTimers().persist();
+    model->storedTimers().flush();
     ASSERT_TRUE(rig.prefs->hasStoredValue(kBackup));
     model.reset();
     model = rig.build(true);
@@ -219,16 +219,16 @@ TEST(TimerModelPersistenceTest, ADocumentThatDoesNotEncodeLeavesTheStoredOneAndP
     const int cleanups = rig.notifications->legacyCleanups;
 
     model->slot(id(2))->armed = std::numeric_limits<double>::quiet_NaN();
-    model->persistTimers();
-    model->flushTimers();
+    model->storedTimers().persist();
+    model->storedTimers().flush();
     EXPECT_EQ(rig.prefs->writeCount(kTimers), writes);
     EXPECT_EQ(rig.prefs->data(kTimers), before);
     EXPECT_TRUE(rig.link->publishes.empty());
     EXPECT_EQ(rig.notifications->legacyCleanups, cleanups);
 
     model->slot(id(2))->armed = 90;
-    model->persistTimers();
-    model->flushTimers();
+    model->storedTimers().persist();
+    model->storedTimers().flush();
     EXPECT_EQ(rig.prefs->writeCount(kTimers), writes + 1);
     EXPECT_EQ(rig.link->publishes.size(), 1u);
     EXPECT_EQ(rig.notifications->legacyCleanups, cleanups + 1);
@@ -424,10 +424,10 @@ TEST(TimerModelPersistenceTest, TheChangesOfOneTurnAreSavedOnceAtItsEndAndNeverL
     model->startNew(90);
     model->pause(model->focusedID.get());
     EXPECT_EQ(rig.prefs->writeCount(kTimers), writes);
-    EXPECT_TRUE(model->timersSavePending());
+    EXPECT_TRUE(model->storedTimers().savePending());
     rig.scheduler->runDue();
     EXPECT_EQ(rig.prefs->writeCount(kTimers), writes + 1);
-    EXPECT_FALSE(model->timersSavePending());
+    EXPECT_FALSE(model->storedTimers().savePending());
     auto stored = storedDocument(rig);
     ASSERT_EQ(stored.slots.size(), model->slots->size());
     EXPECT_EQ(stored.focusedID, model->focusedID.get());
@@ -436,7 +436,7 @@ TEST(TimerModelPersistenceTest, TheChangesOfOneTurnAreSavedOnceAtItsEndAndNeverL
     // Whatever ends the turn early writes at once: a flush, termination, or
     // the model going.
     const std::vector<std::pair<const char*, std::function<void()>>> ends = {
-        { "flush", [&] { model->flushTimers(); } },
+        { "flush", [&] { model->storedTimers().flush(); } },
         { "termination", [&] { rig.events->terminate(); } },
         { "the model going", [&] { model.reset(); } },
     };
@@ -470,7 +470,7 @@ TEST(TimerModelPersistenceTest, AKeyValuePublishFollowsTheSaveAndNeverEchoesAPul
     // A pull applying another device's desk saves it, and sends nothing back
     // when the save comes at the turn's end.
     link.applying = true;
-    model->persistTimers();
+    model->storedTimers().persist();
     link.applying = false;
     rig.scheduler->runDue();
     EXPECT_EQ(link.publishes.size(), 1u);

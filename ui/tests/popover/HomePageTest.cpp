@@ -68,8 +68,8 @@ std::shared_ptr<FieldDictationSession> dictationOver(const ShotModel& shot)
 // The stored slot once the save this turn owes is made.
 std::optional<TimerSnapshot> storedSlot(const ShotModel& shot, const Uuid& id)
 {
-    shot.model->flushTimers();
-    const auto stored = TimerModel::loadTimers(*shot.suite);
+    shot.model->storedTimers().flush();
+    const auto stored = StoredTimers::load(*shot.suite);
     if (!stored) return std::nullopt;
     for (const TimerSnapshot& s : stored->slots)
         if (s.id == id) return s;
@@ -273,8 +273,8 @@ TEST(HomePage, UndoOfAnAutostartPutsTheTimersBack)
     popover.settle();
     EXPECT_TRUE(popover.shot.model->activeTimers().empty());
     EXPECT_FALSE(popover.shot.model->slot(id));
-    popover.shot.model->flushTimers();
-    const auto stored = TimerModel::loadTimers(*popover.shot.suite);
+    popover.shot.model->storedTimers().flush();
+    const auto stored = StoredTimers::load(*popover.shot.suite);
     ASSERT_TRUE(stored);
     for (const TimerSnapshot& s : stored->slots) EXPECT_EQ(s.phase, TimerPhase::idle);
     EXPECT_FALSE(popover.home().bigCard());
