@@ -72,16 +72,19 @@ TimerModel::TimerModel(Private, Dependencies dependencies)
     , calendar_(deps_.calendar ? deps_.calendar : [] { return Calendar::current(); })
     , host_(std::make_shared<Host>(*this))
 {
+    notices_ = std::make_unique<UserNotices>(UserNotices::Services { [this]() -> ToastController& { return *toast_; },
+        *notifications_, [this] { return finishSurfaces_->breakScreenVisible(); },
+        [this] { return reminders_ && reminders_->reminderScreenVisible(); } });
     keepAwake_ = std::make_unique<KeepAwake>(objectWillChange,
         KeepAwake::Services { *scheduler_, *clock_, *sleepless_, autoTick_, settings_.keepAwakeOption1Minutes,
             settings_.keepAwakeOption2Minutes, slots, [this] { return focused(); },
             [this](const std::string& text) { deps_.announcer->announce(text, Announcer::kHeard); },
-            [this](const std::string& title, const std::string& detail) { showToast(title, detail); } });
+            [this](const std::string& title, const std::string& detail) { notices_->showToast(title, detail); } });
     hotKeyFeedback_
         = std::make_unique<HotkeyFeedback>(HotkeyFeedback::Services { *scheduler_, *clock_, settings_.workMinutes,
             [this] { return captureHotkeySlot(); }, [this] { return finishSurfaces_->breakScreenVisible(); },
             [this](const std::string& text) { deps_.announcer->announce(text, Announcer::kHeard); },
-            [this](const std::string& title, const std::string& detail) { showToast(title, detail); } });
+            [this](const std::string& title, const std::string& detail) { notices_->showToast(title, detail); } });
     if (deps_.makeToast) toast_ = deps_.makeToast();
     if (deps_.makeReminders) reminders_ = deps_.makeReminders(*notifications_, *defaults_);
     // A calm moment for the Focus prompt: nothing rings and no screen
@@ -167,7 +170,7 @@ void TimerModel::construct()
     if (autoTick_) {
         notifications_->bootstrap(settings_.notificationsEnabled.get());
         tellJournalSetAside();
-        tellUnreadableTimers();
+        if (storedTimers_->keepsUnreadable()) notices_->tellUnreadableTimers(StoredTimers::kUnreadableKey);
         installObservers();
         liveModel() = weak;
     }

@@ -20,11 +20,11 @@
 //   TimerModelPull.cpp          the rope pull's slot and its end
 //   TimerModelJournal.cpp       the journal runs of restored timers
 //   TimerModelJournalRuns.cpp   the timers' journal runs
-//   TimerModelHotkeys.cpp     the toast gate, the damaged-settings notice, dictation's slot
+//   TimerModelHotkeys.cpp       giving back dictation's slot
 //   TimerModelPark.cpp          parking a thought
 // The parts it owns have their own classes: AppSettings, MascotLines,
 // WaterTracker, KeepAwake, HotkeyFeedback, JournalLink, FocusAccess,
-// TodayCounters, OnboardingNotes, StoredTimers.
+// TodayCounters, OnboardingNotes, StoredTimers, UserNotices.
 
 #include <functional>
 #include <map>
@@ -53,6 +53,7 @@
 #include "app/model/StoredTimers.h"
 #include "app/model/TimerCollectionSnapshot.h"
 #include "app/model/TodayCounters.h"
+#include "app/model/UserNotices.h"
 #include "app/model/WaterTracker.h"
 #include "app/services/Announcer.h"
 #include "app/services/AppNotificationCenter.h"
@@ -230,14 +231,6 @@ public:
     // The focused slot now, as the hot-key feedback compares it.
     HotkeySlotSnapshot captureHotkeySlot() const;
 
-    // The one road to a toast: none while a break or reminder screen is up.
-    void showToast(const std::string& title, const std::string& detail);
-    // The settings file could not be read and was moved to `copy`: said
-    // once, in a toast and in a notice that stays in the desktop's list.
-    void tellDamagedSettings(const std::string& copy);
-    // Tells once, when the stored timers did not read, that the app started
-    // with a new timer and where the old document is kept.
-    void tellUnreadableTimers();
     // Gives back the idle slot made for dictation when no timer came of it.
     void releaseDictationIdle();
     // Dictation made its timers: the slot it reserved is no longer spared,
@@ -367,9 +360,6 @@ private:
     // The time left of a slot moved: outside a tick as any other change;
     // the tick's own countdown tells no one at the model's level.
     void forwardTimeLeftChange();
-    // A finish that would ring with nowhere to play tells the user, once a run.
-    bool soundMissingTold_ = false;
-    void tellIfSoundIsMissing();
 
 public:
     // ---- restore and the synced stack (TimerModelRestore.cpp, TimerModelPersistence.cpp)
@@ -411,6 +401,8 @@ public:
     OnboardingNotes& onboarding() const { return *onboarding_; }
     // The timers as stored, and the save that follows every change.
     StoredTimers& storedTimers() const { return *storedTimers_; }
+    // The toasts and the notices of what went wrong at a start.
+    UserNotices& notices() const { return *notices_; }
 
     // ---- parking a thought (TimerModelPark.cpp) ----------------------------
 
@@ -497,6 +489,10 @@ private:
     std::shared_ptr<AppNotificationCenter> appNotifications_;
     std::function<Calendar()> calendar_;
     std::shared_ptr<TimerHost> host_; // what every slot is given as its owner
+    // Before the parts and services that may save or tell something, so
+    // that these outlive them.
+    std::unique_ptr<StoredTimers> storedTimers_;
+    std::unique_ptr<UserNotices> notices_;
     std::unique_ptr<JournalCenter> journal_;
     std::unique_ptr<ToastController> toast_;
     std::unique_ptr<WaterTracker> water_;
@@ -507,7 +503,6 @@ private:
     std::unique_ptr<OnboardingNotes> onboarding_;
     std::unique_ptr<FocusAccess> focusAccess_;
     std::unique_ptr<TodayCounters> todayCounts_;
-    std::unique_ptr<StoredTimers> storedTimers_;
     std::shared_ptr<FinishSurfaces> finishSurfaces_ = std::make_shared<FinishSurfaces>();
 
     // The 0.25-second tick while a timer runs.

@@ -1,43 +1,11 @@
-// The toast gate, the damaged-settings and unreadable-timers notices, and
-// giving back the idle slot made for dictation.
+// Giving back the idle slot made for dictation.
 
 #include "app/model/TimerModel.h"
 
 #include <algorithm>
 
-#include "app/settings/DamagedSettingsNotice.h"
-#include "core/text/CoreTextTable.h"
-#include "core/text/TextLookup.h"
 
 namespace bexo {
-
-void TimerModel::showToast(const std::string& title, const std::string& detail)
-{
-    if (finishSurfaces_->breakScreenVisible()) return;
-    if (reminders_ && reminders_->reminderScreenVisible()) return;
-    toast().show(title, detail);
-}
-
-void TimerModel::tellDamagedSettings(const std::string& copy)
-{
-    const std::string title = DamagedSettingsNotice::title();
-    const std::string detail = DamagedSettingsNotice::detail(copy);
-    showToast(title, detail);
-    notifications_->postNotice("vesk.settings.damaged", DamagedSettingsNotice::notice(copy));
-}
-
-void TimerModel::tellUnreadableTimers()
-{
-    if (!storedTimers_->keepsUnreadable()) return;
-    const std::string key(StoredTimers::kUnreadableKey);
-    showToast(localized("Your timers couldn’t be read"),
-        fillPlaceholders(localized("Bexo started with one new timer. The old list is kept in its settings under “%@”."),
-            { key }));
-    notifications_->postNotice("vesk.timers.unreadable",
-        fillPlaceholders(localized("Your timers couldn’t be read: Bexo started with one new timer. The old list is "
-                                   "kept in its settings under “%@”."),
-            { key }));
-}
 
 void TimerModel::releaseDictationIdle()
 {

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "app/alerts/SoundOutputNotice.h"
 #include "app/focus/FocusGate.h"
 
 namespace bexo {
@@ -73,15 +72,6 @@ void TimerModel::syncAlarms()
         return;
     }
     player->stopAlarm();
-}
-
-void TimerModel::tellIfSoundIsMissing()
-{
-    const SoundPlayer* player = sound();
-    if (soundMissingTold_ || !player || player->hasOutput()) return;
-    soundMissingTold_ = true;
-    const std::string reason = player->missingReason();
-    showToast(SoundOutputNotice::title(reason), SoundOutputNotice::detail(reason));
 }
 
 void TimerModel::timerDidFinish(Timer& timer, Instant endedAt)
@@ -165,7 +155,7 @@ void TimerModel::timerDidFinish(Timer& timer, Instant endedAt)
         }
     }
 
-    if (plan != FocusAlarmPlan::silent) tellIfSoundIsMissing();
+    if (plan != FocusAlarmPlan::silent) notices_->tellIfSoundIsMissing(sound());
 
     startFollowers(id, endedAt);
     syncTicker();

@@ -159,7 +159,7 @@ void LinuxAppPlatform::modelBuilt(TimerModel& model)
             std::weak_ptr<TimerModel> weak = model.shared_from_this();
             const std::string copy = file->damagedCopy()->string();
             QTimer::singleShot(0, qApp, [weak, copy] {
-                if (auto alive = weak.lock()) alive->tellDamagedSettings(copy);
+                if (auto alive = weak.lock()) alive->notices().tellDamagedSettings(copy);
             });
             break;
         }
@@ -174,7 +174,7 @@ void LinuxAppPlatform::modelBuilt(TimerModel& model)
             QTimer::singleShot(0, qApp, [weak, path, error] {
                 auto alive = weak.lock();
                 if (!alive) return;
-                alive->showToast(
+                alive->notices().showToast(
                     SaveTroubleTexts::unreadableSettingsTitle(), SaveTroubleTexts::unreadableSettingsDetail(path, error));
                 alive->notifications().postNotice(
                     "vesk.settings.unreadable", SaveTroubleTexts::unreadableSettingsNotice(path, error));

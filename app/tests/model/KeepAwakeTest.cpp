@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "ModelActionRig.h"
-#include "RecordingFinishSurfaces.h"
 #include "app/services/HotkeyGlyphs.h"
 #include "core/text/TextLookup.h"
 
@@ -211,20 +210,6 @@ TEST_F(KeepAwakeTest, QuitReleasesWithoutAToast)
     EXPECT_FALSE(held());
     rig.scheduler->advance(2 * 3600);
     EXPECT_TRUE(toast->shown.empty());
-}
-
-TEST_F(KeepAwakeTest, ToastsWaitForNoScreenButTheBreakAndReminderScreensHideThem)
-{
-    build(false);
-    const auto surfaces = RecordingFinishSurfaces::on(*model);
-    surfaces->breakScreenUp = true;
-    model->showToast("A", "");
-    surfaces->breakScreenUp = false;
-    rig.reminders->screenVisible = true;
-    model->showToast("B", "");
-    rig.reminders->screenVisible = false;
-    model->showToast("C", "d");
-    EXPECT_EQ(toast->shown, (Toasts { { "C", "d" } }));
 }
 
 TEST_F(KeepAwakeTest, ADesktopThatCannotHoldMakesNoChoiceAndSaysSo)

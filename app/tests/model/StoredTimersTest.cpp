@@ -29,7 +29,8 @@ struct StoredTimersTest : ::testing::Test {
     std::vector<SyncTrace::Source> published;
     int wrote = 0;
 
-    StoredTimers stored { StoredTimers::Services { scheduler, prefs, [this] { return std::weak_ptr<const void>(owner); },
+    StoredTimers stored { StoredTimers::Services { scheduler, prefs,
+        [this] { return std::weak_ptr<const void>(owner); },
         [this] {
             ++encodes;
             return document;

@@ -59,10 +59,10 @@ TEST(TimerModelHotkeys, BehindTheBreakScreenTheCopyWaitsATurnAndTheToastStaysAwa
     EXPECT_TRUE(r.rig.toast->shown.empty()); // dropped, not kept for later
 
     r.rig.reminders->screenVisible = true;
-    r.model->showToast("Hi", "");
+    r.model->notices().showToast("Hi", "");
     EXPECT_TRUE(r.rig.toast->shown.empty());
     r.rig.reminders->screenVisible = false;
-    r.model->showToast("Hi", "");
+    r.model->notices().showToast("Hi", "");
     EXPECT_EQ(r.rig.toast->shown.back(), (std::pair<std::string, std::string> { "Hi", "" }));
 }
 
@@ -122,22 +122,4 @@ TEST(TimerModelHotkeys, ReleasingTheDictationSlot)
     EXPECT_FALSE(fresh.model->dictationSlot());
     EXPECT_EQ(fresh.model->slots.get().size(), 1u);
     EXPECT_EQ(fresh.model->slots.get()[0]->id, only);
-}
-
-TEST(TimerModelDamagedSettings, ADamagedSettingsFileIsToldOnceWithWhereItsCopyIs)
-{
-    ModelTestRig rig;
-    const auto model = rig.build();
-    TextTables::setCurrentLanguage(TextLanguage::english);
-    model->tellDamagedSettings("/home/ana/.config/bexo/preferences.json.damaged-1");
-    const std::string detail
-        = "Bexo started with its defaults. The old file is kept at /home/ana/.config/bexo/preferences.json.damaged-1.";
-    ASSERT_EQ(rig.notifications->notices.size(), 1u);
-    EXPECT_EQ(rig.notifications->notices[0],
-        (std::pair<std::string, std::string> { "vesk.settings.damaged",
-            "Your settings couldn’t be read: Bexo started with its defaults. The old file is kept at "
-            "/home/ana/.config/bexo/preferences.json.damaged-1." }));
-    ASSERT_NE(rig.toast, nullptr);
-    ASSERT_FALSE(rig.toast->shown.empty());
-    EXPECT_EQ(rig.toast->shown.back().second, detail);
 }
