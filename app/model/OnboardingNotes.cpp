@@ -24,10 +24,10 @@ bool busy(const std::shared_ptr<Timer>& s)
 OnboardingNotes::OnboardingNotes(Signal<>& ownerWillChange, Services services)
     : willChange(ownerWillChange)
     , welcomeSeen(willChange)
-    , welcomeV2Seen(willChange)
+    , newLookWelcomeSeen(willChange)
     , idleOnce(willChange)
-    , whatsNewSoftSeen(willChange)
-    , whatsNew021Seen(willChange)
+    , newLookNoteSeen(willChange)
+    , featuresNoteSeen(willChange)
     , replayingIntro(willChange)
     , services_(std::move(services))
 {
@@ -36,10 +36,10 @@ OnboardingNotes::OnboardingNotes(Signal<>& ownerWillChange, Services services)
 void OnboardingNotes::settle(Preferences& d, const Slots& restored)
 {
     welcomeSeen.load(d.boolean(K::welcomeSeen, false));
-    welcomeV2Seen.load(d.boolean(K::welcomeV2Seen, false));
+    newLookWelcomeSeen.load(d.boolean(K::welcomeV2Seen, false));
     const bool seen = welcomeSeen.get();
-    whatsNewSoftSeen.load(!seen || d.boolean(K::whatsNewSoft, false));
-    whatsNew021Seen.load(d.boolean(K::whatsNew021, false) || !seen);
+    newLookNoteSeen.load(!seen || d.boolean(K::whatsNewSoft, false));
+    featuresNoteSeen.load(d.boolean(K::whatsNew021, false) || !seen);
     if (!seen) {
         d.setBool(K::whatsNewSoft, true);
         d.setBool(K::whatsNew021, true);
@@ -55,10 +55,10 @@ void OnboardingNotes::settle(Preferences& d, const Slots& restored)
 void OnboardingNotes::storeIn(Preferences& d)
 {
     storeBool(d, welcomeSeen, K::welcomeSeen);
-    storeBool(d, welcomeV2Seen, K::welcomeV2Seen);
+    storeBool(d, newLookWelcomeSeen, K::welcomeV2Seen);
     storeBool(d, idleOnce, K::idleOnce);
-    storeBool(d, whatsNewSoftSeen, K::whatsNewSoft);
-    storeBool(d, whatsNew021Seen, K::whatsNew021);
+    storeBool(d, newLookNoteSeen, K::whatsNewSoft);
+    storeBool(d, featuresNoteSeen, K::whatsNew021);
 }
 
 bool OnboardingNotes::welcomeSlotClear() const
@@ -75,7 +75,7 @@ bool OnboardingNotes::showsWelcomeCard() const
 
 bool OnboardingNotes::showsWhatsNew() const
 {
-    return welcomeSeen.get() && !(whatsNewSoftSeen.get() && whatsNew021Seen.get()) && welcomeSlotClear();
+    return welcomeSeen.get() && !(newLookNoteSeen.get() && featuresNoteSeen.get()) && welcomeSlotClear();
 }
 
 bool OnboardingNotes::holdsPopover() const

@@ -36,11 +36,17 @@ public:
     PartSignal willChange;
 
     ModelField<bool> welcomeSeen;
-    ModelField<bool> welcomeV2Seen;
+    // The welcome or the what's-new card of the app's present look was
+    // finished; stored, and asked by nothing yet.
+    ModelField<bool> newLookWelcomeSeen;
     // The idle home page sets up a plain timer ("Just once"), not a Pomodoro.
     ModelField<bool> idleOnce;
-    ModelField<bool> whatsNewSoftSeen;
-    ModelField<bool> whatsNew021Seen;
+    // The what's-new card may tell two things. The look ("New look. Same
+    // Bexo.": two pages, the dial, the simpler settings) was told.
+    ModelField<bool> newLookNoteSeen;
+    // The features since (water in one click, parking a thought, five more
+    // minutes) were told.
+    ModelField<bool> featuresNoteSeen;
     // The introduction shows again, asked for from the settings; not stored.
     ModelField<bool> replayingIntro;
 

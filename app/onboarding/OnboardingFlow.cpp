@@ -75,9 +75,9 @@ void OnboardingFlow::finish()
 {
     model_->onboarding().welcomeSeen = true;
     model_->onboarding().replayingIntro = false;
-    model_->onboarding().whatsNewSoftSeen = true;
-    model_->onboarding().whatsNew021Seen = true;
-    model_->onboarding().welcomeV2Seen = true;
+    model_->onboarding().newLookNoteSeen = true;
+    model_->onboarding().featuresNoteSeen = true;
+    model_->onboarding().newLookWelcomeSeen = true;
     relayout();
 }
 

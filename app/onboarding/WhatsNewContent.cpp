@@ -15,9 +15,9 @@ std::string appText(std::string_view english)
 
 } // namespace
 
-std::vector<WhatsNewItem> WhatsNewContent::items(bool softSeen, bool hasNotch)
+std::vector<WhatsNewItem> WhatsNewContent::items(bool newLookNoteSeen, bool hasNotch)
 {
-    if (softSeen) {
+    if (newLookNoteSeen) {
         return {
             { ViewTexts::t("Water"), ViewTexts::t("One click."),
                 ViewTexts::t("Log a glass, or add your own bottle in Settings.") },
@@ -41,9 +41,9 @@ std::vector<WhatsNewItem> WhatsNewContent::items(bool softSeen, bool hasNotch)
     return list;
 }
 
-std::string WhatsNewContent::title(bool softSeen)
+std::string WhatsNewContent::title(bool newLookNoteSeen)
 {
-    return softSeen ? ViewTexts::t("New in 0.2.1.") : appText("New look.\nSame Bexo.");
+    return newLookNoteSeen ? ViewTexts::t("New in 0.2.1.") : appText("New look.\nSame Bexo.");
 }
 
 std::string WhatsNewContent::eyebrow()
@@ -63,9 +63,9 @@ std::string WhatsNewContent::gotIt()
 
 void WhatsNewContent::dismiss(TimerModel& model)
 {
-    model.onboarding().whatsNewSoftSeen = true;
-    model.onboarding().whatsNew021Seen = true;
-    model.onboarding().welcomeV2Seen = true;
+    model.onboarding().newLookNoteSeen = true;
+    model.onboarding().featuresNoteSeen = true;
+    model.onboarding().newLookWelcomeSeen = true;
 }
 
 } // namespace bexo

@@ -23,9 +23,9 @@ struct WhatsNewContent {
 
     // The redesign list while it is unseen, else the 0.2.1 list; the
     // floating-timer item only where there is no notch display.
-    static std::vector<WhatsNewItem> items(bool softSeen, bool hasNotch);
+    static std::vector<WhatsNewItem> items(bool newLookNoteSeen, bool hasNotch);
     // "New in 0.2.1." or "New look.\nSame Bexo."
-    static std::string title(bool softSeen);
+    static std::string title(bool newLookNoteSeen);
     static std::string eyebrow();
     static std::string openSettings();
     // "Got it" and the return glyph.

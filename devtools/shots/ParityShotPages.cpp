@@ -65,7 +65,7 @@ const std::vector<ParityShotPage>& ParityShotPages::all()
         list.push_back(
             { "water-bottle", std::nullopt, [](ShotModel& shot) { sampleBottle(shot, "", 710, 1); }, "pomodoro-idle" });
         list.push_back({ "whatsnew-021", std::nullopt,
-            [](ShotModel& shot) { shot.model->onboarding().whatsNew021Seen = false; }, "whatsnew" });
+            [](ShotModel& shot) { shot.model->onboarding().featuresNoteSeen = false; }, "whatsnew" });
         list.push_back({ "focus-park-open", std::nullopt, [](ShotModel& shot) { runningPomodoro(shot); }, std::nullopt,
             "Call the dentist" });
         list.push_back({ "break-plus5", std::nullopt,
@@ -90,9 +90,9 @@ void ParityShotPages::prepare(ShotModel& shot)
 {
     TimerModel& model = *shot.model;
     model.onboarding().welcomeSeen = true;
-    model.onboarding().welcomeV2Seen = true;
-    model.onboarding().whatsNewSoftSeen = true;
-    model.onboarding().whatsNew021Seen = true;
+    model.onboarding().newLookWelcomeSeen = true;
+    model.onboarding().newLookNoteSeen = true;
+    model.onboarding().featuresNoteSeen = true;
     // Stored in the shot's own suite: the desktop's notifications stay.
     model.settings().notificationsEnabled = false;
     model.settings().breakScreen = false;

@@ -141,9 +141,9 @@ ProbeSet buildProbe(const std::string& suite, const std::string& kind, const std
     ProbeSet set { ShotModel::make(suite), nullptr };
     TimerModel& model = *set.shot.model;
     model.onboarding().welcomeSeen = true;
-    model.onboarding().welcomeV2Seen = true;
-    model.onboarding().whatsNewSoftSeen = true;
-    model.onboarding().whatsNew021Seen = true;
+    model.onboarding().newLookWelcomeSeen = true;
+    model.onboarding().newLookNoteSeen = true;
+    model.onboarding().featuresNoteSeen = true;
     model.settings().notificationsEnabled = false;
     if (extra) extra(model);
     PopoverShotPlan plan = PopoverShotPlan::of(kind);

@@ -46,7 +46,7 @@ PopoverShotPlan PopoverShotPlan::of(std::string_view kind)
     plan.page = shotPage(kind);
     plan.seed = seedOf(kind);
     plan.journalSample = kind.starts_with("journal");
-    plan.whatsNewSoftSeen = kind != "whatsnew";
+    plan.newLookNoteSeen = kind != "whatsnew";
     plan.hidesDoneBy = kind.starts_with("keep");
     plan.keepMenuOpen = among(kind, { "keep", "keep-dark" });
     plan.composerOpen = kind == "running-compose";

@@ -35,7 +35,7 @@ struct PopoverShotPlan {
     // Journal runs of the past week, today's runs and water.
     bool journalSample = false;
     // Only "whatsnew" shows the what's-new card.
-    bool whatsNewSoftSeen = true;
+    bool newLookNoteSeen = true;
     // The idle Pomodoro view keeps the "Done by" line's space but hides it.
     bool hidesDoneBy = false;
     bool keepMenuOpen = false;

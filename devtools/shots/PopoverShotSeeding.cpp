@@ -75,9 +75,9 @@ std::size_t PopoverShotSeeding::prepare(
 {
     TimerModel& model = *shot.model;
     model.onboarding().welcomeSeen = true;
-    model.onboarding().welcomeV2Seen = true;
-    model.onboarding().whatsNewSoftSeen = plan.whatsNewSoftSeen;
-    model.onboarding().whatsNew021Seen = true;
+    model.onboarding().newLookWelcomeSeen = true;
+    model.onboarding().newLookNoteSeen = plan.newLookNoteSeen;
+    model.onboarding().featuresNoteSeen = true;
     // Stored in the shot's own suite only; nothing reaches the desktop's notifications.
     model.settings().notificationsEnabled = false;
     model.settings().bexoTalks = false;

@@ -151,8 +151,8 @@ WhatsNew::WhatsNew(std::shared_ptr<TimerModel> model, std::function<void()> onSe
     setObjectName("whatsNew");
     column_->setContentsMargins(0, 0, 0, 0);
     const auto changed = [this](const bool&) { scheduleRebuild(); };
-    subscriptions_.push_back(model_->onboarding().whatsNewSoftSeen.changed().connect(changed));
-    subscriptions_.push_back(model_->onboarding().whatsNew021Seen.changed().connect(changed));
+    subscriptions_.push_back(model_->onboarding().newLookNoteSeen.changed().connect(changed));
+    subscriptions_.push_back(model_->onboarding().featuresNoteSeen.changed().connect(changed));
     subscriptions_.push_back(model_->settings().showBexo.changed().connect(changed));
     auto* done = new QShortcut(QKeySequence(Qt::Key_Return), this);
     connect(done, &QShortcut::activated, this, [this] {
@@ -167,7 +167,7 @@ WhatsNew::~WhatsNew() = default;
 
 std::vector<WhatsNewItem> WhatsNew::items() const
 {
-    return WhatsNewContent::items(model_->onboarding().whatsNewSoftSeen.get(), hasNotch_);
+    return WhatsNewContent::items(model_->onboarding().newLookNoteSeen.get(), hasNotch_);
 }
 
 void WhatsNew::scheduleRebuild()
@@ -188,7 +188,7 @@ void WhatsNew::rebuild()
         content_->hide();
         content_->deleteLater();
     }
-    const bool softSeen = model_->onboarding().whatsNewSoftSeen.get();
+    const bool newLookNoteSeen = model_->onboarding().newLookNoteSeen.get();
     content_ = new QWidget(this);
     auto* stack = new QVBoxLayout(content_);
     stack->setContentsMargins(0, 0, 0, 0);
@@ -204,7 +204,7 @@ void WhatsNew::rebuild()
     eyebrow.singleLine = true;
     words->addWidget(new KitLabel(q(WhatsNewContent::eyebrow()), eyebrow, content_));
     auto* title = new TrackedText(
-        q(WhatsNewContent::title(softSeen)), F::display(38, W::heavy, T::largeTitle), -1, C::ink, 3, content_);
+        q(WhatsNewContent::title(newLookNoteSeen)), F::display(38, W::heavy, T::largeTitle), -1, C::ink, 3, content_);
     title->setObjectName("title");
     title->setMinimumScale(0.7);
     words->addWidget(title);

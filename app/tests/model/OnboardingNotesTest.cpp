@@ -56,9 +56,9 @@ TEST(OnboardingNotesTest, SettlingReadsEachFlagAndTellsANewUserNothingNew)
 
         n.notes.settle(n.prefs, n.slots);
         EXPECT_EQ(n.notes.welcomeSeen.get(), c.welcome) << c.what;
-        EXPECT_EQ(n.notes.welcomeV2Seen.get(), c.welcomeV2) << c.what;
-        EXPECT_EQ(n.notes.whatsNewSoftSeen.get(), c.soft) << c.what;
-        EXPECT_EQ(n.notes.whatsNew021Seen.get(), c.note021) << c.what;
+        EXPECT_EQ(n.notes.newLookWelcomeSeen.get(), c.welcomeV2) << c.what;
+        EXPECT_EQ(n.notes.newLookNoteSeen.get(), c.soft) << c.what;
+        EXPECT_EQ(n.notes.featuresNoteSeen.get(), c.note021) << c.what;
         EXPECT_EQ(n.notes.idleOnce.get(), c.idleOnce) << c.what;
         EXPECT_FALSE(n.notes.replayingIntro.get()) << c.what;
         EXPECT_EQ(n.notes.offersWelcome(), !c.welcome) << c.what;
@@ -87,10 +87,10 @@ TEST(OnboardingNotesTest, EachStoredFlagWritesItsKeyOnceStoringIsOnAndTheReplayW
         bool value;
     } cases[] = {
         { &OnboardingNotes::welcomeSeen, K::welcomeSeen, false },
-        { &OnboardingNotes::welcomeV2Seen, K::welcomeV2Seen, true },
+        { &OnboardingNotes::newLookWelcomeSeen, K::welcomeV2Seen, true },
         { &OnboardingNotes::idleOnce, K::idleOnce, true },
-        { &OnboardingNotes::whatsNewSoftSeen, K::whatsNewSoft, false },
-        { &OnboardingNotes::whatsNew021Seen, K::whatsNew021, false },
+        { &OnboardingNotes::newLookNoteSeen, K::whatsNewSoft, false },
+        { &OnboardingNotes::featuresNoteSeen, K::whatsNew021, false },
     };
     for (const auto& c : cases) {
         n.notes.*c.flag = c.value;

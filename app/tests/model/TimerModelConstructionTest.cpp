@@ -125,8 +125,8 @@ TEST(TimerModelConstructionTest, EmptyPreferencesGiveOneIdleFocusedSlotAndTheDef
 
     // A first launch: nothing new to announce, the rope off, the welcome on offer.
     EXPECT_FALSE(model->onboarding().welcomeSeen.get());
-    EXPECT_TRUE(model->onboarding().whatsNewSoftSeen.get());
-    EXPECT_TRUE(model->onboarding().whatsNew021Seen.get());
+    EXPECT_TRUE(model->onboarding().newLookNoteSeen.get());
+    EXPECT_TRUE(model->onboarding().featuresNoteSeen.get());
     EXPECT_FALSE(model->settings().ropeEnabled.get());
     EXPECT_TRUE(model->onboarding().offersWelcome());
     EXPECT_TRUE(model->onboarding().showsWelcomeCard());
@@ -331,8 +331,8 @@ TEST(TimerModelConstructionTest, ASeenWelcomeTurnsTheRopeOnAndMayShowWhatsNew)
 
     EXPECT_TRUE(model->settings().ropeEnabled.get());
     EXPECT_EQ(rig.prefs->storedValue(K::ropeOn), PreferenceValue(true));
-    EXPECT_TRUE(model->onboarding().whatsNewSoftSeen.get());
-    EXPECT_FALSE(model->onboarding().whatsNew021Seen.get());
+    EXPECT_TRUE(model->onboarding().newLookNoteSeen.get());
+    EXPECT_FALSE(model->onboarding().featuresNoteSeen.get());
     EXPECT_FALSE(rig.prefs->hasStoredValue(K::whatsNew021));
     EXPECT_FALSE(model->onboarding().offersWelcome());
     EXPECT_FALSE(model->onboarding().showsWelcomeCard());

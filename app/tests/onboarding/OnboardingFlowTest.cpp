@@ -54,9 +54,9 @@ TEST_F(OnboardingFlowTest, FinishingFromAnyStepSetsTheFourFlagsAndKeepsChoicesMa
     f->finish();
     EXPECT_TRUE(model->onboarding().welcomeSeen.get());
     EXPECT_FALSE(model->onboarding().replayingIntro.get());
-    EXPECT_TRUE(model->onboarding().whatsNewSoftSeen.get());
-    EXPECT_TRUE(model->onboarding().whatsNew021Seen.get());
-    EXPECT_TRUE(model->onboarding().welcomeV2Seen.get());
+    EXPECT_TRUE(model->onboarding().newLookNoteSeen.get());
+    EXPECT_TRUE(model->onboarding().featuresNoteSeen.get());
+    EXPECT_TRUE(model->onboarding().newLookWelcomeSeen.get());
     for (const auto key : { SettingsKeys::welcomeSeen, SettingsKeys::whatsNewSoft, SettingsKeys::whatsNew021,
              SettingsKeys::welcomeV2Seen })
         EXPECT_TRUE(stored(key)) << key;

@@ -73,7 +73,7 @@ TEST(WhatsNewContent, WhichSheetTheStoredFlagsShow)
         const auto model = rig.build();
         EXPECT_EQ(model->onboarding().showsWhatsNew(), c.shows) << c.what;
         if (c.shows) {
-            EXPECT_EQ(!model->onboarding().whatsNewSoftSeen.get(), c.softList) << c.what;
+            EXPECT_EQ(!model->onboarding().newLookNoteSeen.get(), c.softList) << c.what;
         }
     }
 }

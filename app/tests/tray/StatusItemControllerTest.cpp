@@ -37,8 +37,8 @@ struct StatusItemControllerTest : ::testing::Test {
     {
         model = rig.build(false);
         model->onboarding().welcomeSeen = true;
-        model->onboarding().whatsNewSoftSeen = true;
-        model->onboarding().whatsNew021Seen = true;
+        model->onboarding().newLookNoteSeen = true;
+        model->onboarding().featuresNoteSeen = true;
         model->settings().ropeEnabled = true;
         model->settings().confirmOnRelease = false;
         RopeOverlayController::Surface rope;
@@ -138,7 +138,7 @@ TEST_F(StatusItemControllerTest, TheItemGivesThePopoverTheKeyboardWhileTheNotesK
     };
     for (const Way& way : ways) {
         SCOPED_TRACE(way.name);
-        model->onboarding().whatsNewSoftSeen = false;
+        model->onboarding().newLookNoteSeen = false;
         ASSERT_TRUE(model->onboarding().showsWhatsNew());
         popover = Popover::menu;
         hides = activations = 0;
@@ -153,7 +153,7 @@ TEST_F(StatusItemControllerTest, TheItemGivesThePopoverTheKeyboardWhileTheNotesK
         EXPECT_EQ(popover, Popover::closed);
         model->onboarding().replayingIntro = false;
 
-        model->onboarding().whatsNewSoftSeen = true;
+        model->onboarding().newLookNoteSeen = true;
         popover = Popover::menu;
         activations = 0;
         way.act();

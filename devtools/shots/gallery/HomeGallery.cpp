@@ -41,9 +41,9 @@ std::optional<std::string> render(State state, Appearance appearance, const std:
     ShotModel shot = ShotModel::make("bexo.home.gallery");
     auto& model = *shot.model;
     model.onboarding().welcomeSeen = true;
-    model.onboarding().welcomeV2Seen = true;
-    model.onboarding().whatsNewSoftSeen = true;
-    model.onboarding().whatsNew021Seen = true;
+    model.onboarding().newLookWelcomeSeen = true;
+    model.onboarding().newLookNoteSeen = true;
+    model.onboarding().featuresNoteSeen = true;
     model.settings().notificationsEnabled = false;
     model.onboarding().idleOnce = true;
 

@@ -76,7 +76,7 @@ TEST(PopoverShotPlan, PrefixFlagsReachBeyondTheExactKinds)
 {
     // Only "whatsnew" shows the what's-new card.
     for (std::string_view kind : kPopoverShotKinds)
-        EXPECT_EQ(PopoverShotPlan::of(kind).whatsNewSoftSeen, kind != "whatsnew") << kind;
+        EXPECT_EQ(PopoverShotPlan::of(kind).newLookNoteSeen, kind != "whatsnew") << kind;
     // Every kind beginning "keep" hides "Done by"; only two open the menu.
     EXPECT_TRUE(PopoverShotPlan::of("keepsake").hidesDoneBy);
     EXPECT_FALSE(PopoverShotPlan::of("keepsake").keepMenuOpen);

@@ -85,9 +85,9 @@ TEST(PopoverShotSeeding, EveryKindSettlesTheFlagsAndJournalsOneTeaRun)
         ShotModel shot = seeded("idle", language);
         TimerModel& model = *shot.model;
         EXPECT_TRUE(model.onboarding().welcomeSeen.get());
-        EXPECT_TRUE(model.onboarding().welcomeV2Seen.get());
-        EXPECT_TRUE(model.onboarding().whatsNewSoftSeen.get());
-        EXPECT_TRUE(model.onboarding().whatsNew021Seen.get());
+        EXPECT_TRUE(model.onboarding().newLookWelcomeSeen.get());
+        EXPECT_TRUE(model.onboarding().newLookNoteSeen.get());
+        EXPECT_TRUE(model.onboarding().featuresNoteSeen.get());
         EXPECT_FALSE(model.settings().notificationsEnabled.get());
         EXPECT_FALSE(model.settings().bexoTalks.get());
         const auto& entries = model.journal().snapshot().entries;
@@ -98,7 +98,7 @@ TEST(PopoverShotSeeding, EveryKindSettlesTheFlagsAndJournalsOneTeaRun)
         EXPECT_EQ(entries[0].plannedSeconds, 60);
         EXPECT_FALSE(entries[0].reflection);
     }
-    EXPECT_FALSE(seeded("whatsnew", "en").model->onboarding().whatsNewSoftSeen.get());
+    EXPECT_FALSE(seeded("whatsnew", "en").model->onboarding().newLookNoteSeen.get());
 }
 
 TEST(PopoverShotSeeding, JournalKindsGetTheSampleWeekTodayAndTheReflection)

@@ -39,9 +39,9 @@ int main(int argc, char* argv[])
         ShotModel shot = ShotModel::make("bexo.popover.notices." + language);
         TimerModel& model = *shot.model;
         model.onboarding().welcomeSeen = true;
-        model.onboarding().welcomeV2Seen = true;
-        model.onboarding().whatsNewSoftSeen = true;
-        model.onboarding().whatsNew021Seen = true;
+        model.onboarding().newLookWelcomeSeen = true;
+        model.onboarding().newLookNoteSeen = true;
+        model.onboarding().featuresNoteSeen = true;
         // Banners refused, and a quiet water reminder held back meanwhile.
         dynamic_cast<MemoryNotificationService&>(model.notifications())
             .present(NotificationAuthorization::denied, std::string(NotificationService::kDeniedWarning));

@@ -58,8 +58,8 @@ std::unique_ptr<QWidget> view(ShotModel& shot, const Shot& s, const std::string&
     model.settings().showBexo = s.mascot;
     if (s.whatsNew) {
         model.onboarding().welcomeSeen = true;
-        model.onboarding().whatsNewSoftSeen = !s.softList;
-        model.onboarding().whatsNew021Seen = false;
+        model.onboarding().newLookNoteSeen = !s.softList;
+        model.onboarding().featuresNoteSeen = false;
         // Inside the popover's margins, as the home page shows it.
         auto page = std::make_unique<QWidget>();
         auto* margins = new QVBoxLayout(page.get());

@@ -37,13 +37,13 @@ TEST(WhatsNew, ListsFollowTheFlagsAndTheMascotSetting)
 {
     AppScope scope;
     ShotModel shot = ShotModel::make("test");
-    shot.model->onboarding().whatsNewSoftSeen = false;
+    shot.model->onboarding().newLookNoteSeen = false;
     WhatsNew redesign(shot.model, nullptr, nullptr);
     EXPECT_EQ(redesign.rowCount(), 6);
     EXPECT_TRUE(shown(redesign, "mascot"));
     EXPECT_EQ(WhatsNew(shot.model, nullptr, nullptr, true).rowCount(), 5);
 
-    shot.model->onboarding().whatsNewSoftSeen = true;
+    shot.model->onboarding().newLookNoteSeen = true;
     shot.model->settings().showBexo = false;
     WhatsNew shorter(shot.model, nullptr, nullptr);
     EXPECT_EQ(shorter.rowCount(), 3);
@@ -74,7 +74,7 @@ TEST(WhatsNew, TheHomePageShowsItUntilItIsDismissed)
 {
     AppScope scope;
     ShotModel shot = ShotModel::make("test");
-    shot.model->onboarding().whatsNew021Seen = false;
+    shot.model->onboarding().featuresNoteSeen = false;
     ASSERT_TRUE(shot.model->onboarding().showsWhatsNew());
     PopoverView view(shot.model, {});
     ASSERT_EQ(view.state().page, PopoverPage::pomodoro);
@@ -82,8 +82,8 @@ TEST(WhatsNew, TheHomePageShowsItUntilItIsDismissed)
     ASSERT_TRUE(sheet);
     QTest::mouseClick(static_cast<QAbstractButton*>(shown(*sheet, "openSettings")), Qt::LeftButton);
     EXPECT_FALSE(shot.model->onboarding().showsWhatsNew());
-    EXPECT_TRUE(shot.model->onboarding().whatsNewSoftSeen.get());
-    EXPECT_TRUE(shot.model->onboarding().welcomeV2Seen.get());
+    EXPECT_TRUE(shot.model->onboarding().newLookNoteSeen.get());
+    EXPECT_TRUE(shot.model->onboarding().newLookWelcomeSeen.get());
     EXPECT_EQ(view.state().page, PopoverPage::settings);
 }
 
@@ -104,7 +104,7 @@ TEST(WhatsNew, ThePomodoroPageFollowsWhetherTheSheetShows)
 {
     AppScope scope;
     ShotModel shot = ShotModel::make("test");
-    shot.model->onboarding().whatsNew021Seen = false;
+    shot.model->onboarding().featuresNoteSeen = false;
     shot.model->startPomodoro();
     ASSERT_FALSE(shot.model->onboarding().showsWhatsNew());
     PopoverView view(shot.model, {});
@@ -122,7 +122,7 @@ TEST(WhatsNew, ThePomodoroPageFollowsWhetherTheSheetShows)
     ASSERT_TRUE(shot.model->onboarding().showsWhatsNew());
     EXPECT_TRUE(showsSheet(view));
     // Seen elsewhere (another device, the welcome): the stack comes back.
-    shot.model->onboarding().whatsNew021Seen = true;
+    shot.model->onboarding().featuresNoteSeen = true;
     QApplication::processEvents();
     QApplication::processEvents();
     EXPECT_FALSE(showsSheet(view));
@@ -132,7 +132,7 @@ TEST(WhatsNew, AReplayedIntroEndsOnTheStackNotOnASheetItMarkedSeen)
 {
     AppScope scope;
     ShotModel shot = ShotModel::make("test");
-    shot.model->onboarding().whatsNew021Seen = false;
+    shot.model->onboarding().featuresNoteSeen = false;
     shot.model->onboarding().replayingIntro = true;
     PopoverView view(shot.model, {});
     view.setAttribute(Qt::WA_DontShowOnScreen);
@@ -141,9 +141,9 @@ TEST(WhatsNew, AReplayedIntroEndsOnTheStackNotOnASheetItMarkedSeen)
     // The welcome's finishing writes, in their order.
     shot.model->onboarding().welcomeSeen = true;
     shot.model->onboarding().replayingIntro = false;
-    shot.model->onboarding().whatsNewSoftSeen = true;
-    shot.model->onboarding().whatsNew021Seen = true;
-    shot.model->onboarding().welcomeV2Seen = true;
+    shot.model->onboarding().newLookNoteSeen = true;
+    shot.model->onboarding().featuresNoteSeen = true;
+    shot.model->onboarding().newLookWelcomeSeen = true;
     QApplication::processEvents();
     EXPECT_FALSE(shot.model->onboarding().showsWhatsNew());
     EXPECT_FALSE(showsSheet(view));
@@ -153,7 +153,7 @@ TEST(WhatsNew, TheTitleBreaksItsLinesAndShrinksToSeventyPercentBeforeItIsCut)
 {
     AppScope scope;
     ShotModel shot = ShotModel::make("test");
-    shot.model->onboarding().whatsNewSoftSeen = false;
+    shot.model->onboarding().newLookNoteSeen = false;
     WhatsNew sheet(shot.model, nullptr, nullptr);
     auto* title = sheet.findChild<TrackedText*>("title");
     ASSERT_TRUE(title);

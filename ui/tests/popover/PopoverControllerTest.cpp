@@ -39,8 +39,8 @@ struct PopoverControllerTest : QtApplicationTest {
     {
         model = rig.build(false);
         model->onboarding().welcomeSeen = true;
-        model->onboarding().whatsNewSoftSeen = true;
-        model->onboarding().whatsNew021Seen = true;
+        model->onboarding().newLookNoteSeen = true;
+        model->onboarding().featuresNoteSeen = true;
         model->settings().confirmOnRelease = true;
         for (const char* name : { "vesk.openPomodoro", "vesk.popoverWillHide", "vesk.showSettings" })
             observers.push_back(
@@ -375,7 +375,7 @@ TEST_F(PopoverControllerTest, OnboardingKeepsThePanelUp)
 {
     popover->showMenu(anchor());
     model->onboarding().welcomeSeen = false;
-    model->onboarding().whatsNewSoftSeen = false;
+    model->onboarding().newLookNoteSeen = false;
     ASSERT_TRUE(model->onboarding().showsWelcomeCard() || model->onboarding().showsWhatsNew());
     popover->hide();
     EXPECT_TRUE(popover->isVisible());

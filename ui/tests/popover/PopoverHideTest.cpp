@@ -84,9 +84,9 @@ ShotModel settledModel()
 {
     ShotModel shot = ShotModel::make("test");
     shot.model->onboarding().welcomeSeen = true;
-    shot.model->onboarding().welcomeV2Seen = true;
-    shot.model->onboarding().whatsNewSoftSeen = true;
-    shot.model->onboarding().whatsNew021Seen = true;
+    shot.model->onboarding().newLookWelcomeSeen = true;
+    shot.model->onboarding().newLookNoteSeen = true;
+    shot.model->onboarding().featuresNoteSeen = true;
     return shot;
 }
 

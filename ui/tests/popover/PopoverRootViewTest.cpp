@@ -30,8 +30,8 @@ struct PopoverRootViewTest : QtApplicationTest {
     {
         model = rig.build(false);
         model->onboarding().welcomeSeen = true;
-        model->onboarding().whatsNewSoftSeen = true;
-        model->onboarding().whatsNew021Seen = true;
+        model->onboarding().newLookNoteSeen = true;
+        model->onboarding().featuresNoteSeen = true;
         model->settings().confirmOnRelease = true;
         popover = std::make_unique<PopoverController>(*model, rig.appCentre);
         popover->setRootFactory([this](const PopoverRootContext& context) {

@@ -97,9 +97,9 @@ TEST(PopoverTransitions, TheChipsAndTheOpeningPageChangeAtOnce)
     AppScope scope;
     ShotModel shot = ShotModel::make("test");
     shot.model->onboarding().welcomeSeen = true;
-    shot.model->onboarding().welcomeV2Seen = true;
-    shot.model->onboarding().whatsNewSoftSeen = true;
-    shot.model->onboarding().whatsNew021Seen = true;
+    shot.model->onboarding().newLookWelcomeSeen = true;
+    shot.model->onboarding().newLookNoteSeen = true;
+    shot.model->onboarding().featuresNoteSeen = true;
     auto notifications = std::make_shared<AppNotificationCenter>();
     PopoverView::Options options;
     options.notifications = notifications;

@@ -30,8 +30,8 @@ struct StatusItemShellTest : QtApplicationTest {
     {
         model = rig.build(false);
         model->onboarding().welcomeSeen = true;
-        model->onboarding().whatsNewSoftSeen = true;
-        model->onboarding().whatsNew021Seen = true;
+        model->onboarding().newLookNoteSeen = true;
+        model->onboarding().featuresNoteSeen = true;
     }
     void mouse(QWidget* target, QEvent::Type type, QPoint local, Qt::MouseButtons buttons)
     {
