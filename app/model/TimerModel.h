@@ -1,8 +1,13 @@
 #pragma once
 // The one observable object at the centre of the app: it owns the timer
-// slots, the journal centre, the reminders, the toast and the stack's sync
-// state, publishes every value a view shows, and is the host of its timers.
-// Main thread only.
+// slots and their actions (start, pause, the rope pull, the tick and the
+// finish, the slots' journal runs and the stack's sync state) and is the
+// host of its timers. Every other concern is a part it owns, a class of its
+// own with its own change signal where it publishes fields, which callers
+// reach through the model (`model.keepAwake().choose(...)`) and views
+// subscribe to. It also hands out the services it was built on (the journal
+// centre, the reminders, the notifications, the toast card). Main thread
+// only.
 //
 // Built through make(): the callbacks the model hands out hold it weakly.
 // The source files split by concern:
@@ -10,7 +15,7 @@
 //   TimerModelSettings.cpp      settings and notes, the composer's and dictation's idle slots
 //   TimerModelObservers.cpp     what the system and in-app observers do
 //   TimerModelRestore.cpp       restore of the stored timers and their resumption
-//   TimerModelPersistence.cpp   writing the stored timers, clock changes
+//   TimerModelPersistence.cpp   the stack rows the stored timers carry, clock changes
 //   TimerModelSyncBridge.cpp    what key-value sync reads from the model
 //   TimerModelActions.cpp       user actions
 //   TimerModelBanners.cpp       what a timer's banner buttons do
@@ -22,9 +27,18 @@
 //   TimerModelJournalRuns.cpp   the timers' journal runs
 //   TimerModelHotkeys.cpp       giving back dictation's slot
 //   TimerModelPark.cpp          parking a thought
-// The parts it owns have their own classes: AppSettings, MascotLines,
-// WaterTracker, KeepAwake, HotkeyFeedback, JournalLink, FocusAccess,
-// TodayCounters, OnboardingNotes, StoredTimers, UserNotices.
+// The parts it owns, each with its own header, fields and tests:
+//   AppSettings       the settings, each under its "vesk." key
+//   MascotLines       the mascot's lines at the end of a phase
+//   WaterTracker      today's water log
+//   KeepAwake         which mode holds the display awake
+//   HotkeyFeedback    what follows a global hot key
+//   JournalLink       the journal's reflection, achievement and last sync
+//   FocusAccess       the Focus status and its permission prompt
+//   TodayCounters     the day's counters under "vesk.today"
+//   OnboardingNotes   the welcome and what's-new flags and cards
+//   StoredTimers      "vesk.timers": its reading, the turn's one save, the publish owed
+//   UserNotices       the toast gate and the notices of what went wrong at a start
 
 #include <functional>
 #include <map>
