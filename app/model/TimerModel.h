@@ -25,7 +25,6 @@
 //   TimerModelPull.cpp          the rope pull's slot and its end
 //   TimerModelJournal.cpp       the journal runs of restored timers
 //   TimerModelJournalRuns.cpp   the timers' journal runs
-//   TimerModelHotkeys.cpp       giving back dictation's slot
 //   TimerModelPark.cpp          parking a thought
 // The parts it owns, each with its own header, fields and tests:
 //   AppSettings       the settings, each under its "vesk." key
@@ -239,17 +238,16 @@ public:
     void preparePlainIdle();
     // Picks or creates the idle timer that dictation types into.
     void presentIdleField();
-
-    // ---- Shortcut notifications (TimerModelObservers.cpp) ----------------
-
-    // The focused slot now, as the hot-key feedback compares it.
-    HotkeySlotSnapshot captureHotkeySlot() const;
-
     // Gives back the idle slot made for dictation when no timer came of it.
     void releaseDictationIdle();
     // Dictation made its timers: the slot it reserved is no longer spared,
     // so the next pruning may drop it.
     void forgetDictationSlot() { dictationIdle_.reset(); }
+
+    // ---- Shortcut notifications (TimerModelObservers.cpp) ----------------
+
+    // The focused slot now, as the hot-key feedback compares it.
+    HotkeySlotSnapshot captureHotkeySlot() const;
 
     // ---- user actions (TimerModelActions.cpp) ----------------------------
 
