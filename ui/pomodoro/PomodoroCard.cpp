@@ -300,6 +300,15 @@ const QFont& PomodoroCard::clockFont() const
     return *clockFont_;
 }
 
+const QPainterPath& PomodoroCard::faceShape(const QRectF& face)
+{
+    if (face != faceFrame_) {
+        faceFrame_ = face;
+        faceShape_ = Shapes::roundedRect(face, 20);
+    }
+    return faceShape_;
+}
+
 PomodoroCard::Frames PomodoroCard::frames(qreal width) const
 {
     Frames f;
@@ -355,10 +364,6 @@ void PomodoroCard::place()
 
 void PomodoroCard::placeClockRows(const Frames& f)
 {
-    if (f.face != faceFrame_) {
-        faceFrame_ = f.face;
-        faceShape_ = Shapes::roundedRect(f.face, 20);
-    }
     // The rows the digits can reach, a pixel inside the face's edges. The
     // face must cover them whole from edge to edge, clear of its rounded
     // corners (the image under them runs the face's width), or the card
@@ -366,11 +371,12 @@ void PomodoroCard::placeClockRows(const Frames& f)
     const QRectF face = f.face.adjusted(1, 1, -1, -1);
     const QRect inside(QPoint(int(std::ceil(face.left())), int(std::ceil(face.top()))),
         QPoint(int(std::floor(face.right())) - 1, int(std::floor(face.bottom())) - 1));
-    QRect rows = CardDrawing::clockInkBand(f.clock, clockFont()).toAlignedRect() & inside;
+    const QRect ink = CardDrawing::clockInkBand(f.clock, clockFont()).toAlignedRect();
+    QRect rows = ink & inside;
     const QRectF across(f.face.left(), rows.top(), f.face.width(), rows.height());
-    if (rows.isEmpty() || !faceShape_.contains(across.adjusted(1.0 / 1024, 0, -1.0 / 1024, 0))) rows = {};
+    if (rows.isEmpty() || !faceShape(f.face).contains(across.adjusted(1.0 / 1024, 0, -1.0 / 1024, 0))) rows = {};
     clockRowsArea_ = rows;
-    clockInRows_ = !rows.isEmpty() && rows == CardDrawing::clockInkBand(f.clock, clockFont()).toAlignedRect();
+    clockInRows_ = !rows.isEmpty() && rows == ink;
     rowsFill_.image = {};
     if (rows.isEmpty()) {
         clockRows_->hide();
@@ -496,13 +502,9 @@ void PomodoroCard::paintFace(QPainter& painter, const QRect& repainted, bool inC
     const TimerLookColor look = TimerLooks::progressFill(content_.paintPhase, dark);
     QColor fill = ThemeColors::fromHex(look.rgb);
     fill.setAlphaF(look.opacity);
-    if (f.face != faceFrame_) {
-        faceFrame_ = f.face;
-        faceShape_ = Shapes::roundedRect(f.face, 20);
-    }
     const QColor track = ThemeColors::color(S::paperCard, appearance);
     if (!inClockRows || !layFillUnderRows(painter, repainted, fill_.value(), fill, track))
-        ProgressFill::paint(painter, f.face, faceShape_, fill_.value(), fill, track, kFillFeather, repainted, shown);
+        ProgressFill::paint(painter, f.face, faceShape(f.face), fill_.value(), fill, track, kFillFeather, repainted, shown);
 
     // A new second repaints the clock's cells alone: the lines above and
     // below it are left out rather than drawn into a clip that shows none

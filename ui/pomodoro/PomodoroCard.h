@@ -52,8 +52,8 @@ public:
     QSize minimumSizeHint() const override { return sizeHint(); }
 
     // The opaque child over the clock's rows, where a new second is drawn
-    // (null while the rows do not lie wholly inside the face), and its area
-    // in the card.
+    // (hidden while the rows do not lie wholly inside the face), and its
+    // area in the card.
     QWidget* clockRows() const { return clockRows_; }
     QRect clockRowsArea() const { return clockRowsArea_; }
 
@@ -76,6 +76,8 @@ private:
     };
     const LineHeights& lineHeights() const;
     const QFont& clockFont() const;
+    // The face's rounded outline, made again only when the face moves.
+    const QPainterPath& faceShape(const QRectF& face);
     // Paints what the card shows in `repainted` (card coordinates); from
     // the clock's rows, the track and fill come from their kept image.
     void paintFace(QPainter& painter, const QRect& repainted, bool inClockRows, const QRegion* shown = nullptr);
