@@ -660,6 +660,9 @@ void BM_CpuBesideKTeaTime(benchmark::State& state)
     const double seconds = secondsFromEnvironment("BEXO_BENCH_PEER_SECONDS", 60);
     std::vector<double> ours, theirs, ratios;
     for (auto _ : state) {
+        // The app keeps its running timers, so each pair starts from none:
+        // otherwise every pair would run one more than the last.
+        session().setPreferences("");
         auto app = settledApp();
         if (!app) return state.SkipWithError("the tray icon was not registered");
         runClient({ appBinary(), "start", "60" });
