@@ -2,6 +2,7 @@
 
 #include <QFontMetricsF>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 #include "app/cards/TimerLooks.h"
@@ -23,6 +24,11 @@ constexpr qreal kLeading = 14;
 constexpr qreal kTrailing = 8;
 constexpr qreal kSpacing = 10;
 constexpr qreal kButton = 32;
+// The width of the fill's soft edge.
+constexpr qreal kFeather = 18;
+// How far a digit's ink may reach past its cell: the repaint of a new
+// second takes it in (the title ends kSpacing before the clock).
+constexpr int kClockInk = 3;
 
 QColor colorOf(TimerLookColor look)
 {
@@ -40,6 +46,7 @@ OtherTimerRow::OtherTimerRow(
     , slot_(std::move(slot))
     , listNumber_(listNumber)
     , fill_(this)
+    , clockFont_(displayMonoFont(20, DesignTokens::Weight::bold))
 {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setMinimumHeight(48);
@@ -76,7 +83,9 @@ void OtherTimerRow::refresh(bool structure)
         = OtherTimerRowContent::of(*slot_, model_->slots.get(), listNumber_, model_->clock().now(), reduceMotion);
     const bool buttonsChanged = next.pauseOrResume != content_.pauseOrResume || next.last != content_.last || !last_;
     const bool textChanged = next.title != content_.title || next.caption != content_.caption
-        || next.clock != content_.clock || next.background != content_.background;
+        || next.background != content_.background;
+    const bool clockChanged = next.clock != content_.clock || next.softClock != content_.softClock;
+    const QRectF clockBefore = clockChanged ? clockBox(q(content_.clock)) : QRectF();
     content_ = std::move(next);
     fill_.moveTo(content_.fillFraction, content_.animatesFill);
     setToolTip(q(content_.tooltip));
@@ -84,7 +93,35 @@ void OtherTimerRow::refresh(bool structure)
     setAccessibleDescription(q(content_.accessibilityHint));
     if (content_.queued) setHovered(false);
     if (buttonsChanged) buildButtons();
-    if (structure || textChanged) update();
+    if (structure || textChanged || buttonsChanged) {
+        update();
+        return;
+    }
+    if (!clockChanged) return;
+    // A new second changes the clock alone: its box is repainted, not the
+    // title, the buttons or the rest of the fill. A clock that grows or
+    // shrinks moves the title's end too.
+    const QRectF clockAfter = clockBox(q(content_.clock));
+    if (clockAfter.width() != clockBefore.width()) {
+        update();
+        return;
+    }
+    update(clockAfter.toAlignedRect().adjusted(-kClockInk, 0, kClockInk, 0) & rect());
+}
+
+QRectF OtherTimerRow::frame() const
+{
+    // A hovered row is drawn one point higher.
+    return QRectF(rect()).adjusted(0, 0, 0, -1).translated(0, 1 - lift());
+}
+
+QRectF OtherTimerRow::clockBox(const QString& clock) const
+{
+    const int buttons = (pause_ ? 1 : 0) + (last_ ? 1 : 0);
+    const qreal right = width() - kTrailing - buttons * (kButton + kSpacing);
+    const qreal clockWidth = MonoDigits::width(clock, clockFont_);
+    const QRectF box = frame();
+    return QRectF(right - clockWidth, box.top(), clockWidth, box.height());
 }
 
 void OtherTimerRow::buildButtons()
@@ -129,6 +166,7 @@ void OtherTimerRow::place()
     }
     if (pause_) pause_->setGeometry(right - int(kButton), y, int(kButton), int(kButton));
     fill_.setPaintedArea(rect());
+    fill_.setFillGeometry(frame(), kFeather);
 }
 
 qreal OtherTimerRow::lift() const
@@ -168,13 +206,13 @@ void OtherTimerRow::mouseReleaseEvent(QMouseEvent* event)
     QWidget::mouseReleaseEvent(event);
 }
 
-void OtherTimerRow::paintEvent(QPaintEvent*)
+void OtherTimerRow::paintEvent(QPaintEvent* event)
 {
+    const QRect repainted = event->rect();
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const bool isDark = dark();
-    // A hovered row is drawn one point higher.
-    const QRectF frame = QRectF(rect()).adjusted(0, 0, 0, -1).translated(0, 1 - lift());
+    const QRectF frame = this->frame();
     const QPainterPath card = Shapes::roundedRect(frame, 14);
     switch (content_.background) {
     case OtherTimerRowContent::Background::dashed: {
@@ -194,20 +232,16 @@ void OtherTimerRow::paintEvent(QPaintEvent*)
     case OtherTimerRowContent::Background::progress:
         ProgressFill::paint(painter, frame, card, fill_.value(),
             colorOf(TimerLooks::progressFill(content_.fillPhase, isDark)), ThemeColors::tileSoft(S::paperCard, isDark),
-            18);
+            kFeather, repainted);
         break;
     }
 
-    const int buttons = (pause_ ? 1 : 0) + (last_ ? 1 : 0);
-    const qreal right = width() - kTrailing - buttons * (kButton + kSpacing);
-    const QFont clockFont = displayMonoFont(20, DesignTokens::Weight::bold);
     const QString clock = q(content_.clock);
-    const qreal clockWidth = MonoDigits::width(clock, clockFont);
     const QColor ink = content_.queued ? ThemeColors::color(S::ink, this) : ThemeColors::tileSoft(S::ink, isDark);
     const QColor soft = ThemeColors::color(S::inkSoft, this);
-    const QRectF clockRect(right - clockWidth, frame.top(), clockWidth, frame.height());
+    const QRectF clockRect = clockBox(clock);
     painter.setPen(content_.softClock ? soft : ink);
-    MonoDigits::drawCentered(painter, clockRect, clock, clockFont);
+    MonoDigits::drawCentered(painter, clockRect, clock, clockFont_);
 
     const QFont titleFont = Typefaces::font(DesignTokens::Fonts::label(13));
     const QFont captionFont = Typefaces::font(DesignTokens::Fonts::caption(11));
@@ -215,10 +249,15 @@ void OtherTimerRow::paintEvent(QPaintEvent*)
     const qreal titleHeight = QFontMetricsF(titleFont).height();
     const qreal captionHeight = content_.caption ? QFontMetricsF(captionFont).height() + 1 : 0;
     const qreal textTop = frame.top() + (frame.height() - titleHeight - captionHeight) / 2;
-    TextDrawing::drawLine(painter, QRectF(kLeading, textTop, textWidth, titleHeight), q(content_.title), titleFont, ink);
-    if (content_.caption)
-        TextDrawing::drawLine(painter, QRectF(kLeading, textTop + titleHeight + 1, textWidth, captionHeight - 1),
-            q(*content_.caption), captionFont, soft);
+    // A line the repaint misses (a new second's) is not laid out at all.
+    const auto reached = [&repainted](const QRectF& line) {
+        return repainted.intersects(line.toAlignedRect().adjusted(-kClockInk, 0, kClockInk, 0));
+    };
+    const QRectF titleRect(kLeading, textTop, textWidth, titleHeight);
+    if (reached(titleRect)) TextDrawing::drawLine(painter, titleRect, q(content_.title), titleFont, ink);
+    const QRectF captionRect(kLeading, textTop + titleHeight + 1, textWidth, captionHeight - 1);
+    if (content_.caption && reached(captionRect))
+        TextDrawing::drawLine(painter, captionRect, q(*content_.caption), captionFont, soft);
 }
 
 } // namespace bexo

@@ -45,6 +45,9 @@ private:
     void place();
     bool dark() const;
     qreal lift() const;
+    QRectF frame() const;
+    // Where the clock reading `clock` is drawn, before the buttons.
+    QRectF clockBox(const QString& clock) const;
 
     std::shared_ptr<TimerModel> model_;
     std::shared_ptr<Timer> slot_;
@@ -54,6 +57,7 @@ private:
     IconButton* last_ = nullptr;
     bool hovered_ = false;
     LinearFraction fill_;
+    const QFont clockFont_;
     std::vector<Subscription> subscriptions_;
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };

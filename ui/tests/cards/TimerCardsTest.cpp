@@ -9,6 +9,7 @@
 
 #include "QtTestApplication.h"
 #include "model/ModelActionRig.h"
+#include "support/PaintedRegions.h"
 #include "ui/cards/MascotArtLibrary.h"
 #include "ui/cards/CardButtonView.h"
 #include "ui/cards/RunningTimerCard.h"
@@ -16,6 +17,7 @@
 #include "ui/cards/PomodoroHero.h"
 #include "ui/cards/TimesUpCard.h"
 #include "ui/controls/IconButton.h"
+#include "ui/design/DrawPreferences.h"
 #include "ui/design/Typefaces.h"
 
 using namespace bexo;
@@ -178,6 +180,79 @@ TEST_F(TimerCardsTest, RowTapBringsTheTimerToTheTopButAQueuedRowTakesNone)
     EXPECT_EQ(waiting.lastButton()->accessibleName(), "Remove from queue");
     click(row.pauseButton());
     EXPECT_EQ(second->phase.get(), TimerPhase::paused);
+}
+
+// A new second of a row under the large card repaints its clock alone, and
+// a move of its fill the columns around the edge: not its title, its
+// buttons or the rest of its fill. What the window then shows is what a
+// whole new paint of the row shows, also when the clock loses a digit
+// (10:00 to 9:59) and the row is laid out anew.
+TEST_F(TimerCardsTest, ANewSecondOfAnOtherTimersRowRepaintsItsClockAlone)
+{
+    enum class Repaint { clockAlone, clockAndFillEdge, whole };
+    const std::tuple<double, Repaint> cases[] = {
+        { 3600.0, Repaint::clockAlone }, // the fill moves a point in ten seconds
+        { 602.0, Repaint::clockAndFillEdge }, // 10:01 to 10:00, the fill half a point a second
+        { 601.0, Repaint::whole }, // 10:00 to 9:59
+    };
+    for (const auto& [length, expected] : cases) {
+        SCOPED_TRACE(length);
+        auto first = addSlot(*model, *rig.clock, TimerPhase::running, 300);
+        auto second = addSlot(*model, *rig.clock, TimerPhase::running, length);
+        second->name = "Pasta for the whole family tonight";
+        model->focus(*first);
+        OtherTimerRow row(model, second, 2);
+        // The fill steps without easing, so the window is compared at rest.
+        DrawPreferences::setFlag(&row, DrawPreferences::Flag::reduceMotion, true);
+        row.resize(320, 48);
+        PaintedRegions painted(&row);
+        row.installEventFilter(&painted);
+        row.show();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !painted.regions.empty(); }, 5000)) << "the first frame";
+        ASSERT_TRUE(row.pauseButton() && row.lastButton());
+        for (QWidget* button : { static_cast<QWidget*>(row.pauseButton()), static_cast<QWidget*>(row.lastButton()) })
+            button->installEventFilter(&painted);
+        const auto nextSecond = [&] {
+            const std::string before = row.content().clock;
+            while (row.content().clock == before) {
+                rig.clock->advance(0.25);
+                model->tick();
+                QCoreApplication::processEvents();
+            }
+        };
+        // The first second also takes in what showing the row left to paint.
+        nextSecond();
+        painted.regions.clear();
+        painted.painters.clear();
+        nextSecond();
+        ASSERT_FALSE(painted.regions.empty());
+        const QRect buttons = row.pauseButton()->geometry() | row.lastButton()->geometry();
+        for (std::size_t i = 0; i < painted.regions.size() && expected != Repaint::whole; ++i) {
+            EXPECT_EQ(painted.painters[i], &row) << "the buttons are not repainted";
+            EXPECT_FALSE(painted.regions[i].intersects(buttons));
+            if (expected == Repaint::clockAlone) {
+                EXPECT_GT(painted.regions[i].left(), row.width() / 2) << "the clock, not the title";
+            }
+        }
+        if (expected == Repaint::clockAndFillEdge) {
+            EXPECT_TRUE(std::any_of(painted.regions.begin(), painted.regions.end(),
+                [&](const QRect& r) { return r.right() < row.width() / 3; }))
+                << "the fill's edge";
+        }
+        // A fill step too small to see is drawn with the next repaint that
+        // takes it in: a whole paint may differ from the window by a level.
+        const QImage onScreen = row.screen()->grabWindow(row.winId()).toImage().copy(row.rect());
+        const QImage fresh = row.grab().toImage().convertToFormat(onScreen.format());
+        int largest = 0;
+        for (int y = 0; y < fresh.height(); ++y)
+            for (int x = 0; x < fresh.width(); ++x) {
+                const QRgb a = onScreen.pixel(x, y), b = fresh.pixel(x, y);
+                largest = std::max({ largest, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                    std::abs(qBlue(a) - qBlue(b)) });
+            }
+        EXPECT_LE(largest, 2) << "the window shows " << row.content().clock << " as a whole paint does";
+        for (const auto& slot : { first, second }) model->stop(slot->id);
+    }
 }
 
 TEST_F(TimerCardsTest, ArtIsReadOnceWhenPresentAndLookedForAgainWhenMissing)
