@@ -524,9 +524,14 @@ void PillView::drawUnderlay(QPainter& p, const Underlay& key, const QRectF& with
         capsules_.shape = Shapes::capsule(bounds);
     }
     const QPainterPath& capsule = capsules_.shape;
-    ProgressFill::paint(p, bounds, capsule, key.fill, key.fillColor, key.track,
-        C::fillFeather);
-    outline_.draw(p, bounds.adjusted(0.5, 0.5, -0.5, -0.5), key.line, 1);
+    // A strip between the rounded ends (the fill's usual move) needs no
+    // clip to the capsule, nor the outline stroked in place. One that
+    // reaches into an end is drawn as the whole pill is, cut by the
+    // strip's own edges.
+    const QRectF straight
+        = !within.isEmpty() && capsule.contains(within.adjusted(0, 1.0 / 1024, 0, -1.0 / 1024)) ? within : QRectF();
+    ProgressFill::paint(p, bounds, capsule, key.fill, key.fillColor, key.track, C::fillFeather, straight);
+    outline_.draw(p, bounds.adjusted(0.5, 0.5, -0.5, -0.5), key.line, 1, straight);
     // A strip clear of the head (with its border's antialiasing) leaves
     // it out.
     if (key.head && (within.isEmpty() || key.head->adjusted(-2, -2, 2, 2).intersects(within))) {
@@ -545,15 +550,23 @@ void PillView::StrokeLayer::stroke(QPainter& p, const QRectF& box) const
         p.drawPath(box.topLeft().isNull() && box.size() == side_ ? path_ : Shapes::capsule(box));
 }
 
-void PillView::StrokeLayer::draw(QPainter& p, const QRectF& box, const QColor& color, qreal width)
+void PillView::StrokeLayer::draw(QPainter& p, const QRectF& box, const QColor& color, qreal width, const QRectF& part)
 {
     const QTransform toDevice = p.deviceTransform();
     const qreal ratio = toDevice.m11();
     // A pen no wider than a device pixel is drawn by Qt's hairline
-    // stroker, which blends some pixels twice: it is stroked in place.
-    bool lays = toDevice.type() <= QTransform::TxScale && ratio > 0 && toDevice.m22() == ratio && width * ratio > 1
-        && p.opacity() == 1 && p.compositionMode() == QPainter::CompositionMode_SourceOver
-        && p.testRenderHint(QPainter::Antialiasing);
+    // stroker, which blends some pixels twice where its segments meet: it
+    // is stroked in place, unless the part drawn lies on a capsule's
+    // straight edges alone (two pixels clear of the rounded ends), where
+    // each pixel is blended once.
+    const auto straightOnly = [&] {
+        const qreal radius = std::min(box.width(), box.height()) / 2;
+        return shape_ == Shape::capsule && !part.isEmpty() && part.left() >= box.left() + radius + 2
+            && part.right() <= box.right() - radius - 2;
+    };
+    bool lays = toDevice.type() <= QTransform::TxScale && ratio > 0 && toDevice.m22() == ratio
+        && (width * ratio > 1 || straightOnly()) && p.opacity() == 1
+        && p.compositionMode() == QPainter::CompositionMode_SourceOver && p.testRenderHint(QPainter::Antialiasing);
     // The image stands on whole device pixels, a pen's width and a pixel
     // out from the box; the outline keeps its place between pixels.
     const QPointF at = toDevice.map(box.topLeft());

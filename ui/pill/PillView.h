@@ -70,7 +70,10 @@ public:
     // box size, colour, width, scale and place between device pixels) into
     // a clear image standing on whole device pixels and laid from it, which
     // gives the same pixels (the same coverage, blended by the same
-    // formula); otherwise it is stroked in place.
+    // formula); otherwise it is stroked in place. A hairline (a pen no
+    // wider than a device pixel) blends some pixels twice where its
+    // segments meet, so it is laid only where the part drawn keeps clear
+    // of them: between a capsule's rounded ends.
     class StrokeLayer {
     public:
         enum class Shape { circle, capsule };
@@ -78,8 +81,9 @@ public:
             : shape_(shape)
         {
         }
-        // `box`: the shape's box, its pen centred on its edge.
-        void draw(QPainter& p, const QRectF& box, const QColor& color, qreal width);
+        // `box`: the shape's box, its pen centred on its edge; `part`: the
+        // only part of it that shows, in the painter's points (none: all).
+        void draw(QPainter& p, const QRectF& box, const QColor& color, qreal width, const QRectF& part = {});
 
     private:
         void stroke(QPainter& p, const QRectF& box) const;

@@ -457,6 +457,63 @@ TEST(PillStrokeLayer, ALaidOutlineShowsWhatAStrokedOutlineShows)
     EXPECT_EQ(differingPixels(laid, stroked), "");
 }
 
+// A hairline (the outline at 1x) is laid from its image only on a part of
+// the pill between the capsule's rounded ends: there it shows what
+// stroking it in place shows, on strips of the pill over opaque and
+// translucent grounds; a part reaching into an end strokes in place. Laid
+// over the whole pill it would differ where the stroker meets itself.
+TEST(PillStrokeLayer, AHairlineIsLaidOnlyBetweenTheRoundedEnds)
+{
+    using Shape = PillView::StrokeLayer::Shape;
+    const QRectF capsule = QRectF(0, 0, 280, 40).adjusted(0.5, 0.5, -0.5, -0.5);
+    const QColor ink(60, 40, 20, 90);
+    const auto ground = [](QPainter& p, bool translucent) {
+        QLinearGradient fill(0, 0, 280, 0);
+        fill.setColorAt(0, QColor(200, 90, 40, translucent ? 120 : 255));
+        fill.setColorAt(1, QColor(30, 60, 220, translucent ? 40 : 255));
+        p.fillRect(QRectF(0, 0, 280, 40), fill);
+    };
+    PillView::StrokeLayer layer(Shape::capsule);
+    for (const bool translucent : { false, true })
+        for (const auto& [from, to] : { std::pair { 22, 60 }, std::pair { 131, 140 }, std::pair { 200, 258 },
+                 std::pair { 10, 40 }, std::pair { 21, 50 }, std::pair { 240, 275 }, std::pair { 0, 280 } }) {
+            SCOPED_TRACE(::testing::Message() << "strip " << from << " to " << to << ", translucent " << translucent);
+            const auto drawn = [&](bool laid) {
+                QImage image(to - from, 40, QImage::Format_ARGB32_Premultiplied);
+                image.fill(Qt::transparent);
+                QPainter p(&image);
+                p.setRenderHint(QPainter::Antialiasing);
+                p.translate(-from, 0);
+                ground(p, translucent);
+                if (laid) {
+                    layer.draw(p, capsule, ink, 1, QRectF(from, 0, to - from, 40));
+                } else {
+                    p.setPen(QPen(ink, 1));
+                    p.drawPath(Shapes::capsule(capsule));
+                }
+                p.end();
+                return image;
+            };
+            EXPECT_EQ(differingPixels(drawn(true), drawn(false)), "");
+        }
+    // Told that only a straight part shows while the whole shows, the laid
+    // outline gives itself away at the ends.
+    QImage laid(280, 40, QImage::Format_ARGB32_Premultiplied), stroked(280, 40, QImage::Format_ARGB32_Premultiplied);
+    for (QImage* image : { &laid, &stroked }) {
+        image->fill(Qt::transparent);
+        QPainter p(image);
+        p.setRenderHint(QPainter::Antialiasing);
+        ground(p, false);
+        if (image == &laid) {
+            layer.draw(p, capsule, ink, 1, QRectF(100, 0, 20, 40));
+        } else {
+            p.setPen(QPen(ink, 1));
+            p.drawPath(Shapes::capsule(capsule));
+        }
+    }
+    EXPECT_NE(differingPixels(laid, stroked), "") << "the part decides";
+}
+
 // A new second of the same width draws again from the ink of the first
 // character that changed, and shows there what the whole pill shows.
 TEST_F(PillViewTest, ANewSecondRedrawsFromTheCharacterThatChanged)
