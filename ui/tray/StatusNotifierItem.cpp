@@ -60,6 +60,8 @@ StatusNotifierItem::~StatusNotifierItem()
     bus_.unregisterObject(QString::fromLatin1(menuPath));
     bus_.unregisterObject(QString::fromLatin1(itemPath));
     if (registered_) bus_.unregisterService(service_);
+    for (DBusMessage* made : { toolTipSignal_, iconSignal_ })
+        if (made) dbus_message_unref(made);
 }
 
 bool StatusNotifierItem::hostAvailable(const QDBusConnection& bus)
@@ -96,7 +98,7 @@ void StatusNotifierItem::setIcon(const QIcon& icon)
     icon_ = icon;
     pixmaps_.reset();
     Q_EMIT newIcon();
-    announce("NewIcon");
+    announce("NewIcon", iconSignal_);
 }
 
 const StatusIconPixmaps& StatusNotifierItem::pixmaps() const
@@ -119,10 +121,10 @@ void StatusNotifierItem::setToolTip(const QString& title, const QString& text, c
     text_ = text;
     accessible_ = accessibleDescription;
     Q_EMIT newToolTip();
-    announce("NewToolTip");
+    announce("NewToolTip", toolTipSignal_);
 }
 
-void StatusNotifierItem::announce(const char* member)
+void StatusNotifierItem::announce(const char* member, DBusMessage*& made)
 {
     // Sent from here with libdbus, on the connection Qt made: an adaptor's
     // signal would be handed to Qt's bus thread, woken once a second to
@@ -132,9 +134,15 @@ void StatusNotifierItem::announce(const char* member)
     if (!exported_) return;
     auto* connection = static_cast<DBusConnection*>(bus_.internalPointer());
     if (!connection) return;
-    DBusMessage* message = dbus_message_new_signal(itemPath, kItemInterface, member);
+    // Made once (checking the path, interface and name costs more than
+    // sending it), and sent as a copy, which the connection numbers anew.
+    if (!made) {
+        made = dbus_message_new_signal(itemPath, kItemInterface, member);
+        if (!made) return;
+        dbus_message_set_no_reply(made, TRUE);
+    }
+    DBusMessage* message = dbus_message_copy(made);
     if (!message) return;
-    dbus_message_set_no_reply(message, TRUE);
     dbus_connection_send(connection, message, nullptr);
     dbus_message_unref(message);
     // libdbus leaves the message queued when the bus thread holds the

@@ -22,6 +22,8 @@
 
 #include "ui/tray/StatusNotifierTypes.h"
 
+struct DBusMessage;
+
 namespace bexo {
 
 class StatusNotifierItem : public QObject {
@@ -83,8 +85,9 @@ Q_SIGNALS:
     void menuLayoutUpdated(uint revision, int parent);
 
 private:
-    // Sends the item's signal `member` to the hosts.
-    void announce(const char* member);
+    // Sends the item's signal `member` to the hosts: a copy of `made`,
+    // made on first use.
+    void announce(const char* member, DBusMessage*& made);
 
     QDBusConnection bus_;
     QString service_;
@@ -100,6 +103,9 @@ private:
     bool registered_ = false;
     // Whether the item's object is on the bus.
     bool exported_ = false;
+    // The two signals it sends, as made once.
+    DBusMessage* toolTipSignal_ = nullptr;
+    DBusMessage* iconSignal_ = nullptr;
 };
 
 // org.kde.StatusNotifierItem on the item's object.

@@ -31,9 +31,18 @@ class HostEars : public QObject {
 public:
     int toolTips = 0;
     int icons = 0;
+    std::vector<QDBusMessage> heard;
 public Q_SLOTS:
-    void newToolTip() { ++toolTips; }
-    void newIcon() { ++icons; }
+    void newToolTip(const QDBusMessage& message)
+    {
+        ++toolTips;
+        heard.push_back(message);
+    }
+    void newIcon(const QDBusMessage& message)
+    {
+        ++icons;
+        heard.push_back(message);
+    }
 };
 
 struct StatusNotifierItemSessionTest : ::testing::Test {
@@ -53,8 +62,9 @@ struct StatusNotifierItemSessionTest : ::testing::Test {
         const QString name = itemBus.baseService();
         const QString path = QString::fromLatin1(StatusNotifierItem::itemPath);
         const QString interface = QStringLiteral("org.kde.StatusNotifierItem");
-        return hostBus.connect(name, path, interface, QStringLiteral("NewToolTip"), &ears, SLOT(newToolTip()))
-            && hostBus.connect(name, path, interface, QStringLiteral("NewIcon"), &ears, SLOT(newIcon()));
+        return hostBus.connect(
+                   name, path, interface, QStringLiteral("NewToolTip"), &ears, SLOT(newToolTip(QDBusMessage)))
+            && hostBus.connect(name, path, interface, QStringLiteral("NewIcon"), &ears, SLOT(newIcon(QDBusMessage)));
     }
 
     QDBusMessage readToolTip() const
@@ -90,6 +100,23 @@ TEST_F(StatusNotifierItemSessionTest, AHostHearsEachNewTooltipAndPictureOnceFrom
     settle();
     EXPECT_EQ(ears.toolTips, 1) << "the same tooltip again is not told";
     EXPECT_EQ(ears.icons, 1);
+
+    // Each later one is the same signal again, whole.
+    item.setToolTip("Bexo", "Bexo 4:58", "Bexo 4:58");
+    item.setIcon(QIcon());
+    item.setToolTip("Bexo", "Bexo 4:57", "Bexo 4:57");
+    ASSERT_TRUE(waitFor([&] { return ears.toolTips == 3 && ears.icons == 2; }));
+    ASSERT_EQ(ears.heard.size(), 5u);
+    const std::vector<QString> members { "NewToolTip", "NewIcon", "NewToolTip", "NewIcon", "NewToolTip" };
+    for (std::size_t i = 0; i < members.size(); ++i) {
+        const QDBusMessage& signal = ears.heard[i];
+        EXPECT_EQ(signal.type(), QDBusMessage::SignalMessage);
+        EXPECT_EQ(signal.member(), members[i]) << i;
+        EXPECT_EQ(signal.path(), QString::fromLatin1(StatusNotifierItem::itemPath));
+        EXPECT_EQ(signal.interface(), "org.kde.StatusNotifierItem");
+        EXPECT_EQ(signal.service(), itemBus.baseService());
+        EXPECT_TRUE(signal.arguments().isEmpty());
+    }
 }
 
 TEST_F(StatusNotifierItemSessionTest, NoSignalIsLeftUnsentWhileTheHostAsksTheItemMeanwhile)
