@@ -213,7 +213,7 @@ QString PillView::shownTime() const
     return timeText(*shown_);
 }
 
-void PillView::redrawIfChanged()
+void PillView::redrawIfChanged(bool tick)
 {
     const QString time = shownTime();
     const bool sameTime = time == drawnTime_;
@@ -231,7 +231,15 @@ void PillView::redrawIfChanged()
     // moves, so only its cells are drawn again.
     if (!time.isEmpty() && !drawnTime_.isEmpty() && layoutWidthOfTime(time) == layoutWidthOfTime(drawnTime_)) {
         if (const std::optional<Layout> at = layout()) {
-            update(clockChange(at->time, drawnTime_, time).toAlignedRect());
+            const QRect cells = clockChange(at->time, drawnTime_, time).toAlignedRect();
+            // A tick's new second is drawn and shown from the tick's own
+            // turn of the loop (with whatever else the window has to show
+            // by then): asking for a later paint would post an event, a
+            // write to wake the loop and another turn for it.
+            if (tick)
+                repaint(cells);
+            else
+                update(cells);
             return;
         }
     }
@@ -318,7 +326,7 @@ void PillView::followFill(bool animate)
         = shown_->phase.get() == TimerPhase::finished ? -1 : DurationFormat::clockSecond(shown_->displayedSeconds());
     if (second == tickedSecond_) return;
     tickedSecond_ = second;
-    redrawIfChanged();
+    redrawIfChanged(true);
 }
 
 std::optional<PillView::Layout> PillView::layout() const

@@ -147,8 +147,9 @@ private:
     std::optional<Look> look() const;
     QString shownTime() const;
     // Draws again what a change of the model changed on screen: nothing, the
-    // time's cells, or the whole pill.
-    void redrawIfChanged();
+    // time's cells, or the whole pill; `tick`: at once, when the tick
+    // brought a new second.
+    void redrawIfChanged(bool tick = false);
     static qreal layoutWidthOfTime(const QString& time);
     void followFill(bool animate);
     // `part`: the part of the pill drawn again (none: the whole pill).
