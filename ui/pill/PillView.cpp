@@ -7,10 +7,13 @@
 
 #include <QApplication>
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRawFont>
 #include <QScreen>
+#include <QVarLengthArray>
 #include <QToolTip>
 
 #include "app/cards/ProgressFillGeometry.h"
@@ -54,11 +57,17 @@ const QFont& captionFont()
 struct ClockChar {
     qreal advance = 0;
     QRectF ink;
+    // Its one glyph in the font itself (0: none, or drawn from another
+    // font).
+    quint32 glyph = 0;
 };
 struct ClockFace {
     const QCoreApplication* app = nullptr;
     qreal cell = 0, ascent = 0, capHeight = 0;
+    QRawFont raw;
     std::map<char16_t, ClockChar> chars;
+    // Each character laid out once, for drawing one by one.
+    std::map<char16_t, QStaticText> laid;
 };
 ClockFace& clockFace()
 {
@@ -70,6 +79,7 @@ ClockFace& clockFace()
         face.cell = Typefaces::digitCellWidth(timeFont());
         face.ascent = metrics.ascent();
         face.capHeight = metrics.capHeight();
+        face.raw = QRawFont::fromFont(timeFont());
     }
     return face;
 }
@@ -79,7 +89,9 @@ const ClockChar& clockChar(QChar ch)
     auto [at, made] = face.chars.try_emplace(ch.unicode());
     if (made) {
         const QFontMetricsF metrics(timeFont());
-        at->second = { metrics.horizontalAdvance(ch), metrics.boundingRect(ch) };
+        const QList<quint32> glyphs = face.raw.isValid() ? face.raw.glyphIndexesForString(QString(ch)) : QList<quint32>();
+        at->second = { metrics.horizontalAdvance(ch), metrics.boundingRect(ch),
+            glyphs.size() == 1 && face.raw.supportsCharacter(ch) ? glyphs.front() : 0 };
     }
     return at->second;
 }
@@ -739,7 +751,7 @@ void PillView::paintLive(QPainter& p, const Timer& slot, const Layout& at, const
     }
 }
 
-void PillView::drawClock(QPainter& p, const QRectF& rect, const QString& text, const QRectF& repainted)
+void PillView::drawClock(QPainter& p, const QRectF& rect, const QString& text, const QRectF& repainted, ClockRun how)
 {
     // As MonoDigits::drawCentered, from characters laid out once.
     const QFont& font = timeFont();
@@ -747,15 +759,51 @@ void PillView::drawClock(QPainter& p, const QRectF& rect, const QString& text, c
     const qreal cell = face.cell;
     const qreal width = clockWidth(text);
     const qreal top = rect.center().y() + face.capHeight / 2 - face.ascent;
+    // The glyphs go out in one run, in the order and at the places they
+    // are drawn one by one, which blends the same pixels: one call into
+    // the paint engine rather than one per character. A character the
+    // font lacks has them all drawn one by one.
+    QVarLengthArray<quint32, 8> glyphs;
+    QVarLengthArray<QPointF, 8> places;
+    bool oneRun = how == ClockRun::oneRun;
+    if (oneRun) {
+        qreal x = rect.center().x() - width / 2;
+        for (const QChar ch : text) {
+            const ClockChar& metrics = clockChar(ch);
+            const qreal advance = metrics.advance;
+            const qreal step = ch.isDigit() ? cell : advance;
+            const QPointF baseline(x + (step - advance) / 2, top + face.ascent);
+            x += step;
+            if (!metrics.glyph) {
+                oneRun = false;
+                break;
+            }
+            // A glyph whose ink (with its antialiasing) misses the repaint
+            // is not drawn only to be clipped away.
+            if (!repainted.isEmpty()
+                && !metrics.ink.translated(baseline).adjusted(-2, -2, 2, 2).intersects(repainted))
+                continue;
+            glyphs.append(metrics.glyph);
+            places.append(baseline);
+        }
+    }
+    if (oneRun) {
+        if (glyphs.isEmpty()) return;
+        QGlyphRun run;
+        run.setRawFont(face.raw);
+        run.setRawData(glyphs.constData(), places.constData(), int(glyphs.size()));
+        p.drawGlyphRun(QPointF(0, 0), run);
+        return;
+    }
     p.save();
     p.setFont(font);
     qreal x = rect.center().x() - width / 2;
     for (const QChar ch : text) {
-        auto [at, made] = clockGlyphs_.try_emplace(ch.unicode());
+        auto [at, made] = clockFace().laid.try_emplace(ch.unicode());
         if (made) {
-            at->second.laid.setText(QString(ch));
-            at->second.laid.setTextFormat(Qt::PlainText);
-            at->second.laid.setPerformanceHint(QStaticText::AggressiveCaching);
+            at->second.setText(QString(ch));
+            at->second.setTextFormat(Qt::PlainText);
+            at->second.setPerformanceHint(QStaticText::AggressiveCaching);
         }
         const ClockChar& metrics = clockChar(ch);
         const qreal advance = metrics.advance;
@@ -765,7 +813,7 @@ void PillView::drawClock(QPainter& p, const QRectF& rect, const QString& text, c
         // not drawn only to be clipped away; its ink stands on the baseline.
         if (repainted.isEmpty()
             || metrics.ink.translated(origin.x(), origin.y() + face.ascent).adjusted(-2, -2, 2, 2).intersects(repainted))
-            p.drawStaticText(origin, at->second.laid);
+            p.drawStaticText(origin, at->second);
         x += step;
     }
     p.restore();

@@ -106,6 +106,13 @@ public:
     // whole area when the texts differ in length, none when they match).
     static QRectF clockChange(const QRectF& time, const QString& before, const QString& after);
     Target targetAt(QPointF point) const;
+    // Draws the live time centred in `rect` in the painter's pen, its
+    // digits in cells of one width; only the characters whose ink reaches
+    // `repainted` (none: all). Its glyphs go out in one run, or one
+    // character at a time (as drawn before, which shows the same).
+    enum class ClockRun { oneRun, oneByOne };
+    static void drawClock(QPainter& p, const QRectF& rect, const QString& text, const QRectF& repainted = {},
+        ClockRun how = ClockRun::oneRun);
 
     std::vector<Button> paintedButtons() const override;
     void pressPaintedButton(std::size_t index) override;
@@ -174,7 +181,7 @@ private:
     static qreal ringingButtonWidth(const Timer& slot);
     // The mascot's head scaled to the circle once per size, not per paint.
     const QImage& headImage(const QSizeF& side);
-    void drawClock(QPainter& p, const QRectF& rect, const QString& text, const QRectF& repainted);
+
     // Whether an opaque window of ours above everything (a break or
     // reminder screen) covers the pill: it then draws nothing until it shows.
     bool hiddenUnderOurs() const;
@@ -208,12 +215,7 @@ private:
     Capsules capsules_;
     StrokeLayer headBorder_ { StrokeLayer::Shape::circle };
     StrokeLayer outline_ { StrokeLayer::Shape::capsule };
-    // Text is laid out once per string: each clock character, and the
-    // caption as last elided.
-    struct ClockGlyph {
-        QStaticText laid;
-    };
-    std::map<char16_t, ClockGlyph> clockGlyphs_;
+    // Text is laid out once per string: the caption as last elided.
     struct LaidLine {
         QString text;
         qreal width = -1;

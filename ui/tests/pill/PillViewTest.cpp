@@ -514,6 +514,32 @@ TEST(PillStrokeLayer, AHairlineIsLaidOnlyBetweenTheRoundedEnds)
     EXPECT_NE(differingPixels(laid, stroked), "") << "the part decides";
 }
 
+// The time's glyphs drawn in one run show what drawing its characters one
+// by one shows, byte for byte: every digit in every place, at 1x and 2x,
+// on places between device pixels, whole and in a part of it.
+TEST_F(PillViewTest, TheTimeDrawnInOneRunShowsWhatItsCharactersDrawnOneByOneShow)
+{
+    for (const int ratio : { 1, 2 })
+        for (int step = 0; step < 16; ++step)
+            for (const char* time : { "59:58", "10:00", "1:11", "47:36", "26:05", "9:27", "0:49", "8:13:44" }) {
+                SCOPED_TRACE(::testing::Message() << time << ", ratio " << ratio << ", step " << step);
+                const QRectF rect(60 + step * 0.37, step * 0.11, 70, 40);
+                const QRectF part = step % 2 ? QRectF(rect.center().x(), 0, 40, 40) : QRectF();
+                const auto drawn = [&](PillView::ClockRun how) {
+                    QImage image(200 * ratio, 50 * ratio, QImage::Format_ARGB32_Premultiplied);
+                    image.setDevicePixelRatio(ratio);
+                    image.fill(QColor(240, 228, 214));
+                    QPainter p(&image);
+                    p.setRenderHint(QPainter::Antialiasing);
+                    p.setPen(QColor(44, 30, 28));
+                    PillView::drawClock(p, rect, QString::fromLatin1(time), part, how);
+                    p.end();
+                    return image;
+                };
+                EXPECT_EQ(differingPixels(drawn(PillView::ClockRun::oneRun), drawn(PillView::ClockRun::oneByOne)), "");
+            }
+}
+
 // A new second of the same width draws again from the ink of the first
 // character that changed, and shows there what the whole pill shows.
 TEST_F(PillViewTest, ANewSecondRedrawsFromTheCharacterThatChanged)
