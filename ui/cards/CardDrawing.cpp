@@ -93,6 +93,19 @@ QRectF CardDrawing::clockChangeBand(const QRectF& rect, const QFont& font, const
         return cellLeft + inset + metrics.boundingRect(ch).left() - 2;
     };
     band.setLeft(std::max(band.left(), std::min(inkLeft(before[first]), inkLeft(after[first]))));
+    // To the ink of the last character that changes, when the cells after
+    // it stand where they stood: those keep their ink too.
+    qsizetype last = after.size() - 1;
+    while (last > first && after[last] == before[last]) --last;
+    const auto cellsTo = [&](const QString& text) { return trackedWidth(text.left(last + 1), drawn, tracking); };
+    if (cellsTo(before) != cellsTo(after)) return band;
+    const auto inkRight = [&](const QString& text) {
+        const QChar ch = text[last];
+        const qreal left = rect.left() + trackedWidth(text.left(last), drawn, tracking) + (last > 0 ? tracking : 0);
+        const qreal inset = ch.isDigit() ? (cell - metrics.horizontalAdvance(ch)) / 2 : 0;
+        return left + inset + metrics.boundingRect(ch).right() + 2;
+    };
+    band.setRight(std::min(band.right(), std::max(inkRight(before), inkRight(after))));
     return band;
 }
 

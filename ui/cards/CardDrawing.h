@@ -30,9 +30,10 @@ struct CardDrawing {
     static QRectF clockInkBand(const QRectF& rect, const QFont& font);
     // The part of that band a new second repaints when a clock drawn from
     // the rect's leading edge changes from `before` to `after`: from the
-    // first digit cell that differs on, when both fit in the same font and
-    // keep their length (the cells before it stand as they were); else the
-    // whole band.
+    // first digit cell that differs to the last one, when both fit in the
+    // same font and keep their length (the cells before it stand as they
+    // were, and so do the cells after it when they have not moved); else
+    // the whole band.
     static QRectF clockChangeBand(const QRectF& rect, const QFont& font, const QString& before, const QString& after,
         qreal minimumScale, qreal tracking);
     // A 24-point capsule of ink at 16 %, a 6-point dot and the text; the

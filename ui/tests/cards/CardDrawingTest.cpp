@@ -134,7 +134,8 @@ TEST_F(CardDrawingTest, ANewSecondsBandHoldsAllTheInkThatChanges)
     const QColor paper(240, 232, 220), ink(43, 35, 32);
     const QRectF rect(14, 10, 292, 88);
     std::vector<std::pair<QString, QString>> changes { { "20:00", "19:59" }, { "24:50", "24:49" },
-        { "1:00:00", "0:59:59" }, { "59:10", "59:09" }, { "11:11", "11:10" } };
+        { "1:00:00", "0:59:59" }, { "59:10", "59:09" }, { "11:11", "11:10" }, { "24:58", "14:58" },
+        { "12:34", "19:04" }, { "10:00", "9:59" } };
     for (int d = 1; d <= 9; ++d)
         changes.push_back({ QStringLiteral("24:5%1").arg(d), QStringLiteral("24:5%1").arg(d - 1) });
     for (const int pixels : { 96, 70 })
@@ -171,6 +172,10 @@ TEST_F(CardDrawingTest, ANewSecondsBandHoldsAllTheInkThatChanges)
     const QFont font = displayMonoFont(96, DesignTokens::Weight::heavy);
     const QRectF last = CardDrawing::clockChangeBand(rect, font, "24:58", "24:57", 0.6, -2);
     EXPECT_GT(last.left(), rect.left() + CardDrawing::clockInkBand(rect, font).width() / 2);
+    // A first digit's change repaints that digit: the cells after it keep
+    // their ink.
+    const QRectF first = CardDrawing::clockChangeBand(rect, font, "24:58", "14:58", 0.6, -2);
+    EXPECT_LT(first.right(), rect.left() + rect.width() / 3);
 }
 
 } // namespace
