@@ -2,14 +2,18 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <utility>
 
 #include <QLinearGradient>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QRegion>
 #include <QTransform>
 #include <QWidget>
 
 #include "app/cards/ProgressFillGeometry.h"
+#include "ui/design/Shapes.h"
 
 namespace bexo {
 
@@ -40,62 +44,306 @@ template <typename Fill> void inBands(QPainter& painter, const QRectF& rows, Fil
 
 } // namespace
 
-void ProgressFill::paint(QPainter& painter, const QRectF& area, const QPainterPath& shape, double fraction,
-    const QColor& fill, const QColor& track, double feather, const QRectF& repainted, const QRegion* shown)
+namespace {
+
+bool onWholePixel(qreal device)
+{
+    return device == std::round(device);
+}
+
+// What one paint lays: the track over the columns from `from` to `to`,
+// then the solid fill and its fade, each whole.
+struct Laying {
+    QRectF area;
+    ProgressFillGeometry parts;
+    QColor fill, track;
+    QLinearGradient gradient;
+    qreal from = 0, to = 0;
+    bool solidShows = false, fadeShows = false;
+
+    Laying(const QRectF& area, double fraction, const QColor& fill, const QColor& track, double feather,
+        const QRectF& repainted)
+        : area(area)
+        , parts(ProgressFillGeometry::of(area.width(), fraction, feather))
+        , fill(fill)
+        , track(track)
+    {
+        QColor clear = fill;
+        clear.setAlphaF(0);
+        gradient = QLinearGradient(
+            QPointF(area.left() + parts.solid, 0), QPointF(area.left() + parts.solid + parts.fade, 0));
+        gradient.setColorAt(0, fill);
+        gradient.setColorAt(1, clear);
+        // Nor does cutting the track's columns a point past the repainted
+        // ones: the clip takes the rest. The fill and its fade are laid whole
+        // (their antialiased edge and the gradient's steps are reckoned from
+        // their left ends), or not at all where they miss the repaint.
+        from = repainted.isEmpty() ? area.left() : std::max(area.left(), repainted.left() - 1.0);
+        to = repainted.isEmpty() ? area.right() : std::min(area.right(), repainted.right() + 1.0);
+        const qreal fadeLeft = area.left() + parts.solid;
+        solidShows = parts.solid > 0 && area.left() < to && fadeLeft > from;
+        fadeShows = parts.fade > 0 && fadeLeft < to && fadeLeft + parts.fade > from;
+    }
+
+    void lay(QPainter& painter, const QRectF& band) const
+    {
+        painter.fillRect(band, track);
+        if (solidShows) painter.fillRect(QRectF(area.left(), band.top(), parts.solid, band.height()), fill);
+        if (fadeShows)
+            painter.fillRect(QRectF(area.left() + parts.solid, band.top(), parts.fade, band.height()), gradient);
+    }
+
+    void layBands(QPainter& painter, qreal top, qreal bottom, const QRegion* shown) const
+    {
+        inBands(painter, QRectF(from, top, to - from, bottom - top), [&](const QRectF& band) {
+            // A band the paint does not show would be clipped away whole.
+            if (shown && !shown->intersects(band.toAlignedRect())) return;
+            lay(painter, band);
+        });
+    }
+
+    // Whole bands every one of which the paint lays alike (no clip cuts
+    // them, the track hides what lay under them): for each part the paint
+    // shows, the first band is laid into an image as it would be laid in
+    // place, its spans starting where the part starts, and its rows copied
+    // down the part.
+    bool layByCopy(QPainter& painter, qreal top, qreal bottom, const QRegion* areaShown) const
+    {
+        if (track.alpha() != 255 || painter.hasClipping() || painter.opacity() != 1
+            || painter.compositionMode() != QPainter::CompositionMode_SourceOver)
+            return false;
+        QPaintEngine* engine = painter.paintEngine();
+        QPaintDevice* target = engine ? engine->paintDevice() : nullptr;
+        if (!target || target->devType() != QInternal::Image) return false;
+        const QImage& onto = *static_cast<const QImage*>(target);
+        const QImage::Format format = onto.format();
+        if (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32_Premultiplied) return false;
+        const QTransform toDevice = painter.deviceTransform();
+        const QRectF device = toDevice.mapRect(QRectF(from, top, to - from, bottom - top));
+        // The track covers the columns to the pixel.
+        if (!onWholePixel(device.left()) || !onWholePixel(device.right())) return false;
+        const int firstRow = int(device.top());
+        const QRect rows(QPoint(int(device.left()), firstRow), QPoint(int(device.right()) - 1, int(device.bottom()) - 1));
+        QRegion shown = engine->systemClip();
+        if (shown.isEmpty()) shown = QRect(QPoint(0, 0), onto.size());
+        shown &= rows;
+        if (areaShown) shown &= toDevice.map(*areaShown);
+        const QTransform toLogical = toDevice.inverted();
+        const qreal bandTop = toLogical.map(QPointF(0, firstRow)).y();
+        const qreal bandBottom = toLogical.map(QPointF(0, firstRow + kBandDeviceRows)).y();
+        for (const QRect& part : shown) {
+            QImage band(part.width(), kBandDeviceRows, format);
+            {
+                QPainter into(&band);
+                into.setRenderHints(painter.renderHints());
+                into.setTransform(toDevice * QTransform::fromTranslate(-part.left(), -firstRow));
+                lay(into, QRectF(from, bandTop, to - from, bandBottom - bandTop));
+            }
+            QImage copied(part.size(), format);
+            const auto bytes = std::size_t(part.width()) * 4;
+            for (int y = 0; y < part.height(); ++y)
+                std::memcpy(copied.scanLine(y), band.constScanLine((part.top() + y - firstRow) % kBandDeviceRows), bytes);
+            painter.save();
+            painter.setWorldTransform(
+                QTransform::fromTranslate(part.left(), part.top()) * toLogical * painter.worldTransform());
+            const QTransform placed = painter.deviceTransform();
+            const bool oneForOne = placed.type() <= QTransform::TxTranslate && placed.dx() == part.left()
+                && placed.dy() == part.top();
+            if (oneForOne) {
+                painter.setCompositionMode(QPainter::CompositionMode_Source);
+                painter.drawImage(QPointF(0, 0), copied);
+            }
+            painter.restore();
+            if (!oneForOne) {
+                const qreal partTop = toLogical.map(QPointF(0, part.top())).y();
+                const qreal partBottom = toLogical.map(QPointF(0, part.bottom() + 1)).y();
+                layBands(painter, partTop, partBottom, nullptr);
+            }
+        }
+        return true;
+    }
+};
+
+// The rows a paint of `area` covers, from the repainted ones.
+std::pair<qreal, qreal> paintedRows(const QRectF& area, const QRectF& repainted)
 {
     // The fill runs across: cutting its rows changes no pixel of them.
     const qreal top = repainted.isEmpty() ? area.top() : std::max(area.top(), std::floor(repainted.top()));
     const qreal bottom = repainted.isEmpty() ? area.bottom() : std::min(area.bottom(), std::ceil(repainted.bottom()));
+    return { top, bottom };
+}
+
+// A repaint wholly inside the shape (away from its rounded ends) is cut by
+// the shape nowhere: every pixel there is fully covered, so the costly path
+// clip would change none of them. So is one over the shape's straight top
+// and bottom edges, between its rounded ends, when those edges lie on
+// device pixel rows: the rows are cut to the area, which the shape fills
+// there to the pixel.
+bool needsClip(QPainter& painter, const QRectF& area, const QPainterPath& shape, const QRectF& repainted)
+{
+    if (repainted.isEmpty()) return true;
+    if (shape.contains(repainted)) return false;
+    const QTransform toDevice = painter.deviceTransform();
+    if (toDevice.type() > QTransform::TxScale) return true;
+    const qreal topRow = toDevice.map(area.topLeft()).y(), bottomRow = toDevice.map(area.bottomLeft()).y();
+    if (topRow != std::round(topRow) || bottomRow != std::round(bottomRow)) return true;
+    const QRectF columns(repainted.left(), area.top(), repainted.width(), area.height());
+    return !shape.contains(columns.adjusted(0, 1.0 / 1024, 0, -1.0 / 1024));
+}
+
+} // namespace
+
+void ProgressFill::paint(QPainter& painter, const QRectF& area, const QPainterPath& shape, double fraction,
+    const QColor& fill, const QColor& track, double feather, const QRectF& repainted, const QRegion* shown)
+{
+    const auto [top, bottom] = paintedRows(area, repainted);
     if (bottom <= top) return;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    // A repaint wholly inside the shape (away from its rounded ends) is
-    // cut by the shape nowhere: every pixel there is fully covered, so the
-    // costly path clip would change none of them.
-    // So is one over the shape's straight top and bottom edges, between its
-    // rounded ends, when those edges lie on device pixel rows: the rows are
-    // cut to the area, which the shape fills there to the pixel.
-    const auto onWholeRows = [&painter, &area] {
-        const QTransform toDevice = painter.deviceTransform();
-        if (toDevice.type() > QTransform::TxScale) return false;
-        const qreal topRow = toDevice.map(area.topLeft()).y(), bottomRow = toDevice.map(area.bottomLeft()).y();
-        return topRow == std::round(topRow) && bottomRow == std::round(bottomRow);
-    };
-    const auto betweenTheEnds = [&] {
-        const QRectF columns(repainted.left(), area.top(), repainted.width(), area.height());
-        return shape.contains(columns.adjusted(0, 1.0 / 1024, 0, -1.0 / 1024));
-    };
-    if (repainted.isEmpty() || (!shape.contains(repainted) && !(onWholeRows() && betweenTheEnds()))) {
+    if (needsClip(painter, area, shape, repainted)) {
         QPainterPath clip = shape;
         clip.setFillRule(Qt::WindingFill);
         painter.setClipPath(clip);
     }
-    const ProgressFillGeometry parts = ProgressFillGeometry::of(area.width(), fraction, feather);
-    QColor clear = fill;
-    clear.setAlphaF(0);
-    QLinearGradient gradient(QPointF(area.left() + parts.solid, 0), QPointF(area.left() + parts.solid + parts.fade, 0));
-    gradient.setColorAt(0, fill);
-    gradient.setColorAt(1, clear);
-    // Nor does cutting the track's columns a point past the repainted
-    // ones: the clip takes the rest. The fill and its fade are laid whole
-    // (their antialiased edge and the gradient's steps are reckoned from
-    // their left ends), or not at all where they miss the repaint.
-    const qreal from = repainted.isEmpty() ? area.left() : std::max(area.left(), repainted.left() - 1.0);
-    const qreal to = repainted.isEmpty() ? area.right() : std::min(area.right(), repainted.right() + 1.0);
-    if (to <= from) {
+    const Laying laying(area, fraction, fill, track, feather, repainted);
+    if (laying.to > laying.from) laying.layBands(painter, top, bottom, shown);
+    painter.restore();
+}
+
+namespace {
+
+// `outline` with the corners of `rect` on one side squared: each run of
+// its points within `reach` of such a corner becomes the corner itself.
+// Every other point stays as it was, so the outline covers every pixel
+// clear of the squared corners just as `outline` does.
+QPainterPath squaredOnOneSide(const QPainterPath& outline, const QRectF& rect, qreal reach, bool squareRight)
+{
+    const QPointF corners[] = { rect.topLeft(), rect.topRight(), rect.bottomRight(), rect.bottomLeft() };
+    const qreal near = reach + 1e-6;
+    const auto squaredAt = [&](const QPointF& p) -> const QPointF* {
+        for (const QPointF& c : corners)
+            if ((c.x() == rect.right()) == squareRight && std::abs(p.x() - c.x()) <= near
+                && std::abs(p.y() - c.y()) <= near)
+                return &c;
+        return nullptr;
+    };
+    QPainterPath path;
+    const QPointF* in = nullptr;
+    const auto toCorner = [&](const QPointF* at) {
+        if (in != at) path.lineTo(*at);
+        in = at;
+    };
+    for (int i = 0; i < outline.elementCount(); ++i) {
+        const QPainterPath::Element e = outline.elementAt(i);
+        if (e.isCurveTo() && i + 2 < outline.elementCount()) {
+            const QPointF c1 = e, c2 = outline.elementAt(i + 1), end = outline.elementAt(i + 2);
+            i += 2;
+            const QPointF* at = squaredAt(c1);
+            if (at && squaredAt(c2) == at && squaredAt(end) == at) {
+                toCorner(at);
+                continue;
+            }
+            path.cubicTo(c1, c2, end);
+            in = nullptr;
+            continue;
+        }
+        const QPointF p = e;
+        const QPointF* at = squaredAt(p);
+        if (e.isMoveTo()) {
+            path.moveTo(at ? *at : p);
+            in = at;
+        } else if (at) {
+            toCorner(at);
+        } else {
+            path.lineTo(p);
+            in = nullptr;
+        }
+    }
+    path.setFillRule(Qt::WindingFill);
+    return path;
+}
+
+} // namespace
+
+ProgressFillFace ProgressFillFace::rounded(const QRectF& area, qreal radius)
+{
+    ProgressFillFace face { area.normalized(), Shapes::roundedRect(area, radius) };
+    const qreal reach = Shapes::cornerReach * std::max<qreal>(radius, 0);
+    // Eased corners only: a face too small for them is left whole.
+    if (reach <= 0 || reach * 2 >= std::min(face.area.width(), face.area.height())) return face;
+    face.ends = reach;
+    face.leftEnds = squaredOnOneSide(face.shape, face.area, reach, true);
+    face.rightEnds = squaredOnOneSide(face.shape, face.area, reach, false);
+    return face;
+}
+
+void ProgressFill::paint(QPainter& painter, const ProgressFillFace& face, double fraction, const QColor& fill,
+    const QColor& track, double feather, const QRectF& repainted, const QRegion* shown)
+{
+    const QRectF& area = face.area;
+    const auto [top, bottom] = paintedRows(area, repainted);
+    if (bottom <= top) return;
+    // The face's rows split at band edges into its two ends and the
+    // straight rows between, where the face covers its width to the pixel.
+    const QTransform toDevice = painter.deviceTransform();
+    const auto deviceRow = [&](qreal y) { return toDevice.map(QPointF(0, y)).y(); };
+    const bool split = !repainted.isEmpty() && face.ends > 0 && toDevice.type() <= QTransform::TxScale
+        && toDevice.m11() > 0 && toDevice.m22() > 0 && onWholePixel(toDevice.map(area.topLeft()).x())
+        && onWholePixel(toDevice.map(area.bottomRight()).x()) && onWholePixel(deviceRow(area.top()))
+        && onWholePixel(deviceRow(area.bottom())) && onWholePixel(deviceRow(top)) && onWholePixel(deviceRow(bottom));
+    const QTransform toLogical = toDevice.inverted();
+    const auto rowAt = [&](qreal row) { return toLogical.map(QPointF(0, row)).y(); };
+    const auto bandEdge = [&](qreal y, bool up) {
+        const qreal bands = deviceRow(y) / kBandDeviceRows;
+        return rowAt((up ? std::floor(bands) : std::ceil(bands)) * kBandDeviceRows);
+    };
+    const qreal straightTop = split ? bandEdge(area.top() + face.ends, false) : 0;
+    const qreal straightBottom = split ? bandEdge(area.bottom() - face.ends, true) : 0;
+    if (!split || straightTop >= straightBottom || !onWholePixel(deviceRow(straightTop))
+        || !onWholePixel(deviceRow(straightBottom))) {
+        paint(painter, area, face.shape, fraction, fill, track, feather, repainted, shown);
+        return;
+    }
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    const Laying laying(area, fraction, fill, track, feather, repainted);
+    if (laying.to <= laying.from) {
         painter.restore();
         return;
     }
-    const qreal fadeLeft = area.left() + parts.solid;
-    const bool solidShows = parts.solid > 0 && area.left() < to && fadeLeft > from;
-    const bool fadeShows = parts.fade > 0 && fadeLeft < to && fadeLeft + parts.fade > from;
-    inBands(painter, QRectF(from, top, to - from, bottom - top), [&](const QRectF& band) {
-        // A band the paint does not show would be clipped away whole.
-        if (shown && !shown->intersects(band.toAlignedRect())) return;
-        painter.fillRect(band, track);
-        if (solidShows) painter.fillRect(QRectF(area.left(), band.top(), parts.solid, band.height()), fill);
-        if (fadeShows) painter.fillRect(QRectF(fadeLeft, band.top(), parts.fade, band.height()), gradient);
-    });
+    // The ends' rows under one clip, by the outline with the corners the
+    // columns reach, when they reach those of one side only.
+    const qreal endsTop = std::min(bottom, straightTop), endsBottom = std::max(top, straightBottom);
+    if (top < endsTop || endsBottom < bottom) {
+        painter.save();
+        if (needsClip(painter, area, face.shape, repainted)) {
+            const bool left = laying.from < area.left() + face.ends + 2;
+            const bool right = laying.to > area.right() - face.ends - 2;
+            const QPainterPath& outline = left && !right ? face.leftEnds : right && !left ? face.rightEnds : face.shape;
+            if (&outline == &face.shape) {
+                QPainterPath clip = face.shape;
+                clip.setFillRule(Qt::WindingFill);
+                painter.setClipPath(clip);
+            } else {
+                painter.setClipPath(outline);
+            }
+        }
+        if (top < endsTop) laying.layBands(painter, top, endsTop, shown);
+        if (endsBottom < bottom) laying.layBands(painter, endsBottom, bottom, shown);
+        painter.restore();
+    }
+    // The straight rows in whole bands copied where they can be, the part
+    // bands at either end of the repaint laid as ever.
+    const qreal middleTop = std::max(top, straightTop), middleBottom = std::min(bottom, straightBottom);
+    if (middleBottom > middleTop) {
+        const qreal copyTop = bandEdge(middleTop, false), copyBottom = bandEdge(middleBottom, true);
+        if (copyBottom > copyTop && laying.layByCopy(painter, copyTop, copyBottom, shown)) {
+            if (copyTop > middleTop) laying.layBands(painter, middleTop, copyTop, shown);
+            if (middleBottom > copyBottom) laying.layBands(painter, copyBottom, middleBottom, shown);
+        } else {
+            laying.layBands(painter, middleTop, middleBottom, shown);
+        }
+    }
     painter.restore();
 }
 

@@ -14,6 +14,22 @@ class QWidget;
 
 namespace bexo {
 
+// A face with rounded corners as the fill clips to it, made once for its
+// place and size: its outline, how far its corners reach along its edges,
+// and the outline with the corners of one side squared, which cuts the
+// columns clear of those corners just as the whole one does.
+struct ProgressFillFace {
+    // Shapes::roundedRect(area, radius).
+    static ProgressFillFace rounded(const QRectF& area, qreal radius);
+
+    QRectF area;
+    QPainterPath shape;
+    // 0 when the corners have no room to ease.
+    qreal ends = 0;
+    // The left corners kept, and the right ones.
+    QPainterPath leftEnds, rightEnds;
+};
+
 struct ProgressFill {
     ProgressFill() = delete;
     // Only the rows and columns of `area` inside `repainted` are filled (none given:
@@ -23,6 +39,12 @@ struct ProgressFill {
     static void paint(QPainter& painter, const QRectF& area, const QPainterPath& shape, double fraction,
         const QColor& fill, const QColor& track, double feather, const QRectF& repainted = {},
         const QRegion* shown = nullptr);
+    // The same pixels in a face: a repaint of a few columns clips the rows
+    // of the face's corners alone, by the outline with the corners of the
+    // side it reaches, and lays the straight rows between them unclipped;
+    // on an image, their first band is laid once and copied to the rest.
+    static void paint(QPainter& painter, const ProgressFillFace& face, double fraction, const QColor& fill,
+        const QColor& track, double feather, const QRectF& repainted, const QRegion* shown = nullptr);
 };
 
 // A fraction that eases linearly over one second to each new target when

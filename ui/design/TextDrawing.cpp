@@ -111,6 +111,8 @@ struct CutLine {
     enum class Size { asGiven, pixels, points } size = Size::asGiven;
     qreal fittedSize = 0;
     QString shown;
+    // The ink of the cut text from its left end, at the line's top.
+    qreal inkLeft = 0, inkRight = 0, advance = 0;
 };
 
 // Views repaint the same few lines again and again (a card's fill moving
@@ -135,7 +137,12 @@ const CutLine& cutLine(const QString& text, const QFont& font, qreal width, qrea
         made.size = font.pixelSize() > 0 ? CutLine::Size::pixels : CutLine::Size::points;
         made.fittedSize = font.pixelSize() > 0 ? qreal(fitted.pixelSize()) : fitted.pointSizeF();
     }
-    made.shown = QFontMetricsF(fitted).elidedText(text, Qt::ElideRight, width);
+    const QFontMetricsF metrics(fitted);
+    made.shown = metrics.elidedText(text, Qt::ElideRight, width);
+    const QRectF ink = metrics.boundingRect(made.shown);
+    made.inkLeft = std::min<qreal>(ink.left(), 0);
+    made.advance = metrics.horizontalAdvance(made.shown);
+    made.inkRight = std::max(ink.right(), made.advance);
     if (kept.size() < kKept) {
         kept.push_back(std::move(made));
         return kept.back();
@@ -149,9 +156,23 @@ const CutLine& cutLine(const QString& text, const QFont& font, qreal width, qrea
 } // namespace
 
 void TextDrawing::drawLine(QPainter& painter, const QRectF& rect, const QString& text, const QFont& font,
-    const QColor& color, Qt::Alignment alignment, qreal minimumScale)
+    const QColor& color, Qt::Alignment alignment, qreal minimumScale, const QRectF& repainted)
 {
     const CutLine& line = cutLine(text, font, rect.width(), minimumScale);
+    if (!repainted.isEmpty() && painter.layoutDirection() == Qt::LeftToRight && line.advance <= rect.width()
+        && !line.shown.isRightToLeft()) {
+        // The columns where the toolkit sets a line that fits, with room
+        // for its antialiasing and for the shaped line's width against the
+        // sum of its advances.
+        const Qt::Alignment across = alignment & (Qt::AlignHorizontal_Mask & ~Qt::AlignAbsolute);
+        const qreal left = across == Qt::AlignRight ? rect.right() - line.advance
+            : across == Qt::AlignHCenter            ? rect.center().x() - line.advance / 2
+                                                    : rect.left();
+        const bool known = across == Qt::AlignLeft || across == Qt::AlignRight || across == Qt::AlignHCenter;
+        const qreal margin = 3 + rect.height() * 0.25;
+        const qreal inkLeft = left + line.inkLeft - margin, inkRight = left + line.inkRight + margin;
+        if (known && (inkRight <= repainted.left() || inkLeft >= repainted.right())) return;
+    }
     // The font as fitted() makes it: the given one, resized where it shrinks.
     QFont f = font;
     if (line.size == CutLine::Size::pixels)

@@ -31,8 +31,11 @@ struct TextDrawing {
     // least) until `text` fits `width` on one line.
     static QFont fitted(const QString& text, const QFont& font, qreal width, qreal minimumScale);
     // One line in `rect`, shrunk as `fitted` does, then cut with an ellipsis.
+    // Given the area a paint repaints, a line whose ink misses it is not
+    // drawn (nor shaped) only to be clipped away.
     static void drawLine(QPainter& painter, const QRectF& rect, const QString& text, const QFont& font,
-        const QColor& color, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter, qreal minimumScale = 1);
+        const QColor& color, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter, qreal minimumScale = 1,
+        const QRectF& repainted = {});
 };
 
 } // namespace bexo

@@ -71,13 +71,18 @@ protected:
     QPainterPath hitShape() const override { return Shapes::circle(QRectF(rect())); }
 };
 
+// Dashes a repaint misses are left out.
 void paintDashes(QPainter& painter, qreal right, qreal centreY, const RoundDashes& dashes,
-    const DesignTokens::PhasePaint& paint, const QWidget* widget)
+    const DesignTokens::PhasePaint& paint, const QWidget* widget, const QRectF& repainted)
 {
     const int count = std::max(dashes.total, 1);
     qreal x = right - (count * 16 + (count - 1) * 5);
     for (int i = 0; i < count; ++i) {
         const QRectF dash(x, centreY - 2.5, 16, 5);
+        if (!repainted.isEmpty() && !dash.adjusted(-2, -2, 2, 2).intersects(repainted)) {
+            x += 21;
+            continue;
+        }
         painter.fillPath(
             Shapes::capsule(dash), ThemeColors::color(i < dashes.filled ? paint.accent : paint.track, widget));
         x += 21;
@@ -300,12 +305,9 @@ const QFont& PomodoroCard::clockFont() const
     return *clockFont_;
 }
 
-const QPainterPath& PomodoroCard::faceShape(const QRectF& face)
+const ProgressFillFace& PomodoroCard::faceShape(const QRectF& face)
 {
-    if (face != faceFrame_) {
-        faceFrame_ = face;
-        faceShape_ = Shapes::roundedRect(face, 20);
-    }
+    if (face != faceShape_.area || faceShape_.shape.isEmpty()) faceShape_ = ProgressFillFace::rounded(face, 20);
     return faceShape_;
 }
 
@@ -374,7 +376,7 @@ void PomodoroCard::placeClockRows(const Frames& f)
     const QRect ink = CardDrawing::clockInkBand(f.clock, clockFont()).toAlignedRect();
     QRect rows = ink & inside;
     const QRectF across(f.face.left(), rows.top(), f.face.width(), rows.height());
-    if (rows.isEmpty() || !faceShape(f.face).contains(across.adjusted(1.0 / 1024, 0, -1.0 / 1024, 0))) rows = {};
+    if (rows.isEmpty() || !faceShape(f.face).shape.contains(across.adjusted(1.0 / 1024, 0, -1.0 / 1024, 0))) rows = {};
     clockRowsArea_ = rows;
     clockInRows_ = !rows.isEmpty() && rows == ink;
     rowsFill_.image = {};
@@ -504,7 +506,7 @@ void PomodoroCard::paintFace(QPainter& painter, const QRect& repainted, bool inC
     fill.setAlphaF(look.opacity);
     const QColor track = ThemeColors::color(S::paperCard, appearance);
     if (!inClockRows || !layFillUnderRows(painter, repainted, fill_.value(), fill, track))
-        ProgressFill::paint(painter, f.face, faceShape(f.face), fill_.value(), fill, track, kFillFeather, repainted, shown);
+        ProgressFill::paint(painter, faceShape(f.face), fill_.value(), fill, track, kFillFeather, repainted, shown);
 
     // A new second repaints the clock's cells alone: the lines above and
     // below it are left out rather than drawn into a clip that shows none
@@ -514,19 +516,23 @@ void PomodoroCard::paintFace(QPainter& painter, const QRect& repainted, bool inC
     if (touches(f.phase)) {
         const qreal dashesWidth = content_.dashes ? std::max(content_.dashes->total, 1) * 21 - 5 + 8 : 0;
         TextDrawing::drawLine(painter, f.phase.adjusted(0, 0, -dashesWidth, 0), q(content_.phaseLine), phaseFont(),
-            ThemeColors::color(paint.text, appearance), Qt::AlignLeft | Qt::AlignVCenter, 0.8);
-        if (content_.dashes) paintDashes(painter, f.phase.right(), f.phase.center().y(), *content_.dashes, paint, this);
+            ThemeColors::color(paint.text, appearance), Qt::AlignLeft | Qt::AlignVCenter, 0.8, repainted);
+        if (content_.dashes)
+            paintDashes(painter, f.phase.right(), f.phase.center().y(), *content_.dashes, paint, this, repainted);
     }
     const QColor ink = ThemeColors::color(S::ink, appearance);
     if (!content_.taskName.empty() && touches(f.task))
-        TextDrawing::drawLine(painter, f.task, q(content_.taskName), taskFont(), ink);
+        TextDrawing::drawLine(
+            painter, f.task, q(content_.taskName), taskFont(), ink, Qt::AlignLeft | Qt::AlignVCenter, 1, repainted);
     // The clock's rows draw its digits wherever their ink can reach.
     if (touches(f.clock) && (inClockRows || !clockInRows_ || clockRows_->isHidden())) {
         const QString clock = q(content_.clock);
         const QFont font = CardDrawing::fittedClock(clock, clockFont(), f.clock.width(), 0.6, -2);
         clockGlyphs_.draw(painter, f.clock, clock, font, ink, Qt::AlignLeft | Qt::AlignVCenter, -2, repainted);
     }
-    if (touches(f.end)) TextDrawing::drawLine(painter, f.end, q(content_.endLine), endFont(), ink);
+    if (touches(f.end))
+        TextDrawing::drawLine(
+            painter, f.end, q(content_.endLine), endFont(), ink, Qt::AlignLeft | Qt::AlignVCenter, 1, repainted);
 }
 
 } // namespace bexo

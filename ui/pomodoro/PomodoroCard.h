@@ -77,7 +77,7 @@ private:
     const LineHeights& lineHeights() const;
     const QFont& clockFont() const;
     // The face's rounded outline, made again only when the face moves.
-    const QPainterPath& faceShape(const QRectF& face);
+    const ProgressFillFace& faceShape(const QRectF& face);
     // Paints what the card shows in `repainted` (card coordinates); from
     // the clock's rows, the track and fill come from their kept image.
     void paintFace(QPainter& painter, const QRect& repainted, bool inClockRows, const QRegion* shown = nullptr);
@@ -121,8 +121,7 @@ private:
         QRgb fill = 0, track = 0;
     } rowsFill_;
     // The face's rounded outline, made again only when the face changes.
-    QRectF faceFrame_;
-    QPainterPath faceShape_;
+    ProgressFillFace faceShape_;
     std::vector<Subscription> subscriptions_;
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };

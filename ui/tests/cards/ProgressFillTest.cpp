@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QImage>
 #include <QLinearGradient>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QWidget>
 
@@ -225,6 +226,72 @@ TEST_F(ProgressFillTest, ARepaintInsideTheShapeShowsWhatAWholePaintShows)
             }
     EXPECT_TRUE(shape.contains(QRectF(cases[0].repainted))) << "the band of a new second lies inside the shape";
     EXPECT_FALSE(shape.contains(QRectF(cases[3].repainted)));
+}
+
+// A face's fill lays what the same fill through its whole outline lays,
+// to the byte, under the clip a repaint brings: the strip of a moved
+// edge through both rounded ends and between them, a repaint of a few
+// corner rows or of the straight rows alone, at 1x and 2x, on a track
+// that hides what lies under it and on one that does not.
+TEST_F(ProgressFillTest, AFacesRepaintLaysWhatItsWholeOutlineLays)
+{
+    const QRectF area(0, 0, 320, 200);
+    const ProgressFillFace face = ProgressFillFace::rounded(area, 20);
+    ASSERT_GT(face.ends, 20) << "the corners reach past their radius";
+    const QColor fill(224, 96, 64, 180);
+    struct Painted final : QWidget {
+        const ProgressFillFace* face = nullptr;
+        bool byFace = true;
+        double fraction = 0;
+        QColor fill, track;
+        void paintEvent(QPaintEvent* event) override
+        {
+            QPainter painter(this);
+            // What lies under the card: a pattern that shows through where the
+            // track does not hide it.
+            for (int y = event->rect().top(); y <= event->rect().bottom(); ++y)
+                painter.fillRect(QRect(event->rect().left(), y, event->rect().width(), 1),
+                    QColor(40 + y % 7 * 20, 120, 200 - y % 5 * 30));
+            if (byFace)
+                ProgressFill::paint(
+                    painter, *face, fraction, fill, track, 18, QRectF(event->rect()), &event->region());
+            else
+                ProgressFill::paint(painter, face->area, face->shape, fraction, fill, track, 18,
+                    QRectF(event->rect()), &event->region());
+        }
+    } widget;
+    widget.resize(320, 200);
+    widget.face = &face;
+    widget.fill = fill;
+    const auto laid = [&](bool byFace, qreal scale, const QRegion& repainted) {
+        QImage image(QSize(320, 200) * scale, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(scale);
+        image.fill(QColor(10, 20, 30));
+        widget.byFace = byFace;
+        widget.render(&image, QPoint(), repainted, QWidget::RenderFlags());
+        return image;
+    };
+    const QRegion repaints[] = {
+        QRect(0, 0, 30, 200), // a moved edge's strip through the left ends
+        QRect(290, 0, 30, 200), // through the right ends
+        QRect(150, 0, 24, 200), // between the ends
+        QRect(0, 3, 26, 20), // a few rows of a corner
+        QRect(140, 60, 40, 80), // the straight rows alone
+        QRegion(QRect(0, 0, 30, 200)) - QRegion(QRect(0, 60, 30, 80)), // around the clock's rows
+        QRect(0, 0, 320, 200), // the whole face
+    };
+    for (const QColor& track : { QColor(250, 246, 240), QColor(250, 246, 240, 200) })
+        for (const qreal scale : { 1.0, 2.0 })
+            for (const double fraction : { 0.0, 0.03, 0.08, 0.5, 0.96, 1.0 })
+                for (const QRegion& repainted : repaints) {
+                    widget.track = track;
+                    widget.fraction = fraction;
+                    const QImage byFace = laid(true, scale, repainted), byOutline = laid(false, scale, repainted);
+                    EXPECT_TRUE(byFace == byOutline)
+                        << "fill " << fraction << " at " << scale << "x, track alpha " << track.alpha()
+                        << ", repaint at " << repainted.boundingRect().x() << "," << repainted.boundingRect().y()
+                        << ": " << largestDifference(byFace, byOutline) << " apart";
+                }
 }
 
 } // namespace
