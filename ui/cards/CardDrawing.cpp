@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -25,9 +26,8 @@ qreal trackedWidth(const QString& text, const QFont& font, qreal tracking)
     return MonoDigits::width(text, font) + tracking * std::max<qsizetype>(text.size() - 1, 0);
 }
 
-} // namespace
-
-QFont CardDrawing::fittedClock(const QString& text, QFont font, qreal width, qreal minimumScale, qreal tracking)
+// The clock font fitted afresh.
+QFont fitClock(const QString& text, QFont font, qreal width, qreal minimumScale, qreal tracking)
 {
     const qreal full = font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF();
     for (qreal scale = 1; scale > minimumScale; scale -= 0.02) {
@@ -37,6 +37,45 @@ QFont CardDrawing::fittedClock(const QString& text, QFont font, qreal width, qre
     font.setPixelSize(std::max(1, qRound(full * minimumScale)));
     return font;
 }
+
+} // namespace
+
+QFont CardDrawing::fittedClock(const QString& text, QFont font, qreal width, qreal minimumScale, qreal tracking)
+{
+    // Digits take cells of one width, so the fit depends only on where the
+    // other characters stand: a clock asks again every second, and the
+    // last answers are kept (as the size fitted, no font: a font outlives
+    // no application).
+    struct Fit {
+        QString shape, fontKey;
+        qreal width, minimumScale, tracking;
+        int pixels; // -1: the font as given
+    };
+    constexpr std::size_t kKept = 8;
+    thread_local std::vector<Fit> kept;
+    thread_local std::size_t next = 0;
+    QString shape = text;
+    for (QChar& ch : shape)
+        if (ch.isDigit()) ch = u'0';
+    const QString fontKey = font.key();
+    for (const Fit& fit : kept)
+        if (fit.width == width && fit.minimumScale == minimumScale && fit.tracking == tracking && fit.shape == shape
+            && fit.fontKey == fontKey) {
+            if (fit.pixels >= 0) font.setPixelSize(fit.pixels);
+            return font;
+        }
+    const QFont given = font;
+    font = fitClock(shape, font, width, minimumScale, tracking);
+    Fit made { shape, fontKey, width, minimumScale, tracking, font == given ? -1 : font.pixelSize() };
+    if (kept.size() < kKept) {
+        kept.push_back(std::move(made));
+    } else {
+        kept[next] = std::move(made);
+        next = (next + 1) % kKept;
+    }
+    return font;
+}
+
 
 void CardDrawing::drawClock(QPainter& painter, const QRectF& rect, const QString& text, const QFont& font,
     const QColor& color, Qt::Alignment alignment, qreal tracking)
@@ -94,18 +133,20 @@ QRectF CardDrawing::clockChangeBand(const QRectF& rect, const QFont& font, const
     };
     band.setLeft(std::max(band.left(), std::min(inkLeft(before[first]), inkLeft(after[first]))));
     // To the ink of the last character that changes, when the cells after
-    // it stand where they stood: those keep their ink too.
+    // it stand where they stood (each changed character a digit for a
+    // digit, in cells of one width): those keep their ink too.
     qsizetype last = after.size() - 1;
     while (last > first && after[last] == before[last]) --last;
-    const auto cellsTo = [&](const QString& text) { return trackedWidth(text.left(last + 1), drawn, tracking); };
-    if (cellsTo(before) != cellsTo(after)) return band;
-    const auto inkRight = [&](const QString& text) {
-        const QChar ch = text[last];
-        const qreal left = rect.left() + trackedWidth(text.left(last), drawn, tracking) + (last > 0 ? tracking : 0);
+    for (qsizetype i = first; i <= last; ++i)
+        if (before[i] != after[i] && !(before[i].isDigit() && after[i].isDigit())) return band;
+    const qreal lastLeft = last == first
+        ? cellLeft
+        : rect.left() + trackedWidth(after.left(last), drawn, tracking) + (last > 0 ? tracking : 0);
+    const auto inkRight = [&](QChar ch) {
         const qreal inset = ch.isDigit() ? (cell - metrics.horizontalAdvance(ch)) / 2 : 0;
-        return left + inset + metrics.boundingRect(ch).right() + 2;
+        return lastLeft + inset + metrics.boundingRect(ch).right() + 2;
     };
-    band.setRight(std::min(band.right(), std::max(inkRight(before), inkRight(after))));
+    band.setRight(std::min(band.right(), std::max(inkRight(before[last]), inkRight(after[last]))));
     return band;
 }
 

@@ -74,3 +74,29 @@ TEST_F(TextDrawingTest, ALineDrawnAgainShowsWhatFittingAndCuttingItAfreshShows)
             EXPECT_EQ(kept, afresh(line)) << line.text.toStdString() << " at " << line.width << " round " << round;
         }
 }
+
+// A repaint of a few columns leaves out the lines whose ink it misses, and
+// draws those it meets as a whole paint draws them there: a line set from
+// the left, the right or the centre, with each glyph's overhang.
+TEST_F(TextDrawingTest, ARepaintLeavesOutOnlyLinesItsColumnsMiss)
+{
+    const QFont body = Typefaces::font(DesignTokens::Fonts::bodyStrong);
+    QFont italic = body;
+    italic.setItalic(true);
+    const QRectF line(10, 5, 220, 30);
+    const QColor ink(40, 30, 30);
+    for (const QFont& font : { body, italic })
+        for (const Qt::Alignment across : { Qt::AlignLeft, Qt::AlignRight, Qt::AlignHCenter })
+            for (const QString& text : { QString("Ends 07:23"), QString("fffjjj W") })
+                for (int left = 0; left < 240; left += 6) {
+                    const QRect columns(left, 0, 6, 40);
+                    const auto paint = [&](const QRectF& repainted) {
+                        return drawn([&](QPainter& painter) {
+                            painter.setClipRect(columns);
+                            TextDrawing::drawLine(painter, line, text, font, ink, across | Qt::AlignVCenter, 1, repainted);
+                        });
+                    };
+                    EXPECT_EQ(paint(QRectF(columns)), paint(QRectF()))
+                        << text.toStdString() << " set " << int(across) << ", columns from " << left;
+                }
+}
