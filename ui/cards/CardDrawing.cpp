@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -26,8 +25,9 @@ qreal trackedWidth(const QString& text, const QFont& font, qreal tracking)
     return MonoDigits::width(text, font) + tracking * std::max<qsizetype>(text.size() - 1, 0);
 }
 
-// The clock font fitted afresh.
-QFont fitClock(const QString& text, QFont font, qreal width, qreal minimumScale, qreal tracking)
+} // namespace
+
+QFont CardDrawing::fittedClock(const QString& text, QFont font, qreal width, qreal minimumScale, qreal tracking)
 {
     const qreal full = font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF();
     for (qreal scale = 1; scale > minimumScale; scale -= 0.02) {
@@ -37,45 +37,6 @@ QFont fitClock(const QString& text, QFont font, qreal width, qreal minimumScale,
     font.setPixelSize(std::max(1, qRound(full * minimumScale)));
     return font;
 }
-
-} // namespace
-
-QFont CardDrawing::fittedClock(const QString& text, QFont font, qreal width, qreal minimumScale, qreal tracking)
-{
-    // Digits take cells of one width, so the fit depends only on where the
-    // other characters stand: a clock asks again every second, and the
-    // last answers are kept (as the size fitted, no font: a font outlives
-    // no application).
-    struct Fit {
-        QString shape, fontKey;
-        qreal width, minimumScale, tracking;
-        int pixels; // -1: the font as given
-    };
-    constexpr std::size_t kKept = 8;
-    thread_local std::vector<Fit> kept;
-    thread_local std::size_t next = 0;
-    QString shape = text;
-    for (QChar& ch : shape)
-        if (ch.isDigit()) ch = u'0';
-    const QString fontKey = font.key();
-    for (const Fit& fit : kept)
-        if (fit.width == width && fit.minimumScale == minimumScale && fit.tracking == tracking && fit.shape == shape
-            && fit.fontKey == fontKey) {
-            if (fit.pixels >= 0) font.setPixelSize(fit.pixels);
-            return font;
-        }
-    const QFont given = font;
-    font = fitClock(shape, font, width, minimumScale, tracking);
-    Fit made { shape, fontKey, width, minimumScale, tracking, font == given ? -1 : font.pixelSize() };
-    if (kept.size() < kKept) {
-        kept.push_back(std::move(made));
-    } else {
-        kept[next] = std::move(made);
-        next = (next + 1) % kKept;
-    }
-    return font;
-}
-
 
 void CardDrawing::drawClock(QPainter& painter, const QRectF& rect, const QString& text, const QFont& font,
     const QColor& color, Qt::Alignment alignment, qreal tracking)
@@ -113,10 +74,17 @@ QRectF CardDrawing::clockInkBand(const QRectF& rect, const QFont& font)
 QRectF CardDrawing::clockChangeBand(const QRectF& rect, const QFont& font, const QString& before, const QString& after,
     qreal minimumScale, qreal tracking)
 {
+    return clockChangeBand(rect, font, before, after, tracking,
+        fittedClock(before, font, rect.width(), minimumScale, tracking),
+        fittedClock(after, font, rect.width(), minimumScale, tracking));
+}
+
+QRectF CardDrawing::clockChangeBand(const QRectF& rect, const QFont& font, const QString& before, const QString& after,
+    qreal tracking, const QFont& fittedBefore, const QFont& fittedAfter)
+{
     QRectF band = clockInkBand(rect, font);
-    const QFont drawn = fittedClock(after, font, rect.width(), minimumScale, tracking);
-    if (before.size() != after.size() || fittedClock(before, font, rect.width(), minimumScale, tracking) != drawn)
-        return band;
+    const QFont& drawn = fittedAfter;
+    if (before.size() != after.size() || fittedBefore != drawn) return band;
     qsizetype first = 0;
     while (first < after.size() && after[first] == before[first]) ++first;
     if (first == after.size()) return {};

@@ -36,6 +36,9 @@ struct CardDrawing {
     // the whole band.
     static QRectF clockChangeBand(const QRectF& rect, const QFont& font, const QString& before, const QString& after,
         qreal minimumScale, qreal tracking);
+    // The same, given the fonts each clock was fitted to.
+    static QRectF clockChangeBand(const QRectF& rect, const QFont& font, const QString& before, const QString& after,
+        qreal tracking, const QFont& fittedBefore, const QFont& fittedAfter);
     // A 24-point capsule of ink at 16 %, a 6-point dot and the text; the
     // pill's width for `text`.
     static qreal pillWidth(const QString& text, qreal available);

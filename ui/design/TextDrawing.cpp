@@ -156,10 +156,10 @@ const CutLine& cutLine(const QString& text, const QFont& font, qreal width, qrea
 } // namespace
 
 void TextDrawing::drawLine(QPainter& painter, const QRectF& rect, const QString& text, const QFont& font,
-    const QColor& color, Qt::Alignment alignment, qreal minimumScale, const QRectF& repainted)
+    const QColor& color, Qt::Alignment alignment, qreal minimumScale, const QRectF& repainted, LaidLines* laid)
 {
     const CutLine& line = cutLine(text, font, rect.width(), minimumScale);
-    if (!repainted.isEmpty() && painter.layoutDirection() == Qt::LeftToRight && line.advance <= rect.width()
+    if (!repainted.isEmpty() && painter.layoutDirection() != Qt::RightToLeft && line.advance <= rect.width()
         && !line.shown.isRightToLeft()) {
         // The columns where the toolkit sets a line that fits, with room
         // for its antialiasing and for the shaped line's width against the
@@ -182,8 +182,107 @@ void TextDrawing::drawLine(QPainter& painter, const QRectF& rect, const QString&
     painter.save();
     painter.setFont(f);
     painter.setPen(color);
-    painter.drawText(rect, int(alignment) | Qt::TextSingleLine, line.shown);
+    if (!laid || !laid->draw(painter, rect, int(alignment) | Qt::TextSingleLine, line.shown))
+        painter.drawText(rect, int(alignment) | Qt::TextSingleLine, line.shown);
     painter.restore();
+}
+
+struct LaidLines::Line {
+    QString text;
+    QFont font;
+    int dpiX = 0, dpiY = 0;
+    Qt::LayoutDirection direction = Qt::LeftToRight;
+    QTextLayout layout;
+    qreal width = 0, height = 0;
+};
+
+LaidLines::LaidLines() = default;
+LaidLines::~LaidLines() = default;
+
+bool LaidLines::draw(QPainter& painter, const QRectF& rect, int flags, const QString& text)
+{
+    // One plain line set left to right (the painter's direction left to
+    // right or taken from the text), as the toolkit sets it: laid out
+    // at no width limit from the top, centred or set down by its height.
+    constexpr int kKnown = Qt::AlignHorizontal_Mask | Qt::AlignVertical_Mask | Qt::TextSingleLine;
+    const int across = flags & Qt::AlignHorizontal_Mask & ~Qt::AlignAbsolute;
+    if ((flags & ~kKnown) || !(flags & Qt::TextSingleLine) || (across & Qt::AlignJustify)
+        || painter.layoutDirection() == Qt::RightToLeft || text.isEmpty() || painter.pen().style() == Qt::NoPen
+        || !painter.device() || text.isRightToLeft() || text.front().isSpace() || text.back().isSpace())
+        return false;
+    for (const QChar ch : text)
+        if (ch == u'\r' || ch == u'\n' || ch == u'\t' || ch == u'&' || ch == QChar(0x9c) || ch.category() == QChar::Separator_Line
+            || ch.category() == QChar::Separator_Paragraph)
+            return false;
+    const QFont& font = painter.font();
+    if (font.underline() || font.overline() || font.strikeOut()) return false;
+    const int dpiX = painter.device()->logicalDpiX(), dpiY = painter.device()->logicalDpiY();
+    Line* line = nullptr;
+    for (const auto& kept : lines_)
+        if (kept->dpiX == dpiX && kept->dpiY == dpiY && kept->direction == painter.layoutDirection()
+            && kept->text == text && kept->font == font)
+            line = kept.get();
+    if (!line) {
+        auto made = std::make_unique<Line>();
+        made->text = text;
+        made->font = font;
+        made->dpiX = dpiX;
+        made->dpiY = dpiY;
+        made->direction = painter.layoutDirection();
+        made->layout.setText(text);
+        made->layout.setFont(font);
+        QTextOption option;
+        option.setTextDirection(painter.layoutDirection());
+        option.setAlignment(Qt::AlignLeft);
+        made->layout.setTextOption(option);
+        made->layout.setCacheEnabled(true);
+        made->layout.beginLayout();
+        QTextLine laid = made->layout.createLine();
+        if (laid.isValid()) {
+            laid.setLineWidth(0x01000000);
+            laid.setPosition(QPointF(0, 0));
+            made->height = laid.ascent() + laid.descent();
+            made->width = std::max<qreal>(0, laid.naturalTextWidth());
+        }
+        made->layout.endLayout();
+        if (made->layout.lineCount() != 1) return false;
+        constexpr std::size_t kKept = 8;
+        if (lines_.size() < kKept) {
+            lines_.push_back(std::move(made));
+            line = lines_.back().get();
+        } else {
+            lines_[next_] = std::move(made);
+            line = lines_[next_].get();
+            next_ = (next_ + 1) % kKept;
+        }
+    }
+    const int horizontal = across ? across : int(Qt::AlignLeft);
+    qreal yoff = 0;
+    if (flags & Qt::AlignBottom)
+        yoff = rect.height() - line->height;
+    else if (flags & Qt::AlignVCenter)
+        yoff = (rect.height() - line->height) / 2;
+    qreal xoff = 0;
+    if (horizontal & Qt::AlignRight)
+        xoff = rect.width() - line->width;
+    else if (horizontal & Qt::AlignHCenter)
+        xoff = (rect.width() - line->width) / 2;
+    const QRectF bounds(rect.x() + xoff, rect.y() + yoff, line->width, line->height);
+    const bool clip = !rect.contains(bounds);
+    if (clip) {
+        painter.save();
+        painter.setClipRect(rect, Qt::IntersectClip);
+    }
+    const QTextLine laid = line->layout.lineAt(0);
+    const qreal advance = laid.horizontalAdvance();
+    xoff = 0;
+    if (horizontal & Qt::AlignRight)
+        xoff = rect.width() - advance;
+    else if (horizontal & Qt::AlignHCenter)
+        xoff = (rect.width() - advance) / 2;
+    laid.draw(&painter, QPointF(rect.x() + xoff, rect.y() + yoff));
+    if (clip) painter.restore();
+    return true;
 }
 
 } // namespace bexo

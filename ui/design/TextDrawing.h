@@ -3,6 +3,9 @@
 // last one cut, or kept on one line and shrunk down to a minimum scale
 // before it is cut. Text is never read as markup.
 
+#include <memory>
+#include <vector>
+
 #include <QColor>
 #include <QFont>
 #include <QRectF>
@@ -11,6 +14,26 @@
 class QPainter;
 
 namespace bexo {
+
+// Lines a view draws again and again (a card's texts, repainted under
+// its moving fill), laid out once: drawn from here they are shaped once,
+// not at every paint. The view keeps one and hands it to drawLine.
+class LaidLines {
+public:
+    LaidLines();
+    ~LaidLines();
+    LaidLines(const LaidLines&) = delete;
+    LaidLines& operator=(const LaidLines&) = delete;
+
+private:
+    friend struct TextDrawing;
+    struct Line;
+    // Draws `text` as QPainter::drawText(rect, flags, text) does; false
+    // where it does not know to.
+    bool draw(QPainter& painter, const QRectF& rect, int flags, const QString& text);
+    std::vector<std::unique_ptr<Line>> lines_;
+    std::size_t next_ = 0;
+};
 
 struct TextDrawing {
     TextDrawing() = delete;
@@ -35,7 +58,7 @@ struct TextDrawing {
     // drawn (nor shaped) only to be clipped away.
     static void drawLine(QPainter& painter, const QRectF& rect, const QString& text, const QFont& font,
         const QColor& color, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter, qreal minimumScale = 1,
-        const QRectF& repainted = {});
+        const QRectF& repainted = {}, LaidLines* laid = nullptr);
 };
 
 } // namespace bexo

@@ -200,9 +200,11 @@ void PomodoroCard::refresh()
     // and a new second only where the clock is.
     if (looksTheSame && !controlsChanged && !parkChanged) return;
     if (onlyTheClock && !controlsChanged && !parkChanged && !layoutChanged) {
-        const QRect band
-            = CardDrawing::clockChangeBand(frames(width()).clock, clockFont(), shownClock, q(content_.clock), 0.6, -2)
-                  .toAlignedRect();
+        const QRectF clockLine = frames(width()).clock;
+        const QString clock = q(content_.clock);
+        const QRect band = CardDrawing::clockChangeBand(clockLine, clockFont(), shownClock, clock, -2,
+            fittedClock(shownClock, clockLine.width()), fittedClock(clock, clockLine.width()))
+                               .toAlignedRect();
         const QRect inRows = band & clockRowsArea_;
         if (!inRows.isEmpty()) clockRows_->update(inRows.translated(-clockRowsArea_.topLeft()));
         if (const QRegion rest = QRegion(band) - QRegion(clockRowsArea_); !rest.isEmpty()) update(rest);
@@ -284,6 +286,23 @@ bool PomodoroCard::event(QEvent* event)
         place();
     }
     return QWidget::event(event);
+}
+
+const QFont& PomodoroCard::fittedClock(const QString& clock, qreal width)
+{
+    // Digits take cells of one width: the fit depends only on where the
+    // other characters stand.
+    QString shape = clock;
+    for (QChar& ch : shape)
+        if (ch.isDigit()) ch = u'0';
+    if (width != clockFitsWidth_) {
+        clockFits_.clear();
+        clockFitsWidth_ = width;
+    }
+    auto found = clockFits_.find(shape);
+    if (found == clockFits_.end())
+        found = clockFits_.emplace(shape, CardDrawing::fittedClock(clock, clockFont(), width, 0.6, -2)).first;
+    return found->second;
 }
 
 const PomodoroCard::LineHeights& PomodoroCard::lineHeights() const
@@ -516,23 +535,23 @@ void PomodoroCard::paintFace(QPainter& painter, const QRect& repainted, bool inC
     if (touches(f.phase)) {
         const qreal dashesWidth = content_.dashes ? std::max(content_.dashes->total, 1) * 21 - 5 + 8 : 0;
         TextDrawing::drawLine(painter, f.phase.adjusted(0, 0, -dashesWidth, 0), q(content_.phaseLine), phaseFont(),
-            ThemeColors::color(paint.text, appearance), Qt::AlignLeft | Qt::AlignVCenter, 0.8, repainted);
+            ThemeColors::color(paint.text, appearance), Qt::AlignLeft | Qt::AlignVCenter, 0.8, repainted, &laidLines_);
         if (content_.dashes)
             paintDashes(painter, f.phase.right(), f.phase.center().y(), *content_.dashes, paint, this, repainted);
     }
     const QColor ink = ThemeColors::color(S::ink, appearance);
     if (!content_.taskName.empty() && touches(f.task))
         TextDrawing::drawLine(
-            painter, f.task, q(content_.taskName), taskFont(), ink, Qt::AlignLeft | Qt::AlignVCenter, 1, repainted);
+            painter, f.task, q(content_.taskName), taskFont(), ink, Qt::AlignLeft | Qt::AlignVCenter, 1, repainted, &laidLines_);
     // The clock's rows draw its digits wherever their ink can reach.
     if (touches(f.clock) && (inClockRows || !clockInRows_ || clockRows_->isHidden())) {
         const QString clock = q(content_.clock);
-        const QFont font = CardDrawing::fittedClock(clock, clockFont(), f.clock.width(), 0.6, -2);
+        const QFont& font = fittedClock(clock, f.clock.width());
         clockGlyphs_.draw(painter, f.clock, clock, font, ink, Qt::AlignLeft | Qt::AlignVCenter, -2, repainted);
     }
     if (touches(f.end))
         TextDrawing::drawLine(
-            painter, f.end, q(content_.endLine), endFont(), ink, Qt::AlignLeft | Qt::AlignVCenter, 1, repainted);
+            painter, f.end, q(content_.endLine), endFont(), ink, Qt::AlignLeft | Qt::AlignVCenter, 1, repainted, &laidLines_);
 }
 
 } // namespace bexo

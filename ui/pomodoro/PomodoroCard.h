@@ -5,6 +5,7 @@
 // grows as the phase runs out; during a focus block the park-a-thought
 // row below. Serves a plain countdown as well.
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "ui/cards/CardDrawing.h"
 #include "ui/cards/ProgressFill.h"
 #include "ui/controls/KitAccessibility.h"
+#include "ui/design/TextDrawing.h"
 
 namespace bexo {
 
@@ -76,6 +78,9 @@ private:
     };
     const LineHeights& lineHeights() const;
     const QFont& clockFont() const;
+    // The clock's font fitted to `width` for `clock`, kept for each way
+    // its characters stand.
+    const QFont& fittedClock(const QString& clock, qreal width);
     // The face's rounded outline, made again only when the face moves.
     const ProgressFillFace& faceShape(const QRectF& face);
     // Paints what the card shows in `repainted` (card coordinates); from
@@ -105,8 +110,12 @@ private:
     long long shownWhole_ = 0;
     LinearFraction fill_;
     ClockGlyphs clockGlyphs_;
+    // The phase, task and end lines, laid out once.
+    LaidLines laidLines_;
     mutable std::optional<LineHeights> lineHeights_;
     mutable std::optional<QFont> clockFont_;
+    std::map<QString, QFont> clockFits_;
+    qreal clockFitsWidth_ = -1;
     QWidget* clockRows_ = nullptr;
     QRect clockRowsArea_;
     // Whether the rows hold all the ink the clock's digits can lay.

@@ -100,3 +100,37 @@ TEST_F(TextDrawingTest, ARepaintLeavesOutOnlyLinesItsColumnsMiss)
                         << text.toStdString() << " set " << int(across) << ", columns from " << left;
                 }
 }
+
+// A view that keeps its lines laid out draws them as the toolkit draws
+// them afresh, in every font, alignment and rectangle (one too low for its
+// line clips it), met again after others pushed it out or not.
+TEST_F(TextDrawingTest, ALineFromItsKeptLayoutShowsWhatDrawingItAfreshShows)
+{
+    const QFont body = Typefaces::font(DesignTokens::Fonts::bodyStrong);
+    QFont italic = body;
+    italic.setItalic(true);
+    QFont points = body;
+    points.setPointSizeF(13);
+    const QFont caption = Typefaces::font(DesignTokens::Fonts::caption(12));
+    const QString texts[] = { "Ends 07:23", "Timer", "Focus block 3 of 4", "Termina 07:23 · ñ", "ffi fl W" };
+    const Qt::Alignment alignments[] = { Qt::AlignLeft | Qt::AlignVCenter, Qt::AlignRight | Qt::AlignVCenter,
+        Qt::AlignHCenter | Qt::AlignVCenter, Qt::AlignLeft | Qt::AlignBottom, Qt::AlignLeft | Qt::AlignTop,
+        Qt::AlignVCenter };
+    const QRectF rects[] = { QRectF(0, 0, 220, 40), QRectF(3.5, 2.25, 180, 11) };
+    LaidLines laid;
+    for (int round = 0; round < 2; ++round)
+        for (const QFont& font : { body, italic, points, caption })
+            for (const QString& text : texts)
+                for (const Qt::Alignment alignment : alignments)
+                    for (const QRectF& rect : rects) {
+                        const auto draw = [&](LaidLines* kept) {
+                            return drawn([&](QPainter& painter) {
+                                painter.translate(0.5, 0.25);
+                                TextDrawing::drawLine(painter, rect, text, font, Qt::black, alignment, 1, {}, kept);
+                            });
+                        };
+                        EXPECT_EQ(draw(&laid), draw(nullptr))
+                            << text.toStdString() << " in " << font.family().toStdString() << " aligned "
+                            << int(alignment) << " in a rect " << rect.height() << " high, round " << round;
+                    }
+}
