@@ -170,10 +170,10 @@ void PomodoroCard::tick()
             ProgressFillGeometry::shareElapsed(slot_->countdownProgress(model_->clock().now())), content_.animatesFill);
         return;
     }
-    refresh();
+    refresh(true);
 }
 
-void PomodoroCard::refresh()
+void PomodoroCard::refresh(bool fromTick)
 {
     const double seconds = slot_->displayedSeconds();
     shownWhole_ = std::isfinite(seconds) ? std::llround(seconds) : 0;
@@ -206,8 +206,17 @@ void PomodoroCard::refresh()
             fittedClock(shownClock, clockLine.width()), fittedClock(clock, clockLine.width()))
                                .toAlignedRect();
         const QRect inRows = band & clockRowsArea_;
+        const QRegion rest = QRegion(band) - QRegion(clockRowsArea_);
+        // A tick's new second that lies in the clock's rows alone is drawn
+        // and shown from the tick's own turn of the loop: asking for a later
+        // paint would post an event, a write to wake the loop and another
+        // turn for it.
+        if (fromTick && rest.isEmpty() && !inRows.isEmpty()) {
+            clockRows_->repaint(inRows.translated(-clockRowsArea_.topLeft()));
+            return;
+        }
         if (!inRows.isEmpty()) clockRows_->update(inRows.translated(-clockRowsArea_.topLeft()));
-        if (const QRegion rest = QRegion(band) - QRegion(clockRowsArea_); !rest.isEmpty()) update(rest);
+        if (!rest.isEmpty()) update(rest);
         return;
     }
     drawnOnce_ = true;

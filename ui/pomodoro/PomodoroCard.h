@@ -95,7 +95,9 @@ private:
     void placeClockRows(const Frames& f);
     void repaintWhole();
     void tick();
-    void refresh();
+    // `fromTick`: called from the model's tick, whose turn of the loop may
+    // draw a new second at once (see refresh()).
+    void refresh(bool fromTick = false);
     void buildControls();
     void placeParkThought(bool shows);
     void place();

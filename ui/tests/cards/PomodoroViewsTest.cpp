@@ -157,6 +157,33 @@ TEST_F(PomodoroViewsTest, ANewSecondRepaintsTheDigitsThatChangedAndLeavesNoOldIn
     EXPECT_LE(leftOver(), 2) << "no fill of the edge drawn before is left";
 }
 
+// A new second that lies in the clock's rows is drawn from the tick's own
+// turn of the loop, before the loop takes up any posted paint request.
+TEST_F(PomodoroViewsTest, ANewSecondIsDrawnInTheTicksOwnTurn)
+{
+    auto slot = addSlot(*model, *rig.clock, TimerPhase::running, 1500, true);
+    PomodoroCard card(model, slot);
+    card.resize(320, card.heightForWidth(320));
+    PaintedRegions painted(&card);
+    ASSERT_TRUE(card.clockRows());
+    card.clockRows()->installEventFilter(&painted);
+    card.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !painted.regions.empty(); }, 5000)) << "the first frame";
+    // Up to the tick before a new second, letting the loop paint.
+    const std::string shown = DurationFormat::clock(slot->displayedSeconds());
+    while (DurationFormat::clock(slot->displayedSeconds() - 0.25) == shown) {
+        rig.clock->advance(0.25);
+        model->tick();
+        QCoreApplication::processEvents();
+    }
+    painted.regions.clear();
+    rig.clock->advance(0.25);
+    model->tick();
+    ASSERT_NE(DurationFormat::clock(slot->displayedSeconds()), shown);
+    EXPECT_FALSE(painted.regions.empty()) << "the new second waited for a later turn";
+    card.clockRows()->removeEventFilter(&painted);
+}
+
 // The clock's rows lay the track and fill under the digits from an image
 // they keep and mend where the edge moved: at every second, at 1x and 2x
 // and in either appearance, they show what a card without them paints
