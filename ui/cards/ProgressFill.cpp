@@ -102,66 +102,6 @@ struct Laying {
         });
     }
 
-    // Whole bands every one of which the paint lays alike (no clip cuts
-    // them, the track hides what lay under them): for each part the paint
-    // shows, the first band is laid into an image as it would be laid in
-    // place, its spans starting where the part starts, and its rows copied
-    // down the part.
-    bool layByCopy(QPainter& painter, qreal top, qreal bottom, const QRegion* areaShown) const
-    {
-        if (track.alpha() != 255 || painter.hasClipping() || painter.opacity() != 1
-            || painter.compositionMode() != QPainter::CompositionMode_SourceOver)
-            return false;
-        QPaintEngine* engine = painter.paintEngine();
-        QPaintDevice* target = engine ? engine->paintDevice() : nullptr;
-        if (!target || target->devType() != QInternal::Image) return false;
-        const QImage& onto = *static_cast<const QImage*>(target);
-        const QImage::Format format = onto.format();
-        if (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32_Premultiplied) return false;
-        const QTransform toDevice = painter.deviceTransform();
-        const QRectF device = toDevice.mapRect(QRectF(from, top, to - from, bottom - top));
-        // The track covers the columns to the pixel.
-        if (!onWholePixel(device.left()) || !onWholePixel(device.right())) return false;
-        const int firstRow = int(device.top());
-        const QRect rows(QPoint(int(device.left()), firstRow), QPoint(int(device.right()) - 1, int(device.bottom()) - 1));
-        QRegion shown = engine->systemClip();
-        if (shown.isEmpty()) shown = QRect(QPoint(0, 0), onto.size());
-        shown &= rows;
-        if (areaShown) shown &= toDevice.map(*areaShown);
-        const QTransform toLogical = toDevice.inverted();
-        const qreal bandTop = toLogical.map(QPointF(0, firstRow)).y();
-        const qreal bandBottom = toLogical.map(QPointF(0, firstRow + kBandDeviceRows)).y();
-        for (const QRect& part : shown) {
-            QImage band(part.width(), kBandDeviceRows, format);
-            {
-                QPainter into(&band);
-                into.setRenderHints(painter.renderHints());
-                into.setTransform(toDevice * QTransform::fromTranslate(-part.left(), -firstRow));
-                lay(into, QRectF(from, bandTop, to - from, bandBottom - bandTop));
-            }
-            QImage copied(part.size(), format);
-            const auto bytes = std::size_t(part.width()) * 4;
-            for (int y = 0; y < part.height(); ++y)
-                std::memcpy(copied.scanLine(y), band.constScanLine((part.top() + y - firstRow) % kBandDeviceRows), bytes);
-            painter.save();
-            painter.setWorldTransform(
-                QTransform::fromTranslate(part.left(), part.top()) * toLogical * painter.worldTransform());
-            const QTransform placed = painter.deviceTransform();
-            const bool oneForOne = placed.type() <= QTransform::TxTranslate && placed.dx() == part.left()
-                && placed.dy() == part.top();
-            if (oneForOne) {
-                painter.setCompositionMode(QPainter::CompositionMode_Source);
-                painter.drawImage(QPointF(0, 0), copied);
-            }
-            painter.restore();
-            if (!oneForOne) {
-                const qreal partTop = toLogical.map(QPointF(0, part.top())).y();
-                const qreal partBottom = toLogical.map(QPointF(0, part.bottom() + 1)).y();
-                layBands(painter, partTop, partBottom, nullptr);
-            }
-        }
-        return true;
-    }
 };
 
 // The rows a paint of `area` covers, from the repainted ones.
@@ -332,18 +272,9 @@ void ProgressFill::paint(QPainter& painter, const ProgressFillFace& face, double
         if (endsBottom < bottom) laying.layBands(painter, endsBottom, bottom, shown);
         painter.restore();
     }
-    // The straight rows in whole bands copied where they can be, the part
-    // bands at either end of the repaint laid as ever.
+    // The straight rows, laid band by band.
     const qreal middleTop = std::max(top, straightTop), middleBottom = std::min(bottom, straightBottom);
-    if (middleBottom > middleTop) {
-        const qreal copyTop = bandEdge(middleTop, false), copyBottom = bandEdge(middleBottom, true);
-        if (copyBottom > copyTop && laying.layByCopy(painter, copyTop, copyBottom, shown)) {
-            if (copyTop > middleTop) laying.layBands(painter, middleTop, copyTop, shown);
-            if (middleBottom > copyBottom) laying.layBands(painter, copyBottom, middleBottom, shown);
-        } else {
-            laying.layBands(painter, middleTop, middleBottom, shown);
-        }
-    }
+    if (middleBottom > middleTop) laying.layBands(painter, middleTop, middleBottom, shown);
     painter.restore();
 }
 
