@@ -13,6 +13,7 @@
 #include "core/duration/DurationFormat.h"
 #include "core/presets/PresetStore.h"
 #include "model/ModelActionRig.h"
+#include "support/ImageDifference.h"
 #include "support/PaintedRegions.h"
 #include "ui/cards/SentencePreviewRow.h"
 #include "ui/controls/ChipButton.h"
@@ -133,14 +134,7 @@ TEST_F(PomodoroViewsTest, ANewSecondRepaintsTheDigitsThatChangedAndLeavesNoOldIn
     const auto leftOver = [&card] {
         const QImage onScreen = card.screen()->grabWindow(card.winId()).toImage().copy(card.rect());
         const QImage fresh = card.grab().toImage().convertToFormat(onScreen.format());
-        int largest = 0;
-        for (int y = 0; y < fresh.height(); ++y)
-            for (int x = 0; x < fresh.width(); ++x) {
-                const QRgb a = onScreen.pixel(x, y), b = fresh.pixel(x, y);
-                largest = std::max({ largest, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
-                    std::abs(qBlue(a) - qBlue(b)) });
-            }
-        return largest;
+        return largestChannelDifference(onScreen, fresh);
     };
     EXPECT_LE(leftOver(), 2) << "no ink of the old second is left";
 

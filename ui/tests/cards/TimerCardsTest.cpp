@@ -9,6 +9,7 @@
 
 #include "QtTestApplication.h"
 #include "model/ModelActionRig.h"
+#include "support/ImageDifference.h"
 #include "support/PaintedRegions.h"
 #include "ui/cards/MascotArtLibrary.h"
 #include "ui/cards/CardButtonView.h"
@@ -243,14 +244,7 @@ TEST_F(TimerCardsTest, ANewSecondOfAnOtherTimersRowRepaintsItsClockAlone)
         // takes it in: a whole paint may differ from the window by a level.
         const QImage onScreen = row.screen()->grabWindow(row.winId()).toImage().copy(row.rect());
         const QImage fresh = row.grab().toImage().convertToFormat(onScreen.format());
-        int largest = 0;
-        for (int y = 0; y < fresh.height(); ++y)
-            for (int x = 0; x < fresh.width(); ++x) {
-                const QRgb a = onScreen.pixel(x, y), b = fresh.pixel(x, y);
-                largest = std::max({ largest, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
-                    std::abs(qBlue(a) - qBlue(b)) });
-            }
-        EXPECT_LE(largest, 2) << "the window shows " << row.content().clock << " as a whole paint does";
+        EXPECT_LE(largestChannelDifference(onScreen, fresh), 2) << "the window shows " << row.content().clock << " as a whole paint does";
         for (const auto& slot : { first, second }) model->stop(slot->id);
     }
 }

@@ -1,0 +1,24 @@
+#pragma once
+// How far apart two pictures of one size are: the largest difference of
+// any colour channel at any pixel.
+
+#include <algorithm>
+#include <cstdlib>
+
+#include <QImage>
+
+namespace bexo::testing {
+
+inline int largestChannelDifference(const QImage& a, const QImage& b)
+{
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            largest = std::max({ largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                std::abs(qBlue(p) - qBlue(q)) });
+        }
+    return largest;
+}
+
+} // namespace bexo::testing
