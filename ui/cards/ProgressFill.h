@@ -51,7 +51,10 @@ struct ProgressFill {
 // asked to, else jumps (so does a step under three points while it rests:
 // a tick's step, which easing would turn into sixty frames a second); only
 // the given part of the owner is repainted, and only once the edge has
-// moved half a device pixel.
+// moved a whole device pixel: the edge is a fade many pixels wide, and a
+// smaller step changes each of its columns by a level or two, which costs
+// a repaint of the whole fade (at a rounded end, clipped to the corners)
+// for nothing the eye can follow.
 class LinearFraction {
 public:
     explicit LinearFraction(QWidget* owner);
@@ -59,7 +62,7 @@ public:
     // Steps shorter than this many points across the owner are not eased.
     static constexpr double kSmallestEasedStep = 3;
     // Moves of the edge shorter than this many device pixels are not drawn.
-    static constexpr double kSmallestDrawnStep = 0.5;
+    static constexpr double kSmallestDrawnStep = 1;
 
     double value() const { return value_; }
     // The value as last drawn: a move too small to see leaves it behind.

@@ -17,6 +17,7 @@
 #include "support/PaintedRegions.h"
 #include "ui/cards/SentencePreviewRow.h"
 #include "ui/controls/ChipButton.h"
+#include "ui/design/DrawPreferences.h"
 #include "ui/design/StillPicture.h"
 #include "ui/design/ThemeColors.h"
 #include "ui/journal/ParkThought.h"
@@ -184,11 +185,15 @@ TEST_F(PomodoroViewsTest, ANewSecondIsDrawnInTheTicksOwnTurn)
 // there itself, and the window shows them as the edge moves through them.
 TEST_F(PomodoroViewsTest, TheClockRowsShowWhatTheCardPaintsUnderThem)
 {
-    // Two minutes across 320 points: the fill's edge moves on every tick
-    // and crosses the clock's rows within the first seconds.
-    auto slot = addSlot(*model, *rig.clock, TimerPhase::running, 120);
+    // A minute across 320 points: the fill's edge moves more than a pixel
+    // on every tick and crosses the clock's rows within the first seconds.
+    // It steps without easing, so the window is compared at rest.
+    auto slot = addSlot(*model, *rig.clock, TimerPhase::running, 60);
     PomodoroCard card(model, slot), alone(model, slot);
-    for (PomodoroCard* each : { &card, &alone }) each->resize(320, card.heightForWidth(320));
+    for (PomodoroCard* each : { &card, &alone }) {
+        DrawPreferences::setFlag(each, DrawPreferences::Flag::reduceMotion, true);
+        each->resize(320, card.heightForWidth(320));
+    }
     card.show();
     ASSERT_TRUE(card.clockRows());
     ASSERT_FALSE(card.clockRows()->isHidden()) << "the rows lie inside the face";

@@ -64,8 +64,8 @@ protected:
 };
 
 // An hour's fill moves 0.014 points a tick: the owner is drawn again only
-// once the edge has moved half a device pixel, not on every tick.
-TEST_F(ProgressFillTest, TheOwnerIsDrawnOnlyWhenTheEdgeMovesHalfADevicePixel)
+// once the edge has moved a whole device pixel, not on every tick.
+TEST_F(ProgressFillTest, TheOwnerIsDrawnOnlyWhenTheEdgeMovesAWholeDevicePixel)
 {
     PaintCounter owner;
     owner.resize(200, 40);
@@ -76,9 +76,9 @@ TEST_F(ProgressFillTest, TheOwnerIsDrawnOnlyWhenTheEdgeMovesHalfADevicePixel)
     const int before = owner.paints;
 
     const double perTick = 0.25 / 3600;
-    const double halfPixel = 0.5 / (200 * owner.devicePixelRatioF());
+    const double pixel = 1 / (200 * owner.devicePixelRatioF());
     int ticks = 0;
-    while ((ticks + 1) * perTick < halfPixel) {
+    while ((ticks + 1) * perTick < pixel) {
         fill.moveTo(0.5 + ++ticks * perTick, true);
         QCoreApplication::processEvents();
     }
@@ -86,7 +86,8 @@ TEST_F(ProgressFillTest, TheOwnerIsDrawnOnlyWhenTheEdgeMovesHalfADevicePixel)
     EXPECT_EQ(owner.paints, before) << "no frame for an edge that has not moved on screen";
     EXPECT_DOUBLE_EQ(fill.value(), 0.5 + ticks * perTick) << "the value still follows every step";
 
-    fill.moveTo(0.5 + ticks * perTick + halfPixel, true);
+    EXPECT_GT(ticks * perTick, pixel / 2) << "half a pixel is not drawn either";
+    fill.moveTo(0.5 + 1.01 * pixel, true);
     QCoreApplication::processEvents();
     EXPECT_EQ(owner.paints, before + 1);
 }

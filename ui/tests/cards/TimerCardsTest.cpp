@@ -193,7 +193,7 @@ TEST_F(TimerCardsTest, ANewSecondOfAnOtherTimersRowRepaintsItsClockAlone)
     enum class Repaint { clockAlone, clockAndFillEdge, whole };
     const std::tuple<double, Repaint> cases[] = {
         { 3600.0, Repaint::clockAlone }, // the fill moves a point in ten seconds
-        { 602.0, Repaint::clockAndFillEdge }, // 10:01 to 10:00, the fill half a point a second
+        { 302.0, Repaint::clockAndFillEdge }, // 5:01 to 5:00, the fill a point a second
         { 601.0, Repaint::whole }, // 10:00 to 9:59
     };
     for (const auto& [length, expected] : cases) {
