@@ -19,14 +19,18 @@ namespace bexo {
 
 namespace {
 
-// Qt's raster engine hands a fill of many spans (a hundred or so: a few
-// dozen rows of an antialiased shape) to its painting threads, waking
-// them for what the painting thread does as fast alone. The fill is laid
-// in bands few enough rows high to stay on the painting thread, each
-// ending on a device pixel row, so no row is blended twice.
+// Qt's raster engine hands a fill of many spans (a hundred or so) to its
+// painting threads, waking them for what the painting thread does as fast
+// alone. The fill is laid in bands few enough rows high to stay on the
+// painting thread, each ending on a device pixel row, so no row is
+// blended twice. Under an antialiased clip a row can be a dozen spans (a
+// rounded corner's top rows are mostly edge); unclipped it is one, or one
+// for each rectangle of a repaint's region, and each band costs a fill's
+// setting up, so those bands are taller.
 constexpr int kBandDeviceRows = 8;
+constexpr int kUnclippedBandDeviceRows = 16;
 
-template <typename Fill> void inBands(QPainter& painter, const QRectF& rows, Fill fill)
+template <typename Fill> void inBands(QPainter& painter, const QRectF& rows, int bandRows, Fill fill)
 {
     const QTransform toDevice = painter.deviceTransform();
     if (toDevice.type() > QTransform::TxScale || toDevice.m22() <= 0) return fill(rows);
@@ -35,7 +39,7 @@ template <typename Fill> void inBands(QPainter& painter, const QRectF& rows, Fil
     qreal top = rows.top();
     while (top < rows.bottom()) {
         // The next whole band edge below `top`, in device rows.
-        const qreal deviceEdge = (std::floor((top * scale + offset) / kBandDeviceRows + 1e-6) + 1) * kBandDeviceRows;
+        const qreal deviceEdge = (std::floor((top * scale + offset) / bandRows + 1e-6) + 1) * bandRows;
         const qreal bottom = std::min(rows.bottom(), (deviceEdge - offset) / scale);
         fill(QRectF(rows.left(), top, rows.width(), bottom - top));
         top = bottom;
@@ -93,9 +97,10 @@ struct Laying {
             painter.fillRect(QRectF(area.left() + parts.solid, band.top(), parts.fade, band.height()), gradient);
     }
 
-    void layBands(QPainter& painter, qreal top, qreal bottom, const QRegion* shown) const
+    void layBands(QPainter& painter, qreal top, qreal bottom, const QRegion* shown, bool clipped) const
     {
-        inBands(painter, QRectF(from, top, to - from, bottom - top), [&](const QRectF& band) {
+        const int bandRows = clipped ? kBandDeviceRows : kUnclippedBandDeviceRows;
+        inBands(painter, QRectF(from, top, to - from, bottom - top), bandRows, [&](const QRectF& band) {
             // A band the paint does not show would be clipped away whole.
             if (shown && !shown->intersects(band.toAlignedRect())) return;
             lay(painter, band);
@@ -140,13 +145,14 @@ void ProgressFill::paint(QPainter& painter, const QRectF& area, const QPainterPa
     if (bottom <= top) return;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    if (needsClip(painter, area, shape, repainted)) {
+    const bool clipped = needsClip(painter, area, shape, repainted);
+    if (clipped) {
         QPainterPath clip = shape;
         clip.setFillRule(Qt::WindingFill);
         painter.setClipPath(clip);
     }
     const Laying laying(area, fraction, fill, track, feather, repainted);
-    if (laying.to > laying.from) laying.layBands(painter, top, bottom, shown);
+    if (laying.to > laying.from) laying.layBands(painter, top, bottom, shown, clipped);
     painter.restore();
 }
 
@@ -256,7 +262,8 @@ void ProgressFill::paint(QPainter& painter, const ProgressFillFace& face, double
     const qreal endsTop = std::min(bottom, straightTop), endsBottom = std::max(top, straightBottom);
     if (top < endsTop || endsBottom < bottom) {
         painter.save();
-        if (needsClip(painter, area, face.shape, repainted)) {
+        const bool clipped = needsClip(painter, area, face.shape, repainted);
+        if (clipped) {
             const bool left = laying.from < area.left() + face.ends + 2;
             const bool right = laying.to > area.right() - face.ends - 2;
             const QPainterPath& outline = left && !right ? face.leftEnds : right && !left ? face.rightEnds : face.shape;
@@ -268,13 +275,13 @@ void ProgressFill::paint(QPainter& painter, const ProgressFillFace& face, double
                 painter.setClipPath(outline);
             }
         }
-        if (top < endsTop) laying.layBands(painter, top, endsTop, shown);
-        if (endsBottom < bottom) laying.layBands(painter, endsBottom, bottom, shown);
+        if (top < endsTop) laying.layBands(painter, top, endsTop, shown, clipped);
+        if (endsBottom < bottom) laying.layBands(painter, endsBottom, bottom, shown, clipped);
         painter.restore();
     }
     // The straight rows, laid band by band.
     const qreal middleTop = std::max(top, straightTop), middleBottom = std::min(bottom, straightBottom);
-    if (middleBottom > middleTop) laying.layBands(painter, middleTop, middleBottom, shown);
+    if (middleBottom > middleTop) laying.layBands(painter, middleTop, middleBottom, shown, false);
     painter.restore();
 }
 

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <vector>
 #include <string>
 
 #include "QtTestApplication.h"
@@ -111,8 +112,9 @@ std::map<std::string, long long> paintingThreadWakeups()
 }
 
 // A card as the backing store holds it: `scale` device pixels a point,
-// the card at a fractional place, as a popover at 1.5 puts it.
-QImage paintedCard(double scale, bool inOneFill)
+// the card at a fractional place, as a popover at 1.5 puts it; only
+// `repainted` when given.
+QImage paintedCard(double scale, bool inOneFill, const QRectF& repainted = {})
 {
     QImage image(QSize(360, 240) * scale, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(scale);
@@ -125,14 +127,15 @@ QImage paintedCard(double scale, bool inOneFill)
     const QColor fill(224, 96, 64, 180);
     const QColor track(250, 246, 240);
     const double fraction = 0.37;
+    if (!repainted.isEmpty()) painter.setClipRect(repainted);
     if (!inOneFill) {
-        ProgressFill::paint(painter, area, shape, fraction, fill, track, 18);
+        ProgressFill::paint(painter, area, shape, fraction, fill, track, 18, repainted);
         return image;
     }
     // The same fill laid at once, as Qt would take it.
     const ProgressFillGeometry parts = ProgressFillGeometry::of(area.width(), fraction, 18);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setClipPath(shape);
+    painter.setClipPath(shape, repainted.isEmpty() ? Qt::ReplaceClip : Qt::IntersectClip);
     painter.fillRect(area, track);
     painter.fillRect(QRectF(area.left(), area.top(), parts.solid, area.height()), fill);
     const QRectF fade(area.left() + parts.solid, area.top(), parts.fade, area.height());
@@ -160,11 +163,17 @@ int largestDifference(const QImage& a, const QImage& b)
 
 // A running card's fill is repainted every few seconds: it is laid on the
 // painting thread alone, not handed to Qt's painting threads, and its bands
-// leave no seam (a row blended twice would show as a darker line).
+// leave no seam (a row blended twice would show as a darker line); so is
+// a repaint inside the face, which needs no clip and is laid in taller
+// bands.
 TEST_F(ProgressFillTest, ACardsFillStaysOnThePaintingThreadAndMatchesOneFillPixelForPixel)
 {
+    // A fill move's columns, and a new second across the face.
+    const QRectF insides[] = { QRectF(100, 30, 60, 170), QRectF(40, 30, 280, 170) };
     const auto before = paintingThreadWakeups();
     const QImage banded = paintedCard(2, false);
+    std::vector<QImage> bandedInside;
+    for (const QRectF& inside : insides) bandedInside.push_back(paintedCard(2, false, inside));
     const auto after = paintingThreadWakeups();
     for (const auto& [thread, wakeups] : after) {
         const auto earlier = before.find(thread);
@@ -175,6 +184,10 @@ TEST_F(ProgressFillTest, ACardsFillStaysOnThePaintingThreadAndMatchesOneFillPixe
     for (const double scale : { 1.0, 1.25, 1.5, 2.0 })
         EXPECT_LE(largestDifference(paintedCard(scale, false), paintedCard(scale, true)), 1) << "at " << scale;
     EXPECT_LE(largestDifference(banded, paintedCard(2, true)), 1);
+    for (std::size_t i = 0; i < bandedInside.size(); ++i) {
+        EXPECT_LE(largestDifference(bandedInside[i], paintedCard(2, true, insides[i])), 1) << "inside, case " << i;
+        EXPECT_NE(bandedInside[i], banded) << "the repaint kept to its rectangle, case " << i;
+    }
 }
 
 // A new second of the card's clock repaints a band inside its fill: there
