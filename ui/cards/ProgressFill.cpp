@@ -63,10 +63,12 @@ struct Laying {
     QColor fill, track;
     QLinearGradient gradient;
     qreal from = 0, to = 0;
+    // Where the solid fill gives way to its fade.
+    qreal fadeLeft = 0;
     bool solidShows = false, fadeShows = false;
 
     Laying(const QRectF& area, double fraction, const QColor& fill, const QColor& track, double feather,
-        const QRectF& repainted)
+        const QRectF& repainted, const QTransform& toDevice)
         : area(area)
         , parts(ProgressFillGeometry::of(area.width(), fraction, feather))
         , fill(fill)
@@ -84,17 +86,28 @@ struct Laying {
         // their left ends), or not at all where they miss the repaint.
         from = repainted.isEmpty() ? area.left() : std::max(area.left(), repainted.left() - 1.0);
         to = repainted.isEmpty() ? area.right() : std::min(area.right(), repainted.right() + 1.0);
-        const qreal fadeLeft = area.left() + parts.solid;
-        solidShows = parts.solid > 0 && area.left() < to && fadeLeft > from;
-        fadeShows = parts.fade > 0 && fadeLeft < to && fadeLeft + parts.fade > from;
+        // The solid fill ends, and its fade begins, on the left of the
+        // device pixel column the edge falls in, the fade holding its first
+        // colour up to where it starts: two antialiased edges meeting inside
+        // one column would each cover it in part, and the track would show
+        // through them as a pale line down the fill.
+        const qreal fadeEnd = area.left() + parts.solid + parts.fade;
+        fadeLeft = area.left() + parts.solid;
+        if (parts.solid > 0 && parts.fade > 0 && toDevice.type() <= QTransform::TxScale && toDevice.m11() > 0) {
+            const qreal device = toDevice.map(QPointF(fadeLeft, 0)).x();
+            fadeLeft = std::max(area.left(), (std::floor(device) - toDevice.dx()) / toDevice.m11());
+        }
+        solidShows = fadeLeft > area.left() && area.left() < to && fadeLeft > from;
+        fadeShows = parts.fade > 0 && fadeLeft < to && fadeEnd > from;
     }
 
     void lay(QPainter& painter, const QRectF& band) const
     {
         painter.fillRect(band, track);
-        if (solidShows) painter.fillRect(QRectF(area.left(), band.top(), parts.solid, band.height()), fill);
+        if (solidShows) painter.fillRect(QRectF(area.left(), band.top(), fadeLeft - area.left(), band.height()), fill);
         if (fadeShows)
-            painter.fillRect(QRectF(area.left() + parts.solid, band.top(), parts.fade, band.height()), gradient);
+            painter.fillRect(
+                QRectF(fadeLeft, band.top(), area.left() + parts.solid + parts.fade - fadeLeft, band.height()), gradient);
     }
 
     void layBands(QPainter& painter, qreal top, qreal bottom, const QRegion* shown, bool clipped) const
@@ -151,7 +164,7 @@ void ProgressFill::paint(QPainter& painter, const QRectF& area, const QPainterPa
         clip.setFillRule(Qt::WindingFill);
         painter.setClipPath(clip);
     }
-    const Laying laying(area, fraction, fill, track, feather, repainted);
+    const Laying laying(area, fraction, fill, track, feather, repainted, painter.deviceTransform());
     if (laying.to > laying.from) laying.layBands(painter, top, bottom, shown, clipped);
     painter.restore();
 }
@@ -252,7 +265,7 @@ void ProgressFill::paint(QPainter& painter, const ProgressFillFace& face, double
     }
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    const Laying laying(area, fraction, fill, track, feather, repainted);
+    const Laying laying(area, fraction, fill, track, feather, repainted, painter.deviceTransform());
     if (laying.to <= laying.from) {
         painter.restore();
         return;

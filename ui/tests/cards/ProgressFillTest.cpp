@@ -16,6 +16,7 @@
 
 #include "QtTestApplication.h"
 #include "app/cards/ProgressFillGeometry.h"
+#include "ui/design/Shapes.h"
 #include "ui/cards/ProgressFill.h"
 
 using namespace bexo;
@@ -132,18 +133,52 @@ QImage paintedCard(double scale, bool inOneFill, const QRectF& repainted = {})
         ProgressFill::paint(painter, area, shape, fraction, fill, track, 18, repainted);
         return image;
     }
-    // The same fill laid at once, as Qt would take it.
+    // The same fill laid at once, as Qt would take it: the solid part up
+    // to the device pixel column its edge falls in, the fade from there.
     const ProgressFillGeometry parts = ProgressFillGeometry::of(area.width(), fraction, 18);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setClipPath(shape, repainted.isEmpty() ? Qt::ReplaceClip : Qt::IntersectClip);
     painter.fillRect(area, track);
-    painter.fillRect(QRectF(area.left(), area.top(), parts.solid, area.height()), fill);
-    const QRectF fade(area.left() + parts.solid, area.top(), parts.fade, area.height());
+    const qreal edge = area.left() + parts.solid;
+    const qreal column = std::floor(edge * scale) / scale;
+    painter.fillRect(QRectF(area.left(), area.top(), column - area.left(), area.height()), fill);
+    const QRectF fade(edge, area.top(), parts.fade, area.height());
     QLinearGradient gradient(fade.topLeft(), fade.topRight());
     gradient.setColorAt(0, fill);
     gradient.setColorAt(1, QColor(224, 96, 64, 0));
-    painter.fillRect(fade, gradient);
+    painter.fillRect(QRectF(column, area.top(), fade.right() - column, area.height()), gradient);
     return image;
+}
+
+// Where the solid fill gives way to its fade, each channel runs on from the
+// fill's colour to the track's without turning back (but for the level a
+// gradient's first colour may round apart from the solid one): two
+// antialiased edges meeting inside one device pixel column would leave a
+// pale line there.
+TEST_F(ProgressFillTest, TheFillMeetsItsFadeWithoutAPaleLine)
+{
+    const QColor fill(224, 96, 64, 180), track(250, 246, 240);
+    for (const double scale : { 1.0, 1.5, 2.0 })
+        for (const double fraction : { 0.2, 0.3713, 0.55, 0.8061 }) {
+            QImage image(QSize(360, 120) * scale, QImage::Format_ARGB32_Premultiplied);
+            image.setDevicePixelRatio(scale);
+            image.fill(track);
+            const QRectF area(14.3, 10, 330, 100);
+            {
+                QPainter painter(&image);
+                ProgressFill::paint(painter, area, Shapes::roundedRect(area, 20), fraction, fill, track, 18);
+            }
+            const ProgressFillGeometry parts = ProgressFillGeometry::of(area.width(), fraction, 18);
+            const int y = int(60 * scale);
+            const int first = int(std::ceil((area.left() + 2) * scale));
+            const int last = int((area.left() + parts.solid + parts.fade + 2) * scale);
+            const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+            for (int x = first + 1; x <= last; ++x)
+                for (const int shift : { 16, 8, 0 })
+                    ASSERT_GE(((row[x] >> shift) & 0xff) + 1, (row[x - 1] >> shift) & 0xff)
+                        << "a pale column at " << x << " (" << x / scale << " pt), fill " << fraction << " at "
+                        << scale << "x";
+        }
 }
 
 int largestDifference(const QImage& a, const QImage& b)
