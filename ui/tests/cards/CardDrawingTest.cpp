@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -9,10 +8,12 @@
 #include <QPainter>
 
 #include "QtTestApplication.h"
+#include "support/ImageDifference.h"
 #include "ui/cards/CardDrawing.h"
 #include "ui/design/MonoDigitFont.h"
 
 using namespace bexo;
+using bexo::testing::largestChannelDifference;
 
 namespace {
 
@@ -37,18 +38,6 @@ template <typename Draw> QImage drawn(qreal scale, Draw draw)
     painter.translate(0.25, 0.5);
     draw(painter, QRectF(14.5, 10.3, 380, 110));
     return image;
-}
-
-int largestDifference(const QImage& a, const QImage& b)
-{
-    int largest = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-            largest = std::max({ largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                std::abs(qBlue(p) - qBlue(q)) });
-        }
-    return largest;
 }
 
 // The card draws its clock from glyphs laid out once per font; what it
@@ -77,8 +66,8 @@ TEST_F(CardDrawingTest, ClockGlyphsDrawWhatDrawingEachCharacterDraws)
         const QImage cached = drawn(c.scale, [&](QPainter& p, const QRectF& rect) {
             glyphs.draw(p, rect, text, font, ink, c.alignment, c.tracking);
         });
-        EXPECT_EQ(largestDifference(fresh, cached), 0) << c.text << " at " << c.pixels << " px, scale " << c.scale;
-        EXPECT_NE(largestDifference(fresh, drawn(c.scale, [](QPainter&, const QRectF&) { })), 0)
+        EXPECT_EQ(largestChannelDifference(fresh, cached), 0) << c.text << " at " << c.pixels << " px, scale " << c.scale;
+        EXPECT_NE(largestChannelDifference(fresh, drawn(c.scale, [](QPainter&, const QRectF&) { })), 0)
             << c.text << ": the clock drew something";
     }
 }
@@ -165,7 +154,7 @@ TEST_F(CardDrawingTest, ANewSecondsBandHoldsAllTheInkThatChanges)
                     const QFont next = CardDrawing::fittedClock(after, font, rect.width(), 0.6, -2);
                     glyphs.draw(p, rect, after, next, ink, Qt::AlignLeft | Qt::AlignVCenter, -2);
                 }
-                EXPECT_EQ(largestDifference(onScreen, fresh), 0)
+                EXPECT_EQ(largestChannelDifference(onScreen, fresh), 0)
                     << before.toStdString() << " to " << after.toStdString() << " at " << pixels << " px, scale " << scale;
             }
     // A last digit's change repaints that digit, not the clock.
