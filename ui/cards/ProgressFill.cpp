@@ -2,11 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <utility>
 
 #include <QLinearGradient>
-#include <QPaintEngine>
 #include <QPainter>
 #include <QRegion>
 #include <QTransform>
@@ -63,8 +61,8 @@ struct Laying {
     QColor fill, track;
     QLinearGradient gradient;
     qreal from = 0, to = 0;
-    // Where the solid fill gives way to its fade.
-    qreal fadeLeft = 0;
+    // Where the solid fill gives way to its fade, and where the fade ends.
+    qreal fadeLeft = 0, fadeRight = 0;
     bool solidShows = false, fadeShows = false;
 
     Laying(const QRectF& area, double fraction, const QColor& fill, const QColor& track, double feather,
@@ -91,14 +89,14 @@ struct Laying {
         // colour up to where it starts: two antialiased edges meeting inside
         // one column would each cover it in part, and the track would show
         // through them as a pale line down the fill.
-        const qreal fadeEnd = area.left() + parts.solid + parts.fade;
+        fadeRight = area.left() + parts.solid + parts.fade;
         fadeLeft = area.left() + parts.solid;
         if (parts.solid > 0 && parts.fade > 0 && toDevice.type() <= QTransform::TxScale && toDevice.m11() > 0) {
             const qreal device = toDevice.map(QPointF(fadeLeft, 0)).x();
             fadeLeft = std::max(area.left(), (std::floor(device) - toDevice.dx()) / toDevice.m11());
         }
         solidShows = fadeLeft > area.left() && area.left() < to && fadeLeft > from;
-        fadeShows = parts.fade > 0 && fadeLeft < to && fadeEnd > from;
+        fadeShows = parts.fade > 0 && fadeLeft < to && fadeRight > from;
     }
 
     void lay(QPainter& painter, const QRectF& band) const
@@ -106,8 +104,7 @@ struct Laying {
         painter.fillRect(band, track);
         if (solidShows) painter.fillRect(QRectF(area.left(), band.top(), fadeLeft - area.left(), band.height()), fill);
         if (fadeShows)
-            painter.fillRect(
-                QRectF(fadeLeft, band.top(), area.left() + parts.solid + parts.fade - fadeLeft, band.height()), gradient);
+            painter.fillRect(QRectF(fadeLeft, band.top(), fadeRight - fadeLeft, band.height()), gradient);
     }
 
     void layBands(QPainter& painter, qreal top, qreal bottom, const QRegion* shown, bool clipped) const
