@@ -17,6 +17,9 @@ need_gnome() {
         command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
     done
     /usr/bin/python3 -c 'import dbus, dbusmock' 2>/dev/null || { echo "SKIP: python3-dbusmock is not installed"; exit 77; }
+    # GNOME Shell runs without XWayland, so its absence would show only as
+    # an app that cannot open its display.
+    command -v Xwayland >/dev/null || fail "missing Xwayland (the packages are in scripts/packages.txt)"
 }
 
 # A bus of the test's own: nothing is started on demand.

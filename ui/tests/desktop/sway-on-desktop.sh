@@ -52,7 +52,7 @@ wait_for() {
         sleep 0.1
     done
 }
-for tool in sway dbus-daemon dbus-send gdbus wtype; do
+for tool in sway Xwayland dbus-daemon dbus-send gdbus wtype; do
     command -v "$tool" >/dev/null || fail "missing $tool (the packages are in scripts/packages.txt)"
 done
 # What runs in the session runs as its user.
